@@ -1,0 +1,37 @@
+# Human entry points: `make demo` and `make test`. Both run scripts/setup first (idempotent).
+BUILD      := build
+WIN_BUILD  := build-win
+FUZZ_BUILD := build-fuzz
+JOBS       ?= $(shell nproc)
+export WINEPREFIX := $(CURDIR)/$(BUILD)/wineprefix
+
+.PHONY: all setup build build-win build-fuzz test demo clean
+
+all: build
+
+setup:
+	scripts/setup
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The Windows host build of the compiler (tsl6.exe), smoke-tested under Wine.
+build-win: setup
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DTSL6_PART=compiler \
+	      -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+
+# libFuzzer targets for the lexer, preprocessor and parser (clang).
+build-fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTSL6_PART=fuzz -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+test: build build-win build-fuzz
+	scripts/test-all $(BUILD) $(WIN_BUILD) $(FUZZ_BUILD)
+
+demo: build
+	scripts/demo $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(WIN_BUILD) $(FUZZ_BUILD)
