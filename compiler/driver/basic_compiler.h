@@ -1,0 +1,128 @@
+// The driver object of the compiler.
+//
+// One BasicCompiler lives for the whole run of tsl6. Its public members are the options of the
+// command line, the file lists of a multi-module build, the counters and timings of the module
+// compile, and the facts that the object scan and the lowering hand to the link step. The member
+// functions are spread over the files of this directory, one family per file; the phases behind
+// them (lexer, parser, semantic analysis, lowering, code generation) are called through their own
+// interfaces from compile_source.cpp and generate_code.cpp.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/proc_param_sig.h"
+
+namespace ts::ast {
+class Program;
+class Stmt;
+}  // namespace ts::ast
+
+class BasicCompiler {
+public:
+    // One procedure exported by a DLL build.
+    struct DllProc {
+        std::string name;        // as the lowered program names its function, suffix included
+        std::string symbol;      // assembler symbol, taken from the generated text
+        std::string ret_type;    // "" for a SUB, else i32, i64, f32, f64, str or cur
+        std::string ret_native;  // a FUNCTION's native return type text, may be empty
+        bool c_callable = false; // no array or record parameter
+        std::vector<ProcParamSig> params;
+    };
+
+    std::string source_file;
+    std::vector<std::string> module_files;
+    bool compile_only = false;
+    bool make_dll = false;
+    std::vector<std::string> objects;
+    std::vector<std::string> archives;
+    std::vector<std::string> lib_files;
+    std::string output_file = "a.out";
+    bool verbose = false;
+    bool emit_ast = false;
+    bool emit_ir = false;
+    bool emit_asm = false;
+    bool optimize = true;
+    bool debug_info = false;
+    int32_t opt_level = 2;
+    std::vector<std::string> include_dirs;
+    std::vector<std::string> lib_dirs;
+    std::vector<std::string> link_libs;
+    bool uses_graphics = false;
+    int64_t line_count = 0;
+    int64_t token_count = 0;
+    int64_t ast_node_count = 0;
+    int64_t ir_instruction_count = 0;
+    int64_t error_count = 0;
+    int64_t warning_count = 0;
+    double lex_seconds = 0;
+    double parse_seconds = 0;
+    double semantic_seconds = 0;
+    double total_seconds = 0;
+    bool module_mode = false;
+    std::string compiler_exe;
+    std::string module_init_symbol;
+    std::vector<std::string> other_module_inits;
+    bool others_use_graphics = false;
+    bool others_trap_errors = false;
+    bool dll_build = false;
+    std::vector<std::string> dll_init_names;
+    std::vector<DllProc> dll_procs;
+    std::filesystem::path compiler_dir;
+    std::string exe_icon;
+
+    // The whole run (build.cpp).
+    bool compile(int argc, char** argv);
+
+    // Command line (options.cpp).
+    bool parse_options(int argc, char** argv);
+    void print_help();
+    void print_version();
+
+    // Module compile and code generation (compile_source.cpp, generate_code.cpp).
+    bool compile_source();
+    bool generate_code(ts::ast::Program* program);
+    bool read_source_file(std::string& text);
+
+    // Console reports (report_boxes.cpp, statistics).
+    void print_banner();
+    void print_errors(const std::vector<std::string>& messages);
+    void print_stats();
+    void print_ast(ts::ast::Program* program);
+    void print_ast_node(ts::ast::Stmt* stmt, int depth);
+    int64_t count_ast_nodes(ts::ast::Program* program);
+
+    // Outside tools (assemble.cpp, link.cpp, link_explain.cpp, icon.cpp).
+    bool run_nasm(const std::string& asm_path, const std::string& obj_path);
+    bool run_linker(const std::string& obj_path, const std::string& out_path, bool dll);
+    void explain_link_failure(const std::vector<std::string>& lines) const;
+    bool compile_icon(const std::string& out_path, std::string& icon_obj);
+
+    // Module objects (module_objects.cpp).
+    static bool scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx,
+                         bool& err, std::vector<std::string>& libs);
+    static std::string module_init_name(const std::string& source_path);
+
+    // DLL export files (dll_exports.cpp, dll_headers.cpp).
+    std::string dll_stub_asm() const;
+    std::string dll_cabi_c() const;
+    static std::string dll_export_name(const std::string& name);
+    void write_dll_headers(const std::string& dll_path) const;
+
+    // Pieces of compile(), kept apart so that each flow can be driven on its own (build.cpp).
+    void locate_compiler(int argc, char** argv);
+    bool build_program();
+    bool build_modules();
+    bool build_dll();
+    bool run_child(const std::string& module, bool echo);
+    void scan_objects(std::vector<std::string>& inits, bool* gfx, bool* err);
+};
+
+// Product texts shown by the usage, version and banner.
+extern const std::string VERSION;
+extern const std::string COPYRIGHT_LINE;
+
+// Statement nodes of one statement, itself included (statistics).
+int64_t count_ast_stmt_nodes(ts::ast::Stmt* stmt);

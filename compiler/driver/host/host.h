@@ -1,0 +1,45 @@
+// The compiler's host layer: everything that differs between a Windows and a POSIX host.
+//
+// Outside programs are started from an argument vector, never through a command interpreter,
+// so that file and library names taken from source text are only ever arguments. One
+// implementation per host (host_posix.cpp, host_win32.cpp) is chosen at build time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ts::host {
+
+// Exit code reported when a program could not be started at all.
+inline constexpr int kNotStarted = 127;
+
+// Full path of the running program, or "" when the platform cannot tell (or it is 1024
+// characters or longer).
+std::string executable_path();
+
+// Runs argv[0] (a path, or a bare name looked up on the search path) with the arguments
+// argv[1..] and waits for it. With an output path, the program's standard output and standard
+// error both go to that file (created or truncated); otherwise it shares ours. Returns the
+// program's exit code, or kNotStarted.
+int run_program(const std::vector<std::string>& argv, const std::string& output_path = "");
+
+// Creates an empty file at path only when nothing exists there yet; false otherwise.
+bool create_new_file(const std::string& path);
+
+// File name of a program on this host: "nasm" gives nasm.exe on Windows, nasm elsewhere.
+std::string program_file(const std::string& stem);
+
+// Bare names of the outside tools, looked up on the search path when no copy is installed
+// below the compiler.
+std::string nasm_program();
+std::string gcc_program();
+std::string windres_program();
+
+// File names under which an installed gcc or windres is searched below the compiler.
+std::vector<std::string> gcc_files();
+std::vector<std::string> windres_files();
+
+// Whether drive-absolute Windows folders (C:\SDL2 and the like) are worth searching here.
+bool has_windows_drives();
+
+}  // namespace ts::host

@@ -1,0 +1,70 @@
+// POSIX host: programs start with posix_spawnp, the outside tools are the MinGW-w64 cross tools.
+#include "driver/host/host.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+extern char** environ;
+
+namespace ts::host {
+
+std::string executable_path() {
+    char buf[1024];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf);
+    if (n < 1 || n > 1023) return "";
+    return std::string(buf, static_cast<size_t>(n));
+}
+
+static int wait_for(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return kNotStarted;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return kNotStarted;
+}
+
+int run_program(const std::vector<std::string>& argv, const std::string& output_path) {
+    if (argv.empty()) return kNotStarted;
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!output_path.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return kNotStarted;
+    return wait_for(pid);
+}
+
+bool create_new_file(const std::string& path) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+std::string program_file(const std::string& stem) { return stem; }
+
+std::string nasm_program() { return "nasm"; }
+std::string gcc_program() { return "x86_64-w64-mingw32-gcc"; }
+std::string windres_program() { return "x86_64-w64-mingw32-windres"; }
+
+std::vector<std::string> gcc_files() { return {"x86_64-w64-mingw32-gcc"}; }
+std::vector<std::string> windres_files() { return {"x86_64-w64-mingw32-windres"}; }
+
+bool has_windows_drives() { return false; }
+
+}  // namespace ts::host

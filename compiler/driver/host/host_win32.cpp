@@ -1,0 +1,97 @@
+// Windows host: programs start with CreateProcess from a command line quoted so that the C
+// runtime of the started program splits it back into the same argument vector.
+#include "driver/host/host.h"
+
+#include <windows.h>
+
+namespace ts::host {
+
+std::string executable_path() {
+    char buf[1024];
+    DWORD n = GetModuleFileNameA(nullptr, buf, sizeof buf);
+    if (n < 1 || n > 1023) return "";
+    return std::string(buf, n);
+}
+
+// One argument as the C runtime's command-line splitter reads it back: quotes only where
+// needed, backslashes doubled only in front of a quote.
+static void append_quoted(std::string& line, const std::string& arg) {
+    if (!arg.empty() && arg.find_first_of(" \t\n\v\"") == std::string::npos) {
+        line += arg;
+        return;
+    }
+    line += '"';
+    size_t backslashes = 0;
+    for (char c : arg) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == '"') line.append(backslashes * 2 + 1, '\\');
+        else line.append(backslashes, '\\');
+        backslashes = 0;
+        line += c;
+    }
+    line.append(backslashes * 2, '\\');
+    line += '"';
+}
+
+static HANDLE open_output(const std::string& path) {
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+int run_program(const std::vector<std::string>& argv, const std::string& output_path) {
+    if (argv.empty()) return kNotStarted;
+    std::string line;
+    for (size_t i = 0; i < argv.size(); ++i) {
+        if (i) line += ' ';
+        append_quoted(line, argv[i]);
+    }
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    HANDLE out = INVALID_HANDLE_VALUE;
+    if (!output_path.empty()) {
+        out = open_output(output_path);
+        if (out == INVALID_HANDLE_VALUE) return kNotStarted;
+        si.dwFlags = STARTF_USESTDHANDLES;
+        si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        si.hStdOutput = out;
+        si.hStdError = out;
+    }
+    PROCESS_INFORMATION pi{};
+    BOOL ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                             &si, &pi);
+    if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+    if (!ok) return kNotStarted;
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD code = kNotStarted;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return static_cast<int>(code);
+}
+
+bool create_new_file(const std::string& path) {
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+}
+
+std::string program_file(const std::string& stem) { return stem + ".exe"; }
+
+std::string nasm_program() { return "nasm"; }
+std::string gcc_program() { return "gcc"; }
+std::string windres_program() { return "windres"; }
+
+std::vector<std::string> gcc_files() { return {"gcc.exe", "x86_64-w64-mingw32-gcc.exe"}; }
+std::vector<std::string> windres_files() {
+    return {"windres.exe", "x86_64-w64-mingw32-windres.exe"};
+}
+
+bool has_windows_drives() { return true; }
+
+}  // namespace ts::host

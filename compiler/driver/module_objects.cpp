@@ -1,0 +1,121 @@
+// Module objects tell the build that links them what they need through the names of the
+// external symbols they define: TSL6_MODINIT_<M> (initialiser), TSL6_GFX_<M> (graphics),
+// TSL6_ERR_<M> (error trapping) and TSL6_LIB_<hex>_<M> (a library, its name in hex).
+// The scan reads the COFF symbol table directly and trusts no count or offset in the file.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "driver/basic_compiler.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 20;
+constexpr size_t kSymbolSize = 18;
+
+uint32_t read_u32(const std::string& b, size_t at) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+uint16_t read_u16(const std::string& b, size_t at) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) |
+                                 static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+// The name of the symbol record at `rec`; long names live in the string table.
+std::string symbol_name(const std::string& b, size_t rec, size_t strings) {
+    if (read_u32(b, rec) != 0) {
+        std::string shortname = b.substr(rec, 8);
+        return shortname.substr(0, shortname.find('\0'));
+    }
+    uint64_t at = static_cast<uint64_t>(strings) + read_u32(b, rec + 4);
+    if (at >= b.size()) return "";
+    size_t end = b.find('\0', at);
+    return b.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Decodes the hex pairs of a library marker; false when a pair is not two hex digits or
+// spells a NUL byte.
+bool decode_hex_name(const std::string& hex, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+        int hi = hex_digit(hex[i]), lo = hex_digit(hex[i + 1]);
+        if (hi < 0 || lo < 0 || (hi | lo) == 0) return false;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+struct Markers {
+    std::vector<std::string>& inits;
+    bool& gfx;
+    bool& err;
+    std::vector<std::string>& libs;
+};
+
+void take_marker(const std::string& name, const std::string& path, Markers& m) {
+    if (starts_with(name, "TSL6_MODINIT_")) {
+        m.inits.push_back(name);
+    } else if (starts_with(name, "TSL6_GFX_")) {
+        m.gfx = true;
+    } else if (starts_with(name, "TSL6_ERR_")) {
+        m.err = true;
+    } else if (starts_with(name, "TSL6_LIB_")) {
+        std::string rest = name.substr(9);
+        std::string lib;
+        if (!decode_hex_name(rest.substr(0, rest.find('_')), lib)) {
+            std::cerr << " Warning: ignoring the damaged library marker " << name << " in "
+                      << path << std::endl;
+        } else if (!lib.empty()) {
+            m.libs.push_back(lib);
+        }
+    }
+}
+
+}  // namespace
+
+std::string BasicCompiler::module_init_name(const std::string& source_path) {
+    std::string stem = std::filesystem::path(source_path).stem().string();
+    for (char& c : stem) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) c = '_';
+    }
+    return "TSL6_MODINIT_" + stem;
+}
+
+bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx,
+                             bool& err, std::vector<std::string>& libs) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (b.size() < kHeaderSize || read_u16(b, 0) != 0x8664) return false;
+    uint64_t table = read_u32(b, 8), count = read_u32(b, 12);
+    uint64_t strings = table + kSymbolSize * count;
+    if (table == 0 || strings > b.size()) return false;
+
+    Markers m{inits, gfx, err, libs};
+    for (uint64_t i = 0; i < count;) {
+        size_t rec = static_cast<size_t>(table + kSymbolSize * i);
+        auto section = static_cast<int16_t>(read_u16(b, rec + 12));
+        auto storage = static_cast<unsigned char>(b[rec + 16]);
+        auto aux = static_cast<unsigned char>(b[rec + 17]);
+        if (section > 0 && storage == 2)
+            take_marker(symbol_name(b, rec, static_cast<size_t>(strings)), path, m);
+        i += 1 + aux;
+    }
+    return true;
+}
