@@ -1,0 +1,152 @@
+// Control-flow statements: the block statements with their bodies, the jumps, the computed jumps
+// ON n GOTO/GOSUB, EXIT, and the label markers that the parser leaves inside nested blocks.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ast/expr.h"
+#include "ast/node.h"
+
+namespace ts::ast {
+
+// A block or single-line IF.
+class IfStmt : public Stmt {
+public:
+    struct Branch {
+        ExprPtr condition;
+        // A line number after THEN or ELSE stands here as a GotoStmt. ("statements" elsewhere.)
+        StmtList body;
+    };
+
+    IfStmt() : Stmt(StmtKind::If) {}
+    std::string to_string() const override;
+
+    // The IF clause, then one branch per ELSEIF.
+    std::vector<Branch> branches;
+    StmtList else_body;  // empty without ELSE ("else_statements" elsewhere)
+};
+
+class SelectCaseStmt : public Stmt {
+public:
+    // One item of a CASE line; a line with several items gives one CaseRange each, and only the
+    // line's last item holds its statements.
+    struct CaseRange {
+        ExprPtr value;  // the value, a TO range's lower bound, or IS's operand; null for CASE ELSE
+        ExprPtr upper;  // the TO bound
+        bool is_else = false;
+        bool uses_is = false;  // IS relation value ("is_relational" elsewhere)
+        // The relational token's text after IS, "=" when none was written ("relational_op").
+        std::string relation;
+        // Every item of a CASE line but its last: a match runs the next entry's body
+        // ("continued", "joins_next" elsewhere).
+        bool shares_next_body = false;
+        StmtList body;  // ("statements" elsewhere)
+    };
+
+    SelectCaseStmt() : Stmt(StmtKind::SelectCase) {}
+    std::string to_string() const override;
+
+    ExprPtr selector;
+    std::vector<CaseRange> cases;  // CASE ELSE is one entry of its own
+};
+
+class ForStmt : public Stmt {
+public:
+    ForStmt() : Stmt(StmtKind::For) {}
+    std::string to_string() const override;
+
+    std::string variable;  // the loop variable's token text
+    ExprPtr start;
+    ExprPtr limit;  // the value after TO ("end" elsewhere)
+    ExprPtr step;   // null without STEP
+    StmtList body;
+};
+
+class WhileStmt : public Stmt {
+public:
+    WhileStmt() : Stmt(StmtKind::While) {}
+    std::string to_string() const override;
+
+    ExprPtr condition;
+    StmtList body;
+};
+
+class DoStmt : public Stmt {
+public:
+    DoStmt() : Stmt(StmtKind::Do) {}
+    std::string to_string() const override;
+
+    std::uint32_t condition_kind = 2;      // 0 WHILE, 1 UNTIL, 2 none ("condition_type")
+    std::uint32_t condition_position = 0;  // 0 after DO, 1 after LOOP ("test_position")
+    ExprPtr condition;                     // null without a condition
+    StmtList body;
+};
+
+class GotoStmt : public Stmt {
+public:
+    GotoStmt() : Stmt(StmtKind::Goto) {}
+    std::string to_string() const override;
+
+    JumpTarget target = 0;
+};
+
+class GosubStmt : public Stmt {
+public:
+    GosubStmt() : Stmt(StmtKind::Gosub) {}
+    std::string to_string() const override;
+
+    JumpTarget target = 0;
+};
+
+// Neither target for a plain RETURN.
+class ReturnStmt : public Stmt {
+public:
+    ReturnStmt() : Stmt(StmtKind::Return) {}
+    std::string to_string() const override;
+
+    std::optional<int> line_number;
+    std::optional<std::string> label;
+};
+
+class ExitStmt : public Stmt {
+public:
+    ExitStmt() : Stmt(StmtKind::Exit) {}
+    std::string to_string() const override;
+
+    std::uint32_t exit_kind = 0;  // 0 FOR, 1 DO, 2 WHILE, 3 SUB, 4 FUNCTION and DEF
+};
+
+// ON n GOTO t1, t2, ...: jumps to the n-th target; any other n falls through.
+class OnGotoStmt : public Stmt {
+public:
+    OnGotoStmt() : Stmt(StmtKind::OnGoto) {}
+    std::string to_string() const override;
+
+    ExprPtr selector;
+    // Each target's text: a label, or the digits of a line number.
+    std::vector<std::string> targets;
+};
+
+// ON n GOSUB t1, t2, ...
+class OnGosubStmt : public Stmt {
+public:
+    OnGosubStmt() : Stmt(StmtKind::OnGosub) {}
+    std::string to_string() const override;
+
+    ExprPtr selector;
+    std::vector<std::string> targets;  // as in OnGotoStmt
+};
+
+// A line number or label met inside a nested block, kept in the statement list.
+class LabelStmt : public Stmt {
+public:
+    LabelStmt() : Stmt(StmtKind::Label) {}
+    std::string to_string() const override;
+
+    std::string name;           // empty for a line number
+    std::int32_t line_number = 0;  // -1 for an alphanumeric label
+};
+
+}  // namespace ts::ast

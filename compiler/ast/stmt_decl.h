@@ -1,0 +1,205 @@
+// Declaration statements: DECLARE and DECLARE LIBRARY, TYPE records, DIM, REDIM, STATIC, SHARED,
+// COMMON, CONST, ERASE, DEFtype and OPTION BASE. Names are kept as the identifier token's text.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ast/expr.h"
+#include "ast/node.h"
+#include "ast/type.h"
+
+namespace ts::ast {
+
+// One DECLARE SUB or DECLARE FUNCTION, alone or inside a DECLARE LIBRARY block.
+class DeclareStmt : public Stmt {
+public:
+    struct Parameter {
+        std::string name;
+        std::shared_ptr<Type> type;  // null without AS
+        bool by_val = false;
+        // The name was followed by () (left false inside a DECLARE LIBRARY block).
+        bool is_array = false;
+    };
+
+    DeclareStmt() : Stmt(StmtKind::Declare) {}
+    std::string to_string() const override;
+
+    bool is_function = false;
+    std::string name;
+    // The ALIAS name; for a library procedure without ALIAS a copy of `name`.
+    std::optional<std::string> alias;
+    std::vector<Parameter> parameters;
+    std::shared_ptr<Type> return_type;  // FUNCTION with AS only
+    bool is_cdecl = false;
+    // Inside a DECLARE LIBRARY block, or DECLARE ... LIB.
+    bool is_library = false;
+    // The block's library (present even when empty), or the LIB string.
+    std::optional<std::string> library;
+};
+
+// DECLARE [DYNAMIC | STATIC | CUSTOMTYPE] LIBRARY ["lib"] ... END DECLARE; shares kind Declare.
+class DeclareLibraryBlock : public Stmt {
+public:
+    DeclareLibraryBlock() : Stmt(StmtKind::Declare) {}
+    std::string to_string() const override;
+
+    bool is_dynamic = false;
+    bool is_static = false;
+    bool is_custom_type = false;  // ("is_customtype" elsewhere)
+    std::string library;  // the first string after LIBRARY; empty when none
+    std::vector<std::unique_ptr<DeclareStmt>> declarations;
+};
+
+// TYPE name ... END TYPE
+class TypeDeclStmt : public Stmt {
+public:
+    struct Field {
+        std::string name;
+        std::shared_ptr<Type> type;  // STRING * n is carried by the type
+        bool is_array = false;
+        // The integer literals written as dimensions; any other dimension expression is left out.
+        std::vector<int> dimensions;
+    };
+
+    TypeDeclStmt() : Stmt(StmtKind::TypeDecl) {}
+    std::string to_string() const override;
+
+    std::string name;
+    std::vector<Field> fields;
+};
+
+class DimStmt : public Stmt {
+public:
+    struct Variable {
+        // Identifiers joined by periods keep the periods (a.b).
+        std::string name;
+        // The AS type, or the default type from the suffix or first letter.
+        std::shared_ptr<Type> type;
+        // (lower, upper) per dimension; lower is null without TO. Empty for a scalar and for name().
+        std::vector<std::pair<ExprPtr, ExprPtr>> bounds;
+        bool is_shared = false;
+        bool is_dynamic = false;  // $DYNAMIC was in force
+        // The n of DIM s$ * n (a STRING type from the suffix or first letter) ("fixed_length").
+        std::int32_t string_length = 0;
+        ExprPtr initializer;  // DIM x = expression
+    };
+
+    DimStmt() : Stmt(StmtKind::Dim) {}
+    std::string to_string() const override;
+
+    std::vector<Variable> variables;
+};
+
+class RedimStmt : public Stmt {
+public:
+    // The two bound lists are parallel, one entry per dimension.
+    struct Variable {
+        std::string name;
+        std::vector<ExprPtr> upper_bounds;
+        std::vector<ExprPtr> lower_bounds;  // null for a dimension without TO
+        std::shared_ptr<Type> type;  // null without AS
+    };
+
+    RedimStmt() : Stmt(StmtKind::Redim) {}
+    std::string to_string() const override;
+
+    std::vector<Variable> variables;
+    bool preserve = false;
+    bool is_shared = false;
+};
+
+class StaticStmt : public Stmt {
+public:
+    struct Variable {
+        // A separate suffix token after the identifier is appended (total#).
+        std::string name;
+        std::vector<ExprPtr> dimensions;  // empty for a scalar and for name()
+        std::shared_ptr<Type> type;  // null without AS
+    };
+
+    StaticStmt() : Stmt(StmtKind::Static) {}
+    std::string to_string() const override;
+
+    std::vector<Variable> variables;
+};
+
+// Three parallel lists, one entry per shared name.
+class SharedStmt : public Stmt {
+public:
+    SharedStmt() : Stmt(StmtKind::Shared) {}
+    std::string to_string() const override;
+
+    std::vector<std::string> names;  // a separate suffix token appended
+    std::vector<bool> is_array;
+    std::vector<std::shared_ptr<Type>> types;  // null without AS
+};
+
+class CommonStmt : public Stmt {
+public:
+    struct Variable {
+        std::string name;  // a separate suffix token appended
+        bool is_array = false;
+        // The word after AS, upper-cased; empty without AS.
+        std::string type_name;
+        std::int32_t string_length = 0;  // AS STRING * n ("fixed_length")
+    };
+
+    CommonStmt() : Stmt(StmtKind::Common) {}
+    std::string to_string() const override;
+
+    // COMMON /name/: the name; // gives an empty one; absent without slashes.
+    std::optional<std::string> block_name;
+    std::vector<Variable> variables;
+    bool is_shared = false;
+};
+
+class ConstStmt : public Stmt {
+public:
+    struct Constant {
+        std::string name;
+        ExprPtr value;
+    };
+
+    ConstStmt() : Stmt(StmtKind::Const) {}
+    std::string to_string() const override;
+
+    std::vector<Constant> constants;
+};
+
+class EraseStmt : public Stmt {
+public:
+    EraseStmt() : Stmt(StmtKind::Erase) {}
+    std::string to_string() const override;
+
+    std::vector<std::string> names;  // the listed tokens' texts, whatever their kind
+};
+
+// DEFINT, DEFLNG, DEFSNG, DEFDBL, DEFSTR, DEFCUR.
+class DefTypeStmt : public Stmt {
+public:
+    // Upper-case letters as stored by the parser; first > last is kept as written.
+    struct Range {
+        char first = 0;  // ("from" elsewhere)
+        char last = 0;   // ("to" elsewhere)
+    };
+
+    DefTypeStmt() : Stmt(StmtKind::DefType) {}
+    std::string to_string() const override;
+
+    BuiltinType type = BuiltinType::Integer;  // ("builtin" elsewhere)
+    std::vector<Range> ranges;
+};
+
+class OptionBaseStmt : public Stmt {
+public:
+    OptionBaseStmt() : Stmt(StmtKind::OptionBase) {}
+    std::string to_string() const override;
+
+    std::int32_t base = 0;
+};
+
+}  // namespace ts::ast

@@ -1,0 +1,229 @@
+// Procedures (SUB, FUNCTION, DEF FN, calls), error handling (ON ERROR, RESUME, ERROR), the statements
+// that end or replace the running program, comments and include markers, and the assignments.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ast/expr.h"
+#include "ast/node.h"
+#include "ast/type.h"
+
+namespace ts::ast {
+
+// Line numbers and labels at the top level of a procedure body, to the index in `body` of the
+// first statement after each.
+using LineMap = std::unordered_map<int, std::size_t>;
+using LabelMap = std::unordered_map<std::string, std::size_t>;
+
+class SubStmt : public Stmt {
+public:
+    struct Parameter {
+        std::string name;
+        std::shared_ptr<Type> type;  // the AS clause's type; empty without one
+        bool is_array = false;       // the name was followed by ()
+        bool is_shared = false;      // SHARED preceded the name; not counted in the signature
+        bool by_val = false;
+    };
+
+    SubStmt() : Stmt(StmtKind::Sub) {}
+    std::string to_string() const override;
+
+    std::string name;
+    std::vector<Parameter> params;  // ("parameters" elsewhere)
+    StmtList body;
+    bool is_static = false;
+    LineMap line_map;
+    LabelMap label_map;
+};
+
+// FUNCTION ... END FUNCTION, and every DEF FN the parser reads.
+class FunctionStmt : public Stmt {
+public:
+    // As SubStmt::Parameter; a DEF FN fills only name and type.
+    struct Parameter {
+        std::string name;
+        std::shared_ptr<Type> type;
+        bool is_array = false;
+        bool is_shared = false;
+        bool by_val = false;
+    };
+
+    FunctionStmt() : Stmt(StmtKind::Function) {}
+    std::string to_string() const override;
+
+    std::string name;  // for a DEF FN the FN name the parser forms
+    std::vector<Parameter> params;  // ("parameters" elsewhere)
+    // From the AS clause, else the name's suffix, else the DEFtype default.
+    std::shared_ptr<Type> return_type;
+    // A single-line DEF FN holds one LetStmt assigning the defining expression to the function name.
+    StmtList body;
+    bool is_static = false;
+    bool is_def_fn = false;
+    // DEF FN only: every identifier after the header, with its suffix, in order, repeats included
+    // ("used_identifiers" elsewhere).
+    std::vector<std::pair<std::string, ts::lexer::TypeSuffix>> body_identifiers;
+    LineMap line_map;
+    LabelMap label_map;
+};
+
+// A DEF FN function as one defining expression. The parser never builds it (DEF FN becomes a
+// FunctionStmt); it is a FunctionStmt so that it shares that kind number and rendering.
+class DefFnStmt : public FunctionStmt {
+public:
+    DefFnStmt() { is_def_fn = true; }
+
+    ExprPtr expression;
+};
+
+class CallStmt : public Stmt {
+public:
+    CallStmt() : Stmt(StmtKind::Call) {}
+    std::string to_string() const override;
+
+    // The name token's text, or the fixed name of a statement rewritten as a call
+    // ("__VIEW_PRINT__", "$RESIZE", an underscore keyword).
+    std::string name;
+    ExprList args;  // ("arguments" elsewhere)
+};
+
+class OnErrorStmt : public Stmt {
+public:
+    OnErrorStmt() : Stmt(StmtKind::OnError) {}
+    std::string to_string() const override;
+
+    // 0 ON ERROR GOTO a target (possibly none found), 1 ON ERROR RESUME NEXT, 2 ON ERROR GOTO 0.
+    std::uint32_t mode = 0;
+    std::optional<int> line_number;
+    std::optional<std::string> label;
+};
+
+class ResumeStmt : public Stmt {
+public:
+    ResumeStmt() : Stmt(StmtKind::Resume) {}
+    std::string to_string() const override;
+
+    // 0 RESUME NEXT, 1 to a line number, 2 to a label, 3 plain RESUME (also RESUME 0).
+    std::uint32_t mode = 0;
+    JumpTarget target = 0;  // the line (mode 1) or label (mode 2); 0 otherwise
+};
+
+class ErrorStmt : public Stmt {
+public:
+    ErrorStmt() : Stmt(StmtKind::Error) {}
+    std::string to_string() const override;
+
+    ExprPtr code;
+};
+
+// END; an exit code after it is read and dropped.
+class EndStmt : public Stmt {
+public:
+    EndStmt() : Stmt(StmtKind::End) {}
+    std::string to_string() const override;
+};
+
+class StopStmt : public Stmt {
+public:
+    StopStmt() : Stmt(StmtKind::Stop) {}
+    std::string to_string() const override;
+};
+
+// SYSTEM; an exit code after it is read and dropped.
+class SystemStmt : public Stmt {
+public:
+    SystemStmt() : Stmt(StmtKind::System) {}
+    std::string to_string() const override;
+};
+
+// CLEAR; its arguments are read and dropped.
+class ClearStmt : public Stmt {
+public:
+    ClearStmt() : Stmt(StmtKind::Clear) {}
+    std::string to_string() const override;
+};
+
+class ChainStmt : public Stmt {
+public:
+    ChainStmt() : Stmt(StmtKind::Chain) {}
+    std::string to_string() const override;
+
+    ExprPtr file;
+    bool merge = false;
+};
+
+class RunStmt : public Stmt {
+public:
+    RunStmt() : Stmt(StmtKind::Run) {}
+    std::string to_string() const override;
+
+    // Empty for a plain RUN; a line number, or a string-literal argument's file name.
+    std::optional<std::variant<int, std::string>> target;
+};
+
+// A comment, or a statement read that has no effect.
+class RemStmt : public Stmt {
+public:
+    RemStmt() : Stmt(StmtKind::Rem) {}
+    std::string to_string() const override;
+};
+
+// An $INCLUDE comment; shares kind Rem with RemStmt.
+class IncludeStmt : public Stmt {
+public:
+    IncludeStmt() : Stmt(StmtKind::Rem) {}
+    std::string to_string() const override;
+
+    std::string path;  // empty when none was found
+};
+
+// An assignment, with or without LET.
+class LetStmt : public Stmt {
+public:
+    LetStmt() : Stmt(StmtKind::Let) {}
+    std::string to_string() const override;
+
+    ExprPtr target;
+    ExprPtr value;
+    bool has_let = false;
+};
+
+class SwapStmt : public Stmt {
+public:
+    SwapStmt() : Stmt(StmtKind::Swap) {}
+    std::string to_string() const override;
+
+    ExprPtr first;
+    ExprPtr second;
+};
+
+// LSET and RSET.
+class LSetStmt : public Stmt {
+public:
+    LSetStmt() : Stmt(StmtKind::LSet) {}
+    std::string to_string() const override;
+
+    bool is_lset = true;
+    ExprPtr target;
+    ExprPtr value;
+};
+
+// The MID$ statement.
+class MidStmt : public Stmt {
+public:
+    MidStmt() : Stmt(StmtKind::Mid) {}
+    std::string to_string() const override;
+
+    ExprPtr target;
+    ExprPtr start;
+    ExprPtr length;  // null when omitted
+    ExprPtr value;
+};
+
+}  // namespace ts::ast
