@@ -1,0 +1,55 @@
+// Basic blocks: an owned list of instructions and the block's control-flow edges.
+//
+// Predecessor and successor lists mirror each other when they are built through add_successor (the
+// builder's branches): a block appears at most once in each list.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ir/instruction.h"
+#include "ir/value.h"
+
+namespace ts::ir {
+
+class Function;
+
+class BasicBlock : public Value {
+public:
+    std::vector<std::unique_ptr<Instruction>> instructions;
+    Function* parent = nullptr;
+    std::vector<BasicBlock*> predecessors;
+    std::vector<BasicBlock*> successors; // in the order the edges were added
+    int32_t dfs_index = -1;              // -1: not numbered
+    bool is_gosub_block = false;
+
+    explicit BasicBlock(std::string name);
+    ~BasicBlock() override = default;
+
+    void add_instruction(std::unique_ptr<Instruction> inst);
+    // Inserts at index, or at the end when index is past the last instruction.
+    void insert_instruction(std::size_t index, std::unique_ptr<Instruction> inst);
+    // The last instruction when it ends the block, else null.
+    Instruction* get_terminator() const;
+
+    void add_successor(BasicBlock* succ);
+    void add_predecessor(BasicBlock* pred);
+    void remove_successor(BasicBlock* succ);
+    void remove_predecessor(BasicBlock* pred);
+    // Redirects every edge to old_succ to new_succ; an edge that would repeat one already present
+    // is dropped instead, so the successor list never holds a block twice.
+    void replace_successor(BasicBlock* old_succ, BasicBlock* new_succ);
+
+    // "name:\n" and each instruction on its own line, indented by two spaces.
+    std::string to_string() const override;
+    std::string to_llvm() const override;
+
+private:
+    // Set once add_predecessor is called directly: the two lists may then differ, and edges added
+    // later must look for duplicates in the predecessor list.
+    bool unmirrored_predecessors_ = false;
+};
+
+} // namespace ts::ir

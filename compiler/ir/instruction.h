@@ -1,0 +1,101 @@
+// IR instructions and the opcode table.
+//
+// An instruction is a value (its result) with an opcode and an ordered list of non-owning operand
+// pointers. Its block owns it. The opcode numbers are fixed: the code generator switches on them and
+// the text form prints them, and the numbers that belong to no operation stay reserved.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ir/value.h"
+
+namespace ts::ir {
+
+class BasicBlock;
+
+enum class Opcode : uint8_t {
+    Ret = 0,
+    Br = 1,
+    CondBr = 2,
+    // 3: reserved, counts as a terminator
+    Add = 4,
+    Sub = 5,
+    Mul = 6,
+    Div = 7,
+    IDiv = 8,
+    Mod = 9,
+    Neg = 10,
+    FAdd = 11,
+    FSub = 12,
+    FMul = 13,
+    FDiv = 14,
+    FNeg = 15,
+    ICmpEq = 16,
+    ICmpNe = 17,
+    ICmpSlt = 18,
+    ICmpSle = 19,
+    ICmpSgt = 20,
+    ICmpSge = 21,
+    FCmpOeq = 22,
+    FCmpOne = 23,
+    FCmpOlt = 24,
+    FCmpOle = 25,
+    FCmpOgt = 26,
+    FCmpOge = 27,
+    And = 28,
+    Or = 29,
+    Xor = 30,
+    Eqv = 31,
+    Imp = 32,
+    Not = 33,
+    Alloca = 34,
+    Load = 35,
+    Store = 36,
+    GetElementPtr = 37,
+    Trunc = 38,
+    ZExt = 39,
+    SExt = 40,
+    FPTrunc = 41,
+    FPExt = 42,
+    FPToSI = 43,
+    SIToFP = 44,
+    PtrToInt = 45,
+    IntToPtr = 46,
+    Call = 47,
+    // 48 to 51: reserved
+    Phi = 52,
+    DebugLoc = 53,
+    // 54: reserved; 55: reserved, counts as a terminator
+};
+
+// The opcode's word in the text form ("icmp slt", "getelementptr"); "unknown" for the opcodes that
+// have no text of their own and for numbers that belong to no operation.
+const char* opcode_text(Opcode op);
+
+// Ret, Br, CondBr and the reserved numbers 3 and 55.
+bool is_terminator(Opcode op);
+
+class Instruction : public Value {
+public:
+    Opcode opcode;
+    std::vector<Value*> operands; // non-owning; entries may be null
+    BasicBlock* parent = nullptr; // set when the instruction is put into a block
+    std::string comment;          // written by the code generator before the instruction's code
+
+    Instruction(Opcode opcode, std::shared_ptr<IrType> type, std::string name);
+    Instruction(Opcode opcode, std::shared_ptr<IrType> type);
+    ~Instruction() override = default;
+
+    bool is_binary() const;
+    bool is_commutative() const;
+    bool is_cast() const;
+
+    // "%name = opcode op1, op2" ("opcode " followed by the operands; the space is always there).
+    std::string to_string() const override;
+    std::string to_llvm() const override;
+};
+
+} // namespace ts::ir

@@ -1,0 +1,72 @@
+#include "ir/ir_type.h"
+
+#include "ir/text_form.h"
+
+namespace ts::ir {
+
+std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> element) {
+    auto type = std::make_shared<IrType>(kind);
+    type->element_type = std::move(element);
+    return type;
+}
+
+std::shared_ptr<IrType> IrType::get_void() { return make_type(IrTypeKind::Void); }
+std::shared_ptr<IrType> IrType::get_int32() { return make_type(IrTypeKind::Int32); }
+std::shared_ptr<IrType> IrType::get_int64() { return make_type(IrTypeKind::Int64); }
+std::shared_ptr<IrType> IrType::get_float() { return make_type(IrTypeKind::Float); }
+std::shared_ptr<IrType> IrType::get_double() { return make_type(IrTypeKind::Double); }
+std::shared_ptr<IrType> IrType::get_string() { return make_type(IrTypeKind::String); }
+std::shared_ptr<IrType> IrType::get_currency() { return make_type(IrTypeKind::Currency); }
+
+std::string IrType::to_string() const {
+    std::string out;
+    text::append_type(out, this);
+    return out;
+}
+
+// Walks pointer and array chains iteratively: a type is a tree, and its depth is the caller's.
+bool IrType::operator==(const IrType& other) const {
+    const IrType* a = this;
+    const IrType* b = &other;
+    while (true) {
+        if (a == b) return true;
+        if (!a || !b || a->kind != b->kind) return false;
+        switch (a->kind) {
+        case IrTypeKind::Pointer:
+        case IrTypeKind::Array:
+            a = a->element_type.get();
+            b = b->element_type.get();
+            break;
+        case IrTypeKind::Struct:
+            return a->name == b->name;
+        default:
+            return true;
+        }
+    }
+}
+
+uint64_t IrType::size_in_bytes() const {
+    if (size != 0) return size;
+    switch (kind) {
+    case IrTypeKind::Int32:
+    case IrTypeKind::Float:
+        return 4;
+    case IrTypeKind::Int64:
+    case IrTypeKind::Double:
+    case IrTypeKind::String:
+    case IrTypeKind::Currency:
+    case IrTypeKind::Pointer:
+        return 8;
+    case IrTypeKind::Bool:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool IrType::is_numeric() const { return is_integer() || is_float() || kind == IrTypeKind::Currency; }
+bool IrType::is_integer() const { return kind == IrTypeKind::Int32 || kind == IrTypeKind::Int64; }
+bool IrType::is_float() const { return kind == IrTypeKind::Float || kind == IrTypeKind::Double; }
+bool IrType::is_signed() const { return is_integer(); }
+
+} // namespace ts::ir

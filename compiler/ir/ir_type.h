@@ -1,0 +1,64 @@
+// IR types.
+//
+// Types are small immutable values held by shared_ptr. They are not interned: every factory call makes
+// a new object, and two types are the same when they compare equal with ==, never when their pointers
+// match. Pointer types are made by the module (globals) and the builder (allocas), boolean types by the
+// builder's comparisons and label types by blocks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ts::ir {
+
+enum class IrTypeKind : uint8_t {
+    Void = 0,
+    Int32 = 1,
+    Int64 = 2,
+    Float = 3,
+    Double = 4,
+    String = 5,   // the runtime's 8-byte string reference
+    Currency = 6, // 64-bit count of ten-thousandths; prints as i64
+    Pointer = 7,
+    Array = 8,
+    Struct = 9,
+    Label = 10,
+    Bool = 11,
+};
+
+class IrType {
+public:
+    IrTypeKind kind;
+    std::shared_ptr<IrType> element_type; // pointee of a Pointer, element of an Array
+    int32_t array_size = 0;
+    std::vector<int32_t> dimensions;      // extents of an Array; only the first is printed
+    std::string name;                     // name of a Struct
+    std::vector<std::pair<std::string, std::shared_ptr<IrType>>> fields;
+    uint64_t size = 0;                    // explicit size in bytes; 0: the kind decides
+
+    explicit IrType(IrTypeKind kind) : kind(kind) {}
+
+    static std::shared_ptr<IrType> get_void();
+    static std::shared_ptr<IrType> get_int32();
+    static std::shared_ptr<IrType> get_int64();
+    static std::shared_ptr<IrType> get_float();
+    static std::shared_ptr<IrType> get_double();
+    static std::shared_ptr<IrType> get_string();
+    static std::shared_ptr<IrType> get_currency();
+
+    std::string to_string() const;
+    bool operator==(const IrType& other) const;
+    uint64_t size_in_bytes() const;
+    bool is_numeric() const;
+    bool is_integer() const;
+    bool is_float() const;
+    bool is_signed() const;
+};
+
+// A new type of the given kind (Pointer, Bool, Label) with the given element type.
+std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> element = nullptr);
+
+} // namespace ts::ir

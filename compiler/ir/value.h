@@ -1,0 +1,75 @@
+// IR values and constants.
+//
+// Everything an instruction can use as an operand is a Value: constants, instruction results, module
+// globals, function parameters, blocks (branch targets) and functions (call targets). Globals and
+// parameters are plain Values. Every value gets a number at construction; the numbering restarts when
+// a module is constructed, so the ids that the text form shows for unnamed values depend only on the
+// module being built, not on what the process built before.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "ir/ir_type.h"
+
+namespace ts::ir {
+
+class Value {
+public:
+    enum class Kind : uint32_t {
+        Constant = 0,
+        Instruction = 2,
+        Global = 3,
+        Parameter = 4,
+        BasicBlock = 5,
+        Function = 6,
+    };
+
+    Kind kind;
+    std::shared_ptr<IrType> type;
+    std::string name;           // without sigil; may be empty
+    bool holds_address = false; // a parameter whose slot holds the address of the caller's data
+    uint64_t id;
+
+    Value(Kind kind, std::shared_ptr<IrType> type, std::string name);
+    virtual ~Value() = default;
+    Value(const Value&) = delete;
+    Value& operator=(const Value&) = delete;
+
+    // "%name", or "%id" for an unnamed value.
+    virtual std::string to_string() const;
+    virtual std::string to_llvm() const;
+
+    // Starts the numbering again at 1 (called by the Module constructor).
+    static void restart_numbering();
+};
+
+class Constant : public Value {
+public:
+    std::variant<int32_t, int64_t, float, double, std::string, bool> value;
+
+    explicit Constant(std::shared_ptr<IrType> type);
+    ~Constant() override = default;
+
+    static std::unique_ptr<Constant> int32(int v);
+    static std::unique_ptr<Constant> int64(long long v);
+    static std::unique_ptr<Constant> float32(float v);
+    static std::unique_ptr<Constant> float64(double v);
+    static std::unique_ptr<Constant> boolean(bool v);
+    static std::unique_ptr<Constant> currency(long long ten_thousandths);
+    static std::unique_ptr<Constant> string_val(const std::string& text);
+    static std::unique_ptr<Constant> null(std::shared_ptr<IrType> type);
+
+    bool is_zero() const;
+    bool is_one() const;
+    int64_t as_int64() const;
+    double as_double() const;
+
+    // The value alone, without type: 42, 0.5, "text", true.
+    std::string to_string() const override;
+    std::string to_llvm() const override;
+};
+
+} // namespace ts::ir
