@@ -1,0 +1,182 @@
+// The checking pass of semantic analysis. It walks the syntax tree once, declares the program's
+// names in a SymbolTable, resolves every name that statements and expressions use, and reports
+// what it finds through a callback. Its only result is whether an error was reported: nothing after
+// it reads its tables. Checks never throw and never stop the walk.
+//
+// Pass order: built-in names, declarations (procedures, TYPEs, COMMON, DEFtype ranges), the line
+// numbers and labels of every procedure, the statements, the file-number walk of the main program,
+// and last the jump targets, which can only be judged once every label has been seen.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "ast/ast.h"
+#include "semantic/symbol_table.h"
+
+namespace ts::semantic {
+
+class ResolverError : public std::exception {
+public:
+    enum Severity : std::int32_t { Error = 0, Warning = 1 };
+
+    std::string message;
+    ts::ast::SourceSpan span;
+    std::int32_t severity = Error;
+
+    ResolverError(std::string message_, ts::ast::SourceSpan span_, std::int32_t severity_)
+        : message(std::move(message_)), span(span_), severity(severity_) {}
+    const char* what() const noexcept override { return message.c_str(); }
+};
+
+using StmtList = ts::ast::StmtList;
+
+class Resolver {
+public:
+    struct LabelScope {
+        std::unordered_map<std::int32_t, ts::ast::SourceSpan> line_numbers;
+        std::unordered_map<std::string, ts::ast::SourceSpan> labels;
+        std::unordered_map<std::int32_t, ts::ast::SourceSpan> line_refs;
+        std::unordered_map<std::string, ts::ast::SourceSpan> label_refs;
+    };
+    using ErrorHandler = std::function<void(const ResolverError&)>;
+
+    SymbolTable& symbol_table;
+    ts::ast::Program* program = nullptr;
+    ErrorHandler error_handler;
+    std::uint64_t error_count = 0;
+    std::uint64_t warning_count = 0;
+    ts::ast::SubStmt* current_sub = nullptr;
+    ts::ast::FunctionStmt* current_function = nullptr;
+    ts::ast::TypeDeclStmt* current_type = nullptr;
+    std::uint32_t loop_depth = 0;
+    bool function_returns = false;
+    std::uint32_t option_base = 0;
+    bool option_base_seen = false;
+    bool option_explicit = false;
+    std::unordered_map<std::string, std::int32_t> gui_controls;
+    std::unordered_map<const ts::ast::Expr*, Symbol*> expr_symbols;
+    std::unordered_map<const ts::ast::Expr*, TypeRef> expr_types;
+    std::unordered_map<std::string, LabelScope> label_scopes;
+
+    explicit Resolver(SymbolTable& table) : symbol_table(table) {}
+    Resolver(const Resolver&) = delete;
+    Resolver& operator=(const Resolver&) = delete;
+
+    void set_error_handler(ErrorHandler handler) { error_handler = std::move(handler); }
+    bool resolve(ts::ast::Program* prog);
+
+    void report_error(const std::string& message, const ts::ast::SourceSpan& span);
+    void report_warning(const std::string& message, const ts::ast::SourceSpan& span);
+
+    Symbol* get_symbol_for_expr(const ts::ast::Expr* expr) const;
+    TypeRef get_type_for_expr(const ts::ast::Expr* expr) const;
+
+    void push_scope(Scope::Kind kind, const std::string& name) { symbol_table.push_scope(kind, name); }
+    void pop_scope() { symbol_table.pop_scope(); }
+    void process_def_type(const ts::ast::DefTypeStmt& stmt);
+    TypeRef resolve_type(const ts::ast::Type& type) { return TypeInfo::from_ast_type(type); }
+    LabelScope& current_label_scope();
+
+    // Declarations (resolver_declare.cpp)
+    void register_builtins();
+    void collect_declarations(ts::ast::Program* prog);
+    void declare_sub(ts::ast::SubStmt& sub);
+    void declare_function(ts::ast::FunctionStmt& func);
+    void declare_declare(ts::ast::DeclareStmt& decl);
+    void declare_type(ts::ast::TypeDeclStmt& type_decl);
+    void declare_common(ts::ast::CommonStmt& common);
+    Symbol* declare_variable(const std::string& name, TypeRef type, bool is_shared, bool is_static,
+                             bool is_array);
+
+    // Name lookup (resolver_lookup.cpp)
+    TypeRef get_default_type_for_name(const std::string& name) const;
+    Symbol* lookup_variable(const std::string& name, const ts::ast::SourceSpan& span);
+    Symbol* implicitly_declare_variable(const std::string& name, const ts::ast::SourceSpan& span);
+    Symbol* lookup_function(const std::string& name, const ts::ast::SourceSpan& span);
+    Symbol* lookup_subprogram(const std::string& name, const ts::ast::SourceSpan& span);
+    Symbol* lookup_udt(const std::string& name, const ts::ast::SourceSpan& span);
+    Symbol* lookup_procedure_relaxed(const std::string& name) const;
+    bool is_builtin_function(const std::string& name) const;
+    bool is_builtin_subprogram(const std::string&) const { return false; }
+    TypeRef infer_expression_type(const ts::ast::Expr* expr) const;
+
+    // Program walk, labels and control flow (resolver_flow.cpp)
+    void resolve_program(ts::ast::Program* prog);
+    void collect_line_labels(ts::ast::Program* prog);
+    void validate_labels();
+    void validate_returns() {}
+    void resolve_goto(ts::ast::GotoStmt& stmt);
+    void resolve_gosub(ts::ast::GosubStmt& stmt);
+    void resolve_return(ts::ast::ReturnStmt& stmt);
+    void resolve_resume(ts::ast::ResumeStmt& stmt);
+    void resolve_restore(ts::ast::RestoreStmt& stmt);
+    void resolve_on_error(ts::ast::OnErrorStmt& stmt);
+    void resolve_on_jump(ts::ast::Expr* selector, const std::vector<std::string>& targets,
+                         const ts::ast::SourceSpan& span);
+    void resolve_exit(ts::ast::ExitStmt& stmt);
+    void resolve_if(ts::ast::IfStmt& stmt);
+    void resolve_select_case(ts::ast::SelectCaseStmt& stmt);
+    void resolve_for(ts::ast::ForStmt& stmt);
+    void resolve_while(ts::ast::WhileStmt& stmt);
+    void resolve_do(ts::ast::DoStmt& stmt);
+    void resolve_sub_body(ts::ast::SubStmt& sub);
+    void resolve_function_body(ts::ast::FunctionStmt& func);
+
+    // Expressions (resolver_expr.cpp)
+    void resolve_expression(ts::ast::Expr* expr);
+    void resolve_string_literal(ts::ast::StringLiteralExpr& lit);
+    void resolve_identifier(ts::ast::IdentifierExpr& ident);
+    void resolve_function_call(ts::ast::FunctionCallExpr& call);
+    void resolve_array_access(ts::ast::ArrayAccessExpr& access);
+    void resolve_member_access(ts::ast::MemberAccessExpr& access);
+    void resolve_binary(ts::ast::BinaryExpr& binary);
+    bool is_string_expression(const ts::ast::Expr* expr) const;
+
+    // Statements (resolver_stmt.cpp)
+    void resolve_statement(ts::ast::Stmt* stmt);
+    void resolve_let(ts::ast::LetStmt& let);
+    void resolve_print(ts::ast::PrintStmt& print);
+    void resolve_input(ts::ast::InputStmt& input);
+    void resolve_read(ts::ast::ReadStmt& read);
+    void resolve_swap(ts::ast::SwapStmt& swap);
+    void resolve_call(ts::ast::CallStmt& call);
+    void resolve_dim(ts::ast::DimStmt& dim);
+    void resolve_redim(ts::ast::RedimStmt& redim);
+    void resolve_static(ts::ast::StaticStmt& stmt);
+    void resolve_const(ts::ast::ConstStmt& stmt);
+    void resolve_erase(ts::ast::EraseStmt& stmt);
+    void resolve_option_base(ts::ast::OptionBaseStmt& stmt);
+    void check_file_handle_usage(const StmtList& list);
+
+    // GUI forms (resolver_gui.cpp)
+    const std::int32_t* gui_control_kind(const std::string& name) const;
+    void collect_gui_controls(const StmtList& list);
+    void resolve_gui_control(ts::ast::GuiControlStmt& stmt);
+    void check_gui_event_subs(ts::ast::Program* prog);
+    void check_gui_event_sub(ts::ast::SubStmt& sub);
+    void resolve_gui_method(ts::ast::GuiMethodStmt& call);
+
+private:
+    void resolve_body(StmtList& body);
+    void record_type(const ts::ast::Expr* expr, ts::ast::BuiltinType type);
+    void record_symbol(const ts::ast::Expr* expr, Symbol* symbol);
+    void record_line_ref(LabelScope& scope, std::int32_t line, const ts::ast::SourceSpan& span);
+    void record_label_ref(LabelScope& scope, const std::string& label, const ts::ast::SourceSpan& span);
+    LabelScope& scope_defining_line(std::int32_t line);
+    LabelScope& scope_defining_label(const std::string& label);
+    void record_target(const std::variant<int, std::string>& target, const ts::ast::SourceSpan& span);
+    std::shared_ptr<Symbol> make_param(const std::string& name, const std::shared_ptr<ts::ast::Type>& type,
+                                       bool is_array, std::int32_t index);
+    template <class Params> std::vector<std::shared_ptr<Symbol>> make_params(const Params& params, bool procedure);
+    Symbol* declare_procedure(std::unique_ptr<Symbol> sym, SymbolKind declared_kind, const char* what);
+    template <class Proc> void resolve_procedure_body(Proc& proc, Scope::Kind kind, const std::string& name);
+};
+
+}  // namespace ts::semantic

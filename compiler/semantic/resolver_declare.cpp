@@ -1,0 +1,188 @@
+// The declaration pass: built-in functions, then the procedures, TYPEs, COMMON members and DEFtype
+// ranges of the program's top level, so that every statement check sees them wherever they stand.
+#include "semantic/resolver.h"
+
+namespace ts::semantic {
+
+using ts::ast::BuiltinType;
+
+// The core functions again (the symbol table's own symbols stay), then the rest.
+void Resolver::register_builtins() {
+    static const BuiltinFunction kMore[] = {
+        {"EOF", BuiltinType::Integer}, {"FREEFILE", BuiltinType::Integer}, {"INSTR", BuiltinType::Integer},
+        {"PEEK", BuiltinType::Integer}, {"POINT", BuiltinType::Integer}, {"POS", BuiltinType::Integer},
+        {"CSRLIN", BuiltinType::Integer}, {"SCREEN", BuiltinType::Integer}, {"CVI", BuiltinType::Integer},
+        {"ERR", BuiltinType::Integer}, {"ERDEV", BuiltinType::Integer}, {"LBOUND", BuiltinType::Integer},
+        {"UBOUND", BuiltinType::Integer}, {"VARPTR", BuiltinType::Integer}, {"VARSEG", BuiltinType::Integer},
+        {"SADD", BuiltinType::Integer}, {"INP", BuiltinType::Integer}, {"LPOS", BuiltinType::Integer},
+        {"STICK", BuiltinType::Integer}, {"STRIG", BuiltinType::Integer}, {"PEN", BuiltinType::Integer},
+        {"PLAY", BuiltinType::Integer}, {"_FILEEXISTS", BuiltinType::Integer},
+        {"_DIREXISTS", BuiltinType::Integer}, {"_MOUSEINPUT", BuiltinType::Integer},
+        {"_MOUSEX", BuiltinType::Integer}, {"_MOUSEY", BuiltinType::Integer},
+        {"_MOUSEBUTTON", BuiltinType::Integer}, {"_KEYDOWN", BuiltinType::Integer},
+        {"_SNDPLAYING", BuiltinType::Integer}, {"_SCREENX", BuiltinType::Integer},
+        {"_SCREENY", BuiltinType::Integer}, {"_CINP", BuiltinType::Integer},
+        {"_CONSOLEINPUT", BuiltinType::Integer}, {"_FULLSCREEN", BuiltinType::Integer},
+        {"LOC", BuiltinType::Long}, {"LOF", BuiltinType::Long}, {"CVL", BuiltinType::Long},
+        {"ERL", BuiltinType::Long}, {"FRE", BuiltinType::Long}, {"FILEATTR", BuiltinType::Long},
+        {"SEEK", BuiltinType::Long}, {"SETMEM", BuiltinType::Long}, {"_ROUND", BuiltinType::Long},
+        {"_RGB32", BuiltinType::Long}, {"_RGBA32", BuiltinType::Long}, {"_NEWIMAGE", BuiltinType::Long},
+        {"_LOADIMAGE", BuiltinType::Long}, {"_WIDTH", BuiltinType::Long}, {"_HEIGHT", BuiltinType::Long},
+        {"_SNDOPEN", BuiltinType::Long},
+        {"CVS", BuiltinType::Single}, {"PMAP", BuiltinType::Single},
+        {"CVD", BuiltinType::Double}, {"CDBL", BuiltinType::Double},
+        {"INPUT$", BuiltinType::String}, {"MKI$", BuiltinType::String}, {"MKL$", BuiltinType::String},
+        {"MKS$", BuiltinType::String}, {"MKD$", BuiltinType::String}, {"MKC$", BuiltinType::String},
+        {"ERDEV$", BuiltinType::String}, {"VARPTR$", BuiltinType::String}, {"IOCTL$", BuiltinType::String},
+        {"DIR$", BuiltinType::String}, {"CURDIR$", BuiltinType::String},
+        {"CVC", BuiltinType::Currency}, {"CCUR", BuiltinType::Currency},
+    };
+    auto add = [this](const BuiltinFunction& e) {
+        auto sym = std::make_unique<Symbol>(e.name, SymbolKind::BuiltinFunction);
+        sym->type = make_builtin(e.result);
+        symbol_table.add_symbol(std::move(sym));
+    };
+    for (const auto& e : core_builtin_functions()) add(e);
+    for (const auto& e : kMore) add(e);
+}
+
+void Resolver::collect_declarations(ts::ast::Program* prog) {
+    for (auto& stmt : prog->statements)
+        if (auto* dt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt.get())) process_def_type(*dt);
+    for (auto& stmt : prog->statements) {
+        ts::ast::Stmt* s = stmt.get();
+        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(s)) declare_sub(*sub);
+        else if (auto* func = dynamic_cast<ts::ast::FunctionStmt*>(s)) declare_function(*func);
+        else if (auto* td = dynamic_cast<ts::ast::TypeDeclStmt*>(s)) declare_type(*td);
+        else if (auto* common = dynamic_cast<ts::ast::CommonStmt*>(s)) declare_common(*common);
+        else if (auto* decl = dynamic_cast<ts::ast::DeclareStmt*>(s)) declare_declare(*decl);
+        else if (auto* block = dynamic_cast<ts::ast::DeclareLibraryBlock*>(s))
+            for (auto& d : block->declarations)
+                if (d) declare_declare(*d);
+    }
+}
+
+std::shared_ptr<Symbol> Resolver::make_param(const std::string& name, const std::shared_ptr<ts::ast::Type>& type,
+                                             bool is_array, std::int32_t index) {
+    auto sym = std::make_shared<Symbol>(name, is_array ? SymbolKind::Array : SymbolKind::Param);
+    sym->type = type ? TypeInfo::from_ast_type(*type) : get_default_type_for_name(name);
+    sym->param_index = index;
+    return sym;
+}
+
+// Parameters of a SUB or FUNCTION (procedure) or of a DECLARE (no array kind, no index).
+template <class Params>
+std::vector<std::shared_ptr<Symbol>> Resolver::make_params(const Params& params, bool procedure) {
+    std::vector<std::shared_ptr<Symbol>> out;
+    std::int32_t index = 0;
+    for (const auto& p : params) {
+        out.push_back(make_param(p.name, p.type, procedure && p.is_array, procedure ? index : -1));
+        ++index;
+    }
+    return out;
+}
+
+// Adds a new SUB or FUNCTION, or turns an earlier DECLARE of it into the definition.
+Symbol* Resolver::declare_procedure(std::unique_ptr<Symbol> sym, SymbolKind declared_kind, const char* what) {
+    Symbol* existing = symbol_table.lookup_current_scope(sym->name);
+    if (!existing) return symbol_table.add_symbol(std::move(sym));
+    if (existing->kind == declared_kind) {
+        existing->kind = sym->kind;
+        existing->span = sym->span;
+        existing->is_static = sym->is_static;
+        existing->params = std::move(sym->params);
+        if (sym->kind == SymbolKind::Function) existing->type = sym->type;
+        return existing;
+    }
+    report_error(std::string("Duplicate ") + what + " name '" + sym->name + "'", sym->span);
+    return nullptr;
+}
+
+void Resolver::declare_sub(ts::ast::SubStmt& sub) {
+    auto sym = std::make_unique<Symbol>(sub.name, SymbolKind::Sub);
+    sym->span = sub.span;
+    sym->is_static = sub.is_static;
+    sym->params = make_params(sub.params, true);
+    declare_procedure(std::move(sym), SymbolKind::DeclareSub, "SUB");
+}
+
+static TypeRef function_result_type(const ts::ast::FunctionStmt& func) {
+    if (func.return_type) return TypeInfo::from_ast_type(*func.return_type);
+    for (char c : func.name)
+        if (ts::lexer::is_type_suffix(c)) return TypeInfo::from_suffix(ts::lexer::char_to_type_suffix(c));
+    return make_builtin(BuiltinType::Single);
+}
+
+void Resolver::declare_function(ts::ast::FunctionStmt& func) {
+    auto sym = std::make_unique<Symbol>(func.name, SymbolKind::Function);
+    sym->span = func.span;
+    sym->is_static = func.is_static;
+    sym->type = function_result_type(func);
+    sym->params = make_params(func.params, true);
+    declare_procedure(std::move(sym), SymbolKind::DeclareFunction, "FUNCTION");
+}
+
+void Resolver::declare_declare(ts::ast::DeclareStmt& decl) {
+    auto sym = std::make_unique<Symbol>(decl.name, decl.is_function ? SymbolKind::DeclareFunction
+                                                                    : SymbolKind::DeclareSub);
+    sym->span = decl.span;
+    sym->params = make_params(decl.parameters, false);
+    if (decl.is_function && decl.return_type) sym->type = TypeInfo::from_ast_type(*decl.return_type);
+    symbol_table.add_symbol(std::move(sym));
+}
+
+void Resolver::declare_type(ts::ast::TypeDeclStmt& type_decl) {
+    if (symbol_table.lookup_udt(type_decl.name)) {
+        report_error("Duplicate TYPE name '" + type_decl.name + "'", type_decl.span);
+        return;
+    }
+    auto type_sym = std::make_unique<Symbol>(type_decl.name, SymbolKind::Type);
+    type_sym->span = type_decl.span;
+    Symbol* added = symbol_table.add_symbol(std::move(type_sym));
+    push_scope(Scope::Kind::Type, type_decl.name);
+    current_type = &type_decl;
+    for (const auto& field : type_decl.fields) {
+        auto sym = std::make_unique<Symbol>(field.name, field.is_array ? SymbolKind::Array : SymbolKind::Field);
+        if (field.is_array) sym->dimensions.assign(field.dimensions.begin(), field.dimensions.end());
+        sym->type = field.type ? TypeInfo::from_ast_type(*field.type) : make_builtin(BuiltinType::Single);
+        sym->span = type_decl.span;
+        if (added) added->fields.push_back(std::make_shared<Symbol>(*sym));
+        symbol_table.add_symbol(std::move(sym));
+    }
+    pop_scope();
+    current_type = nullptr;
+}
+
+static TypeRef common_member_type(const std::string& type_name) {
+    static const std::pair<const char*, BuiltinType> kWords[] = {
+        {"INTEGER", BuiltinType::Integer}, {"LONG", BuiltinType::Long},     {"SINGLE", BuiltinType::Single},
+        {"DOUBLE", BuiltinType::Double},   {"STRING", BuiltinType::String}, {"CURRENCY", BuiltinType::Currency},
+    };
+    for (const auto& [word, type] : kWords)
+        if (type_name == word) return make_builtin(type);
+    auto udt = std::make_shared<TypeInfo>();
+    udt->kind = TypeInfo::UserDefined;
+    udt->type_name = type_name;
+    return udt;
+}
+
+void Resolver::declare_common(ts::ast::CommonStmt& common) {
+    for (const auto& var : common.variables) {
+        auto sym = std::make_unique<Symbol>(var.name, var.is_array ? SymbolKind::Array : SymbolKind::Var);
+        sym->is_common = true;
+        sym->span = common.span;
+        sym->type = var.type_name.empty() ? get_default_type_for_name(var.name) : common_member_type(var.type_name);
+        symbol_table.add_symbol(std::move(sym));
+    }
+}
+
+Symbol* Resolver::declare_variable(const std::string& name, TypeRef type, bool is_shared, bool is_static,
+                                   bool is_array) {
+    auto sym = std::make_unique<Symbol>(name, is_array ? SymbolKind::Array : SymbolKind::Var);
+    sym->type = std::move(type);
+    sym->is_shared = is_shared;
+    sym->is_static = is_static;
+    return symbol_table.add_symbol(std::move(sym));
+}
+
+}  // namespace ts::semantic

@@ -1,0 +1,186 @@
+// Expression checks. Each check records, for its node, the symbol it names and a type; the
+// assignment, PRINT USING, CONST and member-access checks read those records back.
+#include "semantic/resolver.h"
+
+namespace ts::semantic {
+
+using ts::ast::BuiltinType;
+
+namespace {
+
+const char* control_kind_name(std::int32_t kind) {
+    return ts::ast::GuiControlStmt::control_name(static_cast<ts::ast::GuiControlStmt::Control>(kind));
+}
+
+// The identifier's name with its separate suffix character appended, unless the name already ends in one.
+std::string full_identifier_name(const ts::ast::IdentifierExpr& ident) {
+    char suffix = static_cast<char>(ident.suffix);
+    if (suffix == 0 || (!ident.name.empty() && ts::lexer::is_type_suffix(ident.name.back()))) return ident.name;
+    return ident.name + suffix;
+}
+
+}  // namespace
+
+void Resolver::resolve_expression(ts::ast::Expr* expr) {
+    if (!expr) return;
+    switch (static_cast<unsigned>(expr->kind)) {
+        case 0:
+            if (auto* s = dynamic_cast<ts::ast::StringLiteralExpr*>(expr)) resolve_string_literal(*s);
+            break;
+        case 1: resolve_identifier(static_cast<ts::ast::IdentifierExpr&>(*expr)); break;
+        case 2: resolve_expression(static_cast<ts::ast::UnaryExpr&>(*expr).operand.get()); break;
+        case 3: resolve_binary(static_cast<ts::ast::BinaryExpr&>(*expr)); break;
+        case 4: resolve_function_call(static_cast<ts::ast::FunctionCallExpr&>(*expr)); break;
+        case 5: resolve_array_access(static_cast<ts::ast::ArrayAccessExpr&>(*expr)); break;
+        case 6: resolve_member_access(static_cast<ts::ast::MemberAccessExpr&>(*expr)); break;
+        case 7:
+        case 8: record_type(expr, BuiltinType::Integer); break;
+        default: break;
+    }
+    auto it = expr_types.find(expr);
+    if (it == expr_types.end() || !it->second) expr_types[expr] = infer_expression_type(expr);
+}
+
+void Resolver::resolve_string_literal(ts::ast::StringLiteralExpr& lit) { record_type(&lit, BuiltinType::String); }
+
+void Resolver::resolve_identifier(ts::ast::IdentifierExpr& ident) {
+    if (ident.suffix == ts::lexer::TypeSuffix::None) {
+        int value = 0;
+        if (ts::ast::gui::vb_constant(upper_ascii(ident.name), value) && !symbol_table.lookup(ident.name)) {
+            record_type(&ident, BuiltinType::Long);
+            return;
+        }
+    }
+    if (const std::int32_t* kind = gui_control_kind(ident.name)) {
+        const char* example = *kind == 2 ? ".Text)" : (*kind == 4 || *kind == 5) ? ".Value)" : ".Caption)";
+        report_error(std::string(control_kind_name(*kind)) + " " + ident.name +
+                         " is used without a property (for example " + ident.name + example,
+                     ident.span);
+        return;
+    }
+    std::string full = full_identifier_name(ident);
+    Symbol* sym = lookup_variable(full, ident.span);
+    if (!sym && full != ident.name) sym = symbol_table.lookup(ident.name);
+    if (sym) record_symbol(&ident, sym);
+}
+
+void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
+    std::string upper = upper_ascii(call.name);
+    auto check_args = [this](auto& args, std::size_t from) {
+        for (std::size_t i = from; i < args.size(); ++i) resolve_expression(args[i].get());
+    };
+    if (upper == "MSGBOX" && !lookup_procedure_relaxed(call.name)) {
+        if (call.arguments.empty() || call.arguments.size() > 3)
+            report_error("MsgBox needs a prompt and at most buttons and a title", call.span);
+        check_args(call.arguments, 0);
+        record_type(&call, BuiltinType::Long);
+        return;
+    }
+    if ((upper == "UBOUND" || upper == "LBOUND") && !call.arguments.empty()) {
+        if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(call.arguments[0].get())) {
+            std::string array_name = full_identifier_name(*ident);
+            Symbol* array = symbol_table.lookup_array(array_name);
+            if (!array && array_name != ident->name) array = symbol_table.lookup_array(ident->name);
+            if (array) {
+                record_symbol(ident, array);
+                check_args(call.arguments, 1);
+                record_type(&call, BuiltinType::Long);
+                return;
+            }
+        }
+    }
+    if (Symbol* array = symbol_table.lookup_array(call.name)) {
+        check_args(call.arguments, 0);
+        expr_symbols[&call] = array;
+        TypeRef type = array->type ? array->type : get_default_type_for_name(call.name);
+        expr_types[&call] = type ? type : make_builtin(BuiltinType::Single);
+        return;
+    }
+    Symbol* sym = lookup_function(call.name, call.span);
+    check_args(call.arguments, 0);
+    if (sym) {
+        expr_symbols[&call] = sym;
+        expr_types[&call] = sym->type ? sym->type : make_builtin(BuiltinType::Single);
+    }
+}
+
+void Resolver::resolve_array_access(ts::ast::ArrayAccessExpr& access) {
+    Symbol* array = symbol_table.lookup_array(access.name);
+    if (!array) array = declare_variable(access.name, get_default_type_for_name(access.name), false, false, true);
+    if (!array) return;
+    if (!array->dimensions.empty() && array->dimensions.size() != access.indices.size())
+        report_warning("Dimension mismatch", access.span);
+    for (auto& index : access.indices) resolve_expression(index.get());
+    record_symbol(&access, array);
+}
+
+void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
+    if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(access.object.get())) {
+        if (const std::int32_t* kind = gui_control_kind(ident->name)) {
+            std::string prop = upper_ascii(access.member);
+            while (!prop.empty() && ts::lexer::is_type_suffix(prop.back())) prop.pop_back();
+            std::string control = std::string(control_kind_name(*kind)) + " " + ident->name;
+            const auto* info = ts::ast::gui::find_property(prop);
+            if (!info) {
+                report_error("'" + access.member + "' is not a property of " + control, access.span);
+            } else if (*kind < 0 || *kind > 5 || !(info->controls & (1u << *kind))) {
+                report_error(control + " has no " + access.member + " property", access.span);
+            } else {
+                record_type(&access, info->is_string ? BuiltinType::String : BuiltinType::Long);
+            }
+            return;
+        }
+    }
+    resolve_expression(access.object.get());
+    TypeRef object_type = get_type_for_expr(access.object.get());
+    if (!object_type || object_type->kind != TypeInfo::UserDefined) {
+        report_warning("Member access requires UDT", access.span);
+        return;
+    }
+    Symbol* udt = symbol_table.lookup_udt(object_type->type_name);
+    if (!udt || udt->kind != SymbolKind::Type) {
+        report_warning("Type '" + object_type->type_name + "' not defined", access.span);
+        return;
+    }
+    std::string member = upper_ascii(access.member);
+    for (const auto& field : udt->fields) {
+        if (upper_ascii(field->name) != member) continue;
+        expr_symbols[&access] = field.get();
+        if (field->type) expr_types[&access] = field->type;
+        return;
+    }
+    report_error("'" + object_type->type_name + "' has no member '" + access.member + "'", access.span);
+}
+
+void Resolver::resolve_binary(ts::ast::BinaryExpr& binary) {
+    resolve_expression(binary.left.get());
+    resolve_expression(binary.right.get());
+    auto is_string_operand = [this](const ts::ast::Expr* e) {
+        TypeRef t = get_type_for_expr(e);
+        return (t && t->is_string()) || is_string_expression(e);
+    };
+    unsigned op = static_cast<unsigned>(binary.op);
+    if (op == 0) {
+        bool str = is_string_operand(binary.left.get()) || is_string_operand(binary.right.get());
+        record_type(&binary, str ? BuiltinType::String : BuiltinType::Single);
+    } else if (op >= 7 && op <= 12) {
+        record_type(&binary, BuiltinType::Integer);
+    } else {
+        record_type(&binary, BuiltinType::Single);
+    }
+}
+
+bool Resolver::is_string_expression(const ts::ast::Expr* expr) const {
+    if (!expr) return false;
+    if (TypeRef t = get_type_for_expr(expr); t && t->is_string()) return true;
+    if (auto* call = dynamic_cast<const ts::ast::FunctionCallExpr*>(expr)) {
+        Symbol* sym = get_symbol_for_expr(call);
+        return (sym && sym->type && sym->type->is_string()) || (!call->name.empty() && call->name.back() == '$');
+    }
+    if (auto* bin = dynamic_cast<const ts::ast::BinaryExpr*>(expr))
+        return static_cast<unsigned>(bin->op) == 0 &&
+               (is_string_expression(bin->left.get()) || is_string_expression(bin->right.get()));
+    return dynamic_cast<const ts::ast::StringLiteralExpr*>(expr) != nullptr;
+}
+
+}  // namespace ts::semantic

@@ -1,0 +1,213 @@
+// Name lookup. BASIC declares names on first use, so most lookups that fail declare the name;
+// a type suffix that only restates a name's default type names the same variable.
+#include <algorithm>
+#include <cctype>
+
+#include "semantic/qb64_keywords.h"
+#include "semantic/resolver.h"
+
+namespace ts::semantic {
+
+using ts::ast::BuiltinType;
+
+static char suffix_of(BuiltinType t) {
+    switch (t) {
+        case BuiltinType::Integer: return '%';
+        case BuiltinType::Long: return '&';
+        case BuiltinType::Single: return '!';
+        case BuiltinType::Double: return '#';
+        case BuiltinType::String: return '$';
+        case BuiltinType::Currency: return '@';
+    }
+    return '!';
+}
+
+static bool is_procedure_kind(SymbolKind k) {
+    return k == SymbolKind::Function || k == SymbolKind::Sub || k == SymbolKind::DeclareSub ||
+           k == SymbolKind::DeclareFunction || k == SymbolKind::BuiltinFunction || k == SymbolKind::BuiltinSub;
+}
+
+static bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+TypeRef Resolver::get_default_type_for_name(const std::string& name) const {
+    if (name.empty()) return make_builtin(BuiltinType::Single);
+    char last = name.back();
+    if (ts::lexer::is_type_suffix(last)) return TypeInfo::from_suffix(ts::lexer::char_to_type_suffix(last));
+    return make_builtin(symbol_table.get_default_type(name.front()));
+}
+
+Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::SourceSpan& span) {
+    Symbol* sym = symbol_table.lookup(name);
+    if (!sym && !name.empty() && name.back() != '$') {
+        // X and X! are one variable under the default SINGLE; X and X% under DEFINT.
+        char last = name.back();
+        bool has_suffix = std::string_view("%&!#@").find(last) != std::string_view::npos;
+        std::string base = has_suffix ? name.substr(0, name.size() - 1) : name;
+        if (!base.empty() && !ts::lexer::is_type_suffix(base.back()) && is_ascii_letter(base.front())) {
+            char def = suffix_of(symbol_table.get_default_type(base.front()));
+            Symbol* alias = nullptr;
+            if (has_suffix && last == def) alias = symbol_table.lookup(base);
+            else if (!has_suffix) alias = symbol_table.lookup(base + def);
+            if (alias && (alias->kind == SymbolKind::Var || alias->kind == SymbolKind::Param)) sym = alias;
+        }
+    }
+    if (!sym) {
+        Symbol* proc = lookup_procedure_relaxed(name);
+        if (proc && (proc->kind == SymbolKind::Function || proc->kind == SymbolKind::DeclareFunction)) sym = proc;
+    }
+    if (!sym) sym = implicitly_declare_variable(name, span);
+    if (!sym) return nullptr;
+    switch (sym->kind) {
+        case SymbolKind::Var:
+        case SymbolKind::Array:
+        case SymbolKind::Function:
+        case SymbolKind::Param:
+        case SymbolKind::Const:
+        case SymbolKind::DeclareFunction:
+        case SymbolKind::BuiltinFunction: return sym;
+        default: report_warning("'" + name + "' is not a variable", span); return nullptr;
+    }
+}
+
+Symbol* Resolver::implicitly_declare_variable(const std::string& name, const ts::ast::SourceSpan& span) {
+    if (option_explicit && !name.empty() && name.front() != '_')
+        report_error("Variable '" + name + "' not defined (OPTION _EXPLICIT)", span);
+    auto sym = std::make_unique<Symbol>(name, SymbolKind::Var);
+    sym->type = get_default_type_for_name(name);
+    sym->span = span;
+    sym->is_implicit = true;
+    Symbol* added = symbol_table.add_symbol(std::move(sym));
+    return added ? added : symbol_table.lookup_current_scope(name);
+}
+
+Symbol* Resolver::lookup_procedure_relaxed(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    Symbol* sym = symbol_table.lookup(name);
+    if (sym && is_procedure_kind(sym->kind)) return sym;
+    std::string base = name;
+    while (!base.empty() && (ts::lexer::is_type_suffix(base.back()) || base.back() == '~')) base.pop_back();
+    if (base.empty()) return nullptr;
+    if (base.size() != name.size()) {
+        sym = symbol_table.lookup(base);
+        if (sym && is_procedure_kind(sym->kind)) return sym;
+    }
+    static const char* const kSuffixes[] = {"%", "&", "!", "#", "$", "@", "%%", "&&",
+                                            "##", "%&", "~%", "~&", "~%%", "~&&", "~%&"};
+    for (const char* suffix : kSuffixes) {
+        sym = symbol_table.lookup(base + suffix);
+        if (sym && is_procedure_kind(sym->kind)) return sym;
+    }
+    return nullptr;
+}
+
+// Inside FUNCTION F, F(...) means the function, not its result variable.
+static Symbol* global_procedure_named(const SymbolTable& table, const std::string& name) {
+    auto is_proc = [](Symbol* s) { return s && is_procedure_kind(s->kind); };
+    const Scope& global = *table.global_scope;
+    if (Symbol* s = global.lookup(name); is_proc(s)) return s;
+    std::string base = name;
+    if (!base.empty() && ts::lexer::is_type_suffix(base.back())) base.pop_back();
+    if (Symbol* s = global.lookup(base); is_proc(s)) return s;
+    for (const char* suffix : {"%", "&", "!", "#", "$", "@"})
+        if (Symbol* s = global.lookup(base + suffix); is_proc(s)) return s;
+    return nullptr;
+}
+
+static TypeRef type_from_last_char(const Resolver& r, const std::string& name) {
+    switch (name.empty() ? '\0' : name.back()) {
+        case '!': return make_builtin(BuiltinType::Single);
+        case '#': return make_builtin(BuiltinType::Double);
+        case '$': return make_builtin(BuiltinType::String);
+        case '%': return make_builtin(BuiltinType::Integer);
+        case '&': return make_builtin(BuiltinType::Long);
+        default: return r.get_default_type_for_name(name);
+    }
+}
+
+Symbol* Resolver::lookup_function(const std::string& name, const ts::ast::SourceSpan& span) {
+    Symbol* sym = symbol_table.lookup(name);
+    if (sym && sym->kind == SymbolKind::Var) {
+        if (!current_function) {
+            report_warning("'" + name + "' is not a function", span);
+            return nullptr;
+        }
+        if (Symbol* proc = global_procedure_named(symbol_table, name)) sym = proc;
+    }
+    if (!sym) sym = lookup_procedure_relaxed(name);
+    if (!sym) {
+        auto arr = std::make_unique<Symbol>(name, SymbolKind::Array);
+        arr->span = span;
+        arr->type = type_from_last_char(*this, name);
+        sym = symbol_table.add_symbol(std::move(arr));
+        if (!sym) sym = symbol_table.lookup_array_current_scope(name);
+        return sym;
+    }
+    switch (sym->kind) {
+        case SymbolKind::DeclareFunction:
+        case SymbolKind::BuiltinFunction:
+        case SymbolKind::Array:
+        case SymbolKind::Function: return sym;
+        default: report_warning("'" + name + "' is not a function", span); return nullptr;
+    }
+}
+
+static bool needs_no_declaration(const std::string& upper) {
+    static const char* const kNames[] = {
+        "_TITLE", "_SCREENMOVE", "_DISPLAY", "_LIMIT", "_ICON", "_FREEIMAGE", "_KEYCLEAR", "_FULLSCREEN",
+        "_DELAY", "_FONT", "_MESSAGEBOX", "__VIEW_PRINT__", "_ALLOWFULLSCREEN", "_AUTODISPLAY", "_RESIZE",
+        "$RESIZE", "_PUTIMAGE", "_FREEFONT", "_SCREENHIDE", "_SCREENSHOW", "BSORTFILE", "ABSOLUTE",
+        "_SNDPLAY", "_SNDLOOP", "_SNDSTOP", "_SNDPAUSE", "_SNDCLOSE", "_SNDPLAYCOPY", "_SNDVOL", "_SNDBAL",
+        "_SNDSETPOS", "_SNDPLAYFILE", "_SETALPHA", "_CLEARCOLOR", "_DEST", "_SOURCE", "_PRINTSTRING",
+        "_PRINTMODE", "MSGBOX", "DOEVENTS", "_SNDRAW", "_MOUSEMOVE", "_FPS", "_WRITEFILE", "_ECHO",
+        "_SCREENICON", "_CAPSLOCK", "_NUMLOCK", "_SCROLLLOCK",
+    };
+    for (const char* n : kNames) {
+        std::string_view entry(n);
+        if (upper == entry) return true;
+        if (entry.front() == '_' && upper == entry.substr(1)) return true;
+    }
+    return false;
+}
+
+Symbol* Resolver::lookup_subprogram(const std::string& name, const ts::ast::SourceSpan& span) {
+    if (needs_no_declaration(upper_ascii(name))) return nullptr;
+    Symbol* sym = symbol_table.lookup(name);
+    if (!sym) sym = lookup_procedure_relaxed(name);
+    if (!sym) {
+        if (!qb64_unsupported_keyword(name)) report_warning("Subprogram '" + name + "' not declared", span);
+        return nullptr;
+    }
+    if (sym->kind == SymbolKind::Sub || sym->kind == SymbolKind::DeclareSub) return sym;
+    report_warning("'" + name + "' is not a subprogram", span);
+    return nullptr;
+}
+
+Symbol* Resolver::lookup_udt(const std::string& name, const ts::ast::SourceSpan& span) {
+    Symbol* sym = symbol_table.lookup_udt(name);
+    if (sym && sym->kind == SymbolKind::Type) return sym;
+    if (!sym) report_warning("Type '" + name + "' not defined", span);
+    return nullptr;
+}
+
+bool Resolver::is_builtin_function(const std::string& name) const {
+    Symbol* sym = symbol_table.find_builtin(name);
+    return sym && sym->kind == SymbolKind::BuiltinFunction;
+}
+
+TypeRef Resolver::infer_expression_type(const ts::ast::Expr* expr) const {
+    if (TypeRef t = get_type_for_expr(expr)) return t;
+    if (auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(expr)) {
+        switch (lit->value.kind) {
+            case ts::lexer::NumericValue::Integer: return make_builtin(BuiltinType::Integer);
+            case ts::lexer::NumericValue::Long: return make_builtin(BuiltinType::Long);
+            case ts::lexer::NumericValue::Single: return make_builtin(BuiltinType::Single);
+            case ts::lexer::NumericValue::Double: return make_builtin(BuiltinType::Double);
+            case ts::lexer::NumericValue::Currency: return make_builtin(BuiltinType::Currency);
+        }
+        return make_builtin(BuiltinType::Single);
+    }
+    if (dynamic_cast<const ts::ast::StringLiteralExpr*>(expr)) return make_builtin(BuiltinType::String);
+    return make_builtin(BuiltinType::Single);
+}
+
+}  // namespace ts::semantic

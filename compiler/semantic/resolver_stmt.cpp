@@ -1,0 +1,270 @@
+// The statement dispatcher and the checks of the simple statements, and the file-number walk that
+// warns when a program opens a file number that is still open.
+#include "semantic/resolver.h"
+
+namespace ts::semantic {
+
+using ts::ast::BuiltinType;
+
+void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
+    if (!stmt) return;
+    using namespace ts::ast;
+    switch (static_cast<unsigned>(stmt->kind)) {
+        case 0: resolve_let(static_cast<LetStmt&>(*stmt)); break;
+        case 1: resolve_if(static_cast<IfStmt&>(*stmt)); break;
+        case 2: resolve_select_case(static_cast<SelectCaseStmt&>(*stmt)); break;
+        case 3: resolve_for(static_cast<ForStmt&>(*stmt)); break;
+        case 4: resolve_while(static_cast<WhileStmt&>(*stmt)); break;
+        case 5: resolve_do(static_cast<DoStmt&>(*stmt)); break;
+        case 6: resolve_goto(static_cast<GotoStmt&>(*stmt)); break;
+        case 7: resolve_gosub(static_cast<GosubStmt&>(*stmt)); break;
+        case 8: resolve_return(static_cast<ReturnStmt&>(*stmt)); break;
+        case 9: resolve_exit(static_cast<ExitStmt&>(*stmt)); break;
+        case 12: resolve_print(static_cast<PrintStmt&>(*stmt)); break;
+        case 13: resolve_input(static_cast<InputStmt&>(*stmt)); break;
+        case 14: resolve_read(static_cast<ReadStmt&>(*stmt)); break;
+        case 15:
+            for (auto& item : static_cast<DataStmt&>(*stmt).items) resolve_expression(item.get());
+            break;
+        case 16: resolve_restore(static_cast<RestoreStmt&>(*stmt)); break;
+        case 17: {
+            auto& open = static_cast<OpenStmt&>(*stmt);
+            if (open.record_length) resolve_expression(open.record_length->get());
+            break;
+        }
+        case 19:
+            for (auto& item : static_cast<WriteStmt&>(*stmt).items) resolve_expression(item.get());
+            break;
+        case 23: resolve_dim(static_cast<DimStmt&>(*stmt)); break;
+        case 24: resolve_redim(static_cast<RedimStmt&>(*stmt)); break;
+        case 25: resolve_static(static_cast<StaticStmt&>(*stmt)); break;
+        case 26:
+            for (const auto& name : static_cast<SharedStmt&>(*stmt).names)
+                if (Symbol* sym = symbol_table.lookup(name)) sym->is_shared = true;
+            break;
+        case 28: resolve_const(static_cast<ConstStmt&>(*stmt)); break;
+        case 31:
+            if (auto* sub = dynamic_cast<SubStmt*>(stmt)) resolve_sub_body(*sub);
+            break;
+        case 32:
+            if (auto* func = dynamic_cast<FunctionStmt*>(stmt)) resolve_function_body(*func);
+            break;
+        case 34: resolve_call(static_cast<CallStmt&>(*stmt)); break;
+        case 37: resolve_resume(static_cast<ResumeStmt&>(*stmt)); break;
+        case 38: resolve_on_error(static_cast<OnErrorStmt&>(*stmt)); break;
+        case 46: resolve_swap(static_cast<SwapStmt&>(*stmt)); break;
+        case 47: resolve_erase(static_cast<EraseStmt&>(*stmt)); break;
+        case 51: {
+            auto& mid = static_cast<MidStmt&>(*stmt);
+            resolve_expression(mid.target.get());
+            resolve_expression(mid.start.get());
+            resolve_expression(mid.length.get());
+            resolve_expression(mid.value.get());
+            break;
+        }
+        case 100: {
+            auto& on = static_cast<OnGosubStmt&>(*stmt);
+            resolve_on_jump(on.selector.get(), on.targets, on.span);
+            break;
+        }
+        case 101: {
+            auto& on = static_cast<OnGotoStmt&>(*stmt);
+            resolve_on_jump(on.selector.get(), on.targets, on.span);
+            break;
+        }
+        case 105: {
+            auto& sleep = static_cast<SleepStmt&>(*stmt);
+            if (sleep.seconds) resolve_expression(sleep.seconds->get());
+            break;
+        }
+        case 106: resolve_expression(static_cast<DelayStmt&>(*stmt).seconds.get()); break;
+        case 107: {
+            auto& label = static_cast<LabelStmt&>(*stmt);
+            LabelScope& scope = current_label_scope();
+            if (label.line_number < 0) scope.labels[label.name] = label.span;
+            else scope.line_numbers[label.line_number] = label.span;
+            break;
+        }
+        case 108: resolve_gui_control(static_cast<GuiControlStmt&>(*stmt)); break;
+        case 109: resolve_gui_method(static_cast<GuiMethodStmt&>(*stmt)); break;
+        default: break;
+    }
+}
+
+void Resolver::resolve_let(ts::ast::LetStmt& let) {
+    resolve_expression(let.target.get());
+    resolve_expression(let.value.get());
+    if (current_function) {
+        auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(let.target.get());
+        if (ident && ident->name == current_function->name) function_returns = true;
+    }
+    TypeRef target = get_type_for_expr(let.target.get());
+    TypeRef value = get_type_for_expr(let.value.get());
+    if (!target || !value) return;
+    if (target->is_string() && !value->is_string())
+        report_warning("Assigning numeric to string variable (will be coerced)", let.span);
+    else if (!target->is_string() && value->is_string())
+        report_warning("Assigning string to numeric variable (will be coerced)", let.span);
+}
+
+void Resolver::resolve_print(ts::ast::PrintStmt& print) {
+    if (print.has_using && print.using_format) {
+        resolve_expression(print.using_format.get());
+        TypeRef format = infer_expression_type(print.using_format.get());
+        if (!format->is_string()) report_warning("PRINT USING format should be STRING type", print.span);
+    }
+    for (auto& item : print.items) resolve_expression(item.expr.get());
+}
+
+// INPUT and READ: a target that the parser could not read as an expression is looked up by name.
+template <class Stmt>
+static void resolve_targets(Resolver& r, Stmt& stmt) {
+    for (std::size_t i = 0; i < stmt.names.size(); ++i) {
+        if (i < stmt.targets.size() && stmt.targets[i]) r.resolve_expression(stmt.targets[i].get());
+        else r.lookup_variable(stmt.names[i], stmt.span);
+    }
+}
+
+void Resolver::resolve_input(ts::ast::InputStmt& input) { resolve_targets(*this, input); }
+
+void Resolver::resolve_read(ts::ast::ReadStmt& read) { resolve_targets(*this, read); }
+
+void Resolver::resolve_swap(ts::ast::SwapStmt& swap) {
+    resolve_expression(swap.first.get());
+    resolve_expression(swap.second.get());
+}
+
+void Resolver::resolve_call(ts::ast::CallStmt& call) {
+    Symbol* sym = lookup_subprogram(call.name, call.span);
+    if (sym && sym->kind != SymbolKind::BuiltinSub && sym->params.size() != call.args.size())
+        report_warning("Argument count mismatch", call.span);
+    for (auto& arg : call.args) resolve_expression(arg.get());
+}
+
+static bool is_numeric_literal(const ts::ast::Expr* e) { return dynamic_cast<const ts::ast::LiteralExpr*>(e); }
+
+void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
+    for (auto& var : dim.variables) {
+        bool is_array = !var.bounds.empty();
+        Symbol* existing = is_array ? symbol_table.lookup_array_current_scope(var.name)
+                                    : symbol_table.lookup_current_scope(var.name);
+        if (existing && !existing->is_implicit && !existing->is_common) {
+            report_warning("Duplicate declaration of '" + var.name + "'", dim.span);
+            continue;
+        }
+        if (existing) {
+            existing->is_implicit = false;
+            if (var.is_shared) existing->is_shared = true;
+            if (var.type) existing->type = TypeInfo::from_ast_type(*var.type);
+            continue;
+        }
+        TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
+        Symbol* sym = declare_variable(var.name, type, var.is_shared, false, is_array);
+        if (!sym) {
+            report_warning("Duplicate declaration of '" + var.name + "'", dim.span);
+            continue;
+        }
+        if (!is_array) continue;
+        bool dynamic = var.is_dynamic || var.is_shared;
+        for (auto& [lower, upper] : var.bounds) {
+            if ((lower && !is_numeric_literal(lower.get())) || (upper && !is_numeric_literal(upper.get())))
+                dynamic = true;
+            resolve_expression(lower.get());
+            resolve_expression(upper.get());
+            auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(upper.get());
+            sym->dimensions.push_back(lit ? lit->value.int_value : 0);
+        }
+        sym->is_dynamic = dynamic;
+    }
+}
+
+void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
+    for (auto& var : redim.variables) {
+        Symbol* array = symbol_table.lookup_array(var.name);
+        if (!array) {
+            TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
+            array = declare_variable(var.name, type, redim.is_shared, false, true);
+            if (!array) {
+                report_warning("Duplicate declaration of '" + var.name + "'", redim.span);
+                continue;
+            }
+            array->is_dynamic = true;
+        }
+        if (!array->dimensions.empty() && !array->is_dynamic) {
+            report_error("Cannot REDIM '" + var.name + "': it was dimensioned $STATIC. Put it under 'REM $DYNAMIC', " +
+                             "declare it as DIM " + var.name + "(), or size it with a variable.",
+                         redim.span);
+            continue;
+        }
+        array->is_dynamic = true;
+        for (auto& upper : var.upper_bounds) resolve_expression(upper.get());
+    }
+}
+
+void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
+    for (auto& var : stmt.variables) {
+        TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
+        declare_variable(var.name, type, false, true, false);
+        for (auto& dim : var.dimensions) resolve_expression(dim.get());
+    }
+}
+
+void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
+    for (auto& constant : stmt.constants) {
+        resolve_expression(constant.value.get());
+        auto sym = std::make_unique<Symbol>(constant.name, SymbolKind::Const);
+        sym->type = get_type_for_expr(constant.value.get());
+        sym->span = stmt.span;
+        symbol_table.add_symbol(std::move(sym));
+    }
+}
+
+void Resolver::resolve_erase(ts::ast::EraseStmt& stmt) {
+    for (const auto& name : stmt.names)
+        if (!symbol_table.lookup_array(name)) report_error("Array not declared: " + name, stmt.span);
+}
+
+void Resolver::resolve_option_base(ts::ast::OptionBaseStmt& stmt) {
+    if (option_base_seen) {
+        report_error("OPTION BASE can only appear once per module", stmt.span);
+    } else if (stmt.base != 0 && stmt.base != 1) {
+        report_error("OPTION BASE must be 0 or 1", stmt.span);
+        option_base = 0;
+    } else {
+        option_base = static_cast<std::uint32_t>(stmt.base);
+        option_base_seen = true;
+    }
+}
+
+// A straight walk over one list: nested blocks and jumps end what it can know, so they forget.
+void Resolver::check_file_handle_usage(const StmtList& list) {
+    std::unordered_map<std::int32_t, ts::ast::SourceSpan> open_files;
+    for (const auto& stmt : list) {
+        if (!stmt) continue;
+        if (auto* open = dynamic_cast<const ts::ast::OpenStmt*>(stmt.get())) {
+            if (open->file_number <= 0) continue;
+            auto it = open_files.find(open->file_number);
+            if (it != open_files.end())
+                report_warning("File #" + std::to_string(open->file_number) + " may already be open (previous OPEN at " +
+                                   it->second.start.to_string() + ")",
+                               open->span);
+            else open_files.emplace(open->file_number, open->span);
+            continue;
+        }
+        if (auto* close = dynamic_cast<const ts::ast::CloseStmt*>(stmt.get())) {
+            if (close->file_numbers.empty()) open_files.clear();
+            for (int n : close->file_numbers) open_files.erase(n);
+            continue;
+        }
+        switch (static_cast<unsigned>(stmt->kind)) {
+            case 1: case 2: case 3: case 4: case 5:  // blocks
+            case 6: case 7: case 8: case 38:         // jumps, ON ERROR
+            case 100: case 101:                      // ON ... GOSUB / GOTO
+                open_files.clear();
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace ts::semantic
