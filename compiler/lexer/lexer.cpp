@@ -1,0 +1,323 @@
+// Lexer object, token stream and the per-token dispatch: blanks, line ends, line continuation,
+// comments, DATA items, operators and errors. Literals and words live in their own files.
+#include "lexer/lexer.h"
+
+#include <array>
+
+namespace ts::lexer {
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+// Meta-commands that an apostrophe comment hands on as tokens instead of swallowing them.
+constexpr std::array<std::string_view, 24> kEmbeddedMetaNames = {
+    "$EMBED",   "$COLOR",     "$STATIC",    "$INCLUDE",    "$EXEICON", "$DYNAMIC",
+    "$CONSOLE", "$ASSERTS",   "$SCREENHIDE", "$SCREENSHOW", "$VERSIONINFO", "$NOPREFIX",
+    "$DEBUG",   "$CHECKING",  "$VIRTUALKEYBOARD", "$UNSTABLE", "$MIDISOUNDFONT", "$IF",
+    "$ELSE",    "$ELSEIF",    "$END",       "$ENDIF",      "$LET",     "$ERROR",
+};
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+Lexer::Lexer(std::string_view source_text, std::string_view file_name)
+    : source(source_text), filename(file_name) {
+    current.file = filename;
+    lookahead.reserve(4);
+    scan_udt_variables();
+}
+
+Lexer::~Lexer() = default;
+
+void Lexer::set_error_handler(std::function<void(const LexerError&)> handler) {
+    error_handler = std::move(handler);
+}
+
+std::vector<Token> Lexer::tokenize_all() {
+    std::vector<Token> tokens;
+    tokens.reserve(source.size() / 4 + 1);
+    while (!at_end() || !lookahead.empty()) {
+        Token token = next_token();
+        if (token.kind == TokenKind::Eof) break;
+        if (token.kind != TokenKind::Error) tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+Token Lexer::next_token() {
+    if (!lookahead.empty()) {
+        Token token = std::move(lookahead.front());
+        lookahead.erase(lookahead.begin());
+        return token;
+    }
+    return lex_token();
+}
+
+Token Lexer::peek_token(std::size_t n) {
+    if (n == 0) return make_error("Invalid lookahead value");
+    while (lookahead.size() < n) lookahead.push_back(lex_token());
+    return lookahead[n - 1];
+}
+
+Token Lexer::lex_token() {
+    Token token = lex_token_impl();
+    switch (token.kind) {
+    case TokenKind::Newline:
+        ++line_index;
+        at_line_start = true;
+        after_period = false;
+        in_data = false;
+        break;
+    case TokenKind::Eof:
+        after_period = false;
+        in_data = false;
+        break;
+    default:
+        at_line_start = false;
+        after_period = token.kind == TokenKind::Period;
+        if (token.kind == TokenKind::KwData) in_data = true;
+        if (token.kind == TokenKind::Colon) in_data = false;
+        break;
+    }
+    return token;
+}
+
+Token Lexer::lex_token_impl() {
+    skip_whitespace();
+    skip_line_continuation();
+    skip_whitespace();
+    if (at_end()) return make_token(TokenKind::Eof, "");
+    char c = current_char();
+    if (c == kCtrlZ) {
+        advance(source.size() - position);
+        return make_token(TokenKind::Eof, "");
+    }
+    token_start = current;
+    if (is_line_end(c)) {
+        if (!match_sequence("\r\n")) advance();
+        return make_token(TokenKind::Newline, "\\n");
+    }
+    if (in_data) {
+        if (c == ',' || c == ':') return lex_operator_or_punctuation();
+        if (c == '"') return lex_string();
+        if (c == '\'') return skip_comment();
+        return lex_data_item();
+    }
+    char next = peek_char();
+    if (c == '$') return starts_metacommand() ? lex_metacommand() : lex_operator_or_punctuation();
+    if (is_digit(c)) {
+        if (at_line_start) {
+            Token label = lex_line_label();
+            if (label.kind != TokenKind::Error) return label;
+        }
+        return lex_number();
+    }
+    if (c == '.') return is_digit(next) ? lex_number() : lex_operator_or_punctuation();
+    if (c == '&') {
+        char l = upper(next);
+        return (l == 'H' || l == 'O' || is_digit(next)) ? lex_hex_or_octal() : lex_operator_or_punctuation();
+    }
+    if (c == '"') return lex_string();
+    if (c == 'R' || c == 'r') return lex_rem_or_identifier();
+    if (is_identifier_start(c)) return lex_identifier_or_keyword();
+    if (c == '\'') return skip_comment();
+    return lex_operator_or_punctuation();
+}
+
+Token Lexer::make_token(TokenKind kind, std::string text) {
+    Token token;
+    token.kind = kind;
+    token.location = token_start;
+    token.text = std::move(text);
+    token.line_index = line_index;
+    return token;
+}
+
+Token Lexer::make_error(std::string message) {
+    report_error(message);
+    return make_token(TokenKind::Error, "");
+}
+
+void Lexer::report_error(const std::string& message) {
+    LexerError error(message, token_start);
+    if (!error_handler) throw error;
+    error_handler(error);
+}
+
+void Lexer::skip_whitespace() {
+    while (!at_end() && is_whitespace(current_char())) advance();
+}
+
+// An underscore, blanks and a line end join the next non-blank line to this one.
+void Lexer::skip_line_continuation() {
+    while (current_char() == '_' && !at_end()) {
+        std::size_t p = position + 1;
+        while (p < source.size() && is_whitespace(source[p])) ++p;
+        if (p >= source.size() || !is_line_end(source[p])) return;
+        advance(p - position);
+        while (current_char() == '\r' && !at_end()) advance();
+        if (current_char() == '\n' && !at_end()) advance();
+        for (;;) {
+            skip_whitespace();
+            if (at_end() || !is_line_end(current_char())) break;
+            while (current_char() == '\r' && !at_end()) advance();
+            if (current_char() == '\n' && !at_end()) advance();
+        }
+        token_start = current;
+    }
+}
+
+// ' comment: one Newline at the apostrophe; stops before an embedded meta-command.
+Token Lexer::skip_comment() {
+    token_start = current;
+    std::size_t p = position + 1;
+    while (p < source.size() && (source[p] == ' ' || source[p] == '\t')) ++p;
+    if (p < source.size() && source[p] == '$') {
+        std::string name = "$";
+        for (std::size_t q = p + 1; q < source.size() && is_identifier_continue(source[q]); ++q)
+            name += upper(source[q]);
+        for (auto meta : kEmbeddedMetaNames) {
+            if (meta == name) {
+                advance(p - position);
+                return make_token(TokenKind::Newline, "\\n");
+            }
+        }
+    }
+    while (!at_end() && !is_line_end(current_char())) advance();
+    if (!match_sequence("\r\n") && !at_end()) advance();
+    at_line_start = true;
+    return make_token(TokenKind::Newline, "\\n");
+}
+
+// REM comment, or a word that begins with R.
+Token Lexer::lex_rem_or_identifier() {
+    char c3 = peek_char(3);
+    bool rem = upper(peek_char(1)) == 'E' && upper(peek_char(2)) == 'M' && position + 2 < source.size() &&
+               (position + 3 >= source.size() || c3 == '\0' || is_whitespace(c3) || is_line_end(c3));
+    if (!rem) return lex_identifier_or_keyword();
+    advance(3);
+    std::size_t p = position;
+    while (p < source.size() && (source[p] == ' ' || source[p] == '\t')) ++p;
+    if (p >= source.size() || source[p] != '$') {
+        while (!at_end() && !is_line_end(current_char())) advance();
+    }
+    return lex_token_impl();
+}
+
+// An unquoted DATA item: verbatim up to the next separator, trailing blanks dropped.
+Token Lexer::lex_data_item() {
+    std::size_t begin = position;
+    while (!at_end()) {
+        char c = current_char();
+        if (is_line_end(c) || c == '\'' || c == ',' || c == ':') break;
+        advance();
+    }
+    std::string_view item = source.substr(begin, position - begin);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+    Token token = make_token(TokenKind::StringLit, std::string(item));
+    token.suffix = TypeSuffix::String;
+    return token;
+}
+
+Token Lexer::lex_operator_or_punctuation() {
+    char c = current_char();
+    advance();
+    auto one = [&](TokenKind kind) { return make_token(kind, std::string(1, c)); };
+    switch (c) {
+    case '+': return one(TokenKind::Plus);
+    case '-': return one(TokenKind::Minus);
+    case '*': return one(TokenKind::Asterisk);
+    case '/': return one(TokenKind::Slash);
+    case '\\': return one(TokenKind::Backslash);
+    case '^': return one(TokenKind::Caret);
+    case '(': return one(TokenKind::LParen);
+    case ')': return one(TokenKind::RParen);
+    case '[': return one(TokenKind::LeftBracket);
+    case ']': return one(TokenKind::RightBracket);
+    case ',': return one(TokenKind::Comma);
+    case ';': return one(TokenKind::Semicolon);
+    case ':': return one(TokenKind::Colon);
+    case '.': return one(TokenKind::Period);
+    case '#': return one(TokenKind::Hash);
+    case '?': return one(TokenKind::QuestionPrint);
+    case '<':
+        if (match('=')) return make_token(TokenKind::LessEqual, "<=");
+        if (match('>')) return make_token(TokenKind::NotEqual, "<>");
+        return one(TokenKind::Less);
+    case '=':
+        if (match('<')) return make_token(TokenKind::LessEqual, "=<");
+        if (match('>')) return make_token(TokenKind::GreaterEqual, "=>");
+        return one(TokenKind::Equal);
+    case '>':
+        if (match('=')) return make_token(TokenKind::GreaterEqual, ">=");
+        if (match('<')) return make_token(TokenKind::NotEqual, "><");
+        return one(TokenKind::Greater);
+    case '!': case '$': case '%': case '&': case '@':
+        return one(TokenKind::TypeSuffixChar);
+    case '~': {
+        std::string text = "~";
+        while (!at_end()) {
+            char n = current_char();
+            if (!is_type_suffix(n) && n != '~' && n != '`' && !is_digit(n)) break;
+            text += n;
+            advance();
+        }
+        return make_token(TokenKind::TypeSuffixChar, std::move(text));
+    }
+    case '`': {
+        std::string text = "`";
+        while (!at_end() && is_digit(current_char())) {
+            text += current_char();
+            advance();
+        }
+        return make_token(TokenKind::TypeSuffixChar, std::move(text));
+    }
+    default:
+        return make_error(std::string("Unexpected character: ") + c);
+    }
+}
+
+bool Lexer::is_identifier_start(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool Lexer::is_identifier_continue(char c) { return is_identifier_start(c) || is_digit(c); }
+bool Lexer::is_digit(char c) { return c >= '0' && c <= '9'; }
+bool Lexer::is_hex_digit(char c) {
+    return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+bool Lexer::is_octal_digit(char c) { return c >= '0' && c <= '7'; }
+bool Lexer::is_whitespace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool Lexer::is_line_end(char c) { return c == '\n' || c == '\r'; }
+
+char Lexer::current_char() const { return at_end() ? '\0' : source[position]; }
+
+char Lexer::peek_char(std::size_t n) const {
+    return position + n < source.size() ? source[position + n] : '\0';
+}
+
+void Lexer::advance() {
+    if (at_end()) return;
+    current.advance(source[position]);
+    ++position;
+}
+
+void Lexer::advance(std::size_t n) {
+    while (n-- > 0 && !at_end()) advance();
+}
+
+bool Lexer::match(char c) {
+    if (at_end()) return c == '\0';
+    if (source[position] != c) return false;
+    advance();
+    return true;
+}
+
+bool Lexer::match_sequence(std::string_view s) {
+    if (source.substr(position, s.size()) != s) return false;
+    advance(s.size());
+    return true;
+}
+
+}  // namespace ts::lexer

@@ -1,0 +1,101 @@
+// The lexer: one preprocessed source text to a vector of tokens.
+//
+// The lexer works on bytes (code page 437) and is run once over the whole text. A few pieces of
+// per-line state steer it: `at_line_start` (line numbers, labels and meta-commands are recognised
+// only there), `in_data` (DATA items are taken verbatim) and `after_period` (a field name after a
+// member access never swallows a further period). Errors go to the installed handler and lexing goes
+// on after the offending bytes; without a handler the first error is thrown.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "lexer/token.h"
+
+namespace ts::lexer {
+
+class Lexer {
+public:
+    Lexer(std::string_view source_text, std::string_view file_name);
+    ~Lexer();
+    Lexer(const Lexer&) = delete;
+    Lexer& operator=(const Lexer&) = delete;
+
+    void set_error_handler(std::function<void(const LexerError&)> handler);
+    std::vector<Token> tokenize_all();
+    Token next_token();
+    Token peek_token(std::size_t n);
+
+    // Token production (lexer.cpp).
+    Token lex_token();
+    Token lex_token_impl();
+    Token make_token(TokenKind kind, std::string text);
+    Token make_error(std::string message);
+    void report_error(const std::string& message);
+    void skip_whitespace();
+    void skip_line_continuation();
+    Token skip_comment();
+    Token lex_rem_or_identifier();
+    Token lex_data_item();
+    Token lex_operator_or_punctuation();
+
+    // Literals (lexer_literals.cpp).
+    Token lex_number();
+    static std::optional<NumericValue> parse_decimal_number(std::string_view text);
+    Token lex_hex_or_octal();
+    static std::optional<NumericValue> parse_hex_number(std::string_view digits);
+    static std::optional<NumericValue> parse_octal_number(std::string_view digits);
+    Token lex_string();
+
+    // Words, line heads and meta-commands (lexer_words.cpp).
+    void scan_udt_variables();
+    Token lex_identifier_or_keyword();
+    Token lex_line_label();
+    bool starts_metacommand() const;
+    Token lex_metacommand();
+
+    // Character primitives.
+    static bool is_identifier_start(char c);
+    static bool is_identifier_continue(char c);
+    static bool is_digit(char c);
+    static bool is_hex_digit(char c);
+    static bool is_octal_digit(char c);
+    static bool is_whitespace(char c);
+    static bool is_line_end(char c);
+    char current_char() const;
+    char peek_char(std::size_t n = 1) const;
+    bool at_end() const { return position >= source.size(); }
+    void advance();
+    void advance(std::size_t n);
+    bool match(char c);
+    bool match_sequence(std::string_view s);
+
+    std::string_view source;
+    std::string_view filename;
+    std::size_t position = 0;
+    SourceLocation current;
+    SourceLocation token_start;
+    bool in_data = false;
+    bool at_line_start = true;
+    bool after_period = false;
+    bool no_prefix = false;
+    std::unordered_set<std::string> udt_variables;
+    uint32_t line_index = 1;
+    std::vector<Token> lookahead;
+    std::function<void(const LexerError&)> error_handler;
+
+private:
+    std::string collect_suffix_run(TypeSuffix& suffix, bool& marked);
+    void consume_literal_suffix(TypeSuffix& suffix);
+    Token finish_word(std::string name, TypeSuffix suffix, bool marked, bool was_line_start);
+    bool period_ends_name(const std::string& name) const;
+    std::string rest_of_line();
+};
+
+}  // namespace ts::lexer

@@ -1,0 +1,282 @@
+// Numeric and string literals.
+//
+// A decimal literal's kind follows its suffix, or without one its form: digits only are INTEGER
+// (widened to a 64-bit value when large), a point or exponent makes SINGLE up to seven significant
+// digits and DOUBLE beyond or with a D exponent. &H and &O literals take the 16-bit or 32-bit
+// two's-complement reading that BASIC gives them.
+#include <charconv>
+
+#include "lexer/cp437.h"
+#include "lexer/lexer.h"
+
+namespace ts::lexer {
+
+namespace {
+
+bool has_fraction_or_exponent(std::string_view text) {
+    return text.find_first_of(".Ee") != std::string_view::npos;
+}
+
+int significant_digits(std::string_view text) {
+    int count = 0;
+    bool started = false;
+    for (char c : text) {
+        if (c == 'E' || c == 'e') break;
+        if (c < '0' || c > '9') continue;
+        if (c != '0') started = true;
+        if (started) ++count;
+    }
+    return count;
+}
+
+double as_double(const NumericValue& v) {
+    switch (v.kind) {
+    case NumericValue::Integer: return v.int_value;
+    case NumericValue::Long: return static_cast<double>(v.long_value);
+    default: return v.double_value;
+    }
+}
+
+NumericValue single_value_of(const NumericValue& v) {
+    NumericValue out;
+    out.kind = NumericValue::Single;
+    out.single_value = static_cast<float>(as_double(v));
+    out.double_value = out.single_value;
+    return out;
+}
+
+NumericValue double_value_of(const NumericValue& v) {
+    NumericValue out;
+    out.kind = NumericValue::Double;
+    out.double_value = as_double(v);
+    return out;
+}
+
+// Integer below 2^31, else Long.
+NumericValue integer_value(int64_t v) {
+    NumericValue out;
+    if (v < 2147483648LL) {
+        out.kind = NumericValue::Integer;
+        out.int_value = static_cast<int32_t>(v);
+    } else {
+        out.kind = NumericValue::Long;
+        out.long_value = v;
+    }
+    return out;
+}
+
+// The 16-bit or 32-bit two's-complement reading of an &H/&O value; wider values keep all 64 bits.
+NumericValue radix_value(uint64_t u, TypeSuffix suffix) {
+    NumericValue out;
+    bool integer_ok = suffix == TypeSuffix::None || suffix == TypeSuffix::Integer;
+    bool long_ok = integer_ok || suffix == TypeSuffix::Long;
+    if (integer_ok && u <= 0xFFFF) {
+        out.kind = NumericValue::Integer;
+        int64_t v = static_cast<int64_t>(u);
+        out.int_value = static_cast<int32_t>(v <= 0x7FFF ? v : v - 65536);
+    } else if (long_ok && u >= 0x80000000ULL && u <= 0xFFFFFFFFULL) {
+        out.kind = NumericValue::Long;
+        out.long_value = static_cast<int64_t>(u) - 4294967296LL;
+    } else {
+        out.kind = NumericValue::Long;
+        out.long_value = static_cast<int64_t>(u);
+    }
+    return out;
+}
+
+// Digits of base 16 or 8 as an unsigned 64-bit value, carried in the Long slot.
+std::optional<NumericValue> parse_radix(std::string_view digits, int base) {
+    uint64_t u = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), u, base);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    NumericValue v;
+    v.kind = NumericValue::Long;
+    v.long_value = static_cast<int64_t>(u);
+    return v;
+}
+
+}  // namespace
+
+// A trailing suffix character (one more of the same is swallowed: && is &), or ~ with one.
+void Lexer::consume_literal_suffix(TypeSuffix& suffix) {
+    if (current_char() == '~' && !at_end()) {
+        advance();
+        if (!is_type_suffix(current_char())) return;
+    }
+    char c = current_char();
+    if (at_end() || !is_type_suffix(c)) return;
+    suffix = char_to_type_suffix(c);
+    advance();
+    if (current_char() == c && !at_end()) advance();
+}
+
+// number = digits [. digits] [(E|D) [+|-] digits] [suffix]
+Token Lexer::lex_number() {
+    std::string text;
+    bool point = false, exponent = false, d_exponent = false;
+    TypeSuffix suffix = TypeSuffix::None;
+    while (!at_end()) {
+        char c = current_char();
+        if (is_digit(c)) {
+            text += c;
+            advance();
+        } else if (c == '.' && !point && !exponent) {
+            text += c;
+            point = true;
+            advance();
+        } else if ((c == 'E' || c == 'e') && !exponent) {
+            text += c;
+            exponent = true;
+            advance();
+            if (current_char() == '+' || current_char() == '-') {
+                text += current_char();
+                advance();
+            }
+        } else if ((c == 'D' || c == 'd') && !exponent &&
+                   (is_digit(peek_char()) ||
+                    ((peek_char() == '+' || peek_char() == '-') && is_digit(peek_char(2))))) {
+            text += 'E';
+            exponent = d_exponent = true;
+            advance();
+            if (current_char() == '+' || current_char() == '-') {
+                text += current_char();
+                advance();
+            }
+        } else if (c == '~' || is_type_suffix(c)) {
+            consume_literal_suffix(suffix);
+            break;
+        } else {
+            break;
+        }
+    }
+    auto converted = parse_decimal_number(text);
+    if (!converted) return make_error("Invalid numeric literal: " + text);
+
+    bool real = has_fraction_or_exponent(text);
+    TokenKind kind = TokenKind::IntegerLit;
+    NumericValue value = *converted;
+    switch (suffix) {
+    case TypeSuffix::Integer: break;
+    case TypeSuffix::Long: kind = TokenKind::LongLit; break;
+    case TypeSuffix::Single: kind = TokenKind::SingleLit; value = single_value_of(value); break;
+    case TypeSuffix::Double: kind = TokenKind::DoubleLit; value = double_value_of(value); break;
+    case TypeSuffix::String:
+    case TypeSuffix::Currency: kind = real ? TokenKind::DoubleLit : TokenKind::IntegerLit; break;
+    case TypeSuffix::None:
+        if (real && !d_exponent && significant_digits(text) <= 7) {
+            kind = TokenKind::SingleLit;
+            value = single_value_of(value);
+        } else if (real) {
+            kind = TokenKind::DoubleLit;
+            value = double_value_of(value);
+        }
+        break;
+    }
+    Token token = make_token(kind, std::move(text));
+    token.value = value;
+    token.suffix = suffix;
+    return token;
+}
+
+std::optional<NumericValue> Lexer::parse_decimal_number(std::string_view text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (has_fraction_or_exponent(text)) {
+        double d = 0;
+        auto [end, ec] = std::from_chars(first, last, d, std::chars_format::general);
+        if (ec != std::errc()) return std::nullopt;
+        NumericValue v;
+        v.kind = NumericValue::Double;
+        v.double_value = d;
+        return v;
+    }
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(first, last, n, 10);
+    if (ec != std::errc()) return std::nullopt;
+    return integer_value(n);
+}
+
+std::optional<NumericValue> Lexer::parse_hex_number(std::string_view digits) { return parse_radix(digits, 16); }
+
+std::optional<NumericValue> Lexer::parse_octal_number(std::string_view digits) { return parse_radix(digits, 8); }
+
+// hex = &H hexdigits [suffix] ; octal = &O octdigits [suffix] | & octdigits [suffix]
+Token Lexer::lex_hex_or_octal() {
+    std::string text = "&";
+    advance();
+    char letter = current_char();
+    bool hex = letter == 'H' || letter == 'h';
+    if (hex || letter == 'O' || letter == 'o') {
+        text += letter;
+        advance();
+    }
+    std::string digits;
+    while (!at_end() && (hex ? is_hex_digit(current_char()) : is_octal_digit(current_char()))) {
+        digits += current_char();
+        advance();
+    }
+    if (digits.empty()) return make_error("Empty hex/octal literal");
+    text += digits;
+    TypeSuffix suffix = TypeSuffix::None;
+    consume_literal_suffix(suffix);
+    auto parsed = hex ? parse_hex_number(digits) : parse_octal_number(digits);
+    // Up to 64 bits are kept (wrapped to signed); anything wider is an error, never a silent 0.
+    if (!parsed) return make_error("Invalid numeric literal: " + text);
+    Token token = make_token(hex ? TokenKind::HexLit : TokenKind::OctalLit, std::move(text));
+    token.value = radix_value(static_cast<uint64_t>(parsed->long_value), suffix);
+    return token;
+}
+
+namespace {
+
+// Length of a complete UTF-8 sequence starting with lead byte b (0 when b leads none).
+int utf8_length(unsigned char b) {
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    if ((b & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+}  // namespace
+
+// string = " { char | "" } ( " | line end )
+Token Lexer::lex_string() {
+    advance();
+    std::string text;
+    for (;;) {
+        if (at_end()) return make_error("Unterminated string literal");
+        char c = current_char();
+        if (is_line_end(c)) break;
+        if (c == '"') {
+            advance();
+            if (current_char() != '"' || at_end()) break;
+            text += '"';
+            advance();
+            continue;
+        }
+        auto b = static_cast<unsigned char>(c);
+        int len = b >= 0xC0 ? utf8_length(b) : 0;
+        if (len > 0 && position + len <= source.size()) {
+            char32_t cp = b & (0x7F >> len);
+            bool ok = true;
+            for (int i = 1; i < len && ok; ++i) {
+                auto cont = static_cast<unsigned char>(source[position + i]);
+                ok = (cont & 0xC0) == 0x80;
+                cp = (cp << 6) | (cont & 0x3F);
+            }
+            auto mapped = ok ? unicode_to_cp437(cp) : std::nullopt;
+            if (mapped) {
+                text += *mapped;
+                advance(len);
+                continue;
+            }
+        }
+        text += c;
+        advance();
+    }
+    Token token = make_token(TokenKind::StringLit, std::move(text));
+    token.suffix = TypeSuffix::String;
+    return token;
+}
+
+}  // namespace ts::lexer

@@ -1,0 +1,343 @@
+// Words and line heads: identifiers and keywords with their suffixes and dotted names, the pre-scan
+// for record variables (so that p.x lexes as a member access), $NOPREFIX renaming, line numbers and
+// labels, and $ meta-commands.
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "lexer/keywords.h"
+#include "lexer/lexer.h"
+
+namespace ts::lexer {
+
+namespace {
+
+constexpr std::array<std::string_view, 19> kBuiltinTypeNames = {
+    "INTEGER", "LONG",    "SINGLE",   "DOUBLE",    "STRING", "CURRENCY", "ANY",
+    "_BYTE",   "BYTE",    "_INTEGER64", "INTEGER64", "_UNSIGNED", "UNSIGNED", "_FLOAT",
+    "FLOAT",   "_OFFSET", "OFFSET",   "_BIT",      "BIT",
+};
+
+constexpr std::array<std::string_view, 119> kNoPrefixNames = {
+    "_ALLOWFULLSCREEN", "_ALPHA", "_ALPHA32", "_ATAN2", "_AUTODISPLAY", "_BIT", "_BLUE", "_BLUE32",
+    "_BYTE", "_CEIL", "_CINP", "_CLEARCOLOR", "_CONSOLE", "_CONSOLEINPUT", "_CONSOLETITLE",
+    "_COPYIMAGE", "_CTRLCLICKED", "_CTRLFREE", "_CTRLFREEALL", "_CTRLSTATE", "_D2R", "_DELAY",
+    "_DESKTOPHEIGHT", "_DESKTOPWIDTH", "_DEST", "_DIREXISTS", "_DISPLAY", "_DONTWAIT", "_EMBEDDED",
+    "_EMBEDDED$", "_ERRORLINE", "_EXPLICIT", "_EXPLICITARRAY", "_FILEEXISTS", "_FLOAT", "_FONT",
+    "_FONTHEIGHT", "_FONTWIDTH", "_FREEFONT", "_FREEIMAGE", "_FULLSCREEN", "_GREEN", "_GREEN32",
+    "_HEIGHT", "_HIDE", "_HYPOT", "_ICON", "_INPUTBOX", "_INPUTBOX$", "_INTEGER64", "_KEYCLEAR",
+    "_KEYDOWN", "_KEYHIT", "_LIMIT", "_LOADFONT", "_LOADIMAGE", "_MEMCOPY", "_MEMEXISTS", "_MEMFREE",
+    "_MEMGET", "_MEMNEW", "_MEMPUT", "_MESSAGEBOX", "_MIDDLE", "_MOUSEBUTTON", "_MOUSEINPUT",
+    "_MOUSEX", "_MOUSEY", "_NEWIMAGE", "_OFFSET", "_OS$", "_PI", "_PRINTSTRING", "_PRINTWIDTH",
+    "_PUTIMAGE", "_R2D", "_RED", "_RED32", "_RESIZE", "_RESIZEHEIGHT", "_RESIZEWIDTH", "_RGB",
+    "_RGB32", "_RGBA", "_RGBA32", "_ROUND", "_SCREENEXISTS", "_SCREENHIDE", "_SCREENIMAGE",
+    "_SCREENMOVE", "_SCREENSHOW", "_SCREENX", "_SCREENY", "_SETALPHA", "_SMOOTH", "_SNDBAL",
+    "_SNDCLOSE", "_SNDCOPY", "_SNDGETPOS", "_SNDLEN", "_SNDLOOP", "_SNDOPEN", "_SNDPAUSE",
+    "_SNDPAUSED", "_SNDPLAY", "_SNDPLAYCOPY", "_SNDPLAYFILE", "_SNDPLAYING", "_SNDSETPOS",
+    "_SNDSTOP", "_SNDVOL", "_SOURCE", "_SQUAREPIXELS", "_STRETCH", "_TITLE", "_TRIM", "_TRIM$",
+    "_UNSIGNED", "_WIDTH",
+};
+
+// Meta-commands that are accepted and passed on as a REM. $LIB is handled before lexing and is
+// ignored here like the others, so that REM $LIB: lines compile.
+constexpr std::array<std::string_view, 19> kIgnoredMetaNames = {
+    "$SCREENHIDE", "$SCREENSHOW", "$VERSIONINFO", "$RESIZE", "$COLOR", "$ASSERTS", "$DEBUG",
+    "$CHECKING", "$VIRTUALKEYBOARD", "$UNSTABLE", "$MIDISOUNDFONT", "$IF", "$ELSE", "$ELSEIF",
+    "$END", "$ENDIF", "$LET", "$ERROR", "$LIB",
+};
+
+template <std::size_t N>
+bool contains(const std::array<std::string_view, N>& list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string to_upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = upper(c);
+    return out;
+}
+
+bool is_word_char(char c) { return Lexer::is_identifier_continue(c); }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Prepares one line for the pre-scan: quoted text blanked, an apostrophe comment cut, upper case.
+std::string scan_copy(std::string_view line) {
+    std::string copy;
+    copy.reserve(line.size());
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            copy += ' ';
+        } else if (quoted) {
+            copy += ' ';
+        } else if (c == '\'') {
+            break;
+        } else {
+            copy += upper(c);
+        }
+    }
+    return copy;
+}
+
+bool is_rem_line(const std::string& u) {
+    std::size_t i = u.find_first_not_of(" \t");
+    if (i == std::string::npos || u.compare(i, 3, "REM") != 0) return false;
+    return i + 3 >= u.size() || !is_word_char(u[i + 3]);
+}
+
+// The name declared by the "AS" at position at, or empty.
+std::string declared_name(const std::string& u, std::size_t at) {
+    std::size_t end = at;
+    while (end > 0 && is_blank(u[end - 1])) --end;
+    if (end == 0) return "";
+    if (u[end - 1] == ')') {
+        int depth = 0;
+        std::size_t p = end;
+        while (p > 0) {
+            --p;
+            if (u[p] == ')') ++depth;
+            else if (u[p] == '(' && --depth == 0) break;
+        }
+        if (depth != 0) return "";
+        end = p;
+        while (end > 0 && is_blank(u[end - 1])) --end;
+    }
+    std::size_t begin = end;
+    while (begin > 0 && (is_word_char(u[begin - 1]) || u[begin - 1] == '.')) --begin;
+    std::string name = u.substr(begin, end - begin);
+    return name.substr(0, name.find('.'));
+}
+
+// The user type named after the "AS" at position at, or empty when it is no user type.
+bool names_user_type(const std::string& u, std::size_t at) {
+    std::size_t p = at + 2;
+    while (p < u.size() && is_blank(u[p])) ++p;
+    std::size_t begin = p;
+    while (p < u.size() && is_word_char(u[p])) ++p;
+    if (p == begin || Lexer::is_digit(u[begin])) return false;
+    if (p < u.size() && is_type_suffix(u[p])) return false;
+    return !contains(kBuiltinTypeNames, std::string_view(u).substr(begin, p - begin));
+}
+
+}  // namespace
+
+void Lexer::scan_udt_variables() {
+    std::size_t line_begin = 0;
+    while (line_begin <= source.size()) {
+        std::size_t line_end = source.find('\n', line_begin);
+        if (line_end == std::string_view::npos) line_end = source.size();
+        std::string u = scan_copy(source.substr(line_begin, line_end - line_begin));
+        line_begin = line_end + 1;
+        if (is_rem_line(u)) continue;
+        for (std::size_t at = u.find("AS"); at != std::string::npos; at = u.find("AS", at + 2)) {
+            if (at > 0 && (is_word_char(u[at - 1]) || u[at - 1] == '.')) continue;
+            if (at + 2 >= u.size() || !is_blank(u[at + 2])) continue;
+            if (!names_user_type(u, at)) continue;
+            std::string name = declared_name(u, at);
+            if (!name.empty() && !is_digit(name[0])) udt_variables.insert(std::move(name));
+        }
+    }
+}
+
+// Whether a period at the current position ends the name collected so far.
+bool Lexer::period_ends_name(const std::string& name) const {
+    char after = peek_char();
+    if (after_period || !is_identifier_continue(after) || position + 1 >= source.size()) return true;
+    std::string head = to_upper(std::string_view(name).substr(0, name.find('.')));
+    if (udt_variables.count(head)) return true;
+    if (name.find('.') == std::string::npos && is_digit(after) && get_keyword_from_string(head)) {
+        std::size_t p = position + 1;
+        bool letter = false;
+        while (p < source.size() && is_identifier_continue(source[p])) letter |= is_letter(source[p++]);
+        if (!letter) return true;
+    }
+    return false;
+}
+
+// Collects ~, backquote and suffix characters after a name; marks the name as suffixed.
+std::string Lexer::collect_suffix_run(TypeSuffix& suffix, bool& marked) {
+    std::string text;
+    auto take = [&] {
+        text += current_char();
+        advance();
+    };
+    auto take_backquote = [&] {
+        take();
+        while (!at_end() && is_digit(current_char())) take();
+        suffix = TypeSuffix::Integer;
+    };
+    marked = true;
+    char c = current_char();
+    if (c == '~') {
+        take();
+        while (!at_end() && (is_type_suffix(current_char()) || current_char() == '~')) {
+            if (suffix == TypeSuffix::None && current_char() != '~') suffix = char_to_type_suffix(current_char());
+            take();
+        }
+        if (current_char() == '`' && !at_end()) take_backquote();
+    } else if (c == '`') {
+        take_backquote();
+    } else {
+        suffix = char_to_type_suffix(c);
+        while (!at_end() && is_type_suffix(current_char())) take();
+    }
+    return text;
+}
+
+// name = letter { letter | digit | _ | . } [ ~ ] [ suffix... ]
+Token Lexer::lex_identifier_or_keyword() {
+    bool was_line_start = at_line_start;
+    std::string name;
+    TypeSuffix suffix = TypeSuffix::None;
+    bool marked = false;
+    while (!at_end()) {
+        char c = current_char();
+        if (is_identifier_continue(c)) {
+            name += c;
+            advance();
+        } else if (c == '.') {
+            if (period_ends_name(name)) break;
+            name += c;
+            advance();
+        } else if (c == '~' || c == '`' || is_type_suffix(c)) {
+            name += collect_suffix_run(suffix, marked);
+            break;
+        } else {
+            break;
+        }
+    }
+    return finish_word(std::move(name), suffix, marked, was_line_start);
+}
+
+Token Lexer::finish_word(std::string name, TypeSuffix suffix, bool marked, bool was_line_start) {
+    auto word = [&](TokenKind kind, std::string text) {
+        Token token = make_token(kind, std::move(text));
+        token.suffix = suffix;
+        return token;
+    };
+    std::string u = to_upper(name);
+    if (auto kind = get_keyword_from_string(u)) return word(*kind, std::move(name));
+    std::string_view stem = std::string_view(u).substr(0, u.empty() ? 0 : u.size() - 1);
+    if (marked && is_keyword_with_suffix(stem)) {
+        if (auto kind = get_keyword_from_string(stem)) return word(*kind, std::move(name));
+    }
+    if (no_prefix && !name.empty() && name[0] != '_' && contains(kNoPrefixNames, "_" + u)) {
+        std::string prefixed = "_" + u;
+        if (auto kind = get_keyword_from_string(prefixed)) return word(*kind, "_" + name);
+        if (marked) {
+            if (auto kind = get_keyword_from_string(std::string_view(prefixed).substr(0, prefixed.size() - 1)))
+                return word(*kind, "_" + name);
+        }
+        return word(TokenKind::Identifier, "_" + name);
+    }
+    if (!marked && was_line_start) {
+        std::size_t p = position;
+        while (p < source.size() && is_blank(source[p])) ++p;
+        if (p < source.size() && source[p] == ':') {
+            advance(p + 1 - position);
+            return make_token(TokenKind::AlphaLabel, std::move(name));
+        }
+    }
+    return word(TokenKind::Identifier, std::move(name));
+}
+
+// label = digits [: ] | digits . digits [: ]   (only at the start of a line)
+Token Lexer::lex_line_label() {
+    std::size_t saved_position = position;
+    SourceLocation saved_current = current;
+    auto ends_label = [&] {
+        char c = current_char();
+        return at_end() || is_whitespace(c) || is_line_end(c) || c == ':';
+    };
+    auto finish = [&](TokenKind kind, std::string text) {
+        skip_whitespace();
+        match(':');
+        return make_token(kind, std::move(text));
+    };
+    std::string digits;
+    while (!at_end() && is_digit(current_char())) {
+        digits += current_char();
+        advance();
+    }
+    if (ends_label()) {
+        Token token = finish(TokenKind::LineNumber, digits);
+        int32_t n = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n, 10);
+        if (ec == std::errc()) {
+            NumericValue v;
+            v.int_value = n;
+            token.value = v;
+        }
+        return token;
+    }
+    if (current_char() == '.' && is_digit(peek_char())) {
+        std::string dotted = digits + '.';
+        advance();
+        while (!at_end() && is_digit(current_char())) {
+            dotted += current_char();
+            advance();
+        }
+        if (ends_label()) return finish(TokenKind::AlphaLabel, std::move(dotted));
+    }
+    position = saved_position;
+    current = saved_current;
+    return make_token(TokenKind::Error, "");
+}
+
+// A $ starts a meta-command at the head of a line, after leading apostrophes, or after a REM that
+// itself starts its line.
+bool Lexer::starts_metacommand() const {
+    if (at_line_start || current.column == 1) return true;
+    std::size_t p = position;
+    auto line_head = [&](std::size_t q) { return q == 0 || is_line_end(source[q - 1]); };
+    while (p > 0 && (is_blank(source[p - 1]) || source[p - 1] == '\'')) --p;
+    if (line_head(p)) return true;
+    if (p < 3 || upper(source[p - 1]) != 'M' || upper(source[p - 2]) != 'E' || upper(source[p - 3]) != 'R')
+        return false;
+    p -= 3;
+    while (p > 0 && is_blank(source[p - 1])) --p;
+    return line_head(p);
+}
+
+std::string Lexer::rest_of_line() {
+    std::size_t begin = position;
+    while (!at_end() && !is_line_end(current_char())) advance();
+    return std::string(source.substr(begin, position - begin));
+}
+
+// meta = $ name [ rest of line ]
+Token Lexer::lex_metacommand() {
+    std::string name = "$";
+    advance();
+    while (!at_end() && is_identifier_continue(current_char())) {
+        name += upper(current_char());
+        advance();
+    }
+    static constexpr std::pair<std::string_view, TokenKind> kWithRest[] = {
+        {"$INCLUDE", TokenKind::MetaInclude},
+        {"$EXEICON", TokenKind::MetaExeicon},
+        {"$CONSOLE", TokenKind::MetaConsole},
+        {"$EMBED", TokenKind::MetaEmbed},
+    };
+    static constexpr std::pair<std::string_view, TokenKind> kNameOnly[] = {
+        {"$DYNAMIC", TokenKind::MetaDynamic}, {"$STATIC", TokenKind::MetaStatic},
+        {"$STORAGE", TokenKind::MetaStorage}, {"$SEGMENT", TokenKind::MetaSegment},
+        {"$OPTION", TokenKind::MetaOption},
+    };
+    for (const auto& [meta, kind] : kWithRest)
+        if (meta == name) return make_token(kind, name + rest_of_line());
+    for (const auto& [meta, kind] : kNameOnly)
+        if (meta == name) return make_token(kind, name);
+    if (name == "$NOPREFIX") {
+        no_prefix = true;
+        return make_token(TokenKind::KwRem, name + rest_of_line());
+    }
+    if (contains(kIgnoredMetaNames, name)) return make_token(TokenKind::KwRem, name + rest_of_line());
+    return make_error("Unknown metacommand: " + name);
+}
+
+}  // namespace ts::lexer
