@@ -1,6 +1,18 @@
 #include "ir/ir_builder.h"
 
+#include <stdexcept>
+
 namespace ts::ir {
+
+namespace {
+// The type of an operand; empty for a missing operand, which the caller should not have passed.
+std::shared_ptr<IrType> type_of(const Value* v) { return v ? v->type : nullptr; }
+
+// A pointer type's element type; empty for any other type (the caller's error).
+std::shared_ptr<IrType> pointee(const Value* pointer) {
+    return pointer && pointer->type ? pointer->type->element_type : nullptr;
+}
+} // namespace
 
 IrBuilder::IrBuilder(Module& module, Function* function) : module(module), current_function(function) {}
 
@@ -15,7 +27,10 @@ std::string IrBuilder::get_temp_name(const std::string& prefix) {
     return prefix + std::to_string(++temp_counter);
 }
 
+// Emitting without a block is a fault in the lowering; it fails the compilation as a crash of that
+// phase instead of writing through a null pointer or losing the code without a word.
 void IrBuilder::insert_instruction(std::unique_ptr<Instruction> inst) {
+    if (!current_block) throw std::logic_error("IR builder: instruction created without a current block");
     current_block->add_instruction(std::move(inst));
 }
 
@@ -50,7 +65,7 @@ void IrBuilder::emit_void(Opcode op, std::vector<Value*> operands) {
 }
 
 Value* IrBuilder::binary(Opcode op, Value* lhs, Value* rhs, std::string name, const char* prefix) {
-    return emit(op, lhs->type, std::move(name), prefix, {lhs, rhs});
+    return emit(op, type_of(lhs), std::move(name), prefix, {lhs, rhs});
 }
 
 Value* IrBuilder::compare(Opcode op, Value* lhs, Value* rhs, std::string name, const char* prefix) {
@@ -85,9 +100,9 @@ Value* IrBuilder::create_and(Value* l, Value* r, std::string n) { return binary(
 Value* IrBuilder::create_or(Value* l, Value* r, std::string n) { return binary(Opcode::Or, l, r, std::move(n), "or"); }
 Value* IrBuilder::create_xor(Value* l, Value* r, std::string n) { return binary(Opcode::Xor, l, r, std::move(n), "xor"); }
 
-Value* IrBuilder::create_neg(Value* v, std::string n) { return emit(Opcode::Neg, v->type, std::move(n), "neg", {v}); }
-Value* IrBuilder::create_fneg(Value* v, std::string n) { return emit(Opcode::FNeg, v->type, std::move(n), "fneg", {v}); }
-Value* IrBuilder::create_not(Value* v, std::string n) { return emit(Opcode::Not, v->type, std::move(n), "not", {v}); }
+Value* IrBuilder::create_neg(Value* v, std::string n) { return emit(Opcode::Neg, type_of(v), std::move(n), "neg", {v}); }
+Value* IrBuilder::create_fneg(Value* v, std::string n) { return emit(Opcode::FNeg, type_of(v), std::move(n), "fneg", {v}); }
+Value* IrBuilder::create_not(Value* v, std::string n) { return emit(Opcode::Not, type_of(v), std::move(n), "not", {v}); }
 
 Value* IrBuilder::create_eqv(Value* lhs, Value* rhs, std::string name) {
     Value* x = create_xor(lhs, rhs, get_temp_name("xor_tmp"));
@@ -111,11 +126,6 @@ Value* IrBuilder::create_fcmp_olt(Value* l, Value* r, std::string n) { return co
 Value* IrBuilder::create_fcmp_ole(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOle, l, r, std::move(n), "fcmp"); }
 Value* IrBuilder::create_fcmp_ogt(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOgt, l, r, std::move(n), "fcmp"); }
 Value* IrBuilder::create_fcmp_oge(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOge, l, r, std::move(n), "fcmp"); }
-
-// A pointer type's element type; empty for any other type (the caller's error).
-static std::shared_ptr<IrType> pointee(const Value* pointer) {
-    return pointer->type ? pointer->type->element_type : nullptr;
-}
 
 Value* IrBuilder::create_load(Value* pointer, std::string name) {
     return emit(Opcode::Load, pointee(pointer), std::move(name), "load", {pointer});
@@ -150,7 +160,7 @@ Value* IrBuilder::create_call(Function* callee, const std::vector<Value*>& args,
     operands.reserve(args.size() + 1);
     operands.push_back(callee);
     operands.insert(operands.end(), args.begin(), args.end());
-    return emit(Opcode::Call, callee->type, std::move(name), "call", std::move(operands));
+    return emit(Opcode::Call, type_of(callee), std::move(name), "call", std::move(operands));
 }
 
 void IrBuilder::create_ret(Value* value) {
@@ -161,13 +171,13 @@ void IrBuilder::create_ret(Value* value) {
 void IrBuilder::create_ret_void() { create_ret(nullptr); }
 
 void IrBuilder::create_br(BasicBlock* target) {
-    current_block->add_successor(target);
+    if (current_block && target) current_block->add_successor(target);
     emit_void(Opcode::Br, {target});
 }
 
 void IrBuilder::create_cond_br(Value* condition, BasicBlock* if_true, BasicBlock* if_false) {
-    current_block->add_successor(if_true);
-    current_block->add_successor(if_false);
+    if (current_block && if_true) current_block->add_successor(if_true);
+    if (current_block && if_false) current_block->add_successor(if_false);
     emit_void(Opcode::CondBr, {condition, if_true, if_false});
 }
 
@@ -176,7 +186,8 @@ Value* IrBuilder::create_phi(std::shared_ptr<IrType> type, std::string name) {
 }
 
 void IrBuilder::add_phi_incoming(Value* phi, Value* value, BasicBlock* block) {
-    auto* inst = static_cast<Instruction*>(phi);
+    auto* inst = dynamic_cast<Instruction*>(phi);
+    if (!inst) return;
     inst->operands.push_back(value);
     inst->operands.push_back(block);
 }

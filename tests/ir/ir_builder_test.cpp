@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "ir/ir.h"
 
@@ -208,6 +209,35 @@ TEST(IrBuilder, PhiIncomingAppendsValueThenBlock) {
     t.builder.add_phi_incoming(phi, t.i3.get(), t.other);
     t.builder.add_phi_incoming(phi, t.i4.get(), t.block);
     EXPECT_EQ(t.last_line(), "%phi1 = phi 3, label %next, 4, label %bb0");
+}
+
+} // namespace
+
+namespace {
+
+TEST(IrBuilder, CreatingWithoutABlockFailsLoudly) {
+    Module module("m");
+    IrBuilder builder(module);
+    auto one = Constant::int32(1);
+    EXPECT_THROW(builder.create_add(one.get(), one.get()), std::logic_error);
+    EXPECT_THROW(builder.create_ret_void(), std::logic_error);
+    Function* f = module.create_function("f", IrType::get_void());
+    builder.set_current_function(f);
+    EXPECT_THROW(builder.create_br(f->create_block("")), std::logic_error);
+    EXPECT_TRUE(f->blocks[0]->predecessors.empty());
+}
+
+TEST(IrBuilder, MissingOperandsPrintInsteadOfCrashing) {
+    Bench t;
+    Value* sum = t.builder.create_add(nullptr, t.i4.get());
+    EXPECT_FALSE(sum->type);
+    EXPECT_EQ(t.last_line(), "%add1 = add <null>, 4");
+    EXPECT_FALSE(t.builder.create_load(nullptr)->type);
+    EXPECT_FALSE(t.builder.create_load(t.i3.get())->type); // not a pointer
+    EXPECT_FALSE(t.builder.create_call(nullptr, {t.i3.get()})->type);
+    EXPECT_EQ(t.last_line(), "%call4 = call <null>, 3");
+    t.builder.add_phi_incoming(t.i3.get(), t.i4.get(), t.block); // not a phi: ignored
+    EXPECT_TRUE(t.i3->name.empty());
 }
 
 } // namespace

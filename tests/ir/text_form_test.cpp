@@ -148,3 +148,30 @@ TEST(TextForm, OddOperandsAndTypes) {
 }
 
 } // namespace
+
+namespace {
+
+// Unnamed values print their ids, so the ids must not carry over from modules built earlier.
+std::string listing_with_unnamed_values() {
+    Module module("again");
+    Function* f = module.create_function("f", IrType::get_int64());
+    f->add_parameter(std::make_unique<Value>(Value::Kind::Parameter, IrType::get_int64(), ""));
+    IrBuilder b(module, f);
+    b.set_current_block(f->create_block(""));
+    module.add_string_constant("s");
+    Value* sum = b.create_add(f->params[0].get(), f->params[0].get());
+    b.create_ret(sum);
+    return module.to_string();
+}
+
+TEST(TextForm, ListingDoesNotDependOnEarlierModules) {
+    std::string first = listing_with_unnamed_values();
+    Module unrelated("noise");
+    for (int i = 0; i < 10; ++i) unrelated.create_global("g", IrType::get_int32());
+    EXPECT_EQ(listing_with_unnamed_values(), first);
+    EXPECT_EQ(first,
+              "; Module: again\n\n@.str.0 = private constant \"s\"\n\n"
+              "define i64 @f(i64 %2) {\nbb0:\n  %add1 = add %2, %2\n  ret %add1\n}\n\n");
+}
+
+} // namespace
