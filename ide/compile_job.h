@@ -1,0 +1,59 @@
+// Compile and run jobs: the compiler runs as a hidden child on a worker thread that collects
+// its output lines under one lock; the UI thread polls once a frame, shows the lines, and on
+// the end either starts the program or finds the first error and places the cursor on it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct CompileJob {
+  std::thread thread_handle;
+  std::atomic<int> done{0};
+  std::mutex lock;  // guards output_lines while the worker runs
+  std::string command_line;               // the command as the user would read it
+  std::vector<std::string> command_args;  // what is started: compiler, main module, modules
+  std::string work_dir;
+  std::string source_path;
+  std::string exe_path;
+  std::vector<std::string> source_files;
+  std::vector<std::string> output_lines;
+  size_t lines_shown = 0;
+  uint32_t exit_code = 1;
+  int mode = 0;  // 0 Make EXE, 1 compile and run, 2 Immediate line
+};
+
+extern std::string COMPILER_EXE;
+extern CompileJob g_job;
+
+// Mode numbers of start_compile.
+constexpr int kMakeExe = 0, kCompileRun = 1, kImmediate = 2;
+
+std::string get_compiler_exe();
+void start_compile(int mode, const std::string& source);
+unsigned compile_thread(void*);
+void poll_compile_job();
+void run_immediate_line();
+std::string build_run_cmd(const std::string& exe, const std::string& params);
+// Starts cmd (made by build_run_cmd) detached in the EXE's folder.
+bool launch_program(const std::string& exe, const std::string& cmd);
+bool exe_is_stale(const std::string& main);
+
+// The EXE a compile of source produces: its extension replaced by ".exe".
+std::string expected_exe(const std::string& source);
+
+// The error found in a failed job's output.
+struct CompileError {
+  bool found = false;  // a "<line>:<column>" position was found
+  std::string message;
+  std::string module;
+  int line = 0;
+  int column = 0;
+};
+CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
+                                const std::string& source_path, uint32_t exit_code);
+// Splits a stream of output bytes into lines: pending keeps the unfinished tail.
+void take_output_lines(std::string& pending, std::vector<std::string>& out);

@@ -1,0 +1,81 @@
+// The IDE's host layer: the few services whose form differs between a Windows and a POSIX host.
+//
+// Everything the IDE needs from the operating system beyond standard C++ goes through here:
+// starting the compiler hidden with its output on a pipe, starting a built program detached
+// (under Wine on a POSIX host, since the programs are Windows EXEs), the program's own path,
+// the temporary and settings folders, file times, and replacing a file through a temporary
+// file beside it. Nothing is ever run through a shell: programs start from an argument vector.
+// One implementation is compiled per host (host_posix.cpp or host_win32.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Path separator of the host: '\\' on Windows, '/' elsewhere.
+extern const char kPathSep;
+// File name of the compiler program on this host ("tsl6.exe" or "tsl6").
+extern const char* const kCompilerName;
+
+// Full path of the running program; empty when it cannot be had.
+std::string exe_path();
+// Current working directory without a trailing separator; empty when it cannot be had.
+std::string current_dir();
+// True when the file's attributes can be read (it exists).
+bool file_exists(const std::string& path);
+// Last-write time in host units (only compared with each other); false when unreadable.
+bool last_write_time(const std::string& path, int64_t& time);
+
+// The system's temporary folder with its trailing separator; empty when unknown.
+std::string temp_dir();
+// A per-user folder inside the temporary area that only this user can write, created on
+// first use, with its trailing separator; empty when it cannot be made safe.
+std::string private_temp_dir();
+// Folder of the settings file with its trailing separator: the program's own folder, or,
+// when that cannot be written on a POSIX host, a per-user configuration folder.
+std::string settings_dir();
+
+// Writes bytes to path without ever leaving a half-written file under that name: the bytes go
+// to a temporary file in the same folder, which then replaces the old file.
+enum class WriteResult { ok, cannot_create, write_failed };
+WriteResult replace_file(const std::string& path, const std::string& bytes);
+
+// Removes a file; false when it could not be removed.
+bool remove_file(const std::string& path);
+
+// A child process started hidden, its standard output and error on one pipe, its standard
+// input empty. Owned by one thread at a time.
+class PipedChild {
+public:
+  enum class Start { ok, pipe_failed, start_failed };
+
+  PipedChild() = default;
+  PipedChild(const PipedChild&) = delete;
+  PipedChild& operator=(const PipedChild&) = delete;
+  ~PipedChild();
+
+  // argv[0] is the program (a bare name is searched on the PATH); work_dir empty keeps ours.
+  Start start(const std::vector<std::string>& argv, const std::string& work_dir);
+  // Reads up to n bytes of output: the count, 0 at the end, negative on an error.
+  long read(char* buf, size_t n);
+  // Waits for the child without a time limit and returns its exit code.
+  uint32_t wait();
+
+private:
+  void close_all();
+  intptr_t process_ = -1;
+  intptr_t read_end_ = -1;
+};
+
+// Starts exe detached from the IDE with the user's parameter text, in work_dir (ours when
+// empty). On a POSIX host an ".exe" is started under Wine and the parameters are split at
+// blanks (double quotes group) into arguments. True when the process was created.
+bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir);
+
+// Splits a parameter text into arguments at blanks and tabs; double quotes group and are removed.
+std::vector<std::string> split_params(const std::string& params);
+
+}  // namespace host

@@ -1,0 +1,38 @@
+// The program being edited: its main module and further modules, one on screen in g_app.cur and
+// the others in g_app.module_bufs; reading and writing source files; saving, asking before
+// changes are lost, recent files and the window title.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Buffer;
+
+// Case- and separator-insensitive key of a path: lower case, '/' turned into '\'.
+std::string path_key(const std::string& path);
+// The text before the last '\' or '/'; empty when there is none.
+std::string dir_of(const std::string& path);
+// The text after the last '\' or '/' (the whole path when there is none).
+std::string file_name_of(const std::string& path);
+bool prog_has(const std::string& path);
+// path with the extension of its file name (if any) replaced by ext.
+std::string with_extension(const std::string& path, const char* ext);
+// Lines of a text split at line feeds; a final line feed starts no further line.
+std::vector<std::string> split_lines(const std::string& data);
+bool read_whole_file(const std::string& path, std::string& data);
+
+bool read_file_buffer(const std::string& path, Buffer& b);
+bool write_buffer(Buffer& b);
+bool load_file(const std::string& path, bool add_recent);
+void open_path(const std::string& path);
+void do_new();
+bool do_save();
+bool save_all();
+bool confirm_discard();
+bool prog_ready_for_modules();
+void add_module(Buffer&& b);
+void switch_to_file(const std::string& path);
+void add_recent_impl(const std::string& path);
+// The window title for the current program (update_title sets it).
+std::string window_title();
+void update_title();

@@ -1,0 +1,34 @@
+// What the model asks of the shell: native message boxes, the Save As dialog, the window title,
+// keeping the view inside the text, and the tick clock. The shell fills g_shell at start-up; the
+// defaults answer like a user who cancels, so nothing is lost when a hook is missing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+enum class BoxIcon { error, warning, information, question };
+enum class BoxAnswer { yes, no, cancel };
+
+struct ShellHooks {
+  // A native box titled kAppTitle with an OK button.
+  std::function<void(const std::string& text, BoxIcon icon)> message_box;
+  // A native Yes/No/Cancel question titled kAppTitle.
+  std::function<BoxAnswer(const std::string& text)> ask_yes_no_cancel;
+  // The Save As dialog for a BASIC file; false when cancelled.
+  std::function<bool(std::string& path)> save_as_dialog;
+  std::function<void(const std::string& title)> set_window_title;
+  // Keeps the scroll position of cur inside its text.
+  std::function<void()> clamp_scroll;
+  // Milliseconds since some fixed start (the tick of the status-panel timer).
+  std::function<uint32_t()> ticks;
+};
+
+extern ShellHooks g_shell;
+
+void shell_message_box(const std::string& text, BoxIcon icon);
+BoxAnswer shell_ask(const std::string& text);
+bool shell_save_as(std::string& path);
+void shell_set_title(const std::string& title);
+void shell_clamp_scroll();
+uint32_t shell_ticks();
