@@ -1,0 +1,190 @@
+// Instruction selection: one fixed pattern per opcode, no search. This file holds the block
+// walk, the opcode dispatch, conversions and control flow; the arithmetic and memory patterns
+// live in select_integer.cpp, select_float.cpp and select_memory.cpp.
+#include "codegen/code_generator.h"
+
+#include "codegen/ir_queries.h"
+#include "ir/ir.h"
+
+namespace ts::codegen {
+
+using ts::ir::IrTypeKind;
+using ts::ir::Opcode;
+
+// A plain register copy; one that crosses between the register files goes through movq so
+// that a value of an unexpected type still assembles.
+void CodeGenerator::copy_register(Register dst, Register src) {
+    if (is_xmm(dst) == is_xmm(src)) {
+        if (is_xmm(dst))
+            asm_.movsd(dst, src);
+        else
+            asm_.mov(dst, src);
+        return;
+    }
+    asm_.emit_raw("    movq      " + X64Assembler::reg_name(dst) + ", " + X64Assembler::reg_name(src));
+}
+
+void CodeGenerator::generate_block(ts::ir::BasicBlock* block) {
+    if (SimpleRegisterAllocator* simple = simple_allocator()) simple->reset_tracking();
+    asm_.emit_label(get_block_label(block));
+    for (const auto& inst : block->instructions) generate_instruction(inst.get());
+}
+
+void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
+    if (SimpleRegisterAllocator* simple = simple_allocator()) simple->pinned_.clear();
+    if (!instruction->comment.empty()) asm_.emit_comment(instruction->comment);
+    switch (instruction->opcode) {
+    case Opcode::Ret: generate_ret(instruction); break;
+    case Opcode::Br: generate_br(instruction); break;
+    case Opcode::CondBr: generate_cond_br(instruction); break;
+    case Opcode::Add: generate_add(instruction); break;
+    case Opcode::Sub: generate_sub(instruction); break;
+    case Opcode::Mul: generate_mul(instruction); break;
+    case Opcode::Div:
+    case Opcode::IDiv: generate_div(instruction); break;
+    case Opcode::Mod: generate_mod(instruction); break;
+    case Opcode::Neg: generate_neg(instruction); break;
+    case Opcode::FAdd: generate_fadd(instruction); break;
+    case Opcode::FSub: generate_fsub(instruction); break;
+    case Opcode::FMul: generate_fmul(instruction); break;
+    case Opcode::FDiv: generate_fdiv(instruction); break;
+    case Opcode::FNeg: generate_fneg(instruction); break;
+    case Opcode::ICmpEq:
+    case Opcode::ICmpNe:
+    case Opcode::ICmpSlt:
+    case Opcode::ICmpSle:
+    case Opcode::ICmpSgt:
+    case Opcode::ICmpSge: generate_icmp(instruction); break;
+    case Opcode::FCmpOeq:
+    case Opcode::FCmpOne:
+    case Opcode::FCmpOlt:
+    case Opcode::FCmpOle:
+    case Opcode::FCmpOgt:
+    case Opcode::FCmpOge: generate_fcmp(instruction); break;
+    case Opcode::And: generate_and(instruction); break;
+    case Opcode::Or: generate_or(instruction); break;
+    case Opcode::Xor: generate_xor(instruction); break;
+    case Opcode::Not: generate_not(instruction); break;
+    case Opcode::Alloca: break;
+    case Opcode::Load: generate_load(instruction); break;
+    case Opcode::Store: generate_store(instruction); break;
+    case Opcode::GetElementPtr: generate_gep(instruction); break;
+    case Opcode::Trunc:
+    case Opcode::ZExt:
+    case Opcode::PtrToInt:
+    case Opcode::IntToPtr:
+    case Opcode::SExt:
+    case Opcode::FPTrunc:
+    case Opcode::FPExt:
+    case Opcode::FPToSI:
+    case Opcode::SIToFP: generate_conversion(instruction); break;
+    case Opcode::Call: generate_call(instruction); break;
+    case Opcode::Phi: generate_phi(instruction); break;
+    case Opcode::DebugLoc: break;
+    default:
+        if (static_cast<int>(instruction->opcode) != 54)
+            asm_.emit_comment("Unhandled opcode: " +
+                              std::to_string(static_cast<int>(instruction->opcode)));
+        break;
+    }
+    write_home(instruction);
+}
+
+void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {
+    if (instruction->operands.empty()) return;
+    Register s = get_operand_reg(instruction->operands[0]);
+    switch (instruction->opcode) {
+    case Opcode::SExt: {
+        Register d = cg_alloc(instruction);
+        if (kind_of(instruction->operands[0]) == IrTypeKind::Int32 && !is_xmm(s) && !is_xmm(d))
+            asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(X64Assembler::to64bit(d)) + ", " +
+                          X64Assembler::reg_name(X64Assembler::to32bit(X64Assembler::to64bit(s))));
+        else if (d != s)
+            copy_register(d, s);
+        break;
+    }
+    case Opcode::FPTrunc:
+    case Opcode::FPExt: {
+        Register x = gpr_to_xmm(s, Register::XMM0);
+        Register d = ensure_xmm(instruction, cg_alloc(instruction));
+        X64Instruction cvt;
+        cvt.mnemonic = instruction->opcode == Opcode::FPTrunc ? X64Instruction::Mnemonic::CVTSD2SS
+                                                              : X64Instruction::Mnemonic::CVTSS2SD;
+        cvt.operands = {Operand::make_reg(d), Operand::make_reg(x)};
+        asm_.emit(cvt);
+        break;
+    }
+    case Opcode::FPToSI: {
+        Register d = cg_alloc(instruction);
+        Register x = gpr_to_xmm(s, Register::XMM0);
+        if (kind_of(instruction->operands[0]) == IrTypeKind::Double)
+            asm_.cvtsd2si(d, x);
+        else
+            asm_.cvtss2si(d, x);
+        break;
+    }
+    case Opcode::SIToFP: {
+        Register d = cg_alloc(instruction);
+        if (kind_of(instruction) == IrTypeKind::Double)
+            asm_.cvtsi2sd(d, s);
+        else
+            asm_.cvtsi2ss(d, s);
+        break;
+    }
+    default: {
+        Register d = cg_alloc(instruction);
+        if (d != s) copy_register(d, s);
+        break;
+    }
+    }
+}
+
+void CodeGenerator::generate_br(ts::ir::Instruction* instruction) {
+    auto* target = static_cast<ts::ir::BasicBlock*>(instruction->operands[0]);
+    asm_.jmp(get_block_label(target));
+}
+
+void CodeGenerator::generate_cond_br(ts::ir::Instruction* instruction) {
+    ts::ir::Value* condition = instruction->operands[0];
+    std::string if_true = get_block_label(static_cast<ts::ir::BasicBlock*>(instruction->operands[1]));
+    std::string if_false = get_block_label(static_cast<ts::ir::BasicBlock*>(instruction->operands[2]));
+    Register c = get_operand_reg(condition);
+    if (!is_xmm(c)) {
+        asm_.cmp(c, 0);
+        asm_.jne(if_true);
+        asm_.jmp(if_false);
+        return;
+    }
+    asm_.emit_raw("    xorps     xmm2, xmm2");
+    X64Instruction cmp;
+    cmp.mnemonic = kind_of(condition) == IrTypeKind::Double ? X64Instruction::Mnemonic::COMISD
+                                                            : X64Instruction::Mnemonic::COMISS;
+    cmp.operands = {Operand::make_reg(c), Operand::make_reg(Register::XMM2)};
+    asm_.emit(cmp);
+    asm_.jne(if_true);
+    asm_.emit_raw("    jp        " + if_true);
+    asm_.jmp(if_false);
+}
+
+void CodeGenerator::generate_ret(ts::ir::Instruction* instruction) {
+    if (!instruction->operands.empty() && instruction->operands[0] != nullptr) {
+        ts::ir::Value* value = instruction->operands[0];
+        Register r = get_operand_reg(value);
+        if (r != Register::RAX && r != Register::XMM0) {
+            IrTypeKind kind = kind_of(value);
+            if (kind == IrTypeKind::Float)
+                asm_.movss(Register::XMM0, gpr_to_xmm(r, Register::XMM0));
+            else if (kind == IrTypeKind::Double)
+                asm_.movsd(Register::XMM0, gpr_to_xmm(r, Register::XMM0));
+            else
+                copy_register(Register::RAX, r);
+        }
+    }
+    asm_.jmp(".L_" + mangle_asm_symbol(current_function_->name) + "_epilogue");
+}
+
+void CodeGenerator::generate_alloca(ts::ir::Instruction*) {}
+
+void CodeGenerator::generate_phi(ts::ir::Instruction* instruction) { cg_alloc(instruction); }
+
+} // namespace ts::codegen
