@@ -66,7 +66,7 @@ public:
     // Larger binds tighter; 0 outside the range.
     static int precedence(Op op);
     // No operator is right-associative, ^ included.
-    static bool is_right_associative(Op op) { return false; }
+    static bool is_right_associative(Op) { return false; }
 
     Op op = Op::Add;
     ExprPtr left;
