@@ -4,11 +4,10 @@
 // The scan reads the COFF symbol table directly and trusts no count or offset in the file.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "driver/basic_compiler.h"
+#include "driver/file_util.h"
 
 namespace {
 
@@ -99,9 +98,8 @@ std::string BasicCompiler::module_init_name(const std::string& source_path) {
 
 bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx,
                              bool& err, std::vector<std::string>& libs) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string b;
+    if (!read_whole_file(path, b)) return false;
     if (b.size() < kHeaderSize || read_u16(b, 0) != 0x8664) return false;
     uint64_t table = read_u32(b, 8), count = read_u32(b, 12);
     uint64_t strings = table + kSymbolSize * count;

@@ -1,0 +1,20 @@
+// Temporary build files (link log, icon script, DLL stubs) that the compiler writes next to the
+// product and deletes after use. A name is only taken when nothing exists there yet, so that a
+// user's file of the same name is never overwritten and then deleted.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Creates an empty file at `wanted`, or at the first free name `<stem>-2<ext>`, `<stem>-3<ext>`,
+// ... beside it; returns the path taken, or "" when none could be created.
+std::string claim_temp_file(const std::string& wanted);
+
+// Deletes a file, ignoring every error.
+void remove_quietly(const std::string& path);
+
+// Whether anything exists at path; an error while testing counts as absence.
+bool path_exists(const std::filesystem::path& path);
+
+// Reads a whole regular file as bytes; false when it cannot be opened or read (a folder, too).
+bool read_whole_file(const std::filesystem::path& path, std::string& bytes);

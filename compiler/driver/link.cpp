@@ -1,0 +1,87 @@
+// Linking: the main object, the other objects and libraries, the runtime library and SDL2 into
+// an EXE. gcc's messages are captured in a log next to the product, echoed, and on failure
+// explained in BASIC terms first.
+#include <iostream>
+
+#include "driver/basic_compiler.h"
+#include "driver/file_util.h"
+#include "driver/host/host.h"
+#include "driver/link_parts.h"
+#include "driver/tool_command.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSystemLibraries[] = {
+    "-static-libgcc", "-static-libstdc++", "-lmingwex", "-lmsvcrt", "-lgcc", "-lkernel32",
+    "-luser32", "-lgdi32", "-lcomdlg32", "-lwinmm", "-limm32", "-lversion", "-lole32",
+    "-loleaut32", "-lshell32", "-lsetupapi", "-lwinspool", "-lcfgmgr32", "-lhid"};
+
+ToolCommand find_gcc(const fs::path& compiler_dir) {
+    std::vector<std::string> places;
+    for (const auto& f : ts::host::gcc_files())
+        places.push_back((compiler_dir / "c_compiler" / "bin" / f).string());
+    return find_tool(places, ts::host::gcc_program());
+}
+
+}  // namespace
+
+bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& out_path, bool dll) {
+    const fs::path runtime_lib = compiler_dir / "runtime" / "lib" / "librt.a";
+    if (!path_exists(runtime_lib)) {
+        std::cerr << "Error: runtime library not found at: " << runtime_lib.string() << "\n"
+                  << "       Rebuild with:  mingw32-make runtime" << std::endl;
+        return false;
+    }
+    ToolCommand cmd = find_gcc(compiler_dir);
+    const auto candidates = sdl2_candidates(compiler_dir);
+    std::string sdl2_lib;
+    bool sdl2_static = false;
+    if (!find_sdl2(candidates, sdl2_lib, sdl2_static)) {
+        report_sdl2_missing(compiler_dir, candidates);
+        return false;
+    }
+    if (dll) {
+        std::cerr << "Error: DLL builds are not available yet" << std::endl;
+        return false;
+    }
+    cmd.arg("-nostartfiles").arg("-e").arg("_start").arg("-static");
+    cmd.arg("-Wl,--subsystem,windows").arg("-Wl,--stack,536870912").path(obj_path);
+
+    std::string icon_obj;
+    if (!exe_icon.empty() && compile_icon(out_path, icon_obj)) cmd.path(icon_obj);
+    for (const auto* list : {&objects, &archives, &lib_files})
+        for (const auto& f : *list) cmd.path(f);
+    cmd.path(runtime_lib.string()).arg("-o").path(out_path);
+    cmd.joined("-L", sdl2_lib).arg(sdl2_static ? "-lSDL2" : "-l:libSDL2.dll.a");
+    for (const char* lib : kSystemLibraries) cmd.arg(lib);
+    for (const auto& d : lib_dirs) cmd.joined("-L", d);
+    std::vector<std::string> copy_list;
+    for (const auto& lib : link_libs) add_link_library(cmd, lib, copy_list);
+
+    std::cerr << "  Linking: " << (uses_graphics ? "SDL2 graphics" : "console") << " mode\n"
+              << "  $ " << cmd.text() << std::endl;
+
+    const fs::path out_dir = fs::path(out_path).parent_path();
+    const std::string log =
+        claim_temp_file((out_dir / (fs::path(out_path).stem().string() + "_link.txt")).string());
+    if (log.empty()) {
+        std::cerr << "Error: cannot create the link log next to " << out_path << std::endl;
+        return false;
+    }
+    std::cout.flush();
+    int code = cmd.run(log);
+    const auto lines = take_log_lines(log);
+    if (code != 0) {
+        explain_link_failure(lines);
+        for (const auto& l : lines) std::cerr << "  " << l << "\n";
+        std::cerr << "Error: linker failed (exit " << code << ")." << std::endl;
+        return false;
+    }
+    for (const auto& l : lines) std::cerr << "  " << l << "\n";
+    std::cerr.flush();
+    copy_dlls(copy_list, out_path);
+    if (uses_graphics) place_sdl2_dll(sdl2_lib, compiler_dir, out_dir);
+    return true;
+}

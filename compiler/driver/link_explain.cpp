@@ -1,0 +1,91 @@
+// Link failures in BASIC terms: a library that is not there, and a procedure that is called but
+// defined nowhere (its assembler symbol turned back into the BASIC name with its suffix).
+#include <iostream>
+#include <set>
+#include <string_view>
+
+#include "driver/basic_compiler.h"
+#include "driver/preprocessor_state.h"
+
+namespace {
+
+struct SuffixRow {
+    std::string_view ending;
+    char suffix;
+};
+
+constexpr SuffixRow sfx[] = {{"_i16", '%'}, {"_i32", '&'}, {"_f32", '!'},
+                             {"_f64", '#'}, {"_str", '$'}, {"_cur", '@'}};
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string basic_name(const std::string& symbol) {
+    for (const auto& row : sfx) {
+        if (symbol.size() > row.ending.size() && symbol.ends_with(row.ending))
+            return symbol.substr(0, symbol.size() - row.ending.size()) + row.suffix;
+    }
+    return symbol;
+}
+
+// The folder and declaration that asked for a missing library, as far as the build knows.
+void explain_missing_library(const std::string& name) {
+    std::string declaration = "DECLARE LIBRARY \"" + name + "\"", folder;
+    for (const auto& [lib, dir] : g_libs_not_here) {
+        if (upper(lib) == upper(name)) {
+            folder = dir;
+            break;
+        }
+    }
+    if (folder.empty()) {
+        for (const auto& entry : g_pp_libs) {
+            auto slash = entry.find_last_of("/\\");
+            std::string last = slash == std::string::npos ? entry : entry.substr(slash + 1);
+            if (upper(last) == upper(name)) {
+                folder = slash == std::string::npos ? "" : entry.substr(0, slash);
+                declaration = name + ".bi";
+                break;
+            }
+        }
+    }
+    std::cerr << "Error: library " << name << " not found (" << declaration << "). " << name
+              << ".dll was not found";
+    if (!folder.empty()) std::cerr << " in " << folder;
+    std::cerr << ". Put it there, or if it is a TarselBASIC DLL, make it from " << name
+              << ".BAS with Make DLL File (Ctrl+F11)." << std::endl;
+}
+
+}  // namespace
+
+void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) const {
+    static constexpr std::string_view kNoLib = "cannot find -l";
+    static constexpr std::string_view kUndefined = "undefined reference to `";
+    std::set<std::string> libraries, procedures;
+    int explained = 0;
+    for (const auto& line : lines) {
+        if (auto at = line.find(kNoLib); at != std::string::npos) {
+            std::string rest = line.substr(at + kNoLib.size());
+            std::string name = rest.substr(0, rest.find_first_of(": \t"));
+            if (name.empty() || !libraries.insert(name).second) continue;
+            explain_missing_library(name);
+            ++explained;
+        } else if (auto at = line.find(kUndefined); at != std::string::npos) {
+            std::string rest = line.substr(at + kUndefined.size());
+            std::string symbol = rest.substr(0, rest.find('\''));
+            if (symbol.starts_with("rt_") || symbol.starts_with("SDL_") || symbol.starts_with("__"))
+                continue;
+            std::string name = basic_name(symbol);
+            if (!procedures.insert(name).second || procedures.size() > 8) continue;
+            std::cerr << "Error: " << name << " is called but not defined: there is no SUB or "
+                      << "FUNCTION " << name << " in the program, and no DECLARE LIBRARY or "
+                      << "$INCLUDE (.bi) that brings it in." << std::endl;
+            ++explained;
+        }
+    }
+    if (explained == 0)
+        std::cerr << "Error: the program could not be linked (the linker's messages follow)."
+                  << std::endl;
+}

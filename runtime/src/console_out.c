@@ -1,0 +1,19 @@
+/* Standard output of a generated program.
+ *
+ * Text is CP437 bytes. When standard output is a file or a pipe it is written there unchanged
+ * with WriteFile (WriteConsoleA fails on redirected handles), so that a program's output can be
+ * captured byte for byte. */
+#include <stdint.h>
+#include <windows.h>
+
+void rt_con_write(const char *bytes, int64_t count) {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out == NULL || out == INVALID_HANDLE_VALUE || bytes == NULL) return;
+    while (count > 0) {
+        DWORD chunk = count > 0x10000 ? 0x10000 : (DWORD)count;
+        DWORD written = 0;
+        if (!WriteFile(out, bytes, chunk, &written, NULL) || written == 0) return;
+        bytes += written;
+        count -= written;
+    }
+}

@@ -1,0 +1,91 @@
+// Link failures explained in BASIC terms, from the linker's lines.
+#include <gtest/gtest.h>
+
+#include "driver/basic_compiler.h"
+#include "driver/preprocessor_state.h"
+
+namespace {
+
+std::string explain(const std::vector<std::string>& lines) {
+    BasicCompiler c;
+    testing::internal::CaptureStderr();
+    c.explain_link_failure(lines);
+    return testing::internal::GetCapturedStderr();
+}
+
+const std::string kGeneral =
+    "Error: the program could not be linked (the linker's messages follow).\n";
+
+std::string undefined(const std::string& name) {
+    return "Error: " + name + " is called but not defined: there is no SUB or FUNCTION " + name +
+           " in the program, and no DECLARE LIBRARY or $INCLUDE (.bi) that brings it in.\n";
+}
+
+std::string ld_undefined(const std::string& symbol) {
+    return "/usr/bin/x86_64-w64-mingw32-ld: prog.obj:prog.asm:(.text+0x1c): undefined reference to `" +
+           symbol + "'";
+}
+
+struct Globals {
+    Globals() { clear(); }
+    ~Globals() { clear(); }
+    static void clear() {
+        g_pp_libs.clear();
+        g_libs_not_here.clear();
+    }
+};
+
+}  // namespace
+
+TEST(ExplainLinkFailure, UndefinedProceduresGetTheirBasicNames) {
+    struct Case { std::string symbol, expect; };
+    const Case cases[] = {
+        {"COUNT_i32", undefined("COUNT&")},
+        {"Total_f64", undefined("Total#")},
+        {"NAME_str", undefined("NAME$")},
+        {"small_i16", undefined("small%")},
+        {"ratio_f32", undefined("ratio!")},
+        {"money_cur", undefined("money@")},
+        {"_i32", undefined("_i32")},
+        {"PLAIN", undefined("PLAIN")},
+        {"rt_print_int", kGeneral},
+        {"SDL_Init", kGeneral},
+        {"__chkstk", kGeneral},
+    };
+    for (const auto& c : cases) EXPECT_EQ(explain({ld_undefined(c.symbol)}), c.expect) << c.symbol;
+}
+
+TEST(ExplainLinkFailure, AtMostEightProceduresEachOnce) {
+    std::vector<std::string> lines;
+    std::string expect;
+    for (int i = 0; i < 10; ++i) {
+        lines.push_back(ld_undefined("P" + std::to_string(i)));
+        lines.push_back(ld_undefined("P" + std::to_string(i)));
+        if (i < 8) expect += undefined("P" + std::to_string(i));
+    }
+    EXPECT_EQ(explain(lines), expect);
+}
+
+TEST(ExplainLinkFailure, MissingLibraryNamesTheDeclarationThatAskedForIt) {
+    Globals g;
+    const std::string line =
+        "/usr/bin/x86_64-w64-mingw32-ld: cannot find -lmylib: No such file or directory";
+    const std::string tail =
+        ". Put it there, or if it is a TarselBASIC DLL, make it from mylib.BAS with Make DLL "
+        "File (Ctrl+F11).\n";
+    EXPECT_EQ(explain({line, line}), "Error: library mylib not found (DECLARE LIBRARY \"mylib\"). "
+                                     "mylib.dll was not found" + tail);
+
+    g_pp_libs = {"/work/other", "/work/MyLib"};
+    EXPECT_EQ(explain({line}), "Error: library mylib not found (mylib.bi). mylib.dll was not "
+                               "found in /work" + tail);
+
+    g_libs_not_here = {{"MYLIB", "/app"}};
+    EXPECT_EQ(explain({line}), "Error: library mylib not found (DECLARE LIBRARY \"mylib\"). "
+                               "mylib.dll was not found in /app" + tail);
+}
+
+TEST(ExplainLinkFailure, NothingRecognisedGivesTheGeneralLine) {
+    EXPECT_EQ(explain({}), kGeneral);
+    EXPECT_EQ(explain({"collect2: error: ld returned 1 exit status", "cannot find -l"}), kGeneral);
+}

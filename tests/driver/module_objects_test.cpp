@@ -1,0 +1,135 @@
+// Module initialiser names and the marker scan of real NASM-made objects, whole and damaged.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "driver/basic_compiler.h"
+#include "test_support.h"
+
+using namespace test;
+
+namespace {
+
+struct Scan {
+    bool ok = false;
+    std::vector<std::string> inits, libs;
+    bool gfx = false, err = false;
+    std::string messages;
+};
+
+Scan scan(const fs::path& obj) {
+    Scan s;
+    testing::internal::CaptureStderr();
+    s.ok = BasicCompiler::scan_obj(obj.string(), s.inits, s.gfx, s.err, s.libs);
+    s.messages = testing::internal::GetCapturedStderr();
+    return s;
+}
+
+const char* kMarkedModule =
+    "extern TSL6_MODINIT_OTHER\n"   // only referenced: not this module's
+    "extern TSL6_ERR_OTHER\n"
+    "section .text\n"
+    "global TSL6_MODINIT_PROG\n"
+    "TSL6_MODINIT_PROG:\n"
+    "    call TSL6_MODINIT_OTHER\n"
+    "    lea rax, [rel TSL6_ERR_OTHER]\n"
+    "TSL6_ERR_LOCAL:\n"               // a local label, not an external symbol
+    "    ret\n"
+    "section .data\n"
+    "global TSL6_GFX_PROG\n"
+    "TSL6_GFX_PROG: db 0\n"
+    "global TSL6_LIB_433A5C6C6962735C666F6F_PROG\n"
+    "TSL6_LIB_433A5C6C6962735C666F6F_PROG: db 0\n"
+    "global TSL6_LIB_414_PROG\n"
+    "TSL6_LIB_414_PROG: db 0\n"
+    "global TSL6_LIB__PROG\n"
+    "TSL6_LIB__PROG: db 0\n"
+    "global TSL6_LIB_6D796C6962\n"
+    "TSL6_LIB_6D796C6962: db 0\n";
+
+}  // namespace
+
+TEST(ModuleObjects, InitialiserNames) {
+    struct Case { std::string path, name; };
+    const Case cases[] = {
+        {"prog.bas", "TSL6_MODINIT_PROG"},
+        {"a b.bas", "TSL6_MODINIT_A_B"},
+        {".bas", "TSL6_MODINIT__BAS"},
+        {"dir/my-mod.rev.bas", "TSL6_MODINIT_MY_MOD_REV"},
+        {"Mod2", "TSL6_MODINIT_MOD2"},
+        {"caf\xe9.bas", "TSL6_MODINIT_CAF_"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BasicCompiler::module_init_name(c.path), c.name) << c.path;
+}
+
+TEST(ModuleObjects, ScanReadsTheMarkersThatTheObjectDefines) {
+    fs::path dir = scratch_dir("scan_markers");
+    Scan s = scan(assemble(dir, "prog", kMarkedModule));
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.inits, std::vector<std::string>{"TSL6_MODINIT_PROG"});
+    EXPECT_TRUE(s.gfx);
+    EXPECT_FALSE(s.err) << "referenced and local error markers must not count";
+    EXPECT_EQ(s.libs, (std::vector<std::string>{"C:\\libs\\foo", "A", "mylib"}));
+    EXPECT_EQ(s.messages, "");
+}
+
+TEST(ModuleObjects, FlagsAreNeverReset) {
+    fs::path dir = scratch_dir("scan_flags");
+    Scan s;
+    s.gfx = s.err = true;
+    BasicCompiler::scan_obj(assemble(dir, "plain", "section .text\nret\n").string(), s.inits,
+                            s.gfx, s.err, s.libs);
+    EXPECT_TRUE(s.gfx && s.err);
+}
+
+TEST(ModuleObjects, ADamagedLibraryMarkerIsIgnoredWithAWarning) {
+    fs::path dir = scratch_dir("scan_damaged_marker");
+    fs::path obj = assemble(dir, "odd",
+                            "section .data\n"
+                            "global TSL6_LIB_4G41_M\nTSL6_LIB_4G41_M: db 0\n"
+                            "global TSL6_LIB_0041_M\nTSL6_LIB_0041_M: db 0\n"
+                            "global TSL6_LIB_42_M\nTSL6_LIB_42_M: db 0\n");
+    Scan s = scan(obj);
+    EXPECT_TRUE(s.ok);
+    EXPECT_EQ(s.libs, std::vector<std::string>{"B"});
+    EXPECT_NE(s.messages.find("TSL6_LIB_4G41_M in " + obj.string()), std::string::npos) << s.messages;
+    EXPECT_NE(s.messages.find("TSL6_LIB_0041_M"), std::string::npos) << s.messages;
+}
+
+TEST(ModuleObjects, UnreadableAndForeignFilesGiveFalse) {
+    fs::path dir = scratch_dir("scan_foreign");
+    write_file(dir / "text.obj", "this is not an object file at all");
+    write_file(dir / "short.obj", std::string("\x64\x86", 2));
+    EXPECT_FALSE(scan(dir / "missing.obj").ok);
+    EXPECT_FALSE(scan(dir / "text.obj").ok);
+    EXPECT_FALSE(scan(dir / "short.obj").ok);
+    EXPECT_FALSE(scan(dir).ok);  // a folder
+}
+
+// Every truncation and a few thousand bit flips of a real object: the scan may find less or
+// give false, but never crashes, hangs or reports a marker the bytes do not hold.
+TEST(ModuleObjects, DamagedObjectsNeverCrashTheScan) {
+    fs::path dir = scratch_dir("scan_fuzz");
+    const std::string whole = read_file(assemble(dir, "prog", kMarkedModule));
+    const fs::path damaged = dir / "damaged.obj";
+    for (size_t len = 0; len < whole.size(); ++len) {
+        write_file(damaged, whole.substr(0, len));
+        Scan s = scan(damaged);
+        if (len < 20) EXPECT_FALSE(s.ok) << len;
+    }
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = whole;
+        int flips = 1 + static_cast<int>(rng() % 4);
+        for (int i = 0; i < flips; ++i) bytes[rng() % bytes.size()] ^= static_cast<char>(1 << (rng() % 8));
+        write_file(damaged, bytes);
+        scan(damaged);
+    }
+    // The header's own fields: a huge symbol count or offset must be refused, not followed.
+    for (size_t field : {8u, 12u}) {
+        std::string bytes = whole;
+        for (size_t i = 0; i < 4; ++i) bytes[field + i] = '\xff';
+        write_file(damaged, bytes);
+        EXPECT_FALSE(scan(damaged).ok) << field;
+    }
+}
