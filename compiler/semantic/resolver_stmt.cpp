@@ -38,10 +38,16 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         case 23: resolve_dim(static_cast<DimStmt&>(*stmt)); break;
         case 24: resolve_redim(static_cast<RedimStmt&>(*stmt)); break;
         case 25: resolve_static(static_cast<StaticStmt&>(*stmt)); break;
-        case 26:
-            for (const auto& name : static_cast<SharedStmt&>(*stmt).names)
-                if (Symbol* sym = symbol_table.lookup(name)) sym->is_shared = true;
+        case 26: {
+            // SHARED A() names the array A, which lives under its own key.
+            auto& shared = static_cast<SharedStmt&>(*stmt);
+            for (std::size_t i = 0; i < shared.names.size(); ++i) {
+                bool is_array = i < shared.is_array.size() && shared.is_array[i];
+                Symbol* sym = is_array ? symbol_table.lookup_array(shared.names[i]) : symbol_table.lookup(shared.names[i]);
+                if (sym) sym->is_shared = true;
+            }
             break;
+        }
         case 28: resolve_const(static_cast<ConstStmt&>(*stmt)); break;
         case 31:
             if (auto* sub = dynamic_cast<SubStmt*>(stmt)) resolve_sub_body(*sub);
@@ -181,6 +187,11 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
 void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
     for (auto& var : redim.variables) {
         Symbol* array = symbol_table.lookup_array(var.name);
+        // A procedure sees the main program's arrays only through SHARED or COMMON; without
+        // either, its REDIM makes an array of its own.
+        if (array && array->scope != symbol_table.current_scope && symbol_table.current_scope->kind != Scope::Kind::Global &&
+            array->scope == symbol_table.global_scope.get() && !array->is_shared && !array->is_common)
+            array = nullptr;
         if (!array) {
             TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
             array = declare_variable(var.name, type, redim.is_shared, false, true);

@@ -158,6 +158,55 @@ TEST(ResolverTree, WarningsAloneSucceedAndCountsReset) {
     EXPECT_EQ(resolver.error_count, 0u);
 }
 
+std::unique_ptr<ast::OpenStmt> open_file(int number, std::uint32_t line) {
+    auto stmt = at(std::make_unique<ast::OpenStmt>(), line);
+    stmt->file_number = number;
+    stmt->span.start.file = "t.bas";
+    return stmt;
+}
+
+TEST(ResolverTree, FileNumbersStillOpen) {
+    ast::Program program;
+    program.statements.push_back(open_file(1, 1));
+    program.statements.push_back(open_file(1, 2));
+    auto close = at(std::make_unique<ast::CloseStmt>(), 3);
+    close->file_numbers = {1};
+    program.statements.push_back(std::move(close));
+    program.statements.push_back(open_file(1, 4));
+    program.statements.push_back(open_file(2, 5));
+    program.statements.push_back(at(std::make_unique<ast::CloseStmt>(), 6));  // plain CLOSE
+    program.statements.push_back(open_file(2, 7));
+    auto branch = at(std::make_unique<ast::IfStmt>(), 8);
+    branch->branches.emplace_back();
+    branch->branches.back().condition = num(1);
+    program.statements.push_back(std::move(branch));
+    program.statements.push_back(open_file(2, 9));
+    program.statements.push_back(open_file(2, 10));
+    EXPECT_EQ(resolve(program),
+              (Lines{"Semantic warning: File #1 may already be open (previous OPEN at t.bas:1:1) at 2:1",
+                     "Semantic warning: File #2 may already be open (previous OPEN at t.bas:9:1) at 10:1"}));
+}
+
+TEST(ResolverTree, MethodOfSomethingThatIsNoControl) {
+    ast::Program program;
+    auto decl = at(std::make_unique<ast::GuiControlStmt>(), 1);
+    decl->decls.push_back({ast::GuiControlStmt::Control::Form, "Form1"});
+    decl->decls.push_back({ast::GuiControlStmt::Control::CommandButton, "Button1"});
+    program.statements.push_back(std::move(decl));
+    auto call = [](const std::string& object, const std::string& method, const std::string& arg, std::uint32_t line) {
+        auto stmt = at(std::make_unique<ast::GuiMethodStmt>(), line);
+        stmt->object = object;
+        stmt->method = method;
+        if (!arg.empty()) stmt->args.push_back(id(arg));
+        return stmt;
+    };
+    program.statements.push_back(call("Frm", "Show", "", 2));
+    program.statements.push_back(call("Form1", "AddControl", "Button1", 3));
+    program.statements.push_back(call("Form1", "AddControl", "Form1", 4));
+    EXPECT_EQ(resolve(program), (Lines{"Semantic error: 'Frm' is not a form or control (method Show) at 2:1",
+                                       "Semantic error: AddControl needs the name of a control at 4:1"}));
+}
+
 TEST(ResolverTree, RegistersTheFurtherBuiltins) {
     ast::Program program;
     SymbolTable table;

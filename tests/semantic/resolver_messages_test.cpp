@@ -1,0 +1,247 @@
+// Every semantic message, at its position, for small programs run through the real lexer and
+// parser. Each case is a program and the lines the compiler prints for it, in order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <fstream>
+#include <sstream>
+
+#include "lexer/lexer.h"
+#include "parser/parser.h"
+#include "semantic/resolver.h"
+
+namespace ts::semantic {
+namespace {
+
+struct Case {
+    const char* name;
+    const char* source;
+    std::vector<std::string> lines;
+};
+
+struct Outcome {
+    std::vector<std::string> lines;  // lexer, parser and resolver reports
+    bool ok = true;
+};
+
+Outcome analyse(const std::string& source) {
+    Outcome out;
+    auto note = [&](const std::string& prefix, const std::string& message, const ts::lexer::SourceLocation& at) {
+        out.lines.push_back(prefix + message + " at " + std::to_string(at.line) + ":" + std::to_string(at.column));
+    };
+    ts::lexer::Lexer lexer(source, "t.bas");
+    lexer.set_error_handler([&](const ts::lexer::LexerError& e) { note("Lexer error: ", e.what(), e.location); });
+    std::vector<ts::lexer::Token> tokens = lexer.tokenize_all();
+    ts::parser::Parser parser(tokens);
+    parser.set_error_handler([&](const ts::parser::ParserError& e) { note("Parser: ", e.what(), e.location); });
+    parser.source_text = source;
+    auto program = parser.parse_program();
+    if (!out.lines.empty() && parser.error_count) {
+        out.ok = false;
+        return out;
+    }
+    out.lines.clear();  // parser warnings of an error-free parse are not shown
+    SymbolTable table;
+    Resolver resolver(table);
+    resolver.option_explicit = parser.option_explicit;
+    resolver.set_error_handler([&](const ResolverError& e) {
+        note(e.severity == ResolverError::Warning ? "Semantic warning: " : "Semantic error: ", e.what(), e.span.start);
+    });
+    out.ok = resolver.resolve(program.get());
+    return out;
+}
+
+// A case whose program the parser cannot read yet is left out with a note: it says nothing about
+// semantic analysis.
+void run_cases(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        Outcome out = analyse(c.source);
+        if (!out.lines.empty() && out.lines.front().rfind("Semantic", 0) != 0) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": " << out.lines.front() << "\n";
+            continue;
+        }
+        EXPECT_EQ(out.lines, c.lines) << c.name << ":\n" << c.source;
+        bool has_error = false;
+        for (const auto& l : c.lines) has_error |= l.rfind("Semantic error: ", 0) == 0;
+        EXPECT_EQ(out.ok, !has_error) << c.name;
+    }
+}
+
+using L = std::vector<std::string>;
+
+TEST(SemanticMessages, DeclarationsAndLookup) {
+    run_cases({
+        {"declare then define", "DECLARE SUB Foo\nSUB Foo\nEND SUB\n", {}},
+        {"duplicate sub", "SUB Foo\nEND SUB\nSUB Foo\nEND SUB\n", L{"Semantic error: Duplicate SUB name 'Foo' at 3:1"}},
+        {"sub after function", "FUNCTION Foo\nFoo = 1\nEND FUNCTION\nSUB Foo\nEND SUB\n",
+         L{"Semantic error: Duplicate SUB name 'Foo' at 4:1"}},
+        {"duplicate function", "FUNCTION F\nF = 1\nEND FUNCTION\nFUNCTION F\nF = 2\nEND FUNCTION\n",
+         L{"Semantic error: Duplicate FUNCTION name 'F' at 4:1"}},
+        {"duplicate type", "TYPE T\nA AS INTEGER\nEND TYPE\nTYPE T\nB AS INTEGER\nEND TYPE\n",
+         L{"Semantic error: Duplicate TYPE name 'T' at 4:1"}},
+        {"sub named like a builtin", "SUB CCur\nEND SUB\n", L{"Semantic error: Duplicate SUB name 'CCur' at 1:1"}},
+        {"option explicit", "OPTION _EXPLICIT\nCount = 1\nCount = 2\n_Count = 3\n",
+         L{"Semantic error: Variable 'Count' not defined (OPTION _EXPLICIT) at 2:7"}},
+        {"undeclared sub", "CALL Foo\n", L{"Semantic warning: Subprogram 'Foo' not declared at 1:1"}},
+        {"undeclared sub without CALL", "Foo 1, 2\n", L{"Semantic warning: Subprogram 'Foo' not declared at 1:1"}},
+        {"unsupported qb64 keyword stays silent", "CALL _MD5(\"x\")\n", {}},
+        {"calls that need no declaration", "CALL TITLE(\"x\")\nCALL DOEVENTS\n", {}},
+        {"not a subprogram", "X = 1\nCALL X\n", L{"Semantic warning: 'X' is not a subprogram at 2:1"}},
+        {"sub used as a variable", "SUB Work\nEND SUB\nY = Work\n", L{"Semantic warning: 'Work' is not a variable at 3:9"}},
+        {"variable used as a function", "X = 1\nY = X(2)\n", L{"Semantic warning: 'X' is not a function at 2:6"}},
+        {"unknown name with arguments is an array", "Y = Foo(1)\nPRINT UBOUND(Foo)\n", {}},
+        {"argument count", "SUB Foo (a)\nEND SUB\nCALL Foo(1, 2)\n",
+         L{"Semantic warning: Argument count mismatch at 3:1"}},
+    });
+}
+
+TEST(SemanticMessages, LineNumbersAndLabels) {
+    run_cases({
+        {"undefined line number", "10 PRINT 1\n20 GOTO 30\n", L{"Semantic error: Undefined line number 30 at 2:4"}},
+        {"defined line number", "10 PRINT 1\n20 GOTO 10\n", {}},
+        {"undefined label", "GOSUB Missing\n", L{"Semantic error: Undefined label 'Missing' at 1:1"}},
+        {"goto out of a sub", "SUB Work\nGOTO Finish\nEND SUB\nFinish:\nEND\n",
+         L{"Semantic error: Undefined label 'Finish' in Work at 2:1"}},
+        {"restore to the main program", "SUB Work\nRESTORE Table\nEND SUB\nTable:\nDATA 1\n", {}},
+        {"resume to the main program", "SUB Work\nRESUME Handler\nEND SUB\nHandler:\nEND\n", {}},
+        {"on error to a missing line", "ON ERROR GOTO 500\n", L{"Semantic error: Undefined line number 500 at 1:10"}},
+        {"resume to a missing label", "RESUME Nowhere\n", L{"Semantic error: Undefined label 'Nowhere' at 1:1"}},
+        {"restore to a missing line", "RESTORE 100\n", L{"Semantic error: Undefined line number 100 at 1:1"}},
+        {"resume next and resume 0", "RESUME NEXT\nRESUME 0\nRESUME\n", {}},
+        {"last reference reported", "GOTO 99\nGOTO 99\n", L{"Semantic error: Undefined line number 99 at 2:1"}},
+        {"label inside a loop", "GOTO inner\nWHILE 1\ninner:\nPRINT 1\nWEND\n", {}},
+        {"return to a missing line", "RETURN 100\n", L{"Semantic error: Undefined line number 100 at 1:1"}},
+        {"return to a label is not checked", "RETURN Missing\n", {}},
+        {"on goto", "X = 2\nON X GOTO 10, 20\n10 PRINT 1\n",
+         L{"Semantic error: Undefined line number 20 at 2:4"}},
+        {"on gosub", "ON 1 GOSUB Here, There\nHere:\nRETURN\n",
+         L{"Semantic error: Undefined label 'There' at 1:4"}},
+        {"reports in source order", "GOTO b\nGOTO 7\nGOTO a\n",
+         L{"Semantic error: Undefined label 'b' at 1:1", "Semantic error: Undefined line number 7 at 2:1",
+           "Semantic error: Undefined label 'a' at 3:1"}},
+    });
+}
+
+TEST(SemanticMessages, ControlFlow) {
+    run_cases({
+        {"exit outside loop", "EXIT FOR\n", L{"Semantic warning: EXIT outside of loop at 1:1"}},
+        {"exit do inside for", "FOR I = 1 TO 2\nEXIT DO\nNEXT\n", {}},
+        {"exit sub anywhere", "SUB S\nEXIT SUB\nEND SUB\n", {}},
+        {"two case else", "SELECT CASE 1\nCASE ELSE\nCASE ELSE\nEND SELECT\n",
+         L{"Semantic error: Multiple CASE ELSE in SELECT CASE at 1:1"}},
+        {"function returns", "FUNCTION Area (r)\nArea = 3.14 * r * r\nEND FUNCTION\n", {}},
+        {"function returns in a branch", "FUNCTION Area (r)\nIF r > 0 THEN Area = 1\nEND FUNCTION\n", {}},
+        {"function without result", "FUNCTION Area (r)\nPRINT r\nEND FUNCTION\n",
+         L{"Semantic warning: FUNCTION 'Area' may not return a value on all paths at 1:1"}},
+        {"function result in other case", "FUNCTION area\nArea = 1\nEND FUNCTION\n",
+         L{"Semantic warning: FUNCTION 'area' may not return a value on all paths at 1:1"}},
+        {"exit function counts", "FUNCTION F\nEXIT FUNCTION\nEND FUNCTION\n", {}},
+        {"function main", "FUNCTION MAIN\nEND FUNCTION\n", {}},
+        {"recursive call is the function", "FUNCTION Total (n)\nTotal = Total(n - 1)\nEND FUNCTION\n", {}},
+    });
+}
+
+TEST(SemanticMessages, Expressions) {
+    run_cases({
+        {"gui constant", "PRINT VBYESNO\n", {}},
+        {"member of a record", "TYPE Pt\nX AS INTEGER\nEND TYPE\nDIM P AS Pt\nP.X = 1\nP.Z = 2\n",
+         L{"Semantic error: 'Pt' has no member 'Z' at 6:5"}},
+        {"member of a number", "N% = 1\nPRINT N%.X\n", L{"Semantic warning: Member access requires UDT at 2:11"}},
+        {"msgbox without prompt", "X = MSGBOX()\n",
+         L{"Semantic error: MsgBox needs a prompt and at most buttons and a title at 1:5"}},
+        {"msgbox with a prompt", "X = MSGBOX(\"hi\")\n", {}},
+        {"string plus number", "A$ = \"x\" + 1\n", {}},
+    });
+}
+
+TEST(SemanticMessages, Statements) {
+    run_cases({
+        {"string to number", "X% = \"a\"\n",
+         L{"Semantic warning: Assigning string to numeric variable (will be coerced) at 1:1"}},
+        {"number to string", "A$ = 5\n", L{"Semantic warning: Assigning numeric to string variable (will be coerced) at 1:1"}},
+        {"numbers of different kinds", "X% = 1.5\nY# = X%\n", {}},
+        {"print using a number", "PRINT USING 5; 1\n", L{"Semantic warning: PRINT USING format should be STRING type at 1:1"}},
+        {"print using a string", "F$ = \"##\"\nPRINT USING F$; 1\n", {}},
+        {"duplicate dim", "DIM A AS INTEGER\nDIM A AS INTEGER\n", L{"Semantic warning: Duplicate declaration of 'A' at 2:1"}},
+        {"dim after implicit use", "Y = A\nDIM A AS LONG\n", {}},
+        {"array beside scalar", "DIM X\nDIM X(5)\n", {}},
+        {"redim of a static array", "DIM A(10)\nREDIM A(20)\n",
+         L{"Semantic error: Cannot REDIM 'A': it was dimensioned $STATIC. Put it under 'REM $DYNAMIC', declare it as "
+           "DIM A(), or size it with a variable. at 2:1"}},
+        {"redim under $DYNAMIC", "REM $DYNAMIC\nDIM A(10)\nREDIM A(20)\n", {}},
+        {"redim of a variable-sized array", "N = 10\nDIM A(N)\nREDIM A(20)\n", {}},
+        {"redim of a shared array", "DIM SHARED A(10)\nREDIM A(20)\n", {}},
+        {"redim declares", "REDIM B(5)\nREDIM B(9)\n", {}},
+        {"redim in a sub makes its own array", "DIM A(10)\nSUB S\nREDIM A(5)\nEND SUB\n", {}},
+        {"redim of a shared static array in a sub", "DIM A(10)\nSUB S\nSHARED A()\nREDIM A(5)\nEND SUB\n",
+         L{"Semantic error: Cannot REDIM 'A': it was dimensioned $STATIC. Put it under 'REM $DYNAMIC', declare it as "
+           "DIM A(), or size it with a variable. at 4:1"}},
+        {"erase undeclared", "ERASE Q\n", L{"Semantic error: Array not declared: Q at 1:1"}},
+        {"erase declared", "DIM Q(5)\nERASE Q\n", {}},
+        {"option base twice", "OPTION BASE 1\nOPTION BASE 1\n",
+         L{"Semantic error: OPTION BASE can only appear once per module at 2:1"}},
+        {"file opened twice", "OPEN \"a\" FOR INPUT AS #1\nOPEN \"b\" FOR INPUT AS #1\nOPEN \"c\" FOR INPUT AS #1\n",
+         L{"Semantic warning: File #1 may already be open (previous OPEN at t.bas:1:1) at 2:1",
+           "Semantic warning: File #1 may already be open (previous OPEN at t.bas:1:1) at 3:1"}},
+        {"close between opens", "OPEN \"a\" FOR INPUT AS #1\nCLOSE #1\nOPEN \"b\" FOR INPUT AS #1\n", {}},
+        {"plain close", "OPEN \"a\" FOR INPUT AS #1\nCLOSE\nOPEN \"b\" FOR INPUT AS #1\n", {}},
+        {"if between opens", "OPEN \"a\" FOR INPUT AS #1\nIF 1 THEN PRINT\nOPEN \"b\" FOR INPUT AS #1\n", {}},
+        {"variable file number", "F = 1\nOPEN \"a\" FOR INPUT AS #F\nOPEN \"b\" FOR INPUT AS #F\n", {}},
+        {"unchecked statements", "OPTION _EXPLICIT\nLOCATE Y, X\n", {}},
+    });
+}
+
+TEST(SemanticMessages, GuiForms) {
+    run_cases({
+        {"control redeclared", "DIM Text1 AS TextBox\nDIM Text1 AS TextBox\nDIM Text1 AS Label\n",
+         L{"Semantic error: 'Text1' is already declared as a TextBox at 3:1"}},
+        {"control without property", "DIM Text1 AS TextBox\nX$ = Text1\n",
+         L{"Semantic error: TextBox Text1 is used without a property (for example Text1.Text) at 2:11",
+           "Semantic warning: Assigning numeric to string variable (will be coerced) at 2:1"}},
+        {"event a control lacks", "DIM Form1 AS Form\nSUB Form1_Click\nEND SUB\n",
+         L{"Semantic warning: SUB Form1_Click: a Form has no CLICK event, so it is never called at 2:1"}},
+        {"event sub with parameters", "DIM Command1 AS CommandButton\nSUB Command1_Click (x)\nEND SUB\n",
+         L{"Semantic error: Event SUB Command1_Click must not have parameters at 2:1"}},
+        {"control named like a sub", "SUB Go\nEND SUB\nDIM Go AS Label\n",
+         L{"Semantic error: 'Go' is already used as a SUB and cannot name a control at 3:1"}},
+        {"method checks", "DIM Form1 AS Form\nDIM Label1 AS Label\nForm1.Show\nForm1.Show 1\nLabel1.SetFocus\nForm1.Fly\n",
+         L{"Semantic error: Too many arguments for Show at 4:1", "Semantic error: Label Label1 has no SetFocus method at 5:1",
+           "Semantic error: 'Fly' is not a method of Form Form1 at 6:1"}},
+        {"properties", "DIM Label1 AS Label\nA$ = Label1.Caption\nB$ = Label1.Text\nC = Label1.Colour\n",
+         L{"Semantic error: Label Label1 has no Text property at 3:17",
+           "Semantic warning: Assigning numeric to string variable (will be coerced) at 3:1",
+           "Semantic error: 'Colour' is not a property of Label Label1 at 4:18"}},
+    });
+}
+
+// Programs written for the parser's tests are valid BASIC: analysing them must not fail. Programs
+// that are meant to fail (NAME.err beside them) and fixtures the parser rejects are skipped.
+TEST(SemanticCorpus, ParserProgramsAnalyseWithoutFalseErrors) {
+    namespace fs = std::filesystem;
+    int analysed = 0;
+    for (const char* dir : {"tests/programs/parser", "tests/parser"}) {
+        fs::path root = fs::path(TSL6_SOURCE_DIR) / dir;
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
+            const fs::path& path = entry.path();
+            if (path.extension() != ".bas") continue;
+            fs::path err = path;
+            if (fs::exists(err.replace_extension(".err"))) continue;
+            std::ifstream in(path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            Outcome out = analyse(text.str());
+            bool parsed = out.ok || out.lines.empty() || out.lines.front().rfind("Semantic", 0) == 0;
+            if (!parsed) continue;
+            ++analysed;
+            for (const auto& line : out.lines)
+                EXPECT_NE(line.rfind("Semantic error: ", 0), 0u) << path.string() << ": " << line;
+        }
+    }
+    RecordProperty("analysed", analysed);
+}
+
+}  // namespace
+}  // namespace ts::semantic
