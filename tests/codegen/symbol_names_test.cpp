@@ -40,11 +40,13 @@ TEST(SymbolNames, Table) {
 
 TEST(SymbolNames, TypeEndingsAreOneToOne) {
     const std::string suffixes = "%&!#$@";
-    for (char a : suffixes)
-        for (char b : suffixes)
-            if (a != b)
-                EXPECT_NE(CodeGenerator::mangle_asm_symbol(std::string("F") + a),
-                          CodeGenerator::mangle_asm_symbol(std::string("F") + b));
+    for (char a : suffixes) {
+        for (char b : suffixes) {
+            if (a == b) continue;
+            EXPECT_NE(CodeGenerator::mangle_asm_symbol(std::string("F") + a),
+                      CodeGenerator::mangle_asm_symbol(std::string("F") + b));
+        }
+    }
 }
 
 } // namespace
