@@ -1,0 +1,62 @@
+// The source preprocessor: the conditional pass ($IF family, $LET, $ERROR, $WARNING) and the
+// include pass ($INCLUDE and $LIB), run over a module's text before it is lexed.
+//
+// Both passes keep the line structure so that positions stay meaningful: dropped lines become empty
+// lines, and an expanded $INCLUDE takes its line's place with the included lines and one empty line.
+// The include pass also records, for the main file, which source line each expanded line came from
+// (g_pp_line_map), so that diagnostics can name lines of the file the user edits.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Symbol table of the conditions: the ten predefined symbols, then the $LET symbols.
+extern std::vector<std::pair<std::string, std::string>> g_pp_defs;
+// Errors of the conditional pass, each "<message> in line <n>"; the driver prints and fails on them.
+extern std::vector<std::string> g_pp_errors;
+
+// Maps lines of the expanded main text back to lines of the main source file. Lines that an
+// $INCLUDE brought in (and the built-in QB.BI text) map to the $INCLUDE line itself, column 1.
+class SourceLineMap {
+public:
+    void clear() { lines_.clear(); }
+    // Appends count expanded lines that stand for source_line; exact when the text is that line's.
+    void add(uint32_t source_line, uint32_t count, bool exact);
+    // The main file's line and column for a line and column of the expanded text.
+    std::pair<uint32_t, uint32_t> to_source(uint32_t line, uint32_t column) const;
+    std::size_t size() const { return lines_.size(); }
+
+private:
+    struct Origin {
+        uint32_t line;
+        bool exact;
+    };
+    std::vector<Origin> lines_;
+};
+
+// Filled by the top-level call of preprocess_includes.
+extern SourceLineMap g_pp_line_map;
+
+// Include pass (runs the conditional pass first). depth is 0 for the main file; chain holds the
+// names of the files whose expansion is in progress.
+std::string preprocess_includes(const std::string& text, const std::string& base_folder, int depth,
+                                std::set<std::string> chain);
+// True when a comment starts before pos on the line and only spaces and tabs stand between.
+bool meta_starts_comment(std::string_view line, std::size_t pos);
+
+// Conditional pass over one file's text.
+std::string preprocess_conditionals(const std::string& text);
+
+// Condition evaluation. The result is meaningful only while error stays empty.
+int pp_eval(const std::string& condition, std::string& error);
+int pp_compare_versions(std::string a, std::string b);
+bool pp_truth_of_name(const std::string& name);
+bool pp_is_number(const std::string& text);
+double pp_val(const std::string& text);
+std::string pp_ltrim(const std::string& text);
+std::string pp_rtrim(const std::string& text);
+std::string pp_trim(const std::string& text);

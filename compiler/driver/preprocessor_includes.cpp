@@ -1,0 +1,240 @@
+// The include pass: $INCLUDE lines inside comments are replaced by the named file (which goes through
+// both passes itself), and $LIB lines inside comments record a library for the link.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+#include "driver/preprocessor.h"
+#include "driver/preprocessor_state.h"
+
+namespace fs = std::filesystem;
+
+SourceLineMap g_pp_line_map;
+
+namespace {
+
+constexpr int kMaxIncludeDepth = 10;
+
+const char* const kQbBuiltinText =
+    "TYPE RegType: ax AS INTEGER: bx AS INTEGER: cx AS INTEGER: dx AS INTEGER: bp AS INTEGER: "
+    "si AS INTEGER: di AS INTEGER: flags AS INTEGER: END TYPE: TYPE RegTypeX: ax AS INTEGER: "
+    "bx AS INTEGER: cx AS INTEGER: dx AS INTEGER: bp AS INTEGER: si AS INTEGER: di AS INTEGER: "
+    "flags AS INTEGER: ds AS INTEGER: es AS INTEGER: END TYPE: DECLARE SUB INTERRUPT (intnum AS INTEGER, "
+    "inreg AS RegType, outreg AS RegType): DECLARE SUB INTERRUPTX (intnum AS INTEGER, inreg AS RegTypeX, "
+    "outreg AS RegTypeX)\n";
+
+bool is_word_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+bool ends_with(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// REM (any case) as a whole word at i of line.
+bool rem_word_at(std::string_view line, std::size_t i) {
+    if (i + 3 > line.size() || upper(line.substr(i, 3)) != "REM") return false;
+    if (i > 0 && is_word_char(line[i - 1])) return false;
+    return i + 3 == line.size() || !is_word_char(line[i + 3]);
+}
+
+bool contains_rem_word(const std::string& upper_text) {
+    for (std::size_t i = upper_text.find("REM"); i != std::string::npos; i = upper_text.find("REM", i + 1))
+        if (rem_word_at(upper_text, i)) return true;
+    return false;
+}
+
+bool apostrophe_outside_quotes(std::string_view text) {
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;
+        else if (c == '\'' && !quoted) return true;
+    }
+    return false;
+}
+
+// The text between the first apostrophe at or after from and the next one.
+std::optional<std::string> quoted_name(const std::string& line, std::size_t from) {
+    std::size_t open = line.find('\'', from);
+    if (open == std::string::npos) return std::nullopt;
+    std::size_t close = line.find('\'', open + 1);
+    if (close == std::string::npos) return std::nullopt;
+    return line.substr(open + 1, close - open - 1);
+}
+
+bool file_exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+// $LIB: 'name' records folder joined with the library's base name.
+void record_library(const std::string& name, const std::string& base_folder) {
+    fs::path path = name;
+    if (!path.is_absolute() && !base_folder.empty()) path = fs::path(base_folder) / name;
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    if (!ec) path = absolute;
+    std::string base = path.filename().string();
+    std::string up = upper(base);
+    if (up.size() > 6 && ends_with(up, ".DLL.A")) base.resize(base.size() - 6);
+    else if (up.size() > 2 && ends_with(up, ".A")) base.resize(base.size() - 2);
+    if (base.size() > 3 && (base.compare(0, 3, "lib") == 0 || base.compare(0, 3, "LIB") == 0 ||
+                            base.compare(0, 3, "Lib") == 0))
+        base = base.substr(3);
+    fs::path folder = path.parent_path();
+    if (!file_exists(path) && !file_exists(folder / (base + ".dll")))
+        std::cerr << " Warning: $LIB: neither " << path.string() << " nor " << base
+                  << ".dll is there (make the DLL first)" << std::endl;
+    std::string entry = (folder / base).string();
+    for (const auto& lib : g_pp_libs)
+        if (lib == entry) return;
+    g_pp_libs.push_back(entry);
+}
+
+// Whether an $INCLUDE at pos of the line is to be expanded (warns about one outside a comment).
+bool include_wanted(const std::string& line, std::size_t pos) {
+    std::string before = line.substr(0, pos);
+    std::string before_upper = upper(before);
+    if (!meta_starts_comment(line, pos)) {
+        if (apostrophe_outside_quotes(before)) return false;
+        if (before_upper.find("REM") != std::string::npos) return false;
+    }
+    if (before.find('\'') != std::string::npos) return true;
+    if (contains_rem_word(before_upper)) return true;
+    std::cerr << " Warning: $INCLUDE must be preceded by REM or an apostrophe; line left unexpanded:\n   " << line
+              << std::endl;
+    return false;
+}
+
+std::optional<std::string> read_file(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
+    std::ifstream in(path);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Expansion {
+    std::string text;  // ends with a line feed
+    bool exact;        // the text stands for the line itself (a comment in its place)
+};
+
+// The replacement of an $INCLUDE line, or nothing when the line stays as it is.
+std::optional<Expansion> expand_include(const std::string& line, std::size_t pos, const std::string& base_folder,
+                                        int depth, const std::set<std::string>& chain) {
+    auto name = quoted_name(line, pos + 9);
+    if (!name) return std::nullopt;
+    if (chain.count(*name)) return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
+    fs::path resolved;
+    std::optional<std::string> content;
+    if (!base_folder.empty()) {
+        resolved = fs::path(base_folder) / *name;
+        content = read_file(resolved);
+    }
+    if (!content) {
+        resolved = *name;
+        content = read_file(resolved);
+    }
+    if (!content) {
+        std::string last = upper(fs::path(*name).filename().string());
+        if (last == "QB.BI" || last == "QBX.BI") return Expansion{kQbBuiltinText, false};
+        std::cerr << " Warning: include file not found: " << *name << std::endl;
+        return Expansion{"REM [include file not found: " + *name + "]\n", true};
+    }
+    std::set<std::string> inner = chain;
+    inner.insert(*name);
+    std::string text = preprocess_includes(*content, resolved.parent_path().string(), depth + 1, std::move(inner));
+    return Expansion{text + "\n", false};
+}
+
+uint32_t count_lines(const std::string& text) {
+    uint32_t n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+}  // namespace
+
+void SourceLineMap::add(uint32_t source_line, uint32_t count, bool exact) {
+    for (uint32_t i = 0; i < count; ++i) lines_.push_back(Origin{source_line, exact});
+}
+
+std::pair<uint32_t, uint32_t> SourceLineMap::to_source(uint32_t line, uint32_t column) const {
+    if (lines_.empty() || line == 0) return {line, column};
+    if (line > lines_.size()) return {lines_.back().line + (line - static_cast<uint32_t>(lines_.size())), column};
+    const Origin& origin = lines_[line - 1];
+    return {origin.line, origin.exact ? column : 1};
+}
+
+bool meta_starts_comment(std::string_view line, std::size_t pos) {
+    if (line.empty() || pos == 0) return false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < pos && i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted) continue;
+        std::size_t start = std::string_view::npos;
+        if (c == '\'') start = i + 1;
+        else if (rem_word_at(line, i)) start = i + 3;
+        if (start == std::string_view::npos) continue;
+        for (std::size_t k = start; k < pos; ++k)
+            if (line[k] != ' ' && line[k] != '\t') return false;
+        return true;
+    }
+    return false;
+}
+
+std::string preprocess_includes(const std::string& source, const std::string& base_folder, int depth,
+                                std::set<std::string> chain) {
+    std::string text = preprocess_conditionals(source);
+    if (depth == 0) g_pp_line_map.clear();
+    if (depth > kMaxIncludeDepth) {
+        std::cerr << "Warning: Include depth limit exceeded (circular includes?)" << std::endl;
+        return text;
+    }
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    uint32_t line_number = 0;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        bool last_unterminated = end == std::string::npos;
+        if (last_unterminated) end = text.size();
+        std::string line = text.substr(begin, end - begin);
+        begin = end + 1;
+        ++line_number;
+        std::string up = upper(line);
+
+        std::optional<Expansion> expansion;
+        std::size_t lib = up.find("$LIB:");
+        auto lib_name = lib == std::string::npos ? std::nullopt : quoted_name(line, lib + 5);
+        if (lib_name && meta_starts_comment(line, lib)) {
+            record_library(*lib_name, base_folder);
+        } else if (std::size_t inc = up.find("$INCLUDE:"); inc != std::string::npos && include_wanted(line, inc)) {
+            expansion = expand_include(line, inc, base_folder, depth, chain);
+        }
+        if (expansion) {
+            out += expansion->text;
+            if (depth == 0) g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact);
+            continue;
+        }
+        out += line;
+        // The main file keeps a missing final line end, so that a string left open at the very
+        // end of the program is still seen as unterminated.
+        if (!(last_unterminated && depth == 0)) out += '\n';
+        if (depth == 0) g_pp_line_map.add(line_number, 1, true);
+    }
+    return out;
+}

@@ -1,0 +1,160 @@
+// The include pass: which lines expand, nesting and its limits, QB.BI, $LIB and the line map.
+#include <filesystem>
+#include <fstream>
+
+#include "pp_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class IncludeTest : public PreprocessorTest {
+protected:
+    void SetUp() override {
+        PreprocessorTest::SetUp();
+        dir_ = fs::temp_directory_path() /
+               ("tsl6_pp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        PreprocessorTest::TearDown();
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    // Runs the include pass on text as the main file of dir_; captures what goes to stderr.
+    std::string run(const std::string& text) {
+        testing::internal::CaptureStderr();
+        std::string out = preprocess_includes(text, dir_.string(), 0, {});
+        stderr_ = testing::internal::GetCapturedStderr();
+        return out;
+    }
+
+    fs::path dir_;
+    std::string stderr_;
+};
+
+struct IncludeRow {
+    const char* line;
+    const char* output;
+    const char* warning;
+};
+
+const IncludeRow kIncludeRows[] = {
+    {"REM $INCLUDE: 'defs.bi'\n", "D1\nD2\n\n", ""},
+    {"'$INCLUDE: 'defs.bi'\n", "D1\nD2\n\n", ""},
+    {"  rem   $include:'defs.bi'\n", "D1\nD2\n\n", ""},
+    {"x = 1 ' $INCLUDE: 'defs.bi'\n", "D1\nD2\n\n", ""},
+    {"x = 1 ' see $INCLUDE: 'defs.bi'\n", "x = 1 ' see $INCLUDE: 'defs.bi'\n", ""},
+    {"REM see $INCLUDE: 'defs.bi'\n", "REM see $INCLUDE: 'defs.bi'\n", ""},
+    {"PRINT \"'\": REM x $INCLUDE: 'defs.bi'\n", "PRINT \"'\": REM x $INCLUDE: 'defs.bi'\n", ""},
+    {"$INCLUDE: 'defs.bi'\n", "$INCLUDE: 'defs.bi'\n",
+     " Warning: $INCLUDE must be preceded by REM or an apostrophe; line left unexpanded:\n   $INCLUDE: 'defs.bi'\n"},
+    {"REM $INCLUDE: \"defs.bi\"\n", "REM $INCLUDE: \"defs.bi\"\n", ""},
+    {"REM $INCLUDE: 'nothere.bi'\n", "REM [include file not found: nothere.bi]\n",
+     " Warning: include file not found: nothere.bi\n"},
+};
+
+TEST_F(IncludeTest, WhichLinesExpand) {
+    write("defs.bi", "D1\nD2");
+    for (const auto& row : kIncludeRows) {
+        EXPECT_EQ(run(row.line), row.output) << row.line;
+        EXPECT_EQ(stderr_, row.warning) << row.line;
+    }
+}
+
+TEST_F(IncludeTest, IncludedFileOfThreeLinesTakesFourAndLaterLinesMapBack) {
+    write("three.bi", "A\nB\nC\n");
+    std::string out = run("PRINT 1\n'$INCLUDE: 'three.bi'\nPRINT 2\n");
+    EXPECT_EQ(out, "PRINT 1\nA\nB\nC\n\nPRINT 2\n");
+    EXPECT_EQ(g_pp_line_map.to_source(1, 3), (std::pair<uint32_t, uint32_t>{1, 3}));
+    EXPECT_EQ(g_pp_line_map.to_source(3, 7), (std::pair<uint32_t, uint32_t>{2, 1}));
+    EXPECT_EQ(g_pp_line_map.to_source(6, 7), (std::pair<uint32_t, uint32_t>{3, 7}));
+    EXPECT_EQ(g_pp_line_map.to_source(7, 2), (std::pair<uint32_t, uint32_t>{4, 2}));
+}
+
+TEST_F(IncludeTest, FileIncludingItselfIsInsertedOnce) {
+    write("self.bi", "X\n'$INCLUDE: 'self.bi'\n");
+    EXPECT_EQ(run("'$INCLUDE: 'self.bi'\n"), "X\nREM [circular include skipped: self.bi]\n\n");
+    EXPECT_EQ(stderr_, "");
+}
+
+TEST_F(IncludeTest, DepthLimitKeepsTheDeepestIncludeLine) {
+    for (int i = 1; i <= 12; ++i)
+        write("f" + std::to_string(i) + ".bi",
+              "L" + std::to_string(i) + "\n'$INCLUDE: 'f" + std::to_string(i + 1) + ".bi'\n");
+    std::string out = run("'$INCLUDE: 'f1.bi'\n");
+    EXPECT_NE(out.find("L10\n"), std::string::npos);
+    EXPECT_NE(out.find("L11\n'$INCLUDE: 'f12.bi'\n"), std::string::npos);
+    EXPECT_EQ(out.find("L12"), std::string::npos);
+    EXPECT_EQ(stderr_, "Warning: Include depth limit exceeded (circular includes?)\n");
+}
+
+TEST_F(IncludeTest, QbBiIsBuiltInUnlessAFileIsThere) {
+    std::string out = run("'$INCLUDE: 'QB.BI'\nREM $INCLUDE: 'sub/qbx.bi'\n");
+    EXPECT_EQ(out.rfind("TYPE RegType: ax AS INTEGER:", 0), 0u);
+    EXPECT_NE(out.find("DECLARE SUB INTERRUPTX (intnum AS INTEGER, inreg AS RegTypeX, outreg AS RegTypeX)\n"
+                       "TYPE RegType"),
+              std::string::npos);
+    EXPECT_EQ(stderr_, "");
+    write("QB.BI", "MINE\n");
+    EXPECT_EQ(run("'$INCLUDE: 'QB.BI'\n"), "MINE\n\n");
+}
+
+TEST_F(IncludeTest, ConditionsOfTheIncludingFileComeFirst) {
+    write("cfg.bi", "$IF MODE = FAST THEN\nFAST\n$ELSE\nSLOW\n$END IF\n");
+    std::string out = run("$LET MODE = FAST\n'$INCLUDE: 'cfg.bi'\n$IF LINUX THEN\n'$INCLUDE: 'missing.bi'\n$END IF\n");
+    EXPECT_EQ(out, "\n\nFAST\n\n\n\n\n\n\n\n");
+    EXPECT_EQ(stderr_, "");
+}
+
+TEST_F(IncludeTest, MissingFinalLineEndOfTheMainFileIsKept) {
+    write("a.bi", "A");
+    EXPECT_EQ(run("PRINT \"abc"), "PRINT \"abc");
+    EXPECT_EQ(run("'$INCLUDE: 'a.bi'\nX"), "A\n\nX");
+    EXPECT_EQ(run(""), "");
+}
+
+TEST_F(IncludeTest, LibRecordsFolderAndBaseName) {
+    write("libfoo.a", "");
+    write("mylib.dll.a", "");
+    run("'$LIB: 'libfoo.a'\nREM $lib: 'mylib.dll.a'\n'$LIB: 'libfoo.a'\n");
+    std::vector<std::string> want = {(dir_ / "foo").string(), (dir_ / "mylib").string()};
+    EXPECT_EQ(g_pp_libs, want);
+    EXPECT_EQ(stderr_, "");
+}
+
+TEST_F(IncludeTest, LibWithoutFilesWarnsButRecords) {
+    std::string out = run("'$LIB: 'Libbar.a'\n");
+    EXPECT_EQ(out, "'$LIB: 'Libbar.a'\n");
+    EXPECT_EQ(stderr_, " Warning: $LIB: neither " + (dir_ / "Libbar.a").string() +
+                           " nor bar.dll is there (make the DLL first)\n");
+    EXPECT_EQ(g_pp_libs, std::vector<std::string>{(dir_ / "bar").string()});
+}
+
+TEST_F(IncludeTest, LibOutsideACommentIsNotRecorded) {
+    run("x$ = \"$LIB: 'a.a'\"\n");
+    EXPECT_TRUE(g_pp_libs.empty());
+}
+
+struct CommentRow {
+    const char* line;
+    std::size_t pos;
+    bool starts;
+};
+
+const CommentRow kCommentRows[] = {
+    {"REM $X", 4, true},      {"' $X", 2, true},          {"'$X", 1, true},
+    {"  rem\t$X", 6, true},   {"REM a $X", 6, false},     {"x = 1 ' $X", 8, true},
+    {"\"'\" $X", 4, false},   {"PREMISE $X", 8, false},   {"$X", 0, false},
+    {"", 0, false},           {"x REM", 2, false},        {"REM", 2, true},
+};
+
+TEST(MetaStartsComment, Table) {
+    for (const auto& row : kCommentRows) EXPECT_EQ(meta_starts_comment(row.line, row.pos), row.starts) << row.line;
+}
+
+}  // namespace
