@@ -1,16 +1,82 @@
 // The module compile: source text to tokens, syntax tree and analysed program, handed on to code
-// generation. The phases join here as they are built; until the front end is wired in, the
-// source is read and the compile stops with a clear message.
+// generation.
+//
+// Positions: the lexer and the parser count lines of the preprocessed text, in which an expanded
+// $INCLUDE stands for several lines. Diagnostics are formatted with source_position, which maps
+// them back through g_pp_line_map to lines of the main file, so that the IDE lands on the right line.
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "driver/basic_compiler.h"
+#include "driver/preprocessor.h"
+#include "lexer/lexer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    return static_cast<double>(ns) / 1000000000.0;
+}
+
+// The folder that include and library names are relative to.
+std::string base_folder_of(const std::string& source_file) {
+    std::error_code ec;
+    if (fs::is_directory(source_file, ec)) return source_file;
+    return fs::path(source_file).parent_path().string();
+}
+
+// Include pass (with the conditional pass); false after printing the collected errors.
+bool preprocess_source(std::string& text, const std::string& base_folder) {
+    text = preprocess_includes(text, base_folder, 0, {});
+    for (const auto& error : g_pp_errors) std::cerr << " Error: " << error << std::endl;
+    return g_pp_errors.empty();
+}
+
+// The whole text to tokens; false after printing the lexer's messages in the error box.
+bool lex_source(BasicCompiler& compiler, const std::string& text, std::vector<ts::lexer::Token>& tokens) {
+    if (compiler.verbose) std::cerr << "[PHASE 1] Lexical analysis..." << std::endl;
+    auto start = Clock::now();
+    std::vector<std::string> messages;
+    {
+        ts::lexer::Lexer lexer(text, compiler.source_file);
+        lexer.set_error_handler([&](const ts::lexer::LexerError& e) {
+            messages.push_back(e.message + " at " + source_position(e.location.line, e.location.column));
+        });
+        tokens = lexer.tokenize_all();
+    }
+    compiler.token_count = static_cast<int64_t>(tokens.size());
+    compiler.lex_seconds = seconds_since(start);
+    if (compiler.verbose)
+        std::cerr << "  Tokens: " << compiler.token_count << "\n  Time: " << compiler.lex_seconds << "s" << std::endl;
+    if (messages.empty()) return true;
+    compiler.error_count = static_cast<int64_t>(messages.size());
+    compiler.print_errors(messages);
+    return false;
+}
+
+}  // namespace
 
 bool BasicCompiler::compile_source() {
-    if (module_mode || !module_files.empty())
-        std::cerr << "Compiling module: " << source_file << std::endl;
+    auto start = Clock::now();
+    if (module_mode || !module_files.empty()) std::cerr << "Compiling module: " << source_file << std::endl;
     std::string text;
     if (!read_source_file(text)) return false;
-    std::cerr << "Error: the compiler's front end is not available yet" << std::endl;
+    std::string base_folder = base_folder_of(source_file);
+    if (!preprocess_source(text, base_folder)) return false;
+    std::vector<ts::lexer::Token> tokens;
+    if (!lex_source(*this, text, tokens)) return false;
+
+    // Parsing joins here: a ts::parser::Parser over `tokens` (its source_text set to `text`), its
+    // messages formatted as above with source_position, then rewrite_own_dll_declarations,
+    // run_semantic_analysis and generate_code (semantic_step.h).
+    (void)start;
+    std::cerr << "Error: the parser is not available yet" << std::endl;
     return false;
 }

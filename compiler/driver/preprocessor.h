@@ -41,6 +41,10 @@ private:
 // Filled by the top-level call of preprocess_includes.
 extern SourceLineMap g_pp_line_map;
 
+// "<line>:<column>" of the main source file for a position in the expanded text; every reporter of
+// " at <line>:<column>" diagnostics formats positions with it.
+std::string source_position(uint32_t line, uint32_t column);
+
 // Include pass (runs the conditional pass first). depth is 0 for the main file; chain holds the
 // names of the files whose expansion is in progress.
 std::string preprocess_includes(const std::string& text, const std::string& base_folder, int depth,

@@ -175,6 +175,11 @@ std::pair<uint32_t, uint32_t> SourceLineMap::to_source(uint32_t line, uint32_t c
     return {origin.line, origin.exact ? column : 1};
 }
 
+std::string source_position(uint32_t line, uint32_t column) {
+    auto [l, c] = g_pp_line_map.to_source(line, column);
+    return std::to_string(l) + ":" + std::to_string(c);
+}
+
 bool meta_starts_comment(std::string_view line, std::size_t pos) {
     if (line.empty() || pos == 0) return false;
     bool quoted = false;
