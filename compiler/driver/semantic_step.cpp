@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 #include "semantic/resolver.h"
 
@@ -124,9 +125,8 @@ std::size_t rewrite_block(ts::ast::Program& program, std::size_t index, const fs
     return count;
 }
 
-std::string position(const ts::ast::SourceSpan& span) {
-    return std::to_string(span.start.line) + ":" + std::to_string(span.start.column);
-}
+// Lines of the main file, not of the include-expanded text (see compile_source.cpp).
+std::string position(const ts::ast::SourceSpan& span) { return source_position(span.start.line, span.start.column); }
 
 }  // namespace
 
