@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace codegen_test {
@@ -59,9 +60,15 @@ Value* IrFixture::call(Function* callee, const std::vector<Value*>& args) {
     return b.create_call(callee, args);
 }
 
+// In a fresh thread, so that the cycle of temporary registers starts at rax.
 std::string IrFixture::generate() {
-    ts::codegen::CodeGenerator generator(module);
-    return generator.generate();
+    std::string text;
+    std::thread worker([&] {
+        ts::codegen::CodeGenerator generator(module);
+        text = generator.generate();
+    });
+    worker.join();
+    return text;
 }
 
 namespace {
