@@ -64,8 +64,15 @@ Resolver::LabelScope& Resolver::current_label_scope() {
     return label_scopes[""];
 }
 
+// Recorded built-in types are never changed afterwards, so one instance per type serves every node.
 void Resolver::record_type(const ts::ast::Expr* expr, ts::ast::BuiltinType type) {
-    expr_types[expr] = make_builtin(type);
+    auto index = static_cast<std::size_t>(type);
+    if (index >= recorded_builtins.size()) {
+        expr_types[expr] = make_builtin(type);
+        return;
+    }
+    if (!recorded_builtins[index]) recorded_builtins[index] = make_builtin(type);
+    expr_types[expr] = recorded_builtins[index];
 }
 
 void Resolver::record_symbol(const ts::ast::Expr* expr, Symbol* symbol) {

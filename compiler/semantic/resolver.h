@@ -8,6 +8,7 @@
 // and last the jump targets, which can only be judged once every label has been seen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -164,6 +165,8 @@ public:
     void resolve_gui_method(ts::ast::GuiMethodStmt& call);
 
 private:
+    std::array<TypeRef, 6> recorded_builtins;
+
     void resolve_body(StmtList& body);
     void record_type(const ts::ast::Expr* expr, ts::ast::BuiltinType type);
     void record_symbol(const ts::ast::Expr* expr, Symbol* symbol);
