@@ -1,0 +1,190 @@
+// DECLARE (one procedure, or a DECLARE LIBRARY block up to END DECLARE) and TYPE ... END TYPE.
+#include "parser/parser.h"
+
+namespace ts::parser {
+
+using lexer::TokenKind;
+
+namespace {
+
+bool at_line_end(const Parser& p) { return p.is_eof() || p.check(TokenKind::Newline); }
+
+// (param {, param}) where param = [BYVAL] name [()] [AS type]; the list's "(" is already read.
+void parse_declare_parameters(Parser& p, ast::DeclareStmt& decl, bool in_block) {
+    while (!p.check(TokenKind::RParen) && !p.is_eof()) {
+        ast::DeclareStmt::Parameter param;
+        param.by_val = p.match(TokenKind::KwByval);
+        param.name = p.current().text;
+        if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
+        p.advance();
+        if (p.match(TokenKind::LParen)) {
+            p.expect(TokenKind::RParen, "Expected ')'");
+            param.is_array = !in_block;
+        }
+        param.type = p.parse_as_clause();
+        decl.parameters.push_back(std::move(param));
+        if (!p.match(TokenKind::Comma)) break;
+    }
+    p.expect(TokenKind::RParen, "Expected ')'");
+}
+
+}  // namespace
+
+// DECLARE [DYNAMIC|CUSTOMTYPE|STATIC] (SUB|FUNCTION name [LIB "lib"] [ALIAS alias] [(params)]
+//         [AS type] [CDECL]  |  LIBRARY ["lib" {, "lib"}] ... END DECLARE)
+StmtPtr Parser::parse_declare() {
+    lexer::SourceLocation start = location();
+    advance();
+    bool dynamic = false, custom = false, is_static = false;
+    if (check(TokenKind::Identifier)) {
+        std::string word = upper_ascii(current().text);
+        dynamic = word == "DYNAMIC";
+        custom = word == "CUSTOMTYPE";
+        if (dynamic || custom) advance();
+    } else if (match(TokenKind::KwStatic)) {
+        is_static = true;
+    }
+
+    if (match(TokenKind::KwLibrary)) {
+        auto block = std::make_unique<ast::DeclareLibraryBlock>();
+        block->is_dynamic = dynamic;
+        block->is_custom_type = custom;
+        block->is_static = is_static;
+        if (check(TokenKind::StringLit)) {
+            block->library = current().text;
+            advance();
+            while (check(TokenKind::Comma) && peek(1).kind == TokenKind::StringLit) {
+                advance();
+                advance();
+            }
+        }
+        for (;;) {
+            while (match(TokenKind::Newline)) {}
+            if (is_eof()) break;
+            if (check(TokenKind::KwEnd)) {
+                std::size_t mark = pos;
+                advance();
+                if (match(TokenKind::KwDeclare)) break;
+                pos = mark;
+            }
+            if (!check_any({TokenKind::KwSub, TokenKind::KwFunction})) {
+                while (!at_line_end(*this)) advance();
+                continue;
+            }
+            auto decl = std::make_unique<ast::DeclareStmt>();
+            decl->is_function = check(TokenKind::KwFunction);
+            decl->is_library = true;
+            decl->library = block->library;
+            advance();
+            decl->name = current().text;
+            if (!check(TokenKind::Identifier)) report_error("Expected procedure name", location());
+            advance();
+            if (match(TokenKind::KwAlias) && check_any({TokenKind::StringLit, TokenKind::Identifier})) {
+                decl->alias = current().text;
+                advance();
+            }
+            if (!decl->alias) decl->alias = decl->name;
+            if (match(TokenKind::LParen)) parse_declare_parameters(*this, *decl, true);
+            if (decl->is_function) decl->return_type = parse_as_clause();
+            decl->span = span_from(start);
+            block->declarations.push_back(std::move(decl));
+        }
+        block->span = span_from(start);
+        return block;
+    }
+
+    auto decl = std::make_unique<ast::DeclareStmt>();
+    if (match(TokenKind::KwSub)) {
+        decl->is_function = false;
+    } else if (match(TokenKind::KwFunction)) {
+        decl->is_function = true;
+    } else {
+        report_error("Expected SUB, FUNCTION, or LIBRARY", location());
+        return nullptr;
+    }
+    decl->name = current().text;
+    expect(TokenKind::Identifier, "Expected procedure name");
+    if (match(TokenKind::KwLib) && check(TokenKind::StringLit)) {
+        decl->library = current().text;
+        decl->is_library = true;
+        advance();
+    }
+    if (match(TokenKind::KwAlias) && check_any({TokenKind::StringLit, TokenKind::Identifier})) {
+        decl->alias = current().text;
+        advance();
+    }
+    if (decl->is_library && !decl->alias) decl->alias = decl->name;
+    if (match(TokenKind::LParen)) parse_declare_parameters(*this, *decl, false);
+    if (decl->is_function) decl->return_type = parse_as_clause();
+    decl->is_cdecl = match(TokenKind::KwCdecl);
+    decl->span = span_from(start);
+    return decl;
+}
+
+namespace {
+
+// (dim {, dim}) of a record field: only numeric-literal dimensions are kept; "(" already read.
+void parse_field_dimensions(Parser& p, ast::TypeDeclStmt::Field& field) {
+    field.is_array = true;
+    p.parse_parenthesised([&] {
+        ExprPtr e = p.parse_expression(0);
+        auto* lit = dynamic_cast<ast::LiteralExpr*>(e.get());
+        if (lit == nullptr || lit->parenthesized) return;
+        const lexer::NumericValue& v = lit->value;
+        switch (v.kind) {
+        case lexer::NumericValue::Integer: field.dimensions.push_back(v.int_value); break;
+        case lexer::NumericValue::Long: field.dimensions.push_back(static_cast<int>(v.long_value)); break;
+        default: field.dimensions.push_back(static_cast<int>(v.double_value)); break;
+        }
+    });
+}
+
+bool at_field_line_end(const Parser& p) {
+    return p.is_eof() || p.check_any({TokenKind::Newline, TokenKind::Colon});
+}
+
+}  // namespace
+
+// TYPE name { field AS type | AS type field {, field} } END TYPE
+StmtPtr Parser::parse_type_decl() {
+    auto node = std::make_unique<ast::TypeDeclStmt>();
+    lexer::SourceLocation start = location();
+    advance();
+    node->name = current().text;
+    advance();
+    auto skip_separators = [&] {
+        while (match_any({TokenKind::Newline, TokenKind::Colon})) {}
+    };
+    skip_separators();
+    while (!is_eof() && !check(TokenKind::KwEnd)) {
+        std::size_t before = pos;
+        if (match(TokenKind::KwAs)) {
+            auto type = parse_type_spec();
+            while (!at_field_line_end(*this)) {
+                ast::TypeDeclStmt::Field field;
+                field.name = current().text;
+                field.type = type;
+                advance();
+                if (match(TokenKind::LParen)) parse_field_dimensions(*this, field);
+                node->fields.push_back(std::move(field));
+                if (!match(TokenKind::Comma)) break;
+            }
+        } else if (!at_field_line_end(*this)) {
+            ast::TypeDeclStmt::Field field;
+            field.name = current().text;
+            advance();
+            if (match(TokenKind::LParen)) parse_field_dimensions(*this, field);
+            expect(TokenKind::KwAs, "Expected AS");
+            field.type = parse_type_spec();
+            node->fields.push_back(std::move(field));
+        }
+        skip_separators();
+        if (pos == before) advance();
+    }
+    expect(TokenKind::KwEnd, "Expected END TYPE");
+    expect(TokenKind::KwType, "Expected END TYPE");
+    node->span = span_from(start);
+    return node;
+}
+
+}  // namespace ts::parser

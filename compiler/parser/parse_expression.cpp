@@ -1,0 +1,309 @@
+// Expressions: precedence climbing over the binary operators, and one operand at a time below.
+//
+// Levels, loosest first: IMP 1, EQV 2, XOR 3, OR and _ORELSE 4, AND and _ANDALSO 5, relations 7,
+// + - 8, MOD 9, \ 10, * / 11, ^ 12; all associate to the left. Unary + and - bind their operand at
+// 12, NOT at 7. Calls and array elements are one node kind: later phases tell them apart.
+#include "parser/parser.h"
+
+namespace ts::parser {
+
+using lexer::Token;
+using lexer::TokenKind;
+
+namespace {
+
+// Keyword functions that always print under one fixed upper-case name.
+const char* fixed_call_name(TokenKind k) {
+    switch (k) {
+    case TokenKind::KwLof: return "LOF";
+    case TokenKind::KwEof: return "EOF";
+    case TokenKind::KwFileattr: return "FILEATTR";
+    case TokenKind::KwLbound: return "LBOUND";
+    case TokenKind::KwUbound: return "UBOUND";
+    case TokenKind::KwLoc: return "LOC";
+    case TokenKind::KwPmap: return "PMAP";
+    case TokenKind::KwPoint: return "POINT";
+    case TokenKind::KwVarptr: return "VARPTR";
+    case TokenKind::KwVarseg: return "VARSEG";
+    default: return nullptr;
+    }
+}
+
+bool is_builtin_function_keyword(TokenKind k) {
+    switch (k) {
+    case TokenKind::KwChrStr: case TokenKind::KwLeftStr: case TokenKind::KwRightStr:
+    case TokenKind::KwMidStr: case TokenKind::KwInstr: case TokenKind::KwLen:
+    case TokenKind::KwVal: case TokenKind::KwStrStr: case TokenKind::KwAsc:
+    case TokenKind::KwInt: case TokenKind::KwFix: case TokenKind::KwSgn:
+    case TokenKind::KwAbs: case TokenKind::KwSqr: case TokenKind::KwSin:
+    case TokenKind::KwCos: case TokenKind::KwTan: case TokenKind::KwExp:
+    case TokenKind::KwLog: case TokenKind::KwRnd: case TokenKind::KwTimer:
+    case TokenKind::KwDateStr: case TokenKind::KwTimeStr: case TokenKind::KwCommandStr:
+    case TokenKind::KwEnvironStr: case TokenKind::KwHexStr: case TokenKind::KwOctStr:
+    case TokenKind::KwSpaceStr: case TokenKind::KwStringStr: case TokenKind::KwLcaseStr:
+    case TokenKind::KwUcaseStr: case TokenKind::KwLtrimStr: case TokenKind::KwRtrimStr:
+    case TokenKind::KwInkeyStr: case TokenKind::KwCint: case TokenKind::KwClng:
+    case TokenKind::KwCsng: case TokenKind::KwMkiStr: case TokenKind::KwMklStr:
+    case TokenKind::KwMksStr: case TokenKind::KwMkdStr: case TokenKind::KwCvi:
+    case TokenKind::KwCvl: case TokenKind::KwCvs: case TokenKind::KwCvd:
+    case TokenKind::KwSeek: case TokenKind::KwFreefile: case TokenKind::KwDirStr:
+    case TokenKind::KwScreen: case TokenKind::KwErr: case TokenKind::KwEri:
+    case TokenKind::KwSpc: case TokenKind::KwTab: case TokenKind::KwPos:
+    case TokenKind::KwInput:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_argless_builtin(const std::string& upper) {
+    static const char* const names[] = {"RND", "TIMER", "INKEY$", "ERR", "ERL",
+                                        "FREEFILE", "DATE$", "TIME$", "COMMAND$", "POS"};
+    for (const char* n : names)
+        if (upper == n) return true;
+    return false;
+}
+
+bool is_bare_word_call(const std::string& upper) {
+    static const char* const names[] = {"ERDEV", "ERDEV$", "ERL", "PEN", "PLAY", "CSRLIN", "_FULLSCREEN", "_FONT"};
+    for (const char* n : names)
+        if (upper == n) return true;
+    return false;
+}
+
+bool is_numeric_literal(TokenKind k) {
+    switch (k) {
+    case TokenKind::IntegerLit: case TokenKind::LongLit: case TokenKind::SingleLit:
+    case TokenKind::DoubleLit: case TokenKind::HexLit: case TokenKind::OctalLit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<ast::BinaryExpr> make_binary(ast::BinaryExpr::Op op, ExprPtr left, ExprPtr right) {
+    auto bin = std::make_unique<ast::BinaryExpr>();
+    bin->span.start = left->span.start;
+    bin->span.end = right->span.end;
+    bin->op = op;
+    bin->left = std::move(left);
+    bin->right = std::move(right);
+    return bin;
+}
+
+}  // namespace
+
+// expression = primary { binop primary }   (precedence climbing, all levels left-associative)
+ExprPtr Parser::parse_expression(int min_precedence) {
+    DepthGuard guard(*this);
+    if (guard.exceeded()) return nullptr;
+    ExprPtr left = parse_primary();
+    if (!left) return nullptr;
+    for (;;) {
+        const Token& t = current();
+        if (t.kind == TokenKind::Identifier) {
+            std::string word = upper_ascii(t.text);
+            if (word != "_ANDALSO" && word != "_ORELSE") break;
+            int prec = word == "_ANDALSO" ? 5 : 4;
+            if (prec < min_precedence) break;
+            advance();
+            ExprPtr right = parse_expression(prec + 1);
+            if (!right) {
+                report_error("Expected expression after " + word, current().location);
+                break;
+            }
+            auto call = std::make_unique<ast::FunctionCallExpr>();
+            call->span.start = left->span.start;
+            call->span.end = right->span.end;
+            call->name = word == "_ANDALSO" ? "__ANDALSO__" : "__ORELSE__";
+            call->arguments.push_back(std::move(left));
+            call->arguments.push_back(std::move(right));
+            left = std::move(call);
+            continue;
+        }
+        // NOT has an entry in the precedence table but is no binary operator: A NOT B ends at NOT.
+        if (t.kind == TokenKind::Not) break;
+        int prec = ast::get_operator_precedence(t.kind);
+        if (prec < 0 || prec < min_precedence) break;
+        ast::BinaryExpr::Op op = token_to_binary_op(t.kind);
+        advance();
+        ExprPtr right = parse_expression(ast::BinaryExpr::is_right_associative(op) ? prec : prec + 1);
+        if (!right) {
+            report_error("Expected expression after operator", current().location);
+            break;
+        }
+        left = make_binary(op, std::move(left), std::move(right));
+    }
+    return left;
+}
+
+// primary = unary | PEEK(e) | keyword-function | "(" expression ")" | literal | name [args] {"." member}
+ExprPtr Parser::parse_primary() {
+    const Token& t = current();
+    lexer::SourceLocation start = t.location;
+
+    if (t.kind == TokenKind::Plus || t.kind == TokenKind::Minus || t.kind == TokenKind::Not) {
+        ast::UnaryExpr::Op op = token_to_unary_op(t.kind);
+        int prec = t.kind == TokenKind::Not ? 7 : 12;
+        advance();
+        ExprPtr operand = parse_expression(prec);
+        if (!operand) {
+            report_error("Expected expression after unary operator", current().location);
+            advance();
+            return nullptr;
+        }
+        auto un = std::make_unique<ast::UnaryExpr>();
+        un->span.start = start;
+        un->span.end = operand->span.end;
+        un->op = op;
+        un->operand = std::move(operand);
+        return un;
+    }
+
+    if (t.kind == TokenKind::KwPeek) {
+        auto call = node_at<ast::FunctionCallExpr>(*this);
+        call->name = "PEEK";
+        advance();
+        expect(TokenKind::LParen, "Expected '('");
+        call->arguments.push_back(parse_expression(0));
+        expect(TokenKind::RParen, "Expected ')'");
+        return call;
+    }
+
+    if (t.kind == TokenKind::KwFreefile || t.kind == TokenKind::KwCommandStr) {
+        bool command = t.kind == TokenKind::KwCommandStr;
+        auto call = node_at<ast::FunctionCallExpr>(*this);
+        call->name = command ? "COMMAND$" : "FREEFILE";
+        advance();
+        if (match(TokenKind::LParen)) {
+            if (command && !check(TokenKind::RParen)) call->arguments.push_back(parse_expression(0));
+            expect(TokenKind::RParen, "Expected ')'");
+        }
+        return call;
+    }
+
+    if (const char* fixed = fixed_call_name(t.kind); fixed && peek(1).kind == TokenKind::LParen) {
+        auto call = node_at<ast::FunctionCallExpr>(*this);
+        call->name = fixed;
+        advance();
+        expect(TokenKind::LParen, "Expected '('");
+        while (!check(TokenKind::RParen) && !is_eof()) {
+            call->arguments.push_back(parse_expression(0));
+            if (!match(TokenKind::Comma)) break;
+        }
+        expect(TokenKind::RParen, "Expected ')'");
+        return call;
+    }
+
+    if (t.kind == TokenKind::LParen) {
+        advance();
+        ExprPtr inner = parse_expression(0);
+        expect(TokenKind::RParen, "Expected ')'");
+        if (inner) {
+            inner->span.start = start;
+            inner->span.end = current().location;
+            inner->parenthesized = true;
+        }
+        return inner;
+    }
+
+    if (is_numeric_literal(t.kind)) {
+        auto lit = node_at<ast::LiteralExpr>(*this);
+        if (t.value) lit->value = *t.value;
+        advance();
+        return lit;
+    }
+
+    if (t.kind == TokenKind::StringLit) {
+        auto lit = node_at<ast::StringLiteralExpr>(*this);
+        lit->value = t.text;
+        advance();
+        return lit;
+    }
+
+    if (t.kind == TokenKind::Identifier) {
+        std::string name = t.text;
+        lexer::TypeSuffix suffix = t.suffix;
+        advance();
+        if (upper_ascii(name) == "FN" && check(TokenKind::Identifier)) {
+            name += current().text;
+            suffix = current().suffix;
+            advance();
+        }
+        if (check(TokenKind::TypeSuffixChar)) advance();
+        ExprPtr operand;
+        if (check(TokenKind::LParen)) {
+            operand = parse_function_call(name);
+        } else {
+            auto id = node_at<ast::IdentifierExpr>(*this);
+            id->name = name;
+            id->suffix = suffix;
+            operand = std::move(id);
+        }
+        while (current().text == ".") {
+            advance();
+            std::string member = current().text;
+            if (member.empty()) break;
+            advance();
+            auto access = node_at<ast::MemberAccessExpr>(*this);
+            access->object = std::move(operand);
+            access->member = std::move(member);
+            operand = std::move(access);
+        }
+        return operand;
+    }
+
+    if (is_builtin_function_keyword(t.kind)) {
+        std::string text = t.text;
+        lexer::TypeSuffix suffix = t.suffix;
+        advance();
+        if (check(TokenKind::LParen)) return parse_function_call(text);
+        if (is_argless_builtin(upper_ascii(text))) {
+            auto call = node_at<ast::FunctionCallExpr>(*this);
+            call->name = text;
+            return call;
+        }
+        auto id = node_at<ast::IdentifierExpr>(*this);
+        id->name = text;
+        id->suffix = suffix;
+        return id;
+    }
+
+    if (!is_eof() && !t.text.empty()) {
+        std::string upper = upper_ascii(t.text);
+        bool extension = t.text.size() > 1 && t.text[0] == '_' && t.kind != TokenKind::Identifier;
+        if (peek(1).kind == TokenKind::LParen || is_bare_word_call(upper) || extension) {
+            auto call = node_at<ast::FunctionCallExpr>(*this);
+            call->name = t.text;
+            advance();
+            if (match(TokenKind::LParen)) parse_parenthesised([&] { call->arguments.push_back(parse_expression(0)); });
+            return call;
+        }
+    }
+
+    report_error("Expected expression, got '" + t.text + "'", t.location);
+    advance();
+    return nullptr;
+}
+
+// args = "(" [ ["#"] expression { "," ["#"] expression } [","] ] ")"
+std::unique_ptr<ast::FunctionCallExpr> Parser::parse_function_call(const std::string& name) {
+    auto call = std::make_unique<ast::FunctionCallExpr>();
+    call->name = name;
+    call->span.start = current().location;
+    advance();
+    while (!check(TokenKind::RParen) && !is_eof()) {
+        match(TokenKind::Hash);
+        if (ExprPtr arg = parse_expression(0)) call->arguments.push_back(std::move(arg));
+        if (!match(TokenKind::Comma)) break;
+    }
+    expect(TokenKind::RParen, "Expected ')'");
+    call->span.end = current().location;
+    return call;
+}
+
+std::unique_ptr<ast::FunctionCallExpr> Parser::parse_array_or_function(const std::string& name) {
+    return parse_function_call(name);
+}
+
+}  // namespace ts::parser

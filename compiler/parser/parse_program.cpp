@@ -1,0 +1,233 @@
+// The whole program and statement lists.
+//
+// Line numbers and labels at the top level of the program or of a procedure body are entries of
+// the owner's maps (the index of the statement that follows them); inside nested blocks they stay
+// in the list as LabelStmt nodes, so that every SUB and FUNCTION is a label scope of its own.
+#include <charconv>
+#include <cstdlib>
+
+#include "parser/parser.h"
+
+namespace ts::parser {
+
+using lexer::Token;
+using lexer::TokenKind;
+
+namespace {
+
+bool contains(KindList kinds, TokenKind k) {
+    for (TokenKind t : kinds)
+        if (t == k) return true;
+    return false;
+}
+
+std::optional<int> decimal_value(const std::string& text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Keywords that may follow a bare INTEGER line number inside a block.
+bool starts_numbered_line(TokenKind k) {
+    switch (k) {
+    case TokenKind::Identifier: case TokenKind::KwCall: case TokenKind::KwClose:
+    case TokenKind::KwCls: case TokenKind::KwColor: case TokenKind::KwData:
+    case TokenKind::KwDim: case TokenKind::KwDo: case TokenKind::KwEnd:
+    case TokenKind::KwExit: case TokenKind::KwFor: case TokenKind::KwGosub:
+    case TokenKind::KwGoto: case TokenKind::KwIf: case TokenKind::KwInput:
+    case TokenKind::KwLet: case TokenKind::KwLocate: case TokenKind::KwOn:
+    case TokenKind::KwOpen: case TokenKind::KwPrint: case TokenKind::QuestionPrint:
+    case TokenKind::KwRead: case TokenKind::KwReturn: case TokenKind::KwSelect:
+    case TokenKind::KwWhile:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What may follow "name:" for the pair to be a label inside a list.
+bool may_follow_label(TokenKind k) {
+    switch (k) {
+    case TokenKind::Eof: case TokenKind::Newline: case TokenKind::Identifier:
+    case TokenKind::LineNumber: case TokenKind::AlphaLabel: case TokenKind::IntegerLit:
+        return true;
+    default:
+        return static_cast<unsigned>(k) >= 45;
+    }
+}
+
+}  // namespace
+
+// program = { line-number | label | statement [":" | NEWLINE] }
+std::unique_ptr<ast::Program> Parser::parse_program() {
+    g_meta_dynamic = false;
+    init_end_token();
+    if (tokens != nullptr) {
+        for (std::size_t i = 1; i < tokens->size(); ++i) {
+            const Token& p = (*tokens)[i - 1];
+            const Token& t = (*tokens)[i];
+            if (p.kind == TokenKind::KwMsgbox) uses_msgbox = true;
+            if (t.kind != TokenKind::Identifier) continue;
+            if (p.kind == TokenKind::KwSub || p.kind == TokenKind::KwFunction)
+                procedure_names.insert(strip_suffixes(upper_ascii(t.text)));
+            else if (p.kind == TokenKind::KwType)
+                type_names.insert(strip_suffixes(upper_ascii(t.text)));
+        }
+        if (std::getenv("TSL6_TOKDUMP") != nullptr) dump_tokens();
+    }
+
+    auto program = std::make_unique<ast::Program>();
+    program->uses_msgbox = uses_msgbox;
+    program->span.start = current().location;
+    LineMap* saved_lines = current_line_map;
+    LabelMap* saved_labels = current_label_map;
+    current_line_map = &program->line_map;
+    current_label_map = &program->label_map;
+
+    while (!is_eof()) {
+        if (match(TokenKind::Newline)) continue;
+        const Token& t = current();
+        std::size_t count = program->statements.size();
+        if (t.kind == TokenKind::LineNumber) {
+            if (auto n = decimal_value(t.text)) program->line_map[*n] = count;
+            advance();
+            match(TokenKind::Colon);
+            continue;
+        }
+        if (t.kind == TokenKind::AlphaLabel) {
+            program->label_map[t.text] = count;
+            advance();
+            continue;
+        }
+        if (t.kind == TokenKind::Identifier && peek(1).kind == TokenKind::Colon && !prev_is_colon()) {
+            program->label_map[t.text] = count;
+            advance();
+            advance();
+            continue;
+        }
+        std::size_t before = pos;
+        if (StmtPtr stmt = parse_statement_internal()) program->statements.push_back(std::move(stmt));
+        if (!match(TokenKind::Colon) && !match(TokenKind::Newline) && pos == before) advance();
+    }
+
+    for (const StmtPtr& stmt : program->statements) {
+        if (auto* sub = dynamic_cast<ast::SubStmt*>(stmt.get())) program->subs.push_back(sub);
+        else if (auto* fn = dynamic_cast<ast::FunctionStmt*>(stmt.get())) program->functions.push_back(fn);
+        else if (auto* ty = dynamic_cast<ast::TypeDeclStmt*>(stmt.get())) program->types.push_back(ty);
+        else if (auto* inc = dynamic_cast<ast::IncludeStmt*>(stmt.get())) program->includes.push_back(inc->path);
+    }
+    program->span.end = current().location;
+    current_line_map = saved_lines;
+    current_label_map = saved_labels;
+    return program;
+}
+
+StmtList Parser::parse_statement_list(KindList terminators) {
+    return parse_statement_list(terminators, nullptr, nullptr);
+}
+
+StmtList Parser::parse_block(KindList terminators) {
+    return parse_list_with_labels(true, terminators, current_line_map, current_label_map);
+}
+
+StmtList Parser::parse_block(KindList terminators, LineMap* lines, LabelMap* labels) {
+    return parse_list_with_labels(false, terminators, lines, labels);
+}
+
+// A statement list with labels kept as nodes (inside blocks) or entered in the maps.
+StmtList Parser::parse_list_with_labels(bool as_nodes, KindList terminators, LineMap* lines, LabelMap* labels) {
+    bool saved = in_block;
+    in_block = as_nodes;
+    StmtList body = parse_statement_list(terminators, lines, labels);
+    in_block = saved;
+    return body;
+}
+
+// list = { separator | label | statement } up to a terminator (not consumed)
+StmtList Parser::parse_statement_list(KindList terminators, LineMap* lines, LabelMap* labels) {
+    const bool if_list = contains(terminators, TokenKind::KwElseif);
+    const bool select_list = !if_list && contains(terminators, TokenKind::KwCase);
+    const bool next_list = contains(terminators, TokenKind::KwNext);
+    StmtList body;
+
+    auto list_ends = [&]() {
+        if (is_eof()) return true;
+        if (next_list && pending_next > 0) return true;
+        TokenKind k = current().kind;
+        if (k == TokenKind::KwEnd) {
+            TokenKind after = peek(1).kind;
+            // A block end whose construct is open further out closes everything inside it.
+            if (at_outer_block_end()) return true;
+            if (!contains(terminators, k)) return false;
+            if (if_list)
+                return after == TokenKind::KwIf || after == TokenKind::KwSelect || after == TokenKind::KwSub ||
+                       after == TokenKind::KwFunction || after == TokenKind::KwType;
+            if (select_list)
+                return after == TokenKind::KwSelect || after == TokenKind::KwSub ||
+                       after == TokenKind::KwFunction || after == TokenKind::KwType;
+            return after == TokenKind::KwFunction || after == TokenKind::KwSub || after == TokenKind::KwType ||
+                   after == TokenKind::KwDef;
+        }
+        return contains(terminators, k);
+    };
+
+    // A label at the current token: a map entry at the owner's top level, a node inside blocks.
+    auto record = [&](std::optional<int> number, const std::string& name) {
+        if (in_block) {
+            auto label = node_at<ast::LabelStmt>(*this);
+            label->name = number ? std::string() : name;
+            label->line_number = number ? *number : -1;
+            body.push_back(std::move(label));
+        } else if (number && lines != nullptr) {
+            (*lines)[*number] = body.size();
+        } else if (!number && labels != nullptr) {
+            (*labels)[name] = body.size();
+        }
+    };
+    // A line number without a 32-bit value is consumed without being recorded.
+    auto record_line = [&](const Token& t) {
+        if (t.value && t.value->kind == lexer::NumericValue::Integer) record(t.value->int_value, {});
+    };
+
+    for (;;) {
+        if (list_ends()) break;
+        for (bool moved = true; moved;) {
+            std::size_t start = pos;
+            while (match(TokenKind::Newline)) {}
+            while (match(TokenKind::Colon)) {}
+            while (check(TokenKind::LineNumber)) {
+                record_line(current());
+                advance();
+                match(TokenKind::Colon);
+            }
+            while (check(TokenKind::AlphaLabel)) {
+                record(std::nullopt, current().text);
+                advance();
+            }
+            if (check(TokenKind::IntegerLit) && starts_numbered_line(peek(1).kind)) {
+                record_line(current());
+                advance();
+                match(TokenKind::Colon);
+            }
+            moved = pos != start;
+        }
+        const Token& t = current();
+        if (t.kind == TokenKind::Identifier && t.suffix == lexer::TypeSuffix::None &&
+            peek(1).kind == TokenKind::Colon && !prev_is_colon() && !contains(terminators, peek(2).kind) &&
+            may_follow_label(peek(2).kind)) {
+            record(std::nullopt, t.text);
+            advance();
+            advance();
+            continue;
+        }
+        if (list_ends()) break;
+        std::size_t before = pos;
+        if (StmtPtr stmt = parse_statement_internal()) body.push_back(std::move(stmt));
+        if (match(TokenKind::Colon) || match(TokenKind::Newline)) continue;
+        if (list_ends() || pos == before) break;
+    }
+    return body;
+}
+
+}  // namespace ts::parser

@@ -1,0 +1,317 @@
+// The statement dispatcher: one statement from the current token, by a fixed order of tests.
+// Meta-commands, comments, RESET, RANDOMIZE, DEF SEG, OPTION and the identifier statements are
+// read here; every other statement goes to the parser of its family.
+#include "parser/parser.h"
+
+namespace ts::parser {
+
+using lexer::Token;
+using lexer::TokenKind;
+
+namespace {
+
+void skip_to_line_end(Parser& p) {
+    while (!p.is_eof() && !p.check(TokenKind::Newline)) p.advance();
+}
+
+bool is_lock_key(const std::string& upper) {
+    std::string name = upper.empty() || upper[0] != '_' ? "_" + upper : upper;
+    return name == "_CAPSLOCK" || name == "_NUMLOCK" || name == "_SCROLLLOCK";
+}
+
+}  // namespace
+
+StmtPtr Parser::parse_statement() { return parse_statement_internal(); }
+
+// statement = one of the statement forms, chosen by its first token
+StmtPtr Parser::parse_statement_internal() {
+    DepthGuard guard(*this);
+    if (guard.exceeded()) return nullptr;
+    while (match(TokenKind::Newline)) {}
+    if (is_eof()) return nullptr;
+    if (StmtPtr gui = try_parse_gui_statement()) return gui;
+
+    const Token& t = current();
+    switch (t.kind) {
+    case TokenKind::KwLprint: return parse_lprint();
+    case TokenKind::KwPrint: case TokenKind::QuestionPrint: return parse_print();
+    case TokenKind::KwOption: return parse_option();
+    case TokenKind::KwInput: return parse_input();
+    case TokenKind::KwLine: return peek(1).kind == TokenKind::KwInput ? parse_line_input() : parse_graphics_line();
+    default: break;
+    }
+    if (t.text.size() == 12 && t.text[0] == '_' && upper_ascii(t.text) == "_PRINTSTRING") return parse_printstring();
+
+    switch (t.kind) {
+    case TokenKind::KwBeep: return parse_beep();
+    case TokenKind::KwBload: return parse_bload();
+    case TokenKind::KwBsave: return parse_bsave();
+    case TokenKind::KwCall: return parse_call();
+    case TokenKind::KwChain: return parse_chain();
+    case TokenKind::KwChdir: return parse_chdir();
+    case TokenKind::KwCircle: return parse_circle();
+    case TokenKind::KwClear: return parse_clear();
+    case TokenKind::KwClose: return parse_close();
+    case TokenKind::KwCls: return parse_cls();
+    case TokenKind::KwColor: return parse_color();
+    case TokenKind::KwCommon: return parse_common();
+    case TokenKind::KwConst: return parse_const();
+    case TokenKind::KwDim: return parse_dim();
+    case TokenKind::KwErase: return parse_erase();
+    case TokenKind::KwRedim: return parse_redim();
+    case TokenKind::KwShared: return parse_shared();
+    case TokenKind::KwStatic: return parse_static_stmt();
+    case TokenKind::KwData: return parse_data();
+    case TokenKind::KwDateStr: return parse_date_stmt();
+    case TokenKind::KwEnvironStr: return parse_environ();
+    case TokenKind::KwFiles: return parse_files();
+    case TokenKind::KwIoctlStr: return parse_ioctl();
+    case TokenKind::KwKey: return parse_key();
+    case TokenKind::KwKill: return parse_kill();
+    case TokenKind::KwMidStr: return parse_mid_stmt();
+    case TokenKind::KwMkdir: return parse_mkdir();
+    case TokenKind::KwName: return parse_name();
+    case TokenKind::KwOut: return parse_out();
+    case TokenKind::KwPcopy: return parse_pcopy();
+    case TokenKind::KwPaint: return parse_paint();
+    case TokenKind::KwPalette: return parse_palette();
+    case TokenKind::KwPlay: return parse_play();
+    case TokenKind::KwPoke: return parse_poke();
+    case TokenKind::KwRmdir: return parse_rmdir();
+    case TokenKind::KwRun: return parse_run();
+    case TokenKind::KwScreen: return parse_screen();
+    case TokenKind::KwShell: return parse_shell();
+    case TokenKind::KwSleep: return parse_sleep();
+    case TokenKind::KwSound: return parse_sound();
+    case TokenKind::KwSwap: return parse_swap();
+    case TokenKind::KwTimeStr: return parse_time_stmt();
+    case TokenKind::KwView: return parse_view();
+    case TokenKind::KwWait: return parse_wait();
+    case TokenKind::KwWidth: return parse_width();
+    case TokenKind::KwWindow: return parse_window();
+    case TokenKind::KwWrite: return parse_write();
+    case TokenKind::KwLocate: return parse_locate();
+    case TokenKind::KwDeclare: return parse_declare();
+    case TokenKind::KwDef: return parse_def();
+    case TokenKind::KwDefint: case TokenKind::KwDeflng: case TokenKind::KwDefsng:
+    case TokenKind::KwDefdbl: case TokenKind::KwDefstr: case TokenKind::KwDefcur:
+        if (peek(1).kind == TokenKind::Identifier && upper_ascii(peek(1).text) == "SEG") return parse_def_seg(false);
+        return parse_def_type();
+    case TokenKind::KwDo: return parse_do();
+    case TokenKind::KwDraw: return parse_draw();
+    case TokenKind::KwEnd: return parse_end();
+    case TokenKind::KwError: return parse_error_stmt();
+    case TokenKind::KwExit: return parse_exit();
+    case TokenKind::KwStop: return parse_stop();
+    case TokenKind::KwSystem: return parse_system();
+    case TokenKind::KwResume: return parse_resume();
+    case TokenKind::KwReturn: return parse_return();
+    case TokenKind::KwRestore: return parse_restore();
+    case TokenKind::KwField: return parse_field();
+    case TokenKind::KwFor: return parse_for();
+    case TokenKind::KwFunction: return parse_function();
+    case TokenKind::KwSub: return parse_sub();
+    case TokenKind::KwGet: return parse_get();
+    case TokenKind::KwPut: return parse_put();
+    case TokenKind::KwGosub: return parse_gosub();
+    case TokenKind::KwGoto: return parse_goto();
+    case TokenKind::KwIf: return parse_if();
+    case TokenKind::KwLet: return parse_let_or_assignment();
+    case TokenKind::KwLock: return parse_lock_unlock(true);
+    case TokenKind::KwUnlock: return parse_lock_unlock(false);
+    case TokenKind::KwLset: case TokenKind::KwRset: return parse_lset_rset();
+    case TokenKind::KwOn:
+        advance();
+        if (match(TokenKind::KwError)) return parse_on_error();
+        if (match(TokenKind::KwKey)) return parse_on_key();
+        if (match(TokenKind::KwTimer)) return parse_on_timer();
+        return parse_on_event();
+    case TokenKind::KwOpen: return parse_open();
+    case TokenKind::KwPreset: return parse_preset();
+    case TokenKind::KwPset: return parse_pset();
+    case TokenKind::KwRandomize: return parse_randomize();
+    case TokenKind::KwRead: return parse_read();
+    case TokenKind::KwRem: return parse_meta_rem();
+    case TokenKind::KwReset: {
+        auto node = std::make_unique<ast::ResetStmt>();
+        advance();
+        return node;
+    }
+    case TokenKind::KwSeek:
+        if (peek(1).kind == TokenKind::LParen) break;
+        return parse_seek();
+    case TokenKind::KwSelect: return parse_select_case();
+    case TokenKind::KwTimer: return parse_timer_stmt();
+    case TokenKind::KwTron: case TokenKind::KwTroff: {
+        auto node = node_at<ast::RemStmt>(*this);
+        advance();
+        return node;
+    }
+    case TokenKind::KwType: return parse_type_decl();
+    case TokenKind::KwWhile: return parse_while();
+    case TokenKind::ExtDelay: return parse_delay();
+    case TokenKind::ExtFont:
+        if (peek(1).kind == TokenKind::LParen) break;
+        return parse_plain_call();
+    case TokenKind::ExtFullscreen: case TokenKind::ExtAllowfullscreen: return parse_fullscreen_call();
+    case TokenKind::ExtFreeimage: case TokenKind::ExtKeyclear: case TokenKind::ExtLimit:
+    case TokenKind::ExtTitle: case TokenKind::ExtScreenmove: case TokenKind::ExtDisplay:
+    case TokenKind::ExtIcon:
+        return parse_plain_call();
+    case TokenKind::MetaExeicon: {
+        auto node = node_at<ast::RemStmt>(*this);
+        const std::string& text = t.text;
+        std::size_t open = text.find('\'');
+        std::size_t close = open == std::string::npos ? open : text.find('\'', open + 1);
+        if (close != std::string::npos) exeicon_path = text.substr(open + 1, close - open - 1);
+        skip_to_line_end(*this);
+        return node;
+    }
+    case TokenKind::MetaStatic: case TokenKind::MetaDynamic: {
+        auto node = node_at<ast::RemStmt>(*this);
+        g_meta_dynamic = t.kind == TokenKind::MetaDynamic;
+        skip_to_line_end(*this);
+        return node;
+    }
+    case TokenKind::MetaInclude: case TokenKind::MetaConsole: case TokenKind::MetaEmbed:
+    case TokenKind::MetaStorage: case TokenKind::MetaOption: case TokenKind::MetaSegment: {
+        auto node = node_at<ast::RemStmt>(*this);
+        skip_to_line_end(*this);
+        return node;
+    }
+    case TokenKind::Colon: return node_at<ast::RemStmt>(*this);
+    case TokenKind::Identifier: return parse_identifier_statement();
+    default: break;
+    }
+    return parse_unknown_statement();
+}
+
+// Statements that start with a name: assignment, method call, SUB call, and a few extension words.
+StmtPtr Parser::parse_identifier_statement() {
+    std::string upper = upper_ascii(current().text);
+    const Token& next = peek(1);
+    if (upper == "_RESIZE" && next.kind != TokenKind::Equal && next.kind != TokenKind::LParen)
+        return parse_resize_statement();
+    if (is_lock_key(upper) &&
+        (next.kind == TokenKind::KwOn || next.kind == TokenKind::KwOff ||
+         (next.kind == TokenKind::Identifier &&
+          (upper_ascii(next.text) == "_TOGGLE" || upper_ascii(next.text) == "TOGGLE"))))
+        return parse_lock_key();
+    if (upper == "DEF" && next.kind == TokenKind::Identifier && upper_ascii(next.text) == "SEG")
+        return parse_def_seg(false);
+    if (next.kind == TokenKind::Equal) return parse_let_or_assignment();
+    if (next.kind == TokenKind::LParen) {
+        // Look past the balanced parentheses: "=" or "." there makes it an assignment target.
+        std::size_t i = 2;
+        for (int depth = 1; depth > 0 && peek(i).kind != TokenKind::Eof; ++i) {
+            if (peek(i).kind == TokenKind::LParen) ++depth;
+            else if (peek(i).kind == TokenKind::RParen) --depth;
+        }
+        const Token& after = peek(i);
+        if (after.kind == TokenKind::Equal || after.text == ".") return parse_let_or_assignment();
+        return parse_subroutine_call();
+    }
+    if (next.text == ".") return parse_let_or_assignment();
+    return parse_subroutine_call();
+}
+
+// REM forms: $STATIC/$DYNAMIC after REM, the $RESIZE comment, an include comment, a plain comment.
+StmtPtr Parser::parse_meta_rem() {
+    TokenKind after = peek(1).kind;
+    if (after == TokenKind::MetaStatic || after == TokenKind::MetaDynamic) {
+        auto node = node_at<ast::RemStmt>(*this);
+        g_meta_dynamic = after == TokenKind::MetaDynamic;
+        skip_to_line_end(*this);
+        return node;
+    }
+    std::string squeezed;
+    for (char c : current().text)
+        if (c != ' ' && c != '\t') squeezed += c;
+    if (upper_ascii(squeezed).rfind("$RESIZE", 0) == 0) return parse_resize_comment();
+    if (peek(1).text.find("include") != std::string::npos) return parse_include();
+    return parse_rem();
+}
+
+// DEF SEG [= expr] | DEF FNname ... | DEF (alone: ignored)
+StmtPtr Parser::parse_def() {
+    const Token& next = peek(1);
+    if (next.kind == TokenKind::KwSeg) return parse_def_seg(true);
+    if (next.kind == TokenKind::Identifier) {
+        std::string upper = upper_ascii(next.text);
+        bool split = upper == "FN" && peek(2).kind == TokenKind::Identifier;
+        if (split || (upper.size() > 2 && upper.rfind("FN", 0) == 0)) return parse_def_fn();
+    }
+    const std::string& text = current().text;
+    if (text == "DEF" || text == "def" || text == "Def") {
+        auto node = node_at<ast::RemStmt>(*this);
+        advance();
+        return node;
+    }
+    return parse_unknown_statement();
+}
+
+// DEF SEG [= segment]; the DEFtype spelling (DEFINT SEG) keeps no node.
+StmtPtr Parser::parse_def_seg(bool keep) {
+    auto node = node_at<ast::DefSegStmt>(*this);
+    advance();
+    advance();
+    ExprPtr segment;
+    if (match(TokenKind::Equal)) segment = parse_expression(0);
+    if (!keep) return node_at<ast::RemStmt>(*this);
+    node->segment = std::move(segment);
+    return node;
+}
+
+// RANDOMIZE [USING] [seed]
+StmtPtr Parser::parse_randomize() {
+    auto node = node_at<ast::RandomizeStmt>(*this);
+    advance();
+    match(TokenKind::KwUsing);
+    if (!is_eof() && !check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::KwElse}))
+        node->seed = parse_expression(0);
+    return node;
+}
+
+// OPTION BASE n | OPTION _EXPLICIT | OPTION _EXPLICITARRAY
+StmtPtr Parser::parse_option() {
+    if (peek(1).kind == TokenKind::KwBase) return parse_option_base();
+    std::string word = upper_ascii(peek(1).text);
+    if (word == "_EXPLICIT" || word == "_EXPLICITARRAY") {
+        (word == "_EXPLICIT" ? option_explicit : option_explicit_array) = true;
+        advance();
+        advance();
+        return nullptr;
+    }
+    report_error("Expected BASE after OPTION", location());
+    advance();
+    return nullptr;
+}
+
+// Tokens that start no statement: the DEF spelling without keyword kind, underscore extension
+// words, and everything else, reported with the rest of its line skipped.
+StmtPtr Parser::parse_unknown_statement() {
+    const Token& t = current();
+    const std::string& text = t.text;
+    if (text == "DEF" || text == "def" || text == "Def") {
+        if (upper_ascii(peek(1).text) == "SEG") return parse_def_seg(false);
+        auto node = node_at<ast::RemStmt>(*this);
+        advance();
+        return node;
+    }
+    if (t.kind != TokenKind::Identifier && text.size() > 1 && text[0] == '_') {
+        if (t.kind == TokenKind::ExtPutimage) return parse_putimage();
+        return parse_generic_call();
+    }
+    report_error("Unknown statement: " + text, t.location);
+    skip_to_line_end(*this);
+    return nullptr;
+}
+
+// A statement of a family whose parser is not built yet: reported, and its line skipped.
+StmtPtr Parser::not_supported_yet(std::string_view statement) {
+    report_error("Statement not supported yet: " + std::string(statement), location());
+    skip_to_line_end(*this);
+    return nullptr;
+}
+
+}  // namespace ts::parser

@@ -1,0 +1,269 @@
+// Parser object: token access, expectations, reports, recovery and default types.
+#include "parser/parser.h"
+
+#include <cctype>
+
+#include "lexer/lexer.h"
+
+namespace ts::parser {
+
+using lexer::Token;
+using lexer::TokenKind;
+
+bool g_meta_dynamic = false;
+
+ParserError::ParserError(std::string msg, lexer::SourceLocation loc)
+    : message(std::move(msg)), location(loc) {}
+ParserError::~ParserError() = default;
+const char* ParserError::what() const noexcept { return message.c_str(); }
+
+std::string upper_ascii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string strip_suffixes(std::string_view text) {
+    while (!text.empty() && lexer::is_type_suffix(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+bool literal_file_number(const ExprPtr& e, int32_t& number) {
+    auto* lit = dynamic_cast<const ast::LiteralExpr*>(e.get());
+    if (lit == nullptr) return false;
+    number = lit->value.int_value;
+    return true;
+}
+
+bool is_int_literal(const Token& t) { return t.kind == TokenKind::IntegerLit; }
+
+Parser::Parser(const std::vector<Token>& toks) : tokens(&toks) { init_end_token(); }
+
+Parser::Parser(lexer::Lexer& lexer) : owned_tokens(lexer.tokenize_all()) {
+    tokens = &owned_tokens;
+    init_end_token();
+}
+
+Parser::~Parser() = default;
+
+void Parser::set_error_handler(std::function<void(const ParserError&)> handler) {
+    error_handler = std::move(handler);
+}
+
+// The token past the end stands where the input really ends: after the last token's text, or,
+// with the source text at hand, at the end of that text. Messages at the end of input then point
+// at the end of the file instead of at its first line.
+void Parser::init_end_token() {
+    end_token_ = Token{};
+    end_token_.line_index = 0;
+    if (tokens == nullptr || tokens->empty()) return;
+    const Token& last = tokens->back();
+    lexer::SourceLocation loc = last.location;
+    if (!source_text.empty() && loc.offset <= source_text.size()) {
+        for (std::size_t i = loc.offset; i < source_text.size(); ++i) loc.advance(source_text[i]);
+    } else if (last.kind == TokenKind::Newline) {
+        loc.newline();
+    } else {
+        for (char c : last.text) loc.advance(c);
+    }
+    end_token_.location = loc;
+}
+
+const Token& Parser::current() const { return peek(0); }
+
+const Token& Parser::peek(std::size_t offset) const {
+    if (tokens == nullptr || pos + offset >= tokens->size()) return end_token_;
+    return (*tokens)[pos + offset];
+}
+
+bool Parser::is_eof() const { return current().kind == TokenKind::Eof; }
+
+bool Parser::prev_is_colon() const {
+    if (tokens == nullptr || pos == 0 || pos > tokens->size()) return false;
+    return (*tokens)[pos - 1].kind == TokenKind::Colon;
+}
+
+void Parser::advance() {
+    if (tokens != nullptr && pos < tokens->size()) ++pos;
+}
+
+bool Parser::check(TokenKind kind) const { return current().kind == kind; }
+
+bool Parser::check_any(KindList kinds) const {
+    TokenKind k = current().kind;
+    for (TokenKind want : kinds)
+        if (k == want) return true;
+    return false;
+}
+
+bool Parser::match(TokenKind kind) {
+    if (!check(kind)) return false;
+    advance();
+    return true;
+}
+
+bool Parser::match_any(KindList kinds) {
+    if (!check_any(kinds)) return false;
+    advance();
+    return true;
+}
+
+void Parser::expect(TokenKind kind, std::string_view message) {
+    if (match(kind)) return;
+    std::string text(message);
+    text += ", found '";
+    text += current().text;
+    text += "'";
+    report_error(std::move(text), current().location);
+    while (!is_eof() && !is_synchronization_token()) advance();
+}
+
+ast::SourceSpan Parser::current_span() const {
+    ast::SourceSpan span;
+    span.start = current().location;
+    span.end = current().location;
+    return span;
+}
+
+ast::SourceSpan Parser::span_from(const lexer::SourceLocation& start) const {
+    ast::SourceSpan span;
+    span.start = start;
+    span.end = current().location;
+    return span;
+}
+
+void Parser::report_error(std::string message, const lexer::SourceLocation& loc) {
+    if (aborted) return;
+    ++error_count;
+    if (error_handler) error_handler(ParserError(std::move(message), loc));
+}
+
+void Parser::report_warning(std::string message, const lexer::SourceLocation& loc) {
+    if (aborted) return;
+    ++warning_count;
+    if (error_handler) error_handler(ParserError(std::move(message), loc));
+}
+
+bool Parser::is_synchronization_token() const {
+    switch (current().kind) {
+    case TokenKind::KwIf: case TokenKind::KwSelect: case TokenKind::KwFor:
+    case TokenKind::KwWhile: case TokenKind::KwDo: case TokenKind::KwSub:
+    case TokenKind::KwFunction: case TokenKind::KwType: case TokenKind::KwDim:
+    case TokenKind::KwEnd: case TokenKind::LineNumber: case TokenKind::Colon:
+    case TokenKind::KwPrint: case TokenKind::QuestionPrint: case TokenKind::KwInput:
+    case TokenKind::KwOpen: case TokenKind::KwClose: case TokenKind::KwGoto:
+    case TokenKind::KwGosub: case TokenKind::KwReturn: case TokenKind::KwExit:
+    case TokenKind::KwData: case TokenKind::KwRead: case TokenKind::KwRestore:
+    case TokenKind::KwOn: case TokenKind::KwResume: case TokenKind::KwCall:
+    case TokenKind::KwChain: case TokenKind::KwShell: case TokenKind::KwSystem:
+    case TokenKind::KwStop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Parser::synchronize() {
+    while (!is_eof() && !is_synchronization_token()) advance();
+}
+
+int32_t Parser::get_default_type(char letter) const {
+    char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (auto it = deftype_ranges.rbegin(); it != deftype_ranges.rend(); ++it)
+        if (it->first <= up && it->last >= up) return it->type;
+    return static_cast<int32_t>(ast::BuiltinType::Single);
+}
+
+std::shared_ptr<ast::Type> Parser::default_type_for(std::string_view name, lexer::TypeSuffix suffix) const {
+    if (suffix != lexer::TypeSuffix::None || name.empty()) return ast::Type::from_suffix(suffix);
+    auto builtin = static_cast<ast::BuiltinType>(get_default_type(name.front()));
+    return std::make_shared<ast::Type>(builtin);
+}
+
+ast::BinaryExpr::Op Parser::token_to_binary_op(TokenKind kind) {
+    using Op = ast::BinaryExpr::Op;
+    switch (kind) {
+    case TokenKind::Minus: return Op::Sub;
+    case TokenKind::Asterisk: return Op::Mul;
+    case TokenKind::Slash: return Op::Div;
+    case TokenKind::Backslash: return Op::IntDiv;
+    case TokenKind::Caret: return Op::Pow;
+    case TokenKind::Mod: return Op::Mod;
+    case TokenKind::Equal: return Op::Eq;
+    case TokenKind::NotEqual: return Op::Ne;
+    case TokenKind::Less: return Op::Lt;
+    case TokenKind::Greater: return Op::Gt;
+    case TokenKind::LessEqual: return Op::Le;
+    case TokenKind::GreaterEqual: return Op::Ge;
+    case TokenKind::And: return Op::And;
+    case TokenKind::Or: return Op::Or;
+    case TokenKind::Xor: return Op::Xor;
+    case TokenKind::Eqv: return Op::Eqv;
+    case TokenKind::Imp: return Op::Imp;
+    default: return Op::Add;
+    }
+}
+
+ast::UnaryExpr::Op Parser::token_to_unary_op(TokenKind kind) {
+    if (kind == TokenKind::Minus) return ast::UnaryExpr::Op::Minus;
+    if (kind == TokenKind::Not) return ast::UnaryExpr::Op::Not;
+    return ast::UnaryExpr::Op::Plus;
+}
+
+bool Parser::block_is_open(Block block) const {
+    for (const OpenBlock& b : open_blocks)
+        if (b.block == block) return true;
+    return false;
+}
+
+bool Parser::at_outer_block_end() const {
+    if (!check(TokenKind::KwEnd)) return false;
+    switch (peek(1).kind) {
+    case TokenKind::KwIf: return block_is_open(Block::If);
+    case TokenKind::KwSelect: return block_is_open(Block::Select);
+    case TokenKind::KwSub: return block_is_open(Block::Sub);
+    case TokenKind::KwFunction: return block_is_open(Block::Function);
+    case TokenKind::KwDef: return block_is_open(Block::DefFn);
+    default: return false;
+    }
+}
+
+// The closing END <word> of a construct. When an unterminated inner construct left the END of an
+// outer one here, the missing end is reported once and that END stays for its owner.
+void Parser::close_block(TokenKind word, std::string_view message) {
+    if (check(TokenKind::KwEnd) && peek(1).kind == word) {
+        advance();
+        advance();
+        return;
+    }
+    if (at_outer_block_end()) {
+        report_error(std::string(message) + ", found '" + current().text + "'", location());
+        return;
+    }
+    expect(TokenKind::KwEnd, message);
+    expect(word, message);
+}
+
+Parser::DepthGuard::DepthGuard(Parser& p) : parser_(p) {
+    if (++parser_.depth <= kMaxDepth) return;
+    exceeded_ = true;
+    if (!parser_.aborted) {
+        parser_.report_error("Program nested too deeply (more than " + std::to_string(kMaxDepth) +
+                                 " levels of expressions or blocks)",
+                             parser_.current().location);
+        parser_.aborted = true;
+    }
+    // Nothing after this point is parsed: every caller unwinds at the end of input.
+    if (parser_.tokens != nullptr) parser_.pos = parser_.tokens->size();
+}
+
+Parser::DepthGuard::~DepthGuard() { --parser_.depth; }
+
+Parser::BlockScope::BlockScope(Parser& p, Block block, uint32_t line) : parser_(p) {
+    parser_.open_blocks.push_back({block, line});
+}
+
+Parser::BlockScope::~BlockScope() { parser_.open_blocks.pop_back(); }
+
+}  // namespace ts::parser

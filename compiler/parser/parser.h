@@ -1,0 +1,353 @@
+// The BASIC parser: one token vector in, one ts::ast::Program out.
+//
+// A recursive-descent parser over the lexer's token vector. The vector is held by pointer and
+// never copied; look-ahead is an index, so peeking any distance is free. Tokens past the end read
+// as one Eof token that carries the real end-of-input position. Every syntax error is reported
+// through the installed handler and counted; parsing always goes on (after `expect` skips to a
+// synchronisation token), and the driver stops the build by the count afterwards.
+//
+// The member functions are spread over this directory, one statement family per file. The
+// families that are still placeholders (parse_data.cpp, parse_file_io.cpp, parse_screen.cpp,
+// parse_system.cpp, parse_gui.cpp, parse_extension.cpp) report their statements as not
+// supported, so the dispatcher can name every statement already.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "ast/ast.h"
+#include "lexer/token.h"
+
+namespace ts::lexer {
+class Lexer;
+}
+
+namespace ts::parser {
+
+class ParserError : public std::exception {
+public:
+    ParserError(std::string msg, lexer::SourceLocation loc);
+    ~ParserError() override;
+    const char* what() const noexcept override;
+
+    std::string message;
+    lexer::SourceLocation location;
+};
+
+// True while the newest $DYNAMIC / $STATIC meta-command was $DYNAMIC; cleared by parse_program.
+extern bool g_meta_dynamic;
+
+using StmtPtr = std::unique_ptr<ast::Stmt>;
+using ExprPtr = std::unique_ptr<ast::Expr>;
+using StmtList = std::vector<StmtPtr>;
+using LineMap = std::unordered_map<int, std::size_t>;
+using LabelMap = std::unordered_map<std::string, std::size_t>;
+using KindList = std::initializer_list<lexer::TokenKind>;
+
+class Parser {
+public:
+    struct DefTypeRange {
+        char first = 'A';
+        char last = 'Z';
+        int32_t type = 2;
+    };
+
+    // Constructs, in block-nesting order, that an END <word> can close (see parse_end).
+    enum class Block { If, Select, Sub, Function, DefFn, For, While, Do };
+
+    // Nesting of expressions and blocks beyond this is reported once and ends the parse.
+    static constexpr int kMaxDepth = 200;
+
+    explicit Parser(const std::vector<lexer::Token>& toks);
+    explicit Parser(lexer::Lexer& lexer);
+    ~Parser();
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    void set_error_handler(std::function<void(const ParserError&)> handler);
+
+    // --- token access (parser.cpp) ---
+    const lexer::Token& current() const;
+    const lexer::Token& peek(std::size_t offset) const;
+    bool is_eof() const;
+    bool prev_is_colon() const;
+    void advance();
+    bool check(lexer::TokenKind kind) const;
+    bool check_any(KindList kinds) const;
+    bool match(lexer::TokenKind kind);
+    bool match_any(KindList kinds);
+    void expect(lexer::TokenKind kind, std::string_view message);
+    ast::SourceSpan current_span() const;
+    ast::SourceSpan span_from(const lexer::SourceLocation& start) const;
+    const lexer::SourceLocation& location() const { return current().location; }
+
+    // --- reports (parser.cpp) ---
+    void report_error(std::string message, const lexer::SourceLocation& loc);
+    void report_warning(std::string message, const lexer::SourceLocation& loc);
+    bool is_synchronization_token() const;
+    void synchronize();
+
+    // --- default types and operator tables (parser.cpp) ---
+    int32_t get_default_type(char letter) const;
+    std::shared_ptr<ast::Type> default_type_for(std::string_view name, lexer::TypeSuffix suffix) const;
+    static ast::BinaryExpr::Op token_to_binary_op(lexer::TokenKind kind);
+    static ast::UnaryExpr::Op token_to_unary_op(lexer::TokenKind kind);
+
+    // --- program and statement lists (parse_program.cpp, token_dump.cpp) ---
+    std::unique_ptr<ast::Program> parse_program();
+    StmtList parse_statement_list(KindList terminators, LineMap* lines, LabelMap* labels);
+    StmtList parse_statement_list(KindList terminators);
+    StmtList parse_block(KindList terminators);
+    StmtList parse_block(KindList terminators, LineMap* lines, LabelMap* labels);
+    StmtList parse_list_with_labels(bool as_nodes, KindList terminators, LineMap* lines, LabelMap* labels);
+    void dump_tokens() const;
+
+    // --- statement dispatch (parse_statement.cpp, parse_def_fn.cpp) ---
+    StmtPtr parse_statement_internal();
+    StmtPtr parse_statement();
+    StmtPtr parse_identifier_statement();
+    StmtPtr parse_meta_rem();
+    StmtPtr parse_def();
+    StmtPtr parse_def_fn();
+    StmtPtr parse_def_seg(bool keep);
+    StmtPtr parse_randomize();
+    StmtPtr parse_option();
+    StmtPtr parse_resize_comment();
+    StmtPtr parse_unknown_statement();
+    StmtPtr not_supported_yet(std::string_view statement);
+
+    // --- expressions (parse_expression.cpp) ---
+    ExprPtr parse_expression(int min_precedence);
+    ExprPtr parse_primary();
+    std::unique_ptr<ast::FunctionCallExpr> parse_function_call(const std::string& name);
+    std::unique_ptr<ast::FunctionCallExpr> parse_array_or_function(const std::string& name);
+
+    // --- types and parameters (parse_types.cpp) ---
+    std::shared_ptr<ast::Type> parse_type_spec();
+    std::shared_ptr<ast::Type> parse_as_clause();
+    ast::SubStmt::Parameter parse_parameter();
+    ast::FunctionStmt::Parameter parse_function_parameter();
+    bool gui_control_word(std::size_t index, int& kind, int& length) const;
+
+    // --- blocks (parse_blocks.cpp, parse_procedures.cpp) ---
+    StmtPtr parse_if();
+    StmtPtr parse_for();
+    StmtPtr parse_select_case();
+    StmtPtr parse_while();
+    StmtPtr parse_do();
+    StmtPtr parse_sub();
+    StmtPtr parse_function();
+
+    // --- jumps, procedure calls, program flow, comments, assignments (parse_flow.cpp) ---
+    StmtPtr parse_goto();
+    StmtPtr parse_gosub();
+    StmtPtr parse_return();
+    StmtPtr parse_exit();
+    StmtPtr parse_on_error();
+    StmtPtr parse_resume();
+    StmtPtr parse_error_stmt();
+    StmtPtr parse_end();
+    StmtPtr parse_stop();
+    StmtPtr parse_system();
+    StmtPtr parse_clear();
+    StmtPtr parse_chain();
+    StmtPtr parse_run();
+    StmtPtr parse_call();
+    StmtPtr parse_subroutine_call();
+    StmtPtr parse_rem();
+    StmtPtr parse_include();
+    StmtPtr parse_swap();
+    StmtPtr parse_lset_rset();
+    StmtPtr parse_mid_stmt();
+    StmtPtr parse_on_event();  // parse_on.cpp
+
+    // --- assignment, INPUT, READ, FIELD, PRINT (parse_assign.cpp, parse_print.cpp) ---
+    StmtPtr parse_let_or_assignment();
+    StmtPtr parse_input();
+    StmtPtr parse_read();
+    StmtPtr parse_field();
+    StmtPtr parse_print();
+    StmtPtr parse_lprint();
+
+    // --- declarations (parse_declarations.cpp, parse_declare.cpp) ---
+    StmtPtr parse_dim();
+    ast::DimStmt::Variable parse_dim_variable();
+    StmtPtr parse_redim();
+    StmtPtr parse_static_stmt();
+    StmtPtr parse_shared();
+    StmtPtr parse_common();
+    StmtPtr parse_const();
+    StmtPtr parse_erase();
+    StmtPtr parse_declare();
+    StmtPtr parse_type_decl();
+
+    // --- DATA, RESTORE, DEFtype, OPTION BASE (parse_data.cpp) ---
+    StmtPtr parse_data();
+    StmtPtr parse_restore();
+    StmtPtr parse_def_type();
+    StmtPtr parse_option_base();
+
+    // --- file and device I/O (parse_file_io.cpp) ---
+    StmtPtr parse_open();
+    StmtPtr parse_close();
+    StmtPtr parse_write();
+    StmtPtr parse_line_input();
+    StmtPtr parse_get();
+    StmtPtr parse_put();
+    StmtPtr parse_width();
+    StmtPtr parse_seek();
+    StmtPtr parse_lock_unlock(bool is_lock);
+    StmtPtr parse_name();
+    StmtPtr parse_kill();
+    StmtPtr parse_mkdir();
+    StmtPtr parse_rmdir();
+    StmtPtr parse_chdir();
+    StmtPtr parse_files();
+    StmtPtr parse_ioctl();
+    StmtPtr parse_bload();
+    StmtPtr parse_bsave();
+
+    // --- screen, graphics and sound (parse_screen.cpp) ---
+    StmtPtr parse_cls();
+    StmtPtr parse_color();
+    StmtPtr parse_screen();
+    StmtPtr parse_locate();
+    StmtPtr parse_window();
+    StmtPtr parse_view();
+    StmtPtr parse_pcopy();
+    StmtPtr parse_circle();
+    StmtPtr parse_paint();
+    StmtPtr parse_pset();
+    StmtPtr parse_preset();
+    StmtPtr parse_graphics_line();
+    StmtPtr parse_draw();
+    StmtPtr parse_palette();
+    StmtPtr parse_play();
+    StmtPtr parse_sound();
+    StmtPtr parse_beep();
+
+    // --- system statements and event traps (parse_system.cpp) ---
+    StmtPtr parse_key();
+    StmtPtr parse_on_key();
+    StmtPtr parse_on_timer();
+    StmtPtr parse_timer_stmt();
+    StmtPtr parse_sleep();
+    StmtPtr parse_delay();
+    StmtPtr parse_shell();
+    StmtPtr parse_environ();
+    StmtPtr parse_date_stmt();
+    StmtPtr parse_time_stmt();
+    StmtPtr parse_out();
+    StmtPtr parse_wait();
+    StmtPtr parse_poke();
+    StmtPtr parse_peek();
+
+    // --- GUI statements (parse_gui.cpp) ---
+    StmtPtr try_parse_gui_statement();
+
+    // --- underscore extension statements as calls (parse_extension.cpp) ---
+    StmtPtr parse_printstring();           // _PRINTSTRING
+    StmtPtr parse_resize_statement();      // _RESIZE
+    StmtPtr parse_lock_key();              // CAPSLOCK / NUMLOCK / SCROLLLOCK with ON, OFF, TOGGLE
+    StmtPtr parse_fullscreen_call();       // _FULLSCREEN, _ALLOWFULLSCREEN
+    StmtPtr parse_plain_call();            // _LIMIT, _TITLE, ... : a plain argument list
+    StmtPtr parse_putimage();              // _PUTIMAGE
+    StmtPtr parse_generic_call();          // any other underscore keyword
+
+    // --- state, public as the driver and the statement families read and write it ---
+    std::string_view source_text;
+    std::string exeicon_path;
+    bool option_explicit = false;
+    bool option_explicit_array = false;
+    bool in_block = false;
+    const std::vector<lexer::Token>* tokens = nullptr;
+    std::vector<lexer::Token> owned_tokens;
+    std::size_t pos = 0;
+    std::function<void(const ParserError&)> error_handler;
+    std::size_t error_count = 0;
+    std::size_t warning_count = 0;
+    std::unordered_set<std::string> procedure_names;
+    std::unordered_set<std::string> type_names;
+    bool uses_msgbox = false;
+    bool in_procedure = false;
+    std::string current_procedure;
+    uint32_t while_depth = 0;
+    uint32_t pending_next = 0;
+    std::vector<std::string> next_names;
+    LineMap* current_line_map = nullptr;
+    LabelMap* current_label_map = nullptr;
+    std::vector<DefTypeRange> deftype_ranges;
+
+    // Open block constructs, innermost last, with the logical line each was opened on.
+    struct OpenBlock {
+        Block block;
+        uint32_t line;
+    };
+    std::vector<OpenBlock> open_blocks;
+    bool block_is_open(Block block) const;
+    // [item {, item}] ")" after an opening "(" that has been read.
+    template <typename ReadItem>
+    void parse_parenthesised(ReadItem&& item) {
+        if (!check(lexer::TokenKind::RParen)) {
+            do {
+                item();
+            } while (match(lexer::TokenKind::Comma));
+        }
+        expect(lexer::TokenKind::RParen, "Expected ')'");
+    }
+    // END <word> that closes the construct being parsed; `message` reports a missing one.
+    void close_block(lexer::TokenKind word, std::string_view message);
+    // END <word> where <word> names a construct open further out.
+    bool at_outer_block_end() const;
+
+    // Recursion guard: counts nesting on construction, reports the limit once.
+    class DepthGuard {
+    public:
+        explicit DepthGuard(Parser& p);
+        ~DepthGuard();
+        bool exceeded() const { return exceeded_; }
+
+    private:
+        Parser& parser_;
+        bool exceeded_ = false;
+    };
+    int depth = 0;
+    bool aborted = false;  // after the nesting limit: every further report is dropped
+
+    // Keeps a construct on open_blocks for the life of the guard.
+    class BlockScope {
+    public:
+        BlockScope(Parser& p, Block block, uint32_t line);
+        ~BlockScope();
+
+    private:
+        Parser& parser_;
+    };
+
+private:
+    void init_end_token();
+    lexer::Token end_token_;
+};
+
+// Helpers shared by the statement families.
+template <typename Node>
+std::unique_ptr<Node> node_at(const Parser& p) {
+    auto n = std::make_unique<Node>();
+    n->span = p.current_span();
+    return n;
+}
+// A file number written as a numeric literal is kept as a plain number: true and `number` set.
+bool literal_file_number(const ExprPtr& e, int32_t& number);
+std::string upper_ascii(std::string_view text);
+std::string strip_suffixes(std::string_view text);
+bool is_int_literal(const lexer::Token& t);
+
+}  // namespace ts::parser
