@@ -115,9 +115,11 @@ bool include_wanted(const std::string& line, std::size_t pos) {
     return false;
 }
 
+// Only regular files: a folder, a device or a pipe named in an $INCLUDE counts as not found
+// (reading /dev/zero or a FIFO would never end).
 std::optional<std::string> read_file(const fs::path& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
