@@ -215,12 +215,13 @@ TEST(SemanticMessages, GuiForms) {
     });
 }
 
-// Programs written for the parser's tests are valid BASIC: analysing them must not fail. Programs
-// that are meant to fail (NAME.err beside them) and fixtures the parser rejects are skipped.
-TEST(SemanticCorpus, ParserProgramsAnalyseWithoutFalseErrors) {
+// The test programs of every component and the examples are valid BASIC: analysing them must not
+// fail. Programs that are meant to fail (NAME.err beside them) and files the parser rejects are
+// skipped.
+TEST(SemanticCorpus, ProgramsAnalyseWithoutFalseErrors) {
     namespace fs = std::filesystem;
     int analysed = 0;
-    for (const char* dir : {"tests/programs/parser", "tests/parser"}) {
+    for (const char* dir : {"tests/programs", "tests/parser", "examples"}) {
         fs::path root = fs::path(TSL6_SOURCE_DIR) / dir;
         std::error_code ec;
         if (!fs::is_directory(root, ec)) continue;
