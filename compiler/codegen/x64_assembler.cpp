@@ -203,9 +203,10 @@ void X64Assembler::emit_string(const std::string& label, const std::string& text
 
 void X64Assembler::emit(const X64Instruction& instruction) {
     indent();
-    std::string name = mnemonic_name(instruction.mnemonic);
-    output_ += name;
-    if (name.size() < 10) output_.append(10 - name.size(), ' ');
+    std::size_t line_start = output_.size();
+    output_ += mnemonic_text(instruction.mnemonic);
+    std::size_t width = output_.size() - line_start;
+    if (width < 10) output_.append(10 - width, ' ');
     bool single = is_single_precision(instruction.mnemonic);
     bool dbl = is_double_precision(instruction.mnemonic);
     for (std::size_t i = 0; i < instruction.operands.size(); ++i) {
@@ -213,7 +214,10 @@ void X64Assembler::emit(const X64Instruction& instruction) {
         if (i > 0) output_ += ", ";
         if (op.kind == Operand::Kind::MEM && single) output_ += "dword ";
         if (op.kind == Operand::Kind::MEM && dbl) output_ += "qword ";
-        output_ += format_operand(op);
+        if (op.kind == Operand::Kind::REG)
+            output_ += register_text(op.reg);
+        else
+            output_ += format_operand(op);
     }
     if (!instruction.comment.empty()) {
         output_ += " ; ";

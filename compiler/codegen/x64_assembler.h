@@ -11,6 +11,10 @@
 
 namespace ts::codegen {
 
+// The texts without a string copy; "???" for values without one.
+const char* register_text(Register r);
+const char* mnemonic_text(X64Instruction::Mnemonic m);
+
 class X64Assembler {
 public:
     using Mnemonic = X64Instruction::Mnemonic;

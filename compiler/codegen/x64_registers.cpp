@@ -74,17 +74,21 @@ int X64Assembler::reg_size(Register r) {
 bool X64Assembler::is_64bit(Register r) { return reg_size(r) == 3; }
 bool X64Assembler::is_32bit(Register r) { return reg_size(r) == 2; }
 
-std::string X64Assembler::reg_name(Register r) {
+const char* register_text(Register r) {
     int v = num(r);
     if (v >= kNone || kRegNames[v] == nullptr) return "???";
     return kRegNames[v];
 }
 
-std::string X64Assembler::mnemonic_name(Mnemonic m) {
+const char* mnemonic_text(X64Instruction::Mnemonic m) {
     int v = static_cast<int>(m);
     if (v < 0 || v >= static_cast<int>(kMnemonicNames.size()) || kMnemonicNames[v] == nullptr)
         return "???";
     return kMnemonicNames[v];
 }
+
+std::string X64Assembler::reg_name(Register r) { return register_text(r); }
+
+std::string X64Assembler::mnemonic_name(Mnemonic m) { return mnemonic_text(m); }
 
 } // namespace ts::codegen
