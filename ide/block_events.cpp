@@ -15,13 +15,6 @@ std::string upper_copy(const std::string& s) {
   return u;
 }
 
-std::string trimmed(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && blank(s[b])) ++b;
-  while (e > b && blank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
 // Where statements begin: after a line number or a label, else at the first non-blank.
 size_t statements_start(const std::string& u) {
   size_t i = 0;
@@ -38,36 +31,37 @@ size_t statements_start(const std::string& u) {
   return i;
 }
 
+// The statements of u from position from, trimmed, empty ones dropped: split at colons outside
+// strings, ended by an apostrophe outside a string or by REM at the start of a statement.
 std::vector<std::string> split_statements(const std::string& u, size_t from) {
   std::vector<std::string> out;
-  std::string cur;
-  bool in_string = false, ended = false, cur_has_text = false;
-  for (size_t i = from; i < u.size() && !ended; ++i) {
+  size_t begin = from;
+  bool in_string = false, has_text = false;
+  auto close = [&](size_t end) {
+    while (begin < end && blank(u[begin])) ++begin;
+    while (end > begin && blank(u[end - 1])) --end;
+    if (end > begin) out.push_back(u.substr(begin, end - begin));
+  };
+  size_t i = from;
+  for (; i < u.size(); ++i) {
     char c = u[i];
     if (c == '"') {
       in_string = !in_string;
-      cur += c;
-      cur_has_text = true;
+      has_text = true;
     } else if (in_string) {
-      cur += c;
-    } else if (c == '\'') {
-      ended = true;
+      continue;
+    } else if (c == '\'' || (!has_text && word_at(u, i, "REM"))) {
+      break;
     } else if (c == ':') {
-      out.push_back(trimmed(cur));
-      cur.clear();
-      cur_has_text = false;
-    } else if (!cur_has_text && word_at(u, i, "REM")) {
-      ended = true;
-    } else {
-      cur += c;
-      cur_has_text = cur_has_text || !blank(c);
+      close(i);
+      begin = i + 1;
+      has_text = false;
+    } else if (!blank(c)) {
+      has_text = true;
     }
   }
-  out.push_back(trimmed(cur));
-  std::vector<std::string> kept;
-  for (std::string& s : out)
-    if (!s.empty()) kept.push_back(std::move(s));
-  return kept;
+  close(i);
+  return out;
 }
 
 // The run of letters at the start of s after blanks.

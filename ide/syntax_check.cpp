@@ -2,6 +2,7 @@
 // on every logical line but the one being typed, pairs block statements through a stack of
 // open blocks, reports what does not pair, and rebuilds the fold regions.
 #include <algorithm>
+#include <unordered_map>
 
 #include "block_events.h"
 #include "buffer.h"
@@ -10,9 +11,12 @@ namespace {
 
 constexpr size_t kMaxMessages = 16;
 
+// A logical line: one physical line, or several joined by continuation (then in joined).
 struct LogicalLine {
-  std::string text;
   int first = 0;
+  bool continued = false;
+  std::string joined;
+  const std::string& text(const std::vector<std::string>& lines) const { return continued ? joined : lines[first]; }
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -29,28 +33,34 @@ std::string code_part(const std::string& line) {
   return line.substr(0, end);
 }
 
+// A physical line continues when its code ends in '_' standing alone after a blank.
+bool continues(const std::string& line, std::string& code) {
+  code = code_part(line);
+  size_t n = code.size();
+  if (n == 0 || code[n - 1] != '_' || (n > 1 && !blank(code[n - 2]))) return false;
+  code.pop_back();
+  return true;
+}
+
 std::vector<LogicalLine> logical_lines(const std::vector<std::string>& lines) {
   std::vector<LogicalLine> out;
+  out.reserve(lines.size());
   bool pending = false;
-  LogicalLine cur;
+  std::string code;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     if (!pending) {
-      cur = LogicalLine{std::string(), i};
+      out.push_back(LogicalLine{i, false, {}});
       pending = true;
     }
-    std::string code = code_part(lines[i]);
-    size_t n = code.size();
-    if (n > 0 && code[n - 1] == '_' && (n == 1 || blank(code[n - 2]))) {
-      code.pop_back();
-      cur.text += code;
-      cur.text += ' ';
-    } else {
-      cur.text += lines[i];
-      out.push_back(std::move(cur));
-      pending = false;
+    LogicalLine& cur = out.back();
+    bool more = lines[i].find('_') != std::string::npos && continues(lines[i], code);
+    if (more || cur.continued) {
+      if (!cur.continued) cur.joined.clear();
+      cur.continued = true;
+      cur.joined += more ? code + ' ' : lines[i];
     }
+    if (!more) pending = false;
   }
-  if (pending) out.push_back(std::move(cur));
   return out;
 }
 
@@ -133,6 +143,7 @@ std::string line_problem(const std::string& text) {
     std::string p = paren_problem(l);
     if (!p.empty()) return p;
   }
+  if (w != "IF" && w != "FOR" && w != "SELECT") return {};
   std::string u = upper(l);
   if (w == "IF" && (u.size() < 4 || (!has_code_word(u, "THEN") && !has_code_word(u, "GOTO"))))
     return "Expected: THEN or GOTO";
@@ -163,13 +174,14 @@ std::string unclosed(const std::string& k) {
   return k + " without END " + k;
 }
 
-std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& logical, Reporter& rep) {
+std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& logical,
+                                             const std::vector<std::string>& lines, Reporter& rep) {
   std::vector<Buffer::FoldRegion> regions;
   std::vector<OpenBlock> stack;
   std::vector<BlockEv> events;
   bool in_decl_lib = false;
   for (const LogicalLine& ll : logical) {
-    block_events(ll.text, events, &in_decl_lib);
+    block_events(ll.text(lines), events, &in_decl_lib);
     for (const BlockEv& ev : events) {
       if (ev.kind == 'O') {
         stack.push_back(OpenBlock{ev.keyword, ll.first});
@@ -194,21 +206,41 @@ std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& log
 
 // A region stays collapsed when an old collapsed one of the same keyword and height, with the
 // same first-line text and not far away, is still there; each old region passes it on once.
-void carry_collapsed(std::vector<Buffer::FoldRegion>& regions, std::vector<Buffer::FoldRegion> old,
+// Old regions are grouped by what must match exactly, so a module full of collapsed regions
+// costs no more than one with a few.
+std::string carry_key(const std::string& keyword, int height, const std::string& text) {
+  return keyword + '\n' + std::to_string(height) + '\n' + text;
+}
+
+void carry_collapsed(std::vector<Buffer::FoldRegion>& regions, const std::vector<Buffer::FoldRegion>& old,
                      const std::vector<std::string>& lines) {
-  // Only collapsed regions can pass anything on; usually there are few of them.
-  std::vector<Buffer::FoldRegion*> candidates;
-  for (Buffer::FoldRegion& o : old)
-    if (o.collapsed && o.keyword != "#used") candidates.push_back(&o);
+  struct Group {
+    std::vector<int> starts;  // old regions in their order
+    std::vector<bool> used;
+    size_t head = 0;  // entries before it are all used
+  };
+  std::unordered_map<std::string, Group> groups;
+  for (const Buffer::FoldRegion& o : old)
+    if (o.collapsed && o.keyword != "#used") {
+      Group& g = groups[carry_key(o.keyword, o.end - o.start, o.first_line_text)];
+      g.starts.push_back(o.start);
+      g.used.push_back(false);
+    }
   for (Buffer::FoldRegion& r : regions) {
     const std::string& t = lines[r.start];
-    for (Buffer::FoldRegion* o : candidates) {
-      int shift = o->start - r.start;
-      if (o->keyword != "#used" && o->end - o->start == r.end - r.start && o->keyword == r.keyword &&
-          shift >= -9999 && shift <= 9999 && o->first_line_text == t) {
-        r.collapsed = true;
-        o->keyword = "#used";
-        break;
+    if (!groups.empty()) {
+      auto it = groups.find(carry_key(r.keyword, r.end - r.start, t));
+      if (it != groups.end()) {
+        Group& g = it->second;
+        while (g.head < g.used.size() && g.used[g.head]) ++g.head;
+        for (size_t i = g.head; i < g.starts.size(); ++i) {
+          int shift = g.starts[i] - r.start;
+          if (!g.used[i] && shift >= -9999 && shift <= 9999) {
+            g.used[i] = true;
+            r.collapsed = true;
+            break;
+          }
+        }
       }
     }
     r.first_line_text = t;
@@ -223,10 +255,10 @@ void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& erro
   for (size_t k = 0; k < logical.size(); ++k) {
     int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
     if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
-    std::string problem = line_problem(logical[k].text);
+    std::string problem = line_problem(logical[k].text(b.lines));
     if (!problem.empty()) rep.report(logical[k].first, problem);
   }
-  std::vector<Buffer::FoldRegion> regions = match_blocks(logical, rep);
+  std::vector<Buffer::FoldRegion> regions = match_blocks(logical, b.lines, rep);
   std::stable_sort(regions.begin(), regions.end(),
                    [](const Buffer::FoldRegion& x, const Buffer::FoldRegion& y) { return x.start < y.start; });
   if (!folding) {
