@@ -18,14 +18,14 @@ const char* const kSystemLibraries[] = {
     "-luser32", "-lgdi32", "-lcomdlg32", "-lwinmm", "-limm32", "-lversion", "-lole32",
     "-loleaut32", "-lshell32", "-lsetupapi", "-lwinspool", "-lcfgmgr32", "-lhid"};
 
+}  // namespace
+
 ToolCommand find_gcc(const fs::path& compiler_dir) {
     std::vector<std::string> places;
     for (const auto& f : ts::host::gcc_files())
         places.push_back((compiler_dir / "c_compiler" / "bin" / f).string());
     return find_tool(places, ts::host::gcc_program());
 }
-
-}  // namespace
 
 bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& out_path, bool dll) {
     const fs::path runtime_lib = compiler_dir / "runtime" / "lib" / "librt.a";
@@ -42,12 +42,18 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
         report_sdl2_missing(compiler_dir, candidates);
         return false;
     }
+    const fs::path out_dir = fs::path(out_path).parent_path();
+    DllLinkFiles dll_files;
     if (dll) {
-        std::cerr << "Error: DLL builds are not available yet" << std::endl;
-        return false;
+        if (!prepare_dll_link(*this, out_path, dll_files)) return false;
+        cmd.arg("-shared").arg("-s").arg("-static").path(obj_path).path(dll_files.stub_obj);
+        cmd.path(dll_files.wrap_o).path(dll_files.def);
+        const auto implib = out_dir / ("lib" + fs::path(out_path).stem().string() + ".a");
+        cmd.joined("-Wl,--out-implib,", implib.string());
+    } else {
+        cmd.arg("-nostartfiles").arg("-e").arg("_start").arg("-static");
+        cmd.arg("-Wl,--subsystem,windows").arg("-Wl,--stack,536870912").path(obj_path);
     }
-    cmd.arg("-nostartfiles").arg("-e").arg("_start").arg("-static");
-    cmd.arg("-Wl,--subsystem,windows").arg("-Wl,--stack,536870912").path(obj_path);
 
     std::string icon_obj;
     if (!exe_icon.empty() && compile_icon(out_path, icon_obj)) cmd.path(icon_obj);
@@ -60,14 +66,15 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
     std::vector<std::string> copy_list;
     for (const auto& lib : link_libs) add_link_library(cmd, lib, copy_list);
 
-    std::cerr << "  Linking: " << (uses_graphics ? "SDL2 graphics" : "console") << " mode\n"
-              << "  $ " << cmd.text() << std::endl;
+    if (dll) std::cerr << "  Linking: DLL\n";
+    else std::cerr << "  Linking: " << (uses_graphics ? "SDL2 graphics" : "console") << " mode\n";
+    std::cerr << "  $ " << cmd.text() << std::endl;
 
-    const fs::path out_dir = fs::path(out_path).parent_path();
     const std::string log =
         claim_temp_file((out_dir / (fs::path(out_path).stem().string() + "_link.txt")).string());
     if (log.empty()) {
         std::cerr << "Error: cannot create the link log next to " << out_path << std::endl;
+        dll_files.remove_all();
         return false;
     }
     std::cout.flush();
@@ -76,12 +83,14 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
     if (code != 0) {
         explain_link_failure(lines);
         for (const auto& l : lines) std::cerr << "  " << l << "\n";
+        dll_files.remove_all();
         std::cerr << "Error: linker failed (exit " << code << ")." << std::endl;
         return false;
     }
     for (const auto& l : lines) std::cerr << "  " << l << "\n";
     std::cerr.flush();
     copy_dlls(copy_list, out_path);
-    if (uses_graphics) place_sdl2_dll(sdl2_lib, compiler_dir, out_dir);
+    dll_files.remove_all();
+    if (dll || uses_graphics) place_sdl2_dll(sdl2_lib, compiler_dir, out_dir);
     return true;
 }

@@ -6,7 +6,21 @@
 #include <string>
 #include <vector>
 
+class BasicCompiler;
 class ToolCommand;
+
+// The gcc driver: installed below the compiler, else the bare name for the search path.
+ToolCommand find_gcc(const std::filesystem::path& compiler_dir);
+
+// The temporary files of a DLL link.
+struct DllLinkFiles {
+    std::string stub_asm, stub_obj, def, wrap_c, wrap_o;
+    void remove_all() const;
+};
+
+// Writes and builds the export stub, the module definition file and the C wrappers of a DLL
+// build; false after its message (what was written so far stays).
+bool prepare_dll_link(BasicCompiler& c, const std::string& out_path, DllLinkFiles& files);
 
 // SDL2 development folders, searched in this order.
 std::vector<std::string> sdl2_candidates(const std::filesystem::path& compiler_dir);

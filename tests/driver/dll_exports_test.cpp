@@ -1,0 +1,162 @@
+// DLL builds: export names, the stub, definition and wrapper texts, and a real DLL linked by
+// run_linker and called from a C program under Wine.
+#include <gtest/gtest.h>
+
+#include "driver/basic_compiler.h"
+#include "driver/dll_texts.h"
+#include "test_support.h"
+
+using namespace test;
+
+namespace {
+
+BasicCompiler::DllProc proc(std::string name, std::string symbol, std::string ret, std::string ret_native,
+                            std::vector<ProcParamSig> params) {
+    BasicCompiler::DllProc p;
+    p.name = std::move(name);
+    p.symbol = std::move(symbol);
+    p.ret_type = std::move(ret);
+    p.ret_native = std::move(ret_native);
+    p.params = std::move(params);
+    p.c_callable = true;
+    for (const auto& q : p.params)
+        if (q.native.empty()) p.c_callable = false;
+    return p;
+}
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(DllExports, ExportNames) {
+    struct Case { std::string in, out; };
+    for (const auto& c : {Case{"Count&", "Count"}, Case{"Hex$~%", "Hex"}, Case{"My.Sub", "My_Sub"},
+                          Case{"%&", ""}, Case{"a`b", "a_b"}})
+        EXPECT_EQ(BasicCompiler::dll_export_name(c.in), c.out) << c.in;
+}
+
+TEST(DllExports, StubStartsTheRuntimeOnceThenJumps) {
+    BasicCompiler c;
+    c.module_init_symbol = "TSL6_MODINIT_LIB";
+    c.dll_init_names = {"TSL6_MODINIT_M1"};
+    c.dll_procs = {proc("Area#", "Area_f64", "f64", "f64", {{"w#", "f64", "f64"}})};
+    const std::string s = c.dll_stub_asm();
+    EXPECT_TRUE(s.starts_with("; export stubs for a DLL made by tsl6 -dll\ndefault rel\nsection .data\n"
+                               "tsl6_dll_ready: dd 0\nsection .text\n")) << s;
+    EXPECT_TRUE(has(s, "extern rt_dll_init\nextern TSL6_MODINIT_M1\nextern TSL6_MODINIT_LIB\nextern Area_f64\n"
+                       "tsl6_dll_start:\n    push rcx\n"));
+    EXPECT_TRUE(has(s, "    movdqu [rsp + 80], xmm3\n    mov dword [tsl6_dll_ready], 1\n    call rt_dll_init\n"
+                       "    call TSL6_MODINIT_M1\n    call TSL6_MODINIT_LIB\n    movdqu xmm0, [rsp + 32]\n"));
+    EXPECT_TRUE(has(s, "    pop rcx\n    ret\nglobal TSL6DLL_0\nTSL6DLL_0:\n    cmp dword [tsl6_dll_ready], 0\n"
+                       "    jne Area_f64\n    call tsl6_dll_start\n    jmp Area_f64\n"));
+}
+
+TEST(DllExports, DefinitionFileSkipsRepeatedNames) {
+    std::vector<BasicCompiler::DllProc> procs = {
+        proc("Area#", "Area_f64", "f64", "f64", {}), proc("Area!", "Area_f32", "f32", "f32", {}),
+        proc("Fill", "Fill", "", "", {{"a()", "array:i32", ""}})};
+    EXPECT_EQ(dll_def_text(procs, "geo.dll"),
+              "LIBRARY \"geo.dll\"\nEXPORTS\n"
+              "    TSL6P_Area_f64 = TSL6DLL_0\n    Area = TSL6C_0\n"
+              "    TSL6P_Area_f32 = TSL6DLL_1\n"
+              "    TSL6P_Fill = TSL6DLL_2\n"
+              "    TSL6_NewString\n    TSL6_FreeString\n");
+}
+
+TEST(DllExports, WrappersConvertToCTypes) {
+    BasicCompiler c;
+    c.dll_procs = {proc("Fill", "Fill", "", "", {{"a()", "array:i32", ""}}),
+                   proc("Scale%", "Scale_i16", "i32", "i16", {{"n%", "i32", "i16"}, {"m@", "cur", "cur"}}),
+                   proc("Name$", "Name_str", "str", "str", {{"s$", "str", "str"}})};
+    const std::string w = c.dll_cabi_c();
+    EXPECT_TRUE(w.starts_with("/* C / QB64 exports of a DLL made by tsl6 -dll */\n#include <stdint.h>\n"
+                                "#include <string.h>\nextern char* TSL6_NewString(const char*);\n"
+                                "extern void TSL6_FreeString(char*);\n")) << w;
+    EXPECT_FALSE(has(w, "TSL6C_0"));
+    EXPECT_TRUE(has(w,
+        "extern int32_t TSL6DLL_1(void*, void*);\n"
+        "int16_t TSL6C_1(int16_t* a0, double* a1) {\n"
+        "    int32_t s0 = a0 ? (int32_t)*a0 : 0;\n"
+        "    int64_t s1 = a1 ? (int64_t)(*a1 * 10000.0 + (*a1 < 0 ? -0.5 : 0.5)) : 0;\n"
+        "    int32_t r = TSL6DLL_1(&s0, &s1);\n"
+        "    if (a0) *a0 = (int16_t)s0;\n"
+        "    if (a1) *a1 = s1 / 10000.0;\n"
+        "    return (int16_t)r;\n}\n")) << w;
+    EXPECT_TRUE(has(w,
+        "extern char* TSL6DLL_2(void*);\n"
+        "static char* tsl6_last_2;\n"
+        "char* TSL6C_2(char* a0) {\n"
+        "    char* s0 = TSL6_NewString(a0 ? a0 : \"\");\n"
+        "    char* r = TSL6DLL_2(&s0);\n"
+        "    if (a0 && s0 && strcmp(a0, s0) != 0) {\n"
+        "        size_t n = strlen(a0), m = strlen(s0);\n"
+        "        memcpy(a0, s0, m < n ? m : n);\n"
+        "    }\n"
+        "    TSL6_FreeString(s0);\n"
+        "    TSL6_FreeString(tsl6_last_2);\n"
+        "    tsl6_last_2 = r;\n"
+        "    return r ? r : (char*)\"\";\n}\n")) << w;
+}
+
+TEST(DllExports, DllIsLinkedAndCalledFromC) {
+    fs::path dir = scratch_dir("dll_link");
+    // Stand-ins for the runtime's DLL entry points, which the installed runtime does not have yet.
+    write_file(dir / "rtdll.c",
+               "#include <stdlib.h>\n#include <string.h>\n"
+               "void rt_dll_init(void) {}\n"
+               "char* TSL6_NewString(const char* s) { char* p = malloc(strlen(s) + 1); return strcpy(p, s); }\n"
+               "void TSL6_FreeString(char* s) { free(s); }\n");
+    std::string out;
+    ASSERT_EQ(run({"x86_64-w64-mingw32-gcc", "-c", "-O2", (dir / "rtdll.c").string(), "-o",
+                   (dir / "rtdll.o").string()}, out), 0) << out;
+    // FUNCTION Twice%(n%) as generated code would have it: the argument by reference.
+    assemble(dir, "mathlib",
+             "section .text\nglobal TSL6_MODINIT_MATHLIB\nTSL6_MODINIT_MATHLIB:\n    ret\n"
+             "global Twice_i16\nTwice_i16:\n    mov eax, [rcx]\n    add eax, eax\n    mov [rcx], eax\n    ret\n");
+    write_file(dir / "mathlib.def", "the user's own definition file");
+
+    BasicCompiler c;
+    c.compiler_dir = kDist;
+    c.module_init_symbol = "TSL6_MODINIT_MATHLIB";
+    c.objects = {(dir / "rtdll.o").string()};
+    c.dll_procs = {proc("Twice%", "Twice_i16", "i32", "i16", {{"n%", "i32", "i16"}})};
+    testing::internal::CaptureStderr();
+    bool ok = c.run_linker((dir / "mathlib.obj").string(), (dir / "mathlib.dll").string(), true);
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ok) << err;
+    EXPECT_TRUE(has(err, "  Linking: DLL\n  $ x86_64-w64-mingw32-gcc -shared -s -static \"")) << err;
+    EXPECT_TRUE(has(err, " -Wl,--out-implib,\"" + (dir / "libmathlib.a").string() + "\"")) << err;
+    EXPECT_TRUE(fs::exists(dir / "libmathlib.a"));
+    EXPECT_TRUE(fs::exists(dir / "SDL2.dll"));
+    EXPECT_EQ(read_file(dir / "mathlib.def"), "the user's own definition file");
+    for (const char* temp : {"mathlib_dllexp.asm", "mathlib_dllexp.obj", "mathlib-2.def", "mathlib_dllc.c",
+                             "mathlib_dllc.o", "mathlib_link.txt"})
+        EXPECT_FALSE(fs::exists(dir / temp)) << temp;
+
+    write_file(dir / "caller.c",
+               "#include <stdio.h>\n#include <stdint.h>\nint16_t Twice(int16_t*);\n"
+               "int main(void) { int16_t v = 21; int16_t r = Twice(&v); printf(\"%d %d\\n\", r, v); return 0; }\n");
+    ASSERT_EQ(run({"x86_64-w64-mingw32-gcc", (dir / "caller.c").string(), "-o", (dir / "caller.exe").string(),
+                   "-L" + dir.string(), "-lmathlib"}, out), 0) << out;
+    EXPECT_EQ(run_under_wine(dir / "caller.exe", out), 0);
+    EXPECT_EQ(out, "42 42\r\n");
+}
+
+TEST(DllExports, FailedWrapperCompileLeavesWhatWasWritten) {
+    fs::path dir = scratch_dir("dll_wrapper_fails");
+    assemble(dir, "bad", "section .text\nglobal TSL6_MODINIT_BAD\nTSL6_MODINIT_BAD:\n    ret\n");
+    BasicCompiler c;
+    c.compiler_dir = kDist;
+    c.module_init_symbol = "TSL6_MODINIT_BAD";
+    // A native type text the wrapper cannot express as a C parameter: void* s0 = (void*)*a0.
+    c.dll_procs = {proc("Odd", "Odd", "", "", {{"x", "weird", "weird"}})};
+    testing::internal::CaptureStderr();
+    bool ok = c.run_linker((dir / "bad.obj").string(), (dir / "bad.dll").string(), true);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(has(err, "Error: could not compile the DLL's C exports\n")) << err;
+    for (const char* kept : {"bad_dllexp.asm", "bad_dllexp.obj", "bad.def", "bad_dllc.c"})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+}
