@@ -1,0 +1,253 @@
+// The code-generation stage of a module compile: lowering to IR, NASM text, then assembling and
+// linking as the kind of build requires (program, module object or DLL). --emit-ir and --emit-asm
+// stop early.
+//
+// The module, the lowering object and the generator are locals that live through assembling and
+// linking; they are destroyed in the order generator, lowerer, module, because the lowerer owns
+// the numeric constants that the module's instructions point to.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "ast/ast.h"
+#include "codegen/code_generator.h"
+#include "driver/basic_compiler.h"
+#include "driver/generate_code.h"
+#include "driver/preprocessor_state.h"
+#include "ir/ir.h"
+#include "lower/basic_lowerer.h"
+
+namespace {
+
+bool output_named(const std::string& output) { return !output.empty() && output != "a.out"; }
+
+bool write_text(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        std::cerr << "Error: cannot create " << path << std::endl;
+        return false;
+    }
+    out << text;
+    out.close();
+    if (out) return true;
+    std::cerr << "Error: cannot create " << path << std::endl;
+    return false;
+}
+
+// A DLL exports its procedures under their assembler symbols, as the generated text names them.
+std::string return_type_text(const ts::ir::IrType* type) {
+    if (!type) return "";
+    switch (type->kind) {
+    case ts::ir::IrTypeKind::Void: return "";
+    case ts::ir::IrTypeKind::Int32: return "i32";
+    case ts::ir::IrTypeKind::Float: return "f32";
+    case ts::ir::IrTypeKind::Double: return "f64";
+    case ts::ir::IrTypeKind::String: return "str";
+    case ts::ir::IrTypeKind::Currency: return "cur";
+    default: return "i64";
+    }
+}
+
+}  // namespace
+
+std::string output_base_name(const std::string& source_file, const std::string& output_file) {
+    const bool named = output_named(output_file);
+    const std::string& path = named ? output_file : source_file;
+    const size_t sep = path.find_last_of("/\\");
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return path;
+    if (!named) return path.substr(0, dot);
+    const std::string ext = path.substr(dot);
+    if (ext == ".exe" || ext == ".obj" || ext == ".asm" || ext == ".ir") return path.substr(0, dot);
+    return path;
+}
+
+// INTERRUPT, INTERRUPTX and ABSOLUTE are the runtime's, and a name with a suffix character is no
+// assembler symbol of its own; everything else that is only declared must come from elsewhere.
+std::string add_extern_declarations(const std::string& text, const ts::ir::Module& module) {
+    std::string lines;
+    std::unordered_set<std::string> added;
+    for (const auto& fn : module.functions) {
+        if (!fn->is_external || !fn->blocks.empty()) continue;
+        std::string upper = fn->name;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE") continue;
+        if (fn->name.find_first_of("%&!#$~@`") != std::string::npos) continue;
+        if (text.find("extern " + fn->name) != std::string::npos) continue;
+        if (!added.insert(fn->name).second) continue;
+        lines += "extern " + fn->name + "\n";
+    }
+    if (lines.empty()) return text;
+    size_t section = text.find("section ");
+    if (section == std::string::npos) return lines + text;
+    size_t eol = text.find('\n', section);
+    size_t at = eol == std::string::npos ? text.size() : eol + 1;
+    std::string out = text.substr(0, at);
+    if (eol == std::string::npos) out += '\n';
+    return out + lines + text.substr(at);
+}
+
+namespace {
+
+bool emit_ir_listing(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {
+    const std::string path = base + ".ir";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        std::cerr << "Error: cannot create " << path << std::endl;
+        return false;
+    }
+    ts::ir::Module module(base);
+    BasicLowerer lowerer(module, &c);
+    lowerer.lower(program);
+    out << module.to_string();
+    out.close();
+    if (!out) {
+        std::cerr << "Error: cannot create " << path << std::endl;
+        return false;
+    }
+    if (c.verbose) std::cerr << "IR written to: " << path << std::endl;
+    return true;
+}
+
+void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer);
+bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* program);
+void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowerer& lowerer,
+                       ts::ast::Program* program);
+bool finish_build(BasicCompiler& c, const std::string& base, const std::string& text);
+
+}  // namespace
+
+bool BasicCompiler::generate_code(ts::ast::Program* program) {
+    const std::string base = output_base_name(source_file, output_file);
+    if (emit_ir) return emit_ir_listing(*this, program, base);
+
+    ts::ir::Module module(base);
+    BasicLowerer lowerer(module, this);
+    configure_lowerer(*this, lowerer);
+    if (!run_lowering(*this, lowerer, program)) return false;
+    if (dll_build) collect_dll_procs(*this, module, lowerer, program);
+
+    ir_instruction_count = 0;
+    for (const auto& fn : module.functions)
+        for (const auto& block : fn->blocks) ir_instruction_count += static_cast<int64_t>(block->instructions.size());
+    if (verbose) {
+        std::cerr << "  IR: " << module.functions.size() << " functions, " << ir_instruction_count
+                  << " instructions" << std::endl;
+        std::cerr << "  Running x64 code generator..." << std::endl;
+    }
+    ts::codegen::CodeGenerator generator(module);
+    std::string text;
+    try {
+        text = generator.generate();
+    } catch (...) {
+        std::cerr << "Error: crash during code generation" << std::endl;
+        return false;
+    }
+    if (verbose) std::cerr << "  Code generation complete (" << text.size() << " bytes asm)." << std::endl;
+    return finish_build(*this, base, add_extern_declarations(text, module));
+}
+
+namespace {
+
+void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer) {
+    if (c.module_mode) {
+        lowerer.module_mode = true;
+        lowerer.module_init_symbol = c.module_init_symbol;
+    } else {
+        lowerer.other_module_inits = c.other_module_inits;
+        lowerer.other_modules_trap_errors = c.others_trap_errors;
+    }
+    if (c.dll_build) lowerer.dll_build = true;
+    lowerer.link_libraries.insert(lowerer.link_libraries.end(), g_pp_libs.begin(), g_pp_libs.end());
+}
+
+bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* program) {
+    if (c.verbose) std::cerr << "  Lowering AST to IR..." << std::endl;
+    try {
+        lowerer.lower(program);
+    } catch (...) {
+        std::cerr << "Error: crash during lowering phase" << std::endl;
+        return false;
+    }
+    if (c.verbose) std::cerr << "  Lowering complete." << std::endl;
+    if (lowerer.error_count > 0) {
+        std::cerr << lowerer.error_count << " error(s) during lowering." << std::endl;
+        return false;
+    }
+    c.uses_graphics = lowerer.uses_graphics || (!c.module_mode && c.others_use_graphics);
+    c.link_libs.insert(c.link_libs.end(), lowerer.link_libraries.begin(), lowerer.link_libraries.end());
+    return true;
+}
+
+// A DLL reserves and exports its COMMON storage itself, and exports every SUB and FUNCTION but
+// the DEF FN functions.
+void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowerer& lowerer,
+                       ts::ast::Program* program) {
+    module.exported_globals.insert(module.external_globals.begin(), module.external_globals.end());
+    module.external_globals.clear();
+    std::unordered_set<std::string> def_fns;
+    for (const ts::ast::FunctionStmt* fn : program->functions)
+        if (fn && fn->is_def_fn) def_fns.insert(fn->name);
+    c.dll_procs.clear();
+    for (const auto& fn : module.functions) {
+        if (fn->blocks.empty() || def_fns.count(fn->name) != 0) continue;
+        auto sig = lowerer.proc_signatures.find(fn->name);
+        if (sig == lowerer.proc_signatures.end()) continue;
+        BasicCompiler::DllProc proc;
+        proc.name = fn->name;
+        proc.ret_type = return_type_text(fn->type.get());
+        auto ret = lowerer.function_native_returns.find(fn->name);
+        if (ret != lowerer.function_native_returns.end()) proc.ret_native = ret->second;
+        proc.params = sig->second;
+        proc.c_callable = true;
+        for (const auto& p : proc.params)
+            if (p.native.empty()) proc.c_callable = false;
+        c.dll_procs.push_back(std::move(proc));
+    }
+    if (c.dll_procs.empty()) std::cerr << "Warning: the DLL has no SUBs or FUNCTIONs to export" << std::endl;
+}
+
+// Each exported procedure's symbol is the line after "; Function: <name>" and "global ".
+void take_dll_symbols(BasicCompiler& c, const std::string& text) {
+    std::vector<BasicCompiler::DllProc> kept;
+    for (auto& proc : c.dll_procs) {
+        const std::string marker = "; Function: " + proc.name + "\nglobal ";
+        size_t at = text.find(marker);
+        if (at == std::string::npos) continue;
+        at += marker.size();
+        size_t end = text.find_first_of("\r\n", at);
+        proc.symbol = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!proc.symbol.empty()) kept.push_back(std::move(proc));
+    }
+    c.dll_procs = std::move(kept);
+}
+
+bool finish_build(BasicCompiler& c, const std::string& base, const std::string& text) {
+    const std::string asm_path = base + ".asm", obj_path = base + ".obj";
+    if (!write_text(asm_path, text)) return false;
+    if (c.verbose) std::cerr << "Assembly written to: " << asm_path << std::endl;
+    if (c.emit_asm) return true;
+    if (!c.run_nasm(asm_path, obj_path)) return false;
+    if (c.dll_build) {
+        take_dll_symbols(c, text);
+        const std::string dll = output_named(c.output_file) ? c.output_file : base + ".dll";
+        if (!c.run_linker(obj_path, dll, true)) return false;
+        c.write_dll_headers(dll);
+        std::cout << "Compiled: " << dll << std::endl;
+        return true;
+    }
+    if (c.module_mode) {
+        std::cout << "Compiled module: " << obj_path << std::endl;
+        return true;
+    }
+    const std::string exe = output_named(c.output_file) ? c.output_file : base + ".exe";
+    if (!c.run_linker(obj_path, exe, false)) return false;
+    if (c.verbose) std::cerr << "Executable written to: " << exe << std::endl;
+    else std::cout << "Compiled: " << exe << std::endl;
+    return true;
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Pieces of the code-generation stage (generate_code.cpp) that are worth testing on their own.
+#pragma once
+
+#include <string>
+
+namespace ts::ir {
+class Module;
+}
+
+// The base of the .ir, .asm and .obj names: the output when one is named (without an .exe, .obj,
+// .asm or .ir extension), else the source without its extension.
+std::string output_base_name(const std::string& source_file, const std::string& output_file);
+
+// The text with an "extern" line, after the first "section " line, for each procedure that the
+// module only declares and the text does not yet declare.
+std::string add_extern_declarations(const std::string& text, const ts::ir::Module& module);

@@ -1,0 +1,255 @@
+// BasicLowerer: the one object that turns a parsed program into an IR module.
+//
+// The driver builds it over a fresh module, sets the configuration fields, calls `lower` once and
+// reads the result fields back; every lowering operation is a member and shares the state below
+// (the runtime-function table, the builder, the symbol maps, the procedure and control-frame state).
+// The members are spread over the files of this directory by family: the object itself
+// (lowerer_core.cpp), the runtime table (runtime_table.cpp), the pass order and program function
+// (pass_order.cpp, program_function.cpp, statement_loop.cpp, event_frame.cpp), the pre-scans
+// (prescan*.cpp), line and label blocks (label_blocks.cpp), the dispatch block (gosub_dispatch.cpp)
+// and the module markers (markers.cpp).
+//
+// User errors are never thrown: they are printed (" Error: ", " Warning: ") and counted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "driver/proc_param_sig.h"
+#include "ir/ir.h"
+#include "lexer/token.h"
+#include "lower/runtime_slots.h"
+
+class BasicCompiler;
+
+namespace ts::ast {
+class Program;
+class Stmt;
+class Expr;
+class SubStmt;
+class FunctionStmt;
+class DataStmt;
+class DefTypeStmt;
+class LabelStmt;
+}  // namespace ts::ast
+
+class BasicLowerer {
+public:
+    using ParamSig = ProcParamSig;
+
+    // One continuation of the function being lowered: the dispatch block branches to `block` when
+    // it pops `id` from the runtime's GOSUB stack.
+    struct GosubCont {
+        int32_t id = 0;
+        ts::ir::BasicBlock* block = nullptr;
+    };
+
+    // A numbered block and its BASIC line number, so that a jump into it can report the line.
+    struct LabelLineInfo {
+        ts::ir::BasicBlock* block = nullptr;
+        int32_t line = 0;
+    };
+
+    struct LoweredExpr {
+        ts::ir::Value* value = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        bool is_string = false;
+        bool is_temp = false;
+    };
+
+    // --- The runtime-function table, the module and the driver ---
+    std::array<ts::ir::Function*, kRuntimeSlotCount> rt_funcs{};
+    ts::ir::Module& module;
+    BasicCompiler* compiler;
+
+    // --- Configuration set by the driver ---
+    bool module_mode = false;
+    std::string module_init_symbol;  // "TSL6_MODINIT_" + module name
+    std::vector<std::string> other_module_inits;
+
+    // --- Module-mode state of the program function ---
+    ts::ir::Value* data_base_global = nullptr;
+    ts::ir::Value* data_ptr_global = nullptr;
+    std::unordered_map<std::string, int> common_positions;
+    int32_t never_run_count = 0;
+    ts::ir::BasicBlock* skipped_run_join = nullptr;
+    ts::ir::BasicBlock* module_reentry_block = nullptr;
+    ts::ir::Function* program_function = nullptr;
+
+    bool other_modules_trap_errors = false;
+    std::set<ts::ir::Function*> other_module_procs;
+    std::set<ts::ir::Value*> published_common_globals;
+    std::vector<std::string> link_libraries;
+
+    ts::ir::IrBuilder builder;
+    std::vector<std::unique_ptr<ts::ir::Value>> constant_pool;
+    bool uses_graphics = false;
+
+    bool gui_used = false;
+    bool event_trapping_used = false;
+    std::unordered_map<std::string, int32_t> event_handler_codes;  // target key -> code
+    bool link_mode = false;
+    std::map<std::string, std::vector<ParamSig>> proc_signatures;
+    std::map<std::string, std::string> function_native_returns;
+    bool dll_build = false;
+    int32_t error_count = 0;
+
+    // --- Pre-scan results ---
+    int32_t current_option_base = 0;
+    std::unordered_map<const ts::ast::Stmt*, int32_t> option_base_at;
+    std::array<ts::lexer::TypeSuffix, 26> deftype{};
+    std::unordered_set<std::string> def_fn_global_keys;
+    std::unordered_map<std::string, std::pair<std::string, ts::lexer::TypeSuffix>> def_fn_vars;
+    std::unordered_set<std::string> shared_stmt_scalars;  // upper case, suffix removed
+    std::unordered_set<std::string> shared_stmt_arrays;   // array keys
+    std::unordered_set<std::string> field_var_names;      // upper case
+
+    // --- Procedures and the function being lowered ---
+    bool main_body_implicit_arrays = false;
+    ts::ir::BasicBlock* proc_exit_block = nullptr;
+    bool inside_procedure = false;
+    ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
+    size_t var_init_index = 0;
+    std::string current_proc_name;
+
+    // --- Line and label blocks of the function being lowered ---
+    std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
+    std::unordered_map<std::string, ts::ir::BasicBlock*> label_blocks;
+    std::unordered_map<int32_t, LabelLineInfo> line_records;  // kept for the whole lowering
+    std::unordered_map<const ts::ir::BasicBlock*, int32_t> record_line_of;  // its reverse
+    // Per module-level statement index (one past the last for trailing ones): the blocks of the
+    // line numbers and labels standing on it, and its line number (-1 when none).
+    std::vector<std::vector<ts::ir::BasicBlock*>> statement_blocks;
+    std::vector<int32_t> statement_lines;
+
+    // --- GOSUB, error and event frames ---
+    std::vector<GosubCont> gosub_conts;
+    int32_t next_cont_id = 1;
+    ts::ir::BasicBlock* gosub_dispatch_block = nullptr;
+    bool has_error_goto = false;
+    std::set<std::string> proc_error_targets;
+    std::unordered_map<std::string, int32_t> error_handler_ids;
+    int64_t error_trapping_used = 0;
+
+    int32_t label_counter = 0;
+    int32_t expression_depth = 0;
+
+    BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
+    ~BasicLowerer();
+    BasicLowerer(const BasicLowerer&) = delete;
+    BasicLowerer& operator=(const BasicLowerer&) = delete;
+
+    // The whole lowering (pass_order.cpp).
+    void lower(ts::ast::Program* program);
+
+    // Diagnostics, names and constants (lowerer_core.cpp).
+    void warn(const std::string& message);
+    void lowerer_error(const std::string& message);
+    std::string fresh_label(const std::string& prefix);
+    static bool eq_ci_str(const std::string& a, const std::string& b);
+    ts::ir::Value* make_int32(int32_t v);
+    ts::ir::Value* make_int64(int64_t v);
+    ts::ir::Value* make_single(float v);
+    ts::ir::Value* make_double(double v);
+    ts::ir::Value* make_string_arg(const std::string& text);
+
+    // Runtime routines (runtime_table.cpp).
+    ts::ir::Function* declare_extern(const std::string& name, std::shared_ptr<ts::ir::IrType> ret);
+    void declare_runtime();
+    ts::ir::Function* rt(RtSlot slot) const { return rt_funcs[static_cast<int>(slot)]; }
+    // A call whose result nothing reads.
+    void call_rt(RtSlot slot, const std::vector<ts::ir::Value*>& args = {});
+
+    // Keys (keys.cpp).
+    std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    static std::string array_key(const std::string& name);
+    static std::string ev_target_key(bool has_label, const std::string& label, bool has_line,
+                                     int32_t line);
+    void apply_def_type(const ts::ast::DefTypeStmt* stmt);
+
+    // Pre-scans (prescan.cpp, prescan_walks.cpp).
+    void pre_scan(ts::ast::Program* program);
+    void pre_scan_stmt(ts::ast::Stmt* stmt);
+    void def_fn_scan(ts::ast::FunctionStmt* fn);
+    void storage_event_walk(ts::ast::Program* program);
+    void error_target_walk(ts::ast::Program* program);
+
+    // Line-number and label blocks (label_blocks.cpp).
+    void create_top_level_label_blocks(ts::ast::Program* program);
+    void create_nested_label_blocks(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
+                                    ts::ir::Function* fn);
+    // Enters (block, line) in the line record map; a later record of a line replaces the earlier.
+    void record_line(int32_t line, ts::ir::BasicBlock* block);
+    // The line number recorded for a block, or -1.
+    int32_t recorded_line(const ts::ir::BasicBlock* block) const;
+    ts::ir::BasicBlock* resolve_target_block(int32_t line);
+    ts::ir::BasicBlock* resolve_target_block(const std::string& label);
+
+    // The program function (program_function.cpp, event_frame.cpp, statement_loop.cpp).
+    void create_program_function(ts::ast::Program* program);
+    void emit_error_handlers_and_body();
+    void lower_procedure_bodies(ts::ast::Program* program);
+    void emit_module_guard();
+    void emit_runtime_startup(ts::ast::Program* program);
+    void emit_data_base();
+    void emit_data_table(ts::ast::Program* program);
+    void call_other_module_inits();
+    void reset_function_frame();
+    void assign_error_handler_ids();
+    void setup_error_trapping();
+    void open_main_body();
+    void emit_event_dispatch_frame();
+    void lower_module_statements(ts::ast::Program* program);
+    void lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line);
+    void sort_into_skipped_run(ts::ast::Stmt* stmt);
+    void close_skipped_run();
+    void lower_trapped_statement(ts::ast::Stmt* stmt);
+    void finish_program_function(ts::ast::Program* program);
+    void emit_error_poll(ts::ir::BasicBlock* no_error);
+    int32_t continuation_base() const;
+    // The current block when it can still take instructions, else null.
+    ts::ir::BasicBlock* open_block() const;
+    void branch_if_open(ts::ir::BasicBlock* target);
+    // Makes `block` current, first branching to it from an open current block.
+    void enter_block(ts::ir::BasicBlock* block);
+
+    // GOSUB dispatch (gosub_dispatch.cpp).
+    void emit_gosub_dispatch(ts::ir::Function* fn);
+    void emit_cross_module_resume(ts::ir::Value* rid_slot);
+
+    // Module marker symbols (markers.cpp).
+    void emit_marker_global(const std::string& name);
+    std::string module_name() const;
+    void emit_error_marker();
+    void emit_trailing_markers();
+    static std::string hex_of(const std::string& text);
+
+    // Statement lowering and the operations of later stages that the pass order calls; until
+    // those stages exist, they lower what needs no storage or expressions and report the rest
+    // (statement_dispatch.cpp, pending_lowerings.cpp).
+    void lower_statement(ts::ast::Stmt* stmt);
+    void lower_program_end(RtSlot ending);
+    void lower_label(ts::ast::LabelStmt* label);
+    void emit_event_check();
+    void report_not_supported(const ts::ast::Stmt* stmt);
+    void prescan_udt_types(ts::ast::Program* program);
+    void collect_sub_signatures(ts::ast::Program* program);
+    void prescan_data_labels(ts::ast::Program* program);
+    void gui_collect(ts::ast::Program* program);
+    LoweredExpr lower_expression(ts::ast::Expr* expr);
+    ts::ir::Value* coerce_to(LoweredExpr& value, ts::ir::IrTypeKind kind);
+    void lower_data(ts::ast::DataStmt* stmt);
+    void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    void gui_emit_event_loop(bool wait);
+    void lower_sub_body(ts::ast::SubStmt* sub);
+    void lower_function_body(ts::ast::FunctionStmt* fn);
+};

@@ -1,0 +1,63 @@
+// Keys under which the lowering's maps hold variables, arrays and event targets.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+namespace {
+
+char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+// A suffix that only repeats the default of the name's first letter leaves the key; a string
+// suffix always stays, so S and S$ differ after DEFSTR S.
+std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const {
+    std::string key = name;
+    char c = '_';
+    const char s = static_cast<char>(suffix);
+    if (suffix == ts::lexer::TypeSuffix::None) {
+        c = '_';
+    } else if (s == '$') {
+        c = '$';
+    } else {
+        char first = name.empty() ? '\0' : to_upper(name[0]);
+        bool letter = first >= 'A' && first <= 'Z';
+        char def = letter ? static_cast<char>(deftype[first - 'A']) : '\0';
+        if (letter && (def == '\0' ? '!' : def) == s) {
+            if (!key.empty() && key.back() == s) key.pop_back();
+            c = '_';
+        } else {
+            c = s;
+        }
+    }
+    if (key.empty() || key.back() != c) key += c;
+    for (size_t i = 0; i + 1 < key.size(); ++i) key[i] = to_lower(key[i]);
+    return key;
+}
+
+std::string BasicLowerer::array_key(const std::string& name) {
+    std::string key = name;
+    for (char& ch : key) ch = to_upper(ch);
+    return key;
+}
+
+// "L:" + label, else "N:" + line for a line of 1 or more, else "" (no usable target).
+std::string BasicLowerer::ev_target_key(bool has_label, const std::string& label, bool has_line,
+                                        int32_t line) {
+    if (has_label && !label.empty()) return "L:" + label;
+    if (has_line && line >= 1) return "N:" + std::to_string(line);
+    return "";
+}
+
+// DEFINT A-C and its kin: later ranges overwrite earlier ones letter by letter; a range whose
+// first end is no letter or lies above its last changes nothing.
+void BasicLowerer::apply_def_type(const ts::ast::DefTypeStmt* stmt) {
+    const auto number = static_cast<uint32_t>(stmt->type);
+    if (number > 5) return;
+    const auto suffix = static_cast<ts::lexer::TypeSuffix>("%&!#$@"[number]);
+    for (const auto& range : stmt->ranges) {
+        char first = to_upper(range.first), last = to_upper(range.last);
+        if (first < 'A' || first > 'Z' || first > last) continue;
+        for (char c = first; c <= last && c <= 'Z'; ++c) deftype[c - 'A'] = suffix;
+    }
+}

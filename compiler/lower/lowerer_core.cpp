@@ -1,0 +1,58 @@
+// The lowering object itself: construction, diagnostics, fresh names and the constant factory.
+#include <iostream>
+
+#include "lower/basic_lowerer.h"
+
+BasicLowerer::BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler)
+    : module(module), compiler(compiler), builder(module) {}
+
+BasicLowerer::~BasicLowerer() = default;
+
+void BasicLowerer::warn(const std::string& message) {
+    std::cerr << " Warning: " << message << std::endl;
+}
+
+void BasicLowerer::lowerer_error(const std::string& message) {
+    std::cerr << " Error: " << message << std::endl;
+    ++error_count;
+}
+
+std::string BasicLowerer::fresh_label(const std::string& prefix) {
+    return prefix + "_" + std::to_string(label_counter++);
+}
+
+// Only a to z fold: bytes above 127 compare exactly.
+bool BasicLowerer::eq_ci_str(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i])) return false;
+    return true;
+}
+
+ts::ir::Value* BasicLowerer::make_int32(int32_t v) {
+    constant_pool.push_back(ts::ir::Constant::int32(v));
+    return constant_pool.back().get();
+}
+
+ts::ir::Value* BasicLowerer::make_int64(int64_t v) {
+    constant_pool.push_back(ts::ir::Constant::int64(v));
+    return constant_pool.back().get();
+}
+
+ts::ir::Value* BasicLowerer::make_single(float v) {
+    constant_pool.push_back(ts::ir::Constant::float32(v));
+    return constant_pool.back().get();
+}
+
+ts::ir::Value* BasicLowerer::make_double(double v) {
+    constant_pool.push_back(ts::ir::Constant::float64(v));
+    return constant_pool.back().get();
+}
+
+ts::ir::Value* BasicLowerer::make_string_arg(const std::string& text) {
+    std::string label = module.add_string_constant(text);
+    ts::ir::Constant* constant = module.string_constants.at(label).get();
+    constant->name = label;
+    return constant;
+}

@@ -1,0 +1,140 @@
+// The program function's opening: the module re-entry guard or the runtime start-up, the DATA
+// table, the other modules' initialisers, the error-handler ids and the way into "main_body".
+#include "lower/basic_lowerer.h"
+#include "lower/stmt_lists.h"
+
+using ts::ir::IrType;
+
+ts::ir::BasicBlock* BasicLowerer::open_block() const {
+    ts::ir::BasicBlock* block = builder.current_block;
+    return block && !block->get_terminator() ? block : nullptr;
+}
+
+void BasicLowerer::branch_if_open(ts::ir::BasicBlock* target) {
+    if (open_block()) builder.create_br(target);
+}
+
+// The first call of an initialiser runs its start-up; every later call is an error-handler
+// re-entry and goes straight to the dispatch block.
+void BasicLowerer::emit_module_guard() {
+    ts::ir::Value* started = module.create_global("tsl6_mod_started", IrType::get_int32());
+    module_reentry_block = program_function->create_block("mod_err_entry");
+    ts::ir::BasicBlock* startup = program_function->create_block("mod_startup");
+    ts::ir::Value* flag = builder.create_load(started, "mod_started");
+    ts::ir::Value* again = builder.create_icmp_ne(flag, make_int32(0), "mod_again");
+    builder.create_cond_br(again, module_reentry_block, startup);
+    builder.set_current_block(startup);
+    builder.create_store(make_int32(1), started);
+}
+
+void BasicLowerer::emit_runtime_startup(ts::ast::Program* program) {
+    call_rt(RtSlot::init);
+    call_rt(RtSlot::init_mode, {make_int32(1)});
+    if (gui_used || program->uses_msgbox)
+        builder.create_call(declare_extern("rt_gui_init", IrType::get_void()), {});
+    for (auto& stmt : program->statements) {
+        auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt.get());
+        if (!call || call->name != "$RESIZE" || call->args.size() < 2) continue;
+        static ts::ir::Function* resize_set = nullptr;
+        if (!resize_set) resize_set = declare_extern("rt_resize_set", IrType::get_void());
+        LoweredExpr w = lower_expression(call->args[0].get());
+        coerce_to(w, ts::ir::IrTypeKind::Int32);
+        LoweredExpr h = lower_expression(call->args[1].get());
+        coerce_to(h, ts::ir::IrTypeKind::Int32);
+        builder.create_call(resize_set, {w.value, h.value});
+    }
+    ts::ir::Value* zero[4] = {make_int32(0), make_int32(0), make_int32(0), make_int32(0)};
+    call_rt(RtSlot::screen_safe, {zero[0], zero[1], zero[2], zero[3]});
+}
+
+// A module's READ and RESTORE count from the DATA items pushed before its own.
+void BasicLowerer::emit_data_base() {
+    data_base_global = module.create_global("tsl6_data_base", IrType::get_int32());
+    data_ptr_global = module.create_global("tsl6_data_ptr", IrType::get_int32());
+    static ts::ir::Function* data_count = nullptr;
+    if (!data_count) data_count = declare_extern("rt_data_count", IrType::get_int32());
+    ts::ir::Value* base = builder.create_call(data_count, {}, "data_base");
+    builder.create_store(base, data_base_global);
+    builder.create_store(base, data_ptr_global);
+}
+
+// Only DATA at the top level of the program and of each procedure body is pushed.
+void BasicLowerer::emit_data_table(ts::ast::Program* program) {
+    for (auto& stmt : program->statements) {
+        if (auto* data = dynamic_cast<ts::ast::DataStmt*>(stmt.get())) {
+            lower_data(data);
+        } else if (auto* body = ts::lower::procedure_body(stmt.get())) {
+            for (auto& inner : *body)
+                if (auto* data = dynamic_cast<ts::ast::DataStmt*>(inner.get())) lower_data(data);
+        }
+    }
+}
+
+void BasicLowerer::call_other_module_inits() {
+    for (const std::string& init : other_module_inits)
+        builder.create_call(declare_extern(init, IrType::get_int32()), {});
+}
+
+void BasicLowerer::reset_function_frame() {
+    line_blocks.clear();
+    label_blocks.clear();
+    gosub_conts.clear();
+    next_cont_id = continuation_base();
+    error_trapping_used = 0;
+}
+
+// Continuation ids of a module lie in a band of their own, derived from its initialiser name.
+int32_t BasicLowerer::continuation_base() const {
+    if (!module_mode) return 1;
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : module_init_symbol) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return static_cast<int32_t>(hash % 9000u) * 100000 + 1000000;
+}
+
+// ON ERROR GOTO inside a procedure may name a module-level line or label: the program function
+// owns the handler and gives it a continuation id.
+void BasicLowerer::assign_error_handler_ids() {
+    error_handler_ids.clear();
+    for (const std::string& key : proc_error_targets) {
+        ts::ir::BasicBlock* block = nullptr;
+        if (key.compare(0, 2, "N:") == 0) {
+            block = resolve_target_block(static_cast<int32_t>(std::stol(key.substr(2))));
+        } else {
+            const std::string label = key.substr(2);
+            block = resolve_target_block(label);
+            for (auto it = label_blocks.begin(); !block && it != label_blocks.end(); ++it)
+                if (eq_ci_str(it->first, label)) block = it->second;
+        }
+        if (!block) continue;
+        int32_t id = next_cont_id++;
+        gosub_conts.push_back(GosubCont{id, block});
+        error_handler_ids[key] = id;
+    }
+}
+
+void BasicLowerer::setup_error_trapping() {
+    if (!error_handler_ids.empty()) {
+        error_trapping_used = 1;
+        if (module_mode) emit_error_marker();
+        else if (other_modules_trap_errors) has_error_goto = true;
+    } else if (!module_mode && other_modules_trap_errors) {
+        error_trapping_used = 1;
+        has_error_goto = true;
+    }
+}
+
+// A main program comes back here after an error that a handler takes, and then dispatches.
+void BasicLowerer::open_main_body() {
+    ts::ir::BasicBlock* main_body = program_function->create_block("main_body");
+    if (module_mode) {
+        builder.create_br(main_body);
+    } else {
+        ts::ir::Value* sj = builder.create_call(rt(RtSlot::onerror_setjmp), {}, "sj_result");
+        ts::ir::Value* is_err = builder.create_icmp_ne(sj, make_int32(0), "sj_is_err");
+        builder.create_cond_br(is_err, gosub_dispatch_block, main_body);
+    }
+    builder.set_current_block(main_body);
+}

@@ -1,0 +1,93 @@
+// Statement lowering as far as the lowering core needs it: the frame of every statement (its
+// source line and the event poll), the statements that end the program, line and label markers,
+// and the statements that produce no code. Every other statement is reported as not supported
+// yet, so that no program is ever compiled into silently wrong code.
+#include <cctype>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/statement_names.h"
+
+using ts::ast::StmtKind;
+
+namespace {
+
+bool is_definition_or_rem(const ts::ast::Stmt* s) {
+    return dynamic_cast<const ts::ast::SubStmt*>(s) || dynamic_cast<const ts::ast::FunctionStmt*>(s) ||
+           dynamic_cast<const ts::ast::TypeDeclStmt*>(s) || dynamic_cast<const ts::ast::RemStmt*>(s);
+}
+
+// Statements that lower to nothing of their own (besides the source line and the event poll).
+bool produces_no_code(const ts::ast::Stmt* s) {
+    return dynamic_cast<const ts::ast::RemStmt*>(s) || dynamic_cast<const ts::ast::IncludeStmt*>(s) ||
+           dynamic_cast<const ts::ast::DataStmt*>(s) || dynamic_cast<const ts::ast::DeclareStmt*>(s) ||
+           dynamic_cast<const ts::ast::DeclareLibraryBlock*>(s) ||
+           dynamic_cast<const ts::ast::TypeDeclStmt*>(s) || dynamic_cast<const ts::ast::SharedStmt*>(s) ||
+           dynamic_cast<const ts::ast::SubStmt*>(s) || dynamic_cast<const ts::ast::FunctionStmt*>(s) ||
+           dynamic_cast<const ts::ast::ClearStmt*>(s) || dynamic_cast<const ts::ast::OnEventStmt*>(s) ||
+           dynamic_cast<const ts::ast::PeekStmt*>(s);
+}
+
+}  // namespace
+
+void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
+    if (!stmt || dynamic_cast<ts::ast::OptionBaseStmt*>(stmt)) return;
+    static ts::ir::Function* src_line = nullptr;
+    const uint32_t line = stmt->span.start.line;
+    if (line != 0 && !is_definition_or_rem(stmt) && open_block()) {
+        if (!src_line) src_line = declare_extern("rt_src_line", ts::ir::IrType::get_void());
+        builder.create_call(src_line, {make_int32(static_cast<int32_t>(line))});
+    }
+    if (event_trapping_used && !is_definition_or_rem(stmt) && !dynamic_cast<ts::ast::DataStmt*>(stmt))
+        emit_event_check();
+
+    if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
+        if (dynamic_cast<ts::ast::EndStmt*>(stmt) && gui_used && !inside_procedure) {
+            gui_emit_event_loop(true);
+            static ts::ir::Function* gui_finish = nullptr;
+            if (!gui_finish) gui_finish = declare_extern("rt_gui_finish", ts::ir::IrType::get_void());
+            builder.create_call(gui_finish, {});
+        }
+        lower_program_end(RtSlot::end);
+    } else if (dynamic_cast<ts::ast::SystemStmt*>(stmt)) {
+        lower_program_end(RtSlot::system);
+    } else if (auto* label = dynamic_cast<ts::ast::LabelStmt*>(stmt)) {
+        lower_label(label);
+    } else if (auto* deftype_stmt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
+        apply_def_type(deftype_stmt);
+    } else if (!produces_no_code(stmt)) {
+        report_not_supported(stmt);
+    }
+}
+
+// END, STOP and SYSTEM: the ending call (none at module level of a DLL, which returns to its
+// caller), a return of 0, and a fresh block for whatever follows.
+void BasicLowerer::lower_program_end(RtSlot ending) {
+    if (!open_block()) return;
+    if (!(dll_build && !inside_procedure)) call_rt(ending);
+    builder.create_ret(make_int32(0));
+    builder.set_current_block(builder.current_function->create_block(fresh_label("after_end")));
+}
+
+// Falling into a numbered line and jumping to it reach the same block, which reports the line.
+void BasicLowerer::lower_label(ts::ast::LabelStmt* label) {
+    ts::ir::BasicBlock* block = label->line_number >= 0 ? resolve_target_block(label->line_number)
+                                                        : resolve_target_block(label->name);
+    if (!block) return;
+    if (open_block()) builder.create_br(block);
+    builder.set_current_block(block);
+    if (label->line_number >= 0) call_rt(RtSlot::update_line, {make_int32(label->line_number)});
+}
+
+void BasicLowerer::emit_event_check() {
+    static ts::ir::Function* ev_poll = nullptr;
+    if (!event_trapping_used || !open_block()) return;
+    if (!ev_poll) ev_poll = declare_extern("rt_ev_poll", ts::ir::IrType::get_void());
+    builder.create_call(ev_poll, {});
+}
+
+void BasicLowerer::report_not_supported(const ts::ast::Stmt* stmt) {
+    std::string what = ts::lower::statement_name(stmt);
+    lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + what +
+                  " is not supported yet");
+}

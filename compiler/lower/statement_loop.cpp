@@ -1,0 +1,144 @@
+// The statement loop of the program function: each module-level statement enters the blocks of
+// its line numbers and labels, reports its line to the runtime, and is lowered either plainly or
+// inside the error-trap frame (a retry and a resume continuation around it, and an error poll
+// after it). In a separately compiled module, executable module-level statements are set aside
+// in skipped runs: they run only when an error handler jumps into them.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+namespace {
+
+bool is_definition(ts::ast::Stmt* s) {
+    return dynamic_cast<ts::ast::SubStmt*>(s) || dynamic_cast<ts::ast::FunctionStmt*>(s) ||
+           dynamic_cast<ts::ast::TypeDeclStmt*>(s);
+}
+
+// Statements that a module runs at start-up even though its other module-level code is skipped.
+bool is_declaration(ts::ast::Stmt* s) {
+    if (auto* call = dynamic_cast<ts::ast::CallStmt*>(s)) return !call->name.empty() && call->name[0] == '$';
+    return dynamic_cast<ts::ast::DimStmt*>(s) || dynamic_cast<ts::ast::RedimStmt*>(s) ||
+           dynamic_cast<ts::ast::CommonStmt*>(s) || dynamic_cast<ts::ast::SharedStmt*>(s) ||
+           dynamic_cast<ts::ast::StaticStmt*>(s) || dynamic_cast<ts::ast::ConstStmt*>(s) ||
+           dynamic_cast<ts::ast::DeclareStmt*>(s) || dynamic_cast<ts::ast::DeclareLibraryBlock*>(s) ||
+           dynamic_cast<ts::ast::DefTypeStmt*>(s) || dynamic_cast<ts::ast::RemStmt*>(s) ||
+           dynamic_cast<ts::ast::IncludeStmt*>(s) || dynamic_cast<ts::ast::DataStmt*>(s);
+}
+
+}  // namespace
+
+void BasicLowerer::enter_block(ts::ir::BasicBlock* block) {
+    branch_if_open(block);
+    builder.set_current_block(block);
+}
+
+void BasicLowerer::lower_module_statements(ts::ast::Program* program) {
+    int32_t current_line = 0;
+    const size_t count = program->statements.size();
+    for (size_t index = 0; index < count; ++index)
+        lower_module_statement(program, index, current_line);
+    for (ts::ir::BasicBlock* block : statement_blocks[count]) enter_block(block);
+}
+
+void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t index,
+                                          int32_t& current_line) {
+    ts::ast::Stmt* stmt = program->statements[index].get();
+    if (dynamic_cast<ts::ast::OptionBaseStmt*>(stmt)) return;
+    if (statement_lines[index] >= 0) current_line = statement_lines[index];
+    if (module_mode && !dll_build) sort_into_skipped_run(stmt);
+    for (ts::ir::BasicBlock* block : statement_blocks[index]) {
+        enter_block(block);
+        int32_t line = recorded_line(block);
+        if (line > 0) call_rt(RtSlot::update_line, {make_int32(line)});
+    }
+    if (is_definition(stmt)) return;
+    if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
+    uint32_t source_line = stmt ? stmt->span.start.line : 0;
+    if (current_line > 0) call_rt(RtSlot::update_line, {make_int32(current_line)});
+    else if (source_line != 0) call_rt(RtSlot::update_line, {make_int32(static_cast<int32_t>(source_line))});
+
+    if (module_mode || !error_trapping_used) {
+        lower_statement(stmt);
+        if (error_trapping_used && !module_mode && open_block()) {
+            ts::ir::BasicBlock* no_err = program_function->create_block("no_err");
+            emit_error_poll(no_err);
+            builder.set_current_block(no_err);
+        }
+    } else {
+        lower_trapped_statement(stmt);
+    }
+}
+
+void BasicLowerer::sort_into_skipped_run(ts::ast::Stmt* stmt) {
+    if (is_definition(stmt)) return;
+    if (is_declaration(stmt)) {
+        close_skipped_run();
+        return;
+    }
+    if (!skipped_run_join) {
+        skipped_run_join = program_function->create_block("modlvl_after");
+        branch_if_open(skipped_run_join);
+        builder.set_current_block(program_function->create_block("modlvl_code"));
+    }
+    if (!dynamic_cast<ts::ast::LabelStmt*>(stmt)) ++never_run_count;
+}
+
+void BasicLowerer::close_skipped_run() {
+    if (!skipped_run_join) return;
+    enter_block(skipped_run_join);
+    skipped_run_join = nullptr;
+}
+
+// The runtime learns the statement's retry continuation before it runs; after it, a pending
+// error goes to the dispatch block, which takes the handler's continuation.
+void BasicLowerer::lower_trapped_statement(ts::ast::Stmt* stmt) {
+    const int32_t id = next_cont_id;
+    next_cont_id += 2;
+    ts::ir::BasicBlock* retry = program_function->create_block("stmt_retry");
+    enter_block(retry);
+    gosub_conts.push_back(GosubCont{id, retry});
+    ts::ir::BasicBlock* resume_after = program_function->create_block("resume_after");
+    gosub_conts.push_back(GosubCont{id + 1, resume_after});
+    if (error_handler_ids.empty() && !other_modules_trap_errors) {
+        ts::ir::Value* trapping = builder.create_call(rt(RtSlot::is_error_trapping), {}, "trapping");
+        ts::ir::Value* is_trapping = builder.create_icmp_ne(trapping, make_int32(0), "is_trapping");
+        ts::ir::BasicBlock* set = program_function->create_block("set_resume_cont");
+        ts::ir::BasicBlock* skip = program_function->create_block("skip_resume_cont");
+        builder.create_cond_br(is_trapping, set, skip);
+        builder.set_current_block(set);
+        call_rt(RtSlot::set_resume_cont, {make_int32(id)});
+        builder.create_br(skip);
+        builder.set_current_block(skip);
+    } else {
+        call_rt(RtSlot::set_resume_cont, {make_int32(id)});
+    }
+    lower_statement(stmt);
+    if (open_block()) emit_error_poll(resume_after);
+    enter_block(resume_after);
+}
+
+void BasicLowerer::emit_error_poll(ts::ir::BasicBlock* no_error) {
+    ts::ir::Value* herr = builder.create_call(rt(RtSlot::check_error), {}, "herr");
+    ts::ir::Value* is_err = builder.create_icmp_ne(herr, make_int32(0), "is_err");
+    builder.create_cond_br(is_err, gosub_dispatch_block, no_error);
+}
+
+void BasicLowerer::finish_program_function(ts::ast::Program* program) {
+    if (module_mode) {
+        if (open_block()) builder.create_ret(make_int32(0));
+        if (never_run_count > 0 && error_handler_ids.empty())
+            warn(std::to_string(never_run_count) +
+                 " module-level statement(s) never run: TS runs the module-level code of a module "
+                 "that is not the main program only as error handlers");
+        return;
+    }
+    if (!open_block()) return;
+    if (gui_used) {
+        gui_emit_event_loop(true);
+        static ts::ir::Function* gui_finish = nullptr;
+        if (!gui_finish) gui_finish = declare_extern("rt_gui_finish", ts::ir::IrType::get_void());
+        builder.create_call(gui_finish, {});
+    }
+    if (!open_block()) return;
+    call_rt(RtSlot::end);
+    builder.create_ret(make_int32(0));
+}
