@@ -10,7 +10,7 @@
 #include "shell_hooks.h"
 
 std::string COMPILER_EXE = get_compiler_exe();
-CompileJob g_job;
+CompileJob& g_job = *new CompileJob;
 
 std::string get_compiler_exe() {
   std::string self = host::exe_path();

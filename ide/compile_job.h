@@ -27,7 +27,9 @@ struct CompileJob {
 };
 
 extern std::string COMPILER_EXE;
-extern CompileJob g_job;
+// The one job record. It is never destroyed, so a worker still running when the IDE ends
+// never touches freed memory (the compiler it waits for is left to finish on its own).
+extern CompileJob& g_job;
 
 // Mode numbers of start_compile.
 constexpr int kMakeExe = 0, kCompileRun = 1, kImmediate = 2;

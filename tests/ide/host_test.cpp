@@ -104,4 +104,10 @@ TEST_F(Host, FileTimesAndExistence) {
   EXPECT_EQ(host::current_dir(), std::filesystem::current_path().string());
 }
 
+TEST_F(Host, SettingsLiveBesideTheProgramWhenItsFolderIsWritable) {
+  std::string exe = host::exe_path();
+  std::string folder = exe.substr(0, exe.rfind('/') + 1);
+  EXPECT_EQ(host::settings_dir(), folder);
+}
+
 }  // namespace
