@@ -132,6 +132,7 @@ private:
                                X64Instruction::Mnemonic dbl);
     void generate_conversion(ts::ir::Instruction* instruction);
     void copy_register(Register dst, Register src);
+    void set_zero(Register r);
     void generate_data_globals();
     void generate_float_constants();
     void generate_extern_lines();

@@ -31,4 +31,8 @@ inline bool is_gep(const ts::ir::Value* v) {
     return inst != nullptr && inst->opcode == ts::ir::Opcode::GetElementPtr;
 }
 
+inline bool is_global(const ts::ir::Value* v) {
+    return v != nullptr && v->kind == ts::ir::Value::Kind::Global;
+}
+
 } // namespace ts::codegen

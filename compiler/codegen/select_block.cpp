@@ -30,9 +30,45 @@ void CodeGenerator::generate_block(ts::ir::BasicBlock* block) {
     for (const auto& inst : block->instructions) generate_instruction(inst.get());
 }
 
+namespace {
+
+bool is_block(const ts::ir::Value* v) {
+    return v != nullptr && v->kind == ts::ir::Value::Kind::BasicBlock;
+}
+
+// Whether the instruction has the operands its pattern reads (the builder always gives them;
+// a hand-made instruction may not).
+bool operands_complete(const ts::ir::Instruction* instruction) {
+    const auto& ops = instruction->operands;
+    switch (instruction->opcode) {
+    case Opcode::Br: return !ops.empty() && is_block(ops[0]);
+    case Opcode::CondBr: return ops.size() >= 3 && is_block(ops[1]) && is_block(ops[2]);
+    case Opcode::Neg:
+    case Opcode::FNeg:
+    case Opcode::Not:
+    case Opcode::Load: return !ops.empty();
+    case Opcode::Ret:
+    case Opcode::Alloca:
+    case Opcode::GetElementPtr:
+    case Opcode::Call:
+    case Opcode::Phi:
+    case Opcode::DebugLoc: return true;
+    default:
+        if (instruction->is_cast()) return true;
+        return ops.size() >= 2;
+    }
+}
+
+} // namespace
+
 void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     if (SimpleRegisterAllocator* simple = simple_allocator()) simple->pinned_.clear();
     if (!instruction->comment.empty()) asm_.emit_comment(instruction->comment);
+    if (!operands_complete(instruction)) {
+        asm_.emit_comment("Unhandled opcode: " + std::to_string(static_cast<int>(instruction->opcode)));
+        write_home(instruction);
+        return;
+    }
     switch (instruction->opcode) {
     case Opcode::Ret: generate_ret(instruction); break;
     case Opcode::Br: generate_br(instruction); break;
@@ -117,14 +153,20 @@ void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {
     case Opcode::FPToSI: {
         Register d = cg_alloc(instruction);
         Register x = gpr_to_xmm(s, Register::XMM0);
+        Register target = is_xmm(d) ? Register::R10 : d;
         if (kind_of(instruction->operands[0]) == IrTypeKind::Double)
-            asm_.cvtsd2si(d, x);
+            asm_.cvtsd2si(target, x);
         else
-            asm_.cvtss2si(d, x);
+            asm_.cvtss2si(target, x);
+        if (target != d) copy_register(d, target);
         break;
     }
     case Opcode::SIToFP: {
-        Register d = cg_alloc(instruction);
+        Register d = ensure_xmm(instruction, cg_alloc(instruction));
+        if (is_xmm(s)) {
+            copy_register(Register::R10, s);
+            s = Register::R10;
+        }
         if (kind_of(instruction) == IrTypeKind::Double)
             asm_.cvtsi2sd(d, s);
         else

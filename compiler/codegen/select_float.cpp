@@ -3,6 +3,7 @@
 // operand. A float operand that sits in a general register is copied to xmm0/xmm1 first.
 #include "codegen/code_generator.h"
 
+#include "codegen/ir_queries.h"
 #include "ir/ir.h"
 
 namespace ts::codegen {
@@ -106,7 +107,9 @@ void CodeGenerator::generate_fcmp(ts::ir::Instruction* instruction) {
     a = gpr_to_xmm(a, Register::XMM0);
     b = gpr_to_xmm(b, Register::XMM1);
     asm_.emit(reg_reg(wide ? Mnemonic::COMISD : Mnemonic::COMISS, a, b));
-    Register d8 = X64Assembler::to8bit(d);
+    // A float-typed result (a misuse of the comparison opcodes) is built in rax and moved over.
+    Register target = is_xmm(d) ? Register::RAX : d;
+    Register d8 = X64Assembler::to8bit(target);
     switch (instruction->opcode) {
     case Opcode::FCmpOeq: asm_.sete(d8); break;
     case Opcode::FCmpOne: asm_.setne(d8); break;
@@ -115,8 +118,9 @@ void CodeGenerator::generate_fcmp(ts::ir::Instruction* instruction) {
     case Opcode::FCmpOgt: asm_.seta(d8); break;
     default: asm_.setae(d8); break;
     }
-    asm_.movzx(d, d8);
-    asm_.neg(d);
+    asm_.movzx(target, d8);
+    asm_.neg(target);
+    if (target != d) copy_register(d, target);
 }
 
 } // namespace ts::codegen

@@ -4,6 +4,7 @@
 // negation (remainder 0), so the most negative value divided by -1 is itself.
 #include "codegen/code_generator.h"
 
+#include "codegen/ir_queries.h"
 #include "ir/ir.h"
 
 namespace ts::codegen {
@@ -18,11 +19,21 @@ void CodeGenerator::generate_int_binary(ts::ir::Instruction* instruction, Mnemon
     Register b = get_operand_reg(instruction->operands[1]);
     copy_register(Register::R11, b);
     Register d = cg_alloc(instruction);
-    asm_.mov(d, Register::R10);
+    // A float-typed result (a misuse of the integer opcodes) is computed in r10 and moved over.
+    Register target = is_xmm(d) ? Register::R10 : d;
+    if (target == d) asm_.mov(d, Register::R10);
     X64Instruction line;
     line.mnemonic = op;
-    line.operands = {Operand::make_reg(d), Operand::make_reg(Register::R11)};
+    line.operands = {Operand::make_reg(target), Operand::make_reg(Register::R11)};
     asm_.emit(line);
+    if (target != d) copy_register(d, target);
+}
+
+void CodeGenerator::set_zero(Register r) {
+    if (is_xmm(r))
+        asm_.emit_raw("    xorps     " + X64Assembler::reg_name(r) + ", " + X64Assembler::reg_name(r));
+    else
+        asm_.mov(r, 0);
 }
 
 void CodeGenerator::generate_add(ts::ir::Instruction* i) { generate_int_binary(i, Mnemonic::ADD); }
@@ -40,9 +51,13 @@ void CodeGenerator::generate_div_mod(ts::ir::Instruction* instruction, bool rema
     Register d = cg_alloc(instruction);
     Register a = get_operand_reg(instruction->operands[0]);
     Register b = get_operand_reg(instruction->operands[1]);
-    if (b == Register::RAX || b == Register::RDX) {
-        asm_.mov(Register::R10, b);
+    if (b == Register::RAX || b == Register::RDX || is_xmm(b)) {
+        copy_register(Register::R10, b);
         b = Register::R10;
+    }
+    if (is_xmm(a)) {
+        copy_register(Register::R11, a);
+        a = Register::R11;
     }
     std::string zero = asm_.unique_label(remainder ? "mod_zero" : "idiv_zero");
     std::string done = asm_.unique_label(remainder ? "mod_done" : "idiv_done");
@@ -54,26 +69,32 @@ void CodeGenerator::generate_div_mod(ts::ir::Instruction* instruction, bool rema
     asm_.mov(Register::RAX, a);
     asm_.cqo();
     asm_.idiv(b);
-    asm_.mov(d, remainder ? Register::RDX : Register::RAX);
+    copy_register(d, remainder ? Register::RDX : Register::RAX);
     asm_.jmp(done);
     // idiv faults on the most negative value divided by -1; x / -1 is -x (wrapping) and x MOD -1 is 0.
     asm_.emit_label(minus_one);
     if (remainder) {
-        asm_.mov(d, 0);
+        set_zero(d);
     } else {
         asm_.mov(Register::RAX, a);
         asm_.neg(Register::RAX);
-        asm_.mov(d, Register::RAX);
+        copy_register(d, Register::RAX);
     }
     asm_.jmp(done);
     asm_.emit_label(zero);
-    asm_.mov(d, 0);
+    set_zero(d);
     asm_.emit_label(done);
 }
 
 void CodeGenerator::generate_neg(ts::ir::Instruction* instruction) {
     Register d = cg_alloc(instruction);
     Register a = get_operand_reg(instruction->operands[0]);
+    if (is_xmm(d) || is_xmm(a)) {
+        copy_register(Register::R10, a);
+        asm_.neg(Register::R10);
+        copy_register(d, Register::R10);
+        return;
+    }
     if (d != a) asm_.mov(d, a);
     asm_.neg(d);
 }
@@ -82,6 +103,12 @@ void CodeGenerator::generate_neg(ts::ir::Instruction* instruction) {
 void CodeGenerator::generate_not(ts::ir::Instruction* instruction) {
     Register d = cg_alloc(instruction);
     Register a = get_operand_reg(instruction->operands[0]);
+    if (is_xmm(d) || is_xmm(a)) {
+        copy_register(Register::R10, a);
+        asm_.not_(Register::R10);
+        copy_register(d, Register::R10);
+        return;
+    }
     if (d != a) asm_.mov(d, a);
     asm_.not_(d);
     bool is_i32 = instruction->type && instruction->type->kind == IrTypeKind::Int32;
@@ -98,7 +125,9 @@ void CodeGenerator::generate_icmp(ts::ir::Instruction* instruction) {
     copy_register(Register::R11, b);
     Register d = cg_alloc(instruction);
     asm_.cmp(Register::R10, Register::R11);
-    Register d8 = X64Assembler::to8bit(d);
+    // A float-typed result (a misuse of the comparison opcodes) is built in rax and moved over.
+    Register target = is_xmm(d) ? Register::RAX : d;
+    Register d8 = X64Assembler::to8bit(target);
     switch (instruction->opcode) {
     case Opcode::ICmpEq: asm_.sete(d8); break;
     case Opcode::ICmpNe: asm_.setne(d8); break;
@@ -107,8 +136,9 @@ void CodeGenerator::generate_icmp(ts::ir::Instruction* instruction) {
     case Opcode::ICmpSgt: asm_.setg(d8); break;
     default: asm_.setge(d8); break;
     }
-    asm_.movzx(d, d8);
-    asm_.neg(d);
+    asm_.movzx(target, d8);
+    asm_.neg(target);
+    if (target != d) copy_register(d, target);
 }
 
 } // namespace ts::codegen

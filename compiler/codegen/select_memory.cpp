@@ -41,10 +41,10 @@ void CodeGenerator::generate_load(ts::ir::Instruction* instruction) {
     MemoryOperand m;
     std::string text;
     auto offset = stack_offsets_.find(p);
-    if (p->kind == Kind::Global) {
+    if (is_global(p)) {
         m = mem_rip(mangle_asm_symbol(p->name));
         text = X64Assembler::format_memory(m);
-    } else if (offset != stack_offsets_.end() && p->holds_address) {
+    } else if (offset != stack_offsets_.end() && p != nullptr && p->holds_address) {
         asm_.mov(Register::R11, frame_mem(offset->second));
         m = mem_base(Register::R11);
         text = "[r11]";
@@ -72,8 +72,8 @@ void CodeGenerator::generate_store(ts::ir::Instruction* instruction) {
     ts::ir::Value* p = instruction->operands[1];
     bool single = stores_single(p);
     auto offset = stack_offsets_.find(p);
-    if (p->kind == Kind::Global || offset != stack_offsets_.end()) {
-        MemoryOperand m = p->kind == Kind::Global ? mem_rip(mangle_asm_symbol(p->name))
+    if (is_global(p) || offset != stack_offsets_.end()) {
+        MemoryOperand m = is_global(p) ? mem_rip(mangle_asm_symbol(p->name))
                                                   : frame_mem(offset->second);
         if (is_xmm(v) && single)
             asm_.movss(m, v);
@@ -114,7 +114,7 @@ void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
         Register d = cg_alloc(instruction);
         if (is_xmm(d)) d = exchange_register(instruction, d, false);
         if (auto* simple = simple_allocator()) simple->pinned_.insert(d);
-        if (base->kind == Kind::Global) {
+        if (is_global(base)) {
             asm_.lea(Register::R11, mem_rip(mangle_asm_symbol(base->name)));
         } else if (offset != stack_offsets_.end()) {
             asm_.lea(Register::R11, frame_mem(offset->second));
@@ -124,7 +124,7 @@ void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
         }
         asm_.imul(Register::R10, 8);
         asm_.mov(d, Register::R11);
-        if (base->kind == Kind::Global)
+        if (is_global(base))
             asm_.add(d, Register::R10);
         else
             asm_.sub(d, Register::R10);
@@ -135,11 +135,18 @@ void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
     if (auto* simple = simple_allocator()) simple->pinned_.insert(d);
     if (offset != stack_offsets_.end())
         asm_.lea(d, frame_mem(offset->second));
-    else if (base->kind == Kind::Global)
+    else if (is_global(base))
         asm_.lea(d, mem_rip(mangle_asm_symbol(base->name)));
     else
-        asm_.mov(d, get_operand_reg(base));
-    for (std::size_t k = 1; k < ops.size(); ++k) asm_.add(d, get_operand_reg(ops[k]));
+        copy_register(d, get_operand_reg(base));
+    for (std::size_t k = 1; k < ops.size(); ++k) {
+        Register index = get_operand_reg(ops[k]);
+        if (is_xmm(index)) {
+            copy_register(Register::R10, index);
+            index = Register::R10;
+        }
+        asm_.add(d, index);
+    }
 }
 
 } // namespace ts::codegen

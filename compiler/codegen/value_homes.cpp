@@ -89,6 +89,12 @@ Register CodeGenerator::get_operand_reg(ts::ir::Value* value) {
 
 Register CodeGenerator::get_operand_reg_unpinned(ts::ir::Value* value) {
     using Kind = ts::ir::Value::Kind;
+    if (value == nullptr) {
+        // A missing operand reads as 0, like a missing call argument.
+        Register r = allocator_->allocate_temp();
+        asm_.mov(r, 0);
+        return r;
+    }
     if (value->kind == Kind::Constant) {
         auto* constant = static_cast<ts::ir::Constant*>(value);
         if (is_float_type(value)) {
