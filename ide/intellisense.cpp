@@ -72,9 +72,9 @@ void accept_intellisense() {
   if (!b.valid_line(b.cursor_line)) return;
   size_t start, end;
   prefix_bounds(b, start, end);
-  std::string text;
-  if (b.intellisense_sel >= 0 && b.intellisense_sel < static_cast<int>(b.intellisense_items.size()))
-    text = b.intellisense_items[b.intellisense_sel].text;
+  // Without a chosen entry the typed prefix stays as it is.
+  if (b.intellisense_sel < 0 || b.intellisense_sel >= static_cast<int>(b.intellisense_items.size())) return;
+  const std::string text = b.intellisense_items[b.intellisense_sel].text;
   b.begin_group();
   b.cursor_col = static_cast<int>(start);
   for (size_t i = start; i < end; ++i) b.delete_forward();

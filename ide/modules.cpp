@@ -2,6 +2,7 @@
 // through a temporary file beside the target, so a failed save leaves the old file whole.
 #include "modules.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -64,6 +65,8 @@ std::vector<std::string> split_lines(const std::string& data) {
 }
 
 bool read_whole_file(const std::string& path, std::string& data) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but holds no text
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -91,6 +91,13 @@ TEST_F(HelpFolder, IndexNamesAreTakenAsWritten) {
   EXPECT_EQ(db.topics.size(), 2u);
 }
 
+TEST_F(HelpFolder, IndexEntryNamingAFolderIsIgnored) {
+  put("inner.md", "# I\n", dir / "sub.md");
+  put("INDEX.txt", "SUB|sub.md\n");
+  HelpDatabase db;
+  EXPECT_FALSE(db.Load(dir.string()));
+}
+
 TEST_F(HelpFolder, DerivedNameTakenByTheIndexIsNotLoaded) {
   put("a.md", "# A\n");
   put("b.md", "# B\n");

@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"\xEF\xBB\xBFx\n\xEF\xBB\xBFy\n", {"x", "\xEF\xBB\xBFy"}},
                       ReadCase{"a\tb\n\tc\n12345678\td\n", {"a       b", "        c", "12345678        d"}}));
 
+TEST_F(Files, FolderIsNoSourceFile) {
+  Buffer b = make_buffer({"kept"});
+  EXPECT_FALSE(read_file_buffer(dir.string(), b));
+  EXPECT_FALSE(read_file_buffer(file("missing.bas"), b));
+  EXPECT_EQ(b.lines, std::vector<std::string>{"kept"});
+}
+
 TEST_F(Files, WriteEndsEveryLineWithCrLfButDropsAnEmptyLastLine) {
   Buffer b = make_buffer({"PRINT 1", "", "END", ""});
   b.path = file("out.bas");

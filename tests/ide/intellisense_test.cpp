@@ -76,6 +76,13 @@ TEST_F(IntelliSense, AcceptingReplacesThePrefixAsOneStep) {
   EXPECT_EQ(g_app.cur.lines[0], "x = chr");
 }
 
+TEST_F(IntelliSense, AcceptingWithoutAnEntryKeepsThePrefix) {
+  at("x = chr", 7);
+  accept_intellisense();
+  EXPECT_EQ(g_app.cur.lines[0], "x = chr");
+  EXPECT_TRUE(g_app.cur.undo_stack.empty());
+}
+
 TEST_F(IntelliSense, AcceptingKeepsTheIdentifierAfterTheCursor) {
   at("prxyz", 2);
   update_intellisense();
