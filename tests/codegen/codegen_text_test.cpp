@@ -547,5 +547,35 @@ TEST(CodegenText, BlocksReloadValuesFromTheirHomes) {
               "jmp       .L_f_epilogue\n");
 }
 
+// The eighth general value takes the oldest register; its value is stored home first and a
+// later use reloads it.
+TEST(CodegenText, EvictionStoresTheVictimAndReloadsIt) {
+    IrFixture ir;
+    ir.define("f", void_type());
+    ir.b.make_alloca(i64());
+    std::vector<Value*> v;
+    for (int k = 0; k < 8; ++k) v.push_back(ir.b.create_add(ir.c64(k), ir.c64(1)));
+    ir.b.create_neg(v[0]);
+    ir.b.create_ret_void();
+    std::string text = ir.generate();
+    EXPECT_EQ(between(text, "mov       [rbp - 96], rbx", ".L_f_epilogue:"),
+              "mov       r9, 7\n"
+              "mov       r10, r9\n"
+              "mov       rax, 1\n"
+              "mov       r11, rax\n"
+              "mov       [rbp - 48], r15\n"
+              "mov       r15, r10\n"
+              "add       r15, r11\n"
+              "mov       [rbp - 104], r15\n"
+              // neg takes its result register first (r14, evicting v1), then reloads v0
+              "mov       [rbp - 56], r14\n"
+              "mov       [rbp - 64], r13\n"
+              "mov       r13, [rbp - 48]\n"
+              "mov       r14, r13\n"
+              "neg       r14\n"
+              "mov       [rbp - 112], r14\n"
+              "jmp       .L_f_epilogue\n");
+}
+
 } // namespace
 } // namespace codegen_test
