@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "driver/basic_compiler.h"
+#include "ast/ast.h"
 #include "driver/preprocessor.h"
+#include "driver/semantic_step.h"
 #include "lexer/lexer.h"
+#include "parser/parser.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +64,37 @@ bool lex_source(BasicCompiler& compiler, const std::string& text, std::vector<ts
     return false;
 }
 
+// The $EXEICON path as written, resolved against the source's folder.
+std::string resolve_icon_path(const std::string& written, const std::string& base_folder) {
+    fs::path icon(written);
+    if (!(icon.has_root_name() && icon.has_root_directory())) icon = fs::path(base_folder) / icon;
+    return icon.lexically_normal().string();
+}
+
+// Tokens to the syntax tree; null after printing the parser's messages in the error box. Warnings
+// of a parse without errors are not shown. `option_explicit` receives OPTION _EXPLICIT.
+std::unique_ptr<ts::ast::Program> parse_source(BasicCompiler& compiler, const std::string& text,
+                                               const std::vector<ts::lexer::Token>& tokens,
+                                               const std::string& base_folder, bool& option_explicit) {
+    if (compiler.verbose) std::cerr << "[PHASE 2] Parsing..." << std::endl;
+    auto start = Clock::now();
+    std::vector<std::string> messages;
+    ts::parser::Parser parser(tokens);
+    parser.set_error_handler([&](const ts::parser::ParserError& e) {
+        messages.push_back(e.message + " at " + source_position(e.location.line, e.location.column));
+    });
+    parser.source_text = text;
+    auto program = parser.parse_program();
+    if (!parser.exeicon_path.empty()) compiler.exe_icon = resolve_icon_path(parser.exeicon_path, base_folder);
+    option_explicit = parser.option_explicit;
+    compiler.parse_seconds = seconds_since(start);
+    if (compiler.verbose) std::cerr << "  Time: " << compiler.parse_seconds << "s" << std::endl;
+    if (parser.error_count == 0) return program;
+    compiler.error_count = static_cast<int64_t>(parser.error_count);
+    compiler.print_errors(messages);
+    return nullptr;
+}
+
 }  // namespace
 
 bool BasicCompiler::compile_source() {
@@ -73,10 +107,17 @@ bool BasicCompiler::compile_source() {
     std::vector<ts::lexer::Token> tokens;
     if (!lex_source(*this, text, tokens)) return false;
 
-    // Parsing joins here: a ts::parser::Parser over `tokens` (its source_text set to `text`), its
-    // messages formatted as above with source_position, then rewrite_own_dll_declarations,
-    // run_semantic_analysis and generate_code (semantic_step.h).
+    bool option_explicit = false;
+    auto program = parse_source(*this, text, tokens, base_folder, option_explicit);
+    if (!program) return false;
+    rewrite_own_dll_declarations(*program, base_folder);
+    ast_node_count = count_ast_nodes(program.get());
+    if (emit_ast) print_ast(program.get());
+    if (!run_semantic_analysis(*this, *program, option_explicit)) return false;
+
+    // Code generation joins here: generate_code(program.get()), then total_seconds and, with
+    // verbose, print_stats().
     (void)start;
-    std::cerr << "Error: the parser is not available yet" << std::endl;
+    std::cerr << "Error: code generation is not available yet" << std::endl;
     return false;
 }
