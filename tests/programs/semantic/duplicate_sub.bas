@@ -1,0 +1,5 @@
+SUB Show
+END SUB
+
+SUB Show
+END SUB

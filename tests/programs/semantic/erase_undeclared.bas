@@ -1,0 +1,3 @@
+DIM B(5)
+ERASE B
+ERASE C

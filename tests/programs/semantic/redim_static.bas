@@ -1,0 +1,3 @@
+DIM A(10)
+REDIM A(20)
+PRINT A(1)

@@ -1,0 +1,8 @@
+Work
+END
+Finish:
+PRINT "done"
+
+SUB Work
+    GOTO Finish
+END SUB
