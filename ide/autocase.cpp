@@ -41,6 +41,17 @@ static size_t skip_data_items(const std::string& src, size_t i) {
   return i;
 }
 
+// "PRINT" for a "?" at src[i], with a blank before it unless out already ends in a separator,
+// and one after it unless a separator follows.
+static std::string print_for_question_mark(const std::string& out, const std::string& src, size_t i) {
+  auto separator = [](char c) { return c == ' ' || c == '\t' || c == ':'; };
+  std::string repl;
+  if (!out.empty() && !separator(out.back())) repl += ' ';
+  repl += "PRINT";
+  if (i + 1 < src.size() && !separator(src[i + 1])) repl += ' ';
+  return repl;
+}
+
 void Buffer::expand_print_shortcut(int line) {
   if (!valid_line(line) || lines[line].find('?') == std::string::npos) return;
   const std::string& src = lines[line];
@@ -51,42 +62,27 @@ void Buffer::expand_print_shortcut(int line) {
   size_t i = 0;
   while (i < src.size()) {
     char c = src[i];
-    if (c == '"') {
-      in_string = !in_string;
-      out += c;
-      ++i;
-    } else if (in_string) {
-      out += c;
-      ++i;
+    if (c == '"') in_string = !in_string;
+    if (in_string || c == '"' || (c != '\'' && c != '?' && !ascii_alpha(c))) {
+      out += src[i++];
     } else if (c == '\'') {
       out.append(src, i, std::string::npos);
       break;
-    } else if (ascii_alpha(c)) {
-      size_t start = i++;
-      while (i < src.size() && (autocase_word_char(src[i]) || src[i] == '.')) ++i;
-      std::string word = src.substr(start, i - start);
-      out += word;
-      if (CIEqual()(word, "REM")) {
-        out.append(src, i, std::string::npos);
-        break;
-      }
-      if (CIEqual()(word, "DATA")) {
-        size_t end = skip_data_items(src, i);
-        out.append(src, i, end - i);
-        i = end;
-      }
     } else if (c == '?') {
-      std::string repl;
-      char prev = out.empty() ? ' ' : out.back();
-      if (!out.empty() && prev != ' ' && prev != '\t' && prev != ':') repl += ' ';
-      repl += "PRINT";
-      if (i + 1 < src.size() && src[i + 1] != ' ' && src[i + 1] != '\t' && src[i + 1] != ':') repl += ' ';
+      std::string repl = print_for_question_mark(out, src, i);
       if (line == cursor_line && static_cast<int>(i) < cursor_col) cursor_shift += static_cast<int>(repl.size()) - 1;
       out += repl;
       ++i;
     } else {
-      out += c;
-      ++i;
+      size_t start = i++;
+      while (i < src.size() && (autocase_word_char(src[i]) || src[i] == '.')) ++i;
+      std::string word = src.substr(start, i - start);
+      out += word;
+      size_t rest = i;
+      if (CIEqual()(word, "REM")) rest = src.size();
+      else if (CIEqual()(word, "DATA")) rest = skip_data_items(src, i);
+      out.append(src, i, rest - i);
+      i = rest;
     }
   }
   if (out != src) {

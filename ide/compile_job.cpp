@@ -37,6 +37,30 @@ static std::string absolute_path(const std::string& p) {
 
 static void add_status(const std::string& line) { g_app.status_lines.push_back(line); }
 
+// The compiler's command for source and, when source is the program's main module (and not an
+// Immediate line), the program's other modules.
+static void set_command(CompileJob& j, int mode, const std::string& source) {
+  j.command_line = in_quotes(COMPILER_EXE) + " " + in_quotes(source);
+  j.command_args = {COMPILER_EXE, absolute_path(source)};
+  j.source_files = {source};
+  if (mode == kImmediate || g_app.modules.empty() || path_key(g_app.modules[0]) != path_key(source)) return;
+  for (size_t i = 1; i < g_app.modules.size(); ++i) {
+    const std::string& m = g_app.modules[i];
+    j.command_line += " " + in_quotes(m);
+    j.command_args.push_back(absolute_path(m));
+    j.source_files.push_back(m);
+  }
+}
+
+static void show_job_start(int mode, const std::string& source) {
+  g_app.status_lines.clear();
+  g_app.status_clear_tick = 0;
+  std::string name = file_name_of(source);
+  if (mode == kImmediate) add_status("Compiling Immediate line...");
+  else add_status((mode == kMakeExe ? "Making EXE: " : "Compiling ") + name + "...");
+  g_app.job_label = (mode == kMakeExe ? "Making EXE file " : "Compiling ") + name + "...  please wait";
+}
+
 void start_compile(int mode, const std::string& source) {
   if (g_app.job_running) return;
   CompileJob& j = g_job;
@@ -44,29 +68,12 @@ void start_compile(int mode, const std::string& source) {
   j.source_path = source;
   j.exe_path = expected_exe(source);
   j.work_dir = dir_of(source);
-  j.command_line = in_quotes(COMPILER_EXE) + " " + in_quotes(source);
-  j.command_args = {COMPILER_EXE, absolute_path(source)};
-  j.source_files = {source};
-  if (mode != kImmediate && !g_app.modules.empty() && path_key(g_app.modules[0]) == path_key(source)) {
-    for (size_t i = 1; i < g_app.modules.size(); ++i) {
-      const std::string& m = g_app.modules[i];
-      j.command_line += " " + in_quotes(m);
-      j.command_args.push_back(absolute_path(m));
-      j.source_files.push_back(m);
-    }
-  }
+  set_command(j, mode, source);
   j.output_lines.clear();
   j.lines_shown = 0;
   j.done = 0;
   j.exit_code = 1;
-
-  g_app.status_lines.clear();
-  g_app.status_clear_tick = 0;
-  std::string name = file_name_of(source);
-  if (mode == kImmediate) add_status("Compiling Immediate line...");
-  else add_status((mode == kMakeExe ? "Making EXE: " : "Compiling ") + name + "...");
-  g_app.job_label = (mode == kMakeExe ? "Making EXE file " : "Compiling ") + name + "...  please wait";
-
+  show_job_start(mode, source);
   g_app.job_running = true;
   try {
     j.thread_handle = std::thread(compile_thread, nullptr);

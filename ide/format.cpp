@@ -49,6 +49,24 @@ static std::string indented(int level, const std::string& stripped) {
   return stripped.empty() ? std::string() : std::string(kIndentUnit * level, ' ') + stripped;
 }
 
+// The width of the line after line (already cut at the cursor); a line that starts with a
+// middle or closing keyword moves one level left first.
+static int newline_width(const std::vector<std::string>& lines, int at, std::string& line) {
+  int width = static_cast<int>(leading_blanks(line));
+  std::string body = stripped_text(line);
+  if (body.empty()) return width;
+  std::vector<BlockEv> events;
+  bool in_decl_lib = false;
+  for (int i = 0; i < at; ++i) block_events(lines[i], events, &in_decl_lib);
+  block_events(line, events, &in_decl_lib);
+  LineRule r = line_rule(events);
+  if (r.outdent == 1) {
+    width = std::max(width - kIndentUnit, 0);
+    line = std::string(width, ' ') + body;
+  }
+  return width + kIndentUnit * r.delta;
+}
+
 void Buffer::insert_newline(bool auto_indent) {
   ensure_line(cursor_line);
   checkpoint(0);
@@ -58,27 +76,8 @@ void Buffer::insert_newline(bool auto_indent) {
     tail = line.substr(std::max(cursor_col, 0));
     line.resize(std::max(cursor_col, 0));
   }
-  int new_width = 0;
-  if (auto_indent) {
-    int width = static_cast<int>(leading_blanks(line));
-    std::string body = stripped_text(line);
-    std::vector<BlockEv> events;
-    bool in_decl_lib = false;
-    for (int i = 0; i < cursor_line; ++i) block_events(lines[i], events, &in_decl_lib);
-    new_width = width;
-    if (!body.empty()) {
-      block_events(line, events, &in_decl_lib);
-      LineRule r = line_rule(events);
-      if (r.outdent == 1) {
-        int w = std::max(width - kIndentUnit, 0);
-        line = std::string(w, ' ') + body;
-        new_width = w + kIndentUnit * r.delta;
-      } else {
-        new_width = width + kIndentUnit * r.delta;
-      }
-    }
-  }
-  std::string indent(std::max(new_width, 0), ' ');
+  int width = auto_indent ? newline_width(lines, cursor_line, line) : 0;
+  std::string indent(std::max(width, 0), ' ');
   lines.insert(lines.begin() + cursor_line + 1, indent + tail);
   ++cursor_line;
   cursor_col = static_cast<int>(indent.size());

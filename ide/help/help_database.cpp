@@ -97,24 +97,9 @@ std::string HelpDatabase::TopicNameFromFile(const std::string& file_name) {
   return to_upper(n);
 }
 
-bool HelpDatabase::Load(const std::string& folder) {
-  topics.clear();
-  name_index.clear();
-  aliases.clear();
-  loaded_files.clear();
-  const std::string sep(1, host::kPathSep);
-
-  std::string index;
-  if (read_whole(folder + sep + "INDEX.txt", index) || read_whole(folder + "/INDEX.txt", index)) {
-    for (const std::string& line : file_lines(index)) {
-      size_t bar = line.find('|');
-      if (bar == std::string::npos) continue;
-      std::string name = line.substr(0, bar), file = line.substr(bar + 1);
-      if (!ParseMarkdownFile(folder + sep + file, name)) ParseMarkdownFile(folder + "/" + file, name);
-    }
-  }
-
-  // The directory pass, in file-name order so that every host loads the same topics.
+// The "*.md" files of a folder (no folders), in file-name order so that every host loads the
+// same topics.
+static std::vector<std::string> markdown_files(const std::string& folder) {
   std::vector<std::string> files;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -124,12 +109,28 @@ bool HelpDatabase::Load(const std::string& folder) {
     if (has_md_extension(file)) files.push_back(file);
   }
   std::sort(files.begin(), files.end());
-  for (const std::string& file : files) {
-    std::string name = TopicNameFromFile(file), path = folder + sep + file;
-    if (name_index.count(name) || loaded_files.count(FileKey(path))) continue;
-    ParseMarkdownFile(path, name);
-  }
+  return files;
+}
 
+bool HelpDatabase::Load(const std::string& folder) {
+  topics.clear();
+  name_index.clear();
+  aliases.clear();
+  loaded_files.clear();
+  const std::string sep(1, host::kPathSep);
+  std::string index;
+  if (read_whole(folder + sep + "INDEX.txt", index) || read_whole(folder + "/INDEX.txt", index)) {
+    for (const std::string& line : file_lines(index)) {
+      size_t bar = line.find('|');
+      if (bar == std::string::npos) continue;
+      std::string name = line.substr(0, bar), file = line.substr(bar + 1);
+      if (!ParseMarkdownFile(folder + sep + file, name)) ParseMarkdownFile(folder + "/" + file, name);
+    }
+  }
+  for (const std::string& file : markdown_files(folder)) {
+    std::string name = TopicNameFromFile(file), path = folder + sep + file;
+    if (!name_index.count(name) && !loaded_files.count(FileKey(path))) ParseMarkdownFile(path, name);
+  }
   BuildAliases();
   return !topics.empty();
 }

@@ -56,6 +56,21 @@ const std::vector<std::string>& HelpParser::MultiWordKeywords() {
   return mw;
 }
 
+// The topic name for a word w that two-word keywords did not take: a property or method after
+// a '.', an event for a handler name, or the word without a trailing type suffix.
+static std::string topic_word(const std::string& w, bool after_dot, const HelpDatabase& db) {
+  if (after_dot)
+    for (const char* suffix : {" PROPERTY", " METHOD"})
+      if (db.FindTopic(w + suffix)) return w + suffix;
+  if (db.FindTopic(w)) return w;
+  size_t p = w.rfind('_');
+  if (p != std::string::npos && p > 0 && p + 1 < w.size() && db.FindTopic(w.substr(p + 1) + " EVENT"))
+    return w.substr(p + 1) + " EVENT";
+  std::string shortened = w;
+  while (!shortened.empty() && !alpha(shortened.back()) && shortened.back() != '$') shortened.pop_back();
+  return shortened.size() != w.size() && db.FindTopic(shortened) ? shortened : w;
+}
+
 HelpToken HelpParser::GetTokenAt(const std::string& line, int column, const HelpDatabase& db) {
   if (line.empty() || column < 0) return {};
   const int n = static_cast<int>(line.size());
@@ -65,29 +80,7 @@ HelpToken HelpParser::GetTokenAt(const std::string& line, int column, const Help
   while (end < n && word_char(line[end])) ++end;
   if (start == end) return {};
   std::string w = to_upper(line.substr(start, end - start));
-
   HelpToken tok;
   if (two_word_keyword(line, start, end, w, tok)) return tok;
-  tok = HelpToken{w, start, end};
-
-  if (start > 0 && line[start - 1] == '.') {
-    for (const char* suffix : {" PROPERTY", " METHOD"})
-      if (db.FindTopic(w + suffix)) {
-        tok.text = w + suffix;
-        return tok;
-      }
-  }
-  if (!db.FindTopic(w)) {
-    size_t p = w.rfind('_');
-    if (p != std::string::npos && p > 0 && p + 1 < w.size() && db.FindTopic(w.substr(p + 1) + " EVENT")) {
-      tok.text = w.substr(p + 1) + " EVENT";
-      return tok;
-    }
-  }
-  if (!db.FindTopic(tok.text)) {
-    std::string shortened = tok.text;
-    while (!shortened.empty() && !alpha(shortened.back()) && shortened.back() != '$') shortened.pop_back();
-    if (shortened.size() != tok.text.size() && db.FindTopic(shortened)) tok.text = shortened;
-  }
-  return tok;
+  return HelpToken{topic_word(w, start > 0 && line[start - 1] == '.', db), start, end};
 }
