@@ -141,6 +141,7 @@ public:
 
     int32_t label_counter = 0;
     int32_t expression_depth = 0;
+    std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
 
     BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
     ~BasicLowerer();
@@ -167,6 +168,10 @@ public:
     ts::ir::Function* rt(RtSlot slot) const { return rt_funcs[static_cast<int>(slot)]; }
     // A call whose result nothing reads.
     void call_rt(RtSlot slot, const std::vector<ts::ir::Value*>& args = {});
+    // A routine outside the table, declared at the first use by `user` (the operation that calls
+    // it) and reused by that operation's later calls. The cache lives in the lowering object, so
+    // that one process may lower several programs.
+    ts::ir::Function* on_demand(const char* user, const char* name, std::shared_ptr<ts::ir::IrType> ret);
 
     // Keys (keys.cpp).
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;

@@ -5,36 +5,24 @@
 
 using ts::ir::IrType;
 
-namespace {
-
-ts::ir::Function* on_demand(BasicLowerer& l, ts::ir::Function*& cache, const char* name,
-                            std::shared_ptr<IrType> ret) {
-    if (!cache) cache = l.declare_extern(name, std::move(ret));
-    return cache;
-}
-
-}  // namespace
-
 void BasicLowerer::emit_event_dispatch_frame() {
-    static ts::ir::Function *set_ret_id = nullptr, *capture = nullptr, *current = nullptr,
-                            *ev_return = nullptr;
     const int32_t id = next_cont_id++;
     ts::ir::BasicBlock* ret_block = program_function->create_block("ev_return");
     ts::ir::BasicBlock* dispatch = program_function->create_block("ev_dispatch");
     ts::ir::BasicBlock* ready = program_function->create_block("ev_ready");
     gosub_conts.push_back(GosubCont{id, ret_block});
 
-    builder.create_call(on_demand(*this, set_ret_id, "rt_ev_set_ret_id", IrType::get_void()),
+    builder.create_call(on_demand("event_frame", "rt_ev_set_ret_id", IrType::get_void()),
                         {make_int32(id)});
     ts::ir::Value* got = builder.create_call(
-        on_demand(*this, capture, "rt_ev_capture", IrType::get_int32()), {}, "ev_got");
+        on_demand("event_frame", "rt_ev_capture", IrType::get_int32()), {}, "ev_got");
     builder.create_cond_br(builder.create_icmp_ne(got, make_int32(0), "ev_is"), dispatch, ready);
 
     builder.set_current_block(dispatch);
     call_rt(RtSlot::gosub_push, {make_int32(id)});
     ts::ir::Value* slot = builder.make_alloca(IrType::get_int32(), "ev_id_slot");
     ts::ir::Value* cur = builder.create_call(
-        on_demand(*this, current, "rt_ev_current", IrType::get_int32()), {}, "ev_cur");
+        on_demand("event_frame", "rt_ev_current", IrType::get_int32()), {}, "ev_cur");
     builder.create_store(cur, slot);
     for (const auto& [key, code] : event_handler_codes) {
         const std::string target = key.substr(2);
@@ -53,7 +41,7 @@ void BasicLowerer::emit_event_dispatch_frame() {
     builder.create_br(gosub_dispatch_block);
 
     builder.set_current_block(ret_block);
-    builder.create_call(on_demand(*this, ev_return, "rt_ev_return", IrType::get_void()), {});
+    builder.create_call(on_demand("event_frame", "rt_ev_return", IrType::get_void()), {});
     builder.create_br(ret_block);
     builder.set_current_block(ready);
 }

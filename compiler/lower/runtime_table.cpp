@@ -302,3 +302,10 @@ void BasicLowerer::declare_runtime() {
 void BasicLowerer::call_rt(RtSlot slot, const std::vector<ts::ir::Value*>& args) {
     builder.create_call(rt(slot), args);
 }
+
+ts::ir::Function* BasicLowerer::on_demand(const char* user, const char* name,
+                                          std::shared_ptr<ts::ir::IrType> ret) {
+    ts::ir::Function*& fn = on_demand_routines[std::string(user) + "/" + name];
+    if (!fn) fn = declare_extern(name, std::move(ret));
+    return fn;
+}

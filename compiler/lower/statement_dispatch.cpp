@@ -32,10 +32,9 @@ bool produces_no_code(const ts::ast::Stmt* s) {
 
 void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     if (!stmt || dynamic_cast<ts::ast::OptionBaseStmt*>(stmt)) return;
-    static ts::ir::Function* src_line = nullptr;
     const uint32_t line = stmt->span.start.line;
     if (line != 0 && !is_definition_or_rem(stmt) && open_block()) {
-        if (!src_line) src_line = declare_extern("rt_src_line", ts::ir::IrType::get_void());
+        ts::ir::Function* src_line = on_demand("statement", "rt_src_line", ts::ir::IrType::get_void());
         builder.create_call(src_line, {make_int32(static_cast<int32_t>(line))});
     }
     if (event_trapping_used && !is_definition_or_rem(stmt) && !dynamic_cast<ts::ast::DataStmt*>(stmt))
@@ -44,9 +43,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
         if (dynamic_cast<ts::ast::EndStmt*>(stmt) && gui_used && !inside_procedure) {
             gui_emit_event_loop(true);
-            static ts::ir::Function* gui_finish = nullptr;
-            if (!gui_finish) gui_finish = declare_extern("rt_gui_finish", ts::ir::IrType::get_void());
-            builder.create_call(gui_finish, {});
+            builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
         }
         lower_program_end(RtSlot::end);
     } else if (dynamic_cast<ts::ast::SystemStmt*>(stmt)) {
@@ -80,10 +77,8 @@ void BasicLowerer::lower_label(ts::ast::LabelStmt* label) {
 }
 
 void BasicLowerer::emit_event_check() {
-    static ts::ir::Function* ev_poll = nullptr;
     if (!event_trapping_used || !open_block()) return;
-    if (!ev_poll) ev_poll = declare_extern("rt_ev_poll", ts::ir::IrType::get_void());
-    builder.create_call(ev_poll, {});
+    builder.create_call(on_demand("event_check", "rt_ev_poll", ts::ir::IrType::get_void()), {});
 }
 
 void BasicLowerer::report_not_supported(const ts::ast::Stmt* stmt) {

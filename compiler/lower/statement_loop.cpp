@@ -134,9 +134,7 @@ void BasicLowerer::finish_program_function(ts::ast::Program* program) {
     if (!open_block()) return;
     if (gui_used) {
         gui_emit_event_loop(true);
-        static ts::ir::Function* gui_finish = nullptr;
-        if (!gui_finish) gui_finish = declare_extern("rt_gui_finish", ts::ir::IrType::get_void());
-        builder.create_call(gui_finish, {});
+        builder.create_call(on_demand("program_end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
     }
     if (!open_block()) return;
     call_rt(RtSlot::end);

@@ -1,0 +1,147 @@
+// The lowering object's own services: the runtime table, fresh names, case-insensitive
+// comparison, the constant factory and the diagnostics.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "lower_fixture.h"
+
+using lower_test::Lowered;
+
+TEST(RuntimeTable, HoldsTwoHundredThirtySixSlotsOfTwoHundredThirtyThreeNames) {
+    Lowered l("");
+    std::map<ts::ir::IrTypeKind, int> by_type;
+    std::set<std::string> names;
+    for (ts::ir::Function* f : l.lowerer->rt_funcs) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->is_external && f->is_declaration) << f->name;
+        ++by_type[f->type->kind];
+        names.insert(f->name);
+    }
+    using K = ts::ir::IrTypeKind;
+    EXPECT_EQ(names.size(), 233u);
+    EXPECT_EQ(by_type[K::Void], 140);
+    EXPECT_EQ(by_type[K::Int32], 34);
+    EXPECT_EQ(by_type[K::String], 29);
+    EXPECT_EQ(by_type[K::Double], 15);
+    EXPECT_EQ(by_type[K::Int64], 9);
+    EXPECT_EQ(by_type[K::Float], 7);
+    EXPECT_EQ(by_type[K::Currency], 2);
+}
+
+TEST(RuntimeTable, PairsShareOneNameWithTheirOwnReturnTypes) {
+    Lowered l("");
+    auto slot = [&](RtSlot s) { return l.lowerer->rt(s); };
+    EXPECT_EQ(slot(RtSlot::abs_int)->name, "rt_abs_int");
+    EXPECT_EQ(slot(RtSlot::abs_int_i64)->name, "rt_abs_int");
+    EXPECT_EQ(slot(RtSlot::abs_int_i64)->type->kind, ts::ir::IrTypeKind::Int64);
+    EXPECT_EQ(slot(RtSlot::abs_dbl_f32)->type->kind, ts::ir::IrTypeKind::Float);
+    EXPECT_EQ(slot(RtSlot::abs_dbl)->type->kind, ts::ir::IrTypeKind::Double);
+    EXPECT_NE(slot(RtSlot::cint_dbl), slot(RtSlot::cint_dbl_2));
+    EXPECT_EQ(slot(RtSlot::cint_dbl_2)->name, "rt_cint_dbl");
+    EXPECT_EQ(slot(RtSlot::poke)->name, "rt_poke");
+}
+
+// Module order is declaration order: 173-174 come right after 168, 210-233 right after 181.
+TEST(RuntimeTable, DeclaresInTheFixedOrder) {
+    Lowered l("");
+    std::vector<std::string> order;
+    for (const auto& f : l.module.functions)
+        if (f->is_external) order.push_back(f->name);
+    auto at = [&](const std::string& name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    EXPECT_EQ(order.front(), "rt_init");
+    EXPECT_EQ(at("rt_exp"), at("rt_sqr") + 1);
+    EXPECT_EQ(at("rt_log"), at("rt_sqr") + 2);
+    EXPECT_EQ(at("rt_sin"), at("rt_sqr") + 3);
+    EXPECT_EQ(at("rt_update_line"), at("rt_far_alloc") + 26);
+    EXPECT_EQ(at("rt_screen_safe"), at("rt_common_str_store") + 1);
+    EXPECT_EQ(at("rt_far_alloc"), at("rt_gfx_cls") + 1);
+    EXPECT_EQ(order[235], "rt_poke");
+}
+
+TEST(DeclareExtern, ReplacesTypeSuffixCharactersOnly) {
+    Lowered l("");
+    ts::ir::Function* f = l.lowerer->declare_extern("My!#$%&@Fn~x", ts::ir::IrType::get_int32());
+    EXPECT_EQ(f->name, "My______Fn~x");
+    EXPECT_TRUE(f->is_external && f->is_declaration && f->blocks.empty());
+    EXPECT_NE(l.lowerer->declare_extern("rt_end", ts::ir::IrType::get_void()), l.lowerer->rt(RtSlot::end));
+}
+
+TEST(LowererCore, FreshLabelsCountUp) {
+    ts::ir::Module m("m");
+    BasicLowerer l(m, nullptr);
+    EXPECT_EQ(l.fresh_label("after_return"), "after_return_0");
+    EXPECT_EQ(l.fresh_label("after_return"), "after_return_1");
+    EXPECT_EQ(l.fresh_label("x"), "x_2");
+}
+
+struct CiCase {
+    std::string a, b;
+    bool equal;
+};
+
+class EqCi : public testing::TestWithParam<CiCase> {};
+
+TEST_P(EqCi, FoldsOnlyAToZ) {
+    EXPECT_EQ(BasicLowerer::eq_ci_str(GetParam().a, GetParam().b), GetParam().equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EqCi,
+                         testing::Values(CiCase{"Loop", "LOOP", true}, CiCase{"A", "A ", false},
+                                         CiCase{"\xe4x", "\xc4X", false}, CiCase{"", "", true},
+                                         CiCase{"a_1", "A_1", true}));
+
+TEST(LowererCore, ConstantsAreNeverShared) {
+    ts::ir::Module m("m");
+    BasicLowerer l(m, nullptr);
+    ts::ir::Value* a = l.make_int32(0);
+    ts::ir::Value* b = l.make_int32(0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->to_string(), "0");
+    EXPECT_EQ(l.make_double(0.5)->type->kind, ts::ir::IrTypeKind::Double);
+    ts::ir::Value* s1 = l.make_string_arg("hi");
+    ts::ir::Value* s2 = l.make_string_arg("hi");
+    EXPECT_EQ(s1->name, "@.str.0");
+    EXPECT_EQ(s2->name, "@.str.1");
+    EXPECT_EQ(m.string_constants.size(), 2u);
+}
+
+TEST(LowererCore, DiagnosticsGoToStandardErrorInOrderAndErrorsCount) {
+    ts::ir::Module m("m");
+    BasicLowerer l(m, nullptr);
+    testing::internal::CaptureStderr();
+    l.warn("first");
+    l.lowerer_error("second");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), " Warning: first\n Error: second\n");
+    EXPECT_EQ(l.error_count, 1);
+}
+
+struct UnsupportedCase {
+    std::string source;
+    std::string message;
+};
+
+class NotSupportedYet : public testing::TestWithParam<UnsupportedCase> {};
+
+// Statements of later stages are reported, never lowered into wrong code.
+TEST_P(NotSupportedYet, IsReportedWithItsLine) {
+    Lowered l(GetParam().source);
+    EXPECT_GE(l.lowerer->error_count, 1);
+    EXPECT_NE(l.errors.find(" Error: " + GetParam().message + "\n"), std::string::npos) << l.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
+                         testing::Values(UnsupportedCase{"REM\nPRINT 1\n", "line 2: PRINT is not supported yet"},
+                                         UnsupportedCase{"X = 1\n", "line 1: assignment is not supported yet"},
+                                         UnsupportedCase{"SUB S\nEND SUB\n", "line 1: SUB is not supported yet"},
+                                         UnsupportedCase{"10 GOTO 10\n", "line 1: GOTO is not supported yet"},
+                                         UnsupportedCase{"IF 1 THEN END\n", "line 1: IF is not supported yet"}));
+
+TEST(NotSupportedYet, DataIsReportedWhereTheTableIsPushed) {
+    auto program = std::make_unique<ts::ast::Program>();
+    program->statements.push_back(lower_test::make_stmt<ts::ast::DataStmt>(3));
+    Lowered l(std::move(program));
+    EXPECT_EQ(l.errors, " Error: line 3: DATA is not supported yet\n");
+}
