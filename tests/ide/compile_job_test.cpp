@@ -252,6 +252,17 @@ TEST_F(CompileJobs, StaleExeFollowsTheNewestModuleAndCompiler) {
   EXPECT_TRUE(exe_is_stale(main));
 }
 
+TEST_F(CompileJobs, CompilerIsFoundBesideTheIdeOrInTheWorkingFolder) {
+  std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  std::string bare = get_compiler_exe();
+  spit(file("tsl6"), "");
+  std::string here = get_compiler_exe();
+  std::filesystem::current_path(old);
+  EXPECT_EQ(bare, "tsl6");  // left to the program search
+  EXPECT_EQ(here, std::filesystem::canonical(dir).string() + "/tsl6");
+}
+
 TEST(CompileRunCommand, QuotesTheExeAndAppendsParameters) {
   EXPECT_EQ(build_run_cmd("C:\\a b\\p.exe", ""), "\"C:\\a b\\p.exe\"");
   EXPECT_EQ(build_run_cmd("p.exe", "x \"y z\""), "\"p.exe\" x \"y z\"");
