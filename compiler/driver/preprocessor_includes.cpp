@@ -62,6 +62,24 @@ bool apostrophe_outside_quotes(std::string_view text) {
     return false;
 }
 
+// Where the first comment (an apostrophe or the word REM) outside quotes begins in front of pos.
+std::size_t comment_start(std::string_view line, std::size_t pos) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < pos && i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"') quoted = !quoted;
+        else if (!quoted && (c == '\'' || rem_word_at(line, i))) return i;
+    }
+    return std::string_view::npos;
+}
+
+// Statements in front of a comment that carries an $INCLUDE: they stay, on a line of their own.
+std::string code_before_comment(const std::string& line, std::size_t pos) {
+    if (!meta_starts_comment(line, pos)) return "";
+    std::string code = line.substr(0, comment_start(line, pos));
+    return code.find_first_not_of(" \t") == std::string::npos ? "" : code;
+}
+
 // The text between the first apostrophe at or after from and the next one.
 std::optional<std::string> quoted_name(const std::string& line, std::size_t from) {
     std::size_t open = line.find('\'', from);
@@ -183,24 +201,11 @@ std::string source_position(uint32_t line, uint32_t column) {
 }
 
 bool meta_starts_comment(std::string_view line, std::size_t pos) {
-    if (line.empty() || pos == 0) return false;
-    bool quoted = false;
-    for (std::size_t i = 0; i < pos && i < line.size(); ++i) {
-        char c = line[i];
-        if (c == '"') {
-            quoted = !quoted;
-            continue;
-        }
-        if (quoted) continue;
-        std::size_t start = std::string_view::npos;
-        if (c == '\'') start = i + 1;
-        else if (rem_word_at(line, i)) start = i + 3;
-        if (start == std::string_view::npos) continue;
-        for (std::size_t k = start; k < pos; ++k)
-            if (line[k] != ' ' && line[k] != '\t') return false;
-        return true;
-    }
-    return false;
+    std::size_t start = comment_start(line, pos);
+    if (start == std::string_view::npos) return false;
+    for (std::size_t k = start + (line[start] == '\'' ? 1 : 3); k < pos; ++k)
+        if (line[k] != ' ' && line[k] != '\t') return false;
+    return true;
 }
 
 std::string preprocess_includes(const std::string& source, const std::string& base_folder, int depth,
@@ -233,8 +238,13 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
             expansion = expand_include(line, inc, base_folder, depth, chain);
         }
         if (expansion) {
+            std::string code = code_before_comment(line, up.find("$INCLUDE:"));
+            if (!code.empty()) {
+                out += code + '\n';
+                if (depth == 0) g_pp_line_map.add(line_number, 1, true);
+            }
             out += expansion->text;
-            if (depth == 0) g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact);
+            if (depth == 0) g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact && code.empty());
             continue;
         }
         out += line;

@@ -47,7 +47,10 @@ const IncludeRow kIncludeRows[] = {
     {"REM $INCLUDE: 'defs.bi'\n", "D1\nD2\n\n", ""},
     {"'$INCLUDE: 'defs.bi'\n", "D1\nD2\n\n", ""},
     {"  rem   $include:'defs.bi'\n", "D1\nD2\n\n", ""},
-    {"x = 1 ' $INCLUDE: 'defs.bi'\n", "D1\nD2\n\n", ""},
+    // Statements in front of the comment are kept, on a line of their own before the included text.
+    {"x = 1 ' $INCLUDE: 'defs.bi'\n", "x = 1 \nD1\nD2\n\n", ""},
+    {"x = 1: REM $INCLUDE: 'nothere.bi'\n", "x = 1: \nREM [include file not found: nothere.bi]\n",
+     " Warning: include file not found: nothere.bi\n"},
     {"x = 1 ' see $INCLUDE: 'defs.bi'\n", "x = 1 ' see $INCLUDE: 'defs.bi'\n", ""},
     {"REM see $INCLUDE: 'defs.bi'\n", "REM see $INCLUDE: 'defs.bi'\n", ""},
     {"PRINT \"'\": REM x $INCLUDE: 'defs.bi'\n", "PRINT \"'\": REM x $INCLUDE: 'defs.bi'\n", ""},
@@ -74,6 +77,14 @@ TEST_F(IncludeTest, IncludedFileOfThreeLinesTakesFourAndLaterLinesMapBack) {
     EXPECT_EQ(g_pp_line_map.to_source(3, 7), (std::pair<uint32_t, uint32_t>{2, 1}));
     EXPECT_EQ(g_pp_line_map.to_source(6, 7), (std::pair<uint32_t, uint32_t>{3, 7}));
     EXPECT_EQ(g_pp_line_map.to_source(7, 2), (std::pair<uint32_t, uint32_t>{4, 2}));
+}
+
+TEST_F(IncludeTest, CodeKeptBeforeAnIncludeMapsToItsLine) {
+    write("two.bi", "A\nB\n");
+    EXPECT_EQ(run("PRINT 1\nx = 1 '$INCLUDE: 'two.bi'\ny = {\n"), "PRINT 1\nx = 1 \nA\nB\n\ny = {\n");
+    EXPECT_EQ(g_pp_line_map.to_source(2, 5), (std::pair<uint32_t, uint32_t>{2, 5}));
+    EXPECT_EQ(g_pp_line_map.to_source(3, 2), (std::pair<uint32_t, uint32_t>{2, 1}));
+    EXPECT_EQ(g_pp_line_map.to_source(6, 5), (std::pair<uint32_t, uint32_t>{3, 5}));
 }
 
 TEST_F(IncludeTest, FileIncludingItselfIsInsertedOnce) {
