@@ -1,0 +1,2 @@
+' only comments
+REM nothing to run
