@@ -200,7 +200,10 @@ Token Lexer::lex_rem_or_identifier() {
     advance(3);
     std::size_t p = position;
     while (p < source.size() && (source[p] == ' ' || source[p] == '\t')) ++p;
-    if (p >= source.size() || source[p] != '$') {
+    // A $ that could not start a meta-command here (X = 1: REM $STATIC) stays part of the comment
+    // rather than becoming code.
+    bool meta = p < source.size() && source[p] == '$' && (at_line_start || metacommand_position(p));
+    if (!meta) {
         while (!at_end() && !is_line_end(current_char())) advance();
     }
     return lex_token_impl();

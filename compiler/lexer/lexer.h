@@ -58,6 +58,7 @@ public:
     Token lex_identifier_or_keyword();
     Token lex_line_label();
     bool starts_metacommand() const;
+    bool metacommand_position(std::size_t dollar) const;
     Token lex_metacommand();
 
     // Character primitives.

@@ -291,8 +291,11 @@ Token Lexer::lex_line_label() {
 // A $ starts a meta-command at the head of a line, after leading apostrophes, or after a REM that
 // itself starts its line.
 bool Lexer::starts_metacommand() const {
-    if (at_line_start || current.column == 1) return true;
-    std::size_t p = position;
+    return at_line_start || current.column == 1 || metacommand_position(position);
+}
+
+// The walk back from a $ at p: blanks and apostrophes, optionally a REM, then the line's head.
+bool Lexer::metacommand_position(std::size_t p) const {
     auto line_head = [&](std::size_t q) { return q == 0 || is_line_end(source[q - 1]); };
     while (p > 0 && (is_blank(source[p - 1]) || source[p - 1] == '\'')) --p;
     if (line_head(p)) return true;

@@ -27,7 +27,10 @@ const lexer_test::TokensRow kStreamRows[] = {
     {"REM $STATIC\n", "MetaStatic:$STATIC NL"},
     {"REMARK = 1", "Identifier:REMARK Equal:= IntegerLit:1"},
     {"REM:", "KwRem:REM Colon::"},
-    {"X = 1: REM $STATIC", "Identifier:X Equal:= IntegerLit:1 Colon:: TypeSuffixChar:$ KwStatic:STATIC"},
+    // A meta-command after code stays a comment instead of becoming code.
+    {"X = 1: REM $STATIC", "Identifier:X Equal:= IntegerLit:1 Colon::"},
+    {"X = 1: REM $LIB: 'a.a'\nY", "Identifier:X Equal:= IntegerLit:1 Colon:: NL Identifier:Y"},
+    {"  rem $DYNAMIC", "MetaDynamic:$DYNAMIC"},
     {"DATA 1, abc , \"x,y\": PRINT",
      "KwData:DATA StringLit:1 Comma:, StringLit:abc Comma:, StringLit:x,y Colon:: KwPrint:PRINT"},
     {"DATA -1.5E3, hello world  ' c\nx", "KwData:DATA StringLit:-1.5E3 Comma:, StringLit:hello world NL Identifier:x"},
