@@ -1,0 +1,13 @@
+PRINT (1 + 2 THEN
+NEXT
+END IF
+SUB s
+FOR i = 1 TO 2
+END SUB
+SELECT CASE x
+CASE 1, IS > 2, 3 TO 4
+IF a THEN
+END SELECT
+DEF FNx(a) = a _ANDALSO b _ORELSE NOT c
+ON x GOSUB 10, 20
+x = ((((((1))))))
