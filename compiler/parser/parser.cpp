@@ -61,7 +61,9 @@ void Parser::init_end_token() {
     const Token& last = tokens->back();
     lexer::SourceLocation loc = last.location;
     if (!source_text.empty() && loc.offset <= source_text.size()) {
-        for (std::size_t i = loc.offset; i < source_text.size(); ++i) loc.advance(source_text[i]);
+        // The lexer stops at a Ctrl-Z; the input ends there.
+        for (std::size_t i = loc.offset; i < source_text.size() && source_text[i] != '\x1a'; ++i)
+            loc.advance(source_text[i]);
     } else if (last.kind == TokenKind::Newline) {
         loc.newline();
     } else {

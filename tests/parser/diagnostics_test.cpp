@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     EndOfInput, Diagnostics,
     ::testing::Values(DiagnosticCase{"x = ", {"Expected expression, got '' at 1:5"}, 1},
                       DiagnosticCase{"PRINT 1\nLET y", {"Expected '=', found '' at 2:6", "Expected expression, got '' at 2:6"}, 2},
-                      DiagnosticCase{"FOR i = 1 TO 3\r\nPRINT i\r\n", {"Expected NEXT, found '' at 3:1"}, 1}));
+                      DiagnosticCase{"FOR i = 1 TO 3\r\nPRINT i\r\n", {"Expected NEXT, found '' at 3:1"}, 1},
+                      DiagnosticCase{"x =\x1a\nignored text\n", {"Expected expression, got '' at 1:4"}, 1}));
 
 TEST(Diagnostics, RecoveryContinuesAfterAnUnknownStatement) {
     auto p = parse("WEND x y\nPRINT 1\n");
