@@ -19,17 +19,6 @@ std::string storage_c(const std::string& t) {
     return "void*";
 }
 
-// C type of a native type text.
-std::string native_c(const std::string& t) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"i8", "int8_t"},   {"u8", "uint8_t"},   {"i16", "int16_t"}, {"u16", "uint16_t"},
-        {"i32", "int32_t"}, {"u32", "uint32_t"}, {"i64", "int64_t"}, {"u64", "uint64_t"},
-        {"f32", "float"},   {"f64", "double"},   {"cur", "double"},  {"str", "char"}};
-    for (const auto& [text, c] : table)
-        if (t == text) return c;
-    return "void";
-}
-
 std::string joined(const std::vector<std::string>& items, const std::string& none) {
     if (items.empty()) return none;
     std::string s;
@@ -42,11 +31,11 @@ void write_wrapper(std::ostream& o, const BasicCompiler::DllProc& p, size_t i) {
     const std::string sr = r.empty() ? "void" : storage_c(r);
     const std::string wr = r.empty()    ? "void"
                            : r == "str" ? "char*"
-                                        : native_c(p.ret_native.empty() ? r : p.ret_native);
+                                        : dll_native_c(p.ret_native.empty() ? r : p.ret_native);
     std::vector<std::string> voids, params, refs;
     for (size_t j = 0; j < p.params.size(); ++j) {
         voids.push_back("void*");
-        params.push_back(native_c(p.params[j].native) + "* a" + std::to_string(j));
+        params.push_back(dll_native_c(p.params[j].native) + "* a" + std::to_string(j));
         refs.push_back("&s" + std::to_string(j));
     }
     o << "extern " << sr << " TSL6DLL_" << i << "(" << joined(voids, "void") << ");\n";
@@ -76,7 +65,7 @@ void write_wrapper(std::ostream& o, const BasicCompiler::DllProc& p, size_t i) {
         } else if (t == "cur") {
             o << "    if (" << a << ") *" << a << " = " << s << " / 10000.0;\n";
         } else {
-            o << "    if (" << a << ") *" << a << " = (" << native_c(p.params[j].native) << ")" << s
+            o << "    if (" << a << ") *" << a << " = (" << dll_native_c(p.params[j].native) << ")" << s
               << ";\n";
         }
     }
@@ -134,6 +123,16 @@ std::string BasicCompiler::dll_cabi_c() const {
     for (size_t i = 0; i < dll_procs.size(); ++i)
         if (dll_procs[i].c_callable) write_wrapper(o, dll_procs[i], i);
     return o.str();
+}
+
+std::string dll_native_c(const std::string& t) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"i8", "int8_t"},   {"u8", "uint8_t"},   {"i16", "int16_t"}, {"u16", "uint16_t"},
+        {"i32", "int32_t"}, {"u32", "uint32_t"}, {"i64", "int64_t"}, {"u64", "uint64_t"},
+        {"f32", "float"},   {"f64", "double"},   {"cur", "double"},  {"str", "char"}};
+    for (const auto& [text, c] : table)
+        if (t == text) return c;
+    return "void";
 }
 
 std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,

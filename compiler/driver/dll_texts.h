@@ -1,4 +1,4 @@
-// The module definition file of a DLL build (its export names).
+// Shared pieces of the DLL export and declaration files.
 #pragma once
 
 #include <string>
@@ -8,3 +8,6 @@
 
 std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,
                          const std::string& dll_file_name);
+
+// C type of a native type text (i16 gives int16_t, cur double, str char; unknown texts void).
+std::string dll_native_c(const std::string& native);

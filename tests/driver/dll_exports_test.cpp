@@ -160,3 +160,74 @@ TEST(DllExports, FailedWrapperCompileLeavesWhatWasWritten) {
     for (const char* kept : {"bad_dllexp.asm", "bad_dllexp.obj", "bad.def", "bad_dllc.c"})
         EXPECT_TRUE(fs::exists(dir / kept)) << kept;
 }
+
+namespace {
+
+struct Headers {
+    std::string h, bi, qb64, err;
+};
+
+Headers headers(const std::string& name, std::vector<BasicCompiler::DllProc> procs) {
+    fs::path dir = scratch_dir("dll_headers_" + name);
+    BasicCompiler c;
+    c.dll_procs = std::move(procs);
+    testing::internal::CaptureStderr();
+    c.write_dll_headers((dir / (name + ".dll")).string());
+    Headers out;
+    out.err = testing::internal::GetCapturedStderr();
+    out.h = read_file(dir / (name + ".h"));
+    out.bi = read_file(dir / (name + ".bi"));
+    out.qb64 = read_file(dir / (name + "_qb64.bi"));
+    return out;
+}
+
+}  // namespace
+
+TEST(DllHeaders, DeclarationsForCBasicAndQb64) {
+    Headers h = headers("geo", {
+        proc("Area#", "Area_f64", "f64", "f64", {{"w#", "f64", "f64"}, {"h#", "f64", "f64"}}),
+        proc("Fill", "Fill", "", "", {{"a", "array:i32", ""}, {"n", "i64", "i32"}}),
+        proc("Pay", "Pay", "", "", {{"int", "cur", "cur"}, {"class", "i32", "i16"}, {"Int", "str", "str"}}),
+        proc("Move", "Move", "", "", {{"p", "udt:Point", ""}}),
+        proc("Label", "Label_str", "str", "str", {}),
+    });
+    EXPECT_EQ(h.err, "  Wrote geo.h, geo.bi and geo_qb64.bi\n");
+    EXPECT_TRUE(has(h.h, "/* geo.h - for geo.dll, made by TarselBASIC 7.1 (tsl6 -dll)\n *\n")) << h.h;
+    EXPECT_TRUE(has(h.h, " * Link with libgeo.a (MinGW), or load geo.dll with LoadLibrary.\n */\n"
+                         "#ifndef GEO_H\n#define GEO_H\n#include <stdint.h>\n#ifdef __cplusplus\n"
+                         "extern \"C\" {\n#endif\n\n"
+                         "double Area(double* w, double* h);\n"
+                         "/* Fill: takes an array or a TYPE - for BASIC programs only */\n"
+                         "void Pay(double* int_, int16_t* class_, char* Int);\n"
+                         "/* Move: takes an array or a TYPE - for BASIC programs only */\n"
+                         "const char* Label(void);\n"
+                         "\n#ifdef __cplusplus\n}\n#endif\n#endif\n")) << h.h;
+    EXPECT_EQ(h.bi, "' geo.bi - DECLAREs for geo.dll, made by TarselBASIC 7.1 (tsl6 -dll)\n"
+                    "' In your program:  '$INCLUDE: 'geo.bi'\n"
+                    "' The next line links geo.dll with it.  Keep geo.dll next to PROGRAM.EXE.\n"
+                    "'$LIB: 'libgeo.a'\n"
+                    "DECLARE FUNCTION Area# ALIAS \"TSL6P_Area#\" (w#, h#)\n"
+                    "DECLARE SUB Fill ALIAS \"TSL6P_Fill\" (a() AS INTEGER, n AS LONG)\n"
+                    "DECLARE SUB Pay ALIAS \"TSL6P_Pay\" (int AS CURRENCY, class AS INTEGER, Int AS STRING)\n"
+                    "DECLARE SUB Move ALIAS \"TSL6P_Move\" (p AS Point)\n"
+                    "DECLARE FUNCTION Label ALIAS \"TSL6P_Label\" () AS STRING\n");
+    EXPECT_EQ(h.qb64, "' geo_qb64.bi - geo.dll for QB64 programs, made by TarselBASIC 7.1\n"
+                      "' In your QB64 program:  '$INCLUDE: 'geo_qb64.bi'\n"
+                      "' and keep geo.dll next to the program's .EXE.  No BYVAL: every\n"
+                      "' argument is passed by reference.  A SUB may change a STRING's text,\n"
+                      "' not its length.\n"
+                      "DECLARE DYNAMIC LIBRARY \"geo\"\n"
+                      "    FUNCTION Area# (w AS DOUBLE, h AS DOUBLE)\n"
+                      "    ' Fill: takes an array or a TYPE - TarselBASIC only\n"
+                      "    SUB Pay (int AS DOUBLE, class AS INTEGER, Int AS STRING)\n"
+                      "    ' Move: takes an array or a TYPE - TarselBASIC only\n"
+                      "    FUNCTION Label$ ()\n"
+                      "END DECLARE\n");
+}
+
+TEST(DllHeaders, ADllWithoutProcedures) {
+    Headers h = headers("empty", {});
+    EXPECT_TRUE(h.h.ends_with("#endif\n\n\n#ifdef __cplusplus\n}\n#endif\n#endif\n")) << h.h;
+    EXPECT_TRUE(h.bi.ends_with("'$LIB: 'libempty.a'\n"));
+    EXPECT_TRUE(h.qb64.ends_with("DECLARE DYNAMIC LIBRARY \"empty\"\nEND DECLARE\n"));
+}
