@@ -115,9 +115,9 @@ bool BasicCompiler::compile_source() {
     if (emit_ast) print_ast(program.get());
     if (!run_semantic_analysis(*this, *program, option_explicit)) return false;
 
-    // Code generation joins here: generate_code(program.get()), then total_seconds and, with
-    // verbose, print_stats().
-    (void)start;
-    std::cerr << "Error: code generation is not available yet" << std::endl;
-    return false;
+    if (verbose) std::cerr << "[PHASE 4] Code generation..." << std::endl;
+    if (!generate_code(program.get())) return false;
+    total_seconds = seconds_since(start);
+    if (verbose) print_stats();
+    return true;
 }
