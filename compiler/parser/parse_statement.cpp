@@ -307,11 +307,4 @@ StmtPtr Parser::parse_unknown_statement() {
     return nullptr;
 }
 
-// A statement of a family whose parser is not built yet: reported, and its line skipped.
-StmtPtr Parser::not_supported_yet(std::string_view statement) {
-    report_error("Statement not supported yet: " + std::string(statement), location());
-    skip_to_line_end(*this);
-    return nullptr;
-}
-
 }  // namespace ts::parser

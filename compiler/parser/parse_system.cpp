@@ -1,25 +1,110 @@
-// System statements and event traps.
-//
-// Placeholders until this family's parsers are written: each statement is reported as not
-// supported yet and the rest of its line is skipped, so a program using it fails with a clear
-// message instead of a wrong tree.
+// System statements (SLEEP, _DELAY, SHELL, ENVIRON, DATE$, TIME$, OUT, WAIT, POKE, PEEK). The
+// event traps (KEY, ON KEY, ON TIMER, TIMER) are in parse_events.cpp.
 #include "parser/parser.h"
 
 namespace ts::parser {
 
-StmtPtr Parser::parse_key() { return not_supported_yet("KEY"); }
-StmtPtr Parser::parse_on_key() { return not_supported_yet("ON KEY"); }
-StmtPtr Parser::parse_on_timer() { return not_supported_yet("ON TIMER"); }
-StmtPtr Parser::parse_timer_stmt() { return not_supported_yet("TIMER"); }
-StmtPtr Parser::parse_sleep() { return not_supported_yet("SLEEP"); }
-StmtPtr Parser::parse_delay() { return not_supported_yet("_DELAY"); }
-StmtPtr Parser::parse_shell() { return not_supported_yet("SHELL"); }
-StmtPtr Parser::parse_environ() { return not_supported_yet("ENVIRON"); }
-StmtPtr Parser::parse_date_stmt() { return not_supported_yet("DATE$"); }
-StmtPtr Parser::parse_time_stmt() { return not_supported_yet("TIME$"); }
-StmtPtr Parser::parse_out() { return not_supported_yet("OUT"); }
-StmtPtr Parser::parse_wait() { return not_supported_yet("WAIT"); }
-StmtPtr Parser::parse_poke() { return not_supported_yet("POKE"); }
-StmtPtr Parser::parse_peek() { return not_supported_yet("PEEK"); }
+using lexer::TokenKind;
+
+namespace {
+
+bool at_command_end(const Parser& p) {
+    return p.is_eof() || p.check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::LineNumber,
+                                      TokenKind::AlphaLabel});
+}
+
+// keyword first, "=" or "," (taken by expect), second
+template <typename Node>
+std::unique_ptr<Node> two_part(Parser& p, ExprPtr Node::*first, ExprPtr Node::*second, TokenKind separator,
+                               std::string_view message) {
+    auto node = node_at<Node>(p);
+    p.advance();
+    if (first != nullptr) (*node).*first = p.parse_expression(0);
+    p.expect(separator, message);
+    (*node).*second = p.parse_expression(0);
+    return node;
+}
+
+}  // namespace
+
+// SLEEP [seconds]
+StmtPtr Parser::parse_sleep() {
+    auto node = node_at<ast::SleepStmt>(*this);
+    advance();
+    if (!at_command_end(*this)) node->seconds = parse_expression(0);
+    return node;
+}
+
+// _DELAY seconds
+StmtPtr Parser::parse_delay() {
+    auto node = node_at<ast::DelayStmt>(*this);
+    advance();
+    if (!is_eof() && !check_any({TokenKind::Newline, TokenKind::Colon})) node->seconds = parse_expression(0);
+    return node;
+}
+
+// SHELL [_HIDE] [_DONTWAIT] [command]
+StmtPtr Parser::parse_shell() {
+    auto node = node_at<ast::ShellStmt>(*this);
+    advance();
+    for (;;) {
+        std::string word = upper_ascii(current().text);
+        if (word == "_HIDE") {
+            node->hide = true;
+        } else if (word == "_DONTWAIT") {
+            node->dont_wait = true;
+        } else {
+            break;
+        }
+        advance();
+    }
+    if (!at_command_end(*this)) node->command = parse_expression(0);
+    return node;
+}
+
+// ENVIRON "name=value"
+StmtPtr Parser::parse_environ() {
+    auto node = node_at<ast::EnvironStmt>(*this);
+    advance();
+    node->setting = parse_expression(0);
+    return node;
+}
+
+// DATE$ = date
+StmtPtr Parser::parse_date_stmt() {
+    return two_part<ast::DateStmt>(*this, nullptr, &ast::DateStmt::value, TokenKind::Equal, "Expected '='");
+}
+
+// TIME$ = time
+StmtPtr Parser::parse_time_stmt() {
+    return two_part<ast::TimeStmt>(*this, nullptr, &ast::TimeStmt::value, TokenKind::Equal, "Expected '='");
+}
+
+// OUT port, value
+StmtPtr Parser::parse_out() {
+    return two_part<ast::OutStmt>(*this, &ast::OutStmt::port, &ast::OutStmt::value, TokenKind::Comma,
+                                  "Expected ','");
+}
+
+// POKE address, value
+StmtPtr Parser::parse_poke() {
+    return two_part<ast::PokeStmt>(*this, &ast::PokeStmt::address, &ast::PokeStmt::value, TokenKind::Comma,
+                                   "Expected ','");
+}
+
+// WAIT port, and-mask [, xor-mask]
+StmtPtr Parser::parse_wait() {
+    auto node = two_part<ast::WaitStmt>(*this, &ast::WaitStmt::port, &ast::WaitStmt::and_mask, TokenKind::Comma,
+                                        "Expected ','");
+    if (match(TokenKind::Comma)) node->xor_mask = parse_expression(0);
+    return node;
+}
+
+// PEEK as a statement: nothing to read.
+StmtPtr Parser::parse_peek() {
+    auto node = node_at<ast::PeekStmt>(*this);
+    advance();
+    return node;
+}
 
 }  // namespace ts::parser

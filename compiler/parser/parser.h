@@ -6,10 +6,7 @@
 // through the installed handler and counted; parsing always goes on (after `expect` skips to a
 // synchronisation token), and the driver stops the build by the count afterwards.
 //
-// The member functions are spread over this directory, one statement family per file. The
-// families that are still placeholders (parse_data.cpp, parse_file_io.cpp, parse_screen.cpp,
-// parse_system.cpp, parse_gui.cpp, parse_extension.cpp) report their statements as not
-// supported, so the dispatcher can name every statement already.
+// The member functions are spread over this directory, one statement family per file.
 #pragma once
 
 #include <cstddef>
@@ -122,7 +119,6 @@ public:
     StmtPtr parse_option();
     StmtPtr parse_resize_comment();
     StmtPtr parse_unknown_statement();
-    StmtPtr not_supported_yet(std::string_view statement);
 
     // --- expressions (parse_expression.cpp) ---
     ExprPtr parse_expression(int min_precedence);
@@ -195,7 +191,7 @@ public:
     StmtPtr parse_def_type();
     StmtPtr parse_option_base();
 
-    // --- file and device I/O (parse_file_io.cpp) ---
+    // --- file and device I/O (parse_file_io.cpp, parse_file_cmds.cpp) ---
     StmtPtr parse_open();
     StmtPtr parse_close();
     StmtPtr parse_write();
@@ -215,7 +211,7 @@ public:
     StmtPtr parse_bload();
     StmtPtr parse_bsave();
 
-    // --- screen, graphics and sound (parse_screen.cpp) ---
+    // --- screen, graphics and sound (parse_screen.cpp, parse_graphics.cpp) ---
     StmtPtr parse_cls();
     StmtPtr parse_color();
     StmtPtr parse_screen();
@@ -234,7 +230,7 @@ public:
     StmtPtr parse_sound();
     StmtPtr parse_beep();
 
-    // --- system statements and event traps (parse_system.cpp) ---
+    // --- system statements and event traps (parse_system.cpp, parse_events.cpp) ---
     StmtPtr parse_key();
     StmtPtr parse_on_key();
     StmtPtr parse_on_timer();
@@ -349,5 +345,7 @@ bool literal_file_number(const ExprPtr& e, int32_t& number);
 std::string upper_ascii(std::string_view text);
 std::string strip_suffixes(std::string_view text);
 bool is_int_literal(const lexer::Token& t);
+// "(" x "," y ")" of the graphics statements, every separator taken by expect (parse_graphics.cpp).
+void parse_point(Parser& p, ExprPtr& x, ExprPtr& y);
 
 }  // namespace ts::parser

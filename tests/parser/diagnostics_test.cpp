@@ -96,10 +96,4 @@ TEST(Diagnostics, RecoveryContinuesAfterAnUnknownStatement) {
     EXPECT_EQ(p.render(), "PRINT 1%\n");
 }
 
-TEST(Diagnostics, NotYetSupportedStatementsSayWhatTheyAre) {
-    auto p = parse("OPEN \"f\" FOR INPUT AS #1\nPRINT 1\n");
-    EXPECT_EQ(p.messages, std::vector<std::string>{"Statement not supported yet: OPEN at 1:1"});
-    EXPECT_EQ(p.render(), "PRINT 1%\n");
-}
-
 }  // namespace
