@@ -1,0 +1,13 @@
+' GUI and extension statement mistakes, each followed by a line where its recovery stops.
+FORM Form1, 5
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+COMMAND BUTTON Ok, Cancel
+_RESIZE ON, _FAST
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+$RESIZE:SIDEWAYS
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+_PRINTSTRING 10, 10, "hello"
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+_PUTIMAGE (0, 0)-(10 10), img
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+SHOW Form1
