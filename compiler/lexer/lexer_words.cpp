@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "lexer/keywords.h"
 #include "lexer/lexer.h"
@@ -123,6 +125,61 @@ bool names_user_type(const std::string& u, std::size_t at) {
     return !contains(kBuiltinTypeNames, std::string_view(u).substr(begin, p - begin));
 }
 
+// The words that start a form or control declaration (FORM Form1, COMMAND BUTTON Ok, Cancel).
+constexpr std::array<std::string_view, 10> kControlWords = {
+    "FORM", "LABEL", "TEXTBOX", "COMMANDBUTTON", "COMMAND BUTTON", "BUTTON", "CHECKBOX",
+    "OPTIONBUTTON", "OPTION BUTTON", "RADIOBUTTON",
+};
+
+std::size_t skip_blanks(const std::string& u, std::size_t p) {
+    while (p < u.size() && is_blank(u[p])) ++p;
+    return p;
+}
+
+// Length of the control word at p (a two-word form may have several blanks between), or 0.
+std::size_t control_word_length(const std::string& u, std::size_t p) {
+    for (std::string_view word : kControlWords) {
+        std::size_t space = word.find(' ');
+        std::size_t q = p;
+        if (space == std::string_view::npos) {
+            if (u.compare(q, word.size(), word) != 0) continue;
+            q += word.size();
+        } else {
+            if (u.compare(q, space, word.substr(0, space)) != 0) continue;
+            std::size_t r = skip_blanks(u, q + space);
+            if (r == q + space || u.compare(r, word.size() - space - 1, word.substr(space + 1)) != 0) continue;
+            q = r + word.size() - space - 1;
+        }
+        if (q < u.size() && is_word_char(u[q])) continue;
+        return q - p;
+    }
+    return 0;
+}
+
+// Names declared by a control declaration in the statement [begin, end), as the parser reads it:
+// a control word, then names separated by commas, then the end of the statement or ELSE.
+std::vector<std::string> declared_controls(const std::string& u, std::size_t begin, std::size_t end) {
+    std::vector<std::string> names;
+    std::size_t p = skip_blanks(u, begin);
+    std::size_t word = control_word_length(u, p);
+    if (word == 0) return {};
+    p += word;
+    for (;;) {
+        p = skip_blanks(u, p);
+        std::size_t start = p;
+        while (p < end && is_word_char(u[p])) ++p;
+        if (p == start || Lexer::is_digit(u[start])) return {};
+        names.push_back(u.substr(start, p - start));
+        p = skip_blanks(u, p);
+        if (p < end && u[p] == ',') {
+            ++p;
+            continue;
+        }
+        bool at_else = u.compare(p, 4, "ELSE") == 0 && (p + 4 >= end || !is_word_char(u[p + 4]));
+        return (p >= end || at_else) ? names : std::vector<std::string>{};
+    }
+}
+
 }  // namespace
 
 void Lexer::scan_udt_variables() {
@@ -139,6 +196,12 @@ void Lexer::scan_udt_variables() {
             if (!names_user_type(u, at)) continue;
             std::string name = declared_name(u, at);
             if (!name.empty() && !is_digit(name[0])) udt_variables.insert(std::move(name));
+        }
+        // Forms and controls declared by a control word take properties and methods too.
+        for (std::size_t begin = 0; begin <= u.size();) {
+            std::size_t end = std::min(u.find(':', begin), u.size());
+            for (std::string& name : declared_controls(u, begin, end)) udt_variables.insert(std::move(name));
+            begin = end + 1;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include <set>
 // Identifiers, keywords, suffixes, dotted names, labels, line numbers and meta-commands.
 #include <gtest/gtest.h>
 
@@ -127,6 +128,16 @@ TEST(Words, RecordScanCollectsUpperCaseNames) {
     EXPECT_EQ(lexer.udt_variables.count("X"), 0u);
     EXPECT_EQ(lexer.udt_variables.count("Y"), 0u);
     EXPECT_EQ(lexer.udt_variables.size(), 3u);
+}
+
+TEST(Words, RecordScanCollectsDeclaredControls) {
+    Lexer lexer("FORM Form1\nCOMMAND  BUTTON ok, cancel: LABEL lbl\nIF 1 THEN TEXTBOX t1 ELSE x = 1\n"
+                "LABEL y = 5\nFORM1.Caption = \"x\"\nBUTTON 5\nOPTION BASE 1\n", "t");
+    EXPECT_EQ(std::set<std::string>(lexer.udt_variables.begin(), lexer.udt_variables.end()),
+              (std::set<std::string>{"FORM1", "OK", "CANCEL", "LBL"}));
+    EXPECT_EQ(render(lex("FORM Form1\nForm1.Caption = 1").tokens),
+              "Identifier:FORM Identifier:Form1 NL Identifier:Form1 Period:. Identifier:Caption Equal:= "
+              "IntegerLit:1");
 }
 
 }  // namespace
