@@ -1,0 +1,5 @@
+X = 1
+ON X GOSUB First, Second
+END
+First:
+RETURN

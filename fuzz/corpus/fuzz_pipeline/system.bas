@@ -1,0 +1,2 @@
+REM ends through SYSTEM
+SYSTEM

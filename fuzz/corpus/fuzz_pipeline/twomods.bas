@@ -1,0 +1,2 @@
+' the main program of a two-module build
+10 END
