@@ -94,6 +94,7 @@ std::unique_ptr<ast::BinaryExpr> make_binary(ast::BinaryExpr::Op op, ExprPtr lef
 }  // namespace
 
 // expression = primary { binop primary }   (precedence climbing, all levels left-associative)
+// Each operator folded into `left` makes the tree one level deeper, so it counts as nesting.
 ExprPtr Parser::parse_expression(int min_precedence) {
     DepthGuard guard(*this);
     if (guard.exceeded()) return nullptr;
@@ -107,6 +108,7 @@ ExprPtr Parser::parse_expression(int min_precedence) {
             int prec = word == "_ANDALSO" ? 5 : 4;
             if (prec < min_precedence) break;
             advance();
+            if (!guard.deepen()) break;
             ExprPtr right = parse_expression(prec + 1);
             if (!right) {
                 report_error("Expected expression after " + word, current().location);
@@ -127,6 +129,7 @@ ExprPtr Parser::parse_expression(int min_precedence) {
         if (prec < 0 || prec < min_precedence) break;
         ast::BinaryExpr::Op op = token_to_binary_op(t.kind);
         advance();
+        if (!guard.deepen()) break;
         ExprPtr right = parse_expression(ast::BinaryExpr::is_right_associative(op) ? prec : prec + 1);
         if (!right) {
             report_error("Expected expression after operator", current().location);
@@ -240,10 +243,13 @@ ExprPtr Parser::parse_primary() {
             id->suffix = suffix;
             operand = std::move(id);
         }
-        while (current().text == ".") {
+        if (current().text != ".") return operand;
+        // Each member access nests the tree one level deeper.
+        DepthGuard guard(*this);
+        while (current().text == "." && !guard.exceeded()) {
             advance();
             std::string member = current().text;
-            if (member.empty()) break;
+            if (member.empty() || !guard.deepen()) break;
             advance();
             auto access = node_at<ast::MemberAccessExpr>(*this);
             access->object = std::move(operand);

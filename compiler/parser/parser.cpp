@@ -247,8 +247,16 @@ void Parser::close_block(TokenKind word, std::string_view message) {
     expect(word, message);
 }
 
-Parser::DepthGuard::DepthGuard(Parser& p) : parser_(p) {
-    if (++parser_.depth <= kMaxDepth) return;
+Parser::DepthGuard::DepthGuard(Parser& p) : parser_(p) { enter(); }
+
+Parser::DepthGuard::~DepthGuard() { parser_.depth -= levels_; }
+
+bool Parser::DepthGuard::deepen() { return enter(); }
+
+// One more level; false (after reporting the limit once) when it is one too many.
+bool Parser::DepthGuard::enter() {
+    ++levels_;
+    if (++parser_.depth <= kMaxDepth) return true;
     exceeded_ = true;
     if (!parser_.aborted) {
         parser_.report_error("Program nested too deeply (more than " + std::to_string(kMaxDepth) +
@@ -258,9 +266,8 @@ Parser::DepthGuard::DepthGuard(Parser& p) : parser_(p) {
     }
     // Nothing after this point is parsed: every caller unwinds at the end of input.
     if (parser_.tokens != nullptr) parser_.pos = parser_.tokens->size();
+    return false;
 }
-
-Parser::DepthGuard::~DepthGuard() { --parser_.depth; }
 
 Parser::BlockScope::BlockScope(Parser& p, Block block, uint32_t line) : parser_(p) {
     parser_.open_blocks.push_back({block, line});

@@ -304,15 +304,19 @@ public:
     // END <word> where <word> names a construct open further out.
     bool at_outer_block_end() const;
 
-    // Recursion guard: counts nesting on construction, reports the limit once.
+    // Recursion guard: counts nesting on construction, reports the limit once. `deepen` adds a
+    // level for the rest of the guard's life, for trees that grow deeper in a loop.
     class DepthGuard {
     public:
         explicit DepthGuard(Parser& p);
         ~DepthGuard();
         bool exceeded() const { return exceeded_; }
+        bool deepen();
 
     private:
+        bool enter();
         Parser& parser_;
+        int levels_ = 0;
         bool exceeded_ = false;
     };
     int depth = 0;

@@ -79,6 +79,22 @@ TEST(ParserCore, DeepNestingIsReportedOnce) {
     const Case cases[] = {
         {"x = " + std::string(depth, '(') + "1" + std::string(depth, ')') + "\n"},
         {"x = " + std::string(depth, '-') + "1\n"},
+        // Left-associative chains grow the tree as deep as they are long.
+        {[&] {
+            std::string s = "x = 1";
+            for (std::size_t i = 0; i < depth; ++i) s += " + 1";
+            return s + "\n";
+        }()},
+        {[&] {
+            std::string s = "x = a";
+            for (std::size_t i = 0; i < depth; ++i) s += " _ANDALSO a";
+            return s + "\n";
+        }()},
+        {[&] {
+            std::string s = "x = a(1)";
+            for (std::size_t i = 0; i < depth; ++i) s += ".b";
+            return s + "\n";
+        }()},
         {[&] {
             std::string s;
             for (std::size_t i = 0; i < 5000; ++i) s += "IF a THEN\n";
@@ -99,8 +115,14 @@ TEST(ParserCore, DeepNestingIsReportedOnce) {
 }
 
 TEST(ParserCore, NestingBelowTheLimitIsFine) {
-    std::string source = "x = " + std::string(150, '(') + "1" + std::string(150, ')') + "\n";
-    EXPECT_EQ(parser_test::parse(source).errors, 0u);
+    std::string chain = "x = 1", members = "x = a(1)";
+    for (int i = 0; i < 150; ++i) chain += " * 2", members += ".b";
+    const std::string sources[] = {
+        "x = " + std::string(150, '(') + "1" + std::string(150, ')') + "\n",
+        chain + "\n",
+        members + "\n",
+    };
+    for (const std::string& source : sources) EXPECT_EQ(parser_test::parse(source).errors, 0u) << source.substr(0, 20);
 }
 
 }  // namespace
