@@ -94,20 +94,10 @@ namespace {
 
 bool emit_ir_listing(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {
     const std::string path = base + ".ir";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        std::cerr << "Error: cannot create " << path << std::endl;
-        return false;
-    }
     ts::ir::Module module(base);
     BasicLowerer lowerer(module, &c);
     lowerer.lower(program);
-    out << module.to_string();
-    out.close();
-    if (!out) {
-        std::cerr << "Error: cannot create " << path << std::endl;
-        return false;
-    }
+    if (!write_text(path, module.to_string())) return false;
     if (c.verbose) std::cerr << "IR written to: " << path << std::endl;
     return true;
 }

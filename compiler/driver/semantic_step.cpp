@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "driver/file_util.h"
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 #include "semantic/resolver.h"
@@ -28,15 +28,8 @@ std::string lower_ascii(std::string s) {
 }
 
 bool file_contains(const fs::path& path, std::string_view needle) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.find(needle) != std::string::npos;
-}
-
-bool exists_quietly(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(p, ec);
+    std::string bytes;
+    return read_whole_file(path, bytes) && bytes.find(needle) != std::string::npos;
 }
 
 fs::path absolute_quietly(const fs::path& p) {
@@ -55,12 +48,12 @@ std::optional<LibraryFiles> find_library(const std::vector<fs::path>& candidates
     for (const auto& c : candidates) {
         fs::path dll = c.string() + ".dll";
         fs::path import_lib = c.parent_path() / ("lib" + c.filename().string() + ".a");
-        if (exists_quietly(dll)) {
+        if (path_exists(dll)) {
             LibraryFiles found{dll, std::nullopt};
-            if (exists_quietly(import_lib)) found.import_lib = import_lib;
+            if (path_exists(import_lib)) found.import_lib = import_lib;
             return found;
         }
-        if (exists_quietly(import_lib)) return LibraryFiles{std::nullopt, import_lib};
+        if (path_exists(import_lib)) return LibraryFiles{std::nullopt, import_lib};
     }
     return std::nullopt;
 }

@@ -1,5 +1,0 @@
-X = 1
-ON X GOSUB First, Second
-END
-First:
-RETURN

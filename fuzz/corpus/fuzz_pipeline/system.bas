@@ -1,2 +1,0 @@
-REM ends through SYSTEM
-SYSTEM

@@ -1,2 +1,0 @@
-' the main program of a two-module build
-10 END

@@ -1,2 +1,0 @@
-10 PRINT "start"
-20 GOTO 30
