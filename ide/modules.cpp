@@ -2,9 +2,6 @@
 // through a temporary file beside the target, so a failed save leaves the old file whole.
 #include "modules.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app_state.h"
 #include "host/host.h"
@@ -64,15 +61,6 @@ std::vector<std::string> split_lines(const std::string& data) {
   return out;
 }
 
-bool read_whole_file(const std::string& path, std::string& data) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but holds no text
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
 std::string with_extension(const std::string& path, const char* ext) {
   std::string base = path;
   size_t dot = base.rfind('.');
@@ -83,7 +71,7 @@ std::string with_extension(const std::string& path, const char* ext) {
 
 bool read_file_buffer(const std::string& path, Buffer& b) {
   std::string data;
-  if (!read_whole_file(path, data)) return false;
+  if (!host::read_file(path, data)) return false;
   b = Buffer();
   b.lines = split_lines(data);
   for (size_t i = 0; i < b.lines.size(); ++i) {

@@ -19,7 +19,6 @@ bool prog_has(const std::string& path);
 std::string with_extension(const std::string& path, const char* ext);
 // Lines of a text split at line feeds; a final line feed starts no further line.
 std::vector<std::string> split_lines(const std::string& data);
-bool read_whole_file(const std::string& path, std::string& data);
 
 bool read_file_buffer(const std::string& path, Buffer& b);
 bool write_buffer(Buffer& b);

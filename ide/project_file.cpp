@@ -29,7 +29,7 @@ void read_mak(const std::string& main) {
   g_app.modules.clear();
   g_app.module_bufs.clear();
   std::string data;
-  if (!read_whole_file(mak_path(main), data)) return;
+  if (!host::read_file(mak_path(main), data)) return;
   g_app.modules.push_back(main);
   std::string failed;
   std::string main_dir = dir_of(main);

@@ -62,7 +62,7 @@ static void apply_ini_key(const std::string& key, const std::string& v, IniProgr
 
 void read_ini_file(const std::string& path) {
   std::string data;
-  if (!read_whole_file(path, data)) return;
+  if (!host::read_file(path, data)) return;
   IniProgram prog;
   for (std::string& line : split_lines(data)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -5,21 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "host/host.h"
 
 namespace {
-
-bool read_whole(const std::string& path, std::string& data) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but holds no text
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
 
 // Lines split at line feeds, one trailing carriage return removed from each; a final line
 // feed starts no further line.
@@ -119,7 +108,7 @@ bool HelpDatabase::Load(const std::string& folder) {
   loaded_files.clear();
   const std::string sep(1, host::kPathSep);
   std::string index;
-  if (read_whole(folder + sep + "INDEX.txt", index) || read_whole(folder + "/INDEX.txt", index)) {
+  if (host::read_file(folder + sep + "INDEX.txt", index) || host::read_file(folder + "/INDEX.txt", index)) {
     for (const std::string& line : file_lines(index)) {
       size_t bar = line.find('|');
       if (bar == std::string::npos) continue;
@@ -142,7 +131,7 @@ bool HelpDatabase::ParseMarkdownFile(const std::string& path, const std::string&
     return true;
   }
   std::string data;
-  if (!read_whole(path, data)) return false;
+  if (!host::read_file(path, data)) return false;
   HelpTopic topic;
   topic.name = name;
   TopicReader reader{topic, {}, {}};

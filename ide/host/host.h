@@ -38,6 +38,10 @@ std::string private_temp_dir();
 // when that cannot be written on a POSIX host, a per-user configuration folder.
 std::string settings_dir();
 
+// Reads a whole file as bytes; false when it cannot be read (a folder, too: it opens, but holds
+// no text).
+bool read_file(const std::string& path, std::string& bytes);
+
 // Writes bytes to path without ever leaving a half-written file under that name: the bytes go
 // to a temporary file in the same folder, which then replaces the old file.
 enum class WriteResult { ok, cannot_create, write_failed };

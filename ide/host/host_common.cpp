@@ -1,7 +1,20 @@
 // Host services that are the same on every host.
 #include "host/host.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace host {
+
+bool read_file(const std::string& path, std::string& bytes) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
 
 std::vector<std::string> split_params(const std::string& params) {
   std::vector<std::string> args;
