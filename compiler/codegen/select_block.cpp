@@ -139,6 +139,16 @@ void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {
             copy_register(d, s);
         break;
     }
+    case Opcode::Trunc: {
+        // Narrowing to i32 keeps the low 32 bits, sign-extended like every i32 in a register.
+        Register d = cg_alloc(instruction);
+        if (kind_of(instruction) == IrTypeKind::Int32 && !is_xmm(s) && !is_xmm(d))
+            asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(X64Assembler::to64bit(d)) + ", " +
+                          X64Assembler::reg_name(X64Assembler::to32bit(X64Assembler::to64bit(s))));
+        else if (d != s)
+            copy_register(d, s);
+        break;
+    }
     case Opcode::FPTrunc:
     case Opcode::FPExt: {
         Register x = gpr_to_xmm(s, Register::XMM0);

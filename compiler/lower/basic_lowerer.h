@@ -32,6 +32,29 @@ class BasicCompiler;
 
 namespace ts::ast {
 class Program;
+class Expr;
+class IdentifierExpr;
+class BinaryExpr;
+class UnaryExpr;
+class LiteralExpr;
+class StringLiteralExpr;
+class FunctionCallExpr;
+class MemberAccessExpr;
+class LetStmt;
+class MidStmt;
+class ConstStmt;
+class PrintStmt;
+class WriteStmt;
+class LPrintStmt;
+class IfStmt;
+class WhileStmt;
+class DoStmt;
+class ForStmt;
+class SelectCaseStmt;
+class GotoStmt;
+class OnGotoStmt;
+class ExitStmt;
+class Type;
 class Stmt;
 class Expr;
 class SubStmt;
@@ -63,6 +86,24 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         bool is_string = false;
         bool is_temp = false;
+    };
+
+    // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,
+    // the fixed length (0 otherwise).
+    struct Var {
+        ts::ir::Value* storage = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        int32_t fixed_length = 0;
+    };
+
+    // The value of a named constant. Kinds: 0 INTEGER, 1 LONG, 2 SINGLE, 3 DOUBLE, 4 CURRENCY,
+    // 5 STRING. Integer kinds and CURRENCY (a count of ten-thousandths) use `ival`; SINGLE (held
+    // at single precision) and DOUBLE use `dval`.
+    struct ConstVal {
+        int32_t kind = 3;
+        int64_t ival = 0;
+        double dval = 0.0;
+        std::string text;
     };
 
     // --- The runtime-function table, the module and the driver ---
@@ -141,6 +182,14 @@ public:
 
     int32_t label_counter = 0;
     int32_t expression_depth = 0;
+
+    // --- Storage and expressions ---
+    std::unordered_map<std::string, Var> variables;                // var_key -> variable
+    std::unordered_map<std::string, ConstVal> constants;            // upper-cased name -> value
+    std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
+    std::unordered_set<std::string> warned_names;
+    std::vector<ts::ir::BasicBlock*> loop_exit_stack;
+    std::unordered_map<const ts::ir::BasicBlock*, int32_t> loop_exit_kind;
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
 
     BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
@@ -160,6 +209,7 @@ public:
     ts::ir::Value* make_int64(int64_t v);
     ts::ir::Value* make_single(float v);
     ts::ir::Value* make_double(double v);
+    ts::ir::Value* make_currency(int64_t ten_thousandths);
     ts::ir::Value* make_string_arg(const std::string& text);
 
     // Runtime routines (runtime_table.cpp).
@@ -249,12 +299,90 @@ public:
     void collect_sub_signatures(ts::ast::Program* program);
     void prescan_data_labels(ts::ast::Program* program);
     void gui_collect(ts::ast::Program* program);
-    LoweredExpr lower_expression(ts::ast::Expr* expr);
-    ts::ir::Value* coerce_to(LoweredExpr& value, ts::ir::IrTypeKind kind);
     void lower_data(ts::ast::DataStmt* stmt);
     void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void gui_emit_event_loop(bool wait);
     void lower_sub_body(ts::ast::SubStmt* sub);
     void lower_function_body(ts::ast::FunctionStmt* fn);
+
+    // Names and scalar variables (variables.cpp).
+    std::shared_ptr<ts::ir::IrType> default_type_for_name(const std::string& name) const;
+    static std::shared_ptr<ts::ir::IrType> ir_type_from_suffix(ts::lexer::TypeSuffix suffix);
+    static std::shared_ptr<ts::ir::IrType> ir_type_from_ast(const ts::ast::Type* type);
+    static int32_t tsint_from_name(const std::string& name);
+    static bool tsint_unsigned(int32_t kind);
+    Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
+    Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
+    bool stmt_shared_scalar(const std::string& name) const;
+    void hoist_to_var_init(size_t mark);
+    Var* find_var(const std::string& key);
+    // A stack slot of the current function, allocated at the variable-initialisation point.
+    ts::ir::Value* make_temp_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
+
+    // Expressions (expr_dispatch.cpp, coerce.cpp, identifiers.cpp, operators.cpp, calls.cpp).
+    LoweredExpr lower_expression(ts::ast::Expr* expr);
+    LoweredExpr lower_literal(ts::ast::LiteralExpr* lit);
+    LoweredExpr lower_string_literal(ts::ast::StringLiteralExpr* lit);
+    void free_if_temp(const LoweredExpr& value);
+    ts::ir::Value* owned_string_copy(ts::ir::Value* text);
+    void emit_error_stop();
+    void report_type_mismatch(const ts::ast::Expr* at);
+    // The value as a number (a string is converted with VAL) or as text (a number with STR$).
+    void make_numeric(LoweredExpr& value);
+    void make_string(LoweredExpr& value, const char* name);
+    ts::ir::Value* coerce_to(LoweredExpr& value, ts::ir::IrTypeKind kind);
+    ts::ir::Value* round_to_int64(ts::ir::Value* value, ts::ir::IrTypeKind kind);
+    void tsint_wrap(LoweredExpr& value, int32_t kind);
+    int32_t tsint_of(const ts::ir::Value* storage, const std::string& name) const;
+    LoweredExpr lower_identifier(ts::ast::IdentifierExpr* id);
+    LoweredExpr load_variable(const std::string& name, Var& var);
+    LoweredExpr lower_binary(ts::ast::BinaryExpr* bin);
+    LoweredExpr lower_unary(ts::ast::UnaryExpr* un);
+    LoweredExpr lower_concat(LoweredExpr l, LoweredExpr r);
+    LoweredExpr lower_string_compare(ts::ast::BinaryExpr* bin, LoweredExpr l, LoweredExpr r);
+    LoweredExpr lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder);
+    LoweredExpr lower_function_call(ts::ast::FunctionCallExpr* call);
+    LoweredExpr lower_member_access(ts::ast::MemberAccessExpr* member);
+    ts::ir::Value* int_arg(ts::ast::FunctionCallExpr* call, size_t index);
+
+    // Constants (const_fold.cpp, const_stmt.cpp).
+    bool fold_const(ts::ast::Expr* expr, ConstVal& out) const;
+    int32_t try_const_eval(ts::ast::Expr* expr) const;
+    static double const_dbl(const ConstVal& v);
+    static int64_t const_i64(const ConstVal& v);
+    const ConstVal* find_const(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    LoweredExpr const_value(const ConstVal& v);
+    void lower_const(ts::ast::ConstStmt* stmt);
+
+    // Assignment (assign.cpp).
+    void lower_let(ts::ast::LetStmt* stmt);
+    void lower_mid(ts::ast::MidStmt* stmt);
+    void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
+    void store_string(LoweredExpr value, ts::ir::Value* target);
+
+    // Output (print.cpp).
+    void lower_print(ts::ast::PrintStmt* stmt);
+    void emit_print_value(LoweredExpr value, bool to_file, ts::ir::Value* file);
+    void lower_write(ts::ast::WriteStmt* stmt);
+    void emit_write_value(LoweredExpr value, bool last, ts::ir::Value* target);
+    void lower_lprint(ts::ast::LPrintStmt* stmt);
+    ts::ir::Value* file_num_value(ts::ast::Expr* expr, int32_t number);
+    LoweredExpr lower_print_item(ts::ast::Expr* expr);
+
+    // Control flow (control_if.cpp, control_for.cpp, control_select.cpp, jumps.cpp).
+    void branch_on_condition(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true,
+                             ts::ir::BasicBlock* if_false);
+    void lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
+    void lower_if(ts::ast::IfStmt* stmt);
+    void lower_while(ts::ast::WhileStmt* stmt);
+    void lower_do(ts::ast::DoStmt* stmt);
+    void lower_for(ts::ast::ForStmt* stmt);
+    void lower_select_case(ts::ast::SelectCaseStmt* stmt);
+    void lower_goto(ts::ast::GotoStmt* stmt);
+    void lower_on_goto(ts::ast::OnGotoStmt* stmt);
+    void lower_exit(ts::ast::ExitStmt* stmt);
+    void push_loop_exit(ts::ir::BasicBlock* exit, int32_t kind);
+    void pop_loop_exit();
+    void continue_in_fresh_block(const std::string& prefix);
 };

@@ -50,6 +50,11 @@ ts::ir::Value* BasicLowerer::make_double(double v) {
     return constant_pool.back().get();
 }
 
+ts::ir::Value* BasicLowerer::make_currency(int64_t ten_thousandths) {
+    constant_pool.push_back(ts::ir::Constant::currency(ten_thousandths));
+    return constant_pool.back().get();
+}
+
 ts::ir::Value* BasicLowerer::make_string_arg(const std::string& text) {
     std::string label = module.add_string_constant(text);
     ts::ir::Constant* constant = module.string_constants.at(label).get();

@@ -1,7 +1,6 @@
-// Statement lowering as far as the lowering core needs it: the frame of every statement (its
-// source line and the event poll), the statements that end the program, line and label markers,
-// and the statements that produce no code. Every other statement is reported as not supported
-// yet, so that no program is ever compiled into silently wrong code.
+// The one entry for a statement: its frame (the source line and the event poll), then the
+// statement's own lowering, chosen by its class. A statement whose lowering is not built yet is
+// reported as not supported, so that no program is ever compiled into silently wrong code.
 #include <cctype>
 
 #include "ast/ast.h"
@@ -40,7 +39,35 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     if (event_trapping_used && !is_definition_or_rem(stmt) && !dynamic_cast<ts::ast::DataStmt*>(stmt))
         emit_event_check();
 
-    if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
+    if (auto* print = dynamic_cast<ts::ast::PrintStmt*>(stmt)) {
+        lower_print(print);
+    } else if (auto* write = dynamic_cast<ts::ast::WriteStmt*>(stmt)) {
+        lower_write(write);
+    } else if (auto* lprint = dynamic_cast<ts::ast::LPrintStmt*>(stmt)) {
+        lower_lprint(lprint);
+    } else if (auto* constant = dynamic_cast<ts::ast::ConstStmt*>(stmt)) {
+        lower_const(constant);
+    } else if (auto* let = dynamic_cast<ts::ast::LetStmt*>(stmt)) {
+        lower_let(let);
+    } else if (auto* if_stmt = dynamic_cast<ts::ast::IfStmt*>(stmt)) {
+        lower_if(if_stmt);
+    } else if (auto* while_stmt = dynamic_cast<ts::ast::WhileStmt*>(stmt)) {
+        lower_while(while_stmt);
+    } else if (auto* do_stmt = dynamic_cast<ts::ast::DoStmt*>(stmt)) {
+        lower_do(do_stmt);
+    } else if (auto* for_stmt = dynamic_cast<ts::ast::ForStmt*>(stmt)) {
+        lower_for(for_stmt);
+    } else if (auto* select = dynamic_cast<ts::ast::SelectCaseStmt*>(stmt)) {
+        lower_select_case(select);
+    } else if (auto* go = dynamic_cast<ts::ast::GotoStmt*>(stmt)) {
+        lower_goto(go);
+    } else if (auto* on_goto = dynamic_cast<ts::ast::OnGotoStmt*>(stmt)) {
+        lower_on_goto(on_goto);
+    } else if (auto* exit = dynamic_cast<ts::ast::ExitStmt*>(stmt); exit && exit->exit_kind <= 2) {
+        lower_exit(exit);
+    } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(stmt)) {
+        lower_mid(mid);
+    } else if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
         if (dynamic_cast<ts::ast::EndStmt*>(stmt) && gui_used && !inside_procedure) {
             gui_emit_event_loop(true);
             builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});

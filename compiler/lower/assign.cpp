@@ -1,0 +1,79 @@
+// Assignment: the one store path. A numeric value is wrapped to an extension kind's range, then
+// converted to the target's kind; a variable-length string target takes over a temporary or an
+// owned copy and releases its old string; a fixed-length target is filled by the runtime.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+using ts::lower::written_suffix;
+
+void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTypeKind kind, int32_t tsint) {
+    tsint_wrap(value, tsint);
+    coerce_to(value, kind);
+    builder.create_store(value.value, target);
+}
+
+// The new string is stored before the old one is released, so the slot never holds a freed string.
+void BasicLowerer::store_string(LoweredExpr value, ts::ir::Value* target) {
+    ts::ir::Value* owned = value.is_temp ? value.value : owned_string_copy(value.value);
+    ts::ir::Value* old = builder.create_load(target, "oldstr");
+    builder.create_store(owned, target);
+    call_rt(RtSlot::string_free, {old});
+}
+
+void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
+    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get());
+    if (!id) {
+        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": assignment to " +
+                      stmt->target->to_string() + " is not supported yet");
+        return;
+    }
+    Var& var = get_or_create_var(id->name, written_suffix(id));
+    LoweredExpr v = lower_expression(stmt->value.get());
+    if (!v.value) return;
+    if (var.type->kind != IrTypeKind::String) {
+        make_numeric(v);
+        store_numeric(v, var.storage, var.type->kind, tsint_of(var.storage, id->name));
+        return;
+    }
+    if (!v.is_string) make_string(v, "num2str");
+    if (var.fixed_length > 0) {
+        ts::ir::Value* buffer = builder.create_load(var.storage, "fix_buf");
+        call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(var.fixed_length), v.value});
+        free_if_temp(v);
+        return;
+    }
+    store_string(v, var.storage);
+}
+
+// MID$(target$, start[, length]) = text changes the target's string in place.
+void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
+    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get());
+    if (!id) {
+        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": MID$ assignment to " +
+                      (stmt->target ? stmt->target->to_string() : std::string("nothing")) + " is not supported yet");
+        return;
+    }
+    Var& var = get_or_create_var(id->name, written_suffix(id));
+    if (var.type->kind != IrTypeKind::String) {
+        report_type_mismatch(stmt->target.get());
+        return;
+    }
+    ts::ir::Value* target = builder.create_load(var.storage, "mid_tgt");
+    LoweredExpr start = lower_expression(stmt->start.get());
+    make_numeric(start);
+    coerce_to(start, IrTypeKind::Int32);
+    ts::ir::Value* length = make_int32(-1);
+    if (stmt->length) {
+        LoweredExpr len = lower_expression(stmt->length.get());
+        make_numeric(len);
+        length = coerce_to(len, IrTypeKind::Int32);
+    }
+    LoweredExpr text = lower_expression(stmt->value.get());
+    if (!text.is_string) make_string(text, "mid_vs");
+    call_rt(RtSlot::mid_assign, {target, start.value, length, text.value});
+    free_if_temp(text);
+}

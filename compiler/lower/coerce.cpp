@@ -1,0 +1,91 @@
+// Numeric conversion between INTEGER (i32), LONG (i64), SINGLE (f32), DOUBLE (f64) and CURRENCY
+// (a 64-bit count of ten-thousandths), and the wrapping of the extension integer kinds.
+//
+// Float-to-integer conversion rounds halves to even (the processor's default mode, which the
+// generated code never changes); CURRENCY-to-integer truncates toward zero.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+constexpr int64_t kCurrencyScale = 10000;
+
+bool is_float(IrTypeKind k) { return k == IrTypeKind::Float || k == IrTypeKind::Double; }
+bool is_int(IrTypeKind k) { return k == IrTypeKind::Int32 || k == IrTypeKind::Int64 || k == IrTypeKind::Bool; }
+
+std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
+    switch (k) {
+    case IrTypeKind::Int32: return IrType::get_int32();
+    case IrTypeKind::Int64: return IrType::get_int64();
+    case IrTypeKind::Float: return IrType::get_float();
+    case IrTypeKind::Currency: return IrType::get_currency();
+    default: return IrType::get_double();
+    }
+}
+
+}  // namespace
+
+ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
+    if (!value.value || !value.type) return value.value;
+    const IrTypeKind from = value.type->kind;
+    auto to_type = type_of_kind(target);
+    const IrTypeKind to = to_type->kind;
+    if (from == to || value.is_string) return value.value;
+    ts::ir::Value* v = value.value;
+    if (is_int(from) && to == IrTypeKind::Int64) {
+        v = from == IrTypeKind::Int32 ? builder.create_sext(v, to_type, "sext") : v;
+    } else if (is_int(from) && to == IrTypeKind::Int32) {
+        v = builder.create_trunc(v, to_type, "trunc");
+    } else if (is_int(from) && is_float(to)) {
+        v = builder.create_sitofp(v, to_type, "i2f");
+    } else if (is_float(from) && is_int(to)) {
+        v = builder.create_fptosi(v, to_type, "f2i");
+    } else if (from == IrTypeKind::Float && to == IrTypeKind::Double) {
+        v = builder.create_fpext(v, to_type, "fpext");
+    } else if (from == IrTypeKind::Double && to == IrTypeKind::Float) {
+        v = builder.create_fptrunc(v, to_type, "fptrunc");
+    } else if (is_int(from) && to == IrTypeKind::Currency) {
+        if (from != IrTypeKind::Int64) v = builder.create_sext(v, IrType::get_int64(), "sext");
+        v = builder.create_mul(v, make_int64(kCurrencyScale), "int2cur");
+    } else if (is_float(from) && to == IrTypeKind::Currency) {
+        if (from == IrTypeKind::Float) v = builder.create_fpext(v, IrType::get_double(), "sng2dbl");
+        v = builder.create_call(rt(RtSlot::float_to_currency), {v}, "cur_i64");
+    } else if (from == IrTypeKind::Currency && is_int(to)) {
+        v = builder.create_idiv(v, make_int64(kCurrencyScale), "cur2int");
+        if (to == IrTypeKind::Int32) v = builder.create_trunc(v, to_type, "trunc");
+    } else if (from == IrTypeKind::Currency && is_float(to)) {
+        v = builder.create_sitofp(v, IrType::get_double(), "cur2dbl");
+        v = builder.create_fdiv(v, make_double(10000.0), "cur_scale_out");
+        if (to == IrTypeKind::Float) v = builder.create_fptrunc(v, to_type, "dbl2sng");
+    } else {
+        return value.value;
+    }
+    value.value = v;
+    value.type = to_type;
+    return v;
+}
+
+// An i64 of the value: floats rounded halves to even, CURRENCY truncated, integers widened.
+ts::ir::Value* BasicLowerer::round_to_int64(ts::ir::Value* value, IrTypeKind kind) {
+    LoweredExpr tmp{value, type_of_kind(kind), false, false};
+    if (kind == IrTypeKind::Int32 || kind == IrTypeKind::Bool) tmp.type = IrType::get_int32();
+    return coerce_to(tmp, IrTypeKind::Int64);
+}
+
+void BasicLowerer::tsint_wrap(LoweredExpr& value, int32_t kind) {
+    if (kind == 0 || value.is_string || (kind & 0xFF) == 5 || (kind & 0xFF) == 6) return;
+    coerce_to(value, IrTypeKind::Int64);
+    ts::ir::Function* wrap = on_demand("tsint_wrap", "rt_tsint_wrap", IrType::get_int64());
+    value.value = builder.create_call(wrap, {value.value, make_int32(kind)}, "tswrap");
+    value.type = IrType::get_int64();
+}
+
+int32_t BasicLowerer::tsint_of(const ts::ir::Value* storage, const std::string& name) const {
+    int32_t kind = tsint_from_name(name);
+    if (kind != 0) return kind;
+    auto it = value_kinds.find(storage);
+    return it == value_kinds.end() ? 0 : it->second;
+}

@@ -1,0 +1,304 @@
+// Compile-time evaluation: the exact folder of CONST values, the 32-bit evaluator of array
+// bounds, and the reading of a stored constant.
+//
+// Integer results are classified: INTEGER when they fit -32768..32767, else LONG.
+#include <cmath>
+#include <limits>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ast::BinaryExpr;
+using ts::ir::IrType;
+using Op = BinaryExpr::Op;
+
+namespace {
+
+using ConstVal = BasicLowerer::ConstVal;
+
+// Out-of-range doubles become the most negative value, as a conversion instruction gives them.
+int64_t to_i64(double d) {
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return INT64_MIN;
+    return static_cast<int64_t>(d);
+}
+
+ConstVal classify(int64_t v) {
+    ConstVal c;
+    c.kind = v >= -32768 && v <= 32767 ? 0 : 1;
+    c.ival = v;
+    return c;
+}
+
+ConstVal double_const(double d) {
+    ConstVal c;
+    c.kind = 3;
+    c.dval = d;
+    return c;
+}
+
+ConstVal text_const(std::string text) {
+    ConstVal c;
+    c.kind = 5;
+    c.text = std::move(text);
+    return c;
+}
+
+bool is_integer_kind(const ConstVal& v) { return v.kind == 0 || v.kind == 1; }
+
+// 64-bit arithmetic that wraps instead of overflowing.
+int64_t wrap_op(Op op, int64_t a, int64_t b) {
+    auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
+    switch (op) {
+    case Op::Add: return static_cast<int64_t>(ua + ub);
+    case Op::Sub: return static_cast<int64_t>(ua - ub);
+    default: return static_cast<int64_t>(ua * ub);
+    }
+}
+
+bool compare(Op op, int c) {
+    switch (op) {
+    case Op::Eq: return c == 0;
+    case Op::Ne: return c != 0;
+    case Op::Lt: return c < 0;
+    case Op::Gt: return c > 0;
+    case Op::Le: return c <= 0;
+    default: return c >= 0;
+    }
+}
+
+bool fold_string_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& out) {
+    if (r.kind != 5) return false;
+    if (op == Op::Add) {
+        out = text_const(l.text + r.text);
+        return true;
+    }
+    if (op < Op::Eq || op > Op::Ge) return false;
+    int c = l.text.compare(r.text);  // std::string compares bytes as unsigned char
+    out = classify(compare(op, c) ? -1 : 0);
+    return true;
+}
+
+bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& out) {
+    const double dl = BasicLowerer::const_dbl(l), dr = BasicLowerer::const_dbl(r);
+    const int64_t il = BasicLowerer::const_i64(l), ir = BasicLowerer::const_i64(r);
+    switch (op) {
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+        if (is_integer_kind(l) && is_integer_kind(r)) {
+            out = classify(wrap_op(op, il, ir));
+        } else {
+            out = double_const(op == Op::Add ? dl + dr : op == Op::Sub ? dl - dr : dl * dr);
+        }
+        return true;
+    case Op::Div:
+        if (dr == 0.0) return false;
+        out = double_const(dl / dr);
+        return true;
+    case Op::IntDiv:
+    case Op::Mod:
+        if (ir == 0 || (il == INT64_MIN && ir == -1)) return false;
+        out = classify(op == Op::IntDiv ? il / ir : il % ir);
+        return true;
+    case Op::Pow: out = double_const(std::pow(dl, dr)); return true;
+    case Op::Eq:
+    case Op::Ne:
+    case Op::Lt:
+    case Op::Gt:
+    case Op::Le:
+    case Op::Ge:
+        if (std::isnan(dl) || std::isnan(dr)) out = classify(op == Op::Ne ? -1 : 0);
+        else out = classify(compare(op, dl < dr ? -1 : dl > dr ? 1 : 0) ? -1 : 0);
+        return true;
+    case Op::And: out = classify(il & ir); return true;
+    case Op::Or: out = classify(il | ir); return true;
+    case Op::Xor: out = classify(il ^ ir); return true;
+    case Op::Eqv: out = classify(~(il ^ ir)); return true;
+    case Op::Imp: out = classify(~il | ir); return true;
+    }
+    return false;
+}
+
+// The colour functions give the unsigned 32-bit pattern, as they do at run time.
+ConstVal colour(int64_t a, int64_t r, int64_t g, int64_t b) {
+    uint32_t pattern = static_cast<uint32_t>((a & 255) << 24 | (r & 255) << 16 | (g & 255) << 8 | (b & 255));
+    ConstVal c;
+    c.kind = 1;
+    c.ival = pattern;
+    return c;
+}
+
+bool fold_function(const std::string& name, const std::vector<ConstVal>& args, ConstVal& out) {
+    const size_t n = args.size();
+    for (const ConstVal& a : args)
+        if (a.kind == 5 && name != "ASC" && name != "LEN") return false;
+    auto x = [&](size_t i) { return BasicLowerer::const_dbl(args[i]); };
+    auto v = [&](size_t i) { return BasicLowerer::const_i64(args[i]); };
+    if ((name == "_RGB32" || name == "_RGB") && n == 3) out = colour(255, v(0), v(1), v(2));
+    else if ((name == "_RGB32" || name == "_RGBA32" || name == "_RGBA") && n == 4) out = colour(v(3), v(0), v(1), v(2));
+    else if (name == "_RGB32" && n == 1) out = colour(255, v(0), v(0), v(0));
+    else if ((name == "CHR$" || name == "CHR") && n == 1) out = text_const(std::string(1, static_cast<char>(v(0) & 255)));
+    else if (name == "ASC" && n == 1 && args[0].kind == 5 && !args[0].text.empty())
+        out = classify(static_cast<unsigned char>(args[0].text[0]));
+    else if (name == "LEN" && n == 1 && args[0].kind == 5) out = classify(static_cast<int64_t>(args[0].text.size()));
+    else if (name == "ABS" && n == 1 && is_integer_kind(args[0])) out = classify(v(0) < 0 ? -v(0) : v(0));
+    else if (name == "ABS" && n == 1) out = double_const(std::fabs(x(0)));
+    else if (name == "SGN" && n == 1) out = classify(x(0) > 0 ? 1 : x(0) < 0 ? -1 : 0);
+    else if (name == "INT" && n == 1) out = classify(to_i64(std::floor(x(0))));
+    else if (name == "FIX" && n == 1) out = classify(to_i64(std::trunc(x(0))));
+    else if ((name == "CINT" || name == "CLNG") && n == 1) out = classify(to_i64(std::nearbyint(x(0))));
+    else if (name == "SQR" && n == 1 && x(0) >= 0) out = double_const(std::sqrt(x(0)));
+    else if (name == "SIN" && n == 1) out = double_const(std::sin(x(0)));
+    else if (name == "COS" && n == 1) out = double_const(std::cos(x(0)));
+    else if (name == "TAN" && n == 1) out = double_const(std::tan(x(0)));
+    else if (name == "ATN" && n == 1) out = double_const(std::atan(x(0)));
+    else if (name == "EXP" && n == 1) out = double_const(std::exp(x(0)));
+    else if (name == "LOG" && n == 1 && x(0) > 0) out = double_const(std::log(x(0)));
+    else if (name == "_PI" && n == 0) out = double_const(3.141592653589793);
+    else if (name == "_PI" && n == 1) out = double_const(x(0) * 3.141592653589793);
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+double BasicLowerer::const_dbl(const ConstVal& v) {
+    switch (v.kind) {
+    case 0:
+    case 1: return static_cast<double>(v.ival);
+    case 2:
+    case 3: return v.dval;
+    case 4: return static_cast<double>(v.ival) / 10000.0;
+    default: return 0.0;
+    }
+}
+
+int64_t BasicLowerer::const_i64(const ConstVal& v) {
+    if (v.kind == 0 || v.kind == 1) return v.ival;
+    if (v.kind == 5) return 0;
+    return to_i64(std::nearbyint(const_dbl(v)));
+}
+
+// A constant keyed by the name as written, then with the written suffix, then without the suffix
+// character the name ends in.
+const BasicLowerer::ConstVal* BasicLowerer::find_const(const std::string& name, ts::lexer::TypeSuffix suffix) const {
+    std::string key = ts::lower::upper_ascii(name);
+    auto it = constants.find(key);
+    if (it == constants.end() && suffix != ts::lexer::TypeSuffix::None)
+        it = constants.find(key + static_cast<char>(suffix));
+    if (it == constants.end() && !key.empty() && ts::lexer::is_type_suffix(key.back()))
+        it = constants.find(key.substr(0, key.size() - 1));
+    return it == constants.end() ? nullptr : &it->second;
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
+    switch (v.kind) {
+    case 0: return LoweredExpr{make_int32(static_cast<int32_t>(v.ival)), IrType::get_int32(), false, false};
+    case 1: return LoweredExpr{make_int64(v.ival), IrType::get_int64(), false, false};
+    case 2: return LoweredExpr{make_single(static_cast<float>(v.dval)), IrType::get_float(), false, false};
+    case 3: return LoweredExpr{make_double(v.dval), IrType::get_double(), false, false};
+    case 4: return LoweredExpr{make_currency(v.ival), IrType::get_currency(), false, false};
+    case 5: return LoweredExpr{make_string_arg(v.text), IrType::get_string(), true, false};
+    default: return LoweredExpr{};
+    }
+}
+
+bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
+    if (!expr) return false;
+    if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) {
+        const auto& v = lit->value;
+        switch (v.kind) {
+        case ts::lexer::NumericValue::Integer: out = classify(v.int_value); return true;
+        case ts::lexer::NumericValue::Long: out = classify(v.long_value); return true;
+        case ts::lexer::NumericValue::Single: out = double_const(static_cast<double>(v.single_value)); return true;
+        case ts::lexer::NumericValue::Double: out = double_const(v.double_value); return true;
+        default: return false;
+        }
+    }
+    if (auto* str = dynamic_cast<ts::ast::StringLiteralExpr*>(expr)) {
+        out = text_const(str->value);
+        return true;
+    }
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+        const ConstVal* c = find_const(id->name, id->suffix);
+        if (!c) return false;
+        out = *c;
+        return true;
+    }
+    if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {
+        ConstVal v;
+        if (!fold_const(un->operand.get(), v) || v.kind == 5) return false;
+        if (un->op == ts::ast::UnaryExpr::Op::Plus) out = v;
+        else if (un->op == ts::ast::UnaryExpr::Op::Not) out = classify(~const_i64(v));
+        else if (is_integer_kind(v)) out = classify(static_cast<int64_t>(0 - static_cast<uint64_t>(v.ival)));
+        else out = double_const(-const_dbl(v));
+        return true;
+    }
+    if (auto* bin = dynamic_cast<BinaryExpr*>(expr)) {
+        ConstVal l, r;
+        if (!fold_const(bin->left.get(), l) || !fold_const(bin->right.get(), r)) return false;
+        if (l.kind == 5) return fold_string_binary(bin->op, l, r, out);
+        if (r.kind == 5) return false;
+        return fold_numeric_binary(bin->op, l, r, out);
+    }
+    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+        std::vector<ConstVal> args(call->arguments.size());
+        for (size_t i = 0; i < args.size(); ++i)
+            if (!fold_const(call->arguments[i].get(), args[i])) return false;
+        return fold_function(ts::lower::upper_ascii(call->name), args, out);
+    }
+    return false;
+}
+
+// Array bounds and dimension arguments; 0 stands for "not constant".
+int32_t BasicLowerer::try_const_eval(ts::ast::Expr* expr) const {
+    if (!expr) return 0;
+    if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) {
+        const auto& v = lit->value;
+        switch (v.kind) {
+        case ts::lexer::NumericValue::Integer: return v.int_value;
+        case ts::lexer::NumericValue::Long: return static_cast<int32_t>(v.long_value);
+        case ts::lexer::NumericValue::Single:
+        case ts::lexer::NumericValue::Double: {
+            double d = std::trunc(v.double_value);
+            return d >= -2147483648.0 && d <= 2147483647.0 ? static_cast<int32_t>(d) : INT32_MIN;
+        }
+        default: return v.int_value;
+        }
+    }
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+        auto it = constants.find(ts::lower::upper_ascii(id->name));
+        if (it == constants.end() || it->second.kind == 5) return 0;
+        return static_cast<int32_t>(const_i64(it->second));
+    }
+    if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {
+        const auto v = static_cast<uint32_t>(try_const_eval(un->operand.get()));
+        if (un->op == ts::ast::UnaryExpr::Op::Minus) return static_cast<int32_t>(0u - v);
+        if (un->op == ts::ast::UnaryExpr::Op::Not) return static_cast<int32_t>(~v);
+        return static_cast<int32_t>(v);
+    }
+    auto* bin = dynamic_cast<BinaryExpr*>(expr);
+    if (!bin) return 0;
+    const int32_t a = try_const_eval(bin->left.get()), b = try_const_eval(bin->right.get());
+    const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
+    switch (bin->op) {
+    case Op::Add: return static_cast<int32_t>(ua + ub);
+    case Op::Sub: return static_cast<int32_t>(ua - ub);
+    case Op::Mul: return static_cast<int32_t>(ua * ub);
+    case Op::Div:
+    case Op::IntDiv: return b == 0 || (a == INT32_MIN && b == -1) ? 0 : a / b;
+    case Op::Mod: return b == 0 || b == -1 ? 0 : a % b;
+    case Op::Pow: {
+        uint32_t p = 1;
+        for (int32_t i = 0; i < std::min(b, 30); ++i) p *= ua;
+        return static_cast<int32_t>(p);
+    }
+    case Op::And: return a & b;
+    case Op::Or: return a | b;
+    case Op::Xor: return a ^ b;
+    case Op::Eqv: return ~(a ^ b);
+    case Op::Imp: return ~a | b;
+    default: return 0;
+    }
+}

@@ -1,0 +1,107 @@
+// Block IF, WHILE ... WEND and DO ... LOOP as blocks of the current function, and the loop-exit
+// stack that EXIT FOR/DO/WHILE read: each loop (and SELECT CASE, kind 5) pushes its end block
+// before lowering its body and pops it afterwards.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::BasicBlock;
+
+void BasicLowerer::push_loop_exit(BasicBlock* exit, int32_t kind) {
+    loop_exit_stack.push_back(exit);
+    loop_exit_kind[exit] = kind;
+}
+
+void BasicLowerer::pop_loop_exit() {
+    if (!loop_exit_stack.empty()) loop_exit_stack.pop_back();
+}
+
+void BasicLowerer::lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body) {
+    for (const auto& s : body) lower_statement(s.get());
+}
+
+// A condition is true when its value is not zero. NOT is the bitwise complement, as everywhere
+// else: IF NOT 2 runs its THEN part, since NOT 2 is -3.
+void BasicLowerer::branch_on_condition(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false) {
+    LoweredExpr v = lower_expression(condition);
+    if (v.is_string) {
+        report_type_mismatch(condition);
+        free_if_temp(v);
+        v = LoweredExpr{make_int32(0), ts::ir::IrType::get_int32(), false, false};
+    }
+    if (!v.value) v.value = make_int32(0);
+    builder.create_cond_br(v.value, if_true, if_false);
+}
+
+// IF c1 THEN ... [ELSEIF c2 THEN ...] [ELSE ...] END IF
+void BasicLowerer::lower_if(ts::ast::IfStmt* stmt) {
+    if (stmt->branches.empty()) return;
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* end = fn->create_block(fresh_label("if_end"));
+    for (size_t i = 0; i < stmt->branches.size(); ++i) {
+        auto& branch = stmt->branches[i];
+        BasicBlock* then = fn->create_block(fresh_label("if_then"));
+        const bool last = i + 1 == stmt->branches.size();
+        BasicBlock* otherwise = !last ? fn->create_block(fresh_label("if_test"))
+                                : !stmt->else_body.empty() ? fn->create_block(fresh_label("if_else"))
+                                                           : end;
+        if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));
+        branch_on_condition(branch.condition.get(), then, otherwise);
+        builder.set_current_block(then);
+        lower_body(branch.body);
+        branch_if_open(end);
+        if (otherwise != end) builder.set_current_block(otherwise);
+    }
+    if (!stmt->else_body.empty()) {
+        lower_body(stmt->else_body);
+        branch_if_open(end);
+    }
+    builder.set_current_block(end);
+}
+
+// WHILE condition ... WEND
+void BasicLowerer::lower_while(ts::ast::WhileStmt* stmt) {
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* head = fn->create_block(fresh_label("while_head"));
+    BasicBlock* body = fn->create_block(fresh_label("while_body"));
+    BasicBlock* end = fn->create_block(fresh_label("while_end"));
+    enter_block(head);
+    emit_event_check();
+    branch_on_condition(stmt->condition.get(), body, end);
+    push_loop_exit(end, 2);
+    builder.set_current_block(body);
+    lower_body(stmt->body);
+    branch_if_open(head);
+    pop_loop_exit();
+    builder.set_current_block(end);
+}
+
+// DO [WHILE|UNTIL condition] ... LOOP [WHILE|UNTIL condition]
+void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* head = fn->create_block(fresh_label("do_head"));
+    BasicBlock* body = fn->create_block(fresh_label("do_body"));
+    BasicBlock* end = fn->create_block(fresh_label("do_end"));
+    const bool tested = stmt->condition_kind != 2 && stmt->condition;
+    const bool until = stmt->condition_kind == 1;
+    enter_block(head);
+    emit_event_check();
+    if (tested && stmt->condition_position == 0) {
+        if (until) branch_on_condition(stmt->condition.get(), end, body);
+        else branch_on_condition(stmt->condition.get(), body, end);
+    } else {
+        builder.create_br(body);
+    }
+    push_loop_exit(end, 1);
+    builder.set_current_block(body);
+    lower_body(stmt->body);
+    if (open_block()) {
+        if (tested && stmt->condition_position == 1) {
+            if (until) branch_on_condition(stmt->condition.get(), end, head);
+            else branch_on_condition(stmt->condition.get(), head, end);
+        } else {
+            builder.create_br(head);
+        }
+    }
+    pop_loop_exit();
+    builder.set_current_block(end);
+}

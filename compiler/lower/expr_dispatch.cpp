@@ -1,0 +1,116 @@
+// The one entry for expressions: dispatch by node class, literals, the ownership of string
+// temporaries, and the run-time error poll after each complete expression.
+//
+// A string temporary (`is_temp`) belongs to its consumer, which either stores it (an assignment
+// takes it over) or releases it once with rt_string_free after its last use.
+#include <cmath>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
+    ++expression_depth;
+    LoweredExpr out;
+    if (!expr) {
+    } else if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) {
+        out = lower_literal(lit);
+    } else if (auto* str = dynamic_cast<ts::ast::StringLiteralExpr*>(expr)) {
+        out = lower_string_literal(str);
+    } else if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+        out = lower_identifier(id);
+    } else if (auto* bin = dynamic_cast<ts::ast::BinaryExpr*>(expr)) {
+        out = lower_binary(bin);
+    } else if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {
+        out = lower_unary(un);
+    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+        out = lower_function_call(call);
+    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(expr)) {
+        out = lower_member_access(member);
+    } else {
+        lowerer_error("line " + std::to_string(expr->span.start.line) + ": " + expr->to_string() +
+                      " is not supported yet");
+        out.value = make_int32(0);
+        out.type = IrType::get_int32();
+    }
+    --expression_depth;
+    if (expr && expression_depth == 0 && !dynamic_cast<ts::ast::LiteralExpr*>(expr) &&
+        !dynamic_cast<ts::ast::StringLiteralExpr*>(expr))
+        emit_error_stop();
+    return out;
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_literal(ts::ast::LiteralExpr* lit) {
+    const auto& v = lit->value;
+    LoweredExpr out;
+    switch (v.kind) {
+    case ts::lexer::NumericValue::Integer: out.value = make_int32(v.int_value); break;
+    case ts::lexer::NumericValue::Long: out.value = make_int64(v.long_value); break;
+    case ts::lexer::NumericValue::Single: out.value = make_single(v.single_value); break;
+    case ts::lexer::NumericValue::Double: out.value = make_double(v.double_value); break;
+    case ts::lexer::NumericValue::Currency: {
+        int64_t count = v.double_value != 0.0 ? static_cast<int64_t>(v.double_value * 10000.0 + 0.5)
+                                              : v.currency_value;
+        out.value = make_currency(count);
+        break;
+    }
+    default: return out;
+    }
+    out.type = out.value->type;
+    return out;
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_string_literal(ts::ast::StringLiteralExpr* lit) {
+    LoweredExpr out;
+    out.value = make_string_arg(lit->value);
+    out.type = IrType::get_string();
+    out.is_string = true;
+    return out;
+}
+
+void BasicLowerer::free_if_temp(const LoweredExpr& value) {
+    if (value.is_temp && value.is_string && value.value && open_block())
+        call_rt(RtSlot::string_free, {value.value});
+}
+
+ts::ir::Value* BasicLowerer::owned_string_copy(ts::ir::Value* text) {
+    return builder.create_call(on_demand("own_copy", "rt_strdup_pub", IrType::get_string()), {text}, "own_str");
+}
+
+// After a complete expression, a pending run-time error leaves the statement: at module level of
+// a program with an ON ERROR handler through the dispatch block. (Procedures poll for unwinding
+// once they exist.)
+void BasicLowerer::emit_error_stop() {
+    if (!builder.current_function || !open_block()) return;
+    if (inside_procedure || module_mode || !has_error_goto || !gosub_dispatch_block ||
+        builder.current_function != program_function)
+        return;
+    ts::ir::Value* err = builder.create_call(rt(RtSlot::check_error), {}, "err_stop");
+    ts::ir::Value* stop = builder.create_icmp_ne(err, make_int32(0), "is_stop");
+    ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_err_stop");
+    builder.create_cond_br(stop, gosub_dispatch_block, go_on);
+    builder.set_current_block(go_on);
+}
+
+void BasicLowerer::report_type_mismatch(const ts::ast::Expr* at) {
+    lowerer_error("Type mismatch at " + std::to_string(at->span.start.line) + ":" +
+                  std::to_string(at->span.start.column));
+}
+
+// A string operand becomes its VAL; a temporary is released right after.
+void BasicLowerer::make_numeric(LoweredExpr& value) {
+    if (!value.is_string) return;
+    ts::ir::Value* number = builder.create_call(rt(RtSlot::val), {value.value}, "str2num");
+    free_if_temp(value);
+    value = LoweredExpr{number, IrType::get_double(), false, false};
+}
+
+// A numeric operand becomes its text as STR$ writes it: a fresh string, so a temporary.
+void BasicLowerer::make_string(LoweredExpr& value, const char* name) {
+    if (value.is_string || !value.value) return;
+    coerce_to(value, IrTypeKind::Double);
+    ts::ir::Value* text = builder.create_call(rt(RtSlot::str_val_fn), {value.value}, name);
+    value = LoweredExpr{text, IrType::get_string(), true, true};
+}

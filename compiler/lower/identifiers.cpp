@@ -1,0 +1,96 @@
+// A bare name in an expression: a CONST, a GUI named constant, a built-in name that reads run-time
+// state (TIMER, INKEY$, ERR, ...), or a variable created on first use. The order is the dialect's
+// name-resolution rule: a CONST hides everything after it; built-in names win over variables.
+#include "ast/ast.h"
+#include "ast/gui_tables.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+#include "semantic/qb64_keywords.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+struct BuiltinName {
+    const char* names[3];
+    const char* routine;  // null: the constant below
+    IrTypeKind kind;
+    int32_t constant;
+    const char* value_name;
+};
+
+const BuiltinName kBuiltinNames[] = {
+    {{"_OFF"}, nullptr, IrTypeKind::Int32, 0, ""},
+    {{"_STRETCH"}, nullptr, IrTypeKind::Int32, 1, ""},
+    {{"_SQUAREPIXELS"}, nullptr, IrTypeKind::Int32, 2, ""},
+    {{"_SMOOTH"}, nullptr, IrTypeKind::Int32, 1, ""},
+    {{"_FULLSCREEN"}, "rt_get_fullscreen_mode", IrTypeKind::Int32, 0, "fsmode"},
+    {{"ERDEV$"}, "rt_erdev_str", IrTypeKind::String, 0, "erdev_s"},
+    {{"INKEY$", "INKEY", "INKEY_"}, "rt_inkey", IrTypeKind::String, 0, "inkey"},
+    {{"TIME$", "TIME"}, "rt_time_str", IrTypeKind::String, 0, "time_str"},
+    {{"DATE$", "DATE"}, "rt_date_str", IrTypeKind::String, 0, "date_str"},
+    {{"TIMER"}, "rt_timer", IrTypeKind::Float, 0, "timer"},
+    {{"RND"}, "rt_rnd", IrTypeKind::Float, 0, "rnd"},
+    {{"CSRLIN"}, "rt_csrlin", IrTypeKind::Int32, 0, "csrlin"},
+    {{"ERR"}, "rt_err", IrTypeKind::Int32, 0, "err"},
+    {{"ERL", "ERI", "_ERRORLINE"}, "rt_erl", IrTypeKind::Int32, 0, "erl"},
+};
+
+std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
+    switch (k) {
+    case IrTypeKind::String: return IrType::get_string();
+    case IrTypeKind::Float: return IrType::get_float();
+    default: return IrType::get_int32();
+    }
+}
+
+}  // namespace
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr* id) {
+    const std::string up = ts::lower::upper_ascii(id->name);
+    const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
+    bool unknown_extension = false;
+    if (!up.empty() && up[0] == '_' && !find_var(var_key(id->name, id->suffix))) {
+        if (qb64_unsupported_keyword(up)) {
+            if (warned_names.insert(up).second)
+                lowerer_error("line " + std::to_string(id->span.start.line) + ": " + up +
+                              " is not supported yet (QB64 keyword)");
+        } else {
+            unknown_extension = true;
+        }
+    }
+    if (const ConstVal* c = find_const(id->name, id->suffix)) return const_value(*c);
+    int gui_value = 0;
+    if (id->suffix == ts::lexer::TypeSuffix::None && up.size() >= 4 &&
+        !find_var(var_key(id->name, ts::lexer::TypeSuffix::None)) && ts::ast::gui::vb_constant(up, gui_value))
+        return LoweredExpr{make_int32(gui_value), IrType::get_int32(), false, false};
+    std::string builtin = up;
+    if (id->suffix == ts::lexer::TypeSuffix::String && builtin.back() != '$') builtin += '$';
+    if (up == "ERDEV" && id->suffix != ts::lexer::TypeSuffix::String) {
+        ts::ir::Value* v = builder.create_call(on_demand("identifier", "rt_erdev", IrType::get_int32()), {}, "erdev");
+        return LoweredExpr{v, IrType::get_int32(), false, false};
+    }
+    for (const BuiltinName& b : kBuiltinNames) {
+        bool match = false;
+        for (const char* n : b.names) match = match || (n && (up == n || builtin == n));
+        if (!match) continue;
+        if (!b.routine) return LoweredExpr{make_int32(b.constant), IrType::get_int32(), false, false};
+        auto type = type_of_kind(b.kind);
+        ts::ir::Value* v = builder.create_call(on_demand("identifier", b.routine, type), {}, b.value_name);
+        return LoweredExpr{v, type, b.kind == IrTypeKind::String, false};
+    }
+    if (unknown_extension && warned_names.insert(up).second)
+        warn("'" + id->name + "' is not a supported QB64 keyword; it is treated as a variable (value 0)");
+    return load_variable(id->name, get_or_create_var(id->name, suffix));
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::load_variable(const std::string& name, Var& var) {
+    ts::ir::Value* v = builder.create_load(var.storage, "ld_" + name);
+    const bool is_string = var.type->kind == IrTypeKind::String;
+    if (is_string && var.fixed_length > 0) {
+        ts::ir::Function* read = on_demand("identifier", "rt_fixed_to_str", IrType::get_string());
+        v = builder.create_call(read, {v, make_int32(var.fixed_length)}, "fx2s_" + name);
+    }
+    return LoweredExpr{v, var.type, is_string, false};
+}

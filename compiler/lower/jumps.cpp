@@ -1,0 +1,60 @@
+// GOTO, ON n GOTO and EXIT FOR/DO/WHILE: a branch that ends the current block, after which
+// lowering goes on in a fresh block (reached only if a label later leads there).
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::BasicBlock;
+
+void BasicLowerer::continue_in_fresh_block(const std::string& prefix) {
+    builder.set_current_block(builder.current_function->create_block(fresh_label(prefix)));
+}
+
+void BasicLowerer::lower_goto(ts::ast::GotoStmt* stmt) {
+    BasicBlock* target = std::holds_alternative<int>(stmt->target)
+                             ? resolve_target_block(std::get<int>(stmt->target))
+                             : resolve_target_block(std::get<std::string>(stmt->target));
+    if (!target) return;
+    int32_t line = recorded_line(target);
+    if (line >= 0) call_rt(RtSlot::update_line, {make_int32(line)});
+    builder.create_br(target);
+    continue_in_fresh_block("after_goto");
+}
+
+// The selector is evaluated once; 0, a negative value or one past the last target falls through.
+void BasicLowerer::lower_on_goto(ts::ast::OnGotoStmt* stmt) {
+    LoweredExpr selector = lower_expression(stmt->selector.get());
+    make_numeric(selector);
+    coerce_to(selector, ts::ir::IrTypeKind::Int32);
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* end = fn->create_block(fresh_label("on_goto_end"));
+    for (size_t i = 0; i < stmt->targets.size(); ++i) {
+        const std::string& text = stmt->targets[i];
+        BasicBlock* next = fn->create_block(fresh_label("on_goto_chk" + std::to_string(i)));
+        BasicBlock* jump = fn->create_block(fresh_label("on_goto_do" + std::to_string(i)));
+        ts::ir::Value* hit = builder.create_icmp_eq(selector.value, make_int32(static_cast<int32_t>(i + 1)), "on_gt_eq");
+        builder.create_cond_br(hit, jump, next);
+        builder.set_current_block(jump);
+        const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        BasicBlock* target = digits && text.size() <= 9 ? resolve_target_block(std::stoi(text))
+                             : digits                  ? nullptr
+                                                       : resolve_target_block(text);
+        builder.create_br(target ? target : end);
+        builder.set_current_block(next);
+    }
+    builder.create_br(end);
+    builder.set_current_block(end);
+}
+
+// The innermost loop of the EXIT's kind, else the innermost entry of any kind.
+void BasicLowerer::lower_exit(ts::ast::ExitStmt* stmt) {
+    if (loop_exit_stack.empty()) return;
+    BasicBlock* target = loop_exit_stack.back();
+    for (auto it = loop_exit_stack.rbegin(); it != loop_exit_stack.rend(); ++it) {
+        if (loop_exit_kind[*it] == static_cast<int32_t>(stmt->exit_kind)) {
+            target = *it;
+            break;
+        }
+    }
+    builder.create_br(target);
+    continue_in_fresh_block("after_exit");
+}

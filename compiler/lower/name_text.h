@@ -1,0 +1,32 @@
+// Small text rules of BASIC names that several lowering files share: ASCII-only upper-casing
+// (bytes above 127 stay as they are) and type-suffix characters.
+#pragma once
+
+#include <string>
+
+#include "ast/ast.h"
+
+namespace ts::lower {
+
+inline std::string upper_ascii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+inline bool is_suffix_char(char c) {
+    return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@';
+}
+
+// The suffix character a name ends in, or none.
+inline ts::lexer::TypeSuffix trailing_suffix(const std::string& name) {
+    if (!name.empty() && is_suffix_char(name.back())) return static_cast<ts::lexer::TypeSuffix>(name.back());
+    return ts::lexer::TypeSuffix::None;
+}
+
+// The suffix written after an identifier, else one its name ends in.
+inline ts::lexer::TypeSuffix written_suffix(const ts::ast::IdentifierExpr* id) {
+    return id->suffix != ts::lexer::TypeSuffix::None ? id->suffix : trailing_suffix(id->name);
+}
+
+}  // namespace ts::lower

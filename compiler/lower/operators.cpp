@@ -1,0 +1,213 @@
+// Operators: concatenation and string comparison through the runtime, arithmetic in the common
+// kind of the operands (DOUBLE > SINGLE > CURRENCY > LONG > INTEGER), "/" always floating,
+// checked "\" and MOD, "^" through the runtime, comparisons giving 0 or -1, bitwise logic on
+// 64-bit integers.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ast::BinaryExpr;
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using Op = BinaryExpr::Op;
+
+namespace {
+
+bool is_float(IrTypeKind k) { return k == IrTypeKind::Float || k == IrTypeKind::Double; }
+
+bool is_comparison(Op op) { return op >= Op::Eq && op <= Op::Ge; }
+bool is_logical(Op op) { return op >= Op::And; }
+
+IrTypeKind kind_of(const BasicLowerer::LoweredExpr& v) {
+    if (!v.type) return IrTypeKind::Int32;
+    return v.type->kind == IrTypeKind::Bool ? IrTypeKind::Int32 : v.type->kind;
+}
+
+IrTypeKind common_kind(IrTypeKind a, IrTypeKind b) {
+    if (a == IrTypeKind::Currency) return is_float(b) ? b : IrTypeKind::Currency;
+    if (a == IrTypeKind::Double || b == IrTypeKind::Double) return IrTypeKind::Double;
+    if (a == IrTypeKind::Float || b == IrTypeKind::Float) return IrTypeKind::Float;
+    if (b == IrTypeKind::Currency) return IrTypeKind::Currency;
+    if (a == IrTypeKind::Int64 || b == IrTypeKind::Int64) return IrTypeKind::Int64;
+    return IrTypeKind::Int32;
+}
+
+std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
+    switch (k) {
+    case IrTypeKind::Int64: return IrType::get_int64();
+    case IrTypeKind::Float: return IrType::get_float();
+    case IrTypeKind::Double: return IrType::get_double();
+    case IrTypeKind::Currency: return IrType::get_currency();
+    default: return IrType::get_int32();
+    }
+}
+
+RtSlot string_compare_slot(Op op) {
+    switch (op) {
+    case Op::Eq: return RtSlot::str_eq;
+    case Op::Ne: return RtSlot::str_ne;
+    case Op::Lt: return RtSlot::str_lt;
+    case Op::Gt: return RtSlot::str_gt;
+    case Op::Le: return RtSlot::str_le;
+    default: return RtSlot::str_ge;
+    }
+}
+
+}  // namespace
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
+    LoweredExpr l = lower_expression(bin->left.get());
+    LoweredExpr r = lower_expression(bin->right.get());
+    if (!l.value || !r.value) return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    const Op op = bin->op;
+    if (op == Op::Add && (l.is_string || r.is_string)) return lower_concat(l, r);
+    if (is_comparison(op) && (l.is_string || r.is_string)) {
+        if (l.is_string && r.is_string) return lower_string_compare(bin, l, r);
+        make_numeric(l);
+        make_numeric(r);
+    }
+    if (l.is_string || r.is_string) {
+        report_type_mismatch(l.is_string ? bin->left.get() : bin->right.get());
+        free_if_temp(l);
+        free_if_temp(r);
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    }
+    IrTypeKind k = is_logical(op) ? IrTypeKind::Int64 : common_kind(kind_of(l), kind_of(r));
+    if (op == Op::IntDiv || op == Op::Mod) return lower_checked_int_division(l, r, op == Op::Mod);
+    if (op == Op::Pow) {
+        coerce_to(l, IrTypeKind::Double);
+        coerce_to(r, IrTypeKind::Double);
+        ts::ir::Value* p = builder.create_call(on_demand("operators", "rt_pow", IrType::get_double()),
+                                               {l.value, r.value}, "pow");
+        return LoweredExpr{p, IrType::get_double(), false, false};
+    }
+    if (op == Op::Div && !is_float(k) && k != IrTypeKind::Currency) k = IrTypeKind::Float;
+    coerce_to(l, k);
+    coerce_to(r, k);
+    const bool fl = is_float(k);
+    ts::ir::Value* a = l.value;
+    ts::ir::Value* b = r.value;
+    ts::ir::Value* v = nullptr;
+    auto type = type_of_kind(k);
+    switch (op) {
+    case Op::Add: v = fl ? builder.create_fadd(a, b, "add") : builder.create_add(a, b, "add"); break;
+    case Op::Sub: v = fl ? builder.create_fsub(a, b, "sub") : builder.create_sub(a, b, "sub"); break;
+    case Op::Mul:
+        if (fl) v = builder.create_fmul(a, b, "mul");
+        else if (k == IrTypeKind::Currency)
+            v = builder.create_idiv(builder.create_mul(a, b, "cur_mul_raw"), make_int64(10000), "cur_mul");
+        else v = builder.create_mul(a, b, "mul");
+        break;
+    case Op::Div: {
+        LoweredExpr divisor = r;
+        coerce_to(divisor, IrTypeKind::Double);
+        builder.create_call(on_demand("operators", "rt_check_div_zero", IrType::get_void()), {divisor.value});
+        v = fl ? builder.create_fdiv(a, b, "div")
+               : builder.create_idiv(builder.create_mul(a, make_int64(10000), "cur_div_num"), b, "cur_div");
+        break;
+    }
+    case Op::Eq: v = fl ? builder.create_fcmp_oeq(a, b, "eq") : builder.create_icmp_eq(a, b, "eq"); break;
+    case Op::Ne: v = fl ? builder.create_fcmp_one(a, b, "ne") : builder.create_icmp_ne(a, b, "ne"); break;
+    case Op::Lt: v = fl ? builder.create_fcmp_olt(a, b, "lt") : builder.create_icmp_slt(a, b, "lt"); break;
+    case Op::Gt: v = fl ? builder.create_fcmp_ogt(a, b, "gt") : builder.create_icmp_sgt(a, b, "gt"); break;
+    case Op::Le: v = fl ? builder.create_fcmp_ole(a, b, "le") : builder.create_icmp_sle(a, b, "le"); break;
+    case Op::Ge: v = fl ? builder.create_fcmp_oge(a, b, "ge") : builder.create_icmp_sge(a, b, "ge"); break;
+    case Op::And: v = builder.create_and(a, b, "and"); break;
+    case Op::Or: v = builder.create_or(a, b, "or"); break;
+    case Op::Xor: v = builder.create_xor(a, b, "xor"); break;
+    case Op::Eqv: v = builder.create_not(builder.create_xor(a, b, "eqv_xor"), "eqv"); break;
+    case Op::Imp: v = builder.create_or(builder.create_not(a, "imp_not"), b, "imp"); break;
+    default:
+        warn("binary op not yet supported: " + ts::ast::binary_op_to_string(op));
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    }
+    if (is_comparison(op)) type = IrType::get_int32();
+    return LoweredExpr{v, type, false, false};
+}
+
+// A number joining a string takes its STR$ text, released with the other temporaries.
+BasicLowerer::LoweredExpr BasicLowerer::lower_concat(LoweredExpr l, LoweredExpr r) {
+    make_string(l, "ntostr");
+    make_string(r, "ntostr");
+    ts::ir::Value* joined = builder.create_call(rt(RtSlot::concat), {l.value, r.value}, "concat");
+    free_if_temp(l);
+    free_if_temp(r);
+    return LoweredExpr{joined, IrType::get_string(), true, true};
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_string_compare(BinaryExpr* bin, LoweredExpr l, LoweredExpr r) {
+    ts::ir::Value* c = builder.create_call(rt(string_compare_slot(bin->op)), {l.value, r.value}, "scmp");
+    free_if_temp(l);
+    free_if_temp(r);
+    return LoweredExpr{builder.create_neg(c, "scmp_ts"), IrType::get_int32(), false, false};
+}
+
+// "\" and MOD on integers: floats round halves to even, CURRENCY truncates. Both work at 64 bits
+// unless both operands are INTEGER; a zero divisor raises Division by zero and the most negative
+// LONG divided by -1 raises Overflow. After an error that execution continues from, the result is 0.
+BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
+    const bool narrow = kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
+    const IrTypeKind k = narrow ? IrTypeKind::Int32 : IrTypeKind::Int64;
+    coerce_to(l, IrTypeKind::Int64);
+    coerce_to(r, IrTypeKind::Int64);
+    if (narrow) {
+        coerce_to(l, IrTypeKind::Int32);
+        coerce_to(r, IrTypeKind::Int32);
+    }
+    auto type = type_of_kind(k);
+    const std::string p = remainder ? "mod" : "div";
+    ts::ir::Value* result = make_temp_slot(type, remainder ? "mod_slot" : "idiv_slot");
+    ts::ir::Value* zero = k == IrTypeKind::Int32 ? make_int32(0) : make_int64(0);
+    builder.create_store(zero, result);
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* trap = fn->create_block(fresh_label(p + "_trap"));
+    ts::ir::BasicBlock* safe = fn->create_block(fresh_label(p + "_safe"));
+    ts::ir::BasicBlock* cont = fn->create_block(fresh_label(p + "_cont"));
+    ts::ir::BasicBlock* check = remainder ? safe : fn->create_block(fresh_label(p + "_ovf_chk"));
+    builder.create_cond_br(builder.create_icmp_eq(r.value, zero, p + "_zero"), trap, check);
+    builder.set_current_block(trap);
+    call_rt(RtSlot::raise_error, {make_int32(11)});
+    builder.create_br(cont);
+    if (!remainder) {
+        // The most negative value MOD -1 is 0, which the remainder gives; its quotient overflows.
+        builder.set_current_block(check);
+        ts::ir::BasicBlock* ovf = fn->create_block(fresh_label(p + "_ovf_trap"));
+        ts::ir::Value* minimum = k == IrTypeKind::Int32 ? make_int32(INT32_MIN) : make_int64(INT64_MIN);
+        ts::ir::Value* minus_one = k == IrTypeKind::Int32 ? make_int32(-1) : make_int64(-1);
+        ts::ir::Value* is_min = builder.create_icmp_eq(l.value, minimum, "div_is_min");
+        ts::ir::Value* is_neg1 = builder.create_icmp_eq(r.value, minus_one, "div_is_neg1");
+        builder.create_cond_br(builder.create_and(is_min, is_neg1, "div_ovf"), ovf, safe);
+        builder.set_current_block(ovf);
+        call_rt(RtSlot::raise_error, {make_int32(6)});
+        builder.create_br(cont);
+    }
+    builder.set_current_block(safe);
+    ts::ir::Value* v = remainder ? builder.create_mod(l.value, r.value, "mod")
+                                 : builder.create_idiv(l.value, r.value, "idiv");
+    builder.create_store(v, result);
+    builder.create_br(cont);
+    builder.set_current_block(cont);
+    return LoweredExpr{builder.create_load(result, p + "_result"), type, false, false};
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
+    LoweredExpr v = lower_expression(un->operand.get());
+    if (!v.value) return v;
+    if (v.is_string) {
+        if (un->op == ts::ast::UnaryExpr::Op::Plus) return v;
+        report_type_mismatch(un->operand.get());
+        free_if_temp(v);
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    }
+    const IrTypeKind k = kind_of(v);
+    switch (un->op) {
+    case ts::ast::UnaryExpr::Op::Plus: return v;
+    case ts::ast::UnaryExpr::Op::Minus:
+        v.value = is_float(k) ? builder.create_fneg(v.value, "neg") : builder.create_neg(v.value, "neg");
+        return v;
+    default:
+        if (is_float(k) || k == IrTypeKind::Currency) coerce_to(v, IrTypeKind::Int64);
+        v.value = builder.create_not(v.value, "not");
+        v.type = type_of_kind(kind_of(v));
+        return v;
+    }
+}
