@@ -37,6 +37,18 @@ ConstVal double_const(double d) {
     return c;
 }
 
+ConstVal single_const(double d) {
+    ConstVal c;
+    c.kind = 2;
+    c.dval = static_cast<float>(d);
+    return c;
+}
+
+// Floating results keep SINGLE precision unless a DOUBLE took part, as at run time.
+ConstVal floating_const(double d, const ConstVal& l, const ConstVal& r) {
+    return l.kind == 3 || r.kind == 3 ? double_const(d) : single_const(d);
+}
+
 ConstVal text_const(std::string text) {
     ConstVal c;
     c.kind = 5;
@@ -89,12 +101,12 @@ bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& 
         if (is_integer_kind(l) && is_integer_kind(r)) {
             out = classify(wrap_op(op, il, ir));
         } else {
-            out = double_const(op == Op::Add ? dl + dr : op == Op::Sub ? dl - dr : dl * dr);
+            out = floating_const(op == Op::Add ? dl + dr : op == Op::Sub ? dl - dr : dl * dr, l, r);
         }
         return true;
     case Op::Div:
         if (dr == 0.0) return false;
-        out = double_const(dl / dr);
+        out = floating_const(dl / dr, l, r);
         return true;
     case Op::IntDiv:
     case Op::Mod:
@@ -211,7 +223,7 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         switch (v.kind) {
         case ts::lexer::NumericValue::Integer: out = classify(v.int_value); return true;
         case ts::lexer::NumericValue::Long: out = classify(v.long_value); return true;
-        case ts::lexer::NumericValue::Single: out = double_const(static_cast<double>(v.single_value)); return true;
+        case ts::lexer::NumericValue::Single: out = single_const(v.single_value); return true;
         case ts::lexer::NumericValue::Double: out = double_const(v.double_value); return true;
         default: return false;
         }
@@ -232,7 +244,7 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         if (un->op == ts::ast::UnaryExpr::Op::Plus) out = v;
         else if (un->op == ts::ast::UnaryExpr::Op::Not) out = classify(~const_i64(v));
         else if (is_integer_kind(v)) out = classify(static_cast<int64_t>(0 - static_cast<uint64_t>(v.ival)));
-        else out = double_const(-const_dbl(v));
+        else out = v.kind == 2 ? single_const(-v.dval) : double_const(-const_dbl(v));
         return true;
     }
     if (auto* bin = dynamic_cast<BinaryExpr*>(expr)) {

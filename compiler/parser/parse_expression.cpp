@@ -239,6 +239,7 @@ ExprPtr Parser::parse_primary() {
             operand = parse_function_call(name);
         } else {
             auto id = node_at<ast::IdentifierExpr>(*this);
+            id->span.start = start;  // node_at took the position after the name
             id->name = name;
             id->suffix = suffix;
             operand = std::move(id);
