@@ -10,13 +10,24 @@ std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> eleme
     return type;
 }
 
-std::shared_ptr<IrType> IrType::get_void() { return make_type(IrTypeKind::Void); }
-std::shared_ptr<IrType> IrType::get_int32() { return make_type(IrTypeKind::Int32); }
-std::shared_ptr<IrType> IrType::get_int64() { return make_type(IrTypeKind::Int64); }
-std::shared_ptr<IrType> IrType::get_float() { return make_type(IrTypeKind::Float); }
-std::shared_ptr<IrType> IrType::get_double() { return make_type(IrTypeKind::Double); }
-std::shared_ptr<IrType> IrType::get_string() { return make_type(IrTypeKind::String); }
-std::shared_ptr<IrType> IrType::get_currency() { return make_type(IrTypeKind::Currency); }
+// The scalar getters hand out one shared object per kind: nothing changes a scalar type once it
+// is made, and a fresh allocation for every value of a large program dominated its compile.
+namespace {
+std::shared_ptr<IrType> shared_scalar(IrTypeKind kind) {
+    static std::shared_ptr<IrType> made[256];
+    auto& type = made[static_cast<uint8_t>(kind)];
+    if (!type) type = make_type(kind);
+    return type;
+}
+}  // namespace
+
+std::shared_ptr<IrType> IrType::get_void() { return shared_scalar(IrTypeKind::Void); }
+std::shared_ptr<IrType> IrType::get_int32() { return shared_scalar(IrTypeKind::Int32); }
+std::shared_ptr<IrType> IrType::get_int64() { return shared_scalar(IrTypeKind::Int64); }
+std::shared_ptr<IrType> IrType::get_float() { return shared_scalar(IrTypeKind::Float); }
+std::shared_ptr<IrType> IrType::get_double() { return shared_scalar(IrTypeKind::Double); }
+std::shared_ptr<IrType> IrType::get_string() { return shared_scalar(IrTypeKind::String); }
+std::shared_ptr<IrType> IrType::get_currency() { return shared_scalar(IrTypeKind::Currency); }
 
 std::string IrType::to_string() const {
     std::string out;

@@ -17,7 +17,7 @@ const std::string kSmokeOutput =
 
 // A program that calls `callee` (when given) and prints the smoke line through the runtime.
 std::string program_asm(const std::string& callee = "") {
-    std::string text = read_file(kSourceRoot / "examples" / "smoke" / "smoke.asm");
+    std::string text = read_file(kSourceRoot / "tests" / "driver" / "smoke.asm");
     if (callee.empty()) return text;
     std::string call = "    call " + callee + "\n";
     text.insert(text.find("    lea rcx, [msg]"), call);

@@ -46,7 +46,8 @@ TEST(IrType, EveryKindHasItsTextSizeAndClass) {
     }
 }
 
-TEST(IrType, FactoriesMakeNewObjectsOfTheirKind) {
+// The scalar factories may share one object per kind; a type is never changed after it is made.
+TEST(IrType, FactoriesGiveTypesOfTheirKind) {
     const std::pair<std::shared_ptr<IrType> (*)(), IrTypeKind> factories[] = {
         {IrType::get_void, IrTypeKind::Void},     {IrType::get_int32, IrTypeKind::Int32},
         {IrType::get_int64, IrTypeKind::Int64},   {IrType::get_float, IrTypeKind::Float},
@@ -57,7 +58,6 @@ TEST(IrType, FactoriesMakeNewObjectsOfTheirKind) {
         auto a = factory();
         auto b = factory();
         EXPECT_EQ(a->kind, kind);
-        EXPECT_NE(a.get(), b.get());
         EXPECT_TRUE(*a == *b);
         EXPECT_FALSE(a->element_type);
         EXPECT_EQ(a->size, 0u);
