@@ -159,7 +159,7 @@ void rt_str_fixed_assign(char *buffer, int32_t length, const char *value) {
     if (buffer == NULL || length < 0) return;
     int32_t n = rt_str_length(value);
     if (n > length) n = length;
-    memcpy(buffer, rt_str_text(value), (size_t)n);
+    memmove(buffer, rt_str_text(value), (size_t)n); /* the value may be this buffer */
     memset(buffer + n, ' ', (size_t)(length - n));
     buffer[length] = '\0';
 }
