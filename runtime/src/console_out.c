@@ -1,4 +1,4 @@
-/* Standard output of a generated program.
+/* Standard output and standard error of a generated program.
  *
  * Text is CP437 bytes. When standard output is a file or a pipe it is written there unchanged
  * with WriteFile (WriteConsoleA fails on redirected handles), so that a program's output can be
@@ -6,8 +6,10 @@
 #include <stdint.h>
 #include <windows.h>
 
-void rt_con_write(const char *bytes, int64_t count) {
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+#include "rt_internal.h"
+
+static void write_handle(DWORD which, const char *bytes, int64_t count) {
+    HANDLE out = GetStdHandle(which);
     if (out == NULL || out == INVALID_HANDLE_VALUE || bytes == NULL) return;
     while (count > 0) {
         DWORD chunk = count > 0x10000 ? 0x10000 : (DWORD)count;
@@ -17,3 +19,7 @@ void rt_con_write(const char *bytes, int64_t count) {
         count -= written;
     }
 }
+
+void rt_con_write(const char *bytes, int64_t count) { write_handle(STD_OUTPUT_HANDLE, bytes, count); }
+
+void rt_err_write(const char *bytes, int64_t count) { write_handle(STD_ERROR_HANDLE, bytes, count); }

@@ -2,6 +2,8 @@
  * A module's READ and RESTORE count from the number of items pushed before its own. */
 #include <stdint.h>
 
+#include "rt_public.h"
+
 static int32_t g_item_count;
 
 int32_t rt_data_count(void) { return g_item_count; }

@@ -5,6 +5,8 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include "rt_public.h"
+
 static int32_t *g_ids;
 static size_t g_count;
 static size_t g_capacity;

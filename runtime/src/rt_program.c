@@ -35,6 +35,7 @@ void rt_screen_safe(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 }
 
 void rt_exit(int code) {
+    rt_printer_flush();
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     if (g_output_mode == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE)
         FlushFileBuffers(out);

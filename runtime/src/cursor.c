@@ -1,0 +1,49 @@
+/* The output column of a text device (the console, the printer).
+ *
+ * Wrapping is lazy: after the last column is filled the column equals the width, and the line
+ * break is written only when more text follows, so an 80-character line ends with one CR LF,
+ * not two. CR and LF in the text itself return the column to the start. */
+#include "rt_internal.h"
+
+enum { NO_WRAP_WIDTH = 255, ZONE_WIDTH = 14 };
+
+static int wraps(const rt_cursor *c) { return c->width > 0 && c->width < NO_WRAP_WIDTH; }
+
+void rt_cursor_newline(rt_cursor *c) {
+    c->write("\r\n", 2);
+    c->column = 0;
+}
+
+void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count) {
+    int64_t start = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        char ch = bytes[i];
+        if (ch == '\r' || ch == '\n') {
+            c->column = 0;
+            continue;
+        }
+        if (wraps(c) && c->column >= c->width) {
+            c->write(bytes + start, i - start);
+            start = i;
+            rt_cursor_newline(c);
+        }
+        c->column++;
+    }
+    c->write(bytes + start, count - start);
+}
+
+/* A number never starts on one line and ends on the next. */
+void rt_cursor_number(rt_cursor *c, const char *text, int count) {
+    if (wraps(c) && c->column > 0 && c->column + count > c->width) rt_cursor_newline(c);
+    rt_cursor_text(c, text, count);
+}
+
+void rt_cursor_next_zone(rt_cursor *c) {
+    int32_t next = (c->column / ZONE_WIDTH + 1) * ZONE_WIDTH;
+    if (wraps(c) && next >= c->width) {
+        rt_cursor_newline(c);
+        return;
+    }
+    static const char blanks[ZONE_WIDTH] = "              ";
+    rt_cursor_text(c, blanks, next - c->column);
+}

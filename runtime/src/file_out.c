@@ -1,0 +1,88 @@
+/* PRINT # and WRITE #. File value 0 is the console, which is how WRITE without a file number
+ * arrives; numbered files do not exist yet, so every other value is "Bad file name or number"
+ * rather than output that silently goes nowhere. */
+#include "rt_internal.h"
+
+static rt_cursor *target(int32_t file) {
+    if (file == 0) return rt_console();
+    rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
+    return NULL;
+}
+
+void rt_file_print_string(int32_t file, const char *s) {
+    if (target(file)) rt_print(0, s, 0);
+}
+
+void rt_file_print_int(int32_t file, int32_t value) {
+    if (target(file)) rt_print_int(value);
+}
+
+void rt_file_print_long(int32_t file, int64_t value) {
+    if (target(file)) rt_print_long(value);
+}
+
+void rt_file_print_single(int32_t file, float value) {
+    if (target(file)) rt_print_single(value);
+}
+
+void rt_file_print_double(int32_t file, double value) {
+    if (target(file)) rt_print_double(value);
+}
+
+void rt_file_print_currency(int32_t file, int64_t count) {
+    if (target(file)) rt_print_currency(count);
+}
+
+void rt_file_print_tab(int32_t file) {
+    rt_cursor *c = target(file);
+    if (c) rt_cursor_next_zone(c);
+}
+
+void rt_file_println(int32_t file) {
+    rt_cursor *c = target(file);
+    if (c) rt_cursor_newline(c);
+}
+
+/* WRITE: items separated by commas, the line ended after the last one. */
+static void write_item(int32_t file, const char *text, int64_t length, int32_t last) {
+    rt_cursor *c = target(file);
+    if (c == NULL) return;
+    rt_cursor_text(c, text, length);
+    if (last)
+        rt_cursor_newline(c);
+    else
+        rt_cursor_text(c, ",", 1);
+}
+
+void rt_file_write_string(int32_t file, const char *s, int32_t last) {
+    rt_text quoted = {0};
+    rt_text_add_char(&quoted, '"');
+    rt_text_add(&quoted, rt_str_text(s), rt_str_length(s));
+    rt_text_add_char(&quoted, '"');
+    write_item(file, quoted.bytes, quoted.length, last);
+    rt_text_release(&quoted);
+}
+
+void rt_file_write_long(int32_t file, int64_t value, int32_t last) {
+    char text[RT_NUMBER_TEXT_MAX];
+    write_item(file, text, rt_format_int64(value, text), last);
+}
+
+void rt_file_write_int(int32_t file, int32_t value, int32_t last) {
+    rt_file_write_long(file, value, last);
+}
+
+void rt_file_write_single(int32_t file, float value, int32_t last) {
+    char text[RT_NUMBER_TEXT_MAX];
+    write_item(file, text, rt_format_single(value, text), last);
+}
+
+void rt_file_write_double(int32_t file, double value, int32_t last) {
+    char text[RT_NUMBER_TEXT_MAX];
+    write_item(file, text, rt_format_double(value, text), last);
+}
+
+void rt_file_write_currency(int32_t file, int64_t count, int32_t last) {
+    char text[RT_NUMBER_TEXT_MAX];
+    write_item(file, text, rt_format_currency(count, text), last);
+}

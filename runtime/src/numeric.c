@@ -1,0 +1,86 @@
+/* Numeric conversions and checks that generated arithmetic calls.
+ *
+ * Rounding to an integer takes halves to the even neighbour (2.5 gives 2, 3.5 gives 4), as the
+ * processor's default mode does for stores into integer variables, so CINT and assignment
+ * agree. A value outside the target's range is Overflow. */
+#include <math.h>
+
+#include "rt_internal.h"
+
+static double round_half_even(double x) {
+    double lower = floor(x);
+    double diff = x - lower;
+    if (diff > 0.5) return lower + 1.0;
+    if (diff < 0.5) return lower;
+    return fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+int32_t rt_cint_dbl(double value) {
+    double r = round_half_even(value);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0;
+    }
+    return (int32_t)r;
+}
+
+/* CURRENCY holds ten-thousandths in 64 bits; 2^63 itself is the first count out of range. */
+int64_t rt_float_to_currency(double value) {
+    double r = round_half_even(value * 10000.0);
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0;
+    }
+    return (int64_t)r;
+}
+
+double rt_int_dbl(double value) { return floor(value); }
+
+double rt_fix_dbl(double value) { return value < 0 ? ceil(value) : floor(value); }
+
+/* A negative base takes only whole exponents, zero no negative one, and a result too large
+ * for DOUBLE is Overflow. */
+double rt_pow(double base, double exponent) {
+    if (base < 0 && exponent != floor(exponent)) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return 0.0;
+    }
+    if (base == 0 && exponent < 0) {
+        rt_raise_error(RT_ERR_DIVISION_BY_ZERO);
+        return 0.0;
+    }
+    double r = pow(base, exponent);
+    if (r - r != 0 && base - base == 0 && exponent - exponent == 0) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0.0;
+    }
+    return r;
+}
+
+void rt_check_div_zero(double divisor) {
+    if (divisor == 0.0) rt_raise_error(RT_ERR_DIVISION_BY_ZERO);
+}
+
+/* The extension integer kinds: the low byte is the kind, bits 8 to 15 the width of a _BIT
+ * field. Values are carried in 64 bits and wrapped to the kind's width when stored. */
+static int64_t wrap_bits(int64_t value, int width, int is_signed) {
+    if (width <= 0 || width >= 64) return value;
+    uint64_t mask = (UINT64_C(1) << width) - 1;
+    uint64_t bits = (uint64_t)value & mask;
+    if (is_signed && (bits >> (width - 1)) != 0) bits |= ~mask;
+    return (int64_t)bits;
+}
+
+int64_t rt_tsint_wrap(int64_t value, int32_t kind) {
+    int width = (kind >> 8) & 0xFF;
+    if (width == 0) width = 1;
+    switch (kind & 0xFF) {
+    case 1: return wrap_bits(value, 8, 1);
+    case 2: return wrap_bits(value, 8, 0);
+    case 3: return wrap_bits(value, 16, 0);
+    case 4: return wrap_bits(value, 32, 0);
+    case 7: return wrap_bits(value, width, 1);
+    case 8: return wrap_bits(value, width, 0);
+    default: return value; /* 5 and 6 are 64 bits wide already */
+    }
+}

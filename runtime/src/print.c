@@ -1,0 +1,73 @@
+/* PRINT to the console: strings as they are, numbers with the sign's blank before and one
+ * blank after, commas to the next 14-column zone, TAB and the line end. The console's cursor
+ * column is kept in every output mode (zones, TAB and wrapping depend on it). */
+#include <string.h>
+
+#include "rt_internal.h"
+
+static rt_cursor g_console = {0, 80, rt_con_write};
+
+rt_cursor *rt_console(void) { return &g_console; }
+
+static int with_blanks(const char *text, int length, char *out) {
+    int n = 0;
+    if (text[0] != '-') out[n++] = ' ';
+    memcpy(out + n, text, (size_t)length);
+    n += length;
+    out[n++] = ' ';
+    return n;
+}
+
+static void print_number_text(const char *text, int length) {
+    char out[RT_NUMBER_TEXT_MAX + 2];
+    rt_cursor_number(&g_console, out, with_blanks(text, length, out));
+}
+
+void rt_print(int32_t unused_a, const char *s, int32_t unused_b) {
+    (void)unused_a;
+    (void)unused_b;
+    rt_cursor_text(&g_console, rt_str_text(s), rt_str_length(s));
+}
+
+void rt_print_long(int64_t value) {
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number_text(text, rt_format_int64(value, text));
+}
+
+void rt_print_int(int32_t value) { rt_print_long(value); }
+
+void rt_print_single(float value) {
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number_text(text, rt_format_single(value, text));
+}
+
+void rt_print_double(double value) {
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number_text(text, rt_format_double(value, text));
+}
+
+void rt_print_currency(int64_t count) {
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number_text(text, rt_format_currency(count, text));
+}
+
+void rt_print_tab(void) { rt_cursor_next_zone(&g_console); }
+
+void rt_println(void) { rt_cursor_newline(&g_console); }
+
+/* TAB(n): blanks up to column n (1-based), on the next line when the cursor is already past
+ * it. Columns beyond the width wrap around it and columns below 1 count as 1, as in classic
+ * BASIC. */
+char *rt_tab(int32_t column) {
+    int32_t width = g_console.width;
+    if (column < 1) column = 1;
+    if (width > 0 && column > width) column = (column - 1) % width + 1;
+    int32_t current = g_console.column + 1;
+    if (current <= column) return rt_space(column - current);
+    char *s = rt_str_alloc(2 + (int64_t)column - 1);
+    if (rt_str_length(s) != column + 1) return s;
+    s[0] = '\r';
+    s[1] = '\n';
+    memset(s + 2, ' ', (size_t)column - 1);
+    return s;
+}

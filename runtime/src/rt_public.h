@@ -1,0 +1,121 @@
+/* The routines generated programs call, with the C types of their IR types: i32 int32_t,
+ * i64 int64_t, f32 float, f64 double, currency int64_t (a count of ten-thousandths), string a
+ * char* to zero-terminated CP437 text (NULL reads as ""). A string result is a new string the
+ * caller owns (release it with rt_string_free) unless its line says otherwise. */
+#ifndef TSL6_RT_PUBLIC_H
+#define TSL6_RT_PUBLIC_H
+
+#include <stdint.h>
+
+/* Program start and end (rt_program.c) */
+void rt_init(void);
+void rt_init_mode(int32_t mode);
+void rt_screen_safe(int32_t left, int32_t top, int32_t right, int32_t bottom);
+void rt_end(void);
+void rt_system(void);
+
+/* Lines, GOSUB and DATA (rt_lines.c, rt_gosub.c, rt_data.c) */
+void rt_update_line(int32_t basic_line);
+void rt_src_line(int32_t source_line);
+void rt_gosub_push(int32_t id);
+int32_t rt_gosub_pop(void);
+int32_t rt_data_count(void);
+
+/* Run-time errors (errors.c) */
+void rt_raise_error(int32_t number);
+int32_t rt_check_error(void);
+int32_t rt_err_unwinding(void);
+int32_t rt_is_error_trapping(void);
+int32_t rt_onerror_setjmp(void);
+void rt_set_resume_cont(int32_t id);
+int32_t rt_err(void);
+int32_t rt_erl(void);
+
+/* Strings (strings.c) */
+char *rt_strdup_pub(const char *s);
+void rt_string_free(char *s);          /* frees only strings the runtime made; NULL is fine */
+char *rt_concat(const char *left, const char *right);
+int32_t rt_strcmp(const char *a, const char *b);  /* <0, 0, >0 by CP437 byte values */
+int32_t rt_stricmp(const char *a, const char *b); /* the same with ASCII letters folded */
+int32_t rt_str_eq(const char *a, const char *b);  /* each comparison gives 1 or 0 */
+int32_t rt_str_ne(const char *a, const char *b);
+int32_t rt_str_lt(const char *a, const char *b);
+int32_t rt_str_gt(const char *a, const char *b);
+int32_t rt_str_le(const char *a, const char *b);
+int32_t rt_str_ge(const char *a, const char *b);
+int32_t rt_len(const char *s);
+void rt_str_fixed_assign(char *buffer, int32_t length, const char *value);
+char *rt_str_fixed_pad(const char *value, int32_t length);
+char *rt_fixed_to_str(char *buffer, int32_t length); /* not owned: never released */
+char *rt_space(int32_t count);
+char *rt_chr(int32_t code); /* not owned: one shared string per code */
+
+/* Number text (numfmt.c, val.c): STR$ text has the sign blank and no blank after */
+char *rt_str_int(int32_t value);
+char *rt_str_long(int64_t value);
+char *rt_str_single(float value);
+char *rt_str_double(double value);
+char *rt_str_currency(int64_t count);
+char *rt_strfn_int(int32_t value);
+char *rt_strfn_long(int64_t value);
+char *rt_str_val_fn(double value);
+double rt_val(const char *s);
+
+/* Console output (print.c) */
+void rt_print(int32_t unused_a, const char *s, int32_t unused_b);
+void rt_print_int(int32_t value);
+void rt_print_long(int64_t value);
+void rt_print_single(float value);
+void rt_print_double(double value);
+void rt_print_currency(int64_t count);
+void rt_print_tab(void);
+void rt_println(void);
+char *rt_tab(int32_t column);
+
+/* PRINT # and WRITE # (file_out.c): file 0 is the console; files are not open yet */
+void rt_file_print_string(int32_t file, const char *s);
+void rt_file_print_int(int32_t file, int32_t value);
+void rt_file_print_long(int32_t file, int64_t value);
+void rt_file_print_single(int32_t file, float value);
+void rt_file_print_double(int32_t file, double value);
+void rt_file_print_currency(int32_t file, int64_t count);
+void rt_file_print_tab(int32_t file);
+void rt_file_println(int32_t file);
+void rt_file_write_string(int32_t file, const char *s, int32_t last);
+void rt_file_write_int(int32_t file, int32_t value, int32_t last);
+void rt_file_write_long(int32_t file, int64_t value, int32_t last);
+void rt_file_write_single(int32_t file, float value, int32_t last);
+void rt_file_write_double(int32_t file, double value, int32_t last);
+void rt_file_write_currency(int32_t file, int64_t count, int32_t last);
+
+/* PRINT USING, LPRINT USING, PRINT # USING (using_calls.c); formats and items are not taken
+ * over */
+void rt_print_using_begin(const char *format);
+void rt_print_using_str(const char *s);
+void rt_print_using_dbl(double value);
+void rt_print_using_end(int32_t newline);
+void rt_lprint_using_begin(const char *format);
+void rt_lprint_using_str(const char *s);
+void rt_lprint_using_dbl(double value);
+void rt_lprint_using_end(int32_t newline);
+void rt_print_using_file_begin(int32_t file, const char *format);
+void rt_print_using_file_str(int32_t file, const char *s);
+void rt_print_using_file_dbl(int32_t file, double value);
+void rt_print_using_file_end(int32_t file, int32_t newline);
+
+/* LPRINT (lprint.c): TSL6_PRINTER names the file, else LPT1.TXT beside the program */
+void rt_lprint_string(const char *s);
+void rt_lprint_char(int32_t code);
+void rt_lprint_crlf(void);
+void rt_lprint_set_width(int32_t width);
+
+/* Numbers (numeric.c) */
+int64_t rt_float_to_currency(double value);
+int32_t rt_cint_dbl(double value);
+double rt_int_dbl(double value);
+double rt_fix_dbl(double value);
+double rt_pow(double base, double exponent);
+void rt_check_div_zero(double divisor);
+int64_t rt_tsint_wrap(int64_t value, int32_t kind);
+
+#endif

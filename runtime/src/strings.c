@@ -1,0 +1,182 @@
+/* The string model.
+ *
+ * A string reference is a char* to zero-terminated CP437 text. Strings the runtime makes are
+ * malloc'd with a 16-byte header just before the text: flags, length and a tag derived from
+ * the text's own address, so that a foreign pointer (a constant of the program, whose 32-bit
+ * byte count sits right before it, a fixed-length buffer, a caller's C string) is never taken
+ * for one. rt_string_free frees only tagged heap strings. The header also keeps the length,
+ * which lets text hold CHR$(0); other strings end at their zero byte. */
+#include <stdlib.h>
+#include <string.h>
+
+#include "rt_internal.h"
+
+enum { STR_HEAP = 1, STR_STATIC = 2 };
+
+typedef struct str_header {
+    uint32_t flags;
+    uint32_t reserved;
+    uint32_t length;
+    uint32_t tag;
+} str_header;
+
+static uint32_t tag_for(const char *text) {
+    uint32_t low = (uint32_t)(uintptr_t)text;
+    /* Bit 31 set: no constant's byte count (always below 2^31) can look like a tag. */
+    return ((low * 2654435761u) ^ 0x5B0C1DE5u) | 0x80000000u;
+}
+
+static str_header *header_of(const char *text) {
+    return (str_header *)(void *)(text - sizeof(str_header));
+}
+
+/* Only the 4 bytes before the text are read until the tag matches: for a constant of the
+ * program they are its byte count, and foreign text may sit at any alignment. */
+static const str_header *runtime_header(const char *text) {
+    if (text == NULL) return NULL;
+    uint32_t tag;
+    memcpy(&tag, text - sizeof tag, sizeof tag);
+    return tag == tag_for(text) ? header_of(text) : NULL;
+}
+
+static void mark(str_header *h, uint32_t flags, int64_t length) {
+    char *text = (char *)(h + 1);
+    h->flags = flags;
+    h->reserved = 0;
+    h->length = (uint32_t)length;
+    h->tag = tag_for(text);
+    text[length] = '\0';
+}
+
+int32_t rt_str_length(const char *s) {
+    if (s == NULL) return 0;
+    const str_header *h = runtime_header(s);
+    return h ? (int32_t)h->length : (int32_t)strlen(s);
+}
+
+const char *rt_str_text(const char *s) { return s ? s : ""; }
+
+char *rt_str_alloc(int64_t count) {
+    static char empty_after_error[1];
+    if (count < 0 || count > INT32_MAX) {
+        rt_raise_error(RT_ERR_OUT_OF_STRING_SPACE);
+        return empty_after_error;
+    }
+    str_header *h = malloc(sizeof(str_header) + (size_t)count + 1);
+    if (h == NULL) {
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        return empty_after_error;
+    }
+    mark(h, STR_HEAP, count);
+    return (char *)(h + 1);
+}
+
+char *rt_str_from_bytes(const char *bytes, int64_t count) {
+    char *s = rt_str_alloc(count);
+    if (count > 0 && rt_str_length(s) == count) memcpy(s, bytes, (size_t)count);
+    return s;
+}
+
+char *rt_strdup_pub(const char *s) { return rt_str_from_bytes(rt_str_text(s), rt_str_length(s)); }
+
+void rt_string_free(char *s) {
+    str_header *h = (str_header *)runtime_header(s);
+    if (h == NULL || !(h->flags & STR_HEAP)) return;
+    h->tag = 0;
+    free(h);
+}
+
+char *rt_concat(const char *left, const char *right) {
+    int64_t a = rt_str_length(left), b = rt_str_length(right);
+    char *s = rt_str_alloc(a + b);
+    if (rt_str_length(s) != a + b) return s;
+    memcpy(s, rt_str_text(left), (size_t)a);
+    memcpy(s + a, rt_str_text(right), (size_t)b);
+    return s;
+}
+
+int32_t rt_len(const char *s) { return rt_str_length(s); }
+
+int32_t rt_strcmp(const char *a, const char *b) {
+    int32_t la = rt_str_length(a), lb = rt_str_length(b);
+    int32_t shorter = la < lb ? la : lb;
+    int c = shorter > 0 ? memcmp(rt_str_text(a), rt_str_text(b), (size_t)shorter) : 0;
+    if (c != 0) return c < 0 ? -1 : 1;
+    return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+static unsigned char fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? (unsigned char)(c - 32) : c; }
+
+int32_t rt_stricmp(const char *a, const char *b) {
+    int32_t la = rt_str_length(a), lb = rt_str_length(b);
+    const unsigned char *pa = (const unsigned char *)rt_str_text(a);
+    const unsigned char *pb = (const unsigned char *)rt_str_text(b);
+    for (int32_t i = 0; i < la && i < lb; ++i) {
+        unsigned char ca = fold(pa[i]), cb = fold(pb[i]);
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+int32_t rt_str_eq(const char *a, const char *b) { return rt_strcmp(a, b) == 0; }
+int32_t rt_str_ne(const char *a, const char *b) { return rt_strcmp(a, b) != 0; }
+int32_t rt_str_lt(const char *a, const char *b) { return rt_strcmp(a, b) < 0; }
+int32_t rt_str_gt(const char *a, const char *b) { return rt_strcmp(a, b) > 0; }
+int32_t rt_str_le(const char *a, const char *b) { return rt_strcmp(a, b) <= 0; }
+int32_t rt_str_ge(const char *a, const char *b) { return rt_strcmp(a, b) >= 0; }
+
+char *rt_space(int32_t count) {
+    if (count < 0) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        count = 0;
+    }
+    char *s = rt_str_alloc(count);
+    memset(s, ' ', (size_t)rt_str_length(s));
+    return s;
+}
+
+/* CHR$ results are never released by the program, so each code has one shared string. */
+char *rt_chr(int32_t code) {
+    static struct {
+        str_header header;
+        char text[16];
+    } table[256];
+    static char empty_after_error[1];
+    if (code < 0 || code > 255) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return empty_after_error;
+    }
+    if (table[code].header.tag == 0) {
+        table[code].text[0] = (char)code;
+        mark(&table[code].header, STR_STATIC, 1);
+    }
+    return table[code].text;
+}
+
+/* The buffer holds length bytes and a zero byte after them (length + 1 were allocated); the
+ * value is cut or padded with blanks, as LSET does. */
+void rt_str_fixed_assign(char *buffer, int32_t length, const char *value) {
+    if (buffer == NULL || length < 0) return;
+    int32_t n = rt_str_length(value);
+    if (n > length) n = length;
+    memmove(buffer, rt_str_text(value), (size_t)n); /* the value may be this buffer */
+    memset(buffer + n, ' ', (size_t)(length - n));
+    buffer[length] = '\0';
+}
+
+char *rt_str_fixed_pad(const char *value, int32_t length) {
+    if (length < 0) length = 0;
+    char *s = rt_str_alloc(length);
+    rt_str_fixed_assign(s, rt_str_length(s), value);
+    return s;
+}
+
+/* The buffer itself is the string: it ends in the zero byte rt_str_fixed_assign keeps after
+ * it, and rt_string_free leaves it alone. A buffer holding CHR$(0) reads as a copy instead,
+ * which is never released (the program does not release this result). */
+char *rt_fixed_to_str(char *buffer, int32_t length) {
+    static char empty[1];
+    if (buffer == NULL || length <= 0) return empty;
+    if (memchr(buffer, 0, (size_t)length) == NULL && buffer[length] == '\0') return buffer;
+    return rt_str_from_bytes(buffer, length);
+}

@@ -1,0 +1,105 @@
+/* VAL: the number at the start of a string.
+ *
+ * Blanks, tabs and line feeds are skipped anywhere in the number ("1 000" is 1000). A decimal
+ * number has an optional sign, digits with one point, and an exponent after E or D. &H and &O
+ * (or & alone) read hexadecimal and octal as classic BASIC does: up to 4 digits a 16-bit
+ * INTEGER, up to 8 a 32-bit LONG, so &HFFFF is -1. Reading stops at the first character that
+ * does not belong; no number gives 0. The decimal text is converted by the C library's strtod
+ * on a clean copy, so the value is the correctly rounded double. */
+#include <math.h>
+#include <stdlib.h>
+
+#include "rt_internal.h"
+
+/* MinGW maps strtod to its own C99 version, which needs start-up code generated programs do
+ * not run; msvcrt's is the one wanted. */
+#undef strtod
+
+static int is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+typedef struct scanner {
+    const char *p;
+    const char *end;
+} scanner;
+
+static int peek(scanner *s) {
+    while (s->p < s->end && is_blank(*s->p)) s->p++;
+    return s->p < s->end ? (unsigned char)*s->p : -1;
+}
+
+static int digit_value(int c, int radix) {
+    int v = (c >= '0' && c <= '9') ? c - '0'
+          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+          : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
+    return v < radix ? v : -1;
+}
+
+static double radix_value(scanner *s, int radix) {
+    uint64_t bits = 0;
+    int digits = 0;
+    for (int v; (v = digit_value(peek(s), radix)) >= 0; s->p++, digits++) bits = bits * (uint64_t)radix + (uint64_t)v;
+    if (digits == 0) return 0.0;
+    if (radix == 16 ? digits <= 4 : bits <= 0xFFFF) return (double)(int16_t)(uint16_t)bits;
+    if (radix == 16 ? digits <= 8 : bits <= 0xFFFFFFFFu) return (double)(int32_t)(uint32_t)bits;
+    return (double)(int64_t)bits;
+}
+
+static void copy_digits(scanner *s, rt_text *clean, int *count) {
+    for (int c; (c = peek(s)) >= '0' && c <= '9'; s->p++, ++*count) rt_text_add_char(clean, (char)c);
+}
+
+static void copy_exponent(scanner *s, rt_text *clean) {
+    int c = peek(s);
+    if (c != 'E' && c != 'e' && c != 'D' && c != 'd') return;
+    scanner after = {s->p + 1, s->end};
+    int sign = peek(&after);
+    if (sign == '+' || sign == '-') after.p++;
+    int first = peek(&after);
+    if (first < '0' || first > '9') return;
+    rt_text_add_char(clean, 'e');
+    if (sign == '-') rt_text_add_char(clean, '-');
+    int ignored = 0;
+    copy_digits(&after, clean, &ignored);
+    s->p = after.p;
+}
+
+static double decimal_value(scanner *s) {
+    rt_text clean = {0};
+    int digits = 0;
+    int c = peek(s);
+    if (c == '+' || c == '-') {
+        if (c == '-') rt_text_add_char(&clean, '-');
+        s->p++;
+    }
+    copy_digits(s, &clean, &digits);
+    if (peek(s) == '.') {
+        s->p++;
+        rt_text_add_char(&clean, '.');
+        copy_digits(s, &clean, &digits);
+    }
+    double value = 0.0;
+    if (digits > 0) {
+        copy_exponent(s, &clean);
+        rt_text_add_char(&clean, '\0');
+        value = strtod(clean.bytes, NULL);
+    }
+    if (value - value != 0) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        value = 0.0;
+    }
+    rt_text_release(&clean);
+    return value;
+}
+
+double rt_val(const char *text) {
+    scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
+    if (peek(&s) != '&') return decimal_value(&s);
+    s.p++;
+    int c = peek(&s);
+    if (c == 'H' || c == 'h') {
+        s.p++;
+        return radix_value(&s, 16);
+    }
+    if (c == 'O' || c == 'o') s.p++;
+    return radix_value(&s, 8);
+}

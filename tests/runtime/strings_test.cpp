@@ -1,0 +1,113 @@
+// The string model: heap strings, the program's constants, fixed-length buffers, comparisons.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "test_host.h"
+
+namespace {
+
+std::string text_of(const char* s) { return std::string(s ? s : "", static_cast<size_t>(rt_len(s))); }
+
+std::string take(char* s) {
+    std::string text = text_of(s);
+    rt_string_free(s);
+    return text;
+}
+
+// A string constant as generated programs lay it out: its 32-bit byte count, then the text.
+struct Constant {
+    uint32_t count;
+    char text[12];
+};
+
+TEST(Strings, ConcatenationAndCopiesAreOwnedByTheCaller) {
+    EXPECT_EQ(take(rt_concat("ab", "cd")), "abcd");
+    EXPECT_EQ(take(rt_concat(nullptr, "x")), "x");
+    EXPECT_EQ(take(rt_concat("", nullptr)), "");
+    EXPECT_EQ(take(rt_strdup_pub(nullptr)), "");
+    char* copy = rt_strdup_pub("hello");
+    char* longer = rt_concat(copy, copy);
+    EXPECT_EQ(take(longer), "hellohello");
+    EXPECT_EQ(take(copy), "hello");
+}
+
+TEST(Strings, ConstantsAndForeignTextAreNeverFreed) {
+    Constant constant = {3, "abc"};
+    EXPECT_EQ(rt_len(constant.text), 3);
+    rt_string_free(constant.text);
+    rt_string_free(nullptr);
+    EXPECT_STREQ(constant.text, "abc");
+    EXPECT_EQ(constant.count, 3u);
+}
+
+TEST(Strings, ChrGivesSharedOneByteStringsThatHoldZero) {
+    char* zero = rt_chr(0);
+    EXPECT_EQ(rt_len(zero), 1);
+    EXPECT_EQ(take(rt_concat(zero, "a")), std::string("\0a", 2));
+    rt_string_free(rt_chr(65));
+    EXPECT_STREQ(rt_chr(65), "A");
+    EXPECT_EQ(rt_chr(200), rt_chr(200));
+    EXPECT_EQ(rt_test_catch_exit([] { rt_chr(256); }), 5);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_chr(-1); }), 5);
+}
+
+struct CompareCase {
+    const char* a;
+    const char* b;
+    int order;
+};
+
+TEST(Strings, ComparisonsUseUnsignedBytesAndLength) {
+    const CompareCase cases[] = {
+        {"a", "b", -1}, {"b", "a", 1}, {"a", "a", 0},   {"", "a", -1},
+        {"ab", "a", 1}, {nullptr, "", 0}, {"\x80", "a", 1}, {"Z", "a", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt_strcmp(c.a, c.b), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(rt_str_eq(c.a, c.b), c.order == 0);
+        EXPECT_EQ(rt_str_ne(c.a, c.b), c.order != 0);
+        EXPECT_EQ(rt_str_lt(c.a, c.b), c.order < 0);
+        EXPECT_EQ(rt_str_gt(c.a, c.b), c.order > 0);
+        EXPECT_EQ(rt_str_le(c.a, c.b), c.order <= 0);
+        EXPECT_EQ(rt_str_ge(c.a, c.b), c.order >= 0);
+    }
+    EXPECT_EQ(rt_stricmp("abc", "ABC"), 0);
+    EXPECT_EQ(rt_stricmp("abc", "ABD"), -1);
+    EXPECT_EQ(rt_strcmp(rt_chr(0), ""), 1);
+}
+
+TEST(Strings, SpaceRejectsNegativeCounts) {
+    EXPECT_EQ(take(rt_space(3)), "   ");
+    EXPECT_EQ(take(rt_space(0)), "");
+    EXPECT_EQ(rt_test_catch_exit([] { rt_space(-1); }), 5);
+}
+
+TEST(Strings, FixedLengthBuffersArePaddedOrCut) {
+    char buffer[6];
+    rt_str_fixed_assign(buffer, 5, nullptr);
+    EXPECT_STREQ(buffer, "     ");
+    rt_str_fixed_assign(buffer, 5, "abcdefg");
+    EXPECT_STREQ(buffer, "abcde");
+    rt_str_fixed_assign(buffer, 5, "ab");
+    EXPECT_STREQ(buffer, "ab   ");
+    char* read = rt_fixed_to_str(buffer, 5);
+    EXPECT_EQ(text_of(read), "ab   ");
+    rt_string_free(read);
+    EXPECT_STREQ(buffer, "ab   ");
+    EXPECT_EQ(take(rt_str_fixed_pad("ab", 4)), "ab  ");
+    EXPECT_EQ(take(rt_str_fixed_pad("abcdef", 4)), "abcd");
+    EXPECT_EQ(take(rt_str_fixed_pad(nullptr, 3)), "   ");
+}
+
+TEST(Strings, FixedBufferHoldingZeroReadsWhole) {
+    char buffer[4];
+    char* value = rt_concat(rt_chr(0), "a");
+    rt_str_fixed_assign(buffer, 3, value);
+    rt_string_free(value);
+    EXPECT_EQ(text_of(rt_fixed_to_str(buffer, 3)), std::string("\0a ", 3));
+}
+
+}  // namespace
