@@ -1,0 +1,10 @@
+' Number text as PRINT and STR$ write it, for every numeric kind.
+PRINT 1E7, .5, -.25, 1/3, 1/3#
+PRINT 123456789#, 1E+16#, 1D-5, 2.5E-9
+PRINT 1234567!, 12345678!, .0001!, 1.5E-9!
+PRINT 100000000000000#, 9999999999999999#, .1#
+PRINT 0, -0, 32767, -32768, 2147483647&
+PRINT 9007199254740993&, -5000000000&
+c@ = 1.25: PRINT c@, c@ * 4, -c@
+x! = 2 / 3: y# = 2 / 3#: PRINT x!; y#
+PRINT 1; -1; 0.5; -0.5
