@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <fstream>
 #include <sstream>
 
@@ -36,8 +35,9 @@ Outcome analyse(const std::string& source) {
     ts::parser::Parser parser(tokens);
     parser.set_error_handler([&](const ts::parser::ParserError& e) { note("Parser: ", e.what(), e.location); });
     parser.source_text = source;
+    std::size_t lexer_errors = out.lines.size();
     auto program = parser.parse_program();
-    if (!out.lines.empty() && parser.error_count) {
+    if (lexer_errors > 0 || parser.error_count > 0) {
         out.ok = false;
         return out;
     }
@@ -52,13 +52,13 @@ Outcome analyse(const std::string& source) {
     return out;
 }
 
-// A case whose program the parser cannot read yet is left out with a note: it says nothing about
-// semantic analysis.
+// Every case must lex and parse: one that does not says nothing about semantic analysis, and
+// fails as a broken case.
 void run_cases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         Outcome out = analyse(c.source);
         if (!out.lines.empty() && out.lines.front().rfind("Semantic", 0) != 0) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": " << out.lines.front() << "\n";
+            ADD_FAILURE() << c.name << ": the program does not reach semantic analysis: " << out.lines.front();
             continue;
         }
         EXPECT_EQ(out.lines, c.lines) << c.name << ":\n" << c.source;
@@ -215,9 +215,9 @@ TEST(SemanticMessages, GuiForms) {
     });
 }
 
-// The test programs of every component and the examples are valid BASIC: analysing them must not
-// fail. Programs that are meant to fail (NAME.err beside them) and files the parser rejects are
-// skipped.
+// The test programs of every component and the examples are valid BASIC: they must lex and parse,
+// and analysing them must not fail. Programs that are meant to fail (NAME.err beside them) are
+// left out.
 TEST(SemanticCorpus, ProgramsAnalyseWithoutFalseErrors) {
     namespace fs = std::filesystem;
     int analysed = 0;
@@ -235,7 +235,10 @@ TEST(SemanticCorpus, ProgramsAnalyseWithoutFalseErrors) {
             text << in.rdbuf();
             Outcome out = analyse(text.str());
             bool parsed = out.ok || out.lines.empty() || out.lines.front().rfind("Semantic", 0) == 0;
-            if (!parsed) continue;
+            if (!parsed) {
+                ADD_FAILURE() << path.string() << " does not reach semantic analysis: " << out.lines.front();
+                continue;
+            }
             ++analysed;
             for (const auto& line : out.lines)
                 EXPECT_NE(line.rfind("Semantic error: ", 0), 0u) << path.string() << ": " << line;
