@@ -10,6 +10,7 @@ constexpr int kDropped = -1;
 constexpr int kOpen = 1;         // the level belongs to an $IF block
 constexpr int kElseSeen = 2;
 constexpr int kBranchTaken = 4;  // a branch was selected while the enclosing level was kept
+constexpr std::size_t kPredefinedCount = 10;  // $LET never changes these
 
 struct Level {
     int state = 0;
@@ -166,13 +167,7 @@ void ConditionalPass::let_rule(const std::string& u) {
         if (c != '.' && (c < '0' || c > 'Z')) return report("Invalid value");
         value += c;
     }
-    for (std::size_t i = 10; i < g_pp_defs.size(); ++i) {
-        if (g_pp_defs[i].first == name) {
-            g_pp_defs[i].second = value;
-            return;
-        }
-    }
-    g_pp_defs.emplace_back(name, value);
+    g_pp_defs.set(name, value, kPredefinedCount);
 }
 
 }  // namespace
