@@ -22,7 +22,8 @@ public:
     std::string run(const std::string& text);
 
 private:
-    void line(const std::string& raw);
+    void line(std::string_view raw);
+    void meta_line(const std::string& raw);
     void if_rule(const std::string& u);
     void else_rule();
     void else_if_rule(const std::string& rest);
@@ -62,7 +63,7 @@ std::string ConditionalPass::run(const std::string& text) {
     while (begin < text.size()) {
         std::size_t end = text.find('\n', begin);
         if (end == std::string::npos) end = text.size();
-        line(text.substr(begin, end - begin));
+        line(std::string_view(text).substr(begin, end - begin));
         begin = end + 1;
     }
     if (levels_.size() > 1) g_pp_errors.push_back("$IF without $END IF");
@@ -70,8 +71,22 @@ std::string ConditionalPass::run(const std::string& text) {
     return std::move(out_);
 }
 
-void ConditionalPass::line(const std::string& raw) {
+// Every meta-command of this pass begins with a dollar sign after the blanks.
+bool may_be_meta(std::string_view raw) {
+    std::size_t first = raw.find_first_not_of(" \t\r");
+    return first != std::string_view::npos && raw[first] == '$';
+}
+
+void ConditionalPass::line(std::string_view raw) {
     if (++line_number_ > 1) out_ += '\n';
+    if (!may_be_meta(raw)) {
+        if (levels_.back().state == 0) out_ += raw;
+        return;
+    }
+    meta_line(std::string(raw));
+}
+
+void ConditionalPass::meta_line(const std::string& raw) {
     std::string u = upper(pp_trim(raw));
     if (starts_with(u, "$IF ")) return if_rule(u);
     if (u == "$ELSE") return else_rule();

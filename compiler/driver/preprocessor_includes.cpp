@@ -208,6 +208,15 @@ uint32_t count_lines(const std::string& text) {
     return n;
 }
 
+// An unchanged line; source_line is its line in the main file (0 inside an included file). The
+// main file keeps a missing final line end, so that a string left open at the very end of the
+// program is still seen as unterminated.
+void keep_line(std::string& out, std::string_view line, bool without_line_end, uint32_t source_line) {
+    out += line;
+    if (!without_line_end) out += '\n';
+    if (source_line != 0) g_pp_line_map.add(source_line, 1, true);
+}
+
 }  // namespace
 
 void SourceLineMap::add(uint32_t source_line, uint32_t count, bool exact) {
@@ -254,9 +263,14 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
         std::size_t end = text.find('\n', begin);
         bool last_unterminated = end == std::string::npos;
         if (last_unterminated) end = text.size();
-        std::string line = text.substr(begin, end - begin);
+        std::string_view view = std::string_view(text).substr(begin, end - begin);
         begin = end + 1;
         ++line_number;
+        if (view.find('$') == std::string_view::npos) {  // neither $LIB nor $INCLUDE
+            keep_line(out, view, last_unterminated && depth == 0, depth == 0 ? line_number : 0);
+            continue;
+        }
+        std::string line(view);
         std::string up = upper(line);
 
         std::optional<Expansion> expansion;
@@ -277,11 +291,7 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
             if (depth == 0) g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact && code.empty());
             continue;
         }
-        out += line;
-        // The main file keeps a missing final line end, so that a string left open at the very
-        // end of the program is still seen as unterminated.
-        if (!(last_unterminated && depth == 0)) out += '\n';
-        if (depth == 0) g_pp_line_map.add(line_number, 1, true);
+        keep_line(out, line, last_unterminated && depth == 0, depth == 0 ? line_number : 0);
     }
     return out;
 }
