@@ -23,6 +23,12 @@ std::string cp437_to_utf8(const std::string& text) {
   return out;
 }
 
+std::string cp437_glyphs_to_utf8(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) append_utf8(out, c == 0 ? ' ' : cp437_unicode[c]);
+  return out;
+}
+
 // One UTF-8 sequence from i; a malformed byte counts as itself and is not a character of ours.
 static uint32_t next_code_point(const std::string& s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i++]);
