@@ -3,8 +3,6 @@
 // housekeeping, redraws the whole screen and sleeps 16 ms.
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "app_state.h"
 #include "change_watch.h"
 #include "compile_job.h"
@@ -21,6 +19,7 @@
 #include "settings.h"
 #include "shell_hooks.h"
 #include "visible_lines.h"
+#include "window_size.h"
 
 static HelpDatabase g_help_db;
 
@@ -63,27 +62,9 @@ static void load_help() {
   if (!g_help_db.Load(folder + host::kPathSep + "help")) g_help_db.Load("help");
 }
 
-void choose_window_size(int& w, int& h) {
-  SDL_Rect area;
-  SDL_DisplayMode mode;
-  int aw = 1024, ah = 768;
-  if (SDL_GetDisplayUsableBounds(0, &area) == 0) aw = area.w, ah = area.h;
-  else if (SDL_GetDesktopDisplayMode(0, &mode) == 0) aw = mode.w, ah = mode.h;
-  int fw = 0, fh = 0;
-  host::window_frame_size(fw, fh);
-  aw = std::max(aw - fw, 320);
-  ah = std::max(ah - fh, 240);
-  int& s = g_app.font_scale;
-  while (s > 1 && (640 * s > aw || 400 * s > ah)) --s;
-  int want_w = g_app.saved_win_w > 0 ? g_app.saved_win_w : 1000 * s;
-  int want_h = g_app.saved_win_h > 0 ? g_app.saved_win_h : 704 * s;
-  w = std::max(std::min(want_w, aw) / (8 * s) * (8 * s), 640 * s);
-  h = std::max(std::min(want_h, ah) / (16 * s) * (16 * s), 400 * s);
-}
-
 static SDL_Surface* load_flash_image() {
-  SDL_Surface* s = host::load_image("flash.png");
-  return s ? s : host::load_image("flash.bmp");
+  SDL_Surface* s = load_image_gdiplus("flash.png");
+  return s ? s : load_image_gdiplus("flash.bmp");
 }
 
 static bool open_window() {

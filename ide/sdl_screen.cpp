@@ -1,6 +1,7 @@
 #include "sdl_screen.h"
 
 #include "app_state.h"
+#include "host/host_window.h"
 
 static void set_colour(uint32_t argb) {
   SDL_SetRenderDrawColor(g_app.renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
@@ -76,3 +77,5 @@ void create_font_textures() {
   g_app.font_tex_smooth = atlas_texture(atlas, SDL_ScaleModeLinear);
   SDL_FreeSurface(atlas);
 }
+
+SDL_Surface* load_image_gdiplus(const std::string& path) { return host::load_image(path); }

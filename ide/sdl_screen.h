@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "screen.h"
 
 class SdlScreen : public ScreenTarget {
@@ -17,5 +19,7 @@ public:
 
 // The 128x256 ARGB atlas: glyph c at ((c mod 16)*8, (c div 16)*16), set bits opaque white.
 SDL_Surface* build_font_atlas();
+// Decodes "flash.png" and the like into a new 32-bit ARGB surface, or null (the host's decoder).
+SDL_Surface* load_image_gdiplus(const std::string& path);
 // Makes font_tex (nearest) and font_tex_smooth (linear) of g_app from the atlas.
 void create_font_textures();

@@ -165,3 +165,57 @@ TEST(Clipboard, CodePageRoundTrip) {
 }
 
 }  // namespace
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <SDL.h>
+#include <stb/stb_image_write.h>
+
+#include "host/host_window.h"
+
+namespace {
+
+TEST_F(DrawingTest, SplashImageDecodesToArgbOrNothing) {
+  const unsigned char rgba[] = {255, 0, 0, 255, 0, 0, 255, 128};
+  std::string png = file("flash.png");
+  ASSERT_TRUE(stbi_write_png(png.c_str(), 2, 1, 4, rgba, 8));
+  SDL_Surface* s = host::load_image(png);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+  const auto* px = static_cast<const uint32_t*>(s->pixels);
+  EXPECT_EQ(px[0], 0xFFFF0000u);
+  EXPECT_EQ(px[1], 0x800000FFu);
+  SDL_FreeSurface(s);
+  EXPECT_EQ(host::load_image(file("missing.png")), nullptr);
+  spit(file("broken.png"), "\x89PNG not really");
+  EXPECT_EQ(host::load_image(file("broken.png")), nullptr);
+  EXPECT_EQ(host::load_image(dir.string()), nullptr);
+}
+
+}  // namespace
+
+#include "window_size.h"
+
+namespace {
+
+TEST_F(DrawingTest, FirstWindowSize) {
+  struct Case { int scale, saved_w, saved_h, area_w, area_h, frame_w, frame_h, scale_out, w, h; };
+  const Case cases[] = {
+      {3, 0, 0, 1350, 690, 0, 0, 1, 1000, 688},      // neither 1920x1200 nor 1280x800 fits
+      {2, 0, 0, 2560, 1440, 0, 0, 2, 2000, 1408},
+      {1, 900, 500, 1024, 768, 0, 0, 1, 896, 496},   // the saved size, in whole cells
+      {1, 0, 0, 1024, 720, 16, 39, 1, 1000, 672},    // a frame takes its share
+      {1, 0, 0, 300, 200, 0, 0, 1, 640, 400},        // never below the minimum
+  };
+  for (const Case& c : cases) {
+    g_app.font_scale = c.scale;
+    g_app.saved_win_w = c.saved_w;
+    g_app.saved_win_h = c.saved_h;
+    int w, h;
+    fit_window_size(c.area_w, c.area_h, c.frame_w, c.frame_h, w, h);
+    EXPECT_EQ(g_app.font_scale, c.scale_out) << c.area_w << "x" << c.area_h;
+    EXPECT_EQ(w, c.w) << c.area_w << "x" << c.area_h;
+    EXPECT_EQ(h, c.h) << c.area_w << "x" << c.area_h;
+  }
+}
+
+}  // namespace
