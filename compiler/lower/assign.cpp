@@ -32,6 +32,7 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
         return;
     }
     Var& var = get_or_create_var(id->name, written_suffix(id));
+    if (lower_string_append(stmt, var)) return;
     LoweredExpr v = lower_expression(stmt->value.get());
     if (!v.value) return;
     if (var.type->kind != IrTypeKind::String) {

@@ -62,6 +62,7 @@ class FunctionStmt;
 class DataStmt;
 class DefTypeStmt;
 class LabelStmt;
+class RandomizeStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -385,4 +386,9 @@ public:
     void push_loop_exit(ts::ir::BasicBlock* exit, int32_t kind);
     void pop_loop_exit();
     void continue_in_fresh_block(const std::string& prefix);
+
+    // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
+    // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
+    void lower_randomize(ts::ast::RandomizeStmt* stmt);
+    bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
 };
