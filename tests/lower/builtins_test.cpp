@@ -57,16 +57,17 @@ struct KindCase {
     const char* source;
     const char* routine;
     ts::ir::IrTypeKind result;
+    bool long_argument;
 };
 
 TEST(BuiltinCalls, LongValuesKeepTheirWidth) {
     using K = ts::ir::IrTypeKind;
     const KindCase cases[] = {
-        {"PRINT SGN(4294967296&)", "rt_sgn_long", K::Int32},
-        {"PRINT CLNG(2.5)", "rt_clng_dbl", K::Int64},
-        {"PRINT CVL(\"abcd\")", "rt_cvl", K::Int64},
-        {"PRINT ABS(4294967296&)", "rt_abs_int", K::Int64},
-        {"PRINT MKL$(4294967296&)", "rt_mkl", K::String},
+        {"PRINT SGN(4294967296&)", "rt_sgn_long", K::Int32, true},
+        {"PRINT CLNG(2.5)", "rt_clng_dbl", K::Int64, false},
+        {"PRINT CVL(\"abcd\")", "rt_cvl", K::Int64, false},
+        {"PRINT ABS(4294967296&)", "rt_abs_int", K::Int64, true},
+        {"PRINT MKL$(4294967296&)", "rt_mkl", K::String, true},
     };
     for (const auto& c : cases) {
         Lowered l(c.source);
@@ -76,9 +77,7 @@ TEST(BuiltinCalls, LongValuesKeepTheirWidth) {
                 if (inst->opcode == ts::ir::Opcode::Call && inst->operands[0]->name == c.routine) {
                     found = true;
                     EXPECT_EQ(inst->type->kind, c.result) << c.source;
-                    if (std::string(c.routine) != "rt_clng_dbl") {
-                        EXPECT_EQ(inst->operands[1]->type->kind, K::Int64) << c.source;
-                    }
+                    if (c.long_argument) EXPECT_EQ(inst->operands[1]->type->kind, K::Int64) << c.source;
                 }
         EXPECT_TRUE(found) << c.source;
     }
