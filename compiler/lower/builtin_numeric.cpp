@@ -68,7 +68,10 @@ LoweredExpr lower_abs(BuiltinCall& c) {
     if (is_float(k))
         return c.typed_call(low.rt(RtSlot::abs_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "abs");
     if (k == IrTypeKind::Int64) return c.typed_call(low.rt(RtSlot::abs_int_i64), {v.value}, "abs");
-    return c.typed_call(low.rt(RtSlot::abs_int), {low.coerce_to(v, IrTypeKind::Int32)}, "abs");
+    // The routine reads 64 bits, so an INTEGER goes in sign-extended and comes back narrowed.
+    low.coerce_to(v, IrTypeKind::Int32);
+    LoweredExpr wide = c.typed_call(low.rt(RtSlot::abs_int_i64), {low.coerce_to(v, IrTypeKind::Int64)}, "abs");
+    return LoweredExpr{low.coerce_to(wide, IrTypeKind::Int32), IrType::get_int32(), false, false};
 }
 
 LoweredExpr lower_sgn(BuiltinCall& c) {
@@ -91,25 +94,21 @@ LoweredExpr lower_clng(BuiltinCall& c) {
     return c.typed_call(c.routine("rt_clng_dbl", IrType::get_int64()), {x}, "clng");
 }
 
-struct MathRow {
+struct SlotRow {
     const char* name;
     RtSlot slot;
     const char* value_name;
 };
 
-const MathRow kMathRows[] = {
+// Through math_call: DOUBLE in and out, SINGLE unless the argument was DOUBLE.
+const SlotRow kMathRows[] = {
     {"SQR", RtSlot::sqr, "sqr"}, {"SIN", RtSlot::sin, "sin"}, {"COS", RtSlot::cos, "cos"},
     {"TAN", RtSlot::tan, "tan"}, {"ATN", RtSlot::atn, "atn"}, {"EXP", RtSlot::exp, "exp"},
     {"LOG", RtSlot::log, "log"}, {"INT", RtSlot::int_dbl, "int"}, {"FIX", RtSlot::fix_dbl, "fix"},
 };
 
-struct ConvertRow {
-    const char* name;
-    RtSlot slot;
-    const char* value_name;
-};
-
-const ConvertRow kConvertRows[] = {
+// DOUBLE in, the routine's own type out.
+const SlotRow kConvertRows[] = {
     {"CINT", RtSlot::cint_dbl, "cint"}, {"CSNG", RtSlot::csng, "csng"}, {"CDBL", RtSlot::cdbl, "cdbl"},
 };
 
@@ -137,12 +136,12 @@ bool lower_packed_number_function(BuiltinCall& c, LoweredExpr& out) {
 bool lower_numeric_function(BuiltinCall& c, LoweredExpr& out) {
     if (c.count() != 1) return false;
     BasicLowerer& low = c.low;
-    for (const MathRow& row : kMathRows) {
+    for (const SlotRow& row : kMathRows) {
         if (!c.name_is(row.name)) continue;
         out = c.math_call(low.rt(row.slot), row.value_name);
         return true;
     }
-    for (const ConvertRow& row : kConvertRows) {
+    for (const SlotRow& row : kConvertRows) {
         if (!c.name_is(row.name)) continue;
         out = c.typed_call(low.rt(row.slot), {c.dbl_arg0()}, row.value_name);
         return true;

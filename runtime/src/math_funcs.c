@@ -22,8 +22,7 @@ static double checked(double result) {
     return result;
 }
 
-/* INTEGER and LONG values both arrive sign-extended to 64 bits and read back from the low
- * bits they need. */
+/* The compiler widens an INTEGER to 64 bits before the call and narrows the result. */
 int64_t rt_abs_int(int64_t value) {
     if (value == INT64_MIN) {
         rt_raise_error(RT_ERR_OVERFLOW);

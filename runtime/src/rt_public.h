@@ -154,7 +154,7 @@ float rt_cvsmbf(const char *s);
 double rt_cvdmbf(const char *s);
 
 /* Numeric functions (math_funcs.c, rnd.c) */
-int64_t rt_abs_int(int64_t value); /* INTEGER arguments arrive sign-extended */
+int64_t rt_abs_int(int64_t value); /* INTEGER arguments are widened by the caller */
 double rt_abs_dbl(double value);
 int64_t rt_abs_currency(int64_t count);
 int32_t rt_sgn_int(int32_t value);

@@ -14,36 +14,32 @@ float rt_timer(void) {
     return (float)(t.wHour * 3600 + t.wMinute * 60 + t.wSecond) + (float)t.wMilliseconds / 1000.0f;
 }
 
-static void two_digits(char *out, int value) {
-    out[0] = (char)('0' + value / 10 % 10);
-    out[1] = (char)('0' + value % 10);
+/* Three numbers of the given digit counts, joined by sep. */
+static char *clock_text(const int values[3], const int digits[3], char sep) {
+    char text[16];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) text[n++] = sep;
+        for (int d = digits[i], v = values[i]; d > 0; --d, v /= 10) text[n + d - 1] = (char)('0' + v % 10);
+        n += digits[i];
+    }
+    return rt_str_unowned(text, n);
 }
 
 /* mm-dd-yyyy */
 char *rt_date_str(void) {
     SYSTEMTIME t;
     GetLocalTime(&t);
-    char text[10];
-    two_digits(text, t.wMonth);
-    text[2] = '-';
-    two_digits(text + 3, t.wDay);
-    text[5] = '-';
-    two_digits(text + 6, t.wYear / 100);
-    two_digits(text + 8, t.wYear % 100);
-    return rt_str_unowned(text, 10);
+    const int values[3] = {t.wMonth, t.wDay, t.wYear}, digits[3] = {2, 2, 4};
+    return clock_text(values, digits, '-');
 }
 
 /* hh:mm:ss */
 char *rt_time_str(void) {
     SYSTEMTIME t;
     GetLocalTime(&t);
-    char text[8];
-    two_digits(text, t.wHour);
-    text[2] = ':';
-    two_digits(text + 3, t.wMinute);
-    text[5] = ':';
-    two_digits(text + 6, t.wSecond);
-    return rt_str_unowned(text, 8);
+    const int values[3] = {t.wHour, t.wMinute, t.wSecond}, digits[3] = {2, 2, 2};
+    return clock_text(values, digits, ':');
 }
 
 /* The command line after the program's own name, without the blanks that separate them, in

@@ -8,3 +8,4 @@ PRINT CLNG(2.5); CLNG(3.5); CLNG(-2.5); CLNG(4294967296.5#); CLNG(y&); CLNG(x%)
 PRINT SQR(16); SQR(2); SQR(2#); EXP(0); EXP(1); LOG(1); LOG(EXP(2))
 PRINT SIN(0); COS(0); TAN(0); ATN(1) * 4; ATN(1#) * 4
 PRINT CSNG(1# / 3); CDBL(1.5); CSNG(2.5#); abs(-1.5#); Sgn(-0)
+PRINT ABS(x% * 1); ABS(x% - 1); SGN(x% * 1); ABS(-2147483647)
