@@ -62,6 +62,7 @@ class FunctionStmt;
 class DataStmt;
 class DefTypeStmt;
 class LabelStmt;
+class RandomizeStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -360,7 +361,6 @@ public:
     void lower_mid(ts::ast::MidStmt* stmt);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
     void store_string(LoweredExpr value, ts::ir::Value* target);
-    bool lower_string_append(Var& var, ts::ast::Expr* value);
 
     // Output (print.cpp).
     void lower_print(ts::ast::PrintStmt* stmt);
@@ -386,4 +386,9 @@ public:
     void push_loop_exit(ts::ir::BasicBlock* exit, int32_t kind);
     void pop_loop_exit();
     void continue_in_fresh_block(const std::string& prefix);
+
+    // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
+    // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
+    void lower_randomize(ts::ast::RandomizeStmt* stmt);
+    bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
 };

@@ -67,6 +67,8 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_exit(exit);
     } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(stmt)) {
         lower_mid(mid);
+    } else if (auto* randomize = dynamic_cast<ts::ast::RandomizeStmt*>(stmt)) {
+        lower_randomize(randomize);
     } else if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
         if (dynamic_cast<ts::ast::EndStmt*>(stmt) && gui_used && !inside_procedure) {
             gui_emit_event_loop(true);

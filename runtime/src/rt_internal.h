@@ -23,6 +23,10 @@ void rt_con_write(const char *bytes, int64_t count);
 void rt_err_write(const char *bytes, int64_t count);
 void rt_printer_write(const char *bytes, int64_t count);
 void rt_printer_flush(void);
+/* Standard input, byte by byte (stdin_reader.c): the next byte, -1 at its end; whether a byte
+ * can be read without waiting. */
+int rt_stdin_byte(void);
+int rt_stdin_ready(void);
 /* Ends the process after the runtime's own clean-up; never returns. */
 void rt_exit(int code);
 
@@ -46,6 +50,11 @@ int32_t rt_current_basic_line(void);
 int32_t rt_current_source_line(void);
 int32_t rt_basic_line_source(void);
 
+/* ---- Numbers (numeric.c) ---- */
+
+/* The nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4). */
+double rt_round_half_even(double x);
+
 /* ---- Strings (strings.c) ----
  *
  * A string reference is a char* to zero-terminated CP437 text. Strings the runtime makes carry
@@ -57,6 +66,8 @@ int32_t rt_str_length(const char *s);
 char *rt_str_alloc(int64_t count);
 char *rt_str_from_bytes(const char *bytes, int64_t count);
 const char *rt_str_text(const char *s);
+/* A string the program reads but never releases; it stays valid while later ones are made. */
+char *rt_str_unowned(const char *bytes, int64_t count);
 
 /* ---- Growable byte buffer for building text ---- */
 
@@ -103,6 +114,7 @@ typedef struct rt_cursor {
     int32_t column; /* 0-based; equal to width while a wrap is pending */
     int32_t width;  /* 255 means no wrapping */
     void (*write)(const char *bytes, int64_t count);
+    int32_t row;    /* 0-based; stays on the last row of the screen once text scrolls */
 } rt_cursor;
 
 void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count);
