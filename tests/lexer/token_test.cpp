@@ -128,7 +128,7 @@ TEST(SourceLocations, CountLineFeedsOnly) {
     EXPECT_EQ(cr.column, 4u);
     EXPECT_EQ(cr.offset, 3u);
 
-    SourceLocation at{"prog.bas", 12, 5, 0};
+    SourceLocation at{ts::lexer::file_name_id("prog.bas"), 12, 5, 0};
     EXPECT_EQ(at.to_string(), "prog.bas:12:5");
     EXPECT_EQ(SourceLocation{}.to_string(), ":1:1");
 }
@@ -164,7 +164,7 @@ TEST(Tokens, DebugText) {
 }
 
 TEST(LexerErrors, CarryMessageAndLocation) {
-    LexerError e("Unexpected character: {", SourceLocation{"a.bas", 3, 4, 20});
+    LexerError e("Unexpected character: {", SourceLocation{ts::lexer::file_name_id("a.bas"), 3, 4, 20});
     EXPECT_STREQ(e.what(), "Unexpected character: {");
     EXPECT_EQ(e.location.line, 3u);
     const std::exception& base = e;
