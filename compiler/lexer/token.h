@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "lexer/token_text.h"
+
 namespace ts::lexer {
 
 // The number that stands for a file name in source locations; 0 is the empty name. Names are kept
@@ -123,7 +125,7 @@ struct Token {
     // Logical line: 1 plus the number of Newline tokens before this one.
     uint32_t line_index = 1;
     SourceLocation location;
-    std::string text;
+    TokenText text;
 
     const char* kind_name() const;
     std::string to_string() const;

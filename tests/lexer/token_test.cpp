@@ -216,4 +216,25 @@ TEST(FileNames, OneNumberPerName) {
     EXPECT_EQ(file_name_of(0xFFFFFFFFu), "");
 }
 
+// Both sides of the 15-byte inline limit, through copies, moves and self-assignment.
+TEST(TokenTexts, KeepTheirBytesInlineAndOnTheHeap) {
+    for (std::string text : {std::string(), std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
+                             std::string("with\0nul", 8), std::string(300, 'c')}) {
+        TokenText original(text);
+        EXPECT_EQ(original.size(), text.size());
+        EXPECT_EQ(original, text);
+        TokenText copy = original;
+        TokenText moved = std::move(copy);
+        EXPECT_EQ(moved, text);
+        EXPECT_TRUE(copy.empty());
+        TokenText& self = moved;
+        moved = self;
+        EXPECT_EQ(moved, text);
+        moved = TokenText("other");
+        EXPECT_EQ(moved, "other");
+        EXPECT_EQ(std::string(original) + "!", text + "!");
+        EXPECT_EQ("<" + original, "<" + text);
+    }
+}
+
 }  // namespace
