@@ -32,6 +32,7 @@ class BasicCompiler;
 
 namespace ts::ast {
 class Program;
+class AstNode;
 class Expr;
 class IdentifierExpr;
 class BinaryExpr;
@@ -410,6 +411,8 @@ public:
     void check_byref_kind(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, const Var& var);
     CallArgs lower_call_args(ts::ir::Function* fn, const std::string& proc,
                              const std::vector<std::unique_ptr<ts::ast::Expr>>& args, bool statement);
+    bool check_argument_count(ts::ir::Function* fn, const std::string& proc, const CallArgs& args,
+                              const ts::ast::AstNode* at);
     ts::ir::Value* emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name);
     LoweredExpr lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call);
     LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type);

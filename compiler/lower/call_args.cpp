@@ -122,6 +122,17 @@ void BasicLowerer::pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool
     out.values.push_back(v.value);
 }
 
+// A BASIC procedure reads through every address it expects: a missing argument would make it
+// read and write memory that is no variable at all.
+bool BasicLowerer::check_argument_count(ts::ir::Function* fn, const std::string& proc, const CallArgs& args,
+                                        const ts::ast::AstNode* at) {
+    if (args.values.size() >= fn->params.size()) return true;
+    lowerer_error("Argument count mismatch: " + proc + " takes " + std::to_string(fn->params.size()) +
+                  " argument(s), " + std::to_string(args.values.size()) + " given at " +
+                  std::to_string(at->span.start.line) + ":" + std::to_string(at->span.start.column));
+    return false;
+}
+
 // Changed BYREF copies of the calling procedure reach their callers before a BASIC procedure
 // runs, and are read back after it.
 ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name) {

@@ -10,7 +10,7 @@ using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
 void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
-    if (!stmt->name.empty() && stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
+    if (stmt->name.empty() || stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
     ts::ir::Function* fn = find_user_proc(stmt->name);
     if (!fn && qb64_unsupported_keyword(stmt->name)) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + ts::lower::upper_ascii(stmt->name) +
@@ -27,7 +27,10 @@ void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
         return;
     }
     CallArgs args = lower_call_args(fn, stmt->name, stmt->args, true);
-    emit_procedure_call(fn, args, fn->type->kind == IrTypeKind::Void ? "" : "call_ret");
+    if (!check_argument_count(fn, stmt->name, args, stmt)) return;
+    ts::ir::Value* result = emit_procedure_call(fn, args, fn->type->kind == IrTypeKind::Void ? "" : "call_ret");
+    // A FUNCTION called as a statement: its STRING result is nobody's.
+    if (fn->type->kind == IrTypeKind::String && is_basic_proc(fn)) call_rt(RtSlot::string_free, {result});
 }
 
 // Numbers travel as DOUBLE, strings as they are.

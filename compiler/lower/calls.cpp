@@ -47,6 +47,8 @@ bool BasicLowerer::lower_builtin_function(ts::ast::FunctionCallExpr* call, Lower
 // A user FUNCTION's STRING result is the caller's to release; a library routine's is not.
 BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call) {
     CallArgs args = lower_call_args(fn, call->name, call->arguments, false);
+    if (!check_argument_count(fn, call->name, args, call))
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     ts::ir::Value* value = emit_procedure_call(fn, args, call->name + "_ret");
     if (fn->type->kind == IrTypeKind::Void) {
         lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name +
