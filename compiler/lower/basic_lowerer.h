@@ -32,6 +32,7 @@ class BasicCompiler;
 
 namespace ts::ast {
 class Program;
+class AstNode;
 class Expr;
 class IdentifierExpr;
 class BinaryExpr;
@@ -63,6 +64,13 @@ class DataStmt;
 class DefTypeStmt;
 class LabelStmt;
 class RandomizeStmt;
+class GosubStmt;
+class OnGosubStmt;
+class ReturnStmt;
+class CallStmt;
+class SharedStmt;
+class DeclareStmt;
+class DeclareLibraryBlock;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -80,6 +88,15 @@ public:
     struct LabelLineInfo {
         ts::ir::BasicBlock* block = nullptr;
         int32_t line = 0;
+    };
+
+    // A BYREF parameter while its procedure runs: the caller's address, the local copy the body
+    // works on, and the value last exchanged with the caller (param_refs.cpp).
+    struct ParamRef {
+        ts::ir::Value* ref_slot = nullptr;
+        ts::ir::Value* local = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        ts::ir::Value* snapshot = nullptr;
     };
 
     struct LoweredExpr {
@@ -161,6 +178,22 @@ public:
     ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
     size_t var_init_index = 0;
     std::string current_proc_name;
+
+    // --- Procedure signatures, keyed by sub_fn_key (proc_signatures.cpp) ---
+    std::unordered_map<std::string, ts::ir::Function*> user_procs;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
+    std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
+    std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
+    std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
+    std::set<ts::ir::Function*> library_functions;
+
+    // --- The procedure body being lowered (proc_bodies.cpp, param_refs.cpp) ---
+    std::unordered_map<std::string, Var> module_variables;  // the main program's, for procedures
+    std::unordered_set<std::string> module_shared_scalars;  // keys DIM SHARED makes visible
+    std::vector<ParamRef> param_refs;
+    bool copy_back = false;
+    std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
+    ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
 
     // --- Line and label blocks of the function being lowered ---
     std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
@@ -248,6 +281,7 @@ public:
     int32_t recorded_line(const ts::ir::BasicBlock* block) const;
     ts::ir::BasicBlock* resolve_target_block(int32_t line);
     ts::ir::BasicBlock* resolve_target_block(const std::string& label);
+    ts::ir::BasicBlock* resolve_target_text(const std::string& text);
 
     // The program function (program_function.cpp, event_frame.cpp, statement_loop.cpp).
     void create_program_function(ts::ast::Program* program);
@@ -294,6 +328,7 @@ public:
     void lower_statement(ts::ast::Stmt* stmt);
     void lower_program_end(RtSlot ending);
     void lower_label(ts::ast::LabelStmt* label);
+    void lower_procedure_exit();
     void emit_event_check();
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
@@ -306,6 +341,86 @@ public:
     void gui_emit_event_loop(bool wait);
     void lower_sub_body(ts::ast::SubStmt* sub);
     void lower_function_body(ts::ast::FunctionStmt* fn);
+
+    // Procedure signatures (proc_signatures.cpp).
+    static std::string sub_fn_key(const std::string& name);
+    std::shared_ptr<ts::ir::IrType> ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const;
+    std::string resolve_param_udt(const ts::ast::Type* type) const;
+    bool param_is_array(const std::string& proc_name, size_t k) const;
+    bool is_basic_proc(const ts::ir::Function* fn) const;
+    ts::ir::Function* find_user_proc(const std::string& name) const;
+    // The declared IR type of parameter k, or null.
+    std::shared_ptr<ts::ir::IrType> param_type(const std::string& proc_name, size_t k) const;
+    template <typename Param>
+    void add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params);
+    void add_value_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl);
+    void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined);
+    void collect_library_block(const ts::ast::DeclareLibraryBlock* block);
+    void record_function_suffix(const std::string& key, const std::string& name);
+    template <typename Param>
+    void record_proc_sig(const std::string& name, const std::vector<Param>& params);
+    static std::string native_kind(const std::string& text, int32_t kind);
+
+    // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).
+    template <typename Proc>
+    void lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function);
+    template <typename Param>
+    void bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params);
+    void bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type, bool by_val);
+    ts::ir::Value* bind_function_result(ts::ast::FunctionStmt* fn, ts::ir::Function* ir_fn);
+    void bind_under_name_keys(const std::string& name, const Var& var);
+    template <typename Proc>
+    void create_procedure_label_blocks(Proc* proc, ts::ir::Function* fn,
+                                       std::vector<std::vector<ts::ir::BasicBlock*>>& at_index);
+    void lower_procedure_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body,
+                                    const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index);
+    void emit_unwinding_poll();
+    void release_procedure_locals();
+    void import_module_shared();
+    void import_shared_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
+    void import_shared_scalar(const std::string& name, const ts::ast::Type* type);
+    void import_def_fn_globals();
+
+    // BYREF copy-in and copy-out (param_refs.cpp).
+    void push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<ts::ir::IrType> type);
+    ts::ir::Value* param_differs(const ParamRef& ref);
+    void copy_param_out_if_changed(const ParamRef& ref, bool update_snapshot);
+    void sync_params_out();
+    void sync_params_in();
+    ts::ir::Value* param_caller_ptr(ts::ir::Value* storage);
+    // A typed pointer made of an address held as i64.
+    ts::ir::Value* typed_address(ts::ir::Value* address, std::shared_ptr<ts::ir::IrType> type);
+
+    // GOSUB and RETURN (gosub_return.cpp).
+    void lower_gosub(ts::ast::GosubStmt* stmt);
+    void lower_on_gosub(ts::ast::OnGosubStmt* stmt);
+    void emit_gosub_jump(ts::ir::BasicBlock* target, ts::ir::BasicBlock* after);
+    void lower_return(ts::ast::ReturnStmt* stmt);
+    void check_return_has_gosub();
+
+    // Calls of procedures and their arguments (call_args.cpp, call_stmt.cpp, calls.cpp).
+    struct CallArgs {
+        std::vector<ts::ir::Value*> values;
+        std::vector<ts::ir::Value*> string_slots;  // value copies whose strings die after the call
+    };
+    void pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    void pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    ts::ir::Value* byref_var_arg(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, CallArgs& out);
+    ts::ir::Value* value_copy_slot(const std::string& proc, size_t k, ts::ast::Expr* arg,
+                                   const char* slot_name, CallArgs& out);
+    bool names_parameterless_function(const std::string& name) const;
+    void check_byref_kind(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, const Var& var);
+    CallArgs lower_call_args(ts::ir::Function* fn, const std::string& proc,
+                             const std::vector<std::unique_ptr<ts::ast::Expr>>& args, bool statement);
+    bool check_argument_count(ts::ir::Function* fn, const std::string& proc, const CallArgs& args,
+                              const ts::ast::AstNode* at);
+    ts::ir::Value* emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name);
+    LoweredExpr lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call);
+    LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type);
+    LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
+    void lower_call(ts::ast::CallStmt* stmt);
+    void lower_unresolved_call(ts::ast::CallStmt* stmt);
+    LoweredExpr call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called);
 
     // Names and scalar variables (variables.cpp).
     std::shared_ptr<ts::ir::IrType> default_type_for_name(const std::string& name) const;
@@ -320,6 +435,8 @@ public:
     Var* find_var(const std::string& key);
     // A stack slot of the current function, allocated at the variable-initialisation point.
     ts::ir::Value* make_temp_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
+    // make_temp_slot for a variable of the function being lowered.
+    ts::ir::Value* make_local_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
 
     // Expressions (expr_dispatch.cpp, coerce.cpp, identifiers.cpp, operators.cpp, calls.cpp).
     LoweredExpr lower_expression(ts::ast::Expr* expr);

@@ -65,6 +65,16 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_on_goto(on_goto);
     } else if (auto* exit = dynamic_cast<ts::ast::ExitStmt*>(stmt); exit && exit->exit_kind <= 2) {
         lower_exit(exit);
+    } else if (dynamic_cast<ts::ast::ExitStmt*>(stmt)) {
+        lower_procedure_exit();
+    } else if (auto* gosub = dynamic_cast<ts::ast::GosubStmt*>(stmt)) {
+        lower_gosub(gosub);
+    } else if (auto* on_gosub = dynamic_cast<ts::ast::OnGosubStmt*>(stmt)) {
+        lower_on_gosub(on_gosub);
+    } else if (auto* ret = dynamic_cast<ts::ast::ReturnStmt*>(stmt)) {
+        lower_return(ret);
+    } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt)) {
+        lower_call(call);
     } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(stmt)) {
         lower_mid(mid);
     } else if (auto* randomize = dynamic_cast<ts::ast::RandomizeStmt*>(stmt)) {
@@ -93,6 +103,14 @@ void BasicLowerer::lower_program_end(RtSlot ending) {
     if (!(dll_build && !inside_procedure)) call_rt(ending);
     builder.create_ret(make_int32(0));
     builder.set_current_block(builder.current_function->create_block(fresh_label("after_end")));
+}
+
+// EXIT SUB, EXIT FUNCTION and EXIT DEF leave through the procedure's exit, which copies the
+// parameters back; at module level they do nothing.
+void BasicLowerer::lower_procedure_exit() {
+    if (!proc_exit_block || !open_block()) return;
+    builder.create_br(proc_exit_block);
+    builder.set_current_block(builder.current_function->create_block(fresh_label("after_exit")));
 }
 
 // Falling into a numbered line and jumping to it reach the same block, which reports the line.
