@@ -397,6 +397,8 @@ public:
     void emit_gosub_jump(ts::ir::BasicBlock* target, ts::ir::BasicBlock* after);
     void lower_return(ts::ast::ReturnStmt* stmt);
     void check_return_has_gosub();
+    ts::ir::Value* gosub_entry_depth();
+    void drop_open_gosubs();
 
     // Calls of procedures and their arguments (call_args.cpp, call_stmt.cpp, calls.cpp).
     struct CallArgs {

@@ -79,17 +79,26 @@ void BasicLowerer::lower_return(ts::ast::ReturnStmt* stmt) {
 
 // The main program starts with an empty stack; a procedure remembers the depth it was called at.
 void BasicLowerer::check_return_has_gosub() {
-    ts::ir::Value* base = make_int32(0);
-    if (builder.current_function != program_function) {
-        if (!gosub_base_slot) {
-            size_t mark = builder.current_block->instructions.size();
-            ts::ir::Function* depth = on_demand("return", "rt_gosub_depth", IrType::get_int32());
-            ts::ir::Value* entry_depth = builder.create_call(depth, {}, "gosub_entry_depth");
-            gosub_base_slot = builder.make_alloca(IrType::get_int32(), "gosub_base");
-            builder.create_store(entry_depth, gosub_base_slot);
-            hoist_to_var_init(mark);
-        }
-        base = builder.create_load(gosub_base_slot, "gosub_base_ld");
-    }
+    ts::ir::Value* base = builder.current_function == program_function ? make_int32(0) : gosub_entry_depth();
     builder.create_call(on_demand("return", "rt_gosub_check_return", IrType::get_void()), {base});
+}
+
+ts::ir::Value* BasicLowerer::gosub_entry_depth() {
+    if (!gosub_base_slot) {
+        size_t mark = builder.current_block->instructions.size();
+        ts::ir::Function* depth = on_demand("return", "rt_gosub_depth", IrType::get_int32());
+        ts::ir::Value* entry_depth = builder.create_call(depth, {}, "gosub_entry_depth");
+        gosub_base_slot = builder.make_alloca(IrType::get_int32(), "gosub_base");
+        builder.create_store(entry_depth, gosub_base_slot);
+        hoist_to_var_init(mark);
+    }
+    return builder.create_load(gosub_base_slot, "gosub_base_ld");
+}
+
+// A procedure left while one of its GOSUBs is open (EXIT SUB inside the subroutine) drops that
+// GOSUB's id, so that the caller's next RETURN finds its own.
+void BasicLowerer::drop_open_gosubs() {
+    if (gosub_conts.empty()) return;
+    ts::ir::Function* unwind = on_demand("return", "rt_gosub_unwind", IrType::get_void());
+    builder.create_call(unwind, {gosub_entry_depth()});
 }

@@ -75,6 +75,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     if (copy_back)
         for (const ParamRef& ref : param_refs) copy_param_out_if_changed(ref, false);
     release_procedure_locals();
+    drop_open_gosubs();
     if (result) builder.create_ret(builder.create_load(result, proc->name + "_ret"));
     else builder.create_ret_void();
     emit_gosub_dispatch(fn);

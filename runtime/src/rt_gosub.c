@@ -29,3 +29,8 @@ void rt_gosub_push(int32_t id) {
 int32_t rt_gosub_pop(void) { return g_count ? g_ids[--g_count] : 0; }
 
 int32_t rt_gosub_depth(void) { return (int32_t)g_count; }
+
+/* Leaving a procedure forgets the GOSUBs it left open. */
+void rt_gosub_unwind(int32_t depth) {
+    if (depth >= 0 && (size_t)depth < g_count) g_count = (size_t)depth;
+}

@@ -1,5 +1,5 @@
 ' GOSUB and RETURN: nested 1,000 deep, ON n GOSUB with selectors in and out of range,
-' RETURN to a line, and GOSUB inside a SUB.
+' RETURN to a line, GOSUB inside a SUB, and a SUB left from inside its own subroutine.
 depth = 0
 GOSUB Deeper
 PRINT "deepest:"; maxdepth; "back at"; depth
@@ -12,6 +12,8 @@ PRINT "not reached"
 500 PRINT "resumed at 500"
 Inner
 Inner
+GOSUB 600
+PRINT "returned to main"
 END
 
 Deeper:
@@ -25,6 +27,7 @@ RETURN
 200 PRINT "two "; : RETURN
 300 PRINT "three "; : RETURN
 400 RETURN 500
+600 CALL Leaver: RETURN
 
 SUB Inner
     GOSUB Twice
@@ -34,4 +37,12 @@ SUB Inner
 Twice:
     k = k + 2
     RETURN
+END SUB
+
+SUB Leaver
+    GOSUB Inside
+    PRINT "not here"
+Inside:
+    PRINT "leaving from a subroutine"
+    EXIT SUB
 END SUB
