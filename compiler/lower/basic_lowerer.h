@@ -222,6 +222,7 @@ public:
     std::unordered_map<std::string, ConstVal> constants;            // upper-cased name -> value
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
+    std::unordered_set<const ts::ast::Expr*> already_reported;  // stand-ins for unbuilt constructs
     std::vector<ts::ir::BasicBlock*> loop_exit_stack;
     std::unordered_map<const ts::ir::BasicBlock*, int32_t> loop_exit_kind;
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"

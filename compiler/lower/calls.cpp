@@ -73,6 +73,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
         lowerer_error("line " + std::to_string(call->span.start.line) + ": " + up + " is not supported yet (QB64 keyword)");
     else
         lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
+    already_reported.insert(call);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }
 
@@ -98,5 +99,6 @@ BasicLowerer::LoweredExpr BasicLowerer::call_parameterless_function(ts::ast::Ide
 BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
     lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
                   " is not supported yet");
+    already_reported.insert(member);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }

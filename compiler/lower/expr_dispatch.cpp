@@ -98,7 +98,10 @@ void BasicLowerer::emit_error_stop() {
     builder.set_current_block(go_on);
 }
 
+// An expression already reported as not built yet stands in as 0; its type is unknown, so no
+// mismatch is reported for it on top.
 void BasicLowerer::report_type_mismatch(const ts::ast::Expr* at) {
+    if (already_reported.count(at)) return;
     lowerer_error("Type mismatch at " + std::to_string(at->span.start.line) + ":" +
                   std::to_string(at->span.start.column));
 }
