@@ -29,6 +29,15 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
                                   : builder.create_call(on_demand("call", "rt_tab", IrType::get_string()), {count}, "tab");
         return LoweredExpr{text, IrType::get_string(), true, true};
     }
+    if (name == "INKEY$" || name == "INKEY" || name == "INKEY_") {
+        // The key's string is the runtime's own; its arguments are not evaluated.
+        return LoweredExpr{builder.create_call(rt(RtSlot::inkey), {}, "inkey"), IrType::get_string(), true, false};
+    }
+    if ((name == "INPUT$" || name == "INPUT") && call->arguments.size() == 1) {
+        ts::ir::Value* count = int_arg(call, 0);
+        ts::ir::Function* input_chars = on_demand("call", "rt_input_chars", IrType::get_string());
+        return LoweredExpr{builder.create_call(input_chars, {count}, "input_chars"), IrType::get_string(), true, true};
+    }
     lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name +
                   "( is not supported yet");
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};

@@ -7,7 +7,7 @@
 
 #include "rt_internal.h"
 
-static double round_half_even(double x) {
+double rt_round_half_even(double x) {
     double lower = floor(x);
     double diff = x - lower;
     if (diff > 0.5) return lower + 1.0;
@@ -16,7 +16,7 @@ static double round_half_even(double x) {
 }
 
 int32_t rt_cint_dbl(double value) {
-    double r = round_half_even(value);
+    double r = rt_round_half_even(value);
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
         rt_raise_error(RT_ERR_OVERFLOW);
         return 0;
@@ -26,7 +26,7 @@ int32_t rt_cint_dbl(double value) {
 
 /* CURRENCY holds ten-thousandths in 64 bits; 2^63 itself is the first count out of range. */
 int64_t rt_float_to_currency(double value) {
-    double r = round_half_even(value * 10000.0);
+    double r = rt_round_half_even(value * 10000.0);
     if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) {
         rt_raise_error(RT_ERR_OVERFLOW);
         return 0;
