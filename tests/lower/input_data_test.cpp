@@ -123,3 +123,65 @@ TEST(DataStatements, AModuleReadsThroughItsOwnPosition) {
                              "%data_now = call @rt_data_pos", "store %data_now"})
         EXPECT_NE(listing.find(name), std::string::npos) << name;
 }
+
+namespace {
+
+// A STRING * 20 variable S$ in a function of its own, as DIM makes one, and the code a statement
+// lowers to there.
+class FixedLengthTarget : public testing::Test {
+protected:
+    void SetUp() override {
+        BasicLowerer& lw = *l.lowerer;
+        ts::ir::Function* fn = l.module.create_function("probe", ts::ir::IrType::get_int32());
+        lw.builder.set_current_function(fn);
+        lw.builder.set_current_block(fn->create_block("entry"));
+        lw.var_init_block = lw.builder.current_block;
+        lw.var_init_index = 0;
+        auto type = ts::ir::IrType::get_string();
+        lw.variables[lw.var_key("S$", ts::lexer::TypeSuffix::String)] =
+            BasicLowerer::Var{l.module.create_global("fixed_s", type), type, 20};
+    }
+    static std::unique_ptr<ts::ast::IdentifierExpr> s() {
+        return std::make_unique<ts::ast::IdentifierExpr>("S$", ts::lexer::TypeSuffix::String);
+    }
+    Lines code() const {
+        Lines out;
+        for (const std::string& line : l.code("probe", "entry"))
+            if (line.find("alloca") == std::string::npos && line.rfind("store 0, %fix_in", 0) != 0) out.push_back(line);
+        return out;
+    }
+    Lowered l{""};
+};
+
+}  // namespace
+
+// The buffer is never released nor replaced: the line is copied into it, then released.
+TEST_F(FixedLengthTarget, LineInputCopiesTheLineIntoTheBuffer) {
+    auto stmt = lower_test::make_stmt<ts::ast::LineInputStmt>();
+    stmt->variable_name = "S$";
+    stmt->variable = s();
+    l.lowerer->lower_line_input(stmt.get());
+    EXPECT_EQ(code(), (Lines{"%ln = call @rt_line_input_console", "%fix_buf = load %fixed_s",
+                             "call @rt_str_fixed_assign, %fix_buf, 20, %ln", "call @rt_string_free, %ln"}));
+}
+
+TEST_F(FixedLengthTarget, InputReadsIntoATemporaryCopiedInAfterTheReply) {
+    auto stmt = lower_test::make_stmt<ts::ast::InputStmt>();
+    stmt->names = {"S$"};
+    stmt->targets.push_back(s());
+    l.lowerer->lower_input(stmt.get());
+    EXPECT_EQ(code(), (Lines{"call @rt_input_prompt, \"\", 1", "%fix_buf = load %fixed_s",
+                             "%fix_now = call @rt_fixed_to_str, %fix_buf, 20", "store %fix_now, %fix_in",
+                             "%inp_addr = getelementptr %fix_in, 0", "call @rt_input_string, %inp_addr",
+                             "call @rt_input_done", "%fix_new = load %fix_in",
+                             "call @rt_str_fixed_assign, %fix_buf, 20, %fix_new", "call @rt_string_free, %fix_new"}));
+}
+
+TEST_F(FixedLengthTarget, ReadCopiesTheItemIntoTheBuffer) {
+    auto stmt = lower_test::make_stmt<ts::ast::ReadStmt>();
+    stmt->names = {"S$"};
+    stmt->targets.push_back(s());
+    l.lowerer->lower_read(stmt.get());
+    EXPECT_EQ(code(), (Lines{"%rds = call @rt_read_str", "%fix_buf = load %fixed_s",
+                             "call @rt_str_fixed_assign, %fix_buf, 20, %rds", "call @rt_string_free, %rds"}));
+}

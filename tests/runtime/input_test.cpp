@@ -194,3 +194,22 @@ TEST_F(Input, AReplyAtTheBottomScrollsTheScreenAndTheEditorFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a STRING * 5 target compiles to: the reply goes to a temporary that starts as the
+// buffer's own text, and is then copied into the buffer, which is never released.
+TEST_F(Input, AFixedLengthTargetKeepsItsBuffer) {
+    stdin_is("much longer than five\n");
+    char buffer[6];
+    rt_str_fixed_assign(buffer, 5, "abc");
+    char* temp = rt_fixed_to_str(buffer, 5);
+    rt_input_prompt("", 1);
+    rt_input_string(&temp);
+    rt_input_done();
+    rt_str_fixed_assign(buffer, 5, temp);
+    rt_string_free(temp);
+    EXPECT_STREQ(buffer, "much ");
+}
+
+}  // namespace
