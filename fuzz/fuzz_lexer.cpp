@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> g_initial_defs;
+PreprocessorSymbols g_initial_defs;
 
 void lex(const std::string& text) {
     ts::lexer::Lexer lexer(text, "fuzz.bas");

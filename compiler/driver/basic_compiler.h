@@ -85,6 +85,10 @@ public:
     bool compile_source();
     bool generate_code(ts::ast::Program* program);
     bool read_source_file(std::string& text);
+    // The files named on the command line (and the modules' objects); false, after a message, when
+    // an output of this compile is one of them (output_guard.cpp).
+    std::vector<std::string> input_files() const;
+    bool outputs_spare_inputs() const;
 
     // Console reports (report_boxes.cpp, statistics).
     void print_banner();

@@ -100,6 +100,7 @@ std::unique_ptr<ts::ast::Program> parse_source(BasicCompiler& compiler, const st
 bool BasicCompiler::compile_source() {
     auto start = Clock::now();
     if (module_mode || !module_files.empty()) std::cerr << "Compiling module: " << source_file << std::endl;
+    if (!outputs_spare_inputs()) return false;
     std::string text;
     if (!read_source_file(text)) return false;
     std::string base_folder = base_folder_of(source_file);

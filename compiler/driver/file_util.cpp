@@ -34,8 +34,9 @@ bool path_exists(const fs::path& path) {
 }
 
 bool read_whole_file(const fs::path& path, std::string& bytes) {
+    // A folder, a device or a pipe is no file to read: /dev/zero never ends and a FIFO blocks.
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return false;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;

@@ -16,5 +16,6 @@ void remove_quietly(const std::string& path);
 // Whether anything exists at path; an error while testing counts as absence.
 bool path_exists(const std::filesystem::path& path);
 
-// Reads a whole regular file as bytes; false when it cannot be opened or read (a folder, too).
+// Reads a whole regular file as bytes; false when it cannot be opened or read, or is no regular
+// file (a folder, a device or a pipe).
 bool read_whole_file(const std::filesystem::path& path, std::string& bytes);

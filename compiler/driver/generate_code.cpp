@@ -64,6 +64,20 @@ std::string output_base_name(const std::string& source_file, const std::string& 
     return path;
 }
 
+std::string product_path(const BasicCompiler& c, const std::string& base) {
+    if (output_named(c.output_file)) return c.output_file;
+    return base + (c.dll_build ? ".dll" : ".exe");
+}
+
+std::vector<std::string> build_outputs(const BasicCompiler& c) {
+    const std::string base = output_base_name(c.source_file, c.output_file);
+    if (c.emit_ir) return {base + ".ir"};
+    if (c.emit_asm) return {base + ".asm"};
+    std::vector<std::string> outputs = {base + ".asm", base + ".obj"};
+    if (c.dll_build || !c.module_mode) outputs.push_back(product_path(c, base));
+    return outputs;
+}
+
 // INTERRUPT, INTERRUPTX and ABSOLUTE are the runtime's, and a name with a suffix character is no
 // assembler symbol of its own; everything else that is only declared must come from elsewhere.
 std::string add_extern_declarations(const std::string& text, const ts::ir::Module& module) {
@@ -92,6 +106,13 @@ std::string add_extern_declarations(const std::string& text, const ts::ir::Modul
 
 namespace {
 
+// The lowering has printed each of its errors; the count closes them.
+bool lowering_failed(const BasicLowerer& lowerer) {
+    if (lowerer.error_count == 0) return false;
+    std::cerr << lowerer.error_count << " error(s) during lowering." << std::endl;
+    return true;
+}
+
 bool emit_ir_listing(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {
     const std::string path = base + ".ir";
     ts::ir::Module module(base);
@@ -99,7 +120,7 @@ bool emit_ir_listing(BasicCompiler& c, ts::ast::Program* program, const std::str
     lowerer.lower(program);
     if (!write_text(path, module.to_string())) return false;
     if (c.verbose) std::cerr << "IR written to: " << path << std::endl;
-    return true;
+    return !lowering_failed(lowerer);
 }
 
 void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer);
@@ -163,10 +184,7 @@ bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* pro
         return false;
     }
     if (c.verbose) std::cerr << "  Lowering complete." << std::endl;
-    if (lowerer.error_count > 0) {
-        std::cerr << lowerer.error_count << " error(s) during lowering." << std::endl;
-        return false;
-    }
+    if (lowering_failed(lowerer)) return false;
     c.uses_graphics = lowerer.uses_graphics || (!c.module_mode && c.others_use_graphics);
     c.link_libs.insert(c.link_libs.end(), lowerer.link_libraries.begin(), lowerer.link_libraries.end());
     return true;
@@ -223,7 +241,7 @@ bool finish_build(BasicCompiler& c, const std::string& base, const std::string& 
     if (!c.run_nasm(asm_path, obj_path)) return false;
     if (c.dll_build) {
         take_dll_symbols(c, text);
-        const std::string dll = output_named(c.output_file) ? c.output_file : base + ".dll";
+        const std::string dll = product_path(c, base);
         if (!c.run_linker(obj_path, dll, true)) return false;
         c.write_dll_headers(dll);
         std::cout << "Compiled: " << dll << std::endl;
@@ -233,7 +251,7 @@ bool finish_build(BasicCompiler& c, const std::string& base, const std::string& 
         std::cout << "Compiled module: " << obj_path << std::endl;
         return true;
     }
-    const std::string exe = output_named(c.output_file) ? c.output_file : base + ".exe";
+    const std::string exe = product_path(c, base);
     if (!c.run_linker(obj_path, exe, false)) return false;
     if (c.verbose) std::cerr << "Executable written to: " << exe << std::endl;
     else std::cout << "Compiled: " << exe << std::endl;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class BasicCompiler;
 
 namespace ts::ir {
 class Module;
@@ -10,6 +13,12 @@ class Module;
 // The base of the .ir, .asm and .obj names: the output when one is named (without an .exe, .obj,
 // .asm or .ir extension), else the source without its extension.
 std::string output_base_name(const std::string& source_file, const std::string& output_file);
+
+// The program or DLL that a build links: the named output, else the base with ".exe" or ".dll".
+std::string product_path(const BasicCompiler& c, const std::string& base);
+
+// Every file that the code-generation stage of this compile writes, as the build is configured.
+std::vector<std::string> build_outputs(const BasicCompiler& c);
 
 // The text with an "extern" line, after the first "section " line, for each procedure that the
 // module only declares and the text does not yet declare.

@@ -1,5 +1,10 @@
 // The $EXEICON icon as resource 1 of the program: a one-line resource script compiled by
 // windres into an object that stays next to the product. No icon never stops a build.
+//
+// windres starts the C preprocessor through a shell with the script's name on its command line,
+// so no name from the user (source, output or icon path) may reach it. The icon is copied into a
+// private temporary folder and windres is given only names made here: tsl6icon.ico, tsl6icon.rc
+// and tsl6icon.o in that folder. The finished object is then copied next to the product.
 #include <fstream>
 #include <iostream>
 
@@ -10,7 +15,9 @@
 
 namespace fs = std::filesystem;
 
-static ToolCommand find_windres(const fs::path& compiler_dir) {
+namespace {
+
+ToolCommand find_windres(const fs::path& compiler_dir) {
     const auto files = ts::host::windres_files();
     std::vector<std::string> places;
     for (const auto& f : files) places.push_back((compiler_dir / "c_compiler" / "bin" / f).string());
@@ -18,36 +25,55 @@ static ToolCommand find_windres(const fs::path& compiler_dir) {
     return find_tool(places, ts::host::windres_program());
 }
 
+// Characters that mean nothing to a shell or a command interpreter, inside double quotes or not.
+bool is_plain_path(const std::string& path) {
+    for (unsigned char c : path) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '/' || c == '\\' || c == '.' || c == '_' || c == '-' || c == ':' || c == ' ';
+        if (!plain) return false;
+    }
+    return true;
+}
+
 // The script's one line; backslashes are doubled for the resource compiler's string syntax.
-static std::string icon_script(const std::string& icon_path) {
-    std::error_code ec;
-    std::string abs = fs::absolute(icon_path, ec).string(), quoted;
-    for (char c : abs) {
+std::string icon_script(const std::string& icon_path) {
+    std::string quoted;
+    for (char c : icon_path) {
         if (c == '\\') quoted += '\\';
         quoted += c;
     }
     return "1 ICON \"" + quoted + "\"\n";
 }
 
+bool write_text(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// Runs windres in the private folder over a copy of the icon; true when folder/tsl6icon.o was made.
+bool run_windres(ToolCommand cmd, const fs::path& folder, const std::string& icon) {
+    std::error_code ec;
+    const fs::path icon_copy = folder / "tsl6icon.ico", script = folder / "tsl6icon.rc";
+    if (!fs::copy_file(icon, icon_copy, ec) || !write_text(script, icon_script(icon_copy.string()))) return false;
+    return cmd.path(script.string()).arg("-O").arg("coff").arg("-o").path((folder / "tsl6icon.o").string()).run() == 0;
+}
+
+}  // namespace
+
 bool BasicCompiler::compile_icon(const std::string& out_path, std::string& icon_obj) {
-    if (!path_exists(exe_icon)) {
+    std::error_code ec;
+    if (!fs::is_regular_file(exe_icon, ec)) {
         std::cerr << "Warning: $EXEICON file not found: " << exe_icon << std::endl;
         return false;
     }
-    ToolCommand cmd = find_windres(compiler_dir);
-    const std::string base = fs::path(out_path).replace_extension().string();
-    icon_obj = base + "_icon.o";
-    const std::string script = claim_temp_file(base + "_icon.rc");
-    bool written = false;
-    if (!script.empty()) {
-        std::ofstream rc(script, std::ios::binary);
-        rc << icon_script(exe_icon);
-        written = static_cast<bool>(rc);
-    }
-    int code = ts::host::kNotStarted;
-    if (written) code = cmd.path(script).arg("-O").arg("coff").arg("-o").path(icon_obj).run();
-    if (!script.empty()) remove_quietly(script);
-    if (code == 0) {
+    icon_obj = fs::path(out_path).replace_extension().string() + "_icon.o";
+    const std::string folder = ts::host::make_private_folder();
+    bool made = !folder.empty() && is_plain_path(folder) &&
+                run_windres(find_windres(compiler_dir), folder, exe_icon) &&
+                fs::copy_file(fs::path(folder) / "tsl6icon.o", icon_obj, fs::copy_options::overwrite_existing, ec);
+    if (!folder.empty()) fs::remove_all(folder, ec);
+    if (made) {
         std::cerr << "  Icon: " << exe_icon << std::endl;
         return true;
     }

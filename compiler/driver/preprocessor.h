@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "driver/preprocessor_symbols.h"
+
 // Symbol table of the conditions: the ten predefined symbols, then the $LET symbols.
-extern std::vector<std::pair<std::string, std::string>> g_pp_defs;
+extern PreprocessorSymbols g_pp_defs;
 // Errors of the conditional pass, each "<message> in line <n>"; the driver prints and fails on them.
 extern std::vector<std::string> g_pp_errors;
 
@@ -57,6 +59,8 @@ std::string preprocess_conditionals(const std::string& text);
 
 // Condition evaluation. The result is meaningful only while error stays empty.
 int pp_eval(const std::string& condition, std::string& error);
+// The truth of one comparison "name op literal" (op one of = < > <= >= <>).
+bool pp_compare(const std::string& name, const std::string& op, const std::string& literal);
 int pp_compare_versions(std::string a, std::string b);
 bool pp_truth_of_name(const std::string& name);
 bool pp_is_number(const std::string& text);

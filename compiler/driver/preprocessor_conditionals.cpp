@@ -10,6 +10,7 @@ constexpr int kDropped = -1;
 constexpr int kOpen = 1;         // the level belongs to an $IF block
 constexpr int kElseSeen = 2;
 constexpr int kBranchTaken = 4;  // a branch was selected while the enclosing level was kept
+constexpr std::size_t kPredefinedCount = 10;  // $LET never changes these
 
 struct Level {
     int state = 0;
@@ -21,7 +22,8 @@ public:
     std::string run(const std::string& text);
 
 private:
-    void line(const std::string& raw);
+    void line(std::string_view raw);
+    void meta_line(const std::string& raw);
     void if_rule(const std::string& u);
     void else_rule();
     void else_if_rule(const std::string& rest);
@@ -61,7 +63,7 @@ std::string ConditionalPass::run(const std::string& text) {
     while (begin < text.size()) {
         std::size_t end = text.find('\n', begin);
         if (end == std::string::npos) end = text.size();
-        line(text.substr(begin, end - begin));
+        line(std::string_view(text).substr(begin, end - begin));
         begin = end + 1;
     }
     if (levels_.size() > 1) g_pp_errors.push_back("$IF without $END IF");
@@ -69,8 +71,22 @@ std::string ConditionalPass::run(const std::string& text) {
     return std::move(out_);
 }
 
-void ConditionalPass::line(const std::string& raw) {
+// Every meta-command of this pass begins with a dollar sign after the blanks.
+bool may_be_meta(std::string_view raw) {
+    std::size_t first = raw.find_first_not_of(" \t\r");
+    return first != std::string_view::npos && raw[first] == '$';
+}
+
+void ConditionalPass::line(std::string_view raw) {
     if (++line_number_ > 1) out_ += '\n';
+    if (!may_be_meta(raw)) {
+        if (levels_.back().state == 0) out_ += raw;
+        return;
+    }
+    meta_line(std::string(raw));
+}
+
+void ConditionalPass::meta_line(const std::string& raw) {
     std::string u = upper(pp_trim(raw));
     if (starts_with(u, "$IF ")) return if_rule(u);
     if (u == "$ELSE") return else_rule();
@@ -166,13 +182,7 @@ void ConditionalPass::let_rule(const std::string& u) {
         if (c != '.' && (c < '0' || c > 'Z')) return report("Invalid value");
         value += c;
     }
-    for (std::size_t i = 10; i < g_pp_defs.size(); ++i) {
-        if (g_pp_defs[i].first == name) {
-            g_pp_defs[i].second = value;
-            return;
-        }
-    }
-    g_pp_defs.emplace_back(name, value);
+    g_pp_defs.set(name, value, kPredefinedCount);
 }
 
 }  // namespace

@@ -17,6 +17,30 @@ namespace {
 
 constexpr int kMaxIncludeDepth = 10;
 
+// Files that include each other many times over multiply: three files that each include the next
+// a hundred times already make a million lines. The expanded text of one module is bounded; the
+// $INCLUDE that would pass the bound is reported and nothing more is expanded.
+constexpr std::size_t kMaxExpandedBytes = 16u << 20;
+const char* const kTooLargeMessage = "Include expansion too large (over 16 MB)";
+
+struct ExpansionBudget {
+    std::size_t used = 0;
+    bool exhausted = false;
+};
+ExpansionBudget g_budget;
+
+// Counts an included file's text; false (reported once) when it would pass the bound.
+bool take_from_budget(std::size_t bytes, const std::string& name, uint32_t line_number) {
+    if (g_budget.exhausted) return false;
+    if (g_budget.used + bytes <= kMaxExpandedBytes) {
+        g_budget.used += bytes;
+        return true;
+    }
+    g_budget.exhausted = true;
+    g_pp_errors.push_back(std::string(kTooLargeMessage) + ": '" + name + "' in line " + std::to_string(line_number));
+    return false;
+}
+
 const char* const kQbBuiltinText =
     "TYPE RegType: ax AS INTEGER: bx AS INTEGER: cx AS INTEGER: dx AS INTEGER: bp AS INTEGER: "
     "si AS INTEGER: di AS INTEGER: flags AS INTEGER: END TYPE: TYPE RegTypeX: ax AS INTEGER: "
@@ -150,9 +174,10 @@ struct Expansion {
 
 // The replacement of an $INCLUDE line, or nothing when the line stays as it is.
 std::optional<Expansion> expand_include(const std::string& line, std::size_t pos, const std::string& base_folder,
-                                        int depth, const std::set<std::string>& chain) {
+                                        int depth, const std::set<std::string>& chain, uint32_t line_number) {
     auto name = quoted_name(line, pos + 9);
     if (!name) return std::nullopt;
+    if (g_budget.exhausted) return std::nullopt;
     if (chain.count(*name)) return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
     fs::path resolved;
     std::optional<std::string> content;
@@ -170,6 +195,7 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
         std::cerr << " Warning: include file not found: " << *name << std::endl;
         return Expansion{"REM [include file not found: " + *name + "]\n", true};
     }
+    if (!take_from_budget(content->size(), *name, line_number)) return std::nullopt;
     std::set<std::string> inner = chain;
     inner.insert(*name);
     std::string text = preprocess_includes(*content, resolved.parent_path().string(), depth + 1, std::move(inner));
@@ -180,6 +206,15 @@ uint32_t count_lines(const std::string& text) {
     uint32_t n = 0;
     for (char c : text) n += c == '\n';
     return n;
+}
+
+// An unchanged line; source_line is its line in the main file (0 inside an included file). The
+// main file keeps a missing final line end, so that a string left open at the very end of the
+// program is still seen as unterminated.
+void keep_line(std::string& out, std::string_view line, bool without_line_end, uint32_t source_line) {
+    out += line;
+    if (!without_line_end) out += '\n';
+    if (source_line != 0) g_pp_line_map.add(source_line, 1, true);
 }
 
 }  // namespace
@@ -211,7 +246,11 @@ bool meta_starts_comment(std::string_view line, std::size_t pos) {
 std::string preprocess_includes(const std::string& source, const std::string& base_folder, int depth,
                                 std::set<std::string> chain) {
     std::string text = preprocess_conditionals(source);
-    if (depth == 0) g_pp_line_map.clear();
+    if (depth == 0) {
+        g_pp_line_map.clear();
+        g_budget = ExpansionBudget{};
+        g_budget.used = text.size();
+    }
     if (depth > kMaxIncludeDepth) {
         std::cerr << "Warning: Include depth limit exceeded (circular includes?)" << std::endl;
         return text;
@@ -224,9 +263,14 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
         std::size_t end = text.find('\n', begin);
         bool last_unterminated = end == std::string::npos;
         if (last_unterminated) end = text.size();
-        std::string line = text.substr(begin, end - begin);
+        std::string_view view = std::string_view(text).substr(begin, end - begin);
         begin = end + 1;
         ++line_number;
+        if (view.find('$') == std::string_view::npos) {  // neither $LIB nor $INCLUDE
+            keep_line(out, view, last_unterminated && depth == 0, depth == 0 ? line_number : 0);
+            continue;
+        }
+        std::string line(view);
         std::string up = upper(line);
 
         std::optional<Expansion> expansion;
@@ -235,7 +279,7 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
         if (lib_name && meta_starts_comment(line, lib)) {
             record_library(*lib_name, base_folder);
         } else if (std::size_t inc = up.find("$INCLUDE:"); inc != std::string::npos && include_wanted(line, inc)) {
-            expansion = expand_include(line, inc, base_folder, depth, chain);
+            expansion = expand_include(line, inc, base_folder, depth, chain, line_number);
         }
         if (expansion) {
             std::string code = code_before_comment(line, up.find("$INCLUDE:"));
@@ -247,11 +291,7 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
             if (depth == 0) g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact && code.empty());
             continue;
         }
-        out += line;
-        // The main file keeps a missing final line end, so that a string left open at the very
-        // end of the program is still seen as unterminated.
-        if (!(last_unterminated && depth == 0)) out += '\n';
-        if (depth == 0) g_pp_line_map.add(line_number, 1, true);
+        keep_line(out, line, last_unterminated && depth == 0, depth == 0 ? line_number : 0);
     }
     return out;
 }

@@ -92,7 +92,7 @@ public:
     std::function<void(const LexerError&)> error_handler;
 
 private:
-    std::string collect_suffix_run(TypeSuffix& suffix, bool& marked);
+    std::string collect_suffix_run(const std::string& name, TypeSuffix& suffix, bool& marked);
     void consume_literal_suffix(TypeSuffix& suffix);
     Token finish_word(std::string name, TypeSuffix suffix, bool marked, bool was_line_start);
     bool period_ends_name(const std::string& name) const;

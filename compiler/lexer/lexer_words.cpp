@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,19 @@ std::vector<std::string> declared_controls(const std::string& u, std::size_t beg
     }
 }
 
+// Statement keywords that take a file number. Written against it (PRINT#1, LINE INPUT#1, AS#2)
+// the keyword and the # are two tokens, not a name with a # suffix.
+bool takes_file_number(std::string_view word) {
+    static constexpr TokenKind kKinds[] = {
+        TokenKind::KwPrint, TokenKind::KwWrite, TokenKind::KwInput, TokenKind::KwClose,
+        TokenKind::KwGet,   TokenKind::KwPut,   TokenKind::KwField, TokenKind::KwLock,
+        TokenKind::KwUnlock, TokenKind::KwSeek, TokenKind::KwWidth, TokenKind::KwAs,
+        TokenKind::KwIoctlStr,
+    };
+    std::optional<TokenKind> kind = get_keyword_from_string(word);
+    return kind && std::find(std::begin(kKinds), std::end(kKinds), *kind) != std::end(kKinds);
+}
+
 }  // namespace
 
 void Lexer::scan_udt_variables() {
@@ -221,8 +236,9 @@ bool Lexer::period_ends_name(const std::string& name) const {
     return false;
 }
 
-// Collects ~, backquote and suffix characters after a name; marks the name as suffixed.
-std::string Lexer::collect_suffix_run(TypeSuffix& suffix, bool& marked) {
+// Collects ~, backquote and suffix characters after a name; marks the name as suffixed. A # after
+// a file-number keyword (IOCTL$#1) is left for the file number.
+std::string Lexer::collect_suffix_run(const std::string& name, TypeSuffix& suffix, bool& marked) {
     std::string text;
     auto take = [&] {
         text += current_char();
@@ -246,7 +262,10 @@ std::string Lexer::collect_suffix_run(TypeSuffix& suffix, bool& marked) {
         take_backquote();
     } else {
         suffix = char_to_type_suffix(c);
-        while (!at_end() && is_type_suffix(current_char())) take();
+        while (!at_end() && is_type_suffix(current_char())) {
+            if (current_char() == '#' && takes_file_number(name + text)) break;
+            take();
+        }
     }
     return text;
 }
@@ -266,8 +285,10 @@ Token Lexer::lex_identifier_or_keyword() {
             if (period_ends_name(name)) break;
             name += c;
             advance();
+        } else if (c == '#' && takes_file_number(name)) {
+            break;
         } else if (c == '~' || c == '`' || is_type_suffix(c)) {
-            name += collect_suffix_run(suffix, marked);
+            name += collect_suffix_run(name, suffix, marked);
             break;
         } else {
             break;

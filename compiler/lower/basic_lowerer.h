@@ -369,6 +369,7 @@ public:
     void lower_mid(ts::ast::MidStmt* stmt);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
     void store_string(LoweredExpr value, ts::ir::Value* target);
+    bool lower_string_append(Var& var, ts::ast::Expr* value);
 
     // Output (print.cpp).
     void lower_print(ts::ast::PrintStmt* stmt);

@@ -201,7 +201,7 @@ StmtPtr Parser::parse_select_case() {
             }
         }
         for (std::size_t i = first; i + 1 < node->cases.size(); ++i) node->cases[i].shares_next_body = true;
-        while (match_any({TokenKind::Newline, TokenKind::LineNumber})) {}
+        while (match(TokenKind::Newline)) {}  // a line number here starts the body: the block keeps it
         node->cases.back().body = parse_block({TokenKind::KwCase, TokenKind::KwEnd});
         if (pos == before) break;  // nothing could be read: leave the rest to the enclosing list
     }

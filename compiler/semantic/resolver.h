@@ -125,6 +125,7 @@ public:
     void resolve_if(ts::ast::IfStmt& stmt);
     void resolve_select_case(ts::ast::SelectCaseStmt& stmt);
     void resolve_for(ts::ast::ForStmt& stmt);
+    void check_for_counter(const ts::ast::ForStmt& stmt);
     void resolve_while(ts::ast::WhileStmt& stmt);
     void resolve_do(ts::ast::DoStmt& stmt);
     void resolve_sub_body(ts::ast::SubStmt& sub);

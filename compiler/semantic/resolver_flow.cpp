@@ -182,7 +182,17 @@ void Resolver::resolve_select_case(ts::ast::SelectCaseStmt& stmt) {
     }
 }
 
+// A STRING counter cannot count: the loop would compare and step text.
+void Resolver::check_for_counter(const ts::ast::ForStmt& stmt) {
+    Symbol* known = symbol_table.lookup(stmt.variable);
+    bool is_variable = known && (known->kind == SymbolKind::Var || known->kind == SymbolKind::Param);
+    TypeRef type = is_variable ? known->type : get_default_type_for_name(stmt.variable);
+    if (type && type->is_string())
+        report_error("Type mismatch: FOR counter '" + stmt.variable + "' must be numeric", stmt.span);
+}
+
 void Resolver::resolve_for(ts::ast::ForStmt& stmt) {
+    check_for_counter(stmt);
     declare_variable(stmt.variable, make_builtin(ts::ast::BuiltinType::Single), false, false, false);
     resolve_expression(stmt.start.get());
     resolve_expression(stmt.limit.get());

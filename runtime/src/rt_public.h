@@ -43,6 +43,7 @@ int32_t rt_erl(void);
 char *rt_strdup_pub(const char *s);
 void rt_string_free(char *s);          /* frees only strings the runtime made; NULL is fine */
 char *rt_concat(const char *left, const char *right);
+char *rt_str_append(char *target, const char *tail);
 int32_t rt_strcmp(const char *a, const char *b);  /* <0, 0, >0 by CP437 byte values */
 int32_t rt_stricmp(const char *a, const char *b); /* the same with ASCII letters folded */
 int32_t rt_str_eq(const char *a, const char *b);  /* each comparison gives 1 or 0 */

@@ -15,7 +15,7 @@ enum { STR_HEAP = 1, STR_STATIC = 2 };
 
 typedef struct str_header {
     uint32_t flags;
-    uint32_t reserved;
+    uint32_t capacity; /* bytes of text room beyond the header; 0: exactly the length */
     uint32_t length;
     uint32_t tag;
 } str_header;
@@ -42,7 +42,7 @@ static const str_header *runtime_header(const char *text) {
 static void mark(str_header *h, uint32_t flags, int64_t length) {
     char *text = (char *)(h + 1);
     h->flags = flags;
-    h->reserved = 0;
+    h->capacity = 0;
     h->length = (uint32_t)length;
     h->tag = tag_for(text);
     text[length] = '\0';
@@ -93,6 +93,39 @@ char *rt_concat(const char *left, const char *right) {
     memcpy(s, rt_str_text(left), (size_t)a);
     memcpy(s + a, rt_str_text(right), (size_t)b);
     return s;
+}
+
+/* s$ = s$ + t$: the variable's own string grows in place, with room doubling, so a loop that
+ * builds a string stays linear. The caller stores the result back into the variable, which owned
+ * `target` alone; `tail` may be that same string. */
+char *rt_str_append(char *target, const char *tail) {
+    str_header *h = (str_header *)runtime_header(target);
+    if (h == NULL || !(h->flags & STR_HEAP)) return rt_concat(target, tail);
+    const int64_t old_length = h->length, extra = rt_str_length(tail);
+    const int64_t needed = old_length + extra;
+    int64_t room = h->capacity ? h->capacity : old_length;
+    if (needed > INT32_MAX) {
+        rt_raise_error(RT_ERR_OUT_OF_STRING_SPACE);
+        return target;
+    }
+    const int self = tail == target;
+    if (needed > room) {
+        room = needed < 2 * room ? 2 * room : needed;
+        if (room > INT32_MAX) room = INT32_MAX;
+        h->tag = 0;
+        str_header *grown = realloc(h, sizeof(str_header) + (size_t)room + 1);
+        if (grown == NULL) {
+            h->tag = tag_for(target);
+            rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+            return target;
+        }
+        h = grown;
+    }
+    char *text = (char *)(h + 1);
+    memmove(text + old_length, self ? text : rt_str_text(tail), (size_t)extra);
+    mark(h, STR_HEAP, needed);
+    h->capacity = (uint32_t)room;
+    return text;
 }
 
 int32_t rt_len(const char *s) { return rt_str_length(s); }

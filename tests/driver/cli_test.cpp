@@ -28,8 +28,8 @@ TEST(Cli, VersionHelpAndErrorsExitWithOne) {
 
 TEST(Cli, ProgramBuildRunsTheCompilerItselfForEachModule) {
     fs::path dir = scratch_dir("cli_modules");
-    write_file(dir / "main.bas", "PRINT 1\n");
-    write_file(dir / "m1.bas", "PRINT 2\n");
+    write_file(dir / "main.bas", "10 END\n");
+    write_file(dir / "m1.bas", "' a module without statements\n");
     std::string out;
     // The child is started by its absolute path, so the run does not depend on the search path.
     int code = run({kTsl6, "-V", (dir / "main.bas").string(), (dir / "m1.bas").string()}, out);
@@ -37,5 +37,5 @@ TEST(Cli, ProgramBuildRunsTheCompilerItselfForEachModule) {
                         (dir / "m1.bas").string() + "\"";
     EXPECT_NE(out.find(shown), std::string::npos) << out;
     EXPECT_NE(out.find("Compiling module: " + (dir / "m1.bas").string()), std::string::npos) << out;
-    if (code != 0) EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, 0) << out;
 }

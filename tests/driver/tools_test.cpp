@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "driver/basic_compiler.h"
 #include "driver/preprocessor_state.h"
@@ -251,10 +252,18 @@ TEST_F(Tools, MissingOrBrokenIconNeverStopsTheBuild) {
     EXPECT_TRUE(missing.ok) << missing.err;
     EXPECT_TRUE(has(missing.err, "Warning: $EXEICON file not found: " + path("nowhere.ico") + "\n"));
 
+    // Only a regular file is an icon: a folder is as missing as no file at all.
     c.exe_icon = path("folder.ico");
     fs::create_directories(dir / "folder.ico");
+    Outcome folder = link("game.obj", "game.exe");
+    EXPECT_TRUE(folder.ok) << folder.err;
+    EXPECT_TRUE(has(folder.err, "Warning: $EXEICON file not found: " + path("folder.ico") + "\n"));
+
+    c.exe_icon = path("text.ico");
+    std::ofstream(dir / "text.ico") << "no icon\n";
     Outcome broken = link("game.obj", "game.exe");
     EXPECT_TRUE(broken.ok) << broken.err;
     EXPECT_TRUE(has(broken.err, "Warning: windres failed; building without the $EXEICON icon\n"));
     EXPECT_FALSE(fs::exists(dir / "game_icon.rc"));
+    EXPECT_FALSE(fs::exists(dir / "game_icon.o"));
 }

@@ -39,6 +39,26 @@ const lexer_test::TokensRow kWordRows[] = {
     {"x = PRINT%", "Identifier:x Equal:= Identifier:PRINT%"},
     {"x = ENVIRON%", "Identifier:x Equal:= KwEnvironStr:ENVIRON%"},
     {"x = erl + Mod", "Identifier:x Equal:= KwEri:erl Plus:+ Mod:Mod"},
+    // A statement that takes a file number, written against its #, is the keyword and a Hash.
+    {"PRINT#1, x", "KwPrint:PRINT Hash:# IntegerLit:1 Comma:, Identifier:x"},
+    {"print#f, USING \"#\"; 1", "KwPrint:print Hash:# Identifier:f Comma:, KwUsing:USING StringLit:# "
+                                 "Semicolon:; IntegerLit:1"},
+    {"LINE INPUT#1, a$", "KwLine:LINE KwInput:INPUT Hash:# IntegerLit:1 Comma:, Identifier:a$"},
+    {"WRITE#1,a:INPUT#1,b:CLOSE#1,#2", "KwWrite:WRITE Hash:# IntegerLit:1 Comma:, Identifier:a Colon:: "
+                                       "KwInput:INPUT Hash:# IntegerLit:1 Comma:, Identifier:b Colon:: "
+                                       "KwClose:CLOSE Hash:# IntegerLit:1 Comma:, Hash:# IntegerLit:2"},
+    {"FIELD#1, 2 AS a$", "KwField:FIELD Hash:# IntegerLit:1 Comma:, IntegerLit:2 KwAs:AS Identifier:a$"},
+    {"GET#1,,r:PUT#1,2", "KwGet:GET Hash:# IntegerLit:1 Comma:, Comma:, Identifier:r Colon:: KwPut:PUT Hash:# "
+                         "IntegerLit:1 Comma:, IntegerLit:2"},
+    {"LOCK#1:UNLOCK#1:SEEK#1,5:WIDTH#1,80", "KwLock:LOCK Hash:# IntegerLit:1 Colon:: KwUnlock:UNLOCK Hash:# "
+                                            "IntegerLit:1 Colon:: KwSeek:SEEK Hash:# IntegerLit:1 Comma:, "
+                                            "IntegerLit:5 Colon:: KwWidth:WIDTH Hash:# IntegerLit:1 Comma:, "
+                                            "IntegerLit:80"},
+    {"OPEN f FOR OUTPUT AS#2", "KwOpen:OPEN Identifier:f KwFor:FOR KwOutput:OUTPUT KwAs:AS Hash:# IntegerLit:2"},
+    {"IOCTL$#1, c$", "KwIoctlStr:IOCTL$ Hash:# IntegerLit:1 Comma:, Identifier:c$"},
+    // Other words keep a # suffix.
+    {"x = n# + LPRINT# + CLS#", "Identifier:x Equal:= Identifier:n# Plus:+ Identifier:LPRINT# Plus:+ "
+                                "Identifier:CLS#"},
     // Labels and line numbers.
     {"start:", "AlphaLabel:start"},
     {"start :", "AlphaLabel:start"},

@@ -75,3 +75,11 @@ TEST(LabelBlocks, NestedLinesAndLabelsGetBlocksAndRecords) {
     for (const char* name : {"L20", "L25", "L30", "L_Again"}) EXPECT_NE(l.block("main", name), nullptr) << name;
     for (int line : {20, 25, 30}) EXPECT_EQ(l.lowerer->line_records.count(line), 1u) << line;
 }
+
+TEST(LabelBlocks, EveryBodyKindGivesItsLinesAndLabelsBlocks) {
+    Lowered l("SELECT CASE X\nCASE 1\n40 REM a\nCASE ELSE\n50 REM b\nInCase: REM c\nEND SELECT\n"
+              "FOR I = 1 TO 2\n60 REM d\nNEXT\nWHILE X\n70 REM e\nWEND\nDO\n80 REM f\nLOOP\n"
+              "IF X THEN\nREM g\nELSEIF Y THEN\n90 REM h\nELSE\nInElse: REM i\nEND IF\n");
+    for (const char* name : {"L40", "L50", "L60", "L70", "L80", "L90", "L_InCase", "L_InElse"})
+        EXPECT_NE(l.block("main", name), nullptr) << name;
+}

@@ -243,8 +243,10 @@ struct DescribeCase {
     const char* want;
 };
 
-// A program and the first messages the parser reports for it, in order. What follows them is the
-// recovery's business (expect skips to the next synchronisation token, which may lie lines ahead).
+// A program and every message the parser reports for it, in order: what recovery reports after
+// the first error is part of the behaviour too. Recovery after a failed expect still runs on into
+// the next line, and the later messages of several cases record that cascade, so that a better
+// recovery shows in these tables.
 struct MessageCase {
     const char* source;
     std::vector<std::string> messages;
@@ -266,9 +268,7 @@ inline void expect_descriptions(const std::vector<DescribeCase>& cases) {
 
 inline void expect_messages(const std::vector<MessageCase>& cases) {
     for (const auto& c : cases) {
-        std::vector<std::string> got = parse(c.source).messages;
-        if (got.size() > c.messages.size()) got.resize(c.messages.size());
-        EXPECT_EQ(got, c.messages) << c.source;
+        EXPECT_EQ(parse(c.source).messages, c.messages) << c.source;
     }
 }
 

@@ -119,10 +119,17 @@ TEST(Extension, Messages) {
         {"_RESIZE ON, _FAST\n", {"_RESIZE: expected _STRETCH or _SMOOTH at 1:13"}},
         {"$RESIZE:FAST\n", {"$RESIZE: expected ON, OFF, STRETCH or SMOOTH at 1:1"}},
         {"REM $RESIZE\n", {"$RESIZE: expected ON, OFF, STRETCH or SMOOTH at 1:5"}},
-        {"_PRINTSTRING 1, 2\n", {"Expected '(', found '1' at 1:14"}},
-        {"_PRINTSTRING (1 2), t$\n", {"Expected ',', found '2' at 1:17"}},
-        {"_PRINTSTRING (1, 2) t$\n", {"Expected ',', found 't$' at 1:21"}},
-        {"_PUTIMAGE (0, 0)-(1 1)\n", {"Expected ',', found '1' at 1:21"}},
+        {"_PRINTSTRING 1, 2\n",
+         {"Expected '(', found '1' at 1:14", "Expected expression, got '' at 2:1", "Expected ',', found '' at 2:1",
+          "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1", "Expected ',', found '' at 2:1",
+          "Expected expression, got '' at 2:1"}},
+        {"_PRINTSTRING (1 2), t$\n",
+         {"Expected ',', found '2' at 1:17", "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1",
+          "Expected ',', found '' at 2:1", "Expected expression, got '' at 2:1"}},
+        {"_PRINTSTRING (1, 2) t$\n", {"Expected ',', found 't$' at 1:21", "Expected expression, got '' at 2:1"}},
+        {"_PUTIMAGE (0, 0)-(1 1)\n",
+         {"Expected ',', found '1' at 1:21", "Expected expression, got '' at 2:1",
+          "Expected ')', found '' at 2:1"}},
     });
     auto p = parse("_RESIZE ON, _FAST\nPRINT\n");
     EXPECT_EQ(parser_test::describe(p.stmt(0)), "CALL name=_RESIZE args=1%|-1%");

@@ -53,8 +53,8 @@ TEST(Gui, DeclarationSpanCoversTheStatement) {
 
 TEST(Gui, Messages) {
     parser_test::expect_messages({
-        {"FORM Form1, 5\n", {"Expected control name at 1:13"}},
-        {"LABEL a, b, \"c\"\n", {"Expected control name at 1:13"}},
+        {"FORM Form1, 5\n", {"Expected control name at 1:13", "Unknown statement: 5 at 1:13"}},
+        {"LABEL a, b, \"c\"\n", {"Expected control name at 1:13", "Unknown statement: c at 1:13"}},
     });
     auto p = parse("FORM Form1, 5\n");
     EXPECT_EQ(parser_test::describe(p.stmt(0)), "CONTROL decls=0:Form1");

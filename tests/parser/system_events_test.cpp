@@ -73,22 +73,28 @@ TEST(SystemEvents, SleepBeforeElseHandsElseToTheExpression) {
 
 TEST(SystemEvents, Messages) {
     parser_test::expect_messages({
-        {"KEY(1) GOSUB\n", {"Expected ON, OFF or STOP after KEY(n) at 1:8"}},
+        {"KEY(1) GOSUB\n", {"Expected ON, OFF or STOP after KEY(n) at 1:8", "Expected line number or label at 1:13"}},
         {"KEY(1 ON\n", {"Expected ')' after key number, found 'ON' at 1:7"}},
-        {"ON KEY 1 GOSUB h\nh:\n", {"Expected '(' after KEY, found '1' at 1:8"}},
+        {"ON KEY 1 GOSUB h\nh:\n",
+         {"Expected '(' after KEY, found '1' at 1:8", "Expected expression, got 'GOSUB' at 1:10",
+          "Expected ')' after key code, found 'h' at 1:16", "Expected GOSUB or GOTO after ON KEY at 3:1"}},
         {"ON KEY(1 GOSUB h\nh:\n", {"Expected ')' after key code, found 'GOSUB' at 1:10"}},
         {"ON KEY(1) PRINT\n", {"Expected GOSUB or GOTO after ON KEY at 1:11"}},
-        {"ON KEY(1) GOSUB \"x\"\n", {"Expected line number or label after GOSUB/GOTO at 1:17"}},
-        {"ON TIMER 1 GOSUB h\nh:\n", {"Expected '(' after TIMER, found '1' at 1:10"}},
+        {"ON KEY(1) GOSUB \"x\"\n",
+         {"Expected line number or label after GOSUB/GOTO at 1:17", "Unknown statement: x at 1:17"}},
+        {"ON TIMER 1 GOSUB h\nh:\n",
+         {"Expected '(' after TIMER, found '1' at 1:10", "Expected expression, got 'GOSUB' at 1:12",
+          "Expected ')' after timer interval, found 'h' at 1:18", "Expected GOSUB or GOTO after ON TIMER at 3:1"}},
         {"ON TIMER(1 GOSUB h\nh:\n", {"Expected ')' after timer interval, found 'GOSUB' at 1:12"}},
         {"ON TIMER(1) RETURN\n", {"Expected GOSUB or GOTO after ON TIMER at 1:13"}},
-        {"ON TIMER(1) GOTO +\n", {"Expected line number or label after GOSUB/GOTO at 1:18"}},
+        {"ON TIMER(1) GOTO +\n",
+         {"Expected line number or label after GOSUB/GOTO at 1:18", "Unknown statement: + at 1:18"}},
         {"TIMER\n", {"Expected STOP, ON, or OFF after TIMER at 1:6"}},
-        {"DATE$ \"x\"\n", {"Expected '=', found 'x' at 1:7"}},
-        {"TIME$ \"x\"\n", {"Expected '=', found 'x' at 1:7"}},
-        {"OUT 1 2\n", {"Expected ',', found '2' at 1:7"}},
-        {"POKE 1 2\n", {"Expected ',', found '2' at 1:8"}},
-        {"WAIT 1 2\n", {"Expected ',', found '2' at 1:8"}},
+        {"DATE$ \"x\"\n", {"Expected '=', found 'x' at 1:7", "Expected expression, got '' at 2:1"}},
+        {"TIME$ \"x\"\n", {"Expected '=', found 'x' at 1:7", "Expected expression, got '' at 2:1"}},
+        {"OUT 1 2\n", {"Expected ',', found '2' at 1:7", "Expected expression, got '' at 2:1"}},
+        {"POKE 1 2\n", {"Expected ',', found '2' at 1:8", "Expected expression, got '' at 2:1"}},
+        {"WAIT 1 2\n", {"Expected ',', found '2' at 1:8", "Expected expression, got '' at 2:1"}},
     });
 }
 

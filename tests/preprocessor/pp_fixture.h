@@ -23,5 +23,5 @@ protected:
     static void let(const std::string& lines) { preprocess_conditionals(lines); }
 
 private:
-    std::vector<std::pair<std::string, std::string>> saved_defs_;
+    PreprocessorSymbols saved_defs_;
 };

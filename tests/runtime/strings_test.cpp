@@ -34,6 +34,21 @@ TEST(Strings, ConcatenationAndCopiesAreOwnedByTheCaller) {
     EXPECT_EQ(take(copy), "hello");
 }
 
+// S$ = S$ + X grows the variable's own string; the result replaces it in the variable.
+TEST(Strings, AppendGrowsTheTargetAndAcceptsItselfAsTheTail) {
+    char* s = rt_str_append(nullptr, "ab");
+    s = rt_str_append(s, s);
+    for (int i = 0; i < 1000; ++i) s = rt_str_append(s, "x");
+    s = rt_str_append(s, nullptr);
+    EXPECT_EQ(text_of(s).substr(0, 6), "ababxx");
+    EXPECT_EQ(rt_len(s), 1004);
+    Constant constant = {2, "cd"};
+    char* from_constant = rt_str_append(constant.text, "e");
+    EXPECT_EQ(take(from_constant), "cde");
+    EXPECT_EQ(std::string(constant.text), "cd");
+    EXPECT_EQ(take(s).size(), 1004u);
+}
+
 TEST(Strings, ConstantsAndForeignTextAreNeverFreed) {
     Constant constant = {3, "abc"};
     EXPECT_EQ(rt_len(constant.text), 3);

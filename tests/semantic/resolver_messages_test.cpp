@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 #include <fstream>
 #include <sstream>
 
@@ -36,8 +35,9 @@ Outcome analyse(const std::string& source) {
     ts::parser::Parser parser(tokens);
     parser.set_error_handler([&](const ts::parser::ParserError& e) { note("Parser: ", e.what(), e.location); });
     parser.source_text = source;
+    std::size_t lexer_errors = out.lines.size();
     auto program = parser.parse_program();
-    if (!out.lines.empty() && parser.error_count) {
+    if (lexer_errors > 0 || parser.error_count > 0) {
         out.ok = false;
         return out;
     }
@@ -52,13 +52,13 @@ Outcome analyse(const std::string& source) {
     return out;
 }
 
-// A case whose program the parser cannot read yet is left out with a note: it says nothing about
-// semantic analysis.
+// Every case must lex and parse: one that does not says nothing about semantic analysis, and
+// fails as a broken case.
 void run_cases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         Outcome out = analyse(c.source);
         if (!out.lines.empty() && out.lines.front().rfind("Semantic", 0) != 0) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": " << out.lines.front() << "\n";
+            ADD_FAILURE() << c.name << ": the program does not reach semantic analysis: " << out.lines.front();
             continue;
         }
         EXPECT_EQ(out.lines, c.lines) << c.name << ":\n" << c.source;
@@ -123,10 +123,46 @@ TEST(SemanticMessages, LineNumbersAndLabels) {
     });
 }
 
+// A line number or label written as the first line of any body, or further down it, is a jump
+// target like one at the top level.
+TEST(SemanticMessages, TargetsInEveryBodyKind) {
+    const std::pair<const char*, const char*> bodies[] = {
+        {"IF X THEN", "END IF"},
+        {"IF X THEN\nPRINT\nELSEIF Y THEN", "END IF"},
+        {"IF X THEN\nPRINT\nELSE", "END IF"},
+        {"SELECT CASE X\nCASE 1", "END SELECT"},
+        {"SELECT CASE X\nCASE 1, 2 TO 3", "CASE ELSE\nPRINT\nEND SELECT"},
+        {"SELECT CASE X\nCASE IS > 1\nPRINT\nCASE ELSE", "END SELECT"},
+        {"SELECT CASE X$\nCASE \"a\"\nPRINT", "END SELECT"},
+        {"FOR I = 1 TO 2", "NEXT"},
+        {"WHILE X", "WEND"},
+        {"DO", "LOOP"},
+        {"DO UNTIL X", "LOOP"},
+        {"FOR I = 1 TO 2\nSELECT CASE I\nCASE ELSE\nIF X THEN", "END IF\nEND SELECT\nNEXT"},
+    };
+    std::vector<Case> cases;
+    std::vector<std::string> sources;
+    sources.reserve(std::size(bodies) * 2);
+    for (const auto& [open, close] : bodies) {
+        sources.push_back(std::string("X = 1: GOTO 270\n") + open + "\n270 PRINT \"y\"\n" + close + "\n");
+        sources.push_back(std::string("GOSUB There\n") + open + "\nThere:\nPRINT\n" + close + "\n");
+    }
+    for (const auto& source : sources) cases.push_back({source.c_str(), source.c_str(), {}});
+    run_cases(cases);
+}
+
 TEST(SemanticMessages, ControlFlow) {
     run_cases({
         {"exit outside loop", "EXIT FOR\n", L{"Semantic warning: EXIT outside of loop at 1:1"}},
         {"exit do inside for", "FOR I = 1 TO 2\nEXIT DO\nNEXT\n", {}},
+        {"string counter", "PRINT\nFOR a$ = 1 TO 2\nNEXT\n",
+         L{"Semantic error: Type mismatch: FOR counter 'a$' must be numeric at 2:1"}},
+        {"counter declared as a string", "DIM t AS STRING\nFOR t = 1 TO 2\nNEXT\n",
+         L{"Semantic error: Type mismatch: FOR counter 't' must be numeric at 2:1"}},
+        {"counter of a DEFSTR letter", "DEFSTR S\nFOR s = 1 TO 3\nNEXT\nFOR n = 1 TO 3\nNEXT\n",
+         L{"Semantic error: Type mismatch: FOR counter 's' must be numeric at 2:1"}},
+        {"counters of every numeric kind", "FOR a% = 1 TO 2: NEXT\nFOR b& = 1 TO 2: NEXT\nFOR c# = 1 TO 2: NEXT\n"
+         "DIM d AS CURRENCY\nFOR d = 1 TO 2: NEXT\n", {}},
         {"exit sub anywhere", "SUB S\nEXIT SUB\nEND SUB\n", {}},
         {"two case else", "SELECT CASE 1\nCASE ELSE\nCASE ELSE\nEND SELECT\n",
          L{"Semantic error: Multiple CASE ELSE in SELECT CASE at 1:1"}},
@@ -215,9 +251,9 @@ TEST(SemanticMessages, GuiForms) {
     });
 }
 
-// The test programs of every component and the examples are valid BASIC: analysing them must not
-// fail. Programs that are meant to fail (NAME.err beside them) and files the parser rejects are
-// skipped.
+// The test programs of every component and the examples are valid BASIC: they must lex and parse,
+// and analysing them must not fail. Programs that are meant to fail (NAME.err beside them) are
+// left out.
 TEST(SemanticCorpus, ProgramsAnalyseWithoutFalseErrors) {
     namespace fs = std::filesystem;
     int analysed = 0;
@@ -235,7 +271,10 @@ TEST(SemanticCorpus, ProgramsAnalyseWithoutFalseErrors) {
             text << in.rdbuf();
             Outcome out = analyse(text.str());
             bool parsed = out.ok || out.lines.empty() || out.lines.front().rfind("Semantic", 0) == 0;
-            if (!parsed) continue;
+            if (!parsed) {
+                ADD_FAILURE() << path.string() << " does not reach semantic analysis: " << out.lines.front();
+                continue;
+            }
             ++analysed;
             for (const auto& line : out.lines)
                 EXPECT_NE(line.rfind("Semantic error: ", 0), 0u) << path.string() << ": " << line;

@@ -26,6 +26,11 @@ int run_program(const std::vector<std::string>& argv, const std::string& output_
 // Creates an empty file at path only when nothing exists there yet; false otherwise.
 bool create_new_file(const std::string& path);
 
+// Creates a new, empty folder that only this user can use, in the system's temporary folder, and
+// returns its full path, or "" when none could be made. Its name is made by the compiler from
+// letters, digits and "-", so that it can be handed to tools that pass names on to a shell.
+std::string make_private_folder();
+
 // File name of a program on this host: "nasm" gives nasm.exe on Windows, nasm elsewhere.
 std::string program_file(const std::string& stem);
 

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 extern char** environ;
 
@@ -54,6 +57,21 @@ bool create_new_file(const std::string& path) {
     if (fd < 0) return false;
     close(fd);
     return true;
+}
+
+// $TMPDIR when it is an absolute path of plain characters, else /tmp.
+static std::string temp_base() {
+    const char* env = std::getenv("TMPDIR");
+    if (!env || env[0] != '/') return "/tmp";
+    for (const char* c = env; *c; ++c)
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr("/._-", *c)) return "/tmp";
+    return env;
+}
+
+std::string make_private_folder() {
+    std::string pattern = temp_base() + "/tsl6-XXXXXX";
+    if (!mkdtemp(pattern.data())) return "";
+    return pattern;
 }
 
 std::string program_file(const std::string& stem) { return stem; }

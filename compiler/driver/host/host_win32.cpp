@@ -81,6 +81,20 @@ bool create_new_file(const std::string& path) {
     return true;
 }
 
+std::string make_private_folder() {
+    char base[MAX_PATH + 1];
+    DWORD n = GetTempPathA(sizeof base, base);
+    if (n == 0 || n > MAX_PATH) return "";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        wsprintfA(name, "tsl6-%08lx", GetTickCount() ^ (GetCurrentProcessId() << 8) ^ (attempt * 2654435761u));
+        std::string folder = std::string(base, n) + name;
+        if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) return "";
+    }
+    return "";
+}
+
 std::string program_file(const std::string& stem) { return stem + ".exe"; }
 
 std::string nasm_program() { return "nasm"; }

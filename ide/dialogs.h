@@ -1,0 +1,27 @@
+// The IDE's own modal boxes, drawn in cells: the message box, Find, Change, Go To Line, Modify
+// COMMAND$, the SUBs list and New SUB / New FUNCTION. They only draw and record where a click
+// acts (g_dlg_hits); opening them and their keys belong to the commands and the key handling.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DlgHit {
+  int x, y, w, h, id;
+};
+
+// Hit ids of the dialog widgets.
+constexpr int kHitOk = 1, kHitCancel = 2, kHitField = 10, kHitStatic = 20, kHitSubsRow = 100;
+
+extern std::vector<DlgHit> g_dlg_hits;
+extern int g_subs_vis;
+
+bool any_dialog_open();
+void dlg_frame(int w, int h, const std::string& title, int& x, int& y);
+void dlg_field(int x, int y, int w, const std::string& text, bool focused, int id);
+void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const int* ids, int count);
+
+void render_msg_box();
+void render_dialog();
+void render_sub_func_dialog();
+void render_new_sub_func_dialog();

@@ -1,0 +1,57 @@
+#include "frame.h"
+
+#include <algorithm>
+
+#include "app_state.h"
+#include "dialogs.h"
+#include "editor_view.h"
+#include "menus.h"
+#include "panels.h"
+#include "screen.h"
+
+void render_intellisense_popup() {
+  const Buffer& b = g_app.cur;
+  if (!b.intellisense_open || b.intellisense_items.empty()) return;
+  int cw = cell_w(), ch = cell_h(), s = g_app.font_scale;
+  int count = static_cast<int>(b.intellisense_items.size());
+  int rows = std::min(8, count), width = 20 * cw, height = rows * ch;
+  int x = b.intellisense_x, y = b.intellisense_y;
+  if (x + width > g_app.win_w) x = g_app.win_w - width;
+  if (y + height > g_app.win_h - 4 * ch) y = g_app.win_h - 4 * ch - height;
+  x = std::max(x, 0);
+  y = std::max(y, 0);
+  fill_rect(x, y, width, height, g_cs->c[17]);
+  fill_rect(x, y, width, 1, g_cs->c[21]);
+  int end = std::min(b.intellisense_top + 8, count);
+  for (int i = std::max(b.intellisense_top, 0); i < end; ++i) {
+    int row_y = y + (i - b.intellisense_top) * ch;
+    bool sel = i == b.intellisense_sel;
+    uint32_t bg = sel ? g_cs->c[7] : g_cs->c[17];
+    fill_rect(x, row_y, width, ch, bg);
+    draw_string(x + 4 * s, row_y, b.intellisense_items[i].text.c_str(), sel ? g_cs->c[1] : g_cs->c[18], bg, 19);
+  }
+}
+
+void render_frame() {
+  select_scheme(g_scheme_idx);
+  g_screen->clear();
+  g_dlg_hits.clear();
+  if (g_app.splash_on) {
+    render_splash();
+    return;
+  }
+  render_editor();
+  render_scrollbars();
+  render_fold_marks();
+  render_status_panel();
+  render_info_bar();
+  render_menu_bar();
+  if (g_app.menu_open >= 0) render_dropdown(g_app.menu_open);
+  render_rclick_menu();
+  render_intellisense_popup();
+  render_dialog();
+  render_sub_func_dialog();
+  render_new_sub_func_dialog();
+  render_ascii_chart();
+  render_msg_box();
+}

@@ -1,0 +1,24 @@
+// Window-side services of the IDE's host layer: native message boxes, the size of a window's
+// frame, and decoding the PNG or BMP image used as window icon and splash.
+#pragma once
+
+#include <string>
+
+struct SDL_Surface;
+
+namespace host {
+
+enum class BoxKind { error, warning, information, question, plain };
+enum class BoxReply { yes, no, cancel, ok };
+
+// A native box without owner window: OK, or with question true Yes/No/Cancel.
+BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question);
+
+// The frame an overlapped, resizable, captioned window adds around its client area; 0 by 0
+// where the window system draws frames outside the program's control.
+void window_frame_size(int& w, int& h);
+
+// Decodes a PNG or BMP file into a new 32-bit ARGB surface, or null.
+SDL_Surface* load_image(const std::string& path);
+
+}  // namespace host

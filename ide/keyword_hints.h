@@ -1,0 +1,13 @@
+// The one-line syntax hints the info bar shows for the keyword under the cursor.
+#pragma once
+
+struct KeywordHint {
+  const char* keyword;
+  const char* hint;
+};
+
+// 266 rows in a fixed order, ended by a row whose keyword is null; searched in order.
+extern const KeywordHint g_kwhelp[];
+
+// The hint of a keyword (compared without regard to case); null when it has none.
+const char* keyword_hint(const char* word);

@@ -1,0 +1,24 @@
+// The status panel with the Immediate line, the info bar, the start-up splash and the ASCII
+// chart window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+void render_status_panel();
+void render_info_bar();
+void render_splash();
+void render_ascii_chart();
+// Text at scale 1 (8x16 cells) whatever the font scale.
+void chart_str(int x, int y, const char* text, uint32_t fg, uint32_t bg);
+
+// The lock keys the info bar shows; the program reads them from SDL, the tests set them.
+struct LockKeys {
+  bool caps = false;
+  bool num = false;
+};
+extern LockKeys (*g_lock_keys)();
+// The developer credit of the splash and the About box.
+extern const char* const kDeveloperCredit;
+// Whether the help window is open (it changes the info bar's hints).
+extern bool (*g_help_open)();

@@ -1,0 +1,68 @@
+// The character-cell screen: every visible thing the IDE draws is a glyph of the built-in 8x16
+// code page 437 font, scaled by a whole factor, or a filled rectangle, in the colours of the
+// current scheme. The drawing functions go to one ScreenTarget: the SDL renderer in the program,
+// a recording grid in the tests, so every screen can be checked cell by cell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Texture;
+
+// What the drawing functions draw on. Glyph rectangles are in pixels; a glyph is its 8x16 font
+// bitmap stretched to the rectangle and drawn in fg where its bits are set.
+class ScreenTarget {
+public:
+  virtual ~ScreenTarget() = default;
+  virtual void fill(int x, int y, int w, int h, uint32_t argb) = 0;
+  // Blends a fill of the colour's alpha over what lies below (the overtype caret).
+  virtual void blend_fill(int x, int y, int w, int h, uint32_t argb) = 0;
+  // smooth: the linearly scaled atlas (reduced-size text).
+  virtual void glyph(int x, int y, int w, int h, unsigned char ch, uint32_t fg, bool smooth) = 0;
+  virtual void image(SDL_Texture* tex, int x, int y, int w, int h) = 0;
+  // Size of an image in pixels; false when it has none.
+  virtual bool image_size(SDL_Texture* tex, int& w, int& h) = 0;
+  virtual void clear() = 0;
+};
+
+// The target every drawing function uses; set by the program and by the tests.
+extern ScreenTarget* g_screen;
+
+struct ColorScheme {
+  const char* name;
+  uint32_t c[22];
+};
+
+extern const ColorScheme g_schemes[12];
+extern int g_scheme_idx;
+extern const ColorScheme* g_cs;
+// Points g_cs at entry g_scheme_idx.
+void select_scheme(int index);
+
+// The 8x16 font, 16 bytes per glyph (generated at build time).
+extern "C" const unsigned char g_font8x16[4096];
+// Code page 437 bytes 0x80-0xFF as UTF-16 code units.
+extern const uint16_t* const cp437_to_unicode;
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kBlack = 0xFF000000;
+
+// Cell size in pixels at the current font scale.
+int cell_w();
+int cell_h();
+// Window size in cells.
+int screen_cols();
+int screen_rows();
+
+void draw_char(int x, int y, unsigned char ch, uint32_t fg, uint32_t bg, int scale = 0);
+void draw_string(int x, int y, const char* text, uint32_t fg, uint32_t bg, int max = -1);
+void draw_hotkey_label(int x, int y, const std::string& label, uint32_t fg, uint32_t hot, uint32_t bg);
+void fill_rect(int x, int y, int w, int h, uint32_t colour);
+void draw_box(int x, int y, int w, int h, uint32_t fg, uint32_t bg);
+
+// The help viewer's drawing entry points.
+void help_draw_char(int x, int y, unsigned char ch, uint32_t fg, uint32_t bg, int scale);
+void help_draw_string(int x, int y, const char* text, uint32_t fg, uint32_t bg, int max);
+void help_fill_rect(int x, int y, int w, int h, uint32_t colour);
+void help_get_colors(uint32_t& bg, uint32_t& text, uint32_t& frame, uint32_t& keyword, uint32_t& select,
+                     uint32_t& white);

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The real tsl6ide window under Xvfb: splash, editor, a menu, a dialog and a resize, checked by
+# the colours of cells at known positions; then clean starts without settings, with unreadable
+# settings and without a help folder. Run through xvfb-run by CTest:
+#   window_test.sh <tsl6ide> <xshot> <screens folder>
+# TSL6_UPDATE_SCREENS=1 copies the screenshots into the screens folder.
+set -euo pipefail
+IDE="$1"; XSHOT="$2"; SCREENS="$3"
+WORK="$(mktemp -d)"
+PID=""
+trap '[ -n "$PID" ] && kill "$PID" 2>/dev/null; rm -rf "$WORK"' EXIT
+fail() { echo "window_test: $*" >&2; exit 1; }
+
+# A copy of the IDE in a folder of its own: its settings file lands there, and it has no help.
+cp "$IDE" "$WORK/tsl6ide"
+printf 'PRINT "Hello"\r\nFOR i = 1 TO 3: PRINT i: NEXT\r\n' > "$WORK/HELLO.BAS"
+
+start_ide() {
+    (cd "$WORK" && SDL_VIDEODRIVER=x11 exec ./tsl6ide "$@" >"$WORK/ide.log" 2>&1) &
+    PID=$!
+    for _ in $(seq 50); do
+        WIN="$(xdotool search --name "Tarsel Basic" 2>/dev/null | head -n 1 || true)"
+        [ -n "$WIN" ] && break
+        sleep 0.2
+    done
+    [ -n "${WIN:-}" ] || fail "no window appeared: $(cat "$WORK/ide.log")"
+    sleep 1
+    xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"   # X Y WIDTH HEIGHT
+}
+
+stop_ide() {
+    kill -TERM "$PID"
+    local code=0
+    wait "$PID" || code=$?
+    PID=""
+    [ "$code" = 0 ] || fail "tsl6ide ended with exit code $code: $(cat "$WORK/ide.log")"
+}
+
+# click <x> <y> inside the window; the pointer rests first so the window has the mouse focus.
+click() {
+    xdotool mousemove --window "$WIN" "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    sleep 0.5
+}
+
+# check <name> <x,y=RRGGBB relative to the window> ...
+check() {
+    local name="$1" checks=() c
+    shift
+    for c in "$@"; do
+        local xy="${c%%=*}" colour="${c#*=}"
+        checks+=("$((X + ${xy%%,*})),$((Y + ${xy##*,}))=$colour")
+    done
+    # The window redraws on its own time: look again a few times before giving up.
+    local tries=0
+    until "$XSHOT" "$WORK/$name.png" "${checks[@]}" 2>"$WORK/xshot.err"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 15 ] || { cat "$WORK/xshot.err" >&2; fail "screen $name differs"; }
+        sleep 0.3
+    done
+}
+
+# shot <name> <checks>...: a check whose screenshot is one of the screens kept for people.
+shot() {
+    check "$@"
+    if [ -n "${TSL6_UPDATE_SCREENS:-}" ]; then cp "$WORK/$1.png" "$SCREENS/$1.png"; fi
+}
+
+start_ide HELLO.BAS
+[ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 704 ] || fail "first window size ${WIDTH}x${HEIGHT}, expected 1000x704"
+# Splash: the blue gradient at the top, the title line 8 pixels above the title.
+shot splash "4,0=000028" "500,$((HEIGHT / 2 - 96 - 8))=55FFFF"
+# A click only closes the splash.
+click 500 300
+# Editor: menu bar, editor background, line-number column, info bar (Default scheme).
+shot editor "2,2=AAAAAA" "400,200=000027" "300,$((HEIGHT - 2))=00AAAA" "55,40=7F7F7F"
+# The Search menu: its title highlighted (slot 12 black), the drop-down in slot 10.
+click 205 8
+shot menu "205,2=000000" "200,56=AAAAAA"
+# Its first entry opens the Find dialog in the middle of the window.
+click 230 40
+shot dialog "500,340=AAAAAA" "2,2=AAAAAA"
+# Cancel closes it.
+click 520 390
+check closed "500,340=000027"
+# Resizing: the cell grid follows, the info bar moves to the new last row.
+xdotool windowsize "$WIN" 800 600
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "resized window is ${WIDTH}x${HEIGHT}"
+check resized "300,598=00AAAA" "796,100=000027"
+stop_ide
+grep -q "^LastFile=.*HELLO.BAS" "$WORK/tsl6ide.ini" || fail "the file from the command line was not the program"
+grep -q "^WinW=800" "$WORK/tsl6ide.ini" || fail "the window size was not saved"
+
+# A settings file that cannot be read (a folder) and one of garbage: clean start, clean exit.
+rm -f "$WORK/tsl6ide.ini" && mkdir "$WORK/tsl6ide.ini"
+start_ide
+stop_ide
+rmdir "$WORK/tsl6ide.ini"
+head -c 3000 /dev/urandom > "$WORK/tsl6ide.ini"
+printf '\nFontScale=9\nScheme=-5\nWinW=99999999999\nLastFile=%s\n' "$WORK/missing.bas" >> "$WORK/tsl6ide.ini"
+start_ide
+click 500 300
+# Scheme -5 wraps to 7 (Classic DOS: black editor), font scale 9 is brought back into range.
+check garbage_settings "2,2=AAAAAA" "400,200=000000"
+stop_ide
+echo "window_test: ok"
