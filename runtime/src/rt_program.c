@@ -14,7 +14,8 @@
 
 #include "rt_internal.h"
 
-static enum rt_output_mode g_output_mode = RT_OUTPUT_WINDOW;
+/* Until rt_init decides, text goes to standard output as it is (no window exists yet). */
+static enum rt_output_mode g_output_mode = RT_OUTPUT_REDIRECTED;
 static int32_t g_init_mode;
 static int32_t g_safe_area[4];
 

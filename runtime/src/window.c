@@ -175,18 +175,26 @@ static void pump_events(void) {
     while (SDL_PollEvent(&e)) handle_event(&e);
 }
 
+/* Blinking text and the cursor have phases of their own; a redraw is due when the screen or a
+ * phase changed, and at most once a frame unless `now`. */
+static void present_if_due(int now, int edit_cursor) {
+    const rt_screen *s = rt_screen_state();
+    uint32_t ticks = SDL_GetTicks();
+    int cursor_on = (edit_cursor || s->cursor_visible) && (ticks / CURSOR_BLINK_MS) % 2 == 0;
+    int phase = (int)((ticks / BLINK_MS) % 2) * 2 + cursor_on;
+    if (s->changes == g_win.shown_changes && phase == g_win.shown_phase) return;
+    if (!now && ticks - g_win.shown_at < FRAME_MS) return;
+    present(cursor_on);
+    g_win.shown_phase = phase;
+}
+
 void rt_show_screen(int now) {
     if (!g_win.window) return;
     pump_events();
-    const rt_screen *s = rt_screen_state();
-    if (s->changes == g_win.shown_changes && !s->cursor_visible) return;
-    if (now || SDL_GetTicks() - g_win.shown_at >= FRAME_MS)
-        present(s->cursor_visible && (SDL_GetTicks() / CURSOR_BLINK_MS) % 2 == 0);
+    present_if_due(now, 0);
 }
 
-int rt_key_poll(void) {
-    if (!g_win.window) return RT_KEY_NONE;
-    rt_show_screen(0);
+static int take_key(void) {
     if (g_win.key_count == 0) return RT_KEY_NONE;
     int key = g_win.keys[g_win.key_head];
     g_win.key_head = (g_win.key_head + 1) % KEY_QUEUE;
@@ -194,19 +202,19 @@ int rt_key_poll(void) {
     return key;
 }
 
-/* Redraws when the screen changed, or when blinking text or the cursor changes phase. */
+int rt_key_poll(void) {
+    if (!g_win.window) return RT_KEY_NONE;
+    rt_show_screen(0);
+    return take_key();
+}
+
 int rt_key_wait(int edit_cursor) {
     if (!g_win.window) return RT_KEY_NONE;
     for (;;) {
-        int key = rt_key_poll();
+        pump_events();
+        int key = take_key();
         if (key != RT_KEY_NONE) return key;
-        const rt_screen *s = rt_screen_state();
-        uint32_t now = SDL_GetTicks();
-        int phase = (int)((now / BLINK_MS) % 2) * 2 + (int)((now / CURSOR_BLINK_MS) % 2);
-        if (phase != g_win.shown_phase || s->changes != g_win.shown_changes) {
-            present((edit_cursor || s->cursor_visible) && (now / CURSOR_BLINK_MS) % 2 == 0);
-            g_win.shown_phase = phase;
-        }
+        present_if_due(1, edit_cursor);
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, WAIT_MS)) handle_event(&e);
     }
