@@ -139,6 +139,21 @@ TEST_F(Input, InkeyTakesAByteWhenOneIsThere) {
     EXPECT_EQ(rt_test_catch_exit([] { rt_string_free(rt_input_chars(1)); }), 62);
 }
 
+TEST_F(Input, InTheWindowInkeyGivesKeysAndExtendedKeysAsChr0AndTheirScanCode) {
+    rt_test_set_window_mode(1);
+    const int keys[] = {'a', RT_KEY_EXTENDED + 72, RT_KEY_EXTENDED + 80, 'b', 'c'};
+    rt_test_type_keys(keys, 5);
+    EXPECT_STREQ(rt_inkey(), "a");
+    char* up = rt_inkey();
+    EXPECT_EQ(rt_len(up), 2);
+    EXPECT_EQ(std::string(up, 2), std::string("\0H", 2));
+    char* chars = rt_input_chars(3);
+    owned = {chars};
+    EXPECT_EQ(std::string(chars, 3), std::string("\0Pb", 3));
+    EXPECT_STREQ(rt_inkey(), "c");
+    EXPECT_EQ(rt_inkey(), nullptr);
+}
+
 enum { LEFT = RT_KEY_EXTENDED + 75, RIGHT = RT_KEY_EXTENDED + 77, HOME = RT_KEY_EXTENDED + 71,
        END = RT_KEY_EXTENDED + 79, DEL = RT_KEY_EXTENDED + 83 };
 
