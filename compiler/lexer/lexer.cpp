@@ -36,8 +36,11 @@ void Lexer::set_error_handler(std::function<void(const LexerError&)> handler) {
 }
 
 std::vector<Token> Lexer::tokenize_all() {
+    // Every token takes at least one byte and real text has about one token per three bytes;
+    // room for one per two means the vector is filled in place. Growing it would copy every
+    // token and touch twice the memory, which costs more than the lexing itself.
     std::vector<Token> tokens;
-    tokens.reserve(source.size() / 4 + 1);
+    tokens.reserve(source.size() / 2 + 16);
     while (!at_end() || !lookahead.empty()) {
         Token token = next_token();
         if (token.kind == TokenKind::Eof) break;

@@ -77,14 +77,15 @@ bool is_keyword(TokenKind kind);
 bool is_operator(TokenKind kind);
 bool is_literal(TokenKind kind);
 
+// The small fields come first, so that they share one word instead of padding two.
 struct Token {
     TokenKind kind = TokenKind::Eof;
-    SourceLocation location;
-    std::string text;
-    std::optional<NumericValue> value;
     TypeSuffix suffix = TypeSuffix::None;
     // Logical line: 1 plus the number of Newline tokens before this one.
     uint32_t line_index = 1;
+    SourceLocation location;
+    std::string text;
+    std::optional<NumericValue> value;
 
     const char* kind_name() const;
     std::string to_string() const;

@@ -32,7 +32,7 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
         return;
     }
     Var& var = get_or_create_var(id->name, written_suffix(id));
-    if (lower_string_append(var, stmt->value.get())) return;
+    if (lower_string_append(stmt, var)) return;
     LoweredExpr v = lower_expression(stmt->value.get());
     if (!v.value) return;
     if (var.type->kind != IrTypeKind::String) {
@@ -48,31 +48,6 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
         return;
     }
     store_string(v, var.storage);
-}
-
-// S$ = S$ + X: the variable's string grows in place (the runtime keeps room to spare), so that a
-// loop building a string stays linear. X is evaluated first, then the variable's current string
-// is extended.
-bool BasicLowerer::lower_string_append(Var& var, ts::ast::Expr* value) {
-    auto* sum = dynamic_cast<ts::ast::BinaryExpr*>(value);
-    if (var.type->kind != IrTypeKind::String || var.fixed_length > 0 || !sum ||
-        sum->op != ts::ast::BinaryExpr::Op::Add)
-        return false;
-    auto* left = dynamic_cast<ts::ast::IdentifierExpr*>(sum->left.get());
-    if (!left || left->parenthesized || find_var(var_key(left->name, written_suffix(left))) != &var ||
-        find_const(left->name, left->suffix))
-        return false;
-    ++expression_depth;
-    LoweredExpr tail = lower_expression(sum->right.get());
-    --expression_depth;
-    if (!tail.value) return false;
-    if (!tail.is_string) make_string(tail, "ntostr");
-    ts::ir::Value* old = builder.create_load(var.storage, "app_old");
-    ts::ir::Function* append = on_demand("append", "rt_str_append", IrType::get_string());
-    builder.create_store(builder.create_call(append, {old, tail.value}, "app_new"), var.storage);
-    free_if_temp(tail);
-    emit_error_stop();
-    return true;
 }
 
 // MID$(target$, start[, length]) = text changes the target's string in place.

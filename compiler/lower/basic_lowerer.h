@@ -71,6 +71,7 @@ class ColorStmt;
 class ClsStmt;
 class WidthStmt;
 class CallStmt;
+class RandomizeStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -369,7 +370,6 @@ public:
     void lower_mid(ts::ast::MidStmt* stmt);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
     void store_string(LoweredExpr value, ts::ir::Value* target);
-    bool lower_string_append(Var& var, ts::ast::Expr* value);
 
     // Output (print.cpp).
     void lower_print(ts::ast::PrintStmt* stmt);
@@ -434,4 +434,8 @@ public:
     void lower_restore_pos(ts::ast::RestoreStmt* stmt);
     void module_data_enter(ts::ir::Value*& saved);
     void module_data_leave(ts::ir::Value* saved);
+    // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
+    // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
+    void lower_randomize(ts::ast::RandomizeStmt* stmt);
+    bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
 };

@@ -1,8 +1,9 @@
 // Function-call nodes: array elements, built-in functions and procedure calls share one node
-// class. Only the print-position functions are lowered here so far; every other call is reported,
-// so that no program compiles into code that silently does the wrong thing.
+// class, and the decision between them follows a fixed order. Calls that no built step claims
+// are reported, so that no program compiles into code that silently does the wrong thing.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/builtin_call.h"
 #include "lower/name_text.h"
 
 using ts::ir::IrType;
@@ -20,24 +21,17 @@ ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t ind
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
-    const std::string name = ts::lower::upper_ascii(call->name);
-    if ((name == "SPC" || name == "TAB") && call->arguments.size() == 1) {
-        // TAB moves to a column, so its blanks depend on where the cursor stands when it prints.
-        ts::ir::Value* count = int_arg(call, 0);
-        ts::ir::Value* text = name == "SPC"
-                                  ? builder.create_call(rt(RtSlot::space), {count}, "spc")
-                                  : builder.create_call(on_demand("call", "rt_tab", IrType::get_string()), {count}, "tab");
-        return LoweredExpr{text, IrType::get_string(), true, true};
-    }
-    if (name == "INKEY$" || name == "INKEY" || name == "INKEY_") {
-        // The key's string is the runtime's own; its arguments are not evaluated.
-        return LoweredExpr{builder.create_call(rt(RtSlot::inkey), {}, "inkey"), IrType::get_string(), true, false};
-    }
-    if ((name == "INPUT$" || name == "INPUT") && call->arguments.size() == 1) {
-        ts::ir::Value* count = int_arg(call, 0);
-        ts::ir::Function* input_chars = on_demand("call", "rt_input_chars", IrType::get_string());
-        return LoweredExpr{builder.create_call(input_chars, {count}, "input_chars"), IrType::get_string(), true, true};
-    }
+    // (Array elements are decided before the built-ins.)
+    ts::lower::BuiltinCall builtin(*this, call);
+    LoweredExpr out;
+    if (ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
+        ts::lower::lower_packed_number_function(builtin, out) ||
+        ts::lower::lower_parameterless_function(builtin, out))
+        return out;
+    // (Extension functions are tried here, between the two built-in chains.)
+    if (ts::lower::lower_system_function_late(builtin, out) || ts::lower::lower_numeric_function(builtin, out))
+        return out;
+    // (User and library procedures, then undeclared names, are decided here.)
     lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name +
                   "( is not supported yet");
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};

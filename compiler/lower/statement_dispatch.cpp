@@ -85,6 +85,8 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_read(read);
     } else if (auto* restore = dynamic_cast<ts::ast::RestoreStmt*>(stmt)) {
         lower_restore(restore);
+    } else if (auto* randomize = dynamic_cast<ts::ast::RandomizeStmt*>(stmt)) {
+        lower_randomize(randomize);
     } else if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
         if (dynamic_cast<ts::ast::EndStmt*>(stmt) && gui_used && !inside_procedure) {
             gui_emit_event_loop(true);

@@ -25,11 +25,12 @@ char *rt_inkey(void) {
 }
 
 /* INPUT$(n) waits for n characters; an extended key counts as its two. Standard input that
- * ends first is Input past end of file. */
+ * ends first is Input past end of file. The program does not release the result either, so it
+ * comes from the runtime's ring of such strings. */
 char *rt_input_chars(int32_t count) {
     if (count < 1 || count > MAX_INPUT_CHARS) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
-        return rt_str_alloc(0);
+        return rt_str_unowned("", 0);
     }
     static int pending_scan = -1;
     rt_text got = {0};
@@ -47,7 +48,7 @@ char *rt_input_chars(int32_t count) {
         }
         rt_text_add_char(&got, (char)key);
     }
-    char *s = rt_str_from_bytes(got.bytes, got.length);
+    char *s = rt_str_unowned(got.bytes, got.length);
     rt_text_release(&got);
     return s;
 }

@@ -36,7 +36,8 @@ int64_t rt_float_to_currency(double value) {
 
 double rt_int_dbl(double value) { return floor(value); }
 
-double rt_fix_dbl(double value) { return value < 0 ? ceil(value) : floor(value); }
+/* + 0.0 turns the -0 of FIX(-.5) into 0. */
+double rt_fix_dbl(double value) { return (value < 0 ? ceil(value) : floor(value)) + 0.0; }
 
 /* A negative base takes only whole exponents, zero no negative one, and a result too large
  * for DOUBLE is Overflow. */

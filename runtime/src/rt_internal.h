@@ -72,7 +72,7 @@ int32_t rt_basic_line_source(void);
 
 /* ---- Numbers (numeric.c) ---- */
 
-/* The nearest whole number, halves to the even one. */
+/* The nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4). */
 double rt_round_half_even(double x);
 
 /* ---- Strings (strings.c) ----
@@ -88,6 +88,8 @@ char *rt_str_from_bytes(const char *bytes, int64_t count);
 const char *rt_str_text(const char *s);
 /* CHR$(0) + CHR$(scan): not owned, one shared string per code. */
 char *rt_chr0(int32_t scan);
+/* A string the program reads but never releases; it stays valid while later ones are made. */
+char *rt_str_unowned(const char *bytes, int64_t count);
 
 /* ---- Growable byte buffer for building text ---- */
 

@@ -43,7 +43,6 @@ int32_t rt_erl(void);
 char *rt_strdup_pub(const char *s);
 void rt_string_free(char *s);          /* frees only strings the runtime made; NULL is fine */
 char *rt_concat(const char *left, const char *right);
-char *rt_str_append(char *target, const char *tail);
 int32_t rt_strcmp(const char *a, const char *b);  /* <0, 0, >0 by CP437 byte values */
 int32_t rt_stricmp(const char *a, const char *b); /* the same with ASCII letters folded */
 int32_t rt_str_eq(const char *a, const char *b);  /* each comparison gives 1 or 0 */
@@ -118,8 +117,8 @@ void rt_lprint_char(int32_t code);
 void rt_lprint_crlf(void);
 void rt_lprint_set_width(int32_t width);
 
-/* Console input (input.c, keyboard.c, file_in.c): INPUT notes its targets and reads the
- * reply at rt_input_done; files are not open yet (error 52) */
+/* Console input (input.c, file_in.c; INKEY$ and INPUT$, below, in keyboard.c): INPUT notes
+ * its targets and reads the reply at rt_input_done; files are not open yet (error 52) */
 void rt_input_same_line(void);
 void rt_input_prompt(const char *prompt, int32_t question_mark);
 void rt_input_int(int32_t *address);
@@ -130,8 +129,6 @@ void rt_input_currency(int64_t *address);
 void rt_input_string(char **address); /* stores a new string, then releases the old one */
 void rt_input_done(void);
 char *rt_line_input_console(void);
-char *rt_inkey(void); /* not owned: never released; NULL when no key is ready */
-char *rt_input_chars(int32_t count);
 void rt_file_input_int(int32_t file, int64_t address);
 void rt_file_input_long(int32_t file, int64_t address);
 void rt_file_input_single(int32_t file, int64_t address);
@@ -167,5 +164,95 @@ double rt_fix_dbl(double value);
 double rt_pow(double base, double exponent);
 void rt_check_div_zero(double divisor);
 int64_t rt_tsint_wrap(int64_t value, int32_t kind);
+
+/* Built-in string functions (str_funcs.c, strings.c). Arguments are never taken over. */
+char *rt_str_append(char *left, const char *right); /* takes over left; the result replaces it */
+char *rt_left(const char *s, int32_t count);
+char *rt_right(const char *s, int32_t count);
+char *rt_mid(const char *s, int32_t start, int32_t length); /* length -1: to the end */
+int32_t rt_instr2(const char *s, const char *what);
+int32_t rt_instr3(int32_t start, const char *s, const char *what);
+char *rt_ucase(const char *s);
+char *rt_lcase(const char *s);
+char *rt_ltrim(const char *s);
+char *rt_rtrim(const char *s);
+char *rt_trim(const char *s);
+char *rt_string_n(int32_t count, int32_t code);
+char *rt_string_s(int32_t count, const char *s);
+int32_t rt_asc(const char *s);
+int32_t rt_asc2(const char *s, int32_t position);
+char *rt_hex(int64_t value);
+char *rt_oct(int64_t value);
+
+/* Packed numbers (conversions.c): MK$ strings are owned by the caller */
+char *rt_mki(int32_t value);
+char *rt_mkl(int64_t value);
+char *rt_mks(float value);
+char *rt_mkd(double value);
+char *rt_mkc(int64_t count);
+char *rt_mksmbf(float value);
+char *rt_mkdmbf(double value);
+int32_t rt_cvi(const char *s);
+int64_t rt_cvl(const char *s);
+float rt_cvs(const char *s);
+double rt_cvd(const char *s);
+int64_t rt_cvc(const char *s);
+float rt_cvsmbf(const char *s);
+double rt_cvdmbf(const char *s);
+
+/* Numeric functions (math_funcs.c, rnd.c) */
+int64_t rt_abs_int(int64_t value); /* INTEGER arguments are widened by the caller */
+double rt_abs_dbl(double value);
+int64_t rt_abs_currency(int64_t count);
+int32_t rt_sgn_int(int32_t value);
+int32_t rt_sgn_long(int64_t value);
+int32_t rt_sgn_dbl(double value);
+int32_t rt_sgn_currency(int64_t count);
+double rt_sqr(double x);
+double rt_log(double x);
+double rt_exp(double x);
+double rt_sin(double x);
+double rt_cos(double x);
+double rt_tan(double x);
+double rt_atn(double x);
+int64_t rt_clng_dbl(double value);
+float rt_csng(double value);
+double rt_cdbl(double value);
+float rt_rnd(void);
+float rt_rnd_arg(float x);
+void rt_randomize(int32_t seed);
+
+/* System, device, screen and file queries (sysinfo.c, devices.c, screen_queries.c,
+ * keyboard_in.c, file_queries.c, shell_run.c). Results marked "not owned" are never
+ * released by the program. */
+float rt_timer(void);
+char *rt_date_str(void);    /* not owned */
+char *rt_time_str(void);    /* not owned */
+char *rt_command_str(void); /* not owned */
+char *rt_environ_str(const char *name); /* not owned */
+char *rt_environ_by_index(int32_t n);
+int64_t rt_fre(int32_t which);
+int32_t rt_setmem(int64_t change);
+int32_t rt_pen(int32_t which);
+int32_t rt_stick(int32_t which);
+int32_t rt_strig(int32_t which);
+int32_t rt_inp(int32_t port);
+int32_t rt_peek(int64_t address);
+int32_t rt_erdev(void);
+char *rt_erdev_str(void); /* not owned */
+int64_t rt_sadd(const char *s);
+int32_t rt_csrlin(void);
+int32_t rt_pos(int32_t unused);
+int32_t rt_lpos(int32_t unused);
+char *rt_inkey(void);              /* not owned; NULL when no key is ready */
+char *rt_input_chars(int32_t count); /* not owned */
+int32_t rt_eof(int32_t file);
+int64_t rt_lof(int32_t file);
+int64_t rt_loc(int32_t file);
+int64_t rt_seek_pos(int32_t file);
+int32_t rt_fileattr(int32_t file, int32_t attribute);
+char *rt_input_str_file(int32_t count, int32_t file); /* not owned */
+int32_t rt_freefile(void);
+int32_t rt_shell_func(const char *command);
 
 #endif

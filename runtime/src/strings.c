@@ -5,7 +5,9 @@
  * the text's own address, so that a foreign pointer (a constant of the program, whose 32-bit
  * byte count sits right before it, a fixed-length buffer, a caller's C string) is never taken
  * for one. rt_string_free frees only tagged heap strings. The header also keeps the length,
- * which lets text hold CHR$(0); other strings end at their zero byte. */
+ * which lets text hold CHR$(0); other strings end at their zero byte. Spare room kept behind
+ * a string's text (its capacity, in the header's second word) lets A$ = A$ + B$ grow the
+ * string in place, so building a string piece by piece takes linear time. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -15,7 +17,7 @@ enum { STR_HEAP = 1, STR_STATIC = 2 };
 
 typedef struct str_header {
     uint32_t flags;
-    uint32_t capacity; /* bytes of text room beyond the header; 0: exactly the length */
+    uint32_t capacity; /* bytes of text room beyond which the string cannot grow in place */
     uint32_t length;
     uint32_t tag;
 } str_header;
@@ -42,7 +44,7 @@ static const str_header *runtime_header(const char *text) {
 static void mark(str_header *h, uint32_t flags, int64_t length) {
     char *text = (char *)(h + 1);
     h->flags = flags;
-    h->capacity = 0;
+    h->capacity = (uint32_t)length;
     h->length = (uint32_t)length;
     h->tag = tag_for(text);
     text[length] = '\0';
@@ -86,6 +88,62 @@ void rt_string_free(char *s) {
     free(h);
 }
 
+/* left's text followed by right's. left must be owned by the caller, who gives it up: the result
+ * replaces it. Growth doubles the room, so n appends copy O(n) bytes in all. right may be left
+ * itself. */
+char *rt_str_append(char *left, const char *right) {
+    str_header *h = (str_header *)runtime_header(left);
+    if (h == NULL || !(h->flags & STR_HEAP)) return rt_concat(left, right);
+    int64_t a = h->length, b = rt_str_length(right);
+    if (b == 0) return left;
+    int64_t needed = a + b;
+    if (needed > INT32_MAX) {
+        rt_raise_error(RT_ERR_OUT_OF_STRING_SPACE);
+        return left;
+    }
+    if (needed > h->capacity) {
+        int64_t room = needed < INT32_MAX / 2 ? needed * 2 : INT32_MAX;
+        int self = right == left;
+        h->tag = 0;
+        str_header *grown = realloc(h, sizeof(str_header) + (size_t)room + 1);
+        if (grown == NULL) {
+            h->tag = tag_for(left);
+            rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+            return left;
+        }
+        left = (char *)(grown + 1);
+        mark(grown, STR_HEAP, a);
+        grown->capacity = (uint32_t)room;
+        h = grown;
+        if (self) right = left;
+    }
+    memmove(left + a, rt_str_text(right), (size_t)b);
+    h->length = (uint32_t)needed;
+    left[needed] = '\0';
+    return left;
+}
+
+/* Results the program never releases (DATE$, TIME$, INKEY$, ENVIRON$ of a name, ...) live in
+ * a ring: each stays valid until RING_SIZE later ones were made, far longer than any
+ * expression holds them, and memory stays bounded however often they are read. */
+char *rt_str_unowned(const char *bytes, int64_t count) {
+    enum { RING_SIZE = 64 };
+    static char *ring[RING_SIZE];
+    static int next;
+    char *s = rt_str_from_bytes(bytes, count);
+    str_header *h = (str_header *)runtime_header(s);
+    if (h == NULL) return s;
+    h->flags = STR_STATIC;
+    if (ring[next] != NULL) {
+        str_header *old = header_of(ring[next]);
+        old->tag = 0;
+        free(old);
+    }
+    ring[next] = s;
+    next = (next + 1) % RING_SIZE;
+    return s;
+}
+
 char *rt_concat(const char *left, const char *right) {
     int64_t a = rt_str_length(left), b = rt_str_length(right);
     char *s = rt_str_alloc(a + b);
@@ -93,39 +151,6 @@ char *rt_concat(const char *left, const char *right) {
     memcpy(s, rt_str_text(left), (size_t)a);
     memcpy(s + a, rt_str_text(right), (size_t)b);
     return s;
-}
-
-/* s$ = s$ + t$: the variable's own string grows in place, with room doubling, so a loop that
- * builds a string stays linear. The caller stores the result back into the variable, which owned
- * `target` alone; `tail` may be that same string. */
-char *rt_str_append(char *target, const char *tail) {
-    str_header *h = (str_header *)runtime_header(target);
-    if (h == NULL || !(h->flags & STR_HEAP)) return rt_concat(target, tail);
-    const int64_t old_length = h->length, extra = rt_str_length(tail);
-    const int64_t needed = old_length + extra;
-    int64_t room = h->capacity ? h->capacity : old_length;
-    if (needed > INT32_MAX) {
-        rt_raise_error(RT_ERR_OUT_OF_STRING_SPACE);
-        return target;
-    }
-    const int self = tail == target;
-    if (needed > room) {
-        room = needed < 2 * room ? 2 * room : needed;
-        if (room > INT32_MAX) room = INT32_MAX;
-        h->tag = 0;
-        str_header *grown = realloc(h, sizeof(str_header) + (size_t)room + 1);
-        if (grown == NULL) {
-            h->tag = tag_for(target);
-            rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-            return target;
-        }
-        h = grown;
-    }
-    char *text = (char *)(h + 1);
-    memmove(text + old_length, self ? text : rt_str_text(tail), (size_t)extra);
-    mark(h, STR_HEAP, needed);
-    h->capacity = (uint32_t)room;
-    return text;
 }
 
 int32_t rt_len(const char *s) { return rt_str_length(s); }

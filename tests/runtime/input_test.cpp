@@ -132,11 +132,9 @@ TEST_F(Input, AStringTargetGetsItsNewStringBeforeTheOldIsReleased) {
 TEST_F(Input, InkeyTakesAByteWhenOneIsThere) {
     stdin_is("xy");
     EXPECT_STREQ(rt_inkey(), "x");
-    char* rest = rt_input_chars(1);
-    owned = {rest};
-    EXPECT_STREQ(rest, "y");
+    EXPECT_STREQ(rt_input_chars(1), "y");
     EXPECT_EQ(rt_inkey(), nullptr);
-    EXPECT_EQ(rt_test_catch_exit([] { rt_string_free(rt_input_chars(1)); }), 62);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_input_chars(1); }), 62);
 }
 
 TEST_F(Input, InTheWindowInkeyGivesKeysAndExtendedKeysAsChr0AndTheirScanCode) {
@@ -148,7 +146,6 @@ TEST_F(Input, InTheWindowInkeyGivesKeysAndExtendedKeysAsChr0AndTheirScanCode) {
     EXPECT_EQ(rt_len(up), 2);
     EXPECT_EQ(std::string(up, 2), std::string("\0H", 2));
     char* chars = rt_input_chars(3);
-    owned = {chars};
     EXPECT_EQ(std::string(chars, 3), std::string("\0Pb", 3));
     EXPECT_STREQ(rt_inkey(), "c");
     EXPECT_EQ(rt_inkey(), nullptr);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 namespace ts::host {
 
 std::string executable_path() {
@@ -87,7 +89,8 @@ std::string make_private_folder() {
     if (n == 0 || n > MAX_PATH) return "";
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[32];
-        wsprintfA(name, "tsl6-%08lx", GetTickCount() ^ (GetCurrentProcessId() << 8) ^ (attempt * 2654435761u));
+        unsigned long tag = GetTickCount() ^ (GetCurrentProcessId() << 8) ^ (attempt * 2654435761u);
+        std::snprintf(name, sizeof name, "tsl6-%08lx", tag);
         std::string folder = std::string(base, n) + name;
         if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
         if (GetLastError() != ERROR_ALREADY_EXISTS) return "";

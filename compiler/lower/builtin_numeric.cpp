@@ -1,0 +1,164 @@
+// Conversion and numeric functions: the packed binary strings (MK$ and CV, with their MBF
+// forms), RND, the transcendental functions, rounding and the type conversions, ABS and SGN.
+//
+// LONG values stay 64-bit all the way: ABS, SGN and CLNG of a LONG never narrow it, and MKL$
+// receives the whole value, so that one a LONG field cannot hold is Overflow, not its low bits.
+#include "lower/builtin_call.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace ts::lower {
+
+namespace {
+
+using LoweredExpr = BasicLowerer::LoweredExpr;
+
+IrTypeKind kind_of(const LoweredExpr& v) {
+    return v.type->kind == IrTypeKind::Bool ? IrTypeKind::Int32 : v.type->kind;
+}
+
+bool is_float(IrTypeKind k) { return k == IrTypeKind::Float || k == IrTypeKind::Double; }
+
+struct PackRow {
+    const char* names[2];
+    IrTypeKind arg_kind;
+    const char* routine;  // on demand; null: the fixed slot
+    RtSlot slot;
+};
+
+// MKC$ packs a CURRENCY's count of ten-thousandths, so every kind is first converted to
+// CURRENCY: CVC(MKC$(5)) is 5 again.
+const PackRow kPackRows[] = {
+    {{"MKI$", "MKI"}, IrTypeKind::Int32, nullptr, RtSlot::mki},
+    {{"MKL$", "MKL"}, IrTypeKind::Int64, nullptr, RtSlot::mkl},
+    {{"MKS$", "MKS"}, IrTypeKind::Float, nullptr, RtSlot::mks},
+    {{"MKD$", "MKD"}, IrTypeKind::Double, nullptr, RtSlot::mkd},
+    {{"MKSMBF$", "MKSMBF"}, IrTypeKind::Float, "rt_mksmbf", RtSlot::mks},
+    {{"MKDMBF$", "MKDMBF"}, IrTypeKind::Double, "rt_mkdmbf", RtSlot::mkd},
+    {{"MKC$", "MKC"}, IrTypeKind::Currency, "rt_mkc", RtSlot::mkd},
+};
+
+struct UnpackRow {
+    const char* name;
+    const char* routine;  // on demand; null: the fixed slot
+    RtSlot slot;
+    std::shared_ptr<IrType> (*type)();
+    const char* value_name;
+};
+
+const UnpackRow kUnpackRows[] = {
+    {"CVI", nullptr, RtSlot::cvi, IrType::get_int32, "n"},
+    {"CVL", "rt_cvl", RtSlot::cvl, IrType::get_int64, "n"},
+    {"CVS", nullptr, RtSlot::cvs, IrType::get_float, "cvs"},
+    {"CVD", nullptr, RtSlot::cvd, IrType::get_double, "cvd"},
+    {"CVC", "rt_cvc", RtSlot::cvd, IrType::get_currency, "cvc"},
+    {"CVSMBF", "rt_cvsmbf", RtSlot::cvs, IrType::get_float, "cvsmbf"},
+    {"CVDMBF", "rt_cvdmbf", RtSlot::cvd, IrType::get_double, "cvdmbf"},
+};
+
+
+LoweredExpr lower_abs(BuiltinCall& c) {
+    BasicLowerer& low = c.low;
+    LoweredExpr v = c.numeric_arg(0);
+    const IrTypeKind k = kind_of(v);
+    if (k == IrTypeKind::Currency)
+        return LoweredExpr{low.builder.create_call(low.rt(RtSlot::abs_currency), {v.value}, "abs"),
+                           IrType::get_currency(), false, false};
+    if (is_float(k))
+        return c.typed_call(low.rt(RtSlot::abs_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "abs");
+    if (k == IrTypeKind::Int64) return c.typed_call(low.rt(RtSlot::abs_int_i64), {v.value}, "abs");
+    // The routine reads 64 bits, so an INTEGER goes in sign-extended and comes back narrowed.
+    low.coerce_to(v, IrTypeKind::Int32);
+    LoweredExpr wide = c.typed_call(low.rt(RtSlot::abs_int_i64), {low.coerce_to(v, IrTypeKind::Int64)}, "abs");
+    return LoweredExpr{low.coerce_to(wide, IrTypeKind::Int32), IrType::get_int32(), false, false};
+}
+
+LoweredExpr lower_sgn(BuiltinCall& c) {
+    BasicLowerer& low = c.low;
+    LoweredExpr v = c.numeric_arg(0);
+    const IrTypeKind k = kind_of(v);
+    if (k == IrTypeKind::Currency) return c.typed_call(low.rt(RtSlot::sgn_currency), {v.value}, "sgn");
+    if (is_float(k)) return c.typed_call(low.rt(RtSlot::sgn_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "sgn");
+    if (k == IrTypeKind::Int64) return c.typed_call(c.routine("rt_sgn_long", IrType::get_int32()), {v.value}, "sgn");
+    return c.typed_call(low.rt(RtSlot::sgn_int), {low.coerce_to(v, IrTypeKind::Int32)}, "sgn");
+}
+
+// CLNG rounds floats halves to even within the 64-bit range; integers are already whole.
+LoweredExpr lower_clng(BuiltinCall& c) {
+    BasicLowerer& low = c.low;
+    LoweredExpr v = c.numeric_arg(0);
+    if (kind_of(v) == IrTypeKind::Int32 || kind_of(v) == IrTypeKind::Int64)
+        return LoweredExpr{low.coerce_to(v, IrTypeKind::Int64), IrType::get_int64(), false, false};
+    ts::ir::Value* x = low.coerce_to(v, IrTypeKind::Double);
+    return c.typed_call(c.routine("rt_clng_dbl", IrType::get_int64()), {x}, "clng");
+}
+
+struct SlotRow {
+    const char* name;
+    RtSlot slot;
+    const char* value_name;
+};
+
+// Through math_call: DOUBLE in and out, SINGLE unless the argument was DOUBLE.
+const SlotRow kMathRows[] = {
+    {"SQR", RtSlot::sqr, "sqr"}, {"SIN", RtSlot::sin, "sin"}, {"COS", RtSlot::cos, "cos"},
+    {"TAN", RtSlot::tan, "tan"}, {"ATN", RtSlot::atn, "atn"}, {"EXP", RtSlot::exp, "exp"},
+    {"LOG", RtSlot::log, "log"}, {"INT", RtSlot::int_dbl, "int"}, {"FIX", RtSlot::fix_dbl, "fix"},
+};
+
+// DOUBLE in, the routine's own type out.
+const SlotRow kConvertRows[] = {
+    {"CINT", RtSlot::cint_dbl, "cint"}, {"CSNG", RtSlot::csng, "csng"}, {"CDBL", RtSlot::cdbl, "cdbl"},
+};
+
+}  // namespace
+
+bool lower_packed_number_function(BuiltinCall& c, LoweredExpr& out) {
+    if (c.count() != 1) return false;
+    for (const PackRow& row : kPackRows) {
+        if (!c.name_is(row.names[0]) && !c.name_is(row.names[1])) continue;
+        ts::ir::Value* v = c.num_arg(0, row.arg_kind);
+        ts::ir::Function* fn = row.routine ? c.routine(row.routine, IrType::get_string()) : c.low.rt(row.slot);
+        out = c.str_call(fn, {v});
+        return true;
+    }
+    for (const UnpackRow& row : kUnpackRows) {
+        if (!c.name_is(row.name)) continue;
+        ts::ir::Value* s = c.str_arg(0);
+        ts::ir::Function* fn = row.routine ? c.routine(row.routine, row.type()) : c.low.rt(row.slot);
+        out = c.typed_call(fn, {s}, row.value_name);
+        return true;
+    }
+    return false;
+}
+
+bool lower_numeric_function(BuiltinCall& c, LoweredExpr& out) {
+    if (c.count() != 1) return false;
+    BasicLowerer& low = c.low;
+    for (const SlotRow& row : kMathRows) {
+        if (!c.name_is(row.name)) continue;
+        out = c.math_call(low.rt(row.slot), row.value_name);
+        return true;
+    }
+    for (const SlotRow& row : kConvertRows) {
+        if (!c.name_is(row.name)) continue;
+        out = c.typed_call(low.rt(row.slot), {c.dbl_arg0()}, row.value_name);
+        return true;
+    }
+    if (c.name_is("CLNG")) {
+        out = lower_clng(c);
+    } else if (c.name_is("RND")) {
+        // The argument's sign and, for a new seed, its SINGLE bits matter, so it stays SINGLE.
+        out = c.typed_call(low.rt(RtSlot::rnd_arg), {c.num_arg(0, IrTypeKind::Float)}, "rnd");
+    } else if (c.name_is("ABS")) {
+        out = lower_abs(c);
+    } else if (c.name_is("SGN")) {
+        out = lower_sgn(c);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ts::lower

@@ -1,0 +1,227 @@
+// File, device and system functions: each reads some state of the running program (open files,
+// the clock, the keyboard, the cursor, the environment, memory) through one runtime call.
+//
+// Functions whose argument the dialect ignores (INKEY$(n), COMMAND$(n), CSRLIN(n), VARSEG(x))
+// never evaluate it. Results the runtime keeps (DATE$, TIME$, INKEY$, COMMAND$, ENVIRON$ of a
+// name) are not temporaries; argument temporaries are released after the call.
+#include "lower/builtin_call.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace ts::lower {
+
+namespace {
+
+using LoweredExpr = BasicLowerer::LoweredExpr;
+
+struct Query {
+    const char* names[3];
+    int min_args, max_args;  // max -1: any number, none evaluated
+    const char* routine;
+    IrTypeKind arg_kind;  // Void: no argument passed
+    IrTypeKind result;
+    const char* value_name;
+};
+
+// One runtime call with at most one numeric argument. A row with max_args -1 takes any number
+// of arguments and evaluates none.
+const Query kQueries[] = {
+    {{"EOF"}, 1, 1, "rt_eof", IrTypeKind::Int32, IrTypeKind::Int32, "eof"},
+    {{"LOF"}, 1, 1, "rt_lof", IrTypeKind::Int32, IrTypeKind::Int64, "lof"},
+    {{"LOC"}, 1, 1, "rt_loc", IrTypeKind::Int32, IrTypeKind::Int64, "loc"},
+    {{"SEEK"}, 1, 1, "rt_seek_pos", IrTypeKind::Int32, IrTypeKind::Int64, "seek_pos"},
+    {{"TIMER"}, 0, 0, "rt_timer", IrTypeKind::Void, IrTypeKind::Float, "timer"},
+    {{"INKEY$", "INKEY", "INKEY_"}, 0, -1, "rt_inkey", IrTypeKind::Void, IrTypeKind::String, "inkey"},
+    {{"ERR"}, 0, 0, "rt_err", IrTypeKind::Void, IrTypeKind::Int32, "err"},
+    {{"ERL"}, 0, 0, "rt_erl", IrTypeKind::Void, IrTypeKind::Int32, "erl"},
+    {{"FREEFILE"}, 0, 0, "rt_freefile", IrTypeKind::Void, IrTypeKind::Int32, "freefile"},
+    {{"COMMAND$", "COMMAND"}, 0, -1, "rt_command_str", IrTypeKind::Void, IrTypeKind::String, "cmdstr"},
+    {{"CSRLIN"}, 0, -1, "rt_csrlin", IrTypeKind::Void, IrTypeKind::Int32, "csrlin"},
+    {{"POS"}, 0, 1, "rt_pos", IrTypeKind::Int32, IrTypeKind::Int32, "pos"},
+    {{"LPOS"}, 0, 1, "rt_lpos", IrTypeKind::Int32, IrTypeKind::Int32, "lpos"},
+    {{"PEN"}, 1, 1, "rt_pen", IrTypeKind::Int32, IrTypeKind::Int32, "pen"},
+    {{"STICK"}, 1, 1, "rt_stick", IrTypeKind::Int32, IrTypeKind::Int32, "stick"},
+    {{"STRIG"}, 1, 1, "rt_strig", IrTypeKind::Int32, IrTypeKind::Int32, "strig"},
+    {{"SETMEM"}, 1, 1, "rt_setmem", IrTypeKind::Int64, IrTypeKind::Int32, "setmem"},
+    {{"PEEK"}, 1, 1, "rt_peek", IrTypeKind::Int64, IrTypeKind::Int32, "peek"},
+    {{"INP"}, 1, 1, "rt_inp", IrTypeKind::Int32, IrTypeKind::Int32, "inp"},
+    {{"INPUT$", "INPUT"}, 1, 1, "rt_input_chars", IrTypeKind::Int32, IrTypeKind::String, "input_chars"},
+};
+
+// The fixed routines among the rows: called through the runtime table.
+ts::ir::Function* fixed_routine(BasicLowerer& low, const std::string& name) {
+    if (name == "rt_eof") return low.rt(RtSlot::eof);
+    if (name == "rt_lof") return low.rt(RtSlot::lof);
+    if (name == "rt_loc") return low.rt(RtSlot::loc);
+    if (name == "rt_timer") return low.rt(RtSlot::timer);
+    if (name == "rt_inkey") return low.rt(RtSlot::inkey);
+    if (name == "rt_err") return low.rt(RtSlot::err);
+    if (name == "rt_erl") return low.rt(RtSlot::erl);
+    return nullptr;
+}
+
+std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
+    switch (k) {
+    case IrTypeKind::Int64: return IrType::get_int64();
+    case IrTypeKind::Float: return IrType::get_float();
+    case IrTypeKind::String: return IrType::get_string();
+    default: return IrType::get_int32();
+    }
+}
+
+bool selects(const BuiltinCall& c, const Query& q) {
+    bool named = false;
+    for (const char* n : q.names) named = named || (n && c.name_is(n));
+    const auto count = static_cast<int>(c.count());
+    return named && count >= q.min_args && (q.max_args < 0 || count <= q.max_args);
+}
+
+LoweredExpr lower_query(BuiltinCall& c, const Query& q) {
+    ts::ir::Function* fn = fixed_routine(c.low, q.routine);
+    if (!fn) fn = c.routine(q.routine, type_of_kind(q.result));
+    std::vector<ts::ir::Value*> args;
+    if (q.arg_kind != IrTypeKind::Void)
+        args.push_back(c.count() > 0 && q.max_args >= 0 ? c.num_arg(0, q.arg_kind) : c.low.make_int32(0));
+    LoweredExpr out = c.typed_call(fn, args, q.value_name);
+    out.is_string = q.result == IrTypeKind::String;
+    return out;
+}
+
+bool lower_from_table(BuiltinCall& c, const Query* begin, const Query* end, LoweredExpr& out) {
+    for (const Query* q = begin; q != end; ++q) {
+        if (!selects(c, *q)) continue;
+        out = lower_query(c, *q);
+        return true;
+    }
+    return false;
+}
+
+// SCREEN(row, column[, colour flag]): a fourth and later arguments are not evaluated.
+LoweredExpr lower_screen(BuiltinCall& c) {
+    ts::ir::Value* row = c.int_arg(0);
+    ts::ir::Value* column = c.int_arg(1);
+    ts::ir::Value* flag = c.count() > 2 ? c.int_arg(2) : c.low.make_int32(0);
+    return c.typed_call(c.routine("rt_screen_attr", IrType::get_int32()), {row, column, flag}, "screen_attr");
+}
+
+// VARPTR(variable) is the variable's address; a variable not met before is created.
+LoweredExpr lower_varptr(BuiltinCall& c) {
+    BasicLowerer& low = c.low;
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(c.arg_node(0))) {
+        BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));
+        ts::ir::Value* addr = low.builder.create_gep(var.storage, low.make_int32(0), "varptr_addr");
+        return LoweredExpr{addr, IrType::get_int64(), false, false};
+    }
+    if (dynamic_cast<ts::ast::FunctionCallExpr*>(c.arg_node(0))) {
+        low.lowerer_error("line " + std::to_string(c.node->span.start.line) +
+                          ": VARPTR of an array element is not supported yet");
+    }
+    return LoweredExpr{low.make_int64(0), IrType::get_int64(), false, false};
+}
+
+LoweredExpr lower_environ(BuiltinCall& c) {
+    LoweredExpr v = c.any_arg(0);
+    if (v.is_string) return c.str_call(c.low.rt(RtSlot::environ_str), {v.value}, false);
+    ts::ir::Value* n = c.low.coerce_to(v, IrTypeKind::Int32);
+    return c.str_call(c.routine("rt_environ_by_index", IrType::get_string()), {n});
+}
+
+LoweredExpr lower_date_time(BuiltinCall& c, RtSlot slot, const char* value_name) {
+    LoweredExpr out = c.typed_call(c.low.rt(slot), {}, value_name);
+    out.is_string = true;
+    return out;
+}
+
+// LBOUND and UBOUND read an array's descriptor.
+LoweredExpr lower_array_bound(BuiltinCall& c) {
+    c.low.lowerer_error("line " + std::to_string(c.node->span.start.line) + ": " + upper_ascii(c.node->name) +
+                        " is not supported yet");
+    return LoweredExpr{c.low.make_int32(0), IrType::get_int32(), false, false};
+}
+
+}  // namespace
+
+bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
+    const size_t n = c.count();
+    if (c.name_is("_LOADIMAGE") && n >= 1) {
+        ts::ir::Value* file = c.text_arg(0);
+        out = c.typed_call(c.routine("rt_loadimage", IrType::get_int32()), {file}, "img");
+    } else if (lower_from_table(c, std::begin(kQueries), std::end(kQueries), out)) {
+    } else if (c.name_is("DATE$") && n == 0) {
+        out = lower_date_time(c, RtSlot::date_str, "date_str");
+    } else if (c.name_is("TIME$") && n == 0) {
+        out = lower_date_time(c, RtSlot::time_str, "time_str");
+    } else if (c.name_is_any({"LBOUND", "UBOUND"}) && (n == 1 || n == 2)) {
+        out = lower_array_bound(c);
+    } else if (c.name_is("SCREEN") && n >= 2) {
+        out = lower_screen(c);
+    } else if (c.name_is_any({"VARPTR", "VARPTR$"}) && n == 1) {
+        out = lower_varptr(c);
+    } else if (c.name_is("VARSEG") && n == 1) {
+        out = LoweredExpr{c.low.make_int32(0), IrType::get_int32(), false, false};
+    } else if (c.name_is("SADD") && n == 1) {
+        ts::ir::Value* text = c.str_arg(0);
+        out = c.typed_call(c.routine("rt_sadd", IrType::get_int64()), {text}, "sadd");
+    } else if (c.name_is_any({"ENVIRON$", "ENVIRON"}) && n == 1) {
+        out = lower_environ(c);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool lower_parameterless_function(BuiltinCall& c, LoweredExpr& out) {
+    if (c.count() != 0) return false;
+    if (c.name_is("RND")) {
+        out = c.typed_call(c.low.rt(RtSlot::rnd), {}, "rnd");
+    } else if (c.name_is("_FULLSCREEN")) {
+        out = c.typed_call(c.routine("rt_get_fullscreen_mode", IrType::get_int32()), {}, "fsmode");
+    } else if (c.name_is("ERDEV")) {
+        out = c.typed_call(c.routine("rt_erdev", IrType::get_int32()), {}, "erdev");
+    } else if (c.name_is("ERDEV$")) {
+        out = c.typed_call(c.routine("rt_erdev_str", IrType::get_string()), {}, "erdev_s");
+        out.is_string = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool lower_system_function_late(BuiltinCall& c, LoweredExpr& out) {
+    const size_t n = c.count();
+    if (c.name_is("PMAP") && n == 2) {
+        ts::ir::Value* coordinate = c.num_arg(0, IrTypeKind::Double);
+        ts::ir::Value* function = c.int_arg(1);
+        out = c.typed_call(c.routine("rt_pmap_impl", IrType::get_int32()), {coordinate, function}, "pmap");
+    } else if (c.name_is("POINT") && n == 1) {
+        ts::ir::Value* which = c.int_arg(0);
+        out = c.typed_call(c.routine("rt_point_cursor_impl", IrType::get_int32()), {which}, "point");
+    } else if (c.name_is("POINT") && n == 2) {
+        ts::ir::Value* x = c.num_arg(0, IrTypeKind::Double);
+        ts::ir::Value* y = c.num_arg(1, IrTypeKind::Double);
+        out = c.typed_call(c.routine("rt_point_u", IrType::get_int64()), {x, y}, "point_xy");
+    } else if (c.name_is("FILEATTR") && n == 2) {
+        ts::ir::Value* file = c.int_arg(0);
+        ts::ir::Value* attribute = c.int_arg(1);
+        out = c.typed_call(c.routine("rt_fileattr", IrType::get_int32()), {file, attribute}, "fileattr");
+    } else if (c.name_is_any({"INPUT$", "INPUT"}) && n >= 2) {
+        ts::ir::Value* count = c.int_arg(0);
+        ts::ir::Value* file = c.int_arg(1);
+        out = c.typed_call(c.routine("rt_input_str_file", IrType::get_string()), {count, file}, "inputs");
+        out.is_string = true;
+    } else if (c.name_is("FRE") && n == 1) {
+        LoweredExpr v = c.any_arg(0);
+        ts::ir::Value* which = v.is_string ? c.low.make_int32(0) : c.low.coerce_to(v, IrTypeKind::Int32);
+        out = c.typed_call(c.routine("rt_fre", IrType::get_int64()), {which}, "fre");
+    } else if (c.name_is("SHELL") && n == 1) {
+        ts::ir::Value* command = c.text_arg(0);
+        out = c.typed_call(c.low.rt(RtSlot::shell_func), {command}, "shell");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ts::lower

@@ -1,0 +1,151 @@
+/* The string functions: LEFT$, RIGHT$, MID$, INSTR, the case and blank trimming functions,
+ * STRING$, ASC, HEX$ and OCT$.
+ *
+ * Arguments are never taken over; every string result is a new string the caller owns. Counts
+ * and positions are checked as classic BASIC does: a negative count, a start position below 1
+ * or a character code outside 0 to 255 is Illegal function call, and the call then gives an
+ * empty string (or 0) for a handler that resumes. Counts beyond the text are cut to it. */
+#include <string.h>
+
+#include "rt_internal.h"
+
+static char *illegal_call(void) {
+    rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+    return rt_str_alloc(0);
+}
+
+static char *part(const char *s, int64_t from, int64_t count) {
+    return rt_str_from_bytes(rt_str_text(s) + from, count);
+}
+
+char *rt_left(const char *s, int32_t count) {
+    if (count < 0) return illegal_call();
+    int32_t n = rt_str_length(s);
+    return part(s, 0, count < n ? count : n);
+}
+
+char *rt_right(const char *s, int32_t count) {
+    if (count < 0) return illegal_call();
+    int32_t n = rt_str_length(s);
+    if (count > n) count = n;
+    return part(s, n - count, count);
+}
+
+/* length -1 stands for "to the end". A start past the end gives "". */
+char *rt_mid(const char *s, int32_t start, int32_t length) {
+    if (start < 1 || length < -1) return illegal_call();
+    int64_t n = rt_str_length(s);
+    if (start > n) return rt_str_alloc(0);
+    int64_t rest = n - (start - 1);
+    int64_t count = length == -1 || length > rest ? rest : length;
+    return part(s, start - 1, count);
+}
+
+/* The 1-based position of what in s at or after start, else 0. Searching s = "" finds
+ * nothing, and an empty what is found at start while start is inside s. */
+int32_t rt_instr3(int32_t start, const char *s, const char *what) {
+    if (start < 1) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return 0;
+    }
+    int32_t n = rt_str_length(s), m = rt_str_length(what);
+    if (n == 0 || start > n) return 0;
+    if (m == 0) return start;
+    const char *text = rt_str_text(s), *pattern = rt_str_text(what);
+    for (int32_t i = start - 1; i + m <= n; ++i) {
+        const char *hit = memchr(text + i, pattern[0], (size_t)(n - m - i + 1));
+        if (hit == NULL) return 0;
+        i = (int32_t)(hit - text);
+        if (memcmp(hit, pattern, (size_t)m) == 0) return i + 1;
+    }
+    return 0;
+}
+
+int32_t rt_instr2(const char *s, const char *what) { return rt_instr3(1, s, what); }
+
+static char *shifted(const char *s, char from, char to, int delta) {
+    char *out = rt_strdup_pub(s);
+    int32_t n = rt_str_length(out);
+    for (int32_t i = 0; i < n; ++i)
+        if (out[i] >= from && out[i] <= to) out[i] = (char)(out[i] + delta);
+    return out;
+}
+
+/* Only the ASCII letters change case; CP437's accented letters stay as they are. */
+char *rt_ucase(const char *s) { return shifted(s, 'a', 'z', 'A' - 'a'); }
+char *rt_lcase(const char *s) { return shifted(s, 'A', 'Z', 'a' - 'A'); }
+
+static int32_t leading_blanks(const char *text, int32_t n) {
+    int32_t i = 0;
+    while (i < n && text[i] == ' ') ++i;
+    return i;
+}
+
+static int32_t trailing_blanks(const char *text, int32_t n) {
+    int32_t i = 0;
+    while (i < n && text[n - 1 - i] == ' ') ++i;
+    return i;
+}
+
+/* Only blanks are trimmed, not tabs. */
+char *rt_ltrim(const char *s) {
+    int32_t n = rt_str_length(s), lead = leading_blanks(rt_str_text(s), n);
+    return part(s, lead, n - lead);
+}
+
+char *rt_rtrim(const char *s) {
+    int32_t n = rt_str_length(s);
+    return part(s, 0, n - trailing_blanks(rt_str_text(s), n));
+}
+
+char *rt_trim(const char *s) {
+    int32_t n = rt_str_length(s), lead = leading_blanks(rt_str_text(s), n);
+    return part(s, lead, n - lead - trailing_blanks(rt_str_text(s) + lead, n - lead));
+}
+
+char *rt_string_n(int32_t count, int32_t code) {
+    if (count < 0 || code < 0 || code > 255) return illegal_call();
+    char *s = rt_str_alloc(count);
+    memset(s, code, (size_t)rt_str_length(s));
+    return s;
+}
+
+/* STRING$(n, s$) repeats the first character of s$; an empty s$ has none to repeat. */
+char *rt_string_s(int32_t count, const char *s) {
+    if (rt_str_length(s) == 0) return illegal_call();
+    return rt_string_n(count, (unsigned char)rt_str_text(s)[0]);
+}
+
+int32_t rt_asc2(const char *s, int32_t position) {
+    if (position < 1 || position > rt_str_length(s)) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return 0;
+    }
+    return (unsigned char)rt_str_text(s)[position - 1];
+}
+
+int32_t rt_asc(const char *s) { return rt_asc2(s, 1); }
+
+/* Negative values are written in two's complement at the narrowest width of INTEGER (16 bits),
+ * LONG (32) or 64 bits that holds them, as HEX$(-1) gives FFFF and HEX$(-65536) FFFF0000. */
+static uint64_t twos_complement(int64_t value) {
+    if (value >= 0) return (uint64_t)value;
+    if (value >= -32768) return (uint64_t)value & 0xFFFFu;
+    if (value >= INT32_MIN) return (uint64_t)value & 0xFFFFFFFFu;
+    return (uint64_t)value;
+}
+
+static char *in_radix(int64_t value, unsigned shift) {
+    char digits[24];
+    int n = 0;
+    uint64_t bits = twos_complement(value);
+    const unsigned mask = (1u << shift) - 1;
+    do {
+        digits[sizeof digits - 1 - n++] = "0123456789ABCDEF"[bits & mask];
+        bits >>= shift;
+    } while (bits != 0);
+    return rt_str_from_bytes(digits + sizeof digits - n, n);
+}
+
+char *rt_hex(int64_t value) { return in_radix(value, 4); }
+char *rt_oct(int64_t value) { return in_radix(value, 3); }
