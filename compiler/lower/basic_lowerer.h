@@ -63,6 +63,15 @@ class FunctionStmt;
 class DataStmt;
 class DefTypeStmt;
 class LabelStmt;
+class InputStmt;
+class LineInputStmt;
+class ReadStmt;
+class RestoreStmt;
+class LocateStmt;
+class ColorStmt;
+class ClsStmt;
+class WidthStmt;
+class CallStmt;
 class RandomizeStmt;
 class GosubStmt;
 class OnGosubStmt;
@@ -507,6 +516,44 @@ public:
     void pop_loop_exit();
     void continue_in_fresh_block(const std::string& prefix);
 
+    // --- Console input, the text screen and DATA (io_targets.cpp, input_stmt.cpp,
+    //     text_screen.cpp, data_index.cpp, data_read.cpp) ---
+    // Where INPUT, LINE INPUT and READ store: the slot, its type and, for STRING * n, n.
+    struct IoTarget {
+        ts::ir::Value* address = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        int32_t fixed_length = 0;
+        std::string name;
+    };
+    // A string read into a temporary for a STRING * n target, stored there after the read.
+    struct FixedStringRead {
+        ts::ir::Value* buffer = nullptr;
+        int32_t length = 0;
+        ts::ir::Value* temp = nullptr;
+    };
+    // Line numbers (decimal text), labels and procedure names, as written and upper-cased, to
+    // the index of the module's first DATA item at or after them.
+    std::unordered_map<std::string, int32_t> data_index;
+    bool io_target(ts::ast::Expr* expr, const std::string& name, const char* statement, IoTarget& out);
+    FixedStringRead fixed_string_temp(const IoTarget& target);
+    void store_fixed_string_read(const FixedStringRead& read);
+    void store_read_string(ts::ir::Value* text, const IoTarget& target);
+    ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
+    void lower_input(ts::ast::InputStmt* stmt);
+    void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
+                            std::vector<FixedStringRead>& fixed);
+    void lower_line_input(ts::ast::LineInputStmt* stmt);
+    void lower_locate(ts::ast::LocateStmt* stmt);
+    void lower_color(ts::ast::ColorStmt* stmt);
+    void lower_cls(ts::ast::ClsStmt* stmt);
+    void lower_width(ts::ast::WidthStmt* stmt);
+    void lower_view_print(ts::ast::CallStmt* stmt);
+    void lower_read(ts::ast::ReadStmt* stmt);
+    void lower_read_items(ts::ast::ReadStmt* stmt);
+    void lower_restore(ts::ast::RestoreStmt* stmt);
+    void lower_restore_pos(ts::ast::RestoreStmt* stmt);
+    void module_data_enter(ts::ir::Value*& saved);
+    void module_data_leave(ts::ir::Value* saved);
     // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
     // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
     void lower_randomize(ts::ast::RandomizeStmt* stmt);

@@ -73,10 +73,28 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_on_gosub(on_gosub);
     } else if (auto* ret = dynamic_cast<ts::ast::ReturnStmt*>(stmt)) {
         lower_return(ret);
+    } else if (auto* view_print = dynamic_cast<ts::ast::CallStmt*>(stmt); view_print && view_print->name == "__VIEW_PRINT__") {
+        lower_view_print(view_print);
     } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt)) {
         lower_call(call);
     } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(stmt)) {
         lower_mid(mid);
+    } else if (auto* input = dynamic_cast<ts::ast::InputStmt*>(stmt)) {  // console input, screen, DATA
+        lower_input(input);
+    } else if (auto* line_input = dynamic_cast<ts::ast::LineInputStmt*>(stmt)) {
+        lower_line_input(line_input);
+    } else if (auto* locate = dynamic_cast<ts::ast::LocateStmt*>(stmt)) {
+        lower_locate(locate);
+    } else if (auto* color = dynamic_cast<ts::ast::ColorStmt*>(stmt)) {
+        lower_color(color);
+    } else if (auto* cls = dynamic_cast<ts::ast::ClsStmt*>(stmt)) {
+        lower_cls(cls);
+    } else if (auto* width = dynamic_cast<ts::ast::WidthStmt*>(stmt)) {
+        lower_width(width);
+    } else if (auto* read = dynamic_cast<ts::ast::ReadStmt*>(stmt)) {
+        lower_read(read);
+    } else if (auto* restore = dynamic_cast<ts::ast::RestoreStmt*>(stmt)) {
+        lower_restore(restore);
     } else if (auto* randomize = dynamic_cast<ts::ast::RandomizeStmt*>(stmt)) {
         lower_randomize(randomize);
     } else if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
