@@ -21,6 +21,7 @@ ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t ind
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
     const std::string name = ts::lower::upper_ascii(call->name);
+    if (LoweredExpr element; lower_storage_call(call, element)) return element;
     if ((name == "SPC" || name == "TAB") && call->arguments.size() == 1) {
         // TAB moves to a column, so its blanks depend on where the cursor stands when it prints.
         ts::ir::Value* count = int_arg(call, 0);
@@ -31,11 +32,5 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
     }
     lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name +
                   "( is not supported yet");
-    return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
-}
-
-BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
-    lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
-                  " is not supported yet");
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }

@@ -133,8 +133,8 @@ TEST_P(NotSupportedYet, IsReportedWithItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
-                         testing::Values(UnsupportedCase{"REM\nDIM A(5)\n", "line 2: DIM is not supported yet"},
-                                         UnsupportedCase{"X = Y(1)\n", "line 1: Y( is not supported yet"},
+                         testing::Values(UnsupportedCase{"REM\nREAD A\n", "line 2: READ is not supported yet"},
+                                         UnsupportedCase{"X = SIN(1)\n", "line 1: SIN( is not supported yet"},
                                          UnsupportedCase{"SUB S\nEND SUB\n", "line 1: SUB is not supported yet"},
                                          UnsupportedCase{"10 GOSUB 10\n", "line 1: GOSUB is not supported yet"},
                                          UnsupportedCase{"IF 1 THEN INPUT X\n", "line 1: INPUT is not supported yet"}));
