@@ -94,6 +94,11 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                 for (auto& e : v.dimensions)
                     if (!dynamic_cast<ts::ast::LiteralExpr*>(e.get())) runtime_bound_keys.insert(array_key(v.name));
             }
+        } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt)) {
+            // A whole array given to a procedure may come back resized.
+            for (auto& a : call->args)
+                if (auto* whole = dynamic_cast<ts::ast::FunctionCallExpr*>(a.get()); whole && whole->arguments.empty())
+                    runtime_bound_keys.insert(array_key(whole->name));
         } else if (auto* erase = dynamic_cast<ts::ast::EraseStmt*>(stmt)) {
             for (const auto& name : erase->names) runtime_bound_keys.insert(array_key(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {

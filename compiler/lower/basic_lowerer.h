@@ -243,6 +243,14 @@ public:
         int32_t type_code = 3;
         int32_t fixed_len = 0;
     };
+    // One descriptor made for one call; after the call the bounds of the array `key` are read
+    // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
+    struct ArrayArgTmp {
+        ts::ir::Value* desc = nullptr;
+        std::string key;
+        int32_t ndims = 0;
+        std::vector<int32_t> lower_bounds;
+    };
     // A place that receives a value: its address, the value type and, for STRING * n, n.
     struct StoreTarget {
         ts::ir::Value* address = nullptr;
@@ -271,6 +279,9 @@ public:
     std::unordered_set<std::string> module_shared_scalars;
     std::unordered_set<std::string> module_shared_arrays;
     std::vector<CommonItem> common_items;
+    ts::ir::Value* pending_array_ptr = nullptr;
+    std::shared_ptr<ts::ir::IrType> pending_array_type;
+    bool pending_array_subscripted = false;
 
     // Records (records.cpp, record_members.cpp).
     uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
@@ -340,6 +351,13 @@ public:
     void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
                              const std::vector<std::string>& params = {});
     void release_local_arrays();
+
+    // Whole arrays passed to procedures (array_args.cpp).
+    ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
+    void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
+    void finish_array_args(std::vector<ArrayArgTmp>& temps);
+    void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
+    bool callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void lower_common(ts::ast::CommonStmt* stmt);
