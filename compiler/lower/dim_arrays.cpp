@@ -123,17 +123,15 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         a.heap_static = constant && !v.is_shared && !v.is_dynamic;
         a.dynamic = true;
         a.elem_bytes = -1;
-        ts::ir::Value* slot = array_slot_for(key, v.is_shared, key + "_dim_gbl");
-        a.storage = slot;
-        if (!is_record) allocate_block(slot, total, true, width, type->kind == IrTypeKind::String, "ddim_heap");
-        if (is_record) a.storage = nullptr;
-        if (is_record) dim_field_arrays(key, record, a, total, 0, v.is_shared);
+        if (is_record) {
+            dim_field_arrays(key, record, a, total, 0, v.is_shared);
+        } else {
+            a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
+            allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap");
+        }
     }
     if (is_record && in_slots) dim_field_arrays(key, record, a, nullptr, n, v.is_shared);
-    if (is_record) {
-        a.storage = nullptr;
-        udt_of_name[key] = record;
-    }
+    if (is_record) udt_of_name[key] = record;
     arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
     if (v.is_shared && !inside_procedure) module_shared_arrays.insert(key);
