@@ -80,6 +80,12 @@ class CallStmt;
 class SharedStmt;
 class DeclareStmt;
 class DeclareLibraryBlock;
+class DimStmt;
+class RedimStmt;
+class StaticStmt;
+class CommonStmt;
+class EraseStmt;
+class SwapStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -236,6 +242,191 @@ public:
     std::unordered_map<const ts::ir::BasicBlock*, int32_t> loop_exit_kind;
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
 
+    // --- Records and arrays (records.cpp, record_members.cpp, array_model.cpp, array_bounds.cpp,
+    // dim_stmt.cpp, dim_arrays.cpp, array_prepass.cpp, redim.cpp, static_stmt.cpp,
+    // common_stmt.cpp, erase_swap.cpp, array_calls.cpp, assign_storage.cpp) ---
+    // One dimension; `count` kRuntimeExtent means the extent is read at run time.
+    struct ArrayDim {
+        int32_t lower = 0;
+        int32_t count = 1;
+    };
+    static constexpr int32_t kRuntimeExtent = 65536;
+    // A known array. Negative `elem_bytes`: `storage` is an i64 slot holding the address of
+    // element 0 of a runtime block; otherwise `storage` is the first of the element stack slots.
+    struct ArrayVar {
+        ts::ir::Value* storage = nullptr;
+        std::shared_ptr<ts::ir::IrType> elem_type;
+        std::vector<ArrayDim> dims;
+        int32_t elem_bytes = -1;
+        bool dynamic = false;
+        int32_t fixed_len = 0;
+        bool heap_static = false;
+        bool rt_lbounds = false;  // lower bounds are read from the bound slots
+        ts::ir::Value* desc = nullptr;
+        std::vector<ts::ir::Value*> desc_lbounds;
+        std::vector<ts::ir::Value*> desc_counts;
+        std::string bound_key;  // where its bound slots are kept when not under its own key
+    };
+    // One field of a record type; a field of an inner record is flattened as "INNER.FIELD".
+    struct UdtFieldInfo {
+        std::string name;
+        std::shared_ptr<ts::ir::IrType> type;
+        uint32_t fixed_length = 0;
+        bool is_fixed_string = false;
+        int32_t kind = 0;
+    };
+    struct UdtLayout {
+        std::vector<UdtFieldInfo> fields;
+        // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
+        std::vector<std::pair<std::string, std::string>> inner_records;
+    };
+    struct CommonItem {
+        int32_t kind = 1;  // 1 number, 2 string, 3 fixed-length string, 4 array
+        std::string key;
+        ts::ir::Value* storage = nullptr;
+        int32_t type_code = 3;
+        int32_t fixed_len = 0;
+    };
+    // One descriptor made for one call; after the call the bounds of the array `key` are read
+    // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
+    struct ArrayArgTmp {
+        ts::ir::Value* desc = nullptr;
+        std::string key;
+        int32_t ndims = 0;
+        std::vector<int32_t> lower_bounds;
+    };
+    // A place that receives a value: its address, the value type and, for STRING * n, n.
+    struct StoreTarget {
+        ts::ir::Value* address = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        int32_t fixed_length = 0;
+        int32_t tsint = 0;
+        bool element = false;  // an array element: a fixed-length one holds an owned padded copy
+    };
+    std::unordered_map<std::string, ArrayVar> arrays;                 // array key -> array
+    std::unordered_map<std::string, UdtLayout> udt_layouts;           // TYPE name -> layout
+    std::unordered_map<std::string, std::string> udt_of_name;         // record name -> TYPE name
+    std::unordered_map<std::string, std::string> typed_array_alias;   // both directions
+    std::unordered_map<std::string, ts::ir::Value*> ubound_globals;   // "KEY#d" -> i32 global
+    std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
+    // Bounds of the local arrays of one procedure activation: (function, "KEY#d") -> stack slot.
+    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> local_bound_slots;
+    std::set<std::pair<const ts::ir::Function*, std::string>> local_array_keys;
+    // Block slots of the dynamic arrays local to a procedure, released when it returns.
+    std::vector<std::pair<const ts::ir::Function*, ts::ir::Value*>> local_array_slots;
+    std::unordered_set<std::string> runtime_extents;     // "KEY#d", d >= 1
+    std::unordered_set<std::string> runtime_bound_keys;  // arrays whose bounds change at run time
+    std::unordered_map<std::string, std::vector<ArrayDim>> array_shapes;
+    std::unordered_map<std::string, int32_t> implicit_subscripts;
+    std::unordered_set<std::string> field_array_keys;
+    std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
+    std::unordered_set<std::string> module_shared_arrays;
+    std::vector<CommonItem> common_items;
+    ts::ir::Value* pending_array_ptr = nullptr;
+    std::shared_ptr<ts::ir::IrType> pending_array_type;
+    bool pending_array_subscripted = false;
+
+    // Records (records.cpp, record_members.cpp).
+    uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
+    uint32_t compute_udt_byte_size(const UdtLayout& layout) const;
+    const UdtLayout* udt_layout(const std::string& type_name) const;
+    std::string udt_record_of(ts::ast::Expr* expr);
+    bool udt_scalar_name(const std::string& upper_name, const std::string& type_name);
+    int32_t udt_field_tsint(const std::string& upper_name, const std::string& field) const;
+    std::string udt_temp_record(const std::string& type_name, const std::string& tag);
+    void udt_copy_record(std::unique_ptr<ts::ast::Expr>& dest, std::unique_ptr<ts::ast::Expr>& src,
+                         const std::string& type_name);
+    LoweredExpr lower_member_access(ts::ast::MemberAccessExpr* member);
+    void report_unknown_member(ts::ast::MemberAccessExpr* member);
+    bool member_target(ts::ast::MemberAccessExpr* member, ts::ir::Value*& storage,
+                       std::shared_ptr<ts::ir::IrType>& type);
+    bool member_store_target(ts::ast::MemberAccessExpr* member, StoreTarget& out);
+
+    // The array model (array_model.cpp, array_bounds.cpp).
+    ArrayVar* find_array(const std::string& name, std::string* found_key = nullptr);
+    ts::ir::Value* array_element_ptr(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
+    ts::ir::Value* checked_element_index(ArrayVar& array, const std::string& key,
+                                         const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
+    void branch_unless_in_range(ts::ir::Value* out_of_range);
+    LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
+    ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
+    ts::ir::Value* dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d);
+    ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
+                                 ts::ir::Value* lower);
+    bool bounds_read_at_run_time(const ArrayVar& array, const std::string& key, size_t d) const;
+    ts::ir::Value* get_ubound_global(const std::string& key, size_t d);
+    ts::ir::Value* get_lbound_global(const std::string& key, size_t d);
+    ts::ir::Value* bound_slot(const std::string& key, size_t d, bool upper);
+    void mark_local_array(const std::string& key);
+    void alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,
+                           const std::shared_ptr<ts::ir::IrType>& elem_type);
+    void sync_typed_alias(const std::string& key);
+
+    // DIM, REDIM, STATIC, implicit arrays and the shape pre-pass (dim_stmt.cpp, dim_arrays.cpp,
+    // redim.cpp, static_stmt.cpp, array_prepass.cpp).
+    void lower_dim(ts::ast::DimStmt* stmt);
+    void dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
+    void dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
+    void store_zero(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,
+                    const std::string& buffer_name);
+    void dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
+    ts::ir::Function* array_routine(const char* name, ts::ir::IrTypeKind ret);
+    bool const_bound(ts::ast::Expr* expr, int32_t& out) const;
+    ts::ir::Value* array_slot_for(const std::string& key, bool shared, const std::string& slot_name);
+    // Evaluates, checks and stores the bounds of one dimension; the element count (i64) results.
+    ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr,
+                                ts::ast::Expr* upper_expr, ArrayDim& dim, bool& runtime_lower);
+    ts::ir::Value* allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width,
+                                  bool strings, const char* name);
+    void dim_field_arrays(const std::string& key, const std::string& type_name, const ArrayVar& record_array,
+                          ts::ir::Value* total, int64_t slot_count, bool shared);
+    ts::ir::Value* element_total(const std::vector<ts::ir::Value*>& counts);
+    void lower_redim(ts::ast::RedimStmt* stmt);
+    void redim_array(ts::ast::RedimStmt* stmt, size_t index);
+    ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
+                               const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
+                               int32_t width, bool strings);
+    void lower_static(ts::ast::StaticStmt* stmt);
+    ts::ir::Value* static_global(const std::string& name, std::shared_ptr<ts::ir::IrType> type);
+    void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
+    void static_array(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& bounds,
+                      std::shared_ptr<ts::ir::IrType> type, int32_t width, const std::string& procedure);
+    void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
+                             const std::vector<std::string>& params = {});
+    void release_local_arrays();
+
+    // Whole arrays passed to procedures (array_args.cpp).
+    ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
+    void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
+    void finish_array_args(std::vector<ArrayArgTmp>& temps);
+    void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
+    bool callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
+
+    // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
+    void lower_common(ts::ast::CommonStmt* stmt);
+    void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                            const std::string& key, std::shared_ptr<ts::ir::IrType> type,
+                            int32_t width, const std::string& alias);
+    void bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                           const std::string& key, std::shared_ptr<ts::ir::IrType> type,
+                           int32_t width, const std::string& bound_name);
+    void publish_common_global(ts::ir::Value* global, const std::string& symbol);
+    void mark_common_symbol(const std::string& symbol);
+    void lower_erase(ts::ast::EraseStmt* stmt);
+    void lower_swap(ts::ast::SwapStmt* stmt);
+    bool swap_operand(ts::ast::Expr* expr, StoreTarget& out);
+    void erase_array(const std::string& name, const std::string& key, const ArrayVar& array);
+    LoweredExpr load_target_copy(const StoreTarget& target);
+
+    // Array elements and storage built-ins in expressions and assignments (array_calls.cpp,
+    // assign_storage.cpp).
+    bool lower_storage_call(ts::ast::FunctionCallExpr* call, LoweredExpr& out);
+    LoweredExpr lower_array_element(ts::ast::FunctionCallExpr* call, ArrayVar& array);
+    bool storage_len(ts::ast::Expr* arg, LoweredExpr& out);
+    bool lower_storage_let(ts::ast::LetStmt* stmt);
+    void store_to_target(const StoreTarget& target, LoweredExpr v);
+
     BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
     ~BasicLowerer();
     BasicLowerer(const BasicLowerer&) = delete;
@@ -346,8 +537,6 @@ public:
     void prescan_data_labels(ts::ast::Program* program);
     void gui_collect(ts::ast::Program* program);
     void lower_data(ts::ast::DataStmt* stmt);
-    void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
-    void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void gui_emit_event_loop(bool wait);
     void lower_sub_body(ts::ast::SubStmt* sub);
     void lower_function_body(ts::ast::FunctionStmt* fn);
@@ -473,7 +662,6 @@ public:
     LoweredExpr lower_string_compare(ts::ast::BinaryExpr* bin, LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder);
     LoweredExpr lower_function_call(ts::ast::FunctionCallExpr* call);
-    LoweredExpr lower_member_access(ts::ast::MemberAccessExpr* member);
     ts::ir::Value* int_arg(ts::ast::FunctionCallExpr* call, size_t index);
 
     // Constants (const_fold.cpp, const_stmt.cpp).

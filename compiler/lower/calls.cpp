@@ -23,7 +23,7 @@ ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t ind
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
-    // (Array elements are decided before the built-ins.)
+    if (LoweredExpr element; lower_storage_call(call, element)) return element;
     ts::lower::BuiltinCall builtin(*this, call);
     LoweredExpr out;
     if (ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
@@ -94,11 +94,4 @@ BasicLowerer::LoweredExpr BasicLowerer::call_parameterless_function(ts::ast::Ide
     call.name = id->name;
     call.span = id->span;
     return lower_user_call(find_user_proc(id->name), &call);
-}
-
-BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
-    lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
-                  " is not supported yet");
-    already_reported.insert(member);
-    return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }

@@ -107,6 +107,18 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_program_end(RtSlot::system);
     } else if (auto* label = dynamic_cast<ts::ast::LabelStmt*>(stmt)) {
         lower_label(label);
+    } else if (auto* dim = dynamic_cast<ts::ast::DimStmt*>(stmt)) {
+        lower_dim(dim);
+    } else if (auto* redim = dynamic_cast<ts::ast::RedimStmt*>(stmt)) {
+        lower_redim(redim);
+    } else if (auto* static_stmt = dynamic_cast<ts::ast::StaticStmt*>(stmt)) {
+        lower_static(static_stmt);
+    } else if (auto* common = dynamic_cast<ts::ast::CommonStmt*>(stmt)) {
+        lower_common(common);
+    } else if (auto* erase = dynamic_cast<ts::ast::EraseStmt*>(stmt)) {
+        lower_erase(erase);
+    } else if (auto* swap = dynamic_cast<ts::ast::SwapStmt*>(stmt)) {
+        lower_swap(swap);
     } else if (auto* deftype_stmt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
         apply_def_type(deftype_stmt);
     } else if (!produces_no_code(stmt)) {

@@ -254,5 +254,21 @@ int32_t rt_fileattr(int32_t file, int32_t attribute);
 char *rt_input_str_file(int32_t count, int32_t file); /* not owned */
 int32_t rt_freefile(void);
 int32_t rt_shell_func(const char *command);
+/* Arrays (arrays.c): blocks of 8-byte element slots whose address is element 0; sizes are
+ * 64-bit. A slot argument is the address of the i64 variable that holds a block's address. */
+int64_t rt_array_extent(int64_t lower, int64_t upper); /* error 9 when upper < lower */
+int64_t rt_array_total(int64_t total, int64_t count);  /* error 7 when too large */
+int64_t rt_array_alloc(int64_t bytes);                 /* zero-filled */
+void rt_erase_dynamic(int64_t *slot);                  /* releases the block, sets the slot to 0 */
+void rt_erase_array(int64_t block, int64_t bytes, int32_t strings);
+void rt_array_fixed_init(int64_t block, int64_t count, int32_t width);
+void *rt_far_alloc(int64_t bytes);                     /* never released */
+void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width);
+void rt_array_reshape_dim(int64_t old_count, int64_t new_count);
+int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings);
+int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary);
+void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count);
+void rt_arrdesc_free(int64_t desc);
+void rt_erase_param(int64_t desc);
 
 #endif
