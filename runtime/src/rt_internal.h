@@ -213,7 +213,7 @@ void rt_screen_move(int32_t row, int32_t col);
 void rt_screen_clear_view(uint8_t attr);
 /* The console's column follows the screen's cursor in window mode, where they are one. */
 void rt_screen_sync_console(void);
-uint8_t rt_screen_attr(int32_t foreground, int32_t background);
+uint8_t rt_screen_attr_byte(int32_t foreground, int32_t background);
 
 /* The screen as pixels, 8 x 16 per cell, 0x00RRGGBB (screen_pixels.c). Blinking cells show
  * their text while `blink_on`; `cursor_on` draws the cursor. */

@@ -39,7 +39,7 @@ rt_screen *rt_screen_state(void) {
     return &g_screen;
 }
 
-uint8_t rt_screen_attr(int32_t foreground, int32_t background) {
+uint8_t rt_screen_attr_byte(int32_t foreground, int32_t background) {
     uint8_t blink = (uint8_t)((foreground & 16) << 3);
     return (uint8_t)(blink | ((background & 7) << 4) | (foreground & 15));
 }

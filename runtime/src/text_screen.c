@@ -56,7 +56,7 @@ static void set_colors(int32_t foreground, int32_t background) {
         illegal();
         return;
     }
-    s->attr = rt_screen_attr(fg, bg);
+    s->attr = rt_screen_attr_byte(fg, bg);
 }
 
 void rt_color(int32_t foreground, int32_t background) { set_colors(foreground, background); }
