@@ -145,10 +145,15 @@ void run_front_end(const std::string& name, long size) {
         tokens = toks.size();
         lex = seconds_since(t1);
         auto t2 = Clock::now();
-        ts::parser::Parser parser(toks);
-        parser.set_error_handler([](const ts::parser::ParserError&) {});
-        parser.source_text = text;
-        auto program = parser.parse_program();
+        std::unique_ptr<ts::ast::Program> program;
+        {
+            ts::parser::Parser parser(toks);
+            parser.set_error_handler([](const ts::parser::ParserError&) {});
+            parser.source_text = text;
+            program = parser.parse_program();
+        }
+        // As in the driver, the tokens go once the tree is built.
+        std::vector<ts::lexer::Token>().swap(toks);
         parse = seconds_since(t2);
         auto t3 = Clock::now();
         ts::semantic::SymbolTable table;

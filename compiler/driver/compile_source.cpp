@@ -95,6 +95,15 @@ std::unique_ptr<ts::ast::Program> parse_source(BasicCompiler& compiler, const st
     return nullptr;
 }
 
+// The tokens live only until the tree is built: the later phases never read them, and they take
+// more memory than the tree.
+std::unique_ptr<ts::ast::Program> lex_and_parse(BasicCompiler& compiler, const std::string& text,
+                                                const std::string& base_folder, bool& option_explicit) {
+    std::vector<ts::lexer::Token> tokens;
+    if (!lex_source(compiler, text, tokens)) return nullptr;
+    return parse_source(compiler, text, tokens, base_folder, option_explicit);
+}
+
 }  // namespace
 
 bool BasicCompiler::compile_source() {
@@ -105,11 +114,8 @@ bool BasicCompiler::compile_source() {
     if (!read_source_file(text)) return false;
     std::string base_folder = base_folder_of(source_file);
     if (!preprocess_source(text, base_folder)) return false;
-    std::vector<ts::lexer::Token> tokens;
-    if (!lex_source(*this, text, tokens)) return false;
-
     bool option_explicit = false;
-    auto program = parse_source(*this, text, tokens, base_folder, option_explicit);
+    auto program = lex_and_parse(*this, text, base_folder, option_explicit);
     if (!program) return false;
     rewrite_own_dll_declarations(*program, base_folder);
     ast_node_count = count_ast_nodes(program.get());

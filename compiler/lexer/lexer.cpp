@@ -24,7 +24,7 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 Lexer::Lexer(std::string_view source_text, std::string_view file_name)
     : source(source_text), filename(file_name) {
-    current.file = filename;
+    current.file_id = file_name_id(filename);
     lookahead.reserve(4);
     scan_udt_variables();
 }

@@ -1,7 +1,10 @@
 #include "lexer/token.h"
 
 #include <array>
+#include <deque>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace ts::lexer {
 
@@ -30,8 +33,69 @@ constexpr std::array<bool, 256> kIsSuffix = make_suffix_table();
 
 }  // namespace
 
+namespace {
+
+struct FileNameTable {
+    std::mutex mutex;
+    // A deque keeps every name where it is, so the views handed out stay valid.
+    std::deque<std::string> names{""};
+    std::unordered_map<std::string_view, uint32_t> ids{{"", 0}};
+};
+
+FileNameTable& file_names() {
+    static FileNameTable table;
+    return table;
+}
+
+}  // namespace
+
+uint32_t file_name_id(std::string_view name) {
+    FileNameTable& table = file_names();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    auto found = table.ids.find(name);
+    if (found != table.ids.end()) return found->second;
+    auto id = static_cast<uint32_t>(table.names.size());
+    table.ids.emplace(table.names.emplace_back(name), id);
+    return id;
+}
+
+std::string_view file_name_of(uint32_t id) {
+    FileNameTable& table = file_names();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    return id < table.names.size() ? std::string_view(table.names[id]) : std::string_view();
+}
+
+PackedNumber& PackedNumber::operator=(const NumericValue& v) {
+    kind_ = static_cast<int8_t>(v.kind);
+    switch (v.kind) {
+    case NumericValue::Integer: std::memcpy(bits_, &v.int_value, sizeof v.int_value); break;
+    case NumericValue::Long: std::memcpy(bits_, &v.long_value, sizeof v.long_value); break;
+    case NumericValue::Single: std::memcpy(bits_, &v.single_value, sizeof v.single_value); break;
+    case NumericValue::Double: std::memcpy(bits_, &v.double_value, sizeof v.double_value); break;
+    case NumericValue::Currency: std::memcpy(bits_, &v.currency_value, sizeof v.currency_value); break;
+    }
+    return *this;
+}
+
+// A Single also carries its value widened to double, as the lexer writes it.
+NumericValue PackedNumber::operator*() const {
+    NumericValue v;
+    v.kind = static_cast<NumericValue::Kind>(kind_);
+    switch (v.kind) {
+    case NumericValue::Integer: std::memcpy(&v.int_value, bits_, sizeof v.int_value); break;
+    case NumericValue::Long: std::memcpy(&v.long_value, bits_, sizeof v.long_value); break;
+    case NumericValue::Single:
+        std::memcpy(&v.single_value, bits_, sizeof v.single_value);
+        v.double_value = v.single_value;
+        break;
+    case NumericValue::Double: std::memcpy(&v.double_value, bits_, sizeof v.double_value); break;
+    case NumericValue::Currency: std::memcpy(&v.currency_value, bits_, sizeof v.currency_value); break;
+    }
+    return v;
+}
+
 std::string SourceLocation::to_string() const {
-    std::string out(file);
+    std::string out(file());
     out += ':';
     out += std::to_string(line);
     out += ':';

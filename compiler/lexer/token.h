@@ -1,11 +1,13 @@
 // Tokens and source positions shared by every phase of the compiler.
 //
 // A token is a small value: its kind (a fixed 16-bit number that the token dump prints), the location
-// of its first byte, its text, and for numeric literals the converted value. Locations hold a view of
-// the file name that the driver owns, so copying tokens and spans never copies the name.
+// of its first byte, its text, and for numeric literals the converted value. A token file holds
+// millions of them, so every field is packed: a location names its file by a number in the process's
+// file-name table, and the numeric value takes one 8-byte slot beside the kind.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -13,11 +15,18 @@
 
 namespace ts::lexer {
 
+// The number that stands for a file name in source locations; 0 is the empty name. Names are kept
+// for the life of the process, and one name always gets the same number.
+uint32_t file_name_id(std::string_view name);
+std::string_view file_name_of(uint32_t id);
+
 struct SourceLocation {
-    std::string_view file;
+    uint32_t file_id = 0;
     uint32_t line = 1;
     uint32_t column = 1;
     uint32_t offset = 0;
+
+    std::string_view file() const { return file_name_of(file_id); }
 
     // Moves over one consumed byte; only a line feed starts a new line.
     void advance(char c) {
@@ -65,6 +74,35 @@ struct NumericValue {
     std::string to_string() const;
 };
 
+// A token's numeric value: the kind and the one field that kind uses, in 9 unaligned bytes so that
+// it fills the gap beside the token's kind. Reads like an std::optional<NumericValue>.
+class PackedNumber {
+public:
+    PackedNumber() = default;
+    PackedNumber(const NumericValue& v) { *this = v; }
+    PackedNumber& operator=(const NumericValue& v);
+    PackedNumber& operator=(std::nullopt_t) {
+        kind_ = kNone;
+        return *this;
+    }
+
+    bool has_value() const { return kind_ != kNone; }
+    explicit operator bool() const { return has_value(); }
+    NumericValue operator*() const;
+
+    // value->field reads a field of the unpacked value.
+    struct Unpacked {
+        NumericValue value;
+        const NumericValue* operator->() const { return &value; }
+    };
+    Unpacked operator->() const { return {**this}; }
+
+private:
+    static constexpr int8_t kNone = -1;
+    int8_t kind_ = kNone;
+    unsigned char bits_[8] = {};
+};
+
 enum class TokenKind : uint16_t {
 #define TOKEN_KIND(name, number, display) name = number,
 #include "lexer/token_kinds.def"
@@ -77,15 +115,15 @@ bool is_keyword(TokenKind kind);
 bool is_operator(TokenKind kind);
 bool is_literal(TokenKind kind);
 
-// The small fields come first, so that they share one word instead of padding two.
+// The small fields come first, so that they share two words instead of padding more.
 struct Token {
     TokenKind kind = TokenKind::Eof;
     TypeSuffix suffix = TypeSuffix::None;
+    PackedNumber value;
     // Logical line: 1 plus the number of Newline tokens before this one.
     uint32_t line_index = 1;
     SourceLocation location;
     std::string text;
-    std::optional<NumericValue> value;
 
     const char* kind_name() const;
     std::string to_string() const;

@@ -44,13 +44,15 @@ void Resolver::report_warning(const std::string& message, const ts::ast::SourceS
 }
 
 Symbol* Resolver::get_symbol_for_expr(const ts::ast::Expr* expr) const {
-    auto it = expr_symbols.find(expr);
-    return it == expr_symbols.end() ? nullptr : it->second;
+    const ExprRecords::Record* found = expr_records.find(expr);
+    return found ? found->symbol : nullptr;
 }
 
+// Literals are never recorded: their type follows from the node, and DATA lines hold millions.
 TypeRef Resolver::get_type_for_expr(const ts::ast::Expr* expr) const {
-    auto it = expr_types.find(expr);
-    return it == expr_types.end() ? nullptr : it->second;
+    if (expr && expr->kind == ts::ast::ExprKind::Literal) return literal_type(*expr);
+    const ExprRecords::Record* found = expr_records.find(expr);
+    return found ? found->type : nullptr;
 }
 
 void Resolver::process_def_type(const ts::ast::DefTypeStmt& stmt) {
@@ -64,20 +66,23 @@ Resolver::LabelScope& Resolver::current_label_scope() {
     return label_scopes[""];
 }
 
-// Recorded built-in types are never changed afterwards, so one instance per type serves every node.
-void Resolver::record_type(const ts::ast::Expr* expr, ts::ast::BuiltinType type) {
+TypeRef Resolver::shared_builtin(ts::ast::BuiltinType type) const {
     auto index = static_cast<std::size_t>(type);
-    if (index >= recorded_builtins.size()) {
-        expr_types[expr] = make_builtin(type);
-        return;
-    }
-    if (!recorded_builtins[index]) recorded_builtins[index] = make_builtin(type);
-    expr_types[expr] = recorded_builtins[index];
+    if (index >= shared_builtins.size()) return make_builtin(type);
+    if (!shared_builtins[index]) shared_builtins[index] = make_builtin(type);
+    return shared_builtins[index];
 }
 
-void Resolver::record_symbol(const ts::ast::Expr* expr, Symbol* symbol) {
-    expr_symbols[expr] = symbol;
-    expr_types[expr] = symbol->type;
+void Resolver::record_type(const ts::ast::Expr* expr, ts::ast::BuiltinType type) {
+    expr_records[expr].type = shared_builtin(type);
+}
+
+void Resolver::record_symbol(const ts::ast::Expr* expr, Symbol* symbol) { record(expr, symbol, symbol->type); }
+
+void Resolver::record(const ts::ast::Expr* expr, Symbol* symbol, TypeRef type) {
+    ExprRecords::Record& entry = expr_records[expr];
+    entry.symbol = symbol;
+    entry.type = std::move(type);
 }
 
 void Resolver::resolve_body(StmtList& body) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "semantic/expr_records.h"
 #include "semantic/symbol_table.h"
 
 namespace ts::semantic {
@@ -62,8 +63,7 @@ public:
     bool option_base_seen = false;
     bool option_explicit = false;
     std::unordered_map<std::string, std::int32_t> gui_controls;
-    std::unordered_map<const ts::ast::Expr*, Symbol*> expr_symbols;
-    std::unordered_map<const ts::ast::Expr*, TypeRef> expr_types;
+    ExprRecords expr_records;
     std::unordered_map<std::string, LabelScope> label_scopes;
 
     explicit Resolver(SymbolTable& table) : symbol_table(table) {}
@@ -107,6 +107,9 @@ public:
     bool is_builtin_function(const std::string& name) const;
     bool is_builtin_subprogram(const std::string&) const { return false; }
     TypeRef infer_expression_type(const ts::ast::Expr* expr) const;
+    TypeRef literal_type(const ts::ast::Expr& literal) const;
+    // One instance per built-in type for the types nothing changes afterwards.
+    TypeRef shared_builtin(ts::ast::BuiltinType type) const;
 
     // Program walk, labels and control flow (resolver_flow.cpp)
     void resolve_program(ts::ast::Program* prog);
@@ -133,7 +136,6 @@ public:
 
     // Expressions (resolver_expr.cpp)
     void resolve_expression(ts::ast::Expr* expr);
-    void resolve_string_literal(ts::ast::StringLiteralExpr& lit);
     void resolve_identifier(ts::ast::IdentifierExpr& ident);
     void resolve_function_call(ts::ast::FunctionCallExpr& call);
     void resolve_array_access(ts::ast::ArrayAccessExpr& access);
@@ -166,11 +168,12 @@ public:
     void resolve_gui_method(ts::ast::GuiMethodStmt& call);
 
 private:
-    std::array<TypeRef, 6> recorded_builtins;
+    mutable std::array<TypeRef, 6> shared_builtins;
 
     void resolve_body(StmtList& body);
     void record_type(const ts::ast::Expr* expr, ts::ast::BuiltinType type);
     void record_symbol(const ts::ast::Expr* expr, Symbol* symbol);
+    void record(const ts::ast::Expr* expr, Symbol* symbol, TypeRef type);
     void record_line_ref(LabelScope& scope, std::int32_t line, const ts::ast::SourceSpan& span);
     void record_label_ref(LabelScope& scope, const std::string& label, const ts::ast::SourceSpan& span);
     LabelScope& scope_defining_line(std::int32_t line);

@@ -24,9 +24,7 @@ std::string full_identifier_name(const ts::ast::IdentifierExpr& ident) {
 void Resolver::resolve_expression(ts::ast::Expr* expr) {
     if (!expr) return;
     switch (static_cast<unsigned>(expr->kind)) {
-        case 0:
-            if (auto* s = dynamic_cast<ts::ast::StringLiteralExpr*>(expr)) resolve_string_literal(*s);
-            break;
+        case 0: return;  // typed by get_type_for_expr
         case 1: resolve_identifier(static_cast<ts::ast::IdentifierExpr&>(*expr)); break;
         case 2: resolve_expression(static_cast<ts::ast::UnaryExpr&>(*expr).operand.get()); break;
         case 3: resolve_binary(static_cast<ts::ast::BinaryExpr&>(*expr)); break;
@@ -37,11 +35,9 @@ void Resolver::resolve_expression(ts::ast::Expr* expr) {
         case 8: record_type(expr, BuiltinType::Integer); break;
         default: break;
     }
-    auto it = expr_types.find(expr);
-    if (it == expr_types.end() || !it->second) expr_types[expr] = infer_expression_type(expr);
+    ExprRecords::Record& entry = expr_records[expr];
+    if (!entry.type) entry.type = infer_expression_type(expr);
 }
-
-void Resolver::resolve_string_literal(ts::ast::StringLiteralExpr& lit) { record_type(&lit, BuiltinType::String); }
 
 void Resolver::resolve_identifier(ts::ast::IdentifierExpr& ident) {
     if (ident.suffix == ts::lexer::TypeSuffix::None) {
@@ -91,16 +87,14 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
     }
     if (Symbol* array = symbol_table.lookup_array(call.name)) {
         check_args(call.arguments, 0);
-        expr_symbols[&call] = array;
         TypeRef type = array->type ? array->type : get_default_type_for_name(call.name);
-        expr_types[&call] = type ? type : make_builtin(BuiltinType::Single);
+        record(&call, array, type ? type : shared_builtin(BuiltinType::Single));
         return;
     }
     Symbol* sym = lookup_function(call.name, call.span);
     check_args(call.arguments, 0);
     if (sym) {
-        expr_symbols[&call] = sym;
-        expr_types[&call] = sym->type ? sym->type : make_builtin(BuiltinType::Single);
+        record(&call, sym, sym->type ? sym->type : shared_builtin(BuiltinType::Single));
     }
 }
 
@@ -145,8 +139,7 @@ void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
     std::string member = upper_ascii(access.member);
     for (const auto& field : udt->fields) {
         if (upper_ascii(field->name) != member) continue;
-        expr_symbols[&access] = field.get();
-        if (field->type) expr_types[&access] = field->type;
+        record(&access, field.get(), field->type);
         return;
     }
     report_error("'" + object_type->type_name + "' has no member '" + access.member + "'", access.span);

@@ -20,7 +20,7 @@ ts::ast::SourceSpan label_span(const StmtList& list, std::size_t index, const Ke
     if (index < list.size() && list[index]) return list[index]->span;
     if (index > 0 && index - 1 < list.size() && list[index - 1]) return list[index - 1]->span;
     ts::ast::SourceSpan span;
-    span.start.file = {};
+    span.start.file_id = 0;
     span.start.line = 0;
     if constexpr (std::is_same_v<Key, int>) span.start.line = key > 0 ? static_cast<std::uint32_t>(key) : 0;
     span.start.column = 1;

@@ -196,18 +196,22 @@ bool Resolver::is_builtin_function(const std::string& name) const {
 
 TypeRef Resolver::infer_expression_type(const ts::ast::Expr* expr) const {
     if (TypeRef t = get_type_for_expr(expr)) return t;
-    if (auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(expr)) {
-        switch (lit->value.kind) {
-            case ts::lexer::NumericValue::Integer: return make_builtin(BuiltinType::Integer);
-            case ts::lexer::NumericValue::Long: return make_builtin(BuiltinType::Long);
-            case ts::lexer::NumericValue::Single: return make_builtin(BuiltinType::Single);
-            case ts::lexer::NumericValue::Double: return make_builtin(BuiltinType::Double);
-            case ts::lexer::NumericValue::Currency: return make_builtin(BuiltinType::Currency);
+    return shared_builtin(BuiltinType::Single);
+}
+
+TypeRef Resolver::literal_type(const ts::ast::Expr& literal) const {
+    if (auto* number = dynamic_cast<const ts::ast::LiteralExpr*>(&literal)) {
+        switch (number->value.kind) {
+            case ts::lexer::NumericValue::Integer: return shared_builtin(BuiltinType::Integer);
+            case ts::lexer::NumericValue::Long: return shared_builtin(BuiltinType::Long);
+            case ts::lexer::NumericValue::Single: return shared_builtin(BuiltinType::Single);
+            case ts::lexer::NumericValue::Double: return shared_builtin(BuiltinType::Double);
+            case ts::lexer::NumericValue::Currency: return shared_builtin(BuiltinType::Currency);
         }
-        return make_builtin(BuiltinType::Single);
+        return shared_builtin(BuiltinType::Single);
     }
-    if (dynamic_cast<const ts::ast::StringLiteralExpr*>(expr)) return make_builtin(BuiltinType::String);
-    return make_builtin(BuiltinType::Single);
+    if (dynamic_cast<const ts::ast::StringLiteralExpr*>(&literal)) return shared_builtin(BuiltinType::String);
+    return shared_builtin(BuiltinType::Single);
 }
 
 }  // namespace ts::semantic

@@ -80,7 +80,7 @@ TEST_P(StmtKindTest, FreshNodeCarriesItsNumberAndRendersWithoutFault) {
     EXPECT_EQ(s->span.start.line, 1u);
     EXPECT_EQ(s->span.start.column, 1u);
     EXPECT_EQ(s->span.end.offset, 0u);
-    EXPECT_TRUE(s->span.start.file.empty());
+    EXPECT_TRUE(s->span.start.file().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, StmtKindTest, testing::ValuesIn(stmt_rows()),

@@ -69,7 +69,7 @@ TEST(TokenStream, LocationsAndNewlineText) {
     EXPECT_EQ(lexed.tokens[4].location.column, 3u);
     EXPECT_EQ(lexed.tokens[4].location.offset, 8u);
     EXPECT_EQ(lexed.tokens[5].location.column, 8u);
-    EXPECT_EQ(lexed.tokens[5].location.file, "t.bas");
+    EXPECT_EQ(lexed.tokens[5].location.file(), "t.bas");
     EXPECT_EQ(lexed.tokens[5].line_index, 2u);
 }
 

@@ -128,7 +128,7 @@ TEST(SourceLocations, CountLineFeedsOnly) {
     EXPECT_EQ(cr.column, 4u);
     EXPECT_EQ(cr.offset, 3u);
 
-    SourceLocation at{"prog.bas", 12, 5, 0};
+    SourceLocation at{ts::lexer::file_name_id("prog.bas"), 12, 5, 0};
     EXPECT_EQ(at.to_string(), "prog.bas:12:5");
     EXPECT_EQ(SourceLocation{}.to_string(), ":1:1");
 }
@@ -164,11 +164,56 @@ TEST(Tokens, DebugText) {
 }
 
 TEST(LexerErrors, CarryMessageAndLocation) {
-    LexerError e("Unexpected character: {", SourceLocation{"a.bas", 3, 4, 20});
+    LexerError e("Unexpected character: {", SourceLocation{ts::lexer::file_name_id("a.bas"), 3, 4, 20});
     EXPECT_STREQ(e.what(), "Unexpected character: {");
     EXPECT_EQ(e.location.line, 3u);
     const std::exception& base = e;
     EXPECT_STREQ(base.what(), "Unexpected character: {");
+}
+
+TEST(PackedNumbers, GiveBackWhatWasStored) {
+    NumericValue integer;
+    integer.int_value = -32768;
+    NumericValue wide;
+    wide.kind = NumericValue::Long;
+    wide.long_value = -4294967296LL;
+    NumericValue single;
+    single.kind = NumericValue::Single;
+    single.single_value = 0.1f;
+    single.double_value = single.single_value;
+    NumericValue real;
+    real.kind = NumericValue::Double;
+    real.double_value = 1e308;
+    NumericValue money;
+    money.kind = NumericValue::Currency;
+    money.currency_value = 922337203685477LL;
+    for (const NumericValue& v : {integer, wide, single, real, money}) {
+        PackedNumber packed = v;
+        ASSERT_TRUE(packed.has_value());
+        NumericValue back = *packed;
+        EXPECT_EQ(back.kind, v.kind);
+        EXPECT_EQ(back.int_value, v.int_value);
+        EXPECT_EQ(back.long_value, v.long_value);
+        EXPECT_EQ(back.single_value, v.single_value);
+        EXPECT_EQ(back.double_value, v.double_value);
+        EXPECT_EQ(back.currency_value, v.currency_value);
+        EXPECT_EQ(packed->to_string(), v.to_string());
+    }
+    PackedNumber none;
+    EXPECT_FALSE(none);
+    PackedNumber cleared = integer;
+    cleared = std::nullopt;
+    EXPECT_FALSE(cleared.has_value());
+}
+
+TEST(FileNames, OneNumberPerName) {
+    EXPECT_EQ(file_name_id(""), 0u);
+    uint32_t id = file_name_id("dir/one.bas");
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(file_name_id(std::string("dir/") + "one.bas"), id);
+    EXPECT_NE(file_name_id("dir/two.bas"), id);
+    EXPECT_EQ(file_name_of(id), "dir/one.bas");
+    EXPECT_EQ(file_name_of(0xFFFFFFFFu), "");
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST(ResolverTree, WarningsAloneSucceedAndCountsReset) {
 std::unique_ptr<ast::OpenStmt> open_file(int number, std::uint32_t line) {
     auto stmt = at(std::make_unique<ast::OpenStmt>(), line);
     stmt->file_number = number;
-    stmt->span.start.file = "t.bas";
+    stmt->span.start.file_id = ts::lexer::file_name_id("t.bas");
     return stmt;
 }
 

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "semantic/expr_records.h"
 #include "semantic/qb64_keywords.h"
 #include "semantic/symbol_table.h"
 
@@ -143,6 +144,33 @@ TEST(Qb64Keywords, Unsupported) {
                           {"_MD5@", false},  {"MD5", false},      {"_ACOSH_", false}, {"", false},
                           {"$%&", false},    {"_RGB32", false},   {"_TITLE", false}};
     for (const auto& c : cases) EXPECT_EQ(qb64_unsupported_keyword(c.name), c.unsupported) << c.name;
+}
+
+// Enough nodes to make the table grow several times; every record must survive each move.
+TEST(ExprRecords, KeepEveryRecordThroughGrowth) {
+    std::vector<std::unique_ptr<ts::ast::IdentifierExpr>> nodes;
+    std::vector<std::unique_ptr<Symbol>> symbols;
+    ExprRecords records;
+    for (int i = 0; i < 5000; ++i) {
+        nodes.push_back(std::make_unique<ts::ast::IdentifierExpr>("v" + std::to_string(i)));
+        symbols.push_back(std::make_unique<Symbol>(nodes.back()->name, SymbolKind::Var));
+        ExprRecords::Record& record = records[nodes.back().get()];
+        record.symbol = symbols.back().get();
+        record.type = make_builtin(i % 2 ? BuiltinType::Long : BuiltinType::String);
+    }
+    ASSERT_EQ(records.size(), 5000u);
+    for (int i = 0; i < 5000; ++i) {
+        const ExprRecords::Record* found = records.find(nodes[i].get());
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_EQ(found->symbol, symbols[i].get());
+        EXPECT_EQ(found->type->builtin_type, i % 2 ? BuiltinType::Long : BuiltinType::String);
+    }
+    records[nodes[7].get()].symbol = nullptr;
+    EXPECT_EQ(records.size(), 5000u);
+    ts::ast::IdentifierExpr stranger("x");
+    EXPECT_EQ(records.find(&stranger), nullptr);
+    EXPECT_EQ(records.find(nullptr), nullptr);
+    EXPECT_EQ(ExprRecords().find(nodes[0].get()), nullptr);
 }
 
 }  // namespace
