@@ -6,12 +6,10 @@
 #include <string>
 
 #include "driver/preprocessor.h"
-#include "driver/preprocessor_state.h"
+#include "preprocessor_fuzz_state.h"
 #include "lexer/lexer.h"
 
 namespace {
-
-PreprocessorSymbols g_initial_defs;
 
 void lex(const std::string& text) {
     ts::lexer::Lexer lexer(text, "fuzz.bas");
@@ -28,16 +26,13 @@ void lex(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::cerr.rdbuf(nullptr);  // warnings of the passes are expected; keep the fuzzer's log readable
-    g_initial_defs = g_pp_defs;
+    keep_initial_preprocessor_state();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
-    g_pp_defs = g_initial_defs;
-    g_pp_errors.clear();
-    g_pp_libs.clear();
+    reset_preprocessor_state();
     lex(text);
     std::string expanded = preprocess_includes(text, "no-such-folder", 0, {});
     lex(expanded);

@@ -22,13 +22,11 @@
 #include <vector>
 
 #include "driver/preprocessor.h"
-#include "driver/preprocessor_state.h"
+#include "preprocessor_fuzz_state.h"
 
 namespace {
 
 constexpr std::size_t kMaxText = 2u << 20;
-
-PreprocessorSymbols g_initial_defs;
 
 std::vector<std::string_view> sections(std::string_view recipe) {
     std::vector<std::string_view> parts;
@@ -66,8 +64,7 @@ void write_file(const char* name, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::cerr.rdbuf(nullptr);  // warnings of the passes are expected; keep the fuzzer's log readable
-    g_initial_defs = g_pp_defs;
+    keep_initial_preprocessor_state();
     return 0;
 }
 
@@ -77,9 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto parts = sections(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     write_file("inc1.bi", parts[3]);
     write_file("inc2.bi", parts[4]);
-    g_pp_defs = g_initial_defs;
-    g_pp_errors.clear();
-    g_pp_libs.clear();
+    reset_preprocessor_state();
     preprocess_includes(main_text(parts, repeats), ".", 0, {});
     return 0;
 }

@@ -25,6 +25,7 @@ void BasicLowerer::store_string(LoweredExpr value, ts::ir::Value* target) {
 }
 
 void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
+    if (lower_storage_let(stmt)) return;
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get());
     if (!id) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": assignment to " +

@@ -32,6 +32,7 @@ class BasicCompiler;
 
 namespace ts::ast {
 class Program;
+class AstNode;
 class Expr;
 class IdentifierExpr;
 class BinaryExpr;
@@ -62,7 +63,29 @@ class FunctionStmt;
 class DataStmt;
 class DefTypeStmt;
 class LabelStmt;
+class InputStmt;
+class LineInputStmt;
+class ReadStmt;
+class RestoreStmt;
+class LocateStmt;
+class ColorStmt;
+class ClsStmt;
+class WidthStmt;
+class CallStmt;
 class RandomizeStmt;
+class GosubStmt;
+class OnGosubStmt;
+class ReturnStmt;
+class CallStmt;
+class SharedStmt;
+class DeclareStmt;
+class DeclareLibraryBlock;
+class DimStmt;
+class RedimStmt;
+class StaticStmt;
+class CommonStmt;
+class EraseStmt;
+class SwapStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -80,6 +103,15 @@ public:
     struct LabelLineInfo {
         ts::ir::BasicBlock* block = nullptr;
         int32_t line = 0;
+    };
+
+    // A BYREF parameter while its procedure runs: the caller's address, the local copy the body
+    // works on, and the value last exchanged with the caller (param_refs.cpp).
+    struct ParamRef {
+        ts::ir::Value* ref_slot = nullptr;
+        ts::ir::Value* local = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        ts::ir::Value* snapshot = nullptr;
     };
 
     struct LoweredExpr {
@@ -162,6 +194,22 @@ public:
     size_t var_init_index = 0;
     std::string current_proc_name;
 
+    // --- Procedure signatures, keyed by sub_fn_key (proc_signatures.cpp) ---
+    std::unordered_map<std::string, ts::ir::Function*> user_procs;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
+    std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
+    std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
+    std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
+    std::set<ts::ir::Function*> library_functions;
+
+    // --- The procedure body being lowered (proc_bodies.cpp, param_refs.cpp) ---
+    std::unordered_map<std::string, Var> module_variables;  // the main program's, for procedures
+    std::unordered_set<std::string> module_shared_scalars;  // keys DIM SHARED makes visible
+    std::vector<ParamRef> param_refs;
+    bool copy_back = false;
+    std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
+    ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
+
     // --- Line and label blocks of the function being lowered ---
     std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
     std::unordered_map<std::string, ts::ir::BasicBlock*> label_blocks;
@@ -189,9 +237,195 @@ public:
     std::unordered_map<std::string, ConstVal> constants;            // upper-cased name -> value
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
+    std::unordered_set<const ts::ast::Expr*> already_reported;  // stand-ins for unbuilt constructs
     std::vector<ts::ir::BasicBlock*> loop_exit_stack;
     std::unordered_map<const ts::ir::BasicBlock*, int32_t> loop_exit_kind;
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
+
+    // --- Records and arrays (records.cpp, record_members.cpp, array_model.cpp, array_bounds.cpp,
+    // dim_stmt.cpp, dim_arrays.cpp, array_prepass.cpp, redim.cpp, static_stmt.cpp,
+    // common_stmt.cpp, erase_swap.cpp, array_calls.cpp, assign_storage.cpp) ---
+    // One dimension; `count` kRuntimeExtent means the extent is read at run time.
+    struct ArrayDim {
+        int32_t lower = 0;
+        int32_t count = 1;
+    };
+    static constexpr int32_t kRuntimeExtent = 65536;
+    // A known array. Negative `elem_bytes`: `storage` is an i64 slot holding the address of
+    // element 0 of a runtime block; otherwise `storage` is the first of the element stack slots.
+    struct ArrayVar {
+        ts::ir::Value* storage = nullptr;
+        std::shared_ptr<ts::ir::IrType> elem_type;
+        std::vector<ArrayDim> dims;
+        int32_t elem_bytes = -1;
+        bool dynamic = false;
+        int32_t fixed_len = 0;
+        bool heap_static = false;
+        bool rt_lbounds = false;  // lower bounds are read from the bound slots
+        ts::ir::Value* desc = nullptr;
+        std::vector<ts::ir::Value*> desc_lbounds;
+        std::vector<ts::ir::Value*> desc_counts;
+        std::string bound_key;  // where its bound slots are kept when not under its own key
+    };
+    // One field of a record type; a field of an inner record is flattened as "INNER.FIELD".
+    struct UdtFieldInfo {
+        std::string name;
+        std::shared_ptr<ts::ir::IrType> type;
+        uint32_t fixed_length = 0;
+        bool is_fixed_string = false;
+        int32_t kind = 0;
+    };
+    struct UdtLayout {
+        std::vector<UdtFieldInfo> fields;
+        // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
+        std::vector<std::pair<std::string, std::string>> inner_records;
+    };
+    struct CommonItem {
+        int32_t kind = 1;  // 1 number, 2 string, 3 fixed-length string, 4 array
+        std::string key;
+        ts::ir::Value* storage = nullptr;
+        int32_t type_code = 3;
+        int32_t fixed_len = 0;
+    };
+    // One descriptor made for one call; after the call the bounds of the array `key` are read
+    // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
+    struct ArrayArgTmp {
+        ts::ir::Value* desc = nullptr;
+        std::string key;
+        int32_t ndims = 0;
+        std::vector<int32_t> lower_bounds;
+    };
+    // A place that receives a value: its address, the value type and, for STRING * n, n.
+    struct StoreTarget {
+        ts::ir::Value* address = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        int32_t fixed_length = 0;
+        int32_t tsint = 0;
+        bool element = false;  // an array element: a fixed-length one holds an owned padded copy
+    };
+    std::unordered_map<std::string, ArrayVar> arrays;                 // array key -> array
+    std::unordered_map<std::string, UdtLayout> udt_layouts;           // TYPE name -> layout
+    std::unordered_map<std::string, std::string> udt_of_name;         // record name -> TYPE name
+    std::unordered_map<std::string, std::string> typed_array_alias;   // both directions
+    std::unordered_map<std::string, ts::ir::Value*> ubound_globals;   // "KEY#d" -> i32 global
+    std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
+    // Bounds of the local arrays of one procedure activation: (function, "KEY#d") -> stack slot.
+    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> local_bound_slots;
+    std::set<std::pair<const ts::ir::Function*, std::string>> local_array_keys;
+    // Block slots of the dynamic arrays local to a procedure, released when it returns.
+    std::vector<std::pair<const ts::ir::Function*, ts::ir::Value*>> local_array_slots;
+    std::unordered_set<std::string> runtime_extents;     // "KEY#d", d >= 1
+    std::unordered_set<std::string> runtime_bound_keys;  // arrays whose bounds change at run time
+    std::unordered_map<std::string, std::vector<ArrayDim>> array_shapes;
+    std::unordered_map<std::string, int32_t> implicit_subscripts;
+    std::unordered_set<std::string> field_array_keys;
+    std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
+    std::unordered_set<std::string> module_shared_arrays;
+    std::vector<CommonItem> common_items;
+    ts::ir::Value* pending_array_ptr = nullptr;
+    std::shared_ptr<ts::ir::IrType> pending_array_type;
+    bool pending_array_subscripted = false;
+
+    // Records (records.cpp, record_members.cpp).
+    uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
+    uint32_t compute_udt_byte_size(const UdtLayout& layout) const;
+    const UdtLayout* udt_layout(const std::string& type_name) const;
+    std::string udt_record_of(ts::ast::Expr* expr);
+    bool udt_scalar_name(const std::string& upper_name, const std::string& type_name);
+    int32_t udt_field_tsint(const std::string& upper_name, const std::string& field) const;
+    std::string udt_temp_record(const std::string& type_name, const std::string& tag);
+    void udt_copy_record(std::unique_ptr<ts::ast::Expr>& dest, std::unique_ptr<ts::ast::Expr>& src,
+                         const std::string& type_name);
+    LoweredExpr lower_member_access(ts::ast::MemberAccessExpr* member);
+    void report_unknown_member(ts::ast::MemberAccessExpr* member);
+    bool member_target(ts::ast::MemberAccessExpr* member, ts::ir::Value*& storage,
+                       std::shared_ptr<ts::ir::IrType>& type);
+    bool member_store_target(ts::ast::MemberAccessExpr* member, StoreTarget& out);
+
+    // The array model (array_model.cpp, array_bounds.cpp).
+    ArrayVar* find_array(const std::string& name, std::string* found_key = nullptr);
+    ts::ir::Value* array_element_ptr(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
+    ts::ir::Value* checked_element_index(ArrayVar& array, const std::string& key,
+                                         const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
+    void branch_unless_in_range(ts::ir::Value* out_of_range);
+    LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
+    ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
+    ts::ir::Value* dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d);
+    ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
+                                 ts::ir::Value* lower);
+    bool bounds_read_at_run_time(const ArrayVar& array, const std::string& key, size_t d) const;
+    ts::ir::Value* get_ubound_global(const std::string& key, size_t d);
+    ts::ir::Value* get_lbound_global(const std::string& key, size_t d);
+    ts::ir::Value* bound_slot(const std::string& key, size_t d, bool upper);
+    void mark_local_array(const std::string& key);
+    void alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,
+                           const std::shared_ptr<ts::ir::IrType>& elem_type);
+    void sync_typed_alias(const std::string& key);
+
+    // DIM, REDIM, STATIC, implicit arrays and the shape pre-pass (dim_stmt.cpp, dim_arrays.cpp,
+    // redim.cpp, static_stmt.cpp, array_prepass.cpp).
+    void lower_dim(ts::ast::DimStmt* stmt);
+    void dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
+    void dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
+    void store_zero(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,
+                    const std::string& buffer_name);
+    void dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
+    ts::ir::Function* array_routine(const char* name, ts::ir::IrTypeKind ret);
+    bool const_bound(ts::ast::Expr* expr, int32_t& out) const;
+    ts::ir::Value* array_slot_for(const std::string& key, bool shared, const std::string& slot_name);
+    // Evaluates, checks and stores the bounds of one dimension; the element count (i64) results.
+    ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr,
+                                ts::ast::Expr* upper_expr, ArrayDim& dim, bool& runtime_lower);
+    ts::ir::Value* allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width,
+                                  bool strings, const char* name);
+    void dim_field_arrays(const std::string& key, const std::string& type_name, const ArrayVar& record_array,
+                          ts::ir::Value* total, int64_t slot_count, bool shared);
+    ts::ir::Value* element_total(const std::vector<ts::ir::Value*>& counts);
+    void lower_redim(ts::ast::RedimStmt* stmt);
+    void redim_array(ts::ast::RedimStmt* stmt, size_t index);
+    ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
+                               const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
+                               int32_t width, bool strings);
+    void lower_static(ts::ast::StaticStmt* stmt);
+    ts::ir::Value* static_global(const std::string& name, std::shared_ptr<ts::ir::IrType> type);
+    void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
+    void static_array(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& bounds,
+                      std::shared_ptr<ts::ir::IrType> type, int32_t width, const std::string& procedure);
+    void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
+                             const std::vector<std::string>& params = {});
+    void release_local_arrays();
+
+    // Whole arrays passed to procedures (array_args.cpp).
+    ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
+    void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
+    void finish_array_args(std::vector<ArrayArgTmp>& temps);
+    void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
+    bool callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
+
+    // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
+    void lower_common(ts::ast::CommonStmt* stmt);
+    void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                            const std::string& key, std::shared_ptr<ts::ir::IrType> type,
+                            int32_t width, const std::string& alias);
+    void bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                           const std::string& key, std::shared_ptr<ts::ir::IrType> type,
+                           int32_t width, const std::string& bound_name);
+    void publish_common_global(ts::ir::Value* global, const std::string& symbol);
+    void mark_common_symbol(const std::string& symbol);
+    void lower_erase(ts::ast::EraseStmt* stmt);
+    void lower_swap(ts::ast::SwapStmt* stmt);
+    bool swap_operand(ts::ast::Expr* expr, StoreTarget& out);
+    void erase_array(const std::string& name, const std::string& key, const ArrayVar& array);
+    LoweredExpr load_target_copy(const StoreTarget& target);
+
+    // Array elements and storage built-ins in expressions and assignments (array_calls.cpp,
+    // assign_storage.cpp).
+    bool lower_storage_call(ts::ast::FunctionCallExpr* call, LoweredExpr& out);
+    LoweredExpr lower_array_element(ts::ast::FunctionCallExpr* call, ArrayVar& array);
+    bool storage_len(ts::ast::Expr* arg, LoweredExpr& out);
+    bool lower_storage_let(ts::ast::LetStmt* stmt);
+    void store_to_target(const StoreTarget& target, LoweredExpr v);
 
     BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
     ~BasicLowerer();
@@ -248,6 +482,7 @@ public:
     int32_t recorded_line(const ts::ir::BasicBlock* block) const;
     ts::ir::BasicBlock* resolve_target_block(int32_t line);
     ts::ir::BasicBlock* resolve_target_block(const std::string& label);
+    ts::ir::BasicBlock* resolve_target_text(const std::string& text);
 
     // The program function (program_function.cpp, event_frame.cpp, statement_loop.cpp).
     void create_program_function(ts::ast::Program* program);
@@ -294,6 +529,7 @@ public:
     void lower_statement(ts::ast::Stmt* stmt);
     void lower_program_end(RtSlot ending);
     void lower_label(ts::ast::LabelStmt* label);
+    void lower_procedure_exit();
     void emit_event_check();
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
@@ -301,11 +537,91 @@ public:
     void prescan_data_labels(ts::ast::Program* program);
     void gui_collect(ts::ast::Program* program);
     void lower_data(ts::ast::DataStmt* stmt);
-    void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
-    void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void gui_emit_event_loop(bool wait);
     void lower_sub_body(ts::ast::SubStmt* sub);
     void lower_function_body(ts::ast::FunctionStmt* fn);
+
+    // Procedure signatures (proc_signatures.cpp).
+    static std::string sub_fn_key(const std::string& name);
+    std::shared_ptr<ts::ir::IrType> ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const;
+    std::string resolve_param_udt(const ts::ast::Type* type) const;
+    bool param_is_array(const std::string& proc_name, size_t k) const;
+    bool is_basic_proc(const ts::ir::Function* fn) const;
+    ts::ir::Function* find_user_proc(const std::string& name) const;
+    // The declared IR type of parameter k, or null.
+    std::shared_ptr<ts::ir::IrType> param_type(const std::string& proc_name, size_t k) const;
+    template <typename Param>
+    void add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params);
+    void add_value_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl);
+    void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined);
+    void collect_library_block(const ts::ast::DeclareLibraryBlock* block);
+    void record_function_suffix(const std::string& key, const std::string& name);
+    template <typename Param>
+    void record_proc_sig(const std::string& name, const std::vector<Param>& params);
+    static std::string native_kind(const std::string& text, int32_t kind);
+
+    // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).
+    template <typename Proc>
+    void lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function);
+    template <typename Param>
+    void bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params);
+    void bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type, bool by_val);
+    ts::ir::Value* bind_function_result(ts::ast::FunctionStmt* fn, ts::ir::Function* ir_fn);
+    void bind_under_name_keys(const std::string& name, const Var& var);
+    template <typename Proc>
+    void create_procedure_label_blocks(Proc* proc, ts::ir::Function* fn,
+                                       std::vector<std::vector<ts::ir::BasicBlock*>>& at_index);
+    void lower_procedure_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body,
+                                    const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index);
+    void emit_unwinding_poll();
+    void release_procedure_locals();
+    void import_module_shared();
+    void import_shared_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
+    void import_shared_scalar(const std::string& name, const ts::ast::Type* type);
+    void import_def_fn_globals();
+
+    // BYREF copy-in and copy-out (param_refs.cpp).
+    void push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<ts::ir::IrType> type);
+    ts::ir::Value* param_differs(const ParamRef& ref);
+    void copy_param_out_if_changed(const ParamRef& ref, bool update_snapshot);
+    void sync_params_out();
+    void sync_params_in();
+    ts::ir::Value* param_caller_ptr(ts::ir::Value* storage);
+    // A typed pointer made of an address held as i64.
+    ts::ir::Value* typed_address(ts::ir::Value* address, std::shared_ptr<ts::ir::IrType> type);
+
+    // GOSUB and RETURN (gosub_return.cpp).
+    void lower_gosub(ts::ast::GosubStmt* stmt);
+    void lower_on_gosub(ts::ast::OnGosubStmt* stmt);
+    void emit_gosub_jump(ts::ir::BasicBlock* target, ts::ir::BasicBlock* after);
+    void lower_return(ts::ast::ReturnStmt* stmt);
+    void check_return_has_gosub();
+    ts::ir::Value* gosub_entry_depth();
+    void drop_open_gosubs();
+
+    // Calls of procedures and their arguments (call_args.cpp, call_stmt.cpp, calls.cpp).
+    struct CallArgs {
+        std::vector<ts::ir::Value*> values;
+        std::vector<ts::ir::Value*> string_slots;  // value copies whose strings die after the call
+    };
+    void pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    void pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    ts::ir::Value* byref_var_arg(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, CallArgs& out);
+    ts::ir::Value* value_copy_slot(const std::string& proc, size_t k, ts::ast::Expr* arg,
+                                   const char* slot_name, CallArgs& out);
+    bool names_parameterless_function(const std::string& name) const;
+    void check_byref_kind(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, const Var& var);
+    CallArgs lower_call_args(ts::ir::Function* fn, const std::string& proc,
+                             const std::vector<std::unique_ptr<ts::ast::Expr>>& args, bool statement);
+    bool check_argument_count(ts::ir::Function* fn, const std::string& proc, const CallArgs& args,
+                              const ts::ast::AstNode* at);
+    ts::ir::Value* emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name);
+    LoweredExpr lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call);
+    LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type);
+    LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
+    void lower_call(ts::ast::CallStmt* stmt);
+    void lower_unresolved_call(ts::ast::CallStmt* stmt);
+    LoweredExpr call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called);
 
     // Names and scalar variables (variables.cpp).
     std::shared_ptr<ts::ir::IrType> default_type_for_name(const std::string& name) const;
@@ -320,6 +636,8 @@ public:
     Var* find_var(const std::string& key);
     // A stack slot of the current function, allocated at the variable-initialisation point.
     ts::ir::Value* make_temp_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
+    // make_temp_slot for a variable of the function being lowered.
+    ts::ir::Value* make_local_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
 
     // Expressions (expr_dispatch.cpp, coerce.cpp, identifiers.cpp, operators.cpp, calls.cpp).
     LoweredExpr lower_expression(ts::ast::Expr* expr);
@@ -344,7 +662,6 @@ public:
     LoweredExpr lower_string_compare(ts::ast::BinaryExpr* bin, LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder);
     LoweredExpr lower_function_call(ts::ast::FunctionCallExpr* call);
-    LoweredExpr lower_member_access(ts::ast::MemberAccessExpr* member);
     ts::ir::Value* int_arg(ts::ast::FunctionCallExpr* call, size_t index);
 
     // Constants (const_fold.cpp, const_stmt.cpp).
@@ -387,6 +704,44 @@ public:
     void pop_loop_exit();
     void continue_in_fresh_block(const std::string& prefix);
 
+    // --- Console input, the text screen and DATA (io_targets.cpp, input_stmt.cpp,
+    //     text_screen.cpp, data_index.cpp, data_read.cpp) ---
+    // Where INPUT, LINE INPUT and READ store: the slot, its type and, for STRING * n, n.
+    struct IoTarget {
+        ts::ir::Value* address = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+        int32_t fixed_length = 0;
+        std::string name;
+    };
+    // A string read into a temporary for a STRING * n target, stored there after the read.
+    struct FixedStringRead {
+        ts::ir::Value* buffer = nullptr;
+        int32_t length = 0;
+        ts::ir::Value* temp = nullptr;
+    };
+    // Line numbers (decimal text), labels and procedure names, as written and upper-cased, to
+    // the index of the module's first DATA item at or after them.
+    std::unordered_map<std::string, int32_t> data_index;
+    bool io_target(ts::ast::Expr* expr, const std::string& name, const char* statement, IoTarget& out);
+    FixedStringRead fixed_string_temp(const IoTarget& target);
+    void store_fixed_string_read(const FixedStringRead& read);
+    void store_read_string(ts::ir::Value* text, const IoTarget& target);
+    ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
+    void lower_input(ts::ast::InputStmt* stmt);
+    void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
+                            std::vector<FixedStringRead>& fixed);
+    void lower_line_input(ts::ast::LineInputStmt* stmt);
+    void lower_locate(ts::ast::LocateStmt* stmt);
+    void lower_color(ts::ast::ColorStmt* stmt);
+    void lower_cls(ts::ast::ClsStmt* stmt);
+    void lower_width(ts::ast::WidthStmt* stmt);
+    void lower_view_print(ts::ast::CallStmt* stmt);
+    void lower_read(ts::ast::ReadStmt* stmt);
+    void lower_read_items(ts::ast::ReadStmt* stmt);
+    void lower_restore(ts::ast::RestoreStmt* stmt);
+    void lower_restore_pos(ts::ast::RestoreStmt* stmt);
+    void module_data_enter(ts::ir::Value*& saved);
+    void module_data_leave(ts::ir::Value* saved);
     // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
     // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
     void lower_randomize(ts::ast::RandomizeStmt* stmt);

@@ -1,10 +1,12 @@
 // Function-call nodes: array elements, built-in functions and procedure calls share one node
-// class, and the decision between them follows a fixed order. Calls that no built step claims
-// are reported, so that no program compiles into code that silently does the wrong thing.
+// class, told apart in a fixed order: built-in functions first, then the procedures the program
+// defines or declares. A name that is neither is reported (it may be an array, which needs the
+// storage stage), so that no program compiles into code that silently does the wrong thing.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/builtin_call.h"
 #include "lower/name_text.h"
+#include "semantic/qb64_keywords.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -21,7 +23,7 @@ ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t ind
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
-    // (Array elements are decided before the built-ins.)
+    if (LoweredExpr element; lower_storage_call(call, element)) return element;
     ts::lower::BuiltinCall builtin(*this, call);
     LoweredExpr out;
     if (ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
@@ -31,14 +33,65 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
     // (Extension functions are tried here, between the two built-in chains.)
     if (ts::lower::lower_system_function_late(builtin, out) || ts::lower::lower_numeric_function(builtin, out))
         return out;
-    // (User and library procedures, then undeclared names, are decided here.)
-    lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name +
-                  "( is not supported yet");
+    if (ts::ir::Function* fn = find_user_proc(call->name)) return lower_user_call(fn, call);
+    return lower_undeclared_call(call);
+}
+
+// A user FUNCTION's STRING result is the caller's to release; a library routine's is not.
+BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call) {
+    CallArgs args = lower_call_args(fn, call->name, call->arguments, false);
+    if (!check_argument_count(fn, call->name, args, call))
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    ts::ir::Value* value = emit_procedure_call(fn, args, call->name + "_ret");
+    if (fn->type->kind == IrTypeKind::Void) {
+        lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name +
+                      " used as a function");
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    }
+    if (library_functions.count(fn) != 0) return narrow_library_result(value, fn->type);
+    const bool is_string = fn->type->kind == IrTypeKind::String;
+    return LoweredExpr{value, fn->type, is_string, is_string && is_basic_proc(fn)};
+}
+
+// A C routine declared AS INTEGER or AS LONG fills only the low 16 or 32 bits of its register.
+BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* value, std::shared_ptr<IrType> type) {
+    if (type->kind == IrTypeKind::Int32) {
+        ts::ir::Value* low = builder.create_and(value, make_int32(65535), "lib_lo16");
+        ts::ir::Value* sign = builder.create_and(value, make_int32(32768), "lib_sgn16");
+        ts::ir::Value* twice = builder.create_mul(sign, make_int32(2), "lib_sgn2");
+        value = builder.create_sub(low, twice, "lib_i16");
+    } else if (type->kind == IrTypeKind::Int64) {
+        ts::ir::Value* low = builder.create_trunc(value, IrType::get_int32(), "lib_lo32");
+        value = builder.create_sext(low, IrType::get_int64(), "lib_i32");
+    }
+    return LoweredExpr{value, type, type->kind == IrTypeKind::String, false};
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionCallExpr* call) {
+    const std::string up = ts::lower::upper_ascii(call->name);
+    if (qb64_unsupported_keyword(call->name))
+        lowerer_error("line " + std::to_string(call->span.start.line) + ": " + up + " is not supported yet (QB64 keyword)");
+    else
+        lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
+    already_reported.insert(call);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }
 
-BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
-    lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
-                  " is not supported yet");
-    return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+// A bare name that calls a FUNCTION without parameters; inside that FUNCTION the name is its
+// result. A suffix written on the name must be the FUNCTION's own.
+BasicLowerer::LoweredExpr BasicLowerer::call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called) {
+    called = false;
+    if (!names_parameterless_function(id->name)) return {};
+    const char own = function_suffixes.at(sub_fn_key(id->name));
+    const ts::lexer::TypeSuffix written = ts::lower::written_suffix(id);
+    if (written != ts::lexer::TypeSuffix::None) {
+        if (static_cast<char>(written) != own) return {};
+    } else if (own != 0 && find_var(var_key(id->name, id->suffix))) {
+        return {};
+    }
+    called = true;
+    ts::ast::FunctionCallExpr call;
+    call.name = id->name;
+    call.span = id->span;
+    return lower_user_call(find_user_proc(id->name), &call);
 }

@@ -80,11 +80,15 @@ ts::ir::Value* BasicLowerer::owned_string_copy(ts::ir::Value* text) {
 }
 
 // After a complete expression, a pending run-time error leaves the statement: at module level of
-// a program with an ON ERROR handler through the dispatch block. (Procedures poll for unwinding
-// once they exist.)
+// a program with an ON ERROR handler through the dispatch block; inside a procedure, an error
+// that unwinds to such a handler leaves through the procedure's exit.
 void BasicLowerer::emit_error_stop() {
     if (!builder.current_function || !open_block()) return;
-    if (inside_procedure || module_mode || !has_error_goto || !gosub_dispatch_block ||
+    if (inside_procedure) {
+        emit_unwinding_poll();
+        return;
+    }
+    if (module_mode || !has_error_goto || !gosub_dispatch_block ||
         builder.current_function != program_function)
         return;
     ts::ir::Value* err = builder.create_call(rt(RtSlot::check_error), {}, "err_stop");
@@ -94,7 +98,10 @@ void BasicLowerer::emit_error_stop() {
     builder.set_current_block(go_on);
 }
 
+// An expression already reported as not built yet stands in as 0; its type is unknown, so no
+// mismatch is reported for it on top.
 void BasicLowerer::report_type_mismatch(const ts::ast::Expr* at) {
+    if (already_reported.count(at)) return;
     lowerer_error("Type mismatch at " + std::to_string(at->span.start.line) + ":" +
                   std::to_string(at->span.start.column));
 }

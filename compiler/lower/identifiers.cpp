@@ -1,6 +1,6 @@
-// A bare name in an expression: a CONST, a GUI named constant, a built-in name that reads run-time
+// A bare name in an expression: a call of a FUNCTION without parameters, a CONST, a GUI named constant, a built-in name that reads run-time
 // state (TIMER, INKEY$, ERR, ...), or a variable created on first use. The order is the dialect's
-// name-resolution rule: a CONST hides everything after it; built-in names win over variables.
+// name-resolution rule: such a FUNCTION wins over everything; a CONST hides everything after it; built-in names win over variables.
 #include "ast/ast.h"
 #include "ast/gui_tables.h"
 #include "lower/basic_lowerer.h"
@@ -48,6 +48,9 @@ std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
 }  // namespace
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr* id) {
+    bool called = false;
+    LoweredExpr call = call_parameterless_function(id, called);
+    if (called) return call;
     const std::string up = ts::lower::upper_ascii(id->name);
     const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
     bool unknown_extension = false;

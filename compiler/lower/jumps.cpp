@@ -28,16 +28,12 @@ void BasicLowerer::lower_on_goto(ts::ast::OnGotoStmt* stmt) {
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("on_goto_end"));
     for (size_t i = 0; i < stmt->targets.size(); ++i) {
-        const std::string& text = stmt->targets[i];
         BasicBlock* next = fn->create_block(fresh_label("on_goto_chk" + std::to_string(i)));
         BasicBlock* jump = fn->create_block(fresh_label("on_goto_do" + std::to_string(i)));
         ts::ir::Value* hit = builder.create_icmp_eq(selector.value, make_int32(static_cast<int32_t>(i + 1)), "on_gt_eq");
         builder.create_cond_br(hit, jump, next);
         builder.set_current_block(jump);
-        const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-        BasicBlock* target = digits && text.size() <= 9 ? resolve_target_block(std::stoi(text))
-                             : digits                  ? nullptr
-                                                       : resolve_target_block(text);
+        BasicBlock* target = resolve_target_text(stmt->targets[i]);
         builder.create_br(target ? target : end);
         builder.set_current_block(next);
     }

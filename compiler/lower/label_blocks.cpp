@@ -90,3 +90,10 @@ ts::ir::BasicBlock* BasicLowerer::resolve_target_block(const std::string& label)
     auto it = label_blocks.find(label);
     return it == label_blocks.end() ? nullptr : it->second;
 }
+
+// A target written as text: the digits of a line number, else a label.
+ts::ir::BasicBlock* BasicLowerer::resolve_target_text(const std::string& text) {
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) return resolve_target_block(text);
+    return text.size() <= 9 ? resolve_target_block(std::stoi(text)) : nullptr;
+}

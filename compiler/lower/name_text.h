@@ -29,4 +29,10 @@ inline ts::lexer::TypeSuffix written_suffix(const ts::ast::IdentifierExpr* id) {
     return id->suffix != ts::lexer::TypeSuffix::None ? id->suffix : trailing_suffix(id->name);
 }
 
+// "line:column" of a node's start, as diagnostics name a place.
+template <typename Node>
+std::string position_of(const Node* node) {
+    return std::to_string(node->span.start.line) + ":" + std::to_string(node->span.start.column);
+}
+
 }  // namespace ts::lower

@@ -35,8 +35,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     close_skipped_run();
     finish_program_function(program);
     emit_gosub_dispatch(program_function);
-    // The module-level copies of the scalar, array and FIELD maps for the procedure bodies belong
-    // with those maps, in the storage stage.
+    module_variables = variables;
     lower_procedure_bodies(program);
     if (module_mode) emit_trailing_markers();
 }

@@ -33,14 +33,7 @@ bool ends_line(const std::vector<ts::ast::PrintStmt::Item>& items) {
 }  // namespace
 
 ts::ir::Value* BasicLowerer::file_num_value(ts::ast::Expr* expr, int32_t number) {
-    if (!expr) return make_int32(number);
-    LoweredExpr v = lower_expression(expr);
-    if (v.is_string) {
-        report_type_mismatch(expr);
-        free_if_temp(v);
-        return make_int32(0);
-    }
-    return coerce_to(v, IrTypeKind::Int32);
+    return numeric_operand(expr, IrTypeKind::Int32, number);
 }
 
 // An i32 comparison result is typed as such, so it prints as an INTEGER.

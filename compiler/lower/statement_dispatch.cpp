@@ -65,8 +65,36 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_on_goto(on_goto);
     } else if (auto* exit = dynamic_cast<ts::ast::ExitStmt*>(stmt); exit && exit->exit_kind <= 2) {
         lower_exit(exit);
+    } else if (dynamic_cast<ts::ast::ExitStmt*>(stmt)) {
+        lower_procedure_exit();
+    } else if (auto* gosub = dynamic_cast<ts::ast::GosubStmt*>(stmt)) {
+        lower_gosub(gosub);
+    } else if (auto* on_gosub = dynamic_cast<ts::ast::OnGosubStmt*>(stmt)) {
+        lower_on_gosub(on_gosub);
+    } else if (auto* ret = dynamic_cast<ts::ast::ReturnStmt*>(stmt)) {
+        lower_return(ret);
+    } else if (auto* view_print = dynamic_cast<ts::ast::CallStmt*>(stmt); view_print && view_print->name == "__VIEW_PRINT__") {
+        lower_view_print(view_print);
+    } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt)) {
+        lower_call(call);
     } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(stmt)) {
         lower_mid(mid);
+    } else if (auto* input = dynamic_cast<ts::ast::InputStmt*>(stmt)) {  // console input, screen, DATA
+        lower_input(input);
+    } else if (auto* line_input = dynamic_cast<ts::ast::LineInputStmt*>(stmt)) {
+        lower_line_input(line_input);
+    } else if (auto* locate = dynamic_cast<ts::ast::LocateStmt*>(stmt)) {
+        lower_locate(locate);
+    } else if (auto* color = dynamic_cast<ts::ast::ColorStmt*>(stmt)) {
+        lower_color(color);
+    } else if (auto* cls = dynamic_cast<ts::ast::ClsStmt*>(stmt)) {
+        lower_cls(cls);
+    } else if (auto* width = dynamic_cast<ts::ast::WidthStmt*>(stmt)) {
+        lower_width(width);
+    } else if (auto* read = dynamic_cast<ts::ast::ReadStmt*>(stmt)) {
+        lower_read(read);
+    } else if (auto* restore = dynamic_cast<ts::ast::RestoreStmt*>(stmt)) {
+        lower_restore(restore);
     } else if (auto* randomize = dynamic_cast<ts::ast::RandomizeStmt*>(stmt)) {
         lower_randomize(randomize);
     } else if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
@@ -79,6 +107,18 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_program_end(RtSlot::system);
     } else if (auto* label = dynamic_cast<ts::ast::LabelStmt*>(stmt)) {
         lower_label(label);
+    } else if (auto* dim = dynamic_cast<ts::ast::DimStmt*>(stmt)) {
+        lower_dim(dim);
+    } else if (auto* redim = dynamic_cast<ts::ast::RedimStmt*>(stmt)) {
+        lower_redim(redim);
+    } else if (auto* static_stmt = dynamic_cast<ts::ast::StaticStmt*>(stmt)) {
+        lower_static(static_stmt);
+    } else if (auto* common = dynamic_cast<ts::ast::CommonStmt*>(stmt)) {
+        lower_common(common);
+    } else if (auto* erase = dynamic_cast<ts::ast::EraseStmt*>(stmt)) {
+        lower_erase(erase);
+    } else if (auto* swap = dynamic_cast<ts::ast::SwapStmt*>(stmt)) {
+        lower_swap(swap);
     } else if (auto* deftype_stmt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
         apply_def_type(deftype_stmt);
     } else if (!produces_no_code(stmt)) {
@@ -93,6 +133,14 @@ void BasicLowerer::lower_program_end(RtSlot ending) {
     if (!(dll_build && !inside_procedure)) call_rt(ending);
     builder.create_ret(make_int32(0));
     builder.set_current_block(builder.current_function->create_block(fresh_label("after_end")));
+}
+
+// EXIT SUB, EXIT FUNCTION and EXIT DEF leave through the procedure's exit, which copies the
+// parameters back; at module level they do nothing.
+void BasicLowerer::lower_procedure_exit() {
+    if (!proc_exit_block || !open_block()) return;
+    builder.create_br(proc_exit_block);
+    builder.set_current_block(builder.current_function->create_block(fresh_label("after_exit")));
 }
 
 // Falling into a numbered line and jumping to it reach the same block, which reports the line.

@@ -106,7 +106,7 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
                   (def_fn_global_keys.count(key) ||
                    (!shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(name))));
     if (global) return variables[key] = Var{module.create_global("var_" + key, type), type, 0};
-    return variables[key] = Var{make_temp_slot(type, "var_" + key), type, 0};
+    return variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
 
 BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key,
@@ -115,7 +115,14 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key
     std::string bare = key.empty() ? key : key.substr(0, key.size() - 1);
     bool global = !inside_procedure && !shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(bare));
     if (global) return variables[key] = Var{module.create_global("var_" + key, type), type, 0};
-    return variables[key] = Var{make_temp_slot(type, "var_" + key), type, 0};
+    return variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
+}
+
+// A procedure's own strings die with it: they are released at its exit.
+ts::ir::Value* BasicLowerer::make_local_slot(std::shared_ptr<IrType> type, const std::string& name) {
+    ts::ir::Value* slot = make_temp_slot(type, name);
+    if (inside_procedure && type->kind == ts::ir::IrTypeKind::String) proc_local_strings.push_back(slot);
+    return slot;
 }
 
 // A zeroed stack slot; a string's zero is the empty (null) reference.

@@ -71,6 +71,7 @@ std::unique_ptr<ast::Program> Parser::parse_program() {
             if (t.kind != TokenKind::Identifier) continue;
             if (p.kind == TokenKind::KwSub || p.kind == TokenKind::KwFunction)
                 procedure_names.insert(strip_suffixes(upper_ascii(t.text)));
+            if (p.kind == TokenKind::KwSub) sub_names.insert(strip_suffixes(upper_ascii(t.text)));
             else if (p.kind == TokenKind::KwType)
                 type_names.insert(strip_suffixes(upper_ascii(t.text)));
         }

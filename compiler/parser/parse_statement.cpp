@@ -201,14 +201,16 @@ StmtPtr Parser::parse_identifier_statement() {
         return parse_def_seg(false);
     if (next.kind == TokenKind::Equal) return parse_let_or_assignment();
     if (next.kind == TokenKind::LParen) {
-        // Look past the balanced parentheses: "=" or "." there makes it an assignment target.
+        // Look past the balanced parentheses: "=" or "." there makes it an assignment target,
+        // unless the name is a SUB: `Show (a) = b, c` passes the comparison (a) = b.
         std::size_t i = 2;
         for (int depth = 1; depth > 0 && peek(i).kind != TokenKind::Eof; ++i) {
             if (peek(i).kind == TokenKind::LParen) ++depth;
             else if (peek(i).kind == TokenKind::RParen) --depth;
         }
         const Token& after = peek(i);
-        if (after.kind == TokenKind::Equal || after.text == ".") return parse_let_or_assignment();
+        const bool is_sub = sub_names.count(strip_suffixes(upper)) != 0;
+        if ((after.kind == TokenKind::Equal && !is_sub) || after.text == ".") return parse_let_or_assignment();
         return parse_subroutine_call();
     }
     if (next.text == ".") return parse_let_or_assignment();

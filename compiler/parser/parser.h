@@ -271,6 +271,7 @@ public:
     std::size_t error_count = 0;
     std::size_t warning_count = 0;
     std::unordered_set<std::string> procedure_names;
+    std::unordered_set<std::string> sub_names;  // SUBs only, upper case, suffixes stripped
     std::unordered_set<std::string> type_names;
     bool uses_msgbox = false;
     bool in_procedure = false;

@@ -2,7 +2,8 @@
  *
  * Text is CP437 bytes. When standard output is a file or a pipe it is written there unchanged
  * with WriteFile (WriteConsoleA fails on redirected handles), so that a program's output can be
- * captured byte for byte. */
+ * captured byte for byte. The text screen takes the same text in either mode; in window mode
+ * it is all there is. */
 #include <stdint.h>
 #include <windows.h>
 
@@ -20,6 +21,10 @@ static void write_handle(DWORD which, const char *bytes, int64_t count) {
     }
 }
 
-void rt_con_write(const char *bytes, int64_t count) { write_handle(STD_OUTPUT_HANDLE, bytes, count); }
+void rt_con_write(const char *bytes, int64_t count) {
+    rt_screen_write(bytes, count);
+    if (rt_output_mode() == RT_OUTPUT_REDIRECTED) write_handle(STD_OUTPUT_HANDLE, bytes, count);
+    else rt_show_screen(0);
+}
 
 void rt_err_write(const char *bytes, int64_t count) { write_handle(STD_ERROR_HANDLE, bytes, count); }

@@ -5,18 +5,13 @@
  * not two. CR and LF in the text itself return the column to the start. */
 #include "rt_internal.h"
 
-enum { NO_WRAP_WIDTH = 255, ZONE_WIDTH = 14, SCREEN_ROWS = 25 };
+enum { NO_WRAP_WIDTH = 255, ZONE_WIDTH = 14 };
 
 static int wraps(const rt_cursor *c) { return c->width > 0 && c->width < NO_WRAP_WIDTH; }
-
-static void next_row(rt_cursor *c) {
-    if (c->row < SCREEN_ROWS - 1) c->row++;
-}
 
 void rt_cursor_newline(rt_cursor *c) {
     c->write("\r\n", 2);
     c->column = 0;
-    next_row(c);
 }
 
 void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count) {
@@ -24,7 +19,6 @@ void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count) {
     for (int64_t i = 0; i < count; ++i) {
         char ch = bytes[i];
         if (ch == '\r' || ch == '\n') {
-            if (ch == '\n') next_row(c);
             c->column = 0;
             continue;
         }

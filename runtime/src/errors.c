@@ -5,7 +5,8 @@
  * the handler's continuation id, the resume id announced by the statement being run, and the
  * pending and unwinding flags that the generated polls read. While no handler is installed an
  * error ends the program: its message and line ("Division by zero in line 20") on standard
- * error in redirected mode (on the screen otherwise), and the error number as exit code. */
+ * error in redirected mode (on the screen otherwise, which then waits for a key), and the error
+ * number as exit code. */
 #include <string.h>
 
 #include "rt_internal.h"
@@ -26,7 +27,7 @@ static const struct {
     int32_t number;
     const char *text;
 } kMessages[] = {
-    {3, "RETURN without GOSUB"}, {4, "Out of DATA"}, {5, "Illegal function call"},
+    {2, "Syntax error"}, {3, "RETURN without GOSUB"}, {4, "Out of DATA"}, {5, "Illegal function call"},
     {6, "Overflow"}, {7, "Out of memory"}, {9, "Subscript out of range"},
     {10, "Duplicate definition"}, {11, "Division by zero"}, {13, "Type mismatch"},
     {14, "Out of string space"}, {19, "No RESUME"}, {20, "RESUME without error"},
@@ -65,6 +66,7 @@ static void report_and_exit(int32_t number) {
     } else {
         if (rt_console()->column != 0) rt_cursor_newline(rt_console());
         rt_con_write(line, (int64_t)n);
+        rt_hold_screen();
     }
     rt_exit(number);
 }

@@ -4,7 +4,7 @@
 
 enum { MAX_PRINTER_WIDTH = 255 };
 
-static rt_cursor g_printer = {0, 80, rt_printer_write, 0};
+static rt_cursor g_printer = {0, 80, rt_printer_write};
 
 rt_cursor *rt_printer(void) { return &g_printer; }
 

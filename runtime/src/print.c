@@ -5,7 +5,7 @@
 
 #include "rt_internal.h"
 
-static rt_cursor g_console = {0, 80, rt_con_write, 0};
+static rt_cursor g_console = {0, 80, rt_con_write};
 
 rt_cursor *rt_console(void) { return &g_console; }
 

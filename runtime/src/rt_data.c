@@ -1,9 +1,66 @@
-/* The program's DATA items, pushed at start-up by the main program and by every module in turn.
- * A module's READ and RESTORE count from the number of items pushed before its own. */
-#include <stdint.h>
+/* The program's DATA items, pushed at start-up by the main program and by every module in turn,
+ * and the one read position. A module's READ and RESTORE count from the number of items pushed
+ * before its own (the compiler brackets them with rt_data_pos and rt_data_seek).
+ *
+ * Items are kept as the text they were written with; READ converts. A number is read only from
+ * text that is a whole numeric constant, as classic BASIC does: anything else is a Syntax
+ * error. An empty item reads as 0 or as the empty string. */
+#include <stdlib.h>
 
-#include "rt_public.h"
+#include "rt_internal.h"
 
-static int32_t g_item_count;
+static const char **g_items;
+static int32_t g_count, g_capacity, g_position;
 
-int32_t rt_data_count(void) { return g_item_count; }
+/* The table keeps the pushed string itself: the program never releases it. */
+void rt_data_push(const char *item) {
+    if (g_count == g_capacity) {
+        int32_t capacity = g_capacity ? g_capacity * 2 : 64;
+        const char **grown = realloc((void *)g_items, (size_t)capacity * sizeof *grown);
+        if (grown == NULL) {
+            rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+            return;
+        }
+        g_items = grown;
+        g_capacity = capacity;
+    }
+    g_items[g_count++] = item;
+}
+
+int32_t rt_data_count(void) { return g_count; }
+
+int32_t rt_data_pos(void) { return g_position; }
+
+void rt_data_seek(int32_t position) { g_position = position < 0 ? 0 : position; }
+
+void rt_restore(void) { g_position = 0; }
+
+void rt_restore_to(int32_t index) { rt_data_seek(index); }
+
+/* The next item, or NULL after Out of DATA. */
+static const char *next_item(void) {
+    if (g_position >= g_count) {
+        rt_raise_error(RT_ERR_OUT_OF_DATA);
+        return NULL;
+    }
+    return g_items[g_position++];
+}
+
+char *rt_read_str(void) { return rt_strdup_pub(next_item()); }
+
+double rt_read_double(void) {
+    const char *item = next_item();
+    double value = 0.0;
+    if (item == NULL) return 0.0;
+    if (!rt_number_text(rt_str_text(item), rt_str_length(item), &value)) {
+        rt_raise_error(RT_ERR_SYNTAX);
+        return 0.0;
+    }
+    if (value - value != 0) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0.0;
+    }
+    return value;
+}
+
+int32_t rt_read_int(void) { return rt_cint_dbl(rt_read_double()); }

@@ -23,23 +23,44 @@ void rt_con_write(const char *bytes, int64_t count);
 void rt_err_write(const char *bytes, int64_t count);
 void rt_printer_write(const char *bytes, int64_t count);
 void rt_printer_flush(void);
-/* Standard input, byte by byte (stdin_reader.c): the next byte, -1 at its end; whether a byte
- * can be read without waiting. */
-int rt_stdin_byte(void);
-int rt_stdin_ready(void);
 /* Ends the process after the runtime's own clean-up; never returns. */
 void rt_exit(int code);
+
+/* Standard input (stdin_reader.c), the one reader of it: the next byte, or -1 at its end
+ * (waiting for it when none is there yet); and whether a byte can be had without waiting. */
+int rt_stdin_byte(void);
+int rt_stdin_ready(void);
+
+/* The program window (window.c). Keys are bytes 0-255, or RT_KEY_EXTENDED + scan code for
+ * the keys that INKEY$ gives as CHR$(0) + scan code. */
+enum { RT_KEY_NONE = -1, RT_KEY_EXTENDED = 0x100 };
+/* 0 when no window can open here. */
+int rt_window_open(void);
+void rt_window_close(void);
+/* Shows the screen's changes (at most once a frame unless `now`) and handles window events. */
+void rt_show_screen(int now);
+int rt_key_poll(void);
+/* Waits for a key; with `edit_cursor` the text cursor blinks at the screen's cursor meanwhile. */
+int rt_key_wait(int edit_cursor);
+/* END and an unhandled error: the window keeps the screen until a key is pressed. */
+void rt_hold_screen(void);
 
 /* ---- Run-time errors (errors.c) ---- */
 
 enum {
+    RT_ERR_SYNTAX = 2,
+    RT_ERR_OUT_OF_DATA = 4,
     RT_ERR_ILLEGAL_FUNCTION_CALL = 5,
     RT_ERR_OVERFLOW = 6,
     RT_ERR_OUT_OF_MEMORY = 7,
+    RT_ERR_SUBSCRIPT_OUT_OF_RANGE = 9,
     RT_ERR_DIVISION_BY_ZERO = 11,
     RT_ERR_TYPE_MISMATCH = 13,
     RT_ERR_OUT_OF_STRING_SPACE = 14,
     RT_ERR_BAD_FILE_NUMBER = 52,
+    RT_ERR_INPUT_PAST_END = 62,
+    RT_ERR_BAD_FILE_NAME = 64,
+    RT_ERR_DEVICE_UNAVAILABLE = 68,
 };
 
 const char *rt_error_message(int32_t number);
@@ -66,6 +87,8 @@ int32_t rt_str_length(const char *s);
 char *rt_str_alloc(int64_t count);
 char *rt_str_from_bytes(const char *bytes, int64_t count);
 const char *rt_str_text(const char *s);
+/* CHR$(0) + CHR$(scan): not owned, one shared string per code. */
+char *rt_chr0(int32_t scan);
 /* A string the program reads but never releases; it stays valid while later ones are made. */
 char *rt_str_unowned(const char *bytes, int64_t count);
 
@@ -114,7 +137,6 @@ typedef struct rt_cursor {
     int32_t column; /* 0-based; equal to width while a wrap is pending */
     int32_t width;  /* 255 means no wrapping */
     void (*write)(const char *bytes, int64_t count);
-    int32_t row;    /* 0-based; stays on the last row of the screen once text scrolls */
 } rt_cursor;
 
 void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count);
@@ -159,5 +181,89 @@ void rt_using_begin(rt_using *u, rt_cursor *out, const char *format);
 void rt_using_string(rt_using *u, const char *value);
 void rt_using_number(rt_using *u, double value);
 void rt_using_end(rt_using *u, int32_t newline);
+
+/* ---- The text screen both output modes keep (screen.c) ----
+ *
+ * The window shows it; redirected output keeps it too (LOCATE, CLS and the screen dump work
+ * alike), though only the bytes written reach the file. Rows and columns are 0-based here. */
+
+enum { RT_SCREEN_MAX_COLS = 80, RT_SCREEN_MAX_ROWS = 50, RT_CELL_WIDTH = 8, RT_CELL_HEIGHT = 16 };
+
+typedef struct rt_screen {
+    int32_t cols, rows;
+    int32_t row, col;              /* col equals cols while a wrap is pending */
+    int32_t view_top, view_bottom; /* VIEW PRINT's rows, inclusive */
+    uint8_t attr;                  /* blink << 7 | background << 4 | foreground */
+    int32_t cursor_visible;        /* LOCATE's cursor operand */
+    int32_t cursor_start, cursor_stop;
+    uint32_t changes;              /* counts changes, so the window redraws only after one */
+    uint32_t scrolls;              /* counts scrolls of the viewport */
+    int after_cr;                  /* the LF of a CR LF pair is not a second line end */
+    uint8_t chars[RT_SCREEN_MAX_ROWS * RT_SCREEN_MAX_COLS];
+    uint8_t attrs[RT_SCREEN_MAX_ROWS * RT_SCREEN_MAX_COLS];
+} rt_screen;
+
+rt_screen *rt_screen_state(void);
+/* 80 x 25, light grey on black, cleared, the cursor home. */
+void rt_screen_reset(void);
+void rt_screen_write(const char *bytes, int64_t count);
+void rt_screen_newline(void);
+void rt_screen_move(int32_t row, int32_t col);
+/* Clears the viewport in the given attribute and homes the cursor to its top. */
+void rt_screen_clear_view(uint8_t attr);
+/* The console's column follows the screen's cursor in window mode, where they are one. */
+void rt_screen_sync_console(void);
+uint8_t rt_screen_attr_byte(int32_t foreground, int32_t background);
+
+/* The screen as pixels, 8 x 16 per cell, 0x00RRGGBB (screen_pixels.c). Blinking cells show
+ * their text while `blink_on`; `cursor_on` draws the cursor. */
+void rt_screen_render(uint32_t *pixels, int blink_on, int cursor_on);
+/* Both generated at build time from Debian's console font (see runtime/CMakeLists.txt). */
+extern const unsigned char g_font8x16[4096];
+/* The Unicode character each byte of code page 437 shows. */
+extern const uint16_t cp437_unicode[256];
+
+/* TSL6_SCREEN_DUMP and TSL6_SCREEN_DUMP_TEXT (screen_dump.c): 0 when the file cannot be
+ * written. */
+int rt_screen_dump_bmp(const char *path);
+int rt_screen_dump_text(const char *path);
+
+/* ---- Keyboard (keyboard.c): keys from the window, or bytes of redirected standard input ---- */
+
+int rt_keyboard_poll(void);
+int rt_keyboard_wait(int edit_cursor);
+
+/* ---- Reading one reply line for INPUT and LINE INPUT (reply_line.c, line_edit.c) ---- */
+
+/* 0 at the end of standard input; the reply has no line end. */
+int rt_read_reply(rt_text *line);
+/* The window's line editor: the reply is typed at the cursor and shown as it is edited. */
+void rt_edit_line(rt_text *line);
+
+/* ---- INPUT's reply fields (input_fields.c) ---- */
+
+enum rt_input_kind {
+    RT_IN_INT = 0, RT_IN_LONG, RT_IN_SINGLE, RT_IN_DOUBLE, RT_IN_CURRENCY, RT_IN_STRING
+};
+
+typedef struct rt_input_value {
+    enum rt_input_kind kind;
+    union {
+        int32_t i32;
+        int64_t i64;
+        float f32;
+        double f64;
+    } number;
+    char *text; /* RT_IN_STRING: a new string */
+} rt_input_value;
+
+/* Splits a reply into one value per kind; 0 (and nothing to release) when it does not fit:
+ * another number of fields, or a field that is no number of the kind's range. */
+int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *kinds,
+                   int32_t count, rt_input_value *values);
+
+/* A numeric constant as DATA and INPUT accept it, blanks around it allowed: 1 and its value,
+ * or 0. */
+int rt_number_text(const char *text, int64_t length, double *value);
 
 #endif

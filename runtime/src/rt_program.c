@@ -3,14 +3,19 @@
  * rt_init is the first call of every main program: it decides where output goes. Standard
  * output that is a file or a pipe means the program runs redirected (tests, pipes): text is
  * written there and no window opens. Anything else (a console, or no handle at all when the
- * program was started from the desktop) means the program's own window, which opens when the
- * program first shows something. END and SYSTEM end the process at once, wherever they stand,
- * so that code after them (the caller of a SUB that ran END) never runs. */
+ * program was started from the desktop) means the program's own window; when no window can
+ * open (no display), the program runs redirected after all. END and SYSTEM end the process at
+ * once, wherever they stand, so that code after them (the caller of a SUB that ran END) never
+ * runs; after END the window first shows the screen until a key is pressed.
+ *
+ * At exit the final screen goes to the files that TSL6_SCREEN_DUMP (a BMP image) and
+ * TSL6_SCREEN_DUMP_TEXT (characters and colours) name. */
 #include <windows.h>
 
 #include "rt_internal.h"
 
-static enum rt_output_mode g_output_mode = RT_OUTPUT_WINDOW;
+/* Until rt_init decides, text goes to standard output as it is (no window exists yet). */
+static enum rt_output_mode g_output_mode = RT_OUTPUT_REDIRECTED;
 static int32_t g_init_mode;
 static int32_t g_safe_area[4];
 
@@ -22,6 +27,8 @@ void rt_init(void) {
     if (out != NULL && out != INVALID_HANDLE_VALUE) type = GetFileType(out);
     g_output_mode = (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED
                                                                        : RT_OUTPUT_WINDOW;
+    rt_screen_reset();
+    if (g_output_mode == RT_OUTPUT_WINDOW && !rt_window_open()) g_output_mode = RT_OUTPUT_REDIRECTED;
 }
 
 void rt_init_mode(int32_t mode) { g_init_mode = mode; }
@@ -34,14 +41,27 @@ void rt_screen_safe(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     g_safe_area[3] = bottom;
 }
 
+static void dump_screen(void) {
+    char path[MAX_PATH];
+    DWORD n = GetEnvironmentVariableA("TSL6_SCREEN_DUMP", path, sizeof path);
+    if (n > 0 && n < sizeof path) rt_screen_dump_bmp(path);
+    n = GetEnvironmentVariableA("TSL6_SCREEN_DUMP_TEXT", path, sizeof path);
+    if (n > 0 && n < sizeof path) rt_screen_dump_text(path);
+}
+
 void rt_exit(int code) {
     rt_printer_flush();
+    dump_screen();
+    if (g_output_mode == RT_OUTPUT_WINDOW) rt_window_close();
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     if (g_output_mode == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE)
         FlushFileBuffers(out);
     ExitProcess((UINT)code);
 }
 
-void rt_end(void) { rt_exit(0); }
+void rt_end(void) {
+    rt_hold_screen();
+    rt_exit(0);
+}
 
 void rt_system(void) { rt_exit(0); }

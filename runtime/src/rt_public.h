@@ -20,6 +20,14 @@ void rt_src_line(int32_t source_line);
 void rt_gosub_push(int32_t id);
 int32_t rt_gosub_pop(void);
 int32_t rt_data_count(void);
+void rt_data_push(const char *item); /* the table keeps the string itself */
+char *rt_read_str(void);
+double rt_read_double(void);        /* an item that is no number: Syntax error */
+int32_t rt_read_int(void);
+void rt_restore(void);
+void rt_restore_to(int32_t index);
+int32_t rt_data_pos(void);
+void rt_data_seek(int32_t position);
 
 /* Run-time errors (errors.c) */
 void rt_raise_error(int32_t number);
@@ -109,6 +117,45 @@ void rt_lprint_char(int32_t code);
 void rt_lprint_crlf(void);
 void rt_lprint_set_width(int32_t width);
 
+/* Console input (input.c, file_in.c; INKEY$ and INPUT$, below, in keyboard.c): INPUT notes
+ * its targets and reads the reply at rt_input_done; files are not open yet (error 52) */
+void rt_input_same_line(void);
+void rt_input_prompt(const char *prompt, int32_t question_mark);
+void rt_input_int(int32_t *address);
+void rt_input_long(int64_t *address);
+void rt_input_single(float *address);
+void rt_input_double(double *address);
+void rt_input_currency(int64_t *address);
+void rt_input_string(char **address); /* stores a new string, then releases the old one */
+void rt_input_done(void);
+char *rt_line_input_console(void);
+void rt_file_input_int(int32_t file, int64_t address);
+void rt_file_input_long(int32_t file, int64_t address);
+void rt_file_input_single(int32_t file, int64_t address);
+void rt_file_input_double(int32_t file, int64_t address);
+void rt_file_input_currency(int32_t file, int64_t address);
+void rt_file_input_string(int32_t file, int64_t address);
+char *rt_file_line_input(int32_t file);
+
+/* The text screen (text_screen.c, draw_dest.c): rows and columns 1-based, 0 keeps one */
+void rt_locate(int32_t row, int32_t column);
+void rt_locate_cursor3(int32_t cursor, int32_t start, int32_t stop); /* -1 keeps one */
+void rt_color(int32_t foreground, int32_t background);
+void rt_color_border(int32_t foreground, int32_t background, int32_t border);
+void rt_color_fg_only(int32_t foreground);
+void rt_color_bg_only(int32_t background);
+void rt_gfx_color(int32_t foreground, int32_t background);
+void rt_gfx_color_fg(int32_t foreground);
+void rt_gfx_color_bg(int32_t background);
+void rt_cls(void);
+void rt_cls_color(int64_t color);
+void rt_width_console(int32_t columns, int32_t lines);
+void rt_width_file(int32_t file, int32_t columns);
+void rt_width_device(const char *device, int32_t width);
+void rt_view_print(int32_t top, int32_t bottom);
+int32_t rt_get_dest(void);
+void rt_dest(int32_t image);
+
 /* Numbers (numeric.c) */
 int64_t rt_float_to_currency(double value);
 int32_t rt_cint_dbl(double value);
@@ -197,7 +244,7 @@ int64_t rt_sadd(const char *s);
 int32_t rt_csrlin(void);
 int32_t rt_pos(int32_t unused);
 int32_t rt_lpos(int32_t unused);
-char *rt_inkey(void);              /* not owned */
+char *rt_inkey(void);              /* not owned; NULL when no key is ready */
 char *rt_input_chars(int32_t count); /* not owned */
 int32_t rt_eof(int32_t file);
 int64_t rt_lof(int32_t file);
@@ -207,5 +254,21 @@ int32_t rt_fileattr(int32_t file, int32_t attribute);
 char *rt_input_str_file(int32_t count, int32_t file); /* not owned */
 int32_t rt_freefile(void);
 int32_t rt_shell_func(const char *command);
+/* Arrays (arrays.c): blocks of 8-byte element slots whose address is element 0; sizes are
+ * 64-bit. A slot argument is the address of the i64 variable that holds a block's address. */
+int64_t rt_array_extent(int64_t lower, int64_t upper); /* error 9 when upper < lower */
+int64_t rt_array_total(int64_t total, int64_t count);  /* error 7 when too large */
+int64_t rt_array_alloc(int64_t bytes);                 /* zero-filled */
+void rt_erase_dynamic(int64_t *slot);                  /* releases the block, sets the slot to 0 */
+void rt_erase_array(int64_t block, int64_t bytes, int32_t strings);
+void rt_array_fixed_init(int64_t block, int64_t count, int32_t width);
+void *rt_far_alloc(int64_t bytes);                     /* never released */
+void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width);
+void rt_array_reshape_dim(int64_t old_count, int64_t new_count);
+int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings);
+int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary);
+void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count);
+void rt_arrdesc_free(int64_t desc);
+void rt_erase_param(int64_t desc);
 
 #endif

@@ -1,16 +1,17 @@
-/* CSRLIN, POS and LPOS: where the console's and the printer's cursors stand, counted from 1.
- * A line filled to its last column reads as the start of the next one, where the next
- * character will go. */
+/* CSRLIN, POS and LPOS: where the screen's, the console's and the printer's cursors stand,
+ * counted from 1. A line filled to its last column reads as the start of the next one, where
+ * the next character will go. */
 #include "rt_internal.h"
 
 static int32_t column_of(const rt_cursor *c) {
     return c->width > 0 && c->column >= c->width ? 1 : c->column + 1;
 }
 
+/* The text screen's row, which LOCATE, CLS and VIEW PRINT move as well as output. */
 int32_t rt_csrlin(void) {
-    const rt_cursor *c = rt_console();
-    int pending_wrap = c->width > 0 && c->column >= c->width && c->row < 24;
-    return c->row + 1 + pending_wrap;
+    const rt_screen *s = rt_screen_state();
+    int pending_wrap = s->col >= s->cols && s->row < s->view_bottom;
+    return s->row + 1 + pending_wrap;
 }
 
 int32_t rt_pos(int32_t unused) {

@@ -1,43 +1,62 @@
-/* Standard input read byte by byte, for INKEY$ and INPUT$ when the program runs redirected.
+/* Standard input, read with ReadFile through one buffer: every reader of it (INPUT, LINE INPUT,
+ * INKEY$, INPUT$) takes its bytes here, so none of them loses bytes another has buffered.
  *
- * Bytes come through ReadFile into one buffer. A pipe is asked first whether bytes are ready,
- * so that INKEY$ never waits; a file always has them until its end. */
+ * Whether a byte is there without waiting depends on the handle: a file always has one until
+ * its end; a pipe when PeekNamedPipe sees one; a console when a key event waits. */
 #include <windows.h>
 
 #include "rt_internal.h"
 
-static char g_buffer[4096];
-static DWORD g_filled, g_next;
-static int g_at_end;
+enum { BUFFER_SIZE = 4096 };
+
+static char g_buffer[BUFFER_SIZE];
+static DWORD g_used, g_filled;
+static int g_ended;
 
 static HANDLE input_handle(void) {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
-    return in == INVALID_HANDLE_VALUE ? NULL : in;
+    return in == NULL ? INVALID_HANDLE_VALUE : in;
 }
 
 static int refill(void) {
     HANDLE in = input_handle();
-    if (g_at_end || in == NULL) return 0;
-    g_next = g_filled = 0;
-    if (!ReadFile(in, g_buffer, sizeof g_buffer, &g_filled, NULL) || g_filled == 0) g_at_end = 1;
-    return g_filled > 0;
+    DWORD got = 0;
+    if (g_ended || in == INVALID_HANDLE_VALUE || !ReadFile(in, g_buffer, BUFFER_SIZE, &got, NULL) || got == 0) {
+        g_ended = 1;
+        return 0;
+    }
+    g_used = 0;
+    g_filled = got;
+    return 1;
 }
 
 int rt_stdin_byte(void) {
-    if (g_next >= g_filled && !refill()) return -1;
-    return (unsigned char)g_buffer[g_next++];
+    if (g_used == g_filled && !refill()) return -1;
+    return (unsigned char)g_buffer[g_used++];
+}
+
+static int console_key_waiting(HANDLE in) {
+    INPUT_RECORD record;
+    DWORD count = 0;
+    while (PeekConsoleInputA(in, &record, 1, &count) && count == 1) {
+        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
+            record.Event.KeyEvent.uChar.AsciiChar != 0)
+            return 1;
+        ReadConsoleInputA(in, &record, 1, &count); /* not a character: drop it */
+    }
+    return 0;
 }
 
 int rt_stdin_ready(void) {
-    if (g_next < g_filled) return 1;
-    if (g_at_end) return 0;
+    if (g_used < g_filled) return 1;
+    if (g_ended) return 0;
     HANDLE in = input_handle();
-    if (in == NULL) return 0;
-    DWORD type = GetFileType(in);
-    if (type == FILE_TYPE_PIPE) {
-        DWORD available = 0;
-        if (!PeekNamedPipe(in, NULL, 0, NULL, &available, NULL)) return 0;
-        return available > 0;
+    if (in == INVALID_HANDLE_VALUE) return 0;
+    DWORD available = 0;
+    switch (GetFileType(in)) {
+    case FILE_TYPE_DISK: return refill();
+    case FILE_TYPE_PIPE: return PeekNamedPipe(in, NULL, 0, NULL, &available, NULL) && available > 0 && refill();
+    case FILE_TYPE_CHAR: return console_key_waiting(in) && refill();
+    default: return 0;
     }
-    return type == FILE_TYPE_DISK;
 }

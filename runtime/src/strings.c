@@ -211,6 +211,21 @@ char *rt_chr(int32_t code) {
     return table[code].text;
 }
 
+/* An extended key as INKEY$ gives it, CHR$(0) + CHR$(scan); shared like CHR$'s strings. */
+char *rt_chr0(int32_t scan) {
+    static struct {
+        str_header header;
+        char text[16];
+    } table[256];
+    uint8_t code = (uint8_t)scan;
+    if (table[code].header.tag == 0) {
+        table[code].text[0] = '\0';
+        table[code].text[1] = (char)code;
+        mark(&table[code].header, STR_STATIC, 2);
+    }
+    return table[code].text;
+}
+
 /* The buffer holds length bytes and a zero byte after them (length + 1 were allocated); the
  * value is cut or padded with blanks, as LSET does. */
 void rt_str_fixed_assign(char *buffer, int32_t length, const char *value) {

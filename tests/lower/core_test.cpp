@@ -133,15 +133,9 @@ TEST_P(NotSupportedYet, IsReportedWithItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
-                         testing::Values(UnsupportedCase{"REM\nDIM A(5)\n", "line 2: DIM is not supported yet"},
-                                         UnsupportedCase{"X = Y(1)\n", "line 1: Y( is not supported yet"},
-                                         UnsupportedCase{"SUB S\nEND SUB\n", "line 1: SUB is not supported yet"},
-                                         UnsupportedCase{"10 GOSUB 10\n", "line 1: GOSUB is not supported yet"},
-                                         UnsupportedCase{"IF 1 THEN INPUT X\n", "line 1: INPUT is not supported yet"}));
-
-TEST(NotSupportedYet, DataIsReportedWhereTheTableIsPushed) {
-    auto program = std::make_unique<ts::ast::Program>();
-    program->statements.push_back(lower_test::make_stmt<ts::ast::DataStmt>(3));
-    Lowered l(std::move(program));
-    EXPECT_EQ(l.errors, " Error: line 3: DATA is not supported yet\n");
-}
+                         testing::Values(UnsupportedCase{"REM\nOPEN \"X\" FOR INPUT AS #1\n", "line 2: OPEN is not supported yet"},
+                                         UnsupportedCase{"SUB S STATIC\nEND SUB\n", "line 1: SUB is not supported yet"},
+                                         UnsupportedCase{"SUB S (A())\nEND SUB\n",
+                                                         "array parameter A() of S is not supported yet"},
+                                         UnsupportedCase{"IF 1 THEN BEEP\n", "line 1: BEEP is not supported yet"},
+                                         UnsupportedCase{"READ A, B(2)\n", "line 1: READ into B(2%) is not supported yet"}));

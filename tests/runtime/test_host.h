@@ -9,8 +9,17 @@ extern "C" {
 
 #include "rt_internal.h"
 
-/* Clears the captured output and puts the console and printer cursors back to column 0. */
+#include <stddef.h>
+
+/* Clears the captured output and puts the console and printer cursors back to column 0; the
+ * program runs redirected, with empty standard input and a fresh screen. */
 void rt_test_reset(void);
+/* Standard input holds these bytes (kept by the caller). */
+void rt_test_set_stdin(const char *bytes, size_t count);
+/* Window mode: the screen is all the output, keys come from rt_test_type_keys, and waiting for a
+ * key when none is left ends the program with exit code 99. */
+void rt_test_set_window_mode(int window);
+void rt_test_type_keys(const int *keys, int count);
 const char *rt_test_stdout(void);
 const char *rt_test_stderr(void);
 const char *rt_test_printer(void);

@@ -1,0 +1,117 @@
+// Array bounds: the constant bounds of the dimension list, or bounds kept at run time in i32
+// bound slots ("<KEY>_ub<d>_gbl", "<KEY>_lb<d>_gbl"), LBOUND and UBOUND, and the typed alias
+// (X# beside X declared AS DOUBLE).
+//
+// Bound slots are module globals, except for the arrays local to a procedure: their bounds are
+// stack slots of the procedure, so that every activation (a recursive SUB with DIM A(N, M))
+// addresses its own array with its own bounds.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+bool BasicLowerer::bounds_read_at_run_time(const ArrayVar& array, const std::string& key, size_t d) const {
+    if (array.elem_bytes >= 0) return false;
+    return array.rt_lbounds || array.dims[d].count == kRuntimeExtent || runtime_bound_keys.count(key) ||
+           (array.dynamic && runtime_extents.count(key + "#" + std::to_string(d)));
+}
+
+ts::ir::Value* BasicLowerer::dim_lo_value(const ArrayVar& array, const std::string& key, size_t d) {
+    if (array.elem_bytes < 0 && array.rt_lbounds)
+        return builder.create_load(get_lbound_global(key, d), "rt_lb");
+    return make_int32(d < array.dims.size() ? array.dims[d].lower : current_option_base);
+}
+
+ts::ir::Value* BasicLowerer::dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d) {
+    if (!array.desc_lbounds.empty())
+        return builder.create_sext(array.desc_lbounds[d], IrType::get_int64(), "desc_lo");
+    if (array.elem_bytes < 0 && array.rt_lbounds)
+        return builder.create_sext(dim_lo_value(array, key, d), IrType::get_int64(), "rt_lb64");
+    return make_int64(array.dims[d].lower);
+}
+
+ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
+                                           ts::ir::Value* lower) {
+    if (!array.desc_counts.empty())
+        return builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
+    if (!bounds_read_at_run_time(array, key, d)) return make_int64(array.dims[d].count);
+    ts::ir::Value* ub = builder.create_load(get_ubound_global(key, d), "rt_ub");
+    ts::ir::Value* ub64 = builder.create_sext(ub, IrType::get_int64(), "rt_ub64");
+    ts::ir::Value* c0 = builder.create_sub(ub64, lower, "rt_c0");
+    return builder.create_add(c0, make_int64(1), "rt_cnt");
+}
+
+ts::ir::Value* BasicLowerer::get_ubound_global(const std::string& key, size_t d) { return bound_slot(key, d, true); }
+ts::ir::Value* BasicLowerer::get_lbound_global(const std::string& key, size_t d) { return bound_slot(key, d, false); }
+
+ts::ir::Value* BasicLowerer::bound_slot(const std::string& key, size_t d, bool upper) {
+    const std::string slot_key = key + "#" + std::to_string(d);
+    const std::string name = key + (upper ? "_ub" : "_lb") + std::to_string(d) + "_gbl";
+    const ts::ir::Function* fn = builder.current_function;
+    if (inside_procedure && local_array_keys.count({fn, key})) {
+        ts::ir::Value*& slot = local_bound_slots[{fn, slot_key + (upper ? "U" : "L")}];
+        if (!slot) slot = make_temp_slot(IrType::get_int32(), name);
+        return slot;
+    }
+    ts::ir::Value*& global = (upper ? ubound_globals : lbound_globals)[slot_key];
+    if (!global) global = module.create_global(name, IrType::get_int32());
+    return global;
+}
+
+void BasicLowerer::mark_local_array(const std::string& key) {
+    if (inside_procedure) local_array_keys.insert({builder.current_function, key});
+}
+
+// LBOUND(A[, d]) and UBOUND(A[, d]), d counted from 1.
+BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int dimension, bool upper) {
+    const char* what = upper ? "UBOUND" : "LBOUND";
+    auto result = [](ts::ir::Value* v) { return LoweredExpr{v, IrType::get_int32(), false, false}; };
+    if (dimension < 1) {
+        warn(std::string(what) + ": dimension must be >= 1");
+        return result(make_int32(0));
+    }
+    std::string key;
+    ArrayVar* found = find_array(name, &key);
+    const size_t d = static_cast<size_t>(dimension - 1);
+    if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size()) {
+        if (!upper) return result(found->desc_lbounds[d]);
+        ts::ir::Value* s = builder.create_add(found->desc_lbounds[d], found->desc_counts[d], "ub_s");
+        return result(builder.create_sub(s, make_int32(1), "ubound_p"));
+    }
+    if (found && d < found->dims.size()) {
+        ArrayVar a = *found;
+        if (!upper) return result(dim_lo_value(a, key, d));
+        if (bounds_read_at_run_time(a, key, d)) return result(builder.create_load(get_ubound_global(key, d), "ubound_rt"));
+        return result(make_int32(a.dims[d].lower + a.dims[d].count - 1));
+    }
+    if (upper) warn(found ? std::string("UBOUND: dimension out of range") : "UBOUND: array '" + name + "' not declared");
+    return result(make_int32(upper ? 0 : current_option_base));
+}
+
+void BasicLowerer::alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,
+                                     const std::shared_ptr<IrType>& elem_type) {
+    if (!type || type->category == ts::ast::Type::Category::UserDefined || name.empty() ||
+        ts::lexer::is_type_suffix(name.back()))
+        return;
+    char c = 0;
+    switch (elem_type->kind) {
+    case IrTypeKind::Int32: c = '%'; break;
+    case IrTypeKind::Int64: c = '&'; break;
+    case IrTypeKind::Float: c = '!'; break;
+    case IrTypeKind::Double: c = '#'; break;
+    case IrTypeKind::String: c = '$'; break;
+    case IrTypeKind::Currency: c = '@'; break;
+    default: return;
+    }
+    const std::string alias = key + c;
+    arrays[alias] = arrays[key];
+    typed_array_alias[key] = alias;
+    typed_array_alias[alias] = key;
+}
+
+void BasicLowerer::sync_typed_alias(const std::string& key) {
+    auto it = typed_array_alias.find(key);
+    if (it != typed_array_alias.end()) arrays[it->second] = arrays[key];
+}

@@ -1,0 +1,117 @@
+// Array elements: finding an array by name and forming an element's address.
+//
+// Elements occupy 8-byte slots in row-major order (the last subscript varies fastest). A small
+// constant-bounds array lives in consecutive stack slots of its function (the first-created slot
+// at the highest address); every other array in a runtime block whose address is kept in an i64
+// slot. Every subscript is checked: per dimension the adjusted subscript s - lower and its
+// distance to the top (count - 1) - (s - lower) are or-ed into one flag that is negative exactly
+// when some subscript is out of range, so a reference costs one compare and one branch.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+// A name with a suffix may have been entered with the suffix doubled (A%% beside a differently
+// typed A%). The key given back is the one the array's bound slots are kept under.
+BasicLowerer::ArrayVar* BasicLowerer::find_array(const std::string& name, std::string* found_key) {
+    std::string key = array_key(name);
+    auto it = arrays.find(key);
+    if (it == arrays.end() && !name.empty() && ts::lexer::is_type_suffix(name.back())) {
+        key += name.back();
+        it = arrays.find(key);
+    }
+    if (it == arrays.end()) return nullptr;
+    if (!it->second.bound_key.empty()) {
+        if (found_key) *found_key = it->second.bound_key;
+        return &it->second;
+    }
+    // A typed alias (X#) shares the bound slots of the array it names (X).
+    auto alias = typed_array_alias.find(key);
+    if (alias != typed_array_alias.end() && alias->second.size() + 1 == key.size()) key = alias->second;
+    // The field arrays of an array of records ("PTS.X") share the bounds of the record array.
+    const size_t dot = key.find('.');
+    if (dot != std::string::npos && arrays.count(key.substr(0, dot))) key = key.substr(0, dot);
+    if (found_key) *found_key = key;
+    return &it->second;
+}
+
+ts::ir::Value* BasicLowerer::array_element_ptr(const std::string& name,
+                                               const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts) {
+    std::string key;
+    ArrayVar* array = find_array(name, &key);
+    if (!array) return nullptr;
+    if (!array->desc_lbounds.empty()) {
+        if (subscripts.empty() || subscripts.size() > array->desc_lbounds.size()) return nullptr;
+    } else if (subscripts.size() != array->dims.size()) {
+        return nullptr;
+    }
+    if (!array->storage) return nullptr;
+    ArrayVar a = *array;  // lowering the subscripts may add entries to the map
+    ts::ir::Value* index = subscripts.empty() ? make_int64(0) : checked_element_index(a, key, subscripts);
+    auto elem_ptr_type = ts::ir::make_type(IrTypeKind::Pointer, a.elem_type);
+    ts::ir::Value* offset = builder.create_mul(index, make_int64(8), a.elem_bytes < 0 ? "sarr_off" : "elem_off");
+    if (a.elem_bytes < 0) {
+        ts::ir::Value* base = builder.create_load(a.storage, "sarr_deref");
+        ts::ir::Value* elem = builder.create_add(base, offset, "sarr_elem");
+        elem->type = elem_ptr_type;
+        return elem;
+    }
+    int64_t n = 1;
+    for (const ArrayDim& d : a.dims) n *= d.count;
+    ts::ir::Value* base = builder.create_sub(a.storage, make_int64(8 * (n - 1)), "arr_base");
+    return builder.create_add(base, offset, "elem_ptr");
+}
+
+// The linear index (i64) of the element, after the range check.
+ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::string& key,
+                                                   const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts) {
+    ts::ir::Value* index = nullptr;
+    ts::ir::Value* out_of_range = nullptr;
+    for (size_t k = 0; k < subscripts.size(); ++k) {
+        LoweredExpr s = lower_expression(subscripts[k].get());
+        if (s.is_string) {
+            report_type_mismatch(subscripts[k].get());
+            free_if_temp(s);
+            s = LoweredExpr{make_int64(0), IrType::get_int64(), false, false};
+        }
+        ts::ir::Value* sub = coerce_to(s, IrTypeKind::Int64);
+        ts::ir::Value* lower = dim_lower_i64(array, key, k);
+        ts::ir::Value* count = dim_count_i64(array, key, k, lower);
+        auto* lower_const = dynamic_cast<ts::ir::Constant*>(lower);
+        ts::ir::Value* adj = lower_const && lower_const->is_zero() ? sub : builder.create_sub(sub, lower, "adj");
+        auto* count_const = dynamic_cast<ts::ir::Constant*>(count);
+        ts::ir::Value* top = count_const ? make_int64(count_const->as_int64() - 1)
+                                         : builder.create_sub(count, make_int64(1), "top");
+        ts::ir::Value* room = builder.create_sub(top, adj, "room");
+        ts::ir::Value* flag = builder.create_or(adj, room, "range");
+        out_of_range = out_of_range ? builder.create_or(out_of_range, flag, "range") : flag;
+        if (!index) {
+            index = adj;
+        } else {
+            ts::ir::Value* scaled = builder.create_mul(index, count, "fi");
+            index = builder.create_add(scaled, adj, "fi");
+        }
+    }
+    branch_unless_in_range(out_of_range);
+    return index;
+}
+
+// Out of range: error 9. When a handler takes the error, the statement is left the way an
+// error inside an expression leaves it, so nothing is read or written out of bounds.
+void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
+    ts::ir::Value* bad = builder.create_icmp_slt(out_of_range, make_int64(0), "sub_bad");
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* error = fn->create_block(fresh_label("sub_range_err"));
+    ts::ir::BasicBlock* ok = fn->create_block(fresh_label("sub_ok"));
+    builder.create_cond_br(bad, error, ok);
+    builder.set_current_block(error);
+    call_rt(RtSlot::raise_error, {make_int32(9)});
+    if (!inside_procedure && !module_mode && has_error_goto && gosub_dispatch_block && fn == program_function)
+        builder.create_br(gosub_dispatch_block);
+    else if (inside_procedure && proc_exit_block)
+        builder.create_br(proc_exit_block);
+    else
+        builder.create_br(ok);
+    builder.set_current_block(ok);
+}

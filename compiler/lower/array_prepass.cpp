@@ -1,0 +1,273 @@
+// The walks that run before a body's statements are lowered: the array-shape pre-pass over the
+// whole program, and the implicit-array pass, which declares DIM name(10, ...) for every name
+// that is used with subscripts but never declared.
+//
+// The shape pre-pass also decides which arrays keep their bounds at run time: those that some
+// statement declares with bounds that are not constant, that REDIM resizes or ERASE frees, and
+// those whose declaring statements disagree about their shape. Every other array is addressed
+// with the constant bounds of its dimension list.
+#include <functional>
+
+#include "ast/ast.h"
+#include "lexer/keywords.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+#include "lower/option_base_scope.h"
+#include "lower/stmt_lists.h"
+
+using ts::lower::upper_ascii;
+
+namespace {
+
+// Names that look like arrays but are functions the keyword table does not know.
+const char* const kNotArrays[] = {"MKC", "CVC", "CDBL", "INPUT"};
+
+std::string without_suffix(std::string name) {
+    if (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    std::unordered_map<std::string, std::vector<ArrayDim>> first_shape;
+    auto shape_of = [&](const std::vector<ts::ast::Expr*>& lowers, const std::vector<ts::ast::Expr*>& uppers,
+                        bool& constant) {
+        std::vector<ArrayDim> dims;
+        constant = true;
+        for (size_t i = 0; i < uppers.size(); ++i) {
+            ArrayDim d{current_option_base, kRuntimeExtent};
+            int32_t lower = 0, upper = 0;
+            if (lowers[i] && !const_bound(lowers[i], lower)) constant = false;
+            else if (lowers[i]) d.lower = lower;
+            if (const_bound(uppers[i], upper)) d.count = std::max(1, upper - d.lower + 1);
+            else constant = false;
+            dims.push_back(d);
+        }
+        return dims;
+    };
+    auto note = [&](const std::string& key, const std::vector<ArrayDim>& dims, bool constant, bool resized) {
+        for (size_t d = 1; d < dims.size(); ++d) {
+            const std::string s = key + "#" + std::to_string(d);
+            if (dims[d].count == kRuntimeExtent) runtime_extents.insert(s);
+        }
+        auto first = first_shape.find(key);
+        bool differs = first != first_shape.end() && (first->second.size() != dims.size() ||
+                       !std::equal(dims.begin(), dims.end(), first->second.begin(), [](const ArrayDim& a, const ArrayDim& b) {
+                           return a.lower == b.lower && a.count == b.count;
+                       }));
+        if (differs)
+            for (size_t d = 1; d < dims.size(); ++d) runtime_extents.insert(key + "#" + std::to_string(d));
+        if (!constant || resized || differs) runtime_bound_keys.insert(key);
+        if (first == first_shape.end()) first_shape[key] = dims;
+        if (!array_shapes.count(key)) array_shapes[key] = dims;
+    };
+    std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* stmt) {
+        if (!stmt) return;
+        ts::lower::OptionBaseScope base(*this, stmt);
+        bool constant = true;
+        if (auto* dim = dynamic_cast<ts::ast::DimStmt*>(stmt)) {
+            for (auto& v : dim->variables) {
+                if (v.bounds.empty()) continue;
+                std::vector<ts::ast::Expr*> lowers, uppers;
+                for (auto& [lo, up] : v.bounds) {
+                    lowers.push_back(lo.get());
+                    uppers.push_back(up.get());
+                }
+                auto dims = shape_of(lowers, uppers, constant);
+                note(array_key(v.name), dims, constant, false);
+            }
+        } else if (auto* redim = dynamic_cast<ts::ast::RedimStmt*>(stmt)) {
+            for (auto& v : redim->variables) {
+                if (v.upper_bounds.empty()) continue;
+                std::vector<ts::ast::Expr*> lowers, uppers;
+                for (size_t i = 0; i < v.upper_bounds.size(); ++i) {
+                    lowers.push_back(i < v.lower_bounds.size() ? v.lower_bounds[i].get() : nullptr);
+                    uppers.push_back(v.upper_bounds[i].get());
+                }
+                auto dims = shape_of(lowers, uppers, constant);
+                note(array_key(v.name), dims, constant, true);
+            }
+        } else if (auto* st = dynamic_cast<ts::ast::StaticStmt*>(stmt)) {
+            for (auto& v : st->variables) {
+                if (v.dimensions.empty()) continue;
+                for (auto& e : v.dimensions)
+                    if (!dynamic_cast<ts::ast::LiteralExpr*>(e.get())) runtime_bound_keys.insert(array_key(v.name));
+            }
+        } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt)) {
+            // A whole array given to a procedure may come back resized.
+            for (auto& a : call->args)
+                if (auto* whole = dynamic_cast<ts::ast::FunctionCallExpr*>(a.get()); whole && whole->arguments.empty())
+                    runtime_bound_keys.insert(array_key(whole->name));
+        } else if (auto* erase = dynamic_cast<ts::ast::EraseStmt*>(stmt)) {
+            for (const auto& name : erase->names) runtime_bound_keys.insert(array_key(name));
+        } else if (auto* body = ts::lower::procedure_body(stmt)) {
+            procedure_names.insert(upper_ascii(without_suffix(
+                dynamic_cast<ts::ast::SubStmt*>(stmt) ? dynamic_cast<ts::ast::SubStmt*>(stmt)->name
+                                                       : dynamic_cast<ts::ast::FunctionStmt*>(stmt)->name)));
+            for (auto& inner : *body) walk(inner.get());
+        } else if (auto* decl = dynamic_cast<ts::ast::DeclareStmt*>(stmt)) {
+            procedure_names.insert(upper_ascii(without_suffix(decl->name)));
+        } else if (auto* lib = dynamic_cast<ts::ast::DeclareLibraryBlock*>(stmt)) {
+            for (auto& d : lib->declarations) procedure_names.insert(upper_ascii(without_suffix(d->name)));
+        } else {
+            ts::lower::for_each_block_list(stmt, [&](ts::lower::StmtList& list) {
+                for (auto& inner : list) walk(inner.get());
+            });
+        }
+    };
+    for (auto& stmt : stmts) walk(stmt.get());
+}
+
+void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
+                                       const std::vector<std::string>& params) {
+    std::unordered_set<std::string> declared, seen;
+    std::vector<std::pair<std::string, size_t>> candidates;
+    for (const auto& p : params) declared.insert(upper_ascii(p));
+    auto note = [&](const std::string& name, size_t n) {
+        if (n == 0) return;
+        int32_t& count = implicit_subscripts[array_key(name)];
+        count = std::max(count, static_cast<int32_t>(n));
+        if (main_body_implicit_arrays || name.empty() || name[0] == '_') return;
+        const std::string u = upper_ascii(name);
+        const std::string w = without_suffix(u);
+        if (declared.count(u) || declared.count(w)) return;
+        if (u.size() > 2 && u.compare(0, 2, "FN") == 0) return;
+        if (ts::lexer::get_keyword_from_string(u) || ts::lexer::get_keyword_from_string(w) ||
+            ts::lexer::is_keyword_with_suffix(w))
+            return;
+        for (const char* n2 : kNotArrays)
+            if (w == n2) return;
+        if (procedure_names.count(w) || find_array(name)) return;
+        if (seen.insert(u).second) candidates.emplace_back(name, n);
+    };
+    std::function<void(ts::ast::Expr*)> expr_walk = [&](ts::ast::Expr* e) {
+        if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e)) {
+            note(call->name, call->arguments.size());
+            for (auto& a : call->arguments) expr_walk(a.get());
+        } else if (auto* access = dynamic_cast<ts::ast::ArrayAccessExpr*>(e)) {
+            note(access->name, access->indices.size());
+            for (auto& a : access->indices) expr_walk(a.get());
+        } else if (auto* bin = dynamic_cast<ts::ast::BinaryExpr*>(e)) {
+            expr_walk(bin->left.get());
+            expr_walk(bin->right.get());
+        } else if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(e)) {
+            expr_walk(un->operand.get());
+        } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(e)) {
+            expr_walk(member->object.get());
+        }
+    };
+    auto opt = [&](const ts::ast::OptExpr& e) {
+        if (e) expr_walk(e->get());
+    };
+    std::function<void(const ts::lower::StmtList&)> walk = [&](const ts::lower::StmtList& list) {
+        for (auto& owned : list) {
+            ts::ast::Stmt* s = owned.get();
+            if (!s || dynamic_cast<ts::ast::SubStmt*>(s) || dynamic_cast<ts::ast::FunctionStmt*>(s)) continue;
+            if (auto* f = dynamic_cast<ts::ast::FieldStmt*>(s)) {
+                for (auto& fv : f->fields)
+                    if (!fv.indices.empty()) field_array_keys.insert(array_key(fv.name));
+            } else if (auto* d = dynamic_cast<ts::ast::DimStmt*>(s)) {
+                for (auto& v : d->variables) {
+                    declared.insert(upper_ascii(v.name));
+                    for (auto& [lo, up] : v.bounds) {
+                        expr_walk(lo.get());
+                        expr_walk(up.get());
+                    }
+                }
+            } else if (auto* r = dynamic_cast<ts::ast::RedimStmt*>(s)) {
+                for (auto& v : r->variables) declared.insert(upper_ascii(v.name));
+            } else if (auto* c = dynamic_cast<ts::ast::CommonStmt*>(s)) {
+                for (auto& v : c->variables)
+                    if (v.is_array) declared.insert(upper_ascii(v.name));
+            } else if (auto* st = dynamic_cast<ts::ast::StaticStmt*>(s)) {
+                for (auto& v : st->variables) declared.insert(upper_ascii(v.name));
+            } else if (auto* let = dynamic_cast<ts::ast::LetStmt*>(s)) {
+                expr_walk(let->target.get());
+                expr_walk(let->value.get());
+            } else if (auto* i = dynamic_cast<ts::ast::IfStmt*>(s)) {
+                for (auto& b : i->branches) {
+                    expr_walk(b.condition.get());
+                    walk(b.body);
+                }
+                walk(i->else_body);
+            } else if (auto* sel = dynamic_cast<ts::ast::SelectCaseStmt*>(s)) {
+                expr_walk(sel->selector.get());
+                for (auto& c : sel->cases) {
+                    expr_walk(c.value.get());
+                    expr_walk(c.upper.get());
+                    walk(c.body);
+                }
+            } else if (auto* f = dynamic_cast<ts::ast::ForStmt*>(s)) {
+                expr_walk(f->start.get());
+                expr_walk(f->limit.get());
+                expr_walk(f->step.get());
+                walk(f->body);
+            } else if (auto* w = dynamic_cast<ts::ast::WhileStmt*>(s)) {
+                expr_walk(w->condition.get());
+                walk(w->body);
+            } else if (auto* dl = dynamic_cast<ts::ast::DoStmt*>(s)) {
+                expr_walk(dl->condition.get());
+                walk(dl->body);
+            } else if (auto* p = dynamic_cast<ts::ast::PrintStmt*>(s)) {
+                for (auto& item : p->items) expr_walk(item.expr.get());
+                expr_walk(p->file_number_expr.get());
+                expr_walk(p->using_format.get());
+            } else if (auto* lp = dynamic_cast<ts::ast::LPrintStmt*>(s)) {
+                for (auto& item : lp->items) expr_walk(item.expr.get());
+                expr_walk(lp->using_format.get());
+            } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(s)) {
+                for (auto& a : call->args) expr_walk(a.get());
+            } else if (auto* in = dynamic_cast<ts::ast::InputStmt*>(s)) {
+                for (auto& t : in->targets) expr_walk(t.get());
+            } else if (auto* wr = dynamic_cast<ts::ast::WriteStmt*>(s)) {
+                for (auto& t : wr->items) expr_walk(t.get());
+            } else if (auto* li = dynamic_cast<ts::ast::LineInputStmt*>(s)) {
+                expr_walk(li->variable.get());
+            } else if (auto* sw = dynamic_cast<ts::ast::SwapStmt*>(s)) {
+                expr_walk(sw->first.get());
+                expr_walk(sw->second.get());
+            } else if (auto* ls = dynamic_cast<ts::ast::LSetStmt*>(s)) {
+                expr_walk(ls->target.get());
+                expr_walk(ls->value.get());
+            } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(s)) {
+                expr_walk(mid->target.get());
+                expr_walk(mid->start.get());
+                expr_walk(mid->length.get());
+                expr_walk(mid->value.get());
+            } else if (auto* loc = dynamic_cast<ts::ast::LocateStmt*>(s)) {
+                expr_walk(loc->row.get());
+                opt(loc->column);
+            } else if (auto* col = dynamic_cast<ts::ast::ColorStmt*>(s)) {
+                opt(col->foreground);
+                opt(col->background);
+            } else if (auto* g = dynamic_cast<ts::ast::GetStmt*>(s)) {
+                expr_walk(g->variable.get());
+            } else if (auto* pt = dynamic_cast<ts::ast::PutStmt*>(s)) {
+                expr_walk(pt->variable.get());
+            }
+        }
+    };
+    walk(stmts);
+    if (main_body_implicit_arrays) return;
+    for (const auto& [name, n] : candidates) {
+        ts::ast::DimStmt dim;
+        ts::ast::DimStmt::Variable v;
+        v.name = name;
+        for (size_t i = 0; i < n; ++i) {
+            auto ten = std::make_unique<ts::ast::LiteralExpr>();
+            ten->value.kind = ts::lexer::NumericValue::Integer;
+            ten->value.int_value = 10;
+            v.bounds.emplace_back(nullptr, std::move(ten));
+        }
+        dim.variables.push_back(std::move(v));
+        lower_dim(&dim);
+    }
+}
+
+// The blocks of a procedure's local dynamic arrays go back to the runtime when it returns.
+void BasicLowerer::release_local_arrays() {
+    for (const auto& [fn, slot] : local_array_slots)
+        if (fn == builder.current_function && open_block())
+            builder.create_call(array_routine("rt_erase_dynamic", ts::ir::IrTypeKind::Void), {slot});
+}

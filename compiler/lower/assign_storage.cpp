@@ -1,0 +1,74 @@
+// Assignment to array elements, record fields and whole records. A whole record is copied field
+// by field; an element or field is stored like a scalar of its type. A fixed-length string
+// element holds an owned copy padded to its length; a fixed-length field owns its buffer.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using ts::lower::position_of;
+
+bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
+    ts::ast::Expr* target = stmt->target.get();
+    const std::string record = udt_record_of(target);
+    if (!record.empty()) {
+        if (udt_record_of(stmt->value.get()) != record) {
+            report_type_mismatch(stmt->value.get());
+            return true;
+        }
+        udt_copy_record(stmt->target, stmt->value, record);
+        return true;
+    }
+    StoreTarget t;
+    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(target)) {
+        ArrayVar* array = find_array(call->name);
+        if (!array) {
+            lowerer_error(call->name + " is not an array at " + position_of(call));
+            return true;
+        }
+        if (!array->storage) {
+            lowerer_error("Type mismatch at " + position_of(call) + ": " + call->name + "() is an array of records");
+            return true;
+        }
+        t.type = array->elem_type;
+        t.fixed_length = array->fixed_len;
+        t.tsint = tsint_of(array->storage, call->name);
+        t.element = true;
+        t.address = array_element_ptr(call->name, call->arguments);
+        if (!t.address) {
+            lowerer_error("Wrong number of dimensions at " + position_of(call) + ": " + call->to_string());
+            return true;
+        }
+    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(target)) {
+        if (!member_store_target(member, t)) {
+            report_unknown_member(member);
+            return true;
+        }
+    } else {
+        return false;
+    }
+    store_to_target(t, lower_expression(stmt->value.get()));
+    return true;
+}
+
+void BasicLowerer::store_to_target(const StoreTarget& target, LoweredExpr v) {
+    if (!v.value) return;
+    if (target.type->kind != IrTypeKind::String) {
+        make_numeric(v);
+        store_numeric(v, target.address, target.type->kind, target.tsint);
+        return;
+    }
+    if (!v.is_string) make_string(v, "num2str");
+    if (target.fixed_length > 0 && target.element) {
+        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String), {v.value, make_int32(target.fixed_length)}, "fixpadf");
+        free_if_temp(v);
+        store_string(LoweredExpr{padded, IrType::get_string(), true, true}, target.address);
+    } else if (target.fixed_length > 0) {
+        ts::ir::Value* buffer = builder.create_load(target.address, "fixbuf");
+        call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(target.fixed_length), v.value});
+        free_if_temp(v);
+    } else {
+        store_string(v, target.address);
+    }
+}

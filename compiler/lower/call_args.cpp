@@ -1,0 +1,145 @@
+// Arguments of procedure calls. A BASIC procedure receives an address for every argument: a
+// variable's own storage (so its assignments reach the caller), or a fresh slot holding a copy
+// for anything that is a value (an expression, a literal, a CONST, a parenthesised name, a
+// numeric variable of another kind than the parameter). A library routine receives values.
+//
+// Strings in copy slots are owned by the slot and released after the call, whatever the callee
+// left there.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+bool is_numeric_kind(IrTypeKind k) {
+    return k == IrTypeKind::Int32 || k == IrTypeKind::Int64 || k == IrTypeKind::Float ||
+           k == IrTypeKind::Double || k == IrTypeKind::Currency;
+}
+
+std::string position(const ts::ast::Expr* e) {
+    return std::to_string(e->span.start.line) + ":" + std::to_string(e->span.start.column);
+}
+
+}  // namespace
+
+BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const std::string& proc,
+                                                      const std::vector<std::unique_ptr<ts::ast::Expr>>& args,
+                                                      bool statement) {
+    CallArgs out;
+    const bool basic = is_basic_proc(fn);
+    for (const auto& arg : args) {
+        if (!arg) continue;
+        if (basic) pass_basic_arg(proc, arg.get(), statement, out);
+        else pass_value_arg(fn, arg.get(), statement, out);
+    }
+    return out;
+}
+
+void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
+    const size_t k = out.values.size();
+    if (param_is_array(proc, k)) {
+        lowerer_error("array argument at " + position(arg) + " is not supported yet");
+        out.values.push_back(make_int64(0));
+        return;
+    }
+    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg);
+    if (id && !arg->parenthesized) {
+        out.values.push_back(byref_var_arg(proc, k, id, out));
+        return;
+    }
+    const char* slot_name = id ? (statement ? "paren_tmp" : "fparen_tmp") : (statement ? "byref_tmp" : "fbyref_tmp");
+    out.values.push_back(value_copy_slot(proc, k, arg, slot_name, out));
+}
+
+// The argument's value, converted to the parameter's kind, in a fresh slot whose address passes.
+ts::ir::Value* BasicLowerer::value_copy_slot(const std::string& proc, size_t k, ts::ast::Expr* arg,
+                                             const char* slot_name, CallArgs& out) {
+    LoweredExpr v = lower_expression(arg);
+    if (!v.value) return make_int64(0);
+    auto want = param_type(proc, k);
+    if (want && (want->kind == IrTypeKind::String) != v.is_string) {
+        lowerer_error("Parameter type mismatch: argument " + std::to_string(k + 1) + " of " + proc + " at " + position(arg));
+        free_if_temp(v);
+        return make_int64(0);
+    }
+    if (v.is_string && !v.is_temp) v = LoweredExpr{owned_string_copy(v.value), v.type, true, true};
+    if (want && !v.is_string) coerce_to(v, want->kind);
+    ts::ir::Value* slot = make_temp_slot(v.type, slot_name);
+    builder.create_store(v.value, slot);
+    if (v.is_string) out.string_slots.push_back(slot);
+    return slot;
+}
+
+bool BasicLowerer::names_parameterless_function(const std::string& name) const {
+    const std::string key = sub_fn_key(name);
+    ts::ir::Function* fn = find_user_proc(name);
+    return fn && function_suffixes.count(key) != 0 && fn->params.empty() && sub_fn_key(current_proc_name) != key;
+}
+
+ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id,
+                                           CallArgs& out) {
+    const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
+    const bool is_call = names_parameterless_function(id->name) && !find_var(var_key(id->name, suffix));
+    if (is_call || find_const(id->name, id->suffix)) return value_copy_slot(proc, k, id, "constarg_tmp", out);
+    Var& var = get_or_create_var(id->name, suffix);
+    auto want = param_type(proc, k);
+    if (want && (want->kind == IrTypeKind::String) != (var.type->kind == IrTypeKind::String)) {
+        lowerer_error("Parameter type mismatch: '" + id->name + "' passed to " + proc + " at " + position(id));
+        return var.storage;
+    }
+    if (want && want->kind != var.type->kind && is_numeric_kind(want->kind) && is_numeric_kind(var.type->kind)) {
+        warn("Parameter type mismatch: '" + id->name + "' passed to " + proc + " as a copy; changes made by " + proc +
+             " will not be seen");
+        LoweredExpr v{builder.create_load(var.storage, "argconv_ld"), var.type, false, false};
+        coerce_to(v, want->kind);
+        ts::ir::Value* slot = make_temp_slot(v.type, "argconv_tmp");
+        builder.create_store(v.value, slot);
+        return slot;
+    }
+    if (ts::ir::Value* caller = param_caller_ptr(var.storage)) return caller;
+    return var.storage;
+}
+
+// A library routine takes values, converted to its declared parameter types; a CALL statement
+// hands it a copy of a string, which is released after the call.
+void BasicLowerer::pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out) {
+    const size_t k = out.values.size();
+    LoweredExpr v = lower_expression(arg);
+    if (!v.value) return;
+    std::shared_ptr<IrType> want = k < fn->params.size() ? fn->params[k]->type : nullptr;
+    if (want && want->kind != IrTypeKind::String && !v.is_string && want->kind != v.type->kind)
+        coerce_to(v, want->kind);
+    if (v.is_string && (statement || v.is_temp)) {
+        ts::ir::Value* owned = v.is_temp ? v.value : owned_string_copy(v.value);
+        ts::ir::Value* slot = make_temp_slot(IrType::get_string(), statement ? "str_byval_copy" : "str_arg_tmp");
+        builder.create_store(owned, slot);
+        out.string_slots.push_back(slot);
+        v.value = owned;
+    }
+    out.values.push_back(v.value);
+}
+
+// A BASIC procedure reads through every address it expects: a missing argument would make it
+// read and write memory that is no variable at all.
+bool BasicLowerer::check_argument_count(ts::ir::Function* fn, const std::string& proc, const CallArgs& args,
+                                        const ts::ast::AstNode* at) {
+    if (args.values.size() >= fn->params.size()) return true;
+    lowerer_error("Argument count mismatch: " + proc + " takes " + std::to_string(fn->params.size()) +
+                  " argument(s), " + std::to_string(args.values.size()) + " given at " +
+                  std::to_string(at->span.start.line) + ":" + std::to_string(at->span.start.column));
+    return false;
+}
+
+// Changed BYREF copies of the calling procedure reach their callers before a BASIC procedure
+// runs, and are read back after it.
+ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name) {
+    const bool basic = is_basic_proc(fn);
+    if (basic) sync_params_out();
+    ts::ir::Value* result = builder.create_call(fn, args.values, value_name);
+    if (basic) sync_params_in();
+    for (ts::ir::Value* slot : args.string_slots) call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
+    return result;
+}

@@ -1,0 +1,182 @@
+// COMMON: items shared between the modules of one program. Every item takes one position in
+// its block and lives in the global "TSL6COM_<block>_<n>", which the main program defines and
+// every separately compiled module imports, so the linker joins the items position by
+// position. A COMMON array's block address and bounds are published the same way.
+#include <cctype>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using ts::lower::upper_ascii;
+
+namespace {
+
+int32_t common_type_code(const std::shared_ptr<IrType>& type) {
+    switch (type ? type->kind : IrTypeKind::Float) {
+    case IrTypeKind::Int32: return 1;
+    case IrTypeKind::Int64: return 2;
+    case IrTypeKind::Double: return 4;
+    case IrTypeKind::Currency: return 5;
+    case IrTypeKind::String: return 6;
+    default: return 3;
+    }
+}
+
+std::string block_tag(const ts::ast::CommonStmt* stmt) {
+    if (!stmt->block_name || stmt->block_name->empty()) return "BLANK";
+    std::string tag = upper_ascii(*stmt->block_name);
+    for (char& c : tag)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return tag;
+}
+
+char suffix_of_type_name(const std::string& name) {
+    if (name == "INTEGER") return '%';
+    if (name == "LONG") return '&';
+    if (name == "SINGLE") return '!';
+    if (name == "DOUBLE") return '#';
+    if (name == "STRING") return '$';
+    if (name == "CURRENCY") return '@';
+    return 0;
+}
+
+}  // namespace
+
+void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
+    const std::string block = block_tag(stmt);
+    const bool shared = stmt->is_shared && !inside_procedure;
+    std::vector<CommonItem> items;
+    for (const auto& v : stmt->variables) {
+        std::string name = v.name;
+        char suffix = 0;
+        if (!name.empty() && ts::lower::is_suffix_char(name.back())) {
+            suffix = name.back();
+            name.pop_back();
+        }
+        std::string record;
+        char as_suffix = 0;
+        if (!suffix && !v.type_name.empty()) {
+            as_suffix = suffix_of_type_name(upper_ascii(v.type_name));
+            if (!as_suffix && udt_layout(upper_ascii(v.type_name))) record = upper_ascii(v.type_name);
+            else if (!as_suffix) warn("COMMON " + v.name + ": unknown type " + v.type_name);
+        }
+        if (!record.empty()) {
+            const std::string up = upper_ascii(v.name);
+            udt_of_name[up] = record;
+            for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+                const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+                if (v.is_array) bind_common_array(block, shared, items, up + "." + f.name, f.type, width, up);
+                else bind_common_scalar(block, shared, items, up + "." + f.name, f.type, width, "");
+            }
+            continue;
+        }
+        const char s = suffix ? suffix : as_suffix;
+        auto type = s ? ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(s)) : default_type_for_name(v.name);
+        if (v.is_array) {
+            bind_common_array(block, shared, items, array_key(v.name), type, v.string_length, "");
+        } else if (as_suffix) {
+            bind_common_scalar(block, shared, items, var_key(name, ts::lexer::TypeSuffix::None), type, v.string_length,
+                               var_key(name, static_cast<ts::lexer::TypeSuffix>(as_suffix)));
+        } else {
+            bind_common_scalar(block, shared, items, var_key(name, static_cast<ts::lexer::TypeSuffix>(suffix)), type,
+                               v.string_length, "");
+        }
+    }
+    if (block == "BLANK" && !module_mode) common_items.insert(common_items.end(), items.begin(), items.end());
+}
+
+void BasicLowerer::mark_common_symbol(const std::string& symbol) {
+    (module_mode ? module.external_globals : module.exported_globals).insert(symbol);
+}
+
+void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::string& symbol) {
+    if (!global || !published_common_globals.insert(global).second) return;
+    global->name = symbol;
+    mark_common_symbol(symbol);
+}
+
+void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                                      const std::string& key, std::shared_ptr<IrType> type, int32_t width,
+                                      const std::string& alias) {
+    int32_t& position = common_positions[block];
+    Var* existing = find_var(key);
+    bool created = false;
+    if (existing && existing->storage && existing->storage->kind == ts::ir::Value::Kind::Global) {
+        if (width == 0) width = existing->fixed_length;
+    } else {
+        const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position);
+        ts::ir::Value* g = module.create_global(symbol, type);
+        mark_common_symbol(symbol);
+        variables[key] = Var{g, type, width};
+        created = true;
+    }
+    ++position;
+    Var& var = variables[key];
+    if (shared) module_shared_scalars.insert(key);
+    if (!alias.empty() && alias != key) {
+        variables[alias] = var;
+        if (shared) module_shared_scalars.insert(alias);
+    }
+    if (created && !module_mode) {
+        if (width > 0) {
+            ts::ir::Value* buffer = builder.create_call(rt(RtSlot::far_alloc), {make_int64(width + 1)}, "cfix_" + key);
+            builder.create_store(buffer, var.storage);
+            call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), make_int64(0)});
+        } else if (type->kind == IrTypeKind::String) {
+            ts::ir::Value* empty = builder.create_call(on_demand("common", "rt_strdup_pub", IrType::get_string()),
+                                                       {make_string_arg("")}, "cstr0");
+            builder.create_store(empty, var.storage);
+        }
+    }
+    const int32_t kind = type->kind != IrTypeKind::String ? 1 : width > 0 ? 3 : 2;
+    items.push_back(CommonItem{kind, key, var.storage, common_type_code(type), width});
+}
+
+// The slot of a COMMON array holds the address of its block; a later DIM or REDIM allocates the
+// block through it. Its bound slots are published beside it.
+void BasicLowerer::bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                                     const std::string& key, std::shared_ptr<IrType> type, int32_t width,
+                                     const std::string& bound_name) {
+    int32_t& position = common_positions[block];
+    const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position++);
+    const bool modules_take_part = module_mode || !other_module_inits.empty();
+    auto found = arrays.find(key);
+    if (found == arrays.end()) {
+        ts::ir::Value* slot = module.create_global(modules_take_part ? symbol : key + "_common_gbl", IrType::get_int64());
+        if (modules_take_part) publish_common_global(slot, symbol);
+        ArrayVar a;
+        a.storage = slot;
+        a.elem_type = type;
+        a.elem_bytes = -1;
+        a.dynamic = true;
+        a.fixed_len = width;
+        a.rt_lbounds = true;
+        auto shape = array_shapes.find(key);
+        if (shape != array_shapes.end() && !module_mode) {
+            a.dims = shape->second;
+        } else {
+            auto n = implicit_subscripts.find(key);
+            a.dims.assign(n != implicit_subscripts.end() && n->second > 0 ? n->second : 1,
+                          ArrayDim{current_option_base, kRuntimeExtent});
+        }
+        arrays[key] = a;
+        runtime_bound_keys.insert(bound_name.empty() ? key : bound_name);
+    } else if (modules_take_part) {
+        if (found->second.storage && found->second.storage->kind == ts::ir::Value::Kind::Global)
+            publish_common_global(found->second.storage, symbol);
+        else
+            warn("COMMON array " + key + ": DIM it after the COMMON statement to share it with the other modules");
+    }
+    if (modules_take_part) {
+        const std::string bounds = bound_name.empty() ? key : bound_name;
+        for (size_t d = 0; d < arrays[key].dims.size(); ++d) {
+            publish_common_global(get_ubound_global(bounds, d), symbol + "_UB" + std::to_string(d));
+            publish_common_global(get_lbound_global(bounds, d), symbol + "_LB" + std::to_string(d));
+        }
+    }
+    if (shared) module_shared_arrays.insert(key);
+    items.push_back(CommonItem{4, key, nullptr, common_type_code(type), width});
+}

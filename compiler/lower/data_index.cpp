@@ -1,0 +1,67 @@
+// The DATA index: for every line number, label and procedure name of the module, the index of
+// its first DATA item at or after that place, so that RESTORE's position is a constant. Only
+// DATA standing at the top level of the module and of SUB and FUNCTION bodies counts, as only
+// those items are pushed. A key at module level replaces an earlier one; a key inside a body is
+// entered only when the module has not got it.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+#include "lower/stmt_lists.h"
+
+namespace {
+
+using KeysAt = std::unordered_map<size_t, std::vector<std::string>>;
+
+// Statement index to the line numbers (as decimal text) and labels that stand before it.
+KeysAt keys_by_index(const ts::ast::LineMap& lines, const ts::ast::LabelMap& labels) {
+    KeysAt keys;
+    for (const auto& [line, index] : lines) keys[index].push_back(std::to_string(line));
+    for (const auto& [label, index] : labels) keys[index].push_back(label);
+    return keys;
+}
+
+int32_t item_count(const ts::ast::Stmt* stmt) {
+    auto* data = dynamic_cast<const ts::ast::DataStmt*>(stmt);
+    return data ? static_cast<int32_t>(data->items.size()) : 0;
+}
+
+const std::string* procedure_name(const ts::ast::Stmt* stmt) {
+    if (auto* s = dynamic_cast<const ts::ast::SubStmt*>(stmt)) return &s->name;
+    if (auto* f = dynamic_cast<const ts::ast::FunctionStmt*>(stmt)) return &f->name;
+    return nullptr;
+}
+
+void enter(std::unordered_map<std::string, int32_t>& index, const std::string& key, int32_t at, bool replace) {
+    for (const std::string& k : {key, ts::lower::upper_ascii(key)}) {
+        if (replace) index[k] = at;
+        else index.emplace(k, at);
+    }
+}
+
+void walk_body(std::unordered_map<std::string, int32_t>& index, ts::ast::Stmt* proc, int32_t& count) {
+    auto* sub = dynamic_cast<ts::ast::SubStmt*>(proc);
+    auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(proc);
+    const ts::lower::StmtList& body = sub ? sub->body : fn->body;
+    KeysAt keys = sub ? keys_by_index(sub->line_map, sub->label_map) : keys_by_index(fn->line_map, fn->label_map);
+    for (size_t i = 0; i <= body.size(); ++i) {
+        for (const std::string& key : keys[i]) enter(index, key, count, false);
+        if (i < body.size()) count += item_count(body[i].get());
+    }
+}
+
+}  // namespace
+
+void BasicLowerer::prescan_data_labels(ts::ast::Program* program) {
+    data_index.clear();
+    KeysAt keys = keys_by_index(program->line_map, program->label_map);
+    const auto& stmts = program->statements;
+    int32_t count = 0;
+    for (size_t i = 0; i <= stmts.size(); ++i) {
+        const std::string* proc = i < stmts.size() ? procedure_name(stmts[i].get()) : nullptr;
+        if (proc) keys[i].push_back(*proc);
+        for (const std::string& key : keys[i]) enter(data_index, key, count, true);
+        if (i == stmts.size()) break;
+        count += item_count(stmts[i].get());
+        if (proc) walk_body(data_index, stmts[i].get(), count);
+    }
+}

@@ -1,0 +1,174 @@
+// DIM of scalars and records (arrays: dim_arrays.cpp). Each entry gets its IR type and the width
+// of STRING * n, then its storage, its zero value and its initial value. A record variable has
+// no storage of its own: each field becomes a scalar "NAME.FIELD".
+#include <cstdio>
+#include <cstdlib>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+#include "lower/option_base_scope.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using ts::lower::upper_ascii;
+
+namespace {
+
+bool is_user_type(const ts::ast::Type* type) {
+    return type && type->category == ts::ast::Type::Category::UserDefined;
+}
+
+void dim_trace(const ts::ast::DimStmt::Variable& v, int32_t width) {
+    if (!std::getenv("TSL6_DIMTRACE")) return;
+    std::fprintf(stderr, "[dim] name=%s dims=%zu fixed_string_length=%d type_fixed_length=%d resolved_width=%d\n",
+                 v.name.c_str(), v.bounds.size(), v.string_length, v.type ? v.type->fixed_length : -1, width);
+    std::fflush(stderr);
+}
+
+char suffix_of_kind(IrTypeKind k) {
+    switch (k) {
+    case IrTypeKind::Int32: return '%';
+    case IrTypeKind::Int64: return '&';
+    case IrTypeKind::Float: return '!';
+    case IrTypeKind::Double: return '#';
+    case IrTypeKind::String: return '$';
+    case IrTypeKind::Currency: return '@';
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void BasicLowerer::lower_dim(ts::ast::DimStmt* stmt) {
+    ts::lower::OptionBaseScope base(*this, stmt);
+    for (size_t i = 0; i < stmt->variables.size(); ++i) {
+        auto& v = stmt->variables[i];
+        auto suffix = ts::lower::trailing_suffix(v.name);
+        auto type = v.type ? ir_type_from_ast(v.type.get()) : ir_type_from_suffix(suffix);
+        int32_t width = v.type && v.type->fixed_length > 0 ? v.type->fixed_length : 0;
+        if (v.string_length > 0) {
+            if (v.type) {
+                v.type->fixed_length = v.string_length;
+                v.type->is_fixed_string = true;
+            }
+            width = v.string_length;
+        }
+        dim_trace(v, width);
+        if (!v.bounds.empty()) {
+            dim_array(stmt, i, type, width);
+            continue;
+        }
+        if (is_user_type(v.type.get()) && type->kind == IrTypeKind::Float && upper_ascii(v.type->name) != "SINGLE") {
+            const std::string record = upper_ascii(v.type->name);
+            if (udt_layout(record)) {
+                dim_record(stmt, i, record);
+                continue;
+            }
+            if (!udt_layouts.count(record) && v.type->name.rfind("GUI:", 0) != 0)
+                lowerer_error("DIM " + v.name + ": unknown type " + v.type->name + " at " +
+                              std::to_string(stmt->span.start.line) + ":" + std::to_string(stmt->span.start.column));
+        }
+        if (v.type && v.type->is_fixed_string) {
+            type = IrType::get_string();
+            width = v.type->fixed_length;
+        } else {
+            width = 0;
+        }
+        dim_scalar(stmt, i, type, width);
+    }
+}
+
+void BasicLowerer::store_zero(ts::ir::Value* slot, const std::shared_ptr<IrType>& type, int32_t width,
+                              const std::string& buffer_name) {
+    if (type->kind == IrTypeKind::String && width > 0) {
+        ts::ir::Value* buffer = builder.create_call(rt(RtSlot::far_alloc), {make_int64(width + 1)}, buffer_name);
+        builder.create_store(buffer, slot);
+        call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), make_int64(0)});
+    } else if (type->kind == IrTypeKind::Float) {
+        builder.create_store(make_single(0.0f), slot);
+    } else if (type->kind == IrTypeKind::Double) {
+        builder.create_store(make_double(0.0), slot);
+    } else {
+        builder.create_store(make_int64(0), slot);
+    }
+}
+
+void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<IrType> type, int32_t width) {
+    const auto& v = stmt->variables[index];
+    const auto suffix = ts::lower::trailing_suffix(v.name);
+    const std::string key = var_key(v.name, suffix);
+    const int32_t kind = v.type ? static_cast<int32_t>(v.type->int_kind) : 0;
+    if (Var* existing = find_var(key)) {
+        if (kind != 0 && existing->storage) value_kinds[existing->storage] = kind;
+        return;
+    }
+    const bool global = v.is_shared || (!inside_procedure && (def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
+    ts::ir::Value* storage = nullptr;
+    if (global) {
+        storage = module.get_global("var_" + key);
+        if (!storage) storage = module.create_global("var_" + key, type);
+    } else {
+        storage = builder.make_alloca(type, "var_" + key);
+    }
+    if (v.is_shared && !inside_procedure) module_shared_scalars.insert(key);
+    variables[key] = Var{storage, type, width};
+    if (kind != 0) value_kinds[storage] = kind;
+    if (suffix == ts::lexer::TypeSuffix::None && v.type && !is_user_type(v.type.get())) {
+        if (char c = suffix_of_kind(type->kind)) {
+            const std::string key2 = var_key(v.name, static_cast<ts::lexer::TypeSuffix>(c));
+            if (!variables.count(key2)) {
+                variables[key2] = variables[key];
+                if (v.is_shared && !inside_procedure) module_shared_scalars.insert(key2);
+            }
+        }
+    }
+    store_zero(storage, type, width, "fixbuf_" + key);
+    if (!v.initializer) return;
+    LoweredExpr e = lower_expression(v.initializer.get());
+    if (!e.value) return;
+    if (type->kind == IrTypeKind::String) {
+        if (!e.is_string) {
+            make_string(e, "ntostr");
+        } else if (!e.is_temp && width == 0) {
+            e.value = builder.create_call(on_demand("dim", "rt_strdup_pub", IrType::get_string()), {e.value}, "newstr");
+        }
+        if (width > 0) {
+            ts::ir::Value* buffer = builder.create_load(storage, "fix_buf");
+            call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), e.value});
+            free_if_temp(e);
+        } else {
+            builder.create_store(e.value, storage);
+        }
+        return;
+    }
+    make_numeric(e);
+    builder.create_store(coerce_to(e, type->kind), storage);
+}
+
+// Each field becomes a scalar "NAME.FIELD"; fields that exist already are kept.
+void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name) {
+    const auto& v = stmt->variables[index];
+    const std::string name = upper_ascii(v.name);
+    udt_of_name[name] = type_name;
+    const bool global = v.is_shared || stmt_shared_scalar(v.name);
+    for (const UdtFieldInfo& f : udt_layouts[type_name].fields) {
+        const std::string key = name + "." + f.name;
+        if (Var* existing = find_var(key)) {
+            bool replace = inside_procedure && !v.is_shared && existing->storage &&
+                           existing->storage->kind == ts::ir::Value::Kind::Global;
+            if (!replace) continue;
+        }
+        ts::ir::Value* storage = nullptr;
+        if (global) {
+            storage = module.get_global("udt_" + key);
+            if (!storage) storage = module.create_global("udt_" + key, f.type);
+        } else {
+            storage = builder.make_alloca(f.type, "udt_" + key);
+        }
+        const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+        store_zero(storage, f.type, width, "fixbuf_" + key);
+        variables[key] = Var{storage, f.type, width};
+        if (v.is_shared && !inside_procedure) module_shared_scalars.insert(key);
+    }
+}

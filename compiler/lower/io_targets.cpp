@@ -1,0 +1,68 @@
+// The places INPUT, LINE INPUT and READ store into, and the operands of the screen statements.
+//
+// A STRING * n variable keeps its buffer for good: a string read for it goes into a temporary
+// and is then copied into the buffer, padded or cut to n, as an assignment does. A string read
+// for any other variable is stored before the old string is released, so that the variable
+// never holds a released string, not even when the read fails.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+// Scalar variables only, named by the statement's target name (its suffix decides the type);
+// array elements and record fields wait for the storage model.
+bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const char* statement,
+                             IoTarget& out) {
+    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
+    if (expr && !id) {
+        lowerer_error("line " + std::to_string(expr->span.start.line) + ": " + statement + " into " +
+                      expr->to_string() + " is not supported yet");
+        return false;
+    }
+    Var& var = get_or_create_var(name, id ? ts::lower::written_suffix(id) : ts::lower::trailing_suffix(name));
+    out = IoTarget{var.storage, var.type, var.fixed_length, name};
+    return true;
+}
+
+BasicLowerer::FixedStringRead BasicLowerer::fixed_string_temp(const IoTarget& target) {
+    FixedStringRead read{builder.create_load(target.address, "fix_buf"), target.fixed_length, nullptr};
+    ts::ir::Function* as_string = on_demand("io_target", "rt_fixed_to_str", IrType::get_string());
+    ts::ir::Value* now = builder.create_call(as_string, {read.buffer, make_int32(read.length)}, "fix_now");
+    read.temp = make_temp_slot(IrType::get_string(), "fix_in");
+    builder.create_store(now, read.temp);
+    return read;
+}
+
+void BasicLowerer::store_fixed_string_read(const FixedStringRead& read) {
+    ts::ir::Value* text = builder.create_load(read.temp, "fix_new");
+    call_rt(RtSlot::str_fixed_assign, {read.buffer, make_int32(read.length), text});
+    call_rt(RtSlot::string_free, {text});
+}
+
+// `text` is a new string the target takes over.
+void BasicLowerer::store_read_string(ts::ir::Value* text, const IoTarget& target) {
+    if (target.fixed_length > 0) {
+        ts::ir::Value* buffer = builder.create_load(target.address, "fix_buf");
+        call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(target.fixed_length), text});
+        call_rt(RtSlot::string_free, {text});
+        return;
+    }
+    ts::ir::Value* old = builder.create_load(target.address, "old_str");
+    builder.create_store(text, target.address);
+    call_rt(RtSlot::string_free, {old});
+}
+
+// An operand as a number of `kind`, the constant `absent` when it was left out; a string is a
+// type mismatch.
+ts::ir::Value* BasicLowerer::numeric_operand(ts::ast::Expr* expr, IrTypeKind kind, int64_t absent) {
+    if (!expr) return kind == IrTypeKind::Int64 ? make_int64(absent) : make_int32(static_cast<int32_t>(absent));
+    LoweredExpr v = lower_expression(expr);
+    if (v.is_string) {
+        report_type_mismatch(expr);
+        free_if_temp(v);
+        return kind == IrTypeKind::Int64 ? make_int64(0) : make_int32(0);
+    }
+    return coerce_to(v, kind);
+}

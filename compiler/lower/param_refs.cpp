@@ -1,0 +1,61 @@
+// BYREF parameters held in local copies. Every scalar parameter arrives as the caller's address;
+// the body works on a local copy, which goes back to the caller at the procedure's exit and
+// around every call of another BASIC procedure (which may reach the same variable through
+// SHARED or its own parameters). A copy goes back only when its bytes differ from the value last
+// exchanged, so an unchanged parameter never overwrites what somebody else stored meanwhile.
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+
+ts::ir::Value* BasicLowerer::typed_address(ts::ir::Value* address, std::shared_ptr<IrType> type) {
+    return builder.create_inttoptr(address, ts::ir::make_type(ts::ir::IrTypeKind::Pointer, std::move(type)), "byref_ptr");
+}
+
+void BasicLowerer::push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<IrType> type) {
+    ts::ir::Value* snapshot = builder.make_alloca(type, "param_snap");
+    builder.create_store(builder.create_load(local, "snap_ld"), snapshot);
+    param_refs.push_back(ParamRef{ref_slot, local, std::move(type), snapshot});
+}
+
+ts::ir::Value* BasicLowerer::param_differs(const ParamRef& ref) {
+    const uint64_t size = ref.type->size_in_bytes();
+    if (size == 0) return make_int32(1);
+    ts::ir::Function* differs = on_demand("param_refs", "rt_bytes_differ", IrType::get_int32());
+    return builder.create_call(differs, {ref.local, ref.snapshot, make_int64(static_cast<int64_t>(size))}, "pdiff");
+}
+
+void BasicLowerer::copy_param_out_if_changed(const ParamRef& ref, bool update_snapshot) {
+    ts::ir::Value* changed = builder.create_icmp_ne(param_differs(ref), make_int32(0), "pchg");
+    ts::ir::BasicBlock* out = builder.current_function->create_block("param_out");
+    ts::ir::BasicBlock* skip = builder.current_function->create_block("param_skip");
+    builder.create_cond_br(changed, out, skip);
+    builder.set_current_block(out);
+    ts::ir::Value* value = builder.create_load(ref.local, "so_val");
+    ts::ir::Value* caller = builder.create_load(ref.ref_slot, "so_ptr");
+    builder.create_store(value, typed_address(caller, ref.type));
+    if (update_snapshot) builder.create_store(value, ref.snapshot);
+    builder.create_br(skip);
+    builder.set_current_block(skip);
+}
+
+void BasicLowerer::sync_params_out() {
+    if (!inside_procedure || !copy_back) return;
+    for (const ParamRef& ref : param_refs) copy_param_out_if_changed(ref, true);
+}
+
+void BasicLowerer::sync_params_in() {
+    if (!inside_procedure || !copy_back) return;
+    for (const ParamRef& ref : param_refs) {
+        ts::ir::Value* caller = builder.create_load(ref.ref_slot, "si_ptr");
+        ts::ir::Value* value = builder.create_load(typed_address(caller, ref.type), "si_val");
+        builder.create_store(value, ref.local);
+        builder.create_store(value, ref.snapshot);
+    }
+}
+
+ts::ir::Value* BasicLowerer::param_caller_ptr(ts::ir::Value* storage) {
+    if (!inside_procedure || !copy_back || !storage) return nullptr;
+    for (const ParamRef& ref : param_refs)
+        if (ref.local == storage) return builder.create_load(ref.ref_slot, "pass_ref");
+    return nullptr;
+}

@@ -1,0 +1,209 @@
+// SUB, FUNCTION and DEF FN bodies. Each fills the IR function its signature made: a scope of its
+// own (ProcScope), parameters bound to local copies of the caller's values, the SHARED imports,
+// the statements, and one exit block that every way out passes (the end of the body, EXIT SUB,
+// EXIT FUNCTION, error unwinding): there changed parameters go back to the caller, the
+// procedure's own strings are released and the result is returned.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+#include "lower/proc_scope.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+// The name without one trailing suffix character, and that character (or none).
+std::pair<std::string, ts::lexer::TypeSuffix> split_suffix(const std::string& name) {
+    ts::lexer::TypeSuffix suffix = ts::lower::trailing_suffix(name);
+    if (suffix == ts::lexer::TypeSuffix::None) return {name, suffix};
+    return {name.substr(0, name.size() - 1), suffix};
+}
+
+ts::ir::Value* zero_of(BasicLowerer& l, IrTypeKind kind) {
+    switch (kind) {
+    case IrTypeKind::Float: return l.make_single(0.0f);
+    case IrTypeKind::Double: return l.make_double(0.0);
+    case IrTypeKind::Int64: case IrTypeKind::String: case IrTypeKind::Currency: return l.make_int64(0);
+    default: return l.make_int32(0);
+    }
+}
+
+}  // namespace
+
+void BasicLowerer::lower_sub_body(ts::ast::SubStmt* sub) {
+    if (ts::ir::Function* fn = find_user_proc(sub->name); fn && !fn->is_external) lower_procedure(sub, fn, false);
+}
+
+void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn) {
+    if (ts::ir::Function* ir_fn = find_user_proc(fn->name); ir_fn && !ir_fn->is_external)
+        lower_procedure(fn, ir_fn, true);
+}
+
+template <typename Proc>
+void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function) {
+    if (proc->is_static) {
+        report_not_supported(proc);
+        return;
+    }
+    ts::lower::ProcScope scope(*this, proc->name);
+    if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) deftype = it->second;
+    auto* as_function = dynamic_cast<ts::ast::FunctionStmt*>(static_cast<ts::ast::Stmt*>(proc));
+    const bool def_fn = as_function && as_function->is_def_fn;
+    import_module_shared();
+    if (def_fn) import_def_fn_globals();
+    import_shared_statements(proc->body);
+    inside_procedure = true;
+    copy_back = !def_fn;
+
+    builder.set_current_function(fn);
+    ts::ir::BasicBlock* entry = fn->create_block("entry");
+    proc_exit_block = fn->create_block(is_function ? "fn_exit" : "sub_exit");
+    builder.set_current_block(entry);
+    record_proc_sig(proc->name, proc->params);
+    ts::ir::Value* result = as_function ? bind_function_result(as_function, fn) : nullptr;
+    bind_parameters(fn, proc->params);
+    std::vector<std::vector<ts::ir::BasicBlock*>> at_index;
+    create_procedure_label_blocks(proc, fn, at_index);
+    gosub_dispatch_block = fn->create_block("gosub_dispatch");
+    var_init_block = entry;
+    var_init_index = entry->instructions.size();
+    dim_implicit_arrays(proc->body);
+    lower_procedure_statements(proc->body, at_index);
+
+    enter_block(proc_exit_block);
+    if (copy_back)
+        for (const ParamRef& ref : param_refs) copy_param_out_if_changed(ref, false);
+    release_procedure_locals();
+    drop_open_gosubs();
+    if (result) builder.create_ret(builder.create_load(result, proc->name + "_ret"));
+    else builder.create_ret_void();
+    emit_gosub_dispatch(fn);
+}
+
+// The result lives in a slot that an assignment to the FUNCTION's name sets; it starts at zero
+// (a STRING result as the null string).
+ts::ir::Value* BasicLowerer::bind_function_result(ts::ast::FunctionStmt* fn, ts::ir::Function* ir_fn) {
+    auto type = ir_fn->type;
+    std::string text = type->kind == IrTypeKind::Int32    ? "i32"
+                       : type->kind == IrTypeKind::Float  ? "f32"
+                       : type->kind == IrTypeKind::Double ? "f64"
+                       : type->kind == IrTypeKind::String ? "str"
+                       : type->kind == IrTypeKind::Currency ? "cur"
+                                                            : "i64";
+    int32_t kind = fn->return_type && fn->return_type->int_kind ? static_cast<int32_t>(fn->return_type->int_kind)
+                                                                : tsint_from_name(fn->name);
+    function_native_returns[fn->name] = native_kind(text, kind);
+    ts::ir::Value* slot = builder.make_alloca(type, fn->name + "_retval");
+    builder.create_store(zero_of(*this, type->kind), slot);
+    if (kind != 0) value_kinds[slot] = kind;
+    bind_under_name_keys(fn->name, Var{slot, type, 0});
+    return slot;
+}
+
+// Inside FUNCTION Total%, Total% and Total both name the result; Total~%% also as Total.
+void BasicLowerer::bind_under_name_keys(const std::string& name, const Var& var) {
+    auto [base, suffix] = split_suffix(name);
+    variables[var_key(base, suffix)] = var;
+    if (suffix != ts::lexer::TypeSuffix::None) variables[var_key(base, ts::lexer::TypeSuffix::None)] = var;
+    std::string bare = name;
+    while (!bare.empty() && (ts::lexer::is_type_suffix(bare.back()) || bare.back() == '~')) bare.pop_back();
+    if (bare.empty() || name.size() - bare.size() < 2) return;
+    ts::lexer::TypeSuffix first = ts::lexer::TypeSuffix::None;
+    for (size_t i = bare.size(); i < name.size() && first == ts::lexer::TypeSuffix::None; ++i)
+        if (ts::lexer::is_type_suffix(name[i])) first = ts::lexer::char_to_type_suffix(name[i]);
+    variables[var_key(name, first)] = var;
+    variables[var_key(bare, ts::lexer::TypeSuffix::None)] = var;
+}
+
+template <typename Param>
+void BasicLowerer::bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params) {
+    for (const Param& p : params) {
+        auto [base, suffix] = split_suffix(p.name);
+        if (p.is_shared) {
+            auto it = module_variables.find(var_key(base, suffix));
+            if (it == module_variables.end()) continue;
+            variables[it->first] = it->second;
+            if (suffix != ts::lexer::TypeSuffix::None) variables[var_key(base, ts::lexer::TypeSuffix::None)] = it->second;
+        } else if (p.is_array) {
+            lowerer_error("array parameter " + p.name + "() of " + current_proc_name + " is not supported yet");
+        } else {
+            bind_scalar_param(fn, p.name, p.type.get(), p.by_val);
+        }
+    }
+}
+
+// The body works on a local copy; the caller's address stays in a slot of its own for the
+// copy-out and for passing the parameter on by reference. A BYVAL parameter is never copied out,
+// so the caller's variable keeps its value whatever the body does.
+void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type,
+                                     bool by_val) {
+    auto t = ir_type_from_sub_param(name, type);
+    ts::ir::Value* local = builder.make_alloca(t, name);
+    ts::ir::Value* ref = builder.make_alloca(IrType::get_int64(), name + "_ref");
+    ts::ir::Value* arg = nullptr;
+    for (auto& p : fn->params)
+        if (!arg && eq_ci_str(p->name, name)) arg = p.get();
+    if (!arg) return;
+    builder.create_store(arg, ref);
+    builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + name), local);
+    if (!by_val) push_param_ref(ref, local, t);
+    if (type && type->int_kind != 0) value_kinds[local] = static_cast<int32_t>(type->int_kind);
+    auto [base, suffix] = split_suffix(name);
+    variables[var_key(base, suffix)] = Var{local, t, 0};
+}
+
+// Line numbers and labels of the body's own list, including those after its last statement,
+// which lead to the exit.
+template <typename Proc>
+void BasicLowerer::create_procedure_label_blocks(Proc* proc, ts::ir::Function* fn,
+                                                 std::vector<std::vector<ts::ir::BasicBlock*>>& at_index) {
+    const size_t count = proc->body.size();
+    at_index.assign(count + 1, {});
+    std::map<size_t, int> lines;
+    std::map<size_t, std::string> labels;
+    for (const auto& [line, index] : proc->line_map) lines[index] = line;
+    for (const auto& [label, index] : proc->label_map) labels[index] = label;
+    for (const auto& [index, line] : lines) {
+        if (index > count) continue;
+        ts::ir::BasicBlock* block = fn->create_block("L" + std::to_string(line));
+        line_blocks[line] = block;
+        at_index[index].push_back(block);
+    }
+    for (const auto& [index, label] : labels) {
+        if (index > count) continue;
+        ts::ir::BasicBlock* block = fn->create_block("L_" + label);
+        label_blocks[label] = block;
+        at_index[index].push_back(block);
+    }
+    create_nested_label_blocks(proc->body, fn);
+}
+
+void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body,
+                                              const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index) {
+    for (size_t i = 0; i < body.size(); ++i) {
+        for (ts::ir::BasicBlock* block : at_index[i]) enter_block(block);
+        if (!open_block()) builder.set_current_block(builder.current_function->create_block(fresh_label("unreached")));
+        lower_statement(body[i].get());
+        emit_unwinding_poll();
+    }
+    for (ts::ir::BasicBlock* block : at_index[body.size()]) enter_block(block);
+}
+
+// An error that a handler outside the procedure takes leaves the procedure through its exit.
+void BasicLowerer::emit_unwinding_poll() {
+    if (!has_error_goto || !proc_exit_block || !open_block()) return;
+    ts::ir::Function* unwinding = on_demand("procedure", "rt_err_unwinding", IrType::get_int32());
+    ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");
+    ts::ir::Value* is_unw = builder.create_icmp_ne(unw, make_int32(0), "is_unw");
+    ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_unwind");
+    builder.create_cond_br(is_unw, proc_exit_block, go_on);
+    builder.set_current_block(go_on);
+}
+
+void BasicLowerer::release_procedure_locals() {
+    for (ts::ir::Value* slot : proc_local_strings) call_rt(RtSlot::string_free, {builder.create_load(slot, "local_str")});
+}
+
+template void BasicLowerer::lower_procedure(ts::ast::SubStmt*, ts::ir::Function*, bool);
+template void BasicLowerer::lower_procedure(ts::ast::FunctionStmt*, ts::ir::Function*, bool);

@@ -1,0 +1,186 @@
+// Procedure signatures. Calls may be lowered before the body they call, and procedures of other
+// modules and libraries have no body here at all, so before any statement is lowered every SUB,
+// FUNCTION, DEF FN and DECLARE gets its IR function and what call sites need to know about it:
+// the declared type of each parameter position, which positions are arrays, a FUNCTION's suffix.
+//
+// A BASIC procedure takes the address of every argument; a library routine takes values.
+#include "ast/ast.h"
+#include "lower/asm_safe_names.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+
+namespace {
+
+bool is_key_suffix(char c) { return ts::lower::is_suffix_char(c) || c == '`' || c == '~'; }
+
+// Every trailing type-suffix character removed.
+std::string without_suffixes(std::string name) {
+    while (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();
+    return name;
+}
+
+bool is_interrupt_name(const std::string& name) {
+    const std::string up = ts::lower::upper_ascii(name);
+    return up == "INTERRUPT" || up == "INTERRUPTX" || up == "ABSOLUTE";
+}
+
+std::unique_ptr<ts::ir::Value> make_param(std::shared_ptr<IrType> type, const std::string& name, bool address) {
+    auto param = std::make_unique<ts::ir::Value>(ts::ir::Value::Kind::Parameter, std::move(type), name);
+    param->holds_address = address;
+    return param;
+}
+
+}  // namespace
+
+std::string BasicLowerer::sub_fn_key(const std::string& name) {
+    std::string key = name;
+    while (!key.empty() && is_key_suffix(key.back())) key.pop_back();
+    return ts::lower::upper_ascii(key);
+}
+
+std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name,
+                                                             const ts::ast::Type* type) const {
+    if (type) return ir_type_from_ast(type);
+    if (name.empty()) return IrType::get_float();
+    if (ts::lower::is_suffix_char(name.back())) return ir_type_from_suffix(ts::lower::trailing_suffix(name));
+    return default_type_for_name(name);
+}
+
+// No record layouts exist yet, so no parameter is of a record type.
+std::string BasicLowerer::resolve_param_udt(const ts::ast::Type*) const { return ""; }
+
+bool BasicLowerer::param_is_array(const std::string& proc_name, size_t k) const {
+    auto it = proc_param_arrays.find(sub_fn_key(proc_name));
+    return it != proc_param_arrays.end() && k < it->second.size() && it->second[k];
+}
+
+std::shared_ptr<IrType> BasicLowerer::param_type(const std::string& proc_name, size_t k) const {
+    auto it = proc_param_types.find(sub_fn_key(proc_name));
+    if (it == proc_param_types.end() || k >= it->second.size()) return nullptr;
+    return it->second[k];
+}
+
+bool BasicLowerer::is_basic_proc(const ts::ir::Function* fn) const {
+    if (!fn) return false;
+    if (!fn->is_external) return fn != program_function && user_procs.count(sub_fn_key(fn->name)) != 0;
+    return other_module_procs.count(const_cast<ts::ir::Function*>(fn)) != 0;
+}
+
+ts::ir::Function* BasicLowerer::find_user_proc(const std::string& name) const {
+    auto it = user_procs.find(sub_fn_key(name));
+    return it == user_procs.end() ? nullptr : it->second;
+}
+
+template <typename Param>
+void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params) {
+    auto& types = proc_param_types[key];
+    auto& arrays = proc_param_arrays[key];
+    types.clear();
+    arrays.clear();
+    for (const Param& p : params) {
+        fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? p.name + "()" : p.name, true));
+        types.push_back(p.is_array ? IrType::get_int64() : ir_type_from_sub_param(p.name, p.type.get()));
+        arrays.push_back(p.is_array);
+    }
+}
+
+void BasicLowerer::add_value_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl) {
+    for (const auto& p : decl->parameters)
+        fn->add_parameter(make_param(ir_type_from_sub_param(p.name, p.type.get()), p.name, false));
+}
+
+void BasicLowerer::record_function_suffix(const std::string& key, const std::string& name) {
+    function_suffixes[key] = !name.empty() && ts::lower::is_suffix_char(name.back()) ? name.back() : 0;
+}
+
+// The DEFtype table is the one in force where each procedure stands, so that its parameters and
+// result are typed as its body will type them.
+void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
+    user_procs.clear();
+    std::set<std::string> defined;
+    for (auto& stmt : program->statements) {
+        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) defined.insert(sub_fn_key(sub->name));
+        if (auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(stmt.get())) defined.insert(sub_fn_key(fn->name));
+    }
+    deftype.fill(ts::lexer::TypeSuffix::None);
+    proc_deftypes.clear();
+    for (auto& owned : program->statements) {
+        ts::ast::Stmt* stmt = owned.get();
+        if (auto* d = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
+            apply_def_type(d);
+        } else if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt)) {
+            proc_deftypes[stmt] = deftype;
+            ts::ir::Function* fn = module.create_function(asm_safe_proc_name(sub->name), IrType::get_void());
+            user_procs[sub_fn_key(sub->name)] = fn;
+            add_address_params(fn, sub_fn_key(sub->name), sub->params);
+        } else if (auto* f = dynamic_cast<ts::ast::FunctionStmt*>(stmt)) {
+            proc_deftypes[stmt] = deftype;
+            auto ret = f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
+            ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
+            const std::string key = sub_fn_key(f->name);
+            user_procs[key] = fn;
+            add_address_params(fn, key, f->params);
+            record_function_suffix(key, f->name);
+        } else if (auto* block = dynamic_cast<ts::ast::DeclareLibraryBlock*>(stmt)) {
+            collect_library_block(block);
+        } else if (auto* decl = dynamic_cast<ts::ast::DeclareStmt*>(stmt)) {
+            collect_declaration(decl, defined);
+        }
+    }
+}
+
+namespace {
+
+std::shared_ptr<IrType> declared_return(const BasicLowerer& l, const ts::ast::DeclareStmt* decl) {
+    if (!decl->is_function) return IrType::get_void();
+    return decl->return_type ? BasicLowerer::ir_type_from_ast(decl->return_type.get())
+                             : l.ir_type_from_sub_param(decl->name, nullptr);
+}
+
+}  // namespace
+
+void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* block) {
+    if (!block->library.empty()) link_libraries.push_back(block->library);
+    for (const auto& decl : block->declarations) {
+        const std::string key = sub_fn_key(decl->name);
+        if (user_procs.count(key) != 0) continue;
+        const std::string symbol = without_suffixes(decl->alias ? *decl->alias : decl->name);
+        ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl.get()));
+        add_value_params(fn, decl.get());
+        user_procs[key] = fn;
+        library_functions.insert(fn);
+        if (decl->is_function) record_function_suffix(key, decl->name);
+    }
+}
+
+// A DECLARE without LIB, CDECL, BYVAL or a foreign ALIAS names a BASIC procedure of another module
+// (or of a DLL made by this compiler), which takes addresses like the procedures of this one.
+void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined) {
+    const std::string key = sub_fn_key(decl->name);
+    std::string symbol = decl->alias ? *decl->alias : decl->name;
+    if (decl->is_library) symbol = without_suffixes(symbol);
+    bool by_val = false;
+    for (const auto& p : decl->parameters) by_val = by_val || p.by_val;
+    const bool exported_alias = decl->alias && decl->alias->rfind("TSL6P_", 0) == 0;
+    const bool basic = !decl->is_library && !decl->is_cdecl && !by_val && (!decl->alias || exported_alias) &&
+                       !is_interrupt_name(decl->name);
+    const bool known = user_procs.count(key) != 0 || defined.count(key) != 0;
+    if (basic && !known) {
+        std::string name = (exported_alias ? "TSL6P_" : "") + asm_safe_proc_name(decl->name);
+        ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));
+        fn->is_external = fn->is_declaration = true;
+        add_address_params(fn, key, decl->parameters);
+        user_procs[key] = fn;
+        other_module_procs.insert(fn);
+        if (decl->is_function) record_function_suffix(key, decl->name);
+    } else if (!known) {
+        ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl));
+        add_value_params(fn, decl);
+        user_procs[key] = fn;
+        if (decl->is_library) library_functions.insert(fn);
+        if (decl->is_function) record_function_suffix(key, decl->name);
+    }
+    if (decl->is_library && decl->library && !decl->library->empty()) link_libraries.push_back(*decl->library);
+}

@@ -1,0 +1,129 @@
+// REDIM [PRESERVE]: a dynamic array gets a new block of the new shape; its old block is
+// released. PRESERVE moves every element that lies inside both shapes to its place in the new
+// one, whichever dimensions change. Bounds, the lower ones included, may be any expressions:
+// dynamic arrays keep them in their bound slots.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+#include "lower/option_base_scope.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using ts::lower::position_of;
+using ts::lower::upper_ascii;
+
+// The product of the element counts (i64), checked by the runtime against overflow.
+ts::ir::Value* BasicLowerer::element_total(const std::vector<ts::ir::Value*>& counts) {
+    ts::ir::Value* total = nullptr;
+    int64_t const_total = 1;
+    for (ts::ir::Value* c : counts) {
+        if (auto* k = dynamic_cast<ts::ir::Constant*>(c))
+            const_total = std::min(const_total * k->as_int64(), int64_t{1} << 40);
+        else
+            total = total ? builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, c}, "rdim_tot") : c;
+    }
+    if (!total) return make_int64(const_total);
+    if (const_total == 1) return total;
+    return builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, make_int64(const_total)}, "rdim_tot");
+}
+
+void BasicLowerer::lower_redim(ts::ast::RedimStmt* stmt) {
+    ts::lower::OptionBaseScope base(*this, stmt);
+    for (size_t i = 0; i < stmt->variables.size(); ++i) redim_array(stmt, i);
+}
+
+void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
+    auto& v = stmt->variables[index];
+    std::string key = array_key(v.name);
+    ArrayVar* found = find_array(v.name, &key);
+    if (found && !found->dynamic) {
+        lowerer_error("REDIM of '" + v.name + "': array was dimensioned $STATIC and cannot be resized. Put it "
+                      "under 'REM $DYNAMIC', or size it with a variable.");
+        return;
+    }
+    if (found && stmt->preserve && found->dims.size() != v.upper_bounds.size() && found->desc_lbounds.empty()) {
+        lowerer_error("REDIM PRESERVE of '" + v.name + "': wrong number of dimensions at " + position_of(stmt));
+        return;
+    }
+    const bool exists = found != nullptr;
+    ArrayVar old = exists ? *found : ArrayVar{};
+    std::string record;
+    std::shared_ptr<IrType> type;
+    if (v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name))) {
+        record = upper_ascii(v.type->name);
+        type = IrType::get_int64();
+    } else {
+        type = v.type ? ir_type_from_ast(v.type.get()) : exists ? old.elem_type : default_type_for_name(v.name);
+    }
+    if (record.empty() && exists && udt_of_name.count(key)) record = udt_of_name[key];
+    const int32_t width = v.type && v.type->is_fixed_string ? v.type->fixed_length : exists ? old.fixed_len : 0;
+    if ((!exists && !stmt->is_shared) || !old.desc_lbounds.empty()) mark_local_array(key);
+    std::vector<ts::ir::Value*> old_counts;
+    if (stmt->preserve && exists)
+        for (size_t d = 0; d < old.dims.size(); ++d) old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
+    ArrayVar a;
+    a.elem_type = type;
+    a.elem_bytes = -1;
+    a.dynamic = true;
+    a.fixed_len = width;
+    a.desc = old.desc;
+    a.bound_key = old.bound_key;
+    std::vector<ts::ir::Value*> new_counts;
+    for (size_t d = 0; d < v.upper_bounds.size(); ++d) {
+        ArrayDim dim;
+        bool runtime_lower = false;
+        ts::ast::Expr* lower = d < v.lower_bounds.size() ? v.lower_bounds[d].get() : nullptr;
+        new_counts.push_back(store_bounds(key, d, lower, v.upper_bounds[d].get(), dim, runtime_lower));
+        a.dims.push_back(dim);
+    }
+    a.rt_lbounds = true;
+    ts::ir::Value* total = element_total(new_counts);
+    if (record.empty()) {
+        ts::ir::Value* slot = old.storage && old.elem_bytes < 0 ? old.storage
+                              : array_slot_for(key, stmt->is_shared, key + "_redim_gbl");
+        a.storage = slot;
+        redim_block(slot, stmt->preserve && exists, old_counts, new_counts, total, width, type->kind == IrTypeKind::String);
+    }
+    if (old.desc) {
+        ts::ir::Function* set_dim = array_routine("rt_arrdesc_dim", IrTypeKind::Void);
+        for (size_t d = 0; d < a.dims.size() && d < 4; ++d) {
+            ts::ir::Value* lb = builder.create_load(get_lbound_global(key, d), "rdim_lb");
+            ts::ir::Value* n = builder.create_trunc(new_counts[d], IrType::get_int32(), "rdim_n");
+            builder.create_call(set_dim, {old.desc, make_int32(static_cast<int32_t>(d)), lb, n});
+        }
+    }
+    arrays[key] = a;
+    if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
+    sync_typed_alias(key);
+    if (record.empty()) return;
+    udt_of_name[key] = record;
+    for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+        const std::string fk = key + "." + f.name;
+        auto fe = arrays.find(fk);
+        const bool reuse = fe != arrays.end() && fe->second.desc_lbounds.empty() && fe->second.storage &&
+                           fe->second.dynamic && fe->second.elem_bytes < 0;
+        ArrayVar fa = a;
+        fa.elem_type = f.type;
+        fa.fixed_len = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+        fa.desc = nullptr;
+        fa.storage = reuse ? fe->second.storage : array_slot_for(fk, stmt->is_shared, fk + "_rdim_gbl");
+        redim_block(fa.storage, stmt->preserve && reuse, old_counts, new_counts, total, fa.fixed_len,
+                    f.type->kind == IrTypeKind::String);
+        arrays[fk] = fa;
+    }
+}
+
+// Without PRESERVE the old block is released and a zero-filled one takes its place.
+ts::ir::Value* BasicLowerer::redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
+                                         const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
+                                         int32_t width, bool strings) {
+    if (!preserve || old_counts.size() != new_counts.size())
+        return allocate_block(slot, total, true, width, strings, "rdim_heap");
+    ts::ir::Function* shape_dim = array_routine("rt_array_reshape_dim", IrTypeKind::Void);
+    for (size_t d = 0; d < new_counts.size(); ++d) builder.create_call(shape_dim, {old_counts[d], new_counts[d]});
+    ts::ir::Value* old_block = builder.create_load(slot, "rdim_oldp");
+    ts::ir::Value* block = builder.create_call(array_routine("rt_array_reshape", IrTypeKind::Int64),
+                                               {old_block, make_int32(width), make_int32(strings ? 1 : 0)}, "rdim_heap");
+    builder.create_store(block, slot);
+    return block;
+}

@@ -1,0 +1,104 @@
+// STATIC: variables that keep their values from one execution of a procedure to the next live
+// in module globals named after the procedure and the variable ("__static_Tally__Count"). Types
+// follow the rules of DIM. An array's block is allocated by the first execution and enlarged
+// when a later execution asks for more elements; its bounds are kept under the block's name, so
+// that a STATIC array never shares bound slots with another array of the same name.
+#include <cctype>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+#include "lower/option_base_scope.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using ts::lower::upper_ascii;
+
+namespace {
+
+std::string sanitised(std::string name) {
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') c = '_';
+    return name;
+}
+
+}  // namespace
+
+void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
+    ts::lower::OptionBaseScope base(*this, stmt);
+    const std::string procedure = inside_procedure ? current_proc_name : "__main";
+    for (auto& v : stmt->variables) {
+        const ts::ast::Type* t = v.type.get();
+        const bool fixed = t && t->is_fixed_string && t->fixed_length > 0;
+        const int32_t width = fixed ? t->fixed_length : 0;
+        auto type = t ? ir_type_from_ast(t) : default_type_for_name(v.name);
+        if (fixed) type = IrType::get_string();
+        const std::string global = "__static_" + procedure + "__" + v.name;
+        if (!v.dimensions.empty()) {
+            static_array(v.name, v.dimensions, type, width, procedure);
+            continue;
+        }
+        const std::string record = t && t->category == ts::ast::Type::Category::UserDefined ? upper_ascii(t->name) : "";
+        if (const UdtLayout* layout = record.empty() ? nullptr : udt_layout(record)) {
+            udt_of_name[upper_ascii(v.name)] = record;
+            for (const UdtFieldInfo& f : layout->fields) {
+                const int32_t field_width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+                ts::ir::Value* g = static_global(global + "__" + f.name, f.type);
+                if (field_width > 0) ensure_fixed_buffer(g, field_width);
+                variables[upper_ascii(v.name) + "." + f.name] = Var{g, f.type, field_width};
+            }
+            continue;
+        }
+        ts::ir::Value* g = static_global(global, type);
+        if (width > 0) ensure_fixed_buffer(g, width);
+        const auto suffix = ts::lower::trailing_suffix(v.name);
+        std::string bare = v.name;
+        if (suffix != ts::lexer::TypeSuffix::None && bare.size() > 1) bare.pop_back();
+        variables[var_key(bare, bare.size() < v.name.size() ? suffix : ts::lexer::TypeSuffix::None)] = Var{g, type, width};
+        if (t && t->int_kind != 0) value_kinds[g] = static_cast<int32_t>(t->int_kind);
+    }
+}
+
+ts::ir::Value* BasicLowerer::static_global(const std::string& name, std::shared_ptr<IrType> type) {
+    const std::string symbol = sanitised(name);
+    ts::ir::Value* g = module.get_global(symbol);
+    return g ? g : module.create_global(symbol, std::move(type));
+}
+
+// The buffer of a fixed-length string is made once and kept.
+void BasicLowerer::ensure_fixed_buffer(ts::ir::Value* global, int32_t width) {
+    ts::ir::Value* buffer = builder.create_load(global, "sudt_buf");
+    ts::ir::Value* missing = builder.create_icmp_eq(buffer, make_int64(0), "sudt_null");
+    ts::ir::BasicBlock* alloc = builder.current_function->create_block(fresh_label("sudt_alloc"));
+    ts::ir::BasicBlock* ready = builder.current_function->create_block(fresh_label("sudt_ready"));
+    builder.create_cond_br(missing, alloc, ready);
+    builder.set_current_block(alloc);
+    ts::ir::Value* fresh = builder.create_call(rt(RtSlot::far_alloc), {make_int64(width + 1)}, "sudt_new");
+    call_rt(RtSlot::str_fixed_assign, {fresh, make_int32(width), make_int64(0)});
+    builder.create_store(fresh, global);
+    builder.create_br(ready);
+    builder.set_current_block(ready);
+}
+
+void BasicLowerer::static_array(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& bounds,
+                                std::shared_ptr<IrType> type, int32_t width, const std::string& procedure) {
+    const std::string key = array_key(name);
+    ts::ir::Value* block = static_global("__static_ptr_" + procedure + "__" + name, IrType::get_int64());
+    ArrayVar a;
+    a.elem_type = type;
+    a.elem_bytes = -8;
+    a.fixed_len = width;
+    a.storage = block;
+    a.bound_key = block->name;
+    std::vector<ts::ir::Value*> counts;
+    for (size_t d = 0; d < bounds.size(); ++d) {
+        ArrayDim dim;
+        bool runtime_lower = false;
+        counts.push_back(store_bounds(a.bound_key, d, nullptr, bounds[d].get(), dim, runtime_lower));
+        a.dims.push_back(dim);
+    }
+    ts::ir::Value* total = element_total(counts);
+    builder.create_call(array_routine("rt_static_array_fit", IrTypeKind::Void),
+                        {block, total, make_int32(type->kind == IrTypeKind::String ? width : 0)});
+    arrays[key] = a;
+}

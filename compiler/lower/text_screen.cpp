@@ -1,0 +1,99 @@
+// LOCATE, COLOR, CLS, WIDTH and VIEW PRINT: each operand converted to the integer the runtime
+// takes, with a fixed value for one left out (0 keeps a row or column, -1 a cursor setting).
+// What the values do to the screen is the runtime's.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+ts::ast::Expr* given(const ts::ast::OptExpr& operand) { return operand ? operand->get() : nullptr; }
+
+}  // namespace
+
+// LOCATE [row] [, [column] [, [cursor] [, [start] [, stop]]]]
+void BasicLowerer::lower_locate(ts::ast::LocateStmt* stmt) {
+    ts::ir::Value* row = numeric_operand(stmt->row.get(), IrTypeKind::Int32, 0);
+    ts::ir::Value* column = numeric_operand(given(stmt->column), IrTypeKind::Int32, 0);
+    call_rt(RtSlot::locate, {row, column});
+    if (!given(stmt->cursor) && !given(stmt->start) && !given(stmt->stop)) return;
+    ts::ir::Value* cursor = numeric_operand(given(stmt->cursor), IrTypeKind::Int32, -1);
+    ts::ir::Value* start = numeric_operand(given(stmt->start), IrTypeKind::Int32, -1);
+    ts::ir::Value* stop = numeric_operand(given(stmt->stop), IrTypeKind::Int32, -1);
+    builder.create_call(on_demand("locate", "rt_locate_cursor3", IrType::get_void()), {cursor, start, stop});
+}
+
+// COLOR [foreground] [, [background] [, border]] [, destination]
+void BasicLowerer::lower_color(ts::ast::ColorStmt* stmt) {
+    if (stmt->dest) {
+        ts::ir::Value* saved = builder.create_call(on_demand("color", "rt_get_dest", IrType::get_int32()), {},
+                                                   "color_old_dest");
+        ts::ir::Function* set_dest = on_demand("color", "rt_dest", IrType::get_void());
+        builder.create_call(set_dest, {numeric_operand(stmt->dest.get(), IrTypeKind::Int32, 0)});
+        ts::ast::ExprPtr dest = std::move(stmt->dest);
+        lower_color(stmt);
+        stmt->dest = std::move(dest);
+        builder.create_call(set_dest, {saved});
+        return;
+    }
+    ts::ast::Expr* fg_expr = given(stmt->foreground);
+    ts::ast::Expr* bg_expr = given(stmt->background);
+    if (fg_expr && bg_expr) {
+        ts::ir::Value* fg = numeric_operand(fg_expr, IrTypeKind::Int32, 0);
+        ts::ir::Value* bg = numeric_operand(bg_expr, IrTypeKind::Int32, 0);
+        if (ts::ast::Expr* border = given(stmt->border))
+            call_rt(RtSlot::color_border, {fg, bg, numeric_operand(border, IrTypeKind::Int32, 0)});
+        else
+            call_rt(RtSlot::color, {fg, bg});
+        call_rt(RtSlot::gfx_color, {fg, bg});
+    } else if (fg_expr) {
+        ts::ir::Value* fg = numeric_operand(fg_expr, IrTypeKind::Int32, 0);
+        call_rt(RtSlot::color_fg_only, {fg});
+        builder.create_call(on_demand("color", "rt_gfx_color_fg", IrType::get_void()), {fg});
+    } else if (bg_expr) {
+        ts::ir::Value* bg = numeric_operand(bg_expr, IrTypeKind::Int32, 0);
+        call_rt(RtSlot::color_bg_only, {bg});
+        builder.create_call(on_demand("color", "rt_gfx_color_bg", IrType::get_void()), {bg});
+    }
+}
+
+// CLS [mode] [, colour]: the mode is not evaluated.
+void BasicLowerer::lower_cls(ts::ast::ClsStmt* stmt) {
+    if (ts::ast::Expr* color = given(stmt->color)) {
+        ts::ir::Value* value = numeric_operand(color, IrTypeKind::Int64, 0);
+        builder.create_call(on_demand("cls", "rt_cls_color", IrType::get_void()), {value});
+        return;
+    }
+    call_rt(RtSlot::cls);
+}
+
+// WIDTH columns [, lines]   |   WIDTH #file, columns   |   WIDTH device$, width
+void BasicLowerer::lower_width(ts::ast::WidthStmt* stmt) {
+    ts::ir::Function* width_file = on_demand("width", "rt_width_file", IrType::get_void());
+    ts::ir::Function* width_console = on_demand("width", "rt_width_console", IrType::get_void());
+    if (ts::ast::Expr* file = given(stmt->file_number)) {
+        ts::ir::Value* columns = numeric_operand(stmt->columns.get(), IrTypeKind::Int32, 0);
+        builder.create_call(width_file, {numeric_operand(file, IrTypeKind::Int32, 0), columns});
+        return;
+    }
+    LoweredExpr first;
+    if (stmt->columns) first = lower_expression(stmt->columns.get());
+    if (first.is_string) {
+        ts::ir::Value* width = numeric_operand(given(stmt->lines), IrTypeKind::Int32, 0);
+        builder.create_call(on_demand("width", "rt_width_device", IrType::get_void()), {first.value, width});
+        free_if_temp(first);
+        return;
+    }
+    ts::ir::Value* columns = first.value ? coerce_to(first, IrTypeKind::Int32) : make_int32(0);
+    builder.create_call(width_console, {columns, numeric_operand(given(stmt->lines), IrTypeKind::Int32, 0)});
+}
+
+// VIEW PRINT [top TO bottom], which the parser makes a call of "__VIEW_PRINT__".
+void BasicLowerer::lower_view_print(ts::ast::CallStmt* stmt) {
+    auto arg = [stmt](size_t i) { return i < stmt->args.size() ? stmt->args[i].get() : nullptr; };
+    ts::ir::Value* top = numeric_operand(arg(0), IrTypeKind::Int32, 0);
+    ts::ir::Value* bottom = numeric_operand(arg(1), IrTypeKind::Int32, 0);
+    builder.create_call(on_demand("view_print", "rt_view_print", IrType::get_void()), {top, bottom});
+}

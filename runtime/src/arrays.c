@@ -1,0 +1,225 @@
+/* Array blocks, their bounds checks and the descriptors of array arguments.
+ *
+ * Every element takes an 8-byte slot (a number, or a string reference). A block carries a
+ * 16-byte header just before element 0: its byte count and a tag derived from its address, so
+ * that a routine handed an address can tell a block of its own from anything else (the element
+ * stack slots of a small array, a caller's memory) and never frees or resizes what it does not
+ * own. Sizes are 64-bit; a block that cannot exist is "Out of memory", an upper bound below its
+ * lower bound "Subscript out of range". */
+#include <stdlib.h>
+#include <string.h>
+
+#include "rt_internal.h"
+
+typedef struct block_header {
+    int64_t bytes;
+    uint64_t tag;
+} block_header;
+
+enum { MAX_SHAPE_DIMS = 64 };
+static const int64_t kMaxElements = (int64_t)1 << 36;
+
+static uint64_t tag_of(const block_header *h) { return (uint64_t)(uintptr_t)h ^ 0x7473366172726179ull; }
+
+static block_header *header_of(int64_t block) {
+    if (block == 0 || (block & 7) != 0) return NULL;
+    block_header *h = (block_header *)(intptr_t)block - 1;
+    return h->tag == tag_of(h) ? h : NULL;
+}
+
+static int64_t *elements(int64_t block) { return (int64_t *)(intptr_t)block; }
+
+static void free_strings(int64_t *slots, int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+        rt_string_free((char *)(intptr_t)slots[i]);
+        slots[i] = 0;
+    }
+}
+
+static void pad_empty(int64_t *slots, int64_t count, int32_t width) {
+    for (int64_t i = 0; i < count; ++i)
+        if (slots[i] == 0) slots[i] = (int64_t)(intptr_t)rt_str_fixed_pad(NULL, width);
+}
+
+int64_t rt_array_extent(int64_t lower, int64_t upper) {
+    if (lower < INT32_MIN || upper > INT32_MAX || upper < lower) {
+        rt_raise_error(RT_ERR_SUBSCRIPT_OUT_OF_RANGE);
+        return 1;
+    }
+    return upper - lower + 1;
+}
+
+int64_t rt_array_total(int64_t total, int64_t count) {
+    if (total < 0 || count < 0 || (count != 0 && total > kMaxElements / count)) {
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        return 1;
+    }
+    return total * count;
+}
+
+int64_t rt_array_alloc(int64_t bytes) {
+    if (bytes < 0 || bytes > kMaxElements * 8) {
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        bytes = 8;
+    }
+    block_header *h = calloc(1, sizeof(block_header) + (size_t)bytes);
+    if (h == NULL) {
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        static int64_t spare[2];
+        return (int64_t)(intptr_t)spare;
+    }
+    h->bytes = bytes;
+    h->tag = tag_of(h);
+    return (int64_t)(intptr_t)(h + 1);
+}
+
+/* String elements of a released block leak: the block does not know its element type. */
+void rt_erase_dynamic(int64_t *slot) {
+    if (slot == NULL) return;
+    block_header *h = header_of(*slot);
+    if (h != NULL) {
+        h->tag = 0;
+        free(h);
+    }
+    *slot = 0;
+}
+
+void rt_erase_array(int64_t block, int64_t bytes, int32_t strings) {
+    if (block == 0 || bytes <= 0) return;
+    if (strings) free_strings(elements(block), bytes / 8);
+    memset(elements(block), 0, (size_t)bytes);
+}
+
+void rt_array_fixed_init(int64_t block, int64_t count, int32_t width) {
+    if (block != 0 && width > 0) pad_empty(elements(block), count, width);
+}
+
+void *rt_far_alloc(int64_t bytes) {
+    void *p = bytes >= 0 ? calloc(1, (size_t)bytes + 1) : NULL;
+    if (p == NULL) rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+    return p;
+}
+
+/* A STATIC array keeps its block from one execution to the next; it grows when an execution
+ * asks for more elements than the block holds, keeping the elements it has. */
+void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
+    int64_t bytes = rt_array_total(total, 8);
+    block_header *h = header_of(*slot);
+    if (h == NULL) {
+        *slot = rt_array_alloc(bytes);
+    } else if (h->bytes < bytes) {
+        block_header *grown = realloc(h, sizeof(block_header) + (size_t)bytes);
+        if (grown == NULL) {
+            rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+            return;
+        }
+        memset((char *)(grown + 1) + grown->bytes, 0, (size_t)(bytes - grown->bytes));
+        grown->bytes = bytes;
+        grown->tag = tag_of(grown);
+        *slot = (int64_t)(intptr_t)(grown + 1);
+    }
+    if (width > 0) pad_empty(elements(*slot), total, width);
+}
+
+/* REDIM PRESERVE: the shape is announced one dimension at a time (old and new element count),
+ * then rt_array_reshape moves every element that lies in both shapes to its new place. */
+static struct {
+    int32_t count;
+    int64_t old_counts[MAX_SHAPE_DIMS];
+    int64_t new_counts[MAX_SHAPE_DIMS];
+} g_shape;
+
+void rt_array_reshape_dim(int64_t old_count, int64_t new_count) {
+    if (g_shape.count >= MAX_SHAPE_DIMS) return;
+    g_shape.old_counts[g_shape.count] = old_count < 0 ? 0 : old_count;
+    g_shape.new_counts[g_shape.count] = new_count < 0 ? 0 : new_count;
+    g_shape.count++;
+}
+
+/* The new linear index of old element `index`, or -1 when it lies outside the new shape. */
+static int64_t moved_index(int64_t index) {
+    int64_t target = 0, scale = 1;
+    for (int32_t d = g_shape.count - 1; d >= 0; --d) {
+        int64_t old_n = g_shape.old_counts[d];
+        int64_t i = old_n > 0 ? index % old_n : 0;
+        index = old_n > 0 ? index / old_n : 0;
+        if (i >= g_shape.new_counts[d]) return -1;
+        target += i * scale;
+        scale *= g_shape.new_counts[d];
+    }
+    return target;
+}
+
+int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
+    int64_t old_total = 1, new_total = 1;
+    for (int32_t d = 0; d < g_shape.count; ++d) {
+        old_total = rt_array_total(old_total, g_shape.old_counts[d]);
+        new_total = rt_array_total(new_total, g_shape.new_counts[d]);
+    }
+    int64_t block = rt_array_alloc(new_total * 8);
+    block_header *old = header_of(old_block);
+    if (old != NULL && old->bytes / 8 < old_total) old_total = old->bytes / 8;
+    if (old != NULL) {
+        int64_t *from = elements(old_block), *to = elements(block);
+        for (int64_t i = 0; i < old_total; ++i) {
+            int64_t j = moved_index(i);
+            if (j >= 0 && j < new_total) to[j] = from[i];
+            else if (strings) rt_string_free((char *)(intptr_t)from[i]);
+        }
+        rt_erase_dynamic(&old_block);
+    }
+    if (width > 0) pad_empty(elements(block), new_total, width);
+    g_shape.count = 0;
+    return block;
+}
+
+/* ---- Descriptors of whole arrays passed to procedures ----
+ * Fields of 8 bytes: the address of the caller's data slot, the dimension count, the
+ * temporary-slot flag, then lower bound and count of each dimension (read as int32). */
+
+typedef struct array_desc {
+    int64_t *slot;
+    int64_t dims;
+    int64_t temporary;
+    struct {
+        int32_t lower, pad0;
+        int32_t count, pad1;
+    } dim[];
+} array_desc;
+
+int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
+    int32_t room = dims > 4 ? dims : 4;
+    array_desc *d = calloc(1, sizeof(array_desc) + (size_t)room * 16);
+    if (d == NULL) {
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        return 0;
+    }
+    d->slot = slot;
+    d->dims = dims;
+    d->temporary = temporary;
+    return (int64_t)(intptr_t)d;
+}
+
+void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count) {
+    array_desc *a = (array_desc *)(intptr_t)desc;
+    if (a == NULL || d < 0 || d >= (a->dims > 4 ? a->dims : 4)) return;
+    a->dim[d].lower = lower;
+    a->dim[d].count = count;
+}
+
+void rt_arrdesc_free(int64_t desc) { free((void *)(intptr_t)desc); }
+
+/* ERASE of an array parameter: a block of the runtime is released and the array left with no
+ * elements; elements kept elsewhere (the stack slots of a small array) are cleared. */
+void rt_erase_param(int64_t desc) {
+    array_desc *a = (array_desc *)(intptr_t)desc;
+    if (a == NULL || a->slot == NULL) return;
+    if (header_of(*a->slot) != NULL) {
+        rt_erase_dynamic(a->slot);
+        for (int64_t d = 0; d < a->dims && d < 4; ++d) a->dim[d].count = 0;
+        return;
+    }
+    int64_t total = 1;
+    for (int64_t d = 0; d < a->dims && d < 4; ++d) total *= a->dim[d].count > 0 ? a->dim[d].count : 0;
+    if (*a->slot != 0) memset(elements(*a->slot), 0, (size_t)(total * 8));
+}

@@ -1,0 +1,54 @@
+/* INKEY$ and INPUT$(n): keys from the program window, or in redirected mode the bytes of
+ * standard input, which then never echo.
+ *
+ * INKEY$ never waits. Its result is not released by the program, so it is a shared string:
+ * CHR$'s one for a byte, one per scan code for CHR$(0) + scan code, NULL (the empty string) for
+ * no key. */
+#include "rt_internal.h"
+
+enum { MAX_INPUT_CHARS = 32767 };
+
+int rt_keyboard_poll(void) {
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_key_poll();
+    return rt_stdin_ready() ? rt_stdin_byte() : RT_KEY_NONE;
+}
+
+int rt_keyboard_wait(int edit_cursor) {
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_key_wait(edit_cursor);
+    return rt_stdin_byte();
+}
+
+char *rt_inkey(void) {
+    int key = rt_keyboard_poll();
+    if (key == RT_KEY_NONE) return NULL;
+    return key >= RT_KEY_EXTENDED ? rt_chr0(key - RT_KEY_EXTENDED) : rt_chr(key);
+}
+
+/* INPUT$(n) waits for n characters; an extended key counts as its two. Standard input that
+ * ends first is Input past end of file. The program does not release the result either, so it
+ * comes from the runtime's ring of such strings. */
+char *rt_input_chars(int32_t count) {
+    if (count < 1 || count > MAX_INPUT_CHARS) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return rt_str_unowned("", 0);
+    }
+    static int pending_scan = -1;
+    rt_text got = {0};
+    while (got.length < count) {
+        int key = pending_scan >= 0 ? pending_scan : rt_keyboard_wait(0);
+        pending_scan = -1;
+        if (key < 0) {
+            rt_raise_error(RT_ERR_INPUT_PAST_END);
+            break;
+        }
+        if (key >= RT_KEY_EXTENDED) {
+            rt_text_add_char(&got, '\0');
+            pending_scan = key - RT_KEY_EXTENDED;
+            continue;
+        }
+        rt_text_add_char(&got, (char)key);
+    }
+    char *s = rt_str_unowned(got.bytes, got.length);
+    rt_text_release(&got);
+    return s;
+}

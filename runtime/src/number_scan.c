@@ -1,0 +1,97 @@
+/* Whether text is one numeric constant, as a DATA item or an INPUT field must be to become a
+ * number: blanks around it, an optional sign, digits with at most one point, an exponent after
+ * E or D, and one type-suffix character (! # % & @); or &H hexadecimal, &O or & octal. Blank
+ * text is 0. The value is the correctly rounded double, infinite when the constant is beyond
+ * DOUBLE's range (the caller decides whether that is Overflow), and VAL's for &H and &O. */
+#include <stdlib.h>
+
+#include "rt_internal.h"
+
+/* msvcrt's strtod, not MinGW's C99 one, which needs start-up code (as in val.c). */
+#undef strtod
+
+typedef struct cursor {
+    const char *p, *end;
+} cursor;
+
+static int at(const cursor *c) { return c->p < c->end ? (unsigned char)*c->p : -1; }
+
+static int is_digit_of(int ch, int radix) {
+    if (ch >= '0' && ch <= '9') return ch - '0' < radix;
+    if (radix == 16) return (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
+    return 0;
+}
+
+static int digits(cursor *c, int radix) {
+    int n = 0;
+    while (is_digit_of(at(c), radix)) c->p++, n++;
+    return n;
+}
+
+static void skip_blanks(cursor *c) {
+    while (at(c) == ' ' || at(c) == '\t') c->p++;
+}
+
+static int radix_constant(cursor *c) {
+    c->p++; /* & */
+    int radix = 8;
+    int ch = at(c);
+    if (ch == 'H' || ch == 'h') radix = 16;
+    if (ch == 'H' || ch == 'h' || ch == 'O' || ch == 'o') c->p++;
+    if (digits(c, radix) == 0) return 0;
+    if (at(c) == '%' || at(c) == '&') c->p++;
+    return 1;
+}
+
+static int decimal_constant(cursor *c) {
+    if (at(c) == '+' || at(c) == '-') c->p++;
+    int count = digits(c, 10);
+    if (at(c) == '.') {
+        c->p++;
+        count += digits(c, 10);
+    }
+    if (count == 0) return 0;
+    int ch = at(c);
+    if (ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd') {
+        c->p++;
+        if (at(c) == '+' || at(c) == '-') c->p++;
+        if (digits(c, 10) == 0) return 0;
+    }
+    ch = at(c);
+    if (ch == '!' || ch == '#' || ch == '%' || ch == '&' || ch == '@') c->p++;
+    return 1;
+}
+
+static double decimal_value(const char *start, const char *stop) {
+    rt_text clean = {0};
+    for (const char *p = start; p < stop; ++p) {
+        char ch = *p;
+        if (ch == '!' || ch == '#' || ch == '%' || ch == '&' || ch == '@') break;
+        rt_text_add_char(&clean, ch == 'D' || ch == 'd' ? 'e' : ch);
+    }
+    rt_text_add_char(&clean, '\0');
+    double value = clean.bytes ? strtod(clean.bytes, NULL) : 0.0;
+    rt_text_release(&clean);
+    return value;
+}
+
+int rt_number_text(const char *text, int64_t length, double *value) {
+    cursor c = {text, text + length};
+    skip_blanks(&c);
+    *value = 0.0;
+    if (c.p == c.end) return 1;
+    const char *start = c.p;
+    int radix = at(&c) == '&';
+    int ok = radix ? radix_constant(&c) : decimal_constant(&c);
+    const char *stop = c.p;
+    skip_blanks(&c);
+    if (!ok || c.p != c.end) return 0;
+    if (!radix) {
+        *value = decimal_value(start, stop);
+        return 1;
+    }
+    char *copy = rt_str_from_bytes(start, stop - start);
+    *value = rt_val(copy);
+    rt_string_free(copy);
+    return 1;
+}

@@ -1,0 +1,178 @@
+/* LOCATE, COLOR, CLS, WIDTH and VIEW PRINT on the text screen.
+ *
+ * Operands arrive 1-based as the program wrote them; 0 for a row or column, and -1 for a
+ * cursor operand, mean "left out": that setting stays. A value the screen cannot take is an
+ * Illegal function call and changes nothing. In redirected mode the screen is kept all the same
+ * (for the screen dump), but the output's own column is not moved: the file holds only what was
+ * written. */
+#include <string.h>
+
+#include "rt_internal.h"
+
+enum { MAX_FOREGROUND = 31, MAX_BACKGROUND = 15, MAX_SCAN_LINE = 31 };
+
+static int illegal(void) {
+    rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+    return 0;
+}
+
+static void changed(void) {
+    rt_screen_sync_console();
+    rt_show_screen(0);
+}
+
+static int in_range(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+void rt_locate(int32_t row, int32_t column) {
+    rt_screen *s = rt_screen_state();
+    if (!in_range(row, 0, s->rows) || !in_range(column, 0, s->cols)) {
+        illegal();
+        return;
+    }
+    rt_screen_move(row ? row - 1 : s->row, column ? column - 1 : (s->col < s->cols ? s->col : s->cols - 1));
+    changed();
+}
+
+void rt_locate_cursor3(int32_t cursor, int32_t start, int32_t stop) {
+    rt_screen *s = rt_screen_state();
+    if (!in_range(cursor, -1, 1) || !in_range(start, -1, MAX_SCAN_LINE) || !in_range(stop, -1, MAX_SCAN_LINE)) {
+        illegal();
+        return;
+    }
+    if (cursor >= 0) s->cursor_visible = cursor;
+    if (start >= 0) s->cursor_start = start;
+    if (stop >= 0) s->cursor_stop = stop;
+    s->changes++;
+    changed();
+}
+
+/* Foreground 0-15, or 16-31 for the same colours blinking; background 0-7 (8-15 show as 0-7:
+ * the text screen has eight background colours). */
+static void set_colors(int32_t foreground, int32_t background) {
+    rt_screen *s = rt_screen_state();
+    int32_t fg = foreground >= 0 ? foreground : ((s->attr >> 3) & 16) | (s->attr & 15);
+    int32_t bg = background >= 0 ? background : (s->attr >> 4) & 7;
+    if (!in_range(fg, 0, MAX_FOREGROUND) || !in_range(bg, 0, MAX_BACKGROUND)) {
+        illegal();
+        return;
+    }
+    s->attr = rt_screen_attr_byte(fg, bg);
+}
+
+void rt_color(int32_t foreground, int32_t background) { set_colors(foreground, background); }
+
+/* The border of a CGA screen has no counterpart in a window; it is checked and otherwise left. */
+void rt_color_border(int32_t foreground, int32_t background, int32_t border) {
+    if (!in_range(border, 0, 15)) {
+        illegal();
+        return;
+    }
+    set_colors(foreground, background);
+}
+
+void rt_color_fg_only(int32_t foreground) {
+    if (foreground < 0) illegal();
+    else set_colors(foreground, -1);
+}
+
+void rt_color_bg_only(int32_t background) {
+    if (background < 0) illegal();
+    else set_colors(-1, background);
+}
+
+void rt_cls(void) {
+    rt_screen_clear_view(rt_screen_state()->attr);
+    changed();
+}
+
+/* CLS , colour: the viewport cleared in that background colour. */
+void rt_cls_color(int64_t color) {
+    rt_screen *s = rt_screen_state();
+    if (color < 0 || color > MAX_BACKGROUND) {
+        illegal();
+        return;
+    }
+    rt_screen_clear_view((uint8_t)((s->attr & 0x8F) | ((color & 7) << 4)));
+    changed();
+}
+
+/* WIDTH 40 or 80 columns and 25, 43 or 50 lines, as the text screen of a VGA offers them; a
+ * change clears the screen and ends VIEW PRINT. */
+void rt_width_console(int32_t columns, int32_t lines) {
+    rt_screen *s = rt_screen_state();
+    int32_t cols = columns ? columns : s->cols;
+    int32_t rows = lines ? lines : s->rows;
+    if ((cols != 40 && cols != 80) || (rows != 25 && rows != 43 && rows != 50)) {
+        illegal();
+        return;
+    }
+    uint8_t attr = s->attr;
+    s->cols = cols;
+    s->rows = rows;
+    s->view_top = 0;
+    s->view_bottom = rows - 1;
+    rt_screen_clear_view(attr);
+    rt_console()->width = cols;
+    changed();
+}
+
+/* WIDTH #n: no file is ever open here. */
+void rt_width_file(int32_t file, int32_t columns) {
+    (void)file;
+    (void)columns;
+    rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
+}
+
+/* A device name as WIDTH takes it: "LPT1:" or "SCRN:", in any case, the colon optional. */
+static int is_device(const char *name, const char *device) {
+    const char *text = rt_str_text(name);
+    int32_t length = rt_str_length(name);
+    int32_t want = (int32_t)strlen(device);
+    if (length == want + 1 && text[want] == ':') length = want;
+    if (length != want) return 0;
+    for (int32_t i = 0; i < want; ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z') c = (char)(c - 32);
+        if (c != device[i]) return 0;
+    }
+    return 1;
+}
+
+/* WIDTH "LPT1:", n sets the printer's line width; WIDTH "SCRN:", n the screen's columns.
+ * There are no serial ports. */
+void rt_width_device(const char *device, int32_t width) {
+    if (is_device(device, "LPT1")) rt_lprint_set_width(width);
+    else if (is_device(device, "SCRN")) rt_width_console(width, 0);
+    else if (is_device(device, "COM1") || is_device(device, "COM2")) rt_raise_error(RT_ERR_DEVICE_UNAVAILABLE);
+    else rt_raise_error(RT_ERR_BAD_FILE_NAME);
+}
+
+/* The drawing colours that graphics statements start from; the text screen does not use them. */
+static int32_t g_draw_foreground = 15, g_draw_background = 0;
+
+void rt_gfx_color(int32_t foreground, int32_t background) {
+    g_draw_foreground = foreground;
+    g_draw_background = background;
+}
+
+void rt_gfx_color_fg(int32_t foreground) { g_draw_foreground = foreground; }
+
+void rt_gfx_color_bg(int32_t background) { g_draw_background = background; }
+
+/* VIEW PRINT top TO bottom limits scrolling and CLS to those rows; without rows it ends. The
+ * cursor goes to the viewport's first row. */
+void rt_view_print(int32_t top, int32_t bottom) {
+    rt_screen *s = rt_screen_state();
+    if (top == 0 && bottom == 0) {
+        top = 1;
+        bottom = s->rows;
+    }
+    if (!in_range(top, 1, s->rows) || !in_range(bottom, top, s->rows)) {
+        illegal();
+        return;
+    }
+    s->view_top = top - 1;
+    s->view_bottom = bottom - 1;
+    rt_screen_move(s->view_top, 0);
+    changed();
+}

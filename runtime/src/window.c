@@ -1,0 +1,227 @@
+/* The program window: the text screen in an SDL2 window, and the keyboard behind it.
+ *
+ * The window opens at start-up when output is not redirected. Output only marks the screen as
+ * changed; the window redraws at most once a frame while the program prints, and at once when
+ * it waits for a key, so that a program printing many lines is not slowed down by drawing.
+ * While waiting, the window keeps blinking text and the cursor alive. Keys are queued as they
+ * arrive, whether or not the program is reading, for INKEY$, INPUT$ and the line editor.
+ * Closing the window ends the program. In redirected mode there is no window and no key. */
+#define SDL_MAIN_HANDLED
+#include <SDL2/SDL.h>
+#include <string.h>
+#include <windows.h>
+
+#include "rt_internal.h"
+
+enum {
+    FRAME_MS = 16, BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64,
+    PIXELS = RT_SCREEN_MAX_ROWS * RT_CELL_HEIGHT * RT_SCREEN_MAX_COLS * RT_CELL_WIDTH
+};
+
+static struct {
+    SDL_Window *window;
+    SDL_Renderer *renderer;
+    SDL_Texture *texture;
+    int32_t texture_cols, texture_rows;
+    uint32_t shown_changes;
+    uint32_t shown_at;
+    int shown_phase;
+    int keys[KEY_QUEUE];
+    int key_head, key_count;
+    uint32_t pixels[PIXELS];
+} g_win;
+
+/* The EXE's name without folder and extension, as the window's title. */
+static void program_title(char *title, DWORD size) {
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(NULL, path, sizeof path);
+    if (n == 0 || n >= sizeof path) n = 0;
+    path[n] = '\0';
+    const char *name = path;
+    for (const char *p = path; *p; ++p)
+        if (*p == '\\' || *p == '/') name = p + 1;
+    strncpy(title, *name ? name : "TarselBASIC", size - 1);
+    title[size - 1] = '\0';
+    char *dot = strrchr(title, '.');
+    if (dot && dot != title) *dot = '\0';
+}
+
+int rt_window_open(void) {
+    char title[MAX_PATH];
+    program_title(title, sizeof title);
+    SDL_SetMainReady();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 0;
+    const rt_screen *s = rt_screen_state();
+    int width = s->cols * RT_CELL_WIDTH, height = s->rows * RT_CELL_HEIGHT;
+    g_win.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE);
+    if (g_win.window) g_win.renderer = SDL_CreateRenderer(g_win.window, -1, 0);
+    if (!g_win.renderer) {
+        rt_window_close();
+        return 0;
+    }
+    SDL_StartTextInput();
+    g_win.shown_changes = s->changes - 1;
+    rt_show_screen(1);
+    return 1;
+}
+
+void rt_window_close(void) {
+    if (g_win.texture) SDL_DestroyTexture(g_win.texture);
+    if (g_win.renderer) SDL_DestroyRenderer(g_win.renderer);
+    if (g_win.window) SDL_DestroyWindow(g_win.window);
+    g_win.texture = NULL;
+    g_win.renderer = NULL;
+    g_win.window = NULL;
+    SDL_Quit();
+}
+
+/* A texture of the screen's size; WIDTH changes it. */
+static int fit_texture(const rt_screen *s) {
+    if (g_win.texture && g_win.texture_cols == s->cols && g_win.texture_rows == s->rows) return 1;
+    if (g_win.texture) SDL_DestroyTexture(g_win.texture);
+    int width = s->cols * RT_CELL_WIDTH, height = s->rows * RT_CELL_HEIGHT;
+    g_win.texture = SDL_CreateTexture(g_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      width, height);
+    g_win.texture_cols = s->cols;
+    g_win.texture_rows = s->rows;
+    SDL_RenderSetLogicalSize(g_win.renderer, width, height);
+    return g_win.texture != NULL;
+}
+
+static void present(int cursor_on) {
+    const rt_screen *s = rt_screen_state();
+    if (!fit_texture(s)) return;
+    uint32_t now = SDL_GetTicks();
+    rt_screen_render(g_win.pixels, (now / BLINK_MS) % 2 == 0, cursor_on);
+    SDL_UpdateTexture(g_win.texture, NULL, g_win.pixels, s->cols * RT_CELL_WIDTH * (int)sizeof(uint32_t));
+    SDL_SetRenderDrawColor(g_win.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_win.renderer);
+    SDL_RenderCopy(g_win.renderer, g_win.texture, NULL, NULL);
+    SDL_RenderPresent(g_win.renderer);
+    g_win.shown_changes = s->changes;
+    g_win.shown_at = now;
+}
+
+static void queue_key(int key) {
+    if (g_win.key_count == KEY_QUEUE) return;
+    g_win.keys[(g_win.key_head + g_win.key_count++) % KEY_QUEUE] = key;
+}
+
+static int unicode_to_cp437(uint32_t u) {
+    if (u >= 32 && u < 127) return (int)u;
+    for (int b = 128; b < 256; ++b)
+        if (cp437_unicode[b] == u) return b;
+    return -1;
+}
+
+/* Typed text arrives as UTF-8; characters code page 437 lacks are dropped. */
+static void queue_text(const char *utf8) {
+    const unsigned char *p = (const unsigned char *)utf8;
+    while (*p) {
+        uint32_t u = *p++;
+        int extra = u >= 0xF0 ? 3 : u >= 0xE0 ? 2 : u >= 0xC0 ? 1 : 0;
+        u &= extra ? 0x3Fu >> extra : 0x7Fu;
+        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra) u = (u << 6) | (*p++ & 0x3Fu);
+        int code = unicode_to_cp437(u);
+        if (code >= 0) queue_key(code);
+    }
+}
+
+/* The PC's scan codes of the keys that INKEY$ gives as CHR$(0) + scan code. */
+static int scan_code(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_UP: return 72;
+    case SDLK_DOWN: return 80;
+    case SDLK_LEFT: return 75;
+    case SDLK_RIGHT: return 77;
+    case SDLK_HOME: return 71;
+    case SDLK_END: return 79;
+    case SDLK_PAGEUP: return 73;
+    case SDLK_PAGEDOWN: return 81;
+    case SDLK_INSERT: return 82;
+    case SDLK_DELETE: return 83;
+    case SDLK_F11: return 133;
+    case SDLK_F12: return 134;
+    default: return key >= SDLK_F1 && key <= SDLK_F10 ? 59 + (int)(key - SDLK_F1) : -1;
+    }
+}
+
+/* Keys that produce no text: line keys, control combinations and the extended keys. */
+static void queue_keydown(const SDL_KeyboardEvent *k) {
+    SDL_Keycode key = k->keysym.sym;
+    int scan = scan_code(key);
+    if (scan >= 0) queue_key(RT_KEY_EXTENDED + scan);
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) queue_key(13);
+    else if (key == SDLK_BACKSPACE) queue_key(8);
+    else if (key == SDLK_TAB) queue_key(9);
+    else if (key == SDLK_ESCAPE) queue_key(27);
+    else if ((k->keysym.mod & KMOD_CTRL) && key >= SDLK_a && key <= SDLK_z) queue_key((int)(key - SDLK_a) + 1);
+}
+
+static void handle_event(const SDL_Event *e) {
+    switch (e->type) {
+    case SDL_QUIT: rt_exit(0); break;
+    case SDL_KEYDOWN: queue_keydown(&e->key); break;
+    case SDL_TEXTINPUT: queue_text(e->text.text); break;
+    case SDL_WINDOWEVENT: g_win.shown_changes--; break; /* exposed or resized: draw again */
+    default: break;
+    }
+}
+
+static void pump_events(void) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle_event(&e);
+}
+
+/* Blinking text and the cursor have phases of their own; a redraw is due when the screen or a
+ * phase changed, and at most once a frame unless `now`. */
+static void present_if_due(int now, int edit_cursor) {
+    const rt_screen *s = rt_screen_state();
+    uint32_t ticks = SDL_GetTicks();
+    int cursor_on = (edit_cursor || s->cursor_visible) && (ticks / CURSOR_BLINK_MS) % 2 == 0;
+    int phase = (int)((ticks / BLINK_MS) % 2) * 2 + cursor_on;
+    if (s->changes == g_win.shown_changes && phase == g_win.shown_phase) return;
+    if (!now && ticks - g_win.shown_at < FRAME_MS) return;
+    present(cursor_on);
+    g_win.shown_phase = phase;
+}
+
+void rt_show_screen(int now) {
+    if (!g_win.window) return;
+    pump_events();
+    present_if_due(now, 0);
+}
+
+static int take_key(void) {
+    if (g_win.key_count == 0) return RT_KEY_NONE;
+    int key = g_win.keys[g_win.key_head];
+    g_win.key_head = (g_win.key_head + 1) % KEY_QUEUE;
+    g_win.key_count--;
+    return key;
+}
+
+int rt_key_poll(void) {
+    if (!g_win.window) return RT_KEY_NONE;
+    rt_show_screen(0);
+    return take_key();
+}
+
+int rt_key_wait(int edit_cursor) {
+    if (!g_win.window) return RT_KEY_NONE;
+    for (;;) {
+        pump_events();
+        int key = take_key();
+        if (key != RT_KEY_NONE) return key;
+        present_if_due(1, edit_cursor);
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, WAIT_MS)) handle_event(&e);
+    }
+}
+
+void rt_hold_screen(void) {
+    if (!g_win.window) return;
+    g_win.key_count = 0;
+    rt_key_wait(0);
+}

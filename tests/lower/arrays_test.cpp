@@ -1,0 +1,82 @@
+// Whole arrays passed to procedures: the descriptor the caller builds and the bounds it reads
+// back, on arrays declared by a lowered program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lower_fixture.h"
+
+using lower_test::Lowered;
+
+namespace {
+
+size_t count_calls(const std::vector<std::string>& code, const std::string& routine) {
+    return static_cast<size_t>(std::count_if(code.begin(), code.end(), [&](const std::string& line) {
+        return line.find("call") != std::string::npos && line.find(routine) != std::string::npos;
+    }));
+}
+
+// Positions the builder in a fresh block of the program function, after everything lowered.
+void probe_block(Lowered& l) {
+    ts::ir::Function* fn = l.function("main");
+    l.lowerer->builder.set_current_function(fn);
+    l.lowerer->builder.set_current_block(fn->create_block("probe"));
+}
+
+TEST(ArrayArguments, DescribeEachArrayAndReadBackTheBoundsOfItsOwnSlot) {
+    Lowered l("DIM A(2, 3)\nN = 5\nREDIM B(N, 4, 1, 1, 1)\n");
+    probe_block(l);
+    std::vector<BasicLowerer::ArrayArgTmp> temps;
+    ts::ast::FunctionCallExpr small, dynamic;
+    small.name = "a";
+    dynamic.name = "B";
+    l.lowerer->build_array_arg(&small, temps);
+    l.lowerer->build_array_arg(&dynamic, temps);
+    ASSERT_EQ(temps.size(), 2u);
+    EXPECT_EQ(temps[0].key, "");  // element stack slots pass a temporary slot: nothing comes back
+    EXPECT_EQ(temps[0].ndims, 0);
+    EXPECT_EQ(temps[1].key, "B");
+    EXPECT_EQ(temps[1].ndims, 4);  // five dimensions, four described
+    l.lowerer->finish_array_args(temps);
+    EXPECT_TRUE(temps.empty());
+    auto code = l.code("main", "probe");
+    EXPECT_EQ(count_calls(code, "rt_arrdesc_new"), 2u);
+    EXPECT_EQ(count_calls(code, "rt_arrdesc_dim"), 6u);
+    EXPECT_EQ(count_calls(code, "rt_arrdesc_free"), 2u);
+    EXPECT_EQ(l.lowerer->error_count, 0);
+}
+
+TEST(ArrayArguments, ANameThatIsNoArrayIsAnErrorAtTheArgument) {
+    Lowered l("X = 1\n");
+    probe_block(l);
+    std::vector<BasicLowerer::ArrayArgTmp> temps;
+    ts::ast::IdentifierExpr x("X");
+    x.span.start.line = 7;
+    x.span.start.column = 12;
+    testing::internal::CaptureStderr();
+    l.lowerer->build_array_arg(&x, temps);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(l.lowerer->error_count, 1);
+    EXPECT_NE(errors.find("Array expected at 7:12"), std::string::npos) << errors;
+    EXPECT_TRUE(temps.empty());
+}
+
+TEST(ArrayArguments, AWholeArrayIsNoScalarArgument) {
+    Lowered l("DIM A(3)\n");
+    probe_block(l);
+    ts::ast::FunctionCallExpr whole, element;
+    whole.name = "A";
+    element.name = "A";
+    auto one = std::make_unique<ts::ast::LiteralExpr>();
+    one->value.kind = ts::lexer::NumericValue::Integer;
+    one->value.int_value = 1;
+    element.arguments.push_back(std::move(one));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(l.lowerer->callstmt_array_arg_ptr(&whole));
+    EXPECT_TRUE(l.lowerer->callstmt_array_arg_ptr(&element));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(l.lowerer->error_count, 1);
+    EXPECT_TRUE(l.lowerer->pending_array_subscripted);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Console input, the text-screen statements and DATA/READ/RESTORE: the runtime calls each
+// statement makes, in order, and the DATA index.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lower_fixture.h"
+
+using lower_test::Config;
+using lower_test::Lowered;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+bool bookkeeping(const std::string& line) {
+    return line.find("rt_src_line") != std::string::npos || line.find("rt_update_line") != std::string::npos ||
+           line.find("alloca") != std::string::npos || line.rfind("store 0, %var_", 0) == 0 ||
+           line == "call @rt_end" || line == "ret 0";
+}
+
+// The main body's instructions without line reports, variable set-up and the program's end.
+Lines body(const Lowered& l) {
+    Lines out;
+    for (const std::string& line : l.code("main", "main_body"))
+        if (!bookkeeping(line)) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+TEST(InputStatement, PromptsNotesEachTargetAndReadsAtTheEnd) {
+    Lowered l("INPUT \"Name\", N$, A%\nINPUT; X#\n");
+    ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
+    Lines code = body(l);
+    Lines want = {"call @rt_input_prompt, \"Name\", 0", "%old_str = load %var_n$", "call @rt_string_free, %old_str"};
+    ASSERT_GE(code.size(), 12u);
+    EXPECT_EQ(Lines(code.begin(), code.begin() + 3), want);
+    EXPECT_NE(std::find(code.begin(), code.end(), "call @rt_input_same_line"), code.end());
+    EXPECT_EQ(std::count_if(code.begin(), code.end(),
+                            [](const std::string& s) { return s.find("call @rt_input_done") == 0; }), 2);
+}
+
+TEST(InputStatement, LineInputStoresTheNewLineBeforeReleasingTheOld) {
+    Lowered l("LINE INPUT \"Say: \"; S$\n");
+    ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
+    Lines code = body(l);
+    auto at = [&](const std::string& prefix) {
+        return std::find_if(code.begin(), code.end(), [&](const std::string& s) { return s.find(prefix) == 0; }) -
+               code.begin();
+    };
+    EXPECT_LT(at("call @rt_input_prompt"), at("%ln = call @rt_line_input_console"));
+    EXPECT_LT(at("%ln = call"), at("store %ln"));
+    EXPECT_LT(at("store %ln"), at("call @rt_string_free"));
+}
+
+TEST(InputStatement, ANumberTargetOfLineInputIsATypeMismatch) {
+    Lowered l("LINE INPUT N\n");
+    EXPECT_EQ(l.lowerer->error_count, 1);
+    EXPECT_NE(l.errors.find("Type mismatch at 1:12"), std::string::npos) << l.errors;
+}
+
+TEST(ScreenStatements, OmittedOperandsPassFixedValues) {
+    struct Case {
+        const char* source;
+        Lines calls;
+    } cases[] = {
+        {"LOCATE\n", {"call @rt_locate, 0, 0"}},
+        {"LOCATE , , 1\n", {"call @rt_locate, 0, 0", "call @rt_locate_cursor3, 1, -1, -1"}},
+        {"COLOR 14\n", {"call @rt_color_fg_only, 14", "call @rt_gfx_color_fg, 14"}},
+        {"COLOR , 1\n", {"call @rt_color_bg_only, 1", "call @rt_gfx_color_bg, 1"}},
+        {"COLOR 15, 1, 4\n", {"call @rt_color_border, 15, 1, 4", "call @rt_gfx_color, 15, 1"}},
+        {"CLS 2\n", {"call @rt_cls"}},
+        {"WIDTH , 50\n", {"call @rt_width_console, 0, 50"}},
+        {"VIEW PRINT 2 TO 20\n", {"call @rt_view_print, 2, 20"}},
+        {"VIEW PRINT\n", {"call @rt_view_print, 0, 0"}},
+    };
+    for (const Case& c : cases) {
+        Lowered l(c.source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << c.source << l.errors;
+        EXPECT_EQ(body(l), c.calls) << c.source;
+    }
+}
+
+TEST(ScreenStatements, AStringWhereANumberBelongsIsATypeMismatch) {
+    Lowered l("LOCATE \"a\"\n");
+    EXPECT_EQ(l.lowerer->error_count, 1);
+    EXPECT_NE(l.errors.find("Type mismatch at 1:8"), std::string::npos) << l.errors;
+}
+
+TEST(DataIndex, LinesLabelsAndProceduresIndexTheFirstItemAtOrAfterThem) {
+    Lowered l("100 DATA 1, \"a,b\", 3\n200 DATA 4\nhere: PRINT\nDATA 5\nIF 1 THEN\nDATA 9\nEND IF\n");
+    const auto& index = l.lowerer->data_index;
+    EXPECT_EQ(index.at("100"), 0);
+    EXPECT_EQ(index.at("200"), 3);
+    EXPECT_EQ(index.at("here"), 4);
+    EXPECT_EQ(index.at("HERE"), 4);
+}
+
+TEST(DataStatements, ItemsArePushedAsTextAndRestoreUsesTheIndex) {
+    Lowered l("RESTORE Later\nREAD A$, B%\nRESTORE 999\nRESTORE nowhere\nDATA x\nlater:\nDATA 7\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    EXPECT_NE(l.errors.find("Warning: RESTORE nowhere: label not in DATA index -- restoring to start"),
+              std::string::npos) << l.errors;
+    Lines entry = l.code("main", "entry");
+    EXPECT_NE(std::find(entry.begin(), entry.end(), "call @rt_data_push, \"x\""), entry.end());
+    EXPECT_NE(std::find(entry.begin(), entry.end(), "call @rt_data_push, \"7\""), entry.end());
+    Lines code = body(l);
+    ASSERT_GE(code.size(), 3u);
+    EXPECT_EQ(code[0], "call @rt_restore_to, 1");
+    EXPECT_EQ(code[1], "%rds = call @rt_read_str");
+    EXPECT_NE(std::find(code.begin(), code.end(), "%rdi = call @rt_read_int"), code.end());
+    EXPECT_NE(std::find(code.begin(), code.end(), "call @rt_restore"), code.end());
+}
+
+TEST(DataStatements, AModuleReadsThroughItsOwnPosition) {
+    Config module;
+    module.module_mode = true;
+    module.init_symbol = "TSL6_MODINIT_m";
+    Lowered l("READ A\nDATA 1\n", module);
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    std::string listing = l.listing();
+    for (const char* name : {"%data_saved = call @rt_data_pos", "%data_mine = load", "%rdd = call @rt_read_double",
+                             "%data_now = call @rt_data_pos", "store %data_now"})
+        EXPECT_NE(listing.find(name), std::string::npos) << name;
+}
+
+namespace {
+
+// A STRING * 20 variable S$ in a function of its own, as DIM makes one, and the code a statement
+// lowers to there.
+class FixedLengthTarget : public testing::Test {
+protected:
+    void SetUp() override {
+        BasicLowerer& lw = *l.lowerer;
+        ts::ir::Function* fn = l.module.create_function("probe", ts::ir::IrType::get_int32());
+        lw.builder.set_current_function(fn);
+        lw.builder.set_current_block(fn->create_block("entry"));
+        lw.var_init_block = lw.builder.current_block;
+        lw.var_init_index = 0;
+        auto type = ts::ir::IrType::get_string();
+        lw.variables[lw.var_key("S$", ts::lexer::TypeSuffix::String)] =
+            BasicLowerer::Var{l.module.create_global("fixed_s", type), type, 20};
+    }
+    static std::unique_ptr<ts::ast::IdentifierExpr> s() {
+        return std::make_unique<ts::ast::IdentifierExpr>("S$", ts::lexer::TypeSuffix::String);
+    }
+    Lines code() const {
+        Lines out;
+        for (const std::string& line : l.code("probe", "entry"))
+            if (line.find("alloca") == std::string::npos && line.rfind("store 0, %fix_in", 0) != 0) out.push_back(line);
+        return out;
+    }
+    Lowered l{""};
+};
+
+}  // namespace
+
+// The buffer is never released nor replaced: the line is copied into it, then released.
+TEST_F(FixedLengthTarget, LineInputCopiesTheLineIntoTheBuffer) {
+    auto stmt = lower_test::make_stmt<ts::ast::LineInputStmt>();
+    stmt->variable_name = "S$";
+    stmt->variable = s();
+    l.lowerer->lower_line_input(stmt.get());
+    EXPECT_EQ(code(), (Lines{"%ln = call @rt_line_input_console", "%fix_buf = load %fixed_s",
+                             "call @rt_str_fixed_assign, %fix_buf, 20, %ln", "call @rt_string_free, %ln"}));
+}
+
+TEST_F(FixedLengthTarget, InputReadsIntoATemporaryCopiedInAfterTheReply) {
+    auto stmt = lower_test::make_stmt<ts::ast::InputStmt>();
+    stmt->names = {"S$"};
+    stmt->targets.push_back(s());
+    l.lowerer->lower_input(stmt.get());
+    EXPECT_EQ(code(), (Lines{"call @rt_input_prompt, \"\", 1", "%fix_buf = load %fixed_s",
+                             "%fix_now = call @rt_fixed_to_str, %fix_buf, 20", "store %fix_now, %fix_in",
+                             "%inp_addr = getelementptr %fix_in, 0", "call @rt_input_string, %inp_addr",
+                             "call @rt_input_done", "%fix_new = load %fix_in",
+                             "call @rt_str_fixed_assign, %fix_buf, 20, %fix_new", "call @rt_string_free, %fix_new"}));
+}
+
+TEST_F(FixedLengthTarget, ReadCopiesTheItemIntoTheBuffer) {
+    auto stmt = lower_test::make_stmt<ts::ast::ReadStmt>();
+    stmt->names = {"S$"};
+    stmt->targets.push_back(s());
+    l.lowerer->lower_read(stmt.get());
+    EXPECT_EQ(code(), (Lines{"%rds = call @rt_read_str", "%fix_buf = load %fixed_s",
+                             "call @rt_str_fixed_assign, %fix_buf, 20, %rds", "call @rt_string_free, %rds"}));
+}

@@ -1,0 +1,122 @@
+// Procedures: assembler-safe names, signatures of SUBs, FUNCTIONs and DECLAREs, the BYREF
+// synchronisation around calls, and the scope each body starts from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lower/asm_safe_names.h"
+#include "lower_fixture.h"
+
+using lower_test::Lowered;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+size_t count_containing(const Lowered& l, const std::string& fn, const std::string& text) {
+    size_t n = 0;
+    for (const auto& b : l.function(fn)->blocks)
+        for (const auto& inst : b->instructions)
+            if (lower_test::describe(*inst).find(text) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(AsmSafeProcName, ReservedWordsAndRegistersGetTheSuffix) {
+    for (const char* name : {"Section", "eax", "Rip", "R8", "r15d", "R10W", "R12B", "xmm31", "St7", "mm0", "cr15",
+                             "DR7", "k7", "R08", "AX"})
+        EXPECT_EQ(asm_safe_proc_name(name), std::string(name) + "_ts") << name;
+    for (const char* name : {"R16", "R7", "R8X", "XMM32", "ST8", "K8", "CR16", "R", "XMM", "MMX", "AX%", "Total"})
+        EXPECT_EQ(asm_safe_proc_name(name), name) << name;
+}
+
+TEST(SubFnKey, DropsTrailingSuffixesAndUpperCases) {
+    EXPECT_EQ(BasicLowerer::sub_fn_key("Total$"), "TOTAL");
+    EXPECT_EQ(BasicLowerer::sub_fn_key("count~%%"), "COUNT");
+    EXPECT_EQ(BasicLowerer::sub_fn_key("a$b"), "A$B");
+}
+
+TEST(ProcSignatures, EachDeclarationTakesItsShape) {
+    Lowered l("DECLARE SUB Other (a, b$)\n"
+              "DECLARE SUB Dll ALIAS \"TSL6P_Dll\" (x)\n"
+              "DECLARE SUB Native (BYVAL x AS INTEGER)\n"
+              "DECLARE FUNCTION Count& LIB \"kern\" (n AS LONG)\n"
+              "DECLARE SUB Interrupt (n)\n"
+              "DECLARE SUB Own (q)\n"
+              "SUB Own (q)\nEND SUB\n"
+              "FUNCTION Half! (x AS DOUBLE)\nEND FUNCTION\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    BasicLowerer& low = *l.lowerer;
+    ts::ir::Function* other = low.find_user_proc("Other");
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->is_external && low.is_basic_proc(other));
+    EXPECT_TRUE(other->params[0]->holds_address);
+    EXPECT_EQ(low.param_type("Other", 1)->kind, ts::ir::IrTypeKind::String);
+    EXPECT_EQ(low.find_user_proc("Dll")->name, "TSL6P_Dll");
+    EXPECT_FALSE(low.is_basic_proc(low.find_user_proc("Native")));
+    ts::ir::Function* count = low.find_user_proc("Count");
+    EXPECT_EQ(count->name, "Count");
+    EXPECT_EQ(count->type->kind, ts::ir::IrTypeKind::Int64);
+    EXPECT_EQ(low.library_functions.count(count), 1u);
+    EXPECT_EQ(low.link_libraries, (std::vector<std::string>{"kern"}));
+    EXPECT_FALSE(low.is_basic_proc(low.find_user_proc("INTERRUPT")));
+    EXPECT_FALSE(low.find_user_proc("Own")->is_external);
+    EXPECT_EQ(low.find_user_proc("Half")->type->kind, ts::ir::IrTypeKind::Float);
+    EXPECT_EQ(low.function_suffixes.at("HALF"), '!');
+}
+
+TEST(ProcSignatures, ProcedureNamedLikeARegisterGetsASafeSymbol) {
+    Lowered l("SUB eax\nEND SUB\neax\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    EXPECT_TRUE(l.function("eax_ts"));
+}
+
+TEST(ProcBodies, EmptySubHasEntryExitAndDispatch) {
+    Lowered l("SUB S\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    EXPECT_EQ(l.block_names("S"), (Lines{"entry", "sub_exit", "gosub_dispatch"}));
+    EXPECT_EQ(l.code("S", "entry"), (Lines{"br label %sub_exit"}));
+    EXPECT_EQ(l.code("S", "sub_exit"), (Lines{"ret "}));
+}
+
+// Each changed parameter goes back before the call of a BASIC procedure and every one is read
+// again after it; runtime routines need neither.
+TEST(ByrefSync, ThreeParametersAroundOneProcedureCall) {
+    Lowered l("SUB P (a, b, c)\nPRINT a\nQ\nEND SUB\nSUB Q\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    // three before the call of Q, three at the exit
+    EXPECT_EQ(count_containing(l, "P", "call @rt_bytes_differ"), 6u);
+    EXPECT_EQ(count_containing(l, "P", "%si_val = load"), 3u);
+    EXPECT_EQ(count_containing(l, "Q", "rt_bytes_differ"), 0u);
+}
+
+TEST(ByrefSync, ByvalAndDefFnParametersAreNeverCopiedOut) {
+    Lowered l("DEF FNa (x) = x + 1\nSUB P (BYVAL v)\nv = 2\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    EXPECT_EQ(count_containing(l, "P", "rt_bytes_differ"), 0u);
+    EXPECT_EQ(count_containing(l, "FNa", "rt_bytes_differ"), 0u);
+}
+
+TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIds) {
+    Lowered l("GOSUB 10\nEND\n10 RETURN\nSUB A\nGOSUB X\nEXIT SUB\nX: RETURN\nEND SUB\n"
+              "SUB B\nGOSUB Y\nEXIT SUB\nY: RETURN\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    for (const char* fn : {"A", "B"})
+        EXPECT_EQ(count_containing(l, fn, "call @rt_gosub_push, 1"), 1u) << fn;
+    EXPECT_EQ(count_containing(l, "main", "call @rt_gosub_push, 1"), 1u);
+    EXPECT_TRUE(l.lowerer->gosub_conts.size() >= 1u);
+}
+
+TEST(ProcBodies, StringLocalsAreReleasedAtTheExit) {
+    Lowered l("SUB S (p$)\nt$ = p$ + \"x\"\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    Lines exit = l.code("S", "param_skip");
+    EXPECT_NE(std::find(exit.begin(), exit.end(), "call @rt_string_free, %local_str"), exit.end());
+}
+
+TEST(CallArgs, NumericVariableOfAnotherKindPassesAConvertedCopyWithAWarning) {
+    Lowered l("SUB P (n AS INTEGER)\nEND SUB\nx! = 1.5\nP x!\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    EXPECT_NE(l.errors.find("Parameter type mismatch: 'x!' passed to P as a copy"), std::string::npos) << l.errors;
+    EXPECT_EQ(count_containing(l, "main", "call @P, %argconv_tmp"), 1u);
+}

@@ -1,0 +1,8 @@
+' Errors in declarations are reported with their place, never compiled into something else.
+TYPE Outer
+  Inner AS Missing
+END TYPE
+DIM v AS Nowhere
+DIM w(-3)
+DIM k(2, 2)
+PRINT k(1)

@@ -1,0 +1,4 @@
+' Closing the window ends the program, even while it waits for input
+PRINT "waiting"
+INPUT A$
+PRINT "never"
