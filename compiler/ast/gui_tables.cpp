@@ -68,6 +68,11 @@ const PropertyInfo* find_property(const std::string& name) {
     return find_row(properties, name);
 }
 
+bool may_name_vb_constant(std::string_view name) {
+    char first = name.empty() ? '\0' : static_cast<char>(name[0] & ~0x20);
+    return first == 'V' || first == 'T' || first == 'F';
+}
+
 bool vb_constant(const std::string& name, int& value) {
     static const ConstantInfo constants[] = {
         // Message-box styles.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ts::ast::gui {
 
@@ -45,5 +46,8 @@ const PropertyInfo* find_property(const std::string& name);
 // Message-box styles and answers, check-box states, true and false. Stores the value and answers
 // true when the name is one of them; leaves `value` alone otherwise.
 bool vb_constant(const std::string& name, int& value);
+// False for a name in any case that cannot be one of those constants: a cheap test before the
+// upper-case copy that vb_constant needs, made for every plain identifier of a program.
+bool may_name_vb_constant(std::string_view name);
 
 }  // namespace ts::ast::gui

@@ -285,30 +285,6 @@ Token Lexer::lex_operator_or_punctuation() {
     }
 }
 
-bool Lexer::is_identifier_start(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-bool Lexer::is_identifier_continue(char c) { return is_identifier_start(c) || is_digit(c); }
-bool Lexer::is_digit(char c) { return c >= '0' && c <= '9'; }
-bool Lexer::is_hex_digit(char c) {
-    return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-bool Lexer::is_octal_digit(char c) { return c >= '0' && c <= '7'; }
-bool Lexer::is_whitespace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-bool Lexer::is_line_end(char c) { return c == '\n' || c == '\r'; }
-
-char Lexer::current_char() const { return at_end() ? '\0' : source[position]; }
-
-char Lexer::peek_char(std::size_t n) const {
-    return position + n < source.size() ? source[position + n] : '\0';
-}
-
-void Lexer::advance() {
-    if (at_end()) return;
-    current.advance(source[position]);
-    ++position;
-}
-
 void Lexer::advance(std::size_t n) {
     while (n-- > 0 && !at_end()) advance();
 }

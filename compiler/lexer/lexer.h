@@ -61,18 +61,28 @@ public:
     bool metacommand_position(std::size_t dollar) const;
     Token lex_metacommand();
 
-    // Character primitives.
-    static bool is_identifier_start(char c);
-    static bool is_identifier_continue(char c);
-    static bool is_digit(char c);
-    static bool is_hex_digit(char c);
-    static bool is_octal_digit(char c);
-    static bool is_whitespace(char c);
-    static bool is_line_end(char c);
-    char current_char() const;
-    char peek_char(std::size_t n = 1) const;
+    // Character primitives, inline because the lexer calls them for every byte.
+    static bool is_identifier_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+    static bool is_identifier_continue(char c) { return is_identifier_start(c) || is_digit(c); }
+    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+    static bool is_hex_digit(char c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+    static bool is_octal_digit(char c) { return c >= '0' && c <= '7'; }
+    static bool is_whitespace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+    static bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+    char current_char() const { return at_end() ? '\0' : source[position]; }
+    char peek_char(std::size_t n = 1) const { return position + n < source.size() ? source[position + n] : '\0'; }
     bool at_end() const { return position >= source.size(); }
-    void advance();
+    void advance() {
+        if (at_end()) return;
+        current.advance(source[position]);
+        ++position;
+    }
+    // Moves over n bytes that hold no line feed.
+    void advance_in_line(std::size_t n) {
+        position += n;
+        current.column += static_cast<uint32_t>(n);
+        current.offset += static_cast<uint32_t>(n);
+    }
     void advance(std::size_t n);
     bool match(char c);
     bool match_sequence(std::string_view s);

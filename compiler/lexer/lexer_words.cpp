@@ -68,23 +68,24 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Prepares one line for the pre-scan: quoted text blanked, an apostrophe comment cut, upper case.
-std::string scan_copy(std::string_view line) {
-    std::string copy;
-    copy.reserve(line.size());
+// The copy goes into one buffer reused for every line, so the pre-scan allocates nothing per line.
+void scan_copy(std::string_view line, std::string& copy) {
+    copy.resize(line.size());
+    std::size_t n = 0;
     bool quoted = false;
     for (char c : line) {
         if (c == '"') {
             quoted = !quoted;
-            copy += ' ';
+            copy[n++] = ' ';
         } else if (quoted) {
-            copy += ' ';
+            copy[n++] = ' ';
         } else if (c == '\'') {
             break;
         } else {
-            copy += upper(c);
+            copy[n++] = upper(c);
         }
     }
-    return copy;
+    copy.resize(n);
 }
 
 bool is_rem_line(const std::string& u) {
@@ -199,10 +200,11 @@ bool takes_file_number(std::string_view word) {
 
 void Lexer::scan_udt_variables() {
     std::size_t line_begin = 0;
+    std::string u;
     while (line_begin <= source.size()) {
         std::size_t line_end = source.find('\n', line_begin);
         if (line_end == std::string_view::npos) line_end = source.size();
-        std::string u = scan_copy(source.substr(line_begin, line_end - line_begin));
+        scan_copy(source.substr(line_begin, line_end - line_begin), u);
         line_begin = line_end + 1;
         if (is_rem_line(u)) continue;
         for (std::size_t at = u.find("AS"); at != std::string::npos; at = u.find("AS", at + 2)) {
@@ -279,8 +281,10 @@ Token Lexer::lex_identifier_or_keyword() {
     while (!at_end()) {
         char c = current_char();
         if (is_identifier_continue(c)) {
-            name += c;
-            advance();
+            std::size_t end = position + 1;
+            while (end < source.size() && is_identifier_continue(source[end])) ++end;
+            name.append(source.data() + position, end - position);
+            advance_in_line(end - position);
         } else if (c == '.') {
             if (period_ends_name(name)) break;
             name += c;

@@ -162,6 +162,7 @@ public:
     // GUI forms (resolver_gui.cpp)
     const std::int32_t* gui_control_kind(const std::string& name) const;
     void collect_gui_controls(const StmtList& list);
+    void collect_gui_declaration(const ts::ast::GuiControlStmt& decl);
     void resolve_gui_control(ts::ast::GuiControlStmt& stmt);
     void check_gui_event_subs(ts::ast::Program* prog);
     void check_gui_event_sub(ts::ast::SubStmt& sub);

@@ -42,7 +42,8 @@ void Resolver::resolve_expression(ts::ast::Expr* expr) {
 void Resolver::resolve_identifier(ts::ast::IdentifierExpr& ident) {
     if (ident.suffix == ts::lexer::TypeSuffix::None) {
         int value = 0;
-        if (ts::ast::gui::vb_constant(upper_ascii(ident.name), value) && !symbol_table.lookup(ident.name)) {
+        if (ts::ast::gui::may_name_vb_constant(ident.name) &&
+            ts::ast::gui::vb_constant(upper_ascii(ident.name), value) && !symbol_table.lookup(ident.name)) {
             record_type(&ident, BuiltinType::Long);
             return;
         }
