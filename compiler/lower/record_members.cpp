@@ -70,6 +70,7 @@ std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
+    if (LoweredExpr property; gui_lower_property_get(member, property)) return property;
     std::string key;
     ts::ast::FunctionCallExpr* element = nullptr;
     if (member_key(member, key, element)) {
