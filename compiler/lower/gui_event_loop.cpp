@@ -11,6 +11,15 @@ using ts::ir::IrType;
 
 namespace {
 
+// The loop stands on no source line: it reports none, and a run-time error in it names the
+// statement that ran before it.
+template <typename T>
+std::unique_ptr<T> lineless() {
+    auto stmt = std::make_unique<T>();
+    stmt->span.start.line = 0;
+    return stmt;
+}
+
 std::unique_ptr<ts::ast::FunctionCallExpr> pseudo_call(const char* name) {
     auto call = std::make_unique<ts::ast::FunctionCallExpr>();
     call->name = name;
@@ -31,12 +40,12 @@ std::unique_ptr<ts::ast::Expr> event_is(int32_t code) {
 }  // namespace
 
 void BasicLowerer::gui_emit_event_loop(bool wait) {
-    auto loop = std::make_unique<ts::ast::WhileStmt>();
+    auto loop = lineless<ts::ast::WhileStmt>();
     loop->condition = pseudo_call(wait ? "__TS_GUI_WAIT" : "__TS_GUI_NEXT");
     if (!gui_handlers.empty()) {
-        auto chain = std::make_unique<ts::ast::IfStmt>();
+        auto chain = lineless<ts::ast::IfStmt>();
         for (const GuiHandler& handler : gui_handlers) {
-            auto call = std::make_unique<ts::ast::CallStmt>();
+            auto call = lineless<ts::ast::CallStmt>();
             call->name = handler.sub_name;
             ts::ast::IfStmt::Branch branch;
             branch.condition = event_is(handler.code);

@@ -1,6 +1,7 @@
 /* Declared controls: a form is a top-level window of the runtime's own class, every other
  * control a child window of a standard class (STATIC, EDIT, BUTTON) on the form declared last
- * before it. The form's window procedure turns the children's notifications into events.
+ * before it. Forms start hidden until SHOW; a program that shows none before it waits for
+ * events gets its first form shown, as its start-up form. The form's window procedure turns the children's notifications into events.
  * The window class is registered with the first form, so a program without forms has none. */
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +14,7 @@ enum { FORM_WIDTH = 320, FORM_HEIGHT = 240, ROW_HEIGHT = 32, MARGIN = 8 };
 
 static gui_control g_controls[GUI_MAX_CONTROLS];
 static HWND g_last_form;
+static int g_form_shown;
 static int g_class_registered;
 int rt_gui_setting_text;
 
@@ -35,6 +37,17 @@ int32_t rt_gui_control_of(HWND hwnd) {
 
 /* Counted from the windows themselves, so that a form whose creation failed keeps no program
  * waiting. */
+void rt_gui_form_shown(void) { g_form_shown = 1; }
+
+void rt_gui_show_startup_form(void) {
+    if (g_form_shown) return;
+    g_form_shown = 1;
+    HWND first = g_last_form;
+    for (int32_t id = GUI_MAX_CONTROLS - 1; id >= 0; --id)
+        if (g_controls[id].kind == GUI_FORM && g_controls[id].hwnd != NULL) first = g_controls[id].hwnd;
+    if (first != NULL) ShowWindow(first, SW_SHOW);
+}
+
 int rt_gui_forms_open(void) {
     int n = g_last_form != NULL && rt_gui_control_of(g_last_form) < 0 && IsWindow(g_last_form);
     for (int32_t id = 0; id < GUI_MAX_CONTROLS; ++id)
@@ -112,7 +125,7 @@ static HWND create_form(const wchar_t *caption) {
     if (!register_form_class()) return NULL;
     RECT r = {0, 0, FORM_WIDTH, FORM_HEIGHT};
     AdjustWindowRectEx(&r, k_form_style, FALSE, 0);
-    HWND form = CreateWindowExW(0, k_form_class, caption, k_form_style | WS_VISIBLE, CW_USEDEFAULT,
+    HWND form = CreateWindowExW(0, k_form_class, caption, k_form_style, CW_USEDEFAULT,
                                 CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, NULL, NULL,
                                 GetModuleHandleW(NULL), NULL);
     if (form != NULL) g_last_form = form;

@@ -43,6 +43,7 @@ void rt_gui_init(void) { rt_gui_script_load(); }
 
 /* Blocks until an event is queued (1) or no form is left to raise one (0). */
 int32_t rt_gui_wait_event(void) {
+    rt_gui_show_startup_form();
     for (;;) {
         rt_gui_pump();
         if (take_event()) return 1;
@@ -61,6 +62,7 @@ int32_t rt_gui_event(void) { return g_current; }
 
 /* Serves the window messages waiting; with a test script, an idle program takes its next step. */
 void rt_gui_doevents(void) {
+    rt_gui_show_startup_form();
     rt_gui_pump();
     if (g_count == 0 && rt_gui_script_step()) rt_gui_pump();
 }

@@ -28,6 +28,8 @@ gui_control *rt_gui_control(int32_t id); /* null unless created and not destroye
 int32_t rt_gui_find_name(const char *name); /* -1 when no control has that name */
 int32_t rt_gui_control_of(HWND hwnd);       /* -1 for a window that is no control */
 int rt_gui_forms_open(void);
+void rt_gui_form_shown(void);        /* the program showed a form itself */
+void rt_gui_show_startup_form(void); /* the first form, unless the program showed one */
 void rt_gui_destroy_all(void);
 /* Checks an option button and clears the others of its form with the same GROUP. */
 void rt_gui_check_option(int32_t id);

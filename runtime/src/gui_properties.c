@@ -83,7 +83,10 @@ void rt_gui_set_num(int32_t id, int32_t property, int32_t value) {
         p[property - PROP_LEFT] = value;
         place(c, p);
         break;
-    case PROP_VISIBLE: ShowWindow(c->hwnd, value ? SW_SHOW : SW_HIDE); break;
+    case PROP_VISIBLE:
+        if (value && c->kind == GUI_FORM) rt_gui_form_shown();
+        ShowWindow(c->hwnd, value ? SW_SHOW : SW_HIDE);
+        break;
     case PROP_ENABLED: EnableWindow(c->hwnd, value != 0); break;
     case PROP_VALUE: set_value(c, id, value); break;
     case PROP_GROUP: c->group = value; break;
@@ -117,7 +120,7 @@ void rt_gui_method(int32_t id, int32_t method, int32_t a, int32_t b, int32_t c2,
     switch (method) {
     case METHOD_SHOW:
         ShowWindow(c->hwnd, SW_SHOW);
-        if (c->kind == GUI_FORM) SetForegroundWindow(c->hwnd);
+        if (c->kind == GUI_FORM) rt_gui_form_shown(), SetForegroundWindow(c->hwnd);
         break;
     case METHOD_HIDE: ShowWindow(c->hwnd, SW_HIDE); break;
     case METHOD_SETFOCUS: SetFocus(c->hwnd); break;

@@ -2,7 +2,7 @@
  * whenever it waits for GUI events with nothing to do, posting the window messages a user's
  * actions would send. A message box that the next step answers is answered by a timer that
  * presses that button, after writing the box's title, text and buttons to standard error.
- *   click CONTROL         a mouse click on a button, check box, option button or label
+ *   click CONTROL         a click on a button, check box, option button or label
  *   type CONTROL TEXT     the characters of TEXT typed into a text box
  *   close FORM            the form's close button
  *   shot FORM FILE        the form's client area saved as a 24-bit BMP image
@@ -111,13 +111,16 @@ void rt_gui_script_watch_box(int32_t button, const char *title, const char *text
 
 /* ---- Window steps ---- */
 
+/* What a click ends in: a check box changes its state and the form gets the control's
+ * notification. Sent without the mouse, so that another program's window taking the capture
+ * or the focus loses no click. */
 static void click(gui_control *c) {
-    if (c->kind == GUI_LABEL) {
-        PostMessageW(c->hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-        PostMessageW(c->hwnd, WM_LBUTTONUP, 0, 0);
-    } else {
-        PostMessageW(c->hwnd, BM_CLICK, 0, 0);
+    if (c->kind == GUI_CHECKBOX) {
+        LRESULT checked = SendMessageW(c->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageW(c->hwnd, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
     }
+    WPARAM notice = MAKEWPARAM(GetDlgCtrlID(c->hwnd), c->kind == GUI_LABEL ? STN_CLICKED : BN_CLICKED);
+    PostMessageW(GetParent(c->hwnd), WM_COMMAND, notice, (LPARAM)c->hwnd);
 }
 
 /* One character a step, as a typist's keys come: the program sees each change. The step is
