@@ -1,8 +1,9 @@
 /* Declared controls: a form is a top-level window of the runtime's own class, every other
  * control a child window of a standard class (STATIC, EDIT, BUTTON) on the form declared last
  * before it. Forms start hidden until SHOW; a program that shows none before it waits for
- * events gets its first form shown, as its start-up form. The form's window procedure turns the children's notifications into events.
- * The window class is registered with the first form, so a program without forms has none. */
+ * events gets its first form shown, as its start-up form. The form's window procedure turns
+ * the children's notifications into events. The window class is registered with the first
+ * form, so a program without forms has none. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -35,8 +36,6 @@ int32_t rt_gui_control_of(HWND hwnd) {
     return -1;
 }
 
-/* Counted from the windows themselves, so that a form whose creation failed keeps no program
- * waiting. */
 void rt_gui_form_shown(void) { g_form_shown = 1; }
 
 void rt_gui_show_startup_form(void) {
@@ -48,6 +47,8 @@ void rt_gui_show_startup_form(void) {
     if (first != NULL) ShowWindow(first, SW_SHOW);
 }
 
+/* Counted from the windows themselves, so that a form whose creation failed keeps no program
+ * waiting. */
 int rt_gui_forms_open(void) {
     int n = g_last_form != NULL && rt_gui_control_of(g_last_form) < 0 && IsWindow(g_last_form);
     for (int32_t id = 0; id < GUI_MAX_CONTROLS; ++id)
