@@ -25,6 +25,9 @@ void BasicLowerer::store_string(LoweredExpr value, ts::ir::Value* target) {
 }
 
 void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
+    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(stmt->target.get());
+        member && gui_lower_property_set(member, stmt->value.get()))
+        return;
     if (lower_storage_let(stmt)) return;
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get());
     if (!id) {

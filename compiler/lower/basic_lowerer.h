@@ -86,6 +86,8 @@ class StaticStmt;
 class CommonStmt;
 class EraseStmt;
 class SwapStmt;
+class GuiControlStmt;
+class GuiMethodStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -523,9 +525,8 @@ public:
     void emit_trailing_markers();
     static std::string hex_of(const std::string& text);
 
-    // Statement lowering and the operations of later stages that the pass order calls; until
-    // those stages exist, they lower what needs no storage or expressions and report the rest
-    // (statement_dispatch.cpp, pending_lowerings.cpp).
+    // Statement lowering and the operations the pass order calls (statement_dispatch.cpp; the
+    // GUI pre-scan and event loop in gui_prescan.cpp and gui_event_loop.cpp).
     void lower_statement(ts::ast::Stmt* stmt);
     void lower_program_end(RtSlot ending);
     void lower_label(ts::ast::LabelStmt* label);
@@ -746,4 +747,31 @@ public:
     // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
     void lower_randomize(ts::ast::RandomizeStmt* stmt);
     bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
+
+    // --- GUI forms and controls (gui_prescan.cpp, gui_statements.cpp, gui_properties.cpp,
+    // gui_event_loop.cpp) ---
+    // A declared control: its number in the order names are first met, and its kind
+    // (GuiControlStmt::Control). A handler's code is the control's number * 16 + the event.
+    struct GuiCtl {
+        int32_t id = 0;
+        int32_t kind = 0;
+    };
+    struct GuiHandler {
+        int32_t code = 0;
+        std::string sub_name;  // as written
+    };
+    std::unordered_map<std::string, GuiCtl> gui_controls;  // upper-cased name -> control
+    std::vector<GuiHandler> gui_handlers;
+    void gui_collect_controls(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    void gui_collect_handlers(ts::ast::Program* program);
+    const GuiCtl* gui_find(const std::string& name) const;
+    const GuiCtl* gui_control_of(ts::ast::MemberAccessExpr* member) const;
+    void gui_lower_controls(ts::ast::GuiControlStmt* stmt);
+    void gui_lower_method(ts::ast::GuiMethodStmt* stmt);
+    bool gui_lower_property_get(ts::ast::MemberAccessExpr* member, LoweredExpr& out);
+    bool gui_lower_property_set(ts::ast::MemberAccessExpr* member, ts::ast::Expr* value);
+    LoweredExpr gui_lower_msgbox(const std::vector<std::unique_ptr<ts::ast::Expr>>& args);
+    bool gui_lower_builtin_call(ts::ast::CallStmt* stmt);
+    bool gui_lower_pseudo_function(ts::ast::FunctionCallExpr* call, LoweredExpr& out);
+    ts::ir::Value* gui_int_operand(ts::ast::Expr* expr);
 };

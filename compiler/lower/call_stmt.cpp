@@ -12,6 +12,7 @@ using ts::ir::IrTypeKind;
 void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
     if (stmt->name.empty() || stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
     ts::ir::Function* fn = find_user_proc(stmt->name);
+    if (!fn && gui_lower_builtin_call(stmt)) return;  // MSGBOX, DOEVENTS
     if (!fn && qb64_unsupported_keyword(stmt->name)) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + ts::lower::upper_ascii(stmt->name) +
                       " is not supported yet (QB64 keyword)");

@@ -23,6 +23,7 @@ ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t ind
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
+    if (LoweredExpr gui; gui_lower_pseudo_function(call, gui)) return gui;
     if (LoweredExpr element; lower_storage_call(call, element)) return element;
     ts::lower::BuiltinCall builtin(*this, call);
     LoweredExpr out;

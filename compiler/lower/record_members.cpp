@@ -70,6 +70,7 @@ std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
+    if (LoweredExpr property; gui_lower_property_get(member, property)) return property;
     std::string key;
     ts::ast::FunctionCallExpr* element = nullptr;
     if (member_key(member, key, element)) {
@@ -89,8 +90,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }
 
-// A field a record does not have is the program's error; a member of anything else (a GUI
-// control's property, a record parameter) is a construct not built yet.
+// A field a record does not have is the program's error; a member of anything else (a record
+// parameter) is a construct not built yet. GUI control properties never come here.
 void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
     std::string owner;
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(member->object.get())) owner = id->name;

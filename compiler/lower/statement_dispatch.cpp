@@ -121,6 +121,10 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_swap(swap);
     } else if (auto* deftype_stmt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
         apply_def_type(deftype_stmt);
+    } else if (auto* controls = dynamic_cast<ts::ast::GuiControlStmt*>(stmt)) {  // GUI forms
+        gui_lower_controls(controls);
+    } else if (auto* method = dynamic_cast<ts::ast::GuiMethodStmt*>(stmt)) {
+        gui_lower_method(method);
     } else if (!produces_no_code(stmt)) {
         report_not_supported(stmt);
     }

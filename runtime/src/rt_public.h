@@ -271,4 +271,22 @@ void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count);
 void rt_arrdesc_free(int64_t desc);
 void rt_erase_param(int64_t desc);
 
+/* GUI forms and controls (gui_*.c): native windows of the standard control classes. A control
+ * is its declaration number, a kind 1 Form, 2 Label, 3 TextBox, 4 CommandButton, 5 CheckBox,
+ * 6 OptionButton, properties 1 CAPTION ... 10 GROUP and methods 1 SHOW ... 7 ADDCONTROL. An
+ * event code is the control's number * 16 + 1 Click, 2 Change or 3 Unload. */
+void rt_gui_init(void);
+void rt_gui_create(int32_t id, int32_t kind, const char *name);
+int32_t rt_gui_get_num(int32_t id, int32_t property);
+char *rt_gui_get_str(int32_t id, int32_t property); /* not owned */
+void rt_gui_set_num(int32_t id, int32_t property, int32_t value);
+void rt_gui_set_str(int32_t id, int32_t property, const char *value);
+void rt_gui_method(int32_t id, int32_t method, int32_t a, int32_t b, int32_t c, int32_t d, int32_t count);
+int32_t rt_gui_wait_event(void);  /* 1 when an event was taken, 0 when no form is left */
+int32_t rt_gui_next_event(void);  /* the same without waiting: 0 when none is queued */
+int32_t rt_gui_event(void);       /* the code of the event taken last */
+void rt_gui_doevents(void);
+void rt_gui_finish(void);
+int32_t rt_msgbox(const char *text, int32_t flags, const char *title); /* the button chosen */
+
 #endif
