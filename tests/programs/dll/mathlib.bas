@@ -40,3 +40,8 @@ END FUNCTION
 SUB Align (n AS LONG, unit AS LONG)
     n = ((n + unit - 1) \ unit) * unit
 END SUB
+
+' PRINT inside the DLL writes to the caller's standard output.
+SUB Say (s$)
+    PRINT "mathlib says: "; s$
+END SUB

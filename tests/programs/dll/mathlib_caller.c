@@ -8,7 +8,8 @@ int main(void) {
     int16_t n = 21, k = 41, m = 5;
     int32_t big = 1000;
     float f = 2.5f;
-    char hello[] = "Hello", abc[] = "abc", who[] = "C";
+    char hello[] = "Hello", abc[] = "abc", who[] = "C", line[] = "hi from C";
+    setvbuf(stdout, NULL, _IONBF, 0); /* the DLL writes to the same output, unbuffered */
     printf("AddUp %.2f\n", AddUp(&a, &b));
     printf("Twice %d\n", Twice(&n));
     printf("Scale %ld\n", (long)Scale(&big, &f));
@@ -25,6 +26,7 @@ int main(void) {
     int32_t size = 13, unit = 8;
     Align(&size, &unit);
     printf("Align %ld\n", (long)size);
+    Say(line);
     Bump(NULL, NULL);
     printf("null arguments pass\n");
     return 0;

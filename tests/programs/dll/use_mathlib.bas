@@ -20,3 +20,4 @@ PRINT "Greet [" + Greet$("BASIC") + "]"
 size& = 13: unit& = 8
 Align size&, unit&
 PRINT "Align"; size&
+Say "hi from BASIC"
