@@ -61,7 +61,7 @@ public:
         std::string name;
         std::shared_ptr<Type> type;  // STRING * n is carried by the type
         bool is_array = false;
-        // The integer literals written as dimensions; any other dimension expression is left out.
+        // The dimensions, each a number or the value of a CONST defined before the TYPE.
         std::vector<int> dimensions;
     };
 

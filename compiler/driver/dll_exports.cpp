@@ -1,6 +1,8 @@
 // The texts that export a DLL's procedures: the NASM stub file (a one-time start of the runtime
 // and the module initialisers, then a jump to the procedure), the module definition file and
 // the C wrappers that give C and QB64 callers plain C types.
+#include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -60,6 +62,7 @@ void write_wrapper(std::ostream& o, const BasicCompiler::DllProc& p, size_t i) {
             o << "    if (" << a << " && " << s << " && strcmp(" << a << ", " << s << ") != 0) {\n"
               << "        size_t n = strlen(" << a << "), m = strlen(" << s << ");\n"
               << "        memcpy(" << a << ", " << s << ", m < n ? m : n);\n"
+              << "        " << a << "[m < n ? m : n] = 0;\n"
               << "    }\n"
               << "    TSL6_FreeString(" << s << ");\n";
         } else if (t == "cur") {
@@ -91,19 +94,23 @@ std::string BasicCompiler::dll_export_name(const std::string& name) {
     return s;
 }
 
+// The start runs the runtime's start-up and the module initialisers through rt_dll_start, which
+// runs them once per process and makes other threads wait for them; the ready flag is set only
+// after they have finished.
 std::string BasicCompiler::dll_stub_asm() const {
     std::ostringstream o;
     o << "; export stubs for a DLL made by tsl6 -dll\ndefault rel\nsection .data\n"
-         "tsl6_dll_ready: dd 0\nsection .text\nextern rt_dll_init\n";
+         "tsl6_dll_ready: dd 0\nsection .text\nextern rt_dll_init\nextern rt_dll_start\n";
     for (const auto& n : dll_init_names) o << "extern " << n << "\n";
     o << "extern " << module_init_symbol << "\n";
     for (const auto& p : dll_procs) o << "extern " << p.symbol << "\n";
+    o << "tsl6_dll_inits:\n    sub rsp, 40\n    call rt_dll_init\n";
+    for (const auto& n : dll_init_names) o << "    call " << n << "\n";
+    o << "    call " << module_init_symbol << "\n    add rsp, 40\n    ret\n";
     o << "tsl6_dll_start:\n    push rcx\n    push rdx\n    push r8\n    push r9\n"
          "    sub rsp, 112\n";
     for (int x = 0; x < 4; ++x) o << "    movdqu [rsp + " << 32 + 16 * x << "], xmm" << x << "\n";
-    o << "    mov dword [tsl6_dll_ready], 1\n    call rt_dll_init\n";
-    for (const auto& n : dll_init_names) o << "    call " << n << "\n";
-    o << "    call " << module_init_symbol << "\n";
+    o << "    lea rcx, [tsl6_dll_inits]\n    lea rdx, [tsl6_dll_ready]\n    call rt_dll_start\n";
     for (int x = 0; x < 4; ++x) o << "    movdqu xmm" << x << ", [rsp + " << 32 + 16 * x << "]\n";
     o << "    add rsp, 112\n    pop r9\n    pop r8\n    pop rdx\n    pop rcx\n    ret\n";
     for (size_t i = 0; i < dll_procs.size(); ++i) {
@@ -149,4 +156,19 @@ std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,
     }
     o << "    TSL6_NewString\n    TSL6_FreeString\n";
     return o.str();
+}
+
+bool dll_export_names_clash(const std::vector<BasicCompiler::DllProc>& procs) {
+    std::map<std::string, const std::string*> first_owner;
+    bool clash = false;
+    for (const auto& p : procs) {
+        const std::string plain = BasicCompiler::dll_export_name(p.name);
+        if (!p.c_callable || plain.empty()) continue;
+        auto [at, fresh] = first_owner.emplace(plain, &p.name);
+        if (fresh) continue;
+        std::cerr << " Error: " << *at->second << " and " << p.name << " are both exported as " << plain
+                  << ": rename one of them" << std::endl;
+        clash = true;
+    }
+    return clash;
 }

@@ -11,3 +11,7 @@ std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,
 
 // C type of a native type text (i16 gives int16_t, cur double, str char; unknown texts void).
 std::string dll_native_c(const std::string& native);
+
+// Reports every pair of C-callable procedures whose plain export names are the same (My.Sub and
+// My_Sub); true when there was one.
+bool dll_export_names_clash(const std::vector<BasicCompiler::DllProc>& procs);

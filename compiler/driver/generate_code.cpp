@@ -8,15 +8,19 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "ast/ast.h"
 #include "codegen/code_generator.h"
 #include "driver/basic_compiler.h"
+#include "driver/dll_texts.h"
 #include "driver/generate_code.h"
+#include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 #include "ir/ir.h"
+#include "lower/asm_safe_names.h"
 #include "lower/basic_lowerer.h"
 
 namespace {
@@ -69,12 +73,20 @@ std::string product_path(const BasicCompiler& c, const std::string& base) {
     return base + (c.dll_build ? ".dll" : ".exe");
 }
 
+// The linker adds ".exe" to an output name whose file part has no dot at all.
+std::string linked_file_name(const std::string& path) {
+    const size_t sep = path.find_last_of("/\\");
+    const size_t name_at = sep == std::string::npos ? 0 : sep + 1;
+    if (name_at == path.size() || path.find('.', name_at) != std::string::npos) return path;
+    return path + ".exe";
+}
+
 std::vector<std::string> build_outputs(const BasicCompiler& c) {
     const std::string base = output_base_name(c.source_file, c.output_file);
     if (c.emit_ir) return {base + ".ir"};
     if (c.emit_asm) return {base + ".asm"};
     std::vector<std::string> outputs = {base + ".asm", base + ".obj"};
-    if (c.dll_build || !c.module_mode) outputs.push_back(product_path(c, base));
+    if (c.dll_build || !c.module_mode) outputs.push_back(linked_file_name(product_path(c, base)));
     return outputs;
 }
 
@@ -113,10 +125,16 @@ bool lowering_failed(const BasicLowerer& lowerer) {
     return true;
 }
 
+void map_lowering_positions(const BasicCompiler& c, BasicLowerer& lowerer) {
+    const std::string main_file = c.source_file;
+    lowerer.map_positions = [main_file](const std::string& m) { return map_message_positions(m, main_file); };
+}
+
 bool emit_ir_listing(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {
     const std::string path = base + ".ir";
     ts::ir::Module module(base);
     BasicLowerer lowerer(module, &c);
+    map_lowering_positions(c, lowerer);
     lowerer.lower(program);
     if (!write_text(path, module.to_string())) return false;
     if (c.verbose) std::cerr << "IR written to: " << path << std::endl;
@@ -139,7 +157,10 @@ bool BasicCompiler::generate_code(ts::ast::Program* program) {
     BasicLowerer lowerer(module, this);
     configure_lowerer(*this, lowerer);
     if (!run_lowering(*this, lowerer, program)) return false;
-    if (dll_build) collect_dll_procs(*this, module, lowerer, program);
+    if (dll_build) {
+        collect_dll_procs(*this, module, lowerer, program);
+        if (dll_export_names_clash(dll_procs)) return false;
+    }
 
     ir_instruction_count = 0;
     for (const auto& fn : module.functions)
@@ -172,6 +193,7 @@ void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer) {
         lowerer.other_modules_trap_errors = c.others_trap_errors;
     }
     if (c.dll_build) lowerer.dll_build = true;
+    map_lowering_positions(c, lowerer);
     lowerer.link_libraries.insert(lowerer.link_libraries.end(), g_pp_libs.begin(), g_pp_libs.end());
 }
 
@@ -199,15 +221,20 @@ void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowe
     std::unordered_set<std::string> def_fns;
     for (const ts::ast::FunctionStmt* fn : program->functions)
         if (fn && fn->is_def_fn) def_fns.insert(fn->name);
+    // The signatures go by the names as written; a name the assembler would misread has "_ts"
+    // added in its IR name (SUB Rcx is IR function Rcx_ts), and is exported under the written one.
+    std::unordered_map<std::string, std::string> written_names;
+    for (const auto& [written, params] : lowerer.proc_signatures) written_names[asm_safe_proc_name(written)] = written;
     c.dll_procs.clear();
     for (const auto& fn : module.functions) {
         if (fn->blocks.empty() || def_fns.count(fn->name) != 0) continue;
-        auto sig = lowerer.proc_signatures.find(fn->name);
-        if (sig == lowerer.proc_signatures.end()) continue;
+        auto written = written_names.find(fn->name);
+        if (written == written_names.end()) continue;
+        auto sig = lowerer.proc_signatures.find(written->second);
         BasicCompiler::DllProc proc;
-        proc.name = fn->name;
+        proc.name = written->second;
         proc.ret_type = return_type_text(fn->type.get());
-        auto ret = lowerer.function_native_returns.find(fn->name);
+        auto ret = lowerer.function_native_returns.find(proc.name);
         if (ret != lowerer.function_native_returns.end()) proc.ret_native = ret->second;
         proc.params = sig->second;
         proc.c_callable = true;
@@ -222,7 +249,7 @@ void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowe
 void take_dll_symbols(BasicCompiler& c, const std::string& text) {
     std::vector<BasicCompiler::DllProc> kept;
     for (auto& proc : c.dll_procs) {
-        const std::string marker = "; Function: " + proc.name + "\nglobal ";
+        const std::string marker = "; Function: " + asm_safe_proc_name(proc.name) + "\nglobal ";
         size_t at = text.find(marker);
         if (at == std::string::npos) continue;
         at += marker.size();
@@ -243,8 +270,8 @@ bool finish_build(BasicCompiler& c, const std::string& base, const std::string& 
         take_dll_symbols(c, text);
         const std::string dll = product_path(c, base);
         if (!c.run_linker(obj_path, dll, true)) return false;
-        c.write_dll_headers(dll);
-        std::cout << "Compiled: " << dll << std::endl;
+        c.write_dll_headers(linked_file_name(dll));
+        std::cout << "Compiled: " << linked_file_name(dll) << std::endl;
         return true;
     }
     if (c.module_mode) {
@@ -253,8 +280,9 @@ bool finish_build(BasicCompiler& c, const std::string& base, const std::string& 
     }
     const std::string exe = product_path(c, base);
     if (!c.run_linker(obj_path, exe, false)) return false;
-    if (c.verbose) std::cerr << "Executable written to: " << exe << std::endl;
-    else std::cout << "Compiled: " << exe << std::endl;
+    const std::string written = linked_file_name(exe);
+    if (c.verbose) std::cerr << "Executable written to: " << written << std::endl;
+    else std::cout << "Compiled: " << written << std::endl;
     return true;
 }
 

@@ -17,6 +17,10 @@ std::string output_base_name(const std::string& source_file, const std::string& 
 // The program or DLL that a build links: the named output, else the base with ".exe" or ".dll".
 std::string product_path(const BasicCompiler& c, const std::string& base);
 
+// The file that the linker writes for an output path: the path with ".exe" added when its file
+// part has no dot (gcc's own rule).
+std::string linked_file_name(const std::string& path);
+
 // Every file that the code-generation stage of this compile writes, as the build is configured.
 std::vector<std::string> build_outputs(const BasicCompiler& c);
 

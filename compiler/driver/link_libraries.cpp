@@ -28,6 +28,13 @@ void add_link_library(ToolCommand& cmd, const std::string& entry,
         return;
     }
     if (path_exists(dll)) copy_list.push_back(dll.string());
+    // -l<base> finds lib<base>.a but never a plain <base>.a, which goes by its path.
+    const fs::path plain_archive = dir / (base + ".a");
+    if (!path_exists(dir / ("lib" + base + ".a")) && !path_exists(dir / ("lib" + base + ".dll.a")) &&
+        path_exists(plain_archive)) {
+        cmd.path(plain_archive.string());
+        return;
+    }
     cmd.joined("-L", folder).arg("-l" + base);
 }
 

@@ -46,6 +46,9 @@ extern SourceLineMap g_pp_line_map;
 // "<line>:<column>" of the main source file for a position in the expanded text; every reporter of
 // " at <line>:<column>" diagnostics formats positions with it.
 std::string source_position(uint32_t line, uint32_t column);
+// The message with the positions it shows ("line N: ...", "at L:C", "<main_file>:L:C") mapped the
+// same way (message_positions.cpp).
+std::string map_message_positions(const std::string& message, const std::string& main_file);
 
 // Include pass (runs the conditional pass first). depth is 0 for the main file; chain holds the
 // names of the files whose expansion is in progress.

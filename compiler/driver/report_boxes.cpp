@@ -1,19 +1,42 @@
-// The console report boxes. Their characters are CP437 bytes written raw, never UTF-8.
+// The console report boxes. Their frame characters are CP437 bytes, written as UTF-8 instead
+// when the console shows UTF-8 (a Linux terminal in a UTF-8 locale).
 #include "driver/report_boxes.h"
 
 #include <iostream>
 
 #include "driver/basic_compiler.h"
+#include "driver/host/host.h"
 
 namespace {
 
 constexpr int kInner = 62;
 
+// The double-line frame characters of code page 437 and their UTF-8 bytes.
+struct FrameChar {
+    unsigned char cp437;
+    const char* utf8;
+};
+constexpr FrameChar kFrame[] = {{186, "\u2551"}, {187, "\u2557"}, {188, "\u255D"}, {185, "\u2563"},
+                                {200, "\u255A"}, {201, "\u2554"}, {204, "\u2560"}, {205, "\u2550"}};
+
+std::string frame(unsigned char c, bool utf8) {
+    if (utf8)
+        for (const auto& f : kFrame)
+            if (f.cp437 == c) return f.utf8;
+    return std::string(1, static_cast<char>(c));
+}
+
+bool frames_in_utf8() {
+    static const bool utf8 = ts::host::console_is_utf8();
+    return utf8;
+}
+
 std::string rule(unsigned char left, unsigned char right) {
-    std::string s(1, static_cast<char>(left));
-    s.append(kInner, static_cast<char>(205));
-    s += static_cast<char>(right);
-    return s;
+    const bool utf8 = frames_in_utf8();
+    std::string s = frame(left, utf8);
+    const std::string bar = frame(205, utf8);
+    for (int i = 0; i < kInner; ++i) s += bar;
+    return s + frame(right, utf8);
 }
 
 }  // namespace
@@ -23,11 +46,10 @@ std::string box_mid() { return rule(204, 185); }
 std::string box_bot() { return rule(200, 188); }
 
 std::string box_line(const std::string& text) {
-    std::string s(1, static_cast<char>(186));
-    s += text;
+    const std::string side = frame(186, frames_in_utf8());
+    std::string s = side + text;
     if (text.size() < kInner) s.append(kInner - text.size(), ' ');
-    s += static_cast<char>(186);
-    return s;
+    return s + side;
 }
 
 void BasicCompiler::print_banner() {

@@ -1,4 +1,5 @@
-// Line builders of the console report boxes: 64 characters wide, CP437 double-line characters.
+// Line builders of the console report boxes: 64 characters wide, double-line frames (CP437
+// bytes, or UTF-8 on a UTF-8 console).
 #pragma once
 
 #include <string>

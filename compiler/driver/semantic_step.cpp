@@ -95,7 +95,11 @@ std::size_t rewrite_block(ts::ast::Program& program, std::size_t index, const fs
         return 1;
     }
     const fs::path& probe = found->dll ? *found->dll : *found->import_lib;
-    if (!file_contains(probe, kOwnDllMark)) return 1;
+    if (!file_contains(probe, kOwnDllMark)) {
+        // Another library is linked from where it was found (the linker would not look there).
+        block.library = (absolute_quietly(probe).parent_path() / p.filename()).string();
+        return 1;
+    }
 
     fs::path folder = absolute_quietly(probe).parent_path();
     std::string name = found->dll ? found->dll->stem().string() : p.filename().string();
@@ -144,12 +148,14 @@ bool run_semantic_analysis(BasicCompiler& compiler, ts::ast::Program& program, b
         resolver.option_explicit = option_explicit;
         resolver.set_error_handler([&](const ts::semantic::ResolverError& e) {
             bool warning = e.severity == ts::semantic::ResolverError::Warning;
-            std::cerr << (warning ? "Semantic warning: " : "Semantic error: ") << e.what() << " at " << position(e.span)
+            std::cerr << (warning ? "Semantic warning: " : "Semantic error: ")
+                      << map_message_positions(e.what(), compiler.source_file) << " at " << position(e.span)
                       << std::endl;
             ++(warning ? compiler.warning_count : compiler.error_count);
         });
         table.set_error_handler([&](const std::string& message, const ts::ast::SourceSpan& span) {
-            std::cerr << "Symbol error: " << message << " at " << position(span) << std::endl;
+            std::cerr << "Symbol error: " << map_message_positions(message, compiler.source_file) << " at "
+                      << position(span) << std::endl;
             ++compiler.error_count;
         });
         ok = resolver.resolve(&program);

@@ -339,7 +339,7 @@ Token Lexer::lex_line_label() {
     SourceLocation saved_current = current;
     auto ends_label = [&] {
         char c = current_char();
-        return at_end() || is_whitespace(c) || is_line_end(c) || c == ':';
+        return at_end() || is_whitespace(c) || is_line_end(c) || c == ':' || c == '\'';
     };
     auto finish = [&](TokenKind kind, std::string text) {
         skip_whitespace();
@@ -359,6 +359,8 @@ Token Lexer::lex_line_label() {
             NumericValue v;
             v.int_value = n;
             token.value = v;
+        } else {
+            report_error("Line number out of range: " + digits);
         }
         return token;
     }

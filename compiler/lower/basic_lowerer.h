@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -177,6 +178,8 @@ public:
     std::map<std::string, std::string> function_native_returns;
     bool dll_build = false;
     int32_t error_count = 0;
+    // Set by the driver: rewrites the positions a message shows to lines of the user's file.
+    std::function<std::string(const std::string&)> map_positions;
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;

@@ -9,11 +9,11 @@ BasicLowerer::BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler)
 BasicLowerer::~BasicLowerer() = default;
 
 void BasicLowerer::warn(const std::string& message) {
-    std::cerr << " Warning: " << message << std::endl;
+    std::cerr << " Warning: " << (map_positions ? map_positions(message) : message) << std::endl;
 }
 
 void BasicLowerer::lowerer_error(const std::string& message) {
-    std::cerr << " Error: " << message << std::endl;
+    std::cerr << " Error: " << (map_positions ? map_positions(message) : message) << std::endl;
     ++error_count;
 }
 

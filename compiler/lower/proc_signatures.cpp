@@ -48,8 +48,13 @@ std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& 
     return default_type_for_name(name);
 }
 
-// No record layouts exist yet, so no parameter is of a record type.
-std::string BasicLowerer::resolve_param_udt(const ts::ast::Type*) const { return ""; }
+std::string BasicLowerer::resolve_param_udt(const ts::ast::Type* type) const {
+    if (!type || type->category != ts::ast::Type::Category::UserDefined) return "";
+    const std::string name = ts::lower::upper_ascii(type->name);
+    for (const char* builtin : {"STRING", "INTEGER", "LONG", "SINGLE", "DOUBLE", "CURRENCY"})
+        if (name == builtin) return "";
+    return udt_layouts.count(name) != 0 ? name : "";
+}
 
 bool BasicLowerer::param_is_array(const std::string& proc_name, size_t k) const {
     auto it = proc_param_arrays.find(sub_fn_key(proc_name));

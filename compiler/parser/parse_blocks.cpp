@@ -28,7 +28,7 @@ static StmtPtr bare_goto(Parser& p) {
     auto jump = std::make_unique<ast::GotoStmt>();
     jump->span = p.current_span();
     if (t.kind == TokenKind::IntegerLit)
-        jump->target = t.value ? t.value->int_value : 0;
+        jump->target = p.line_target(t);
     else
         jump->target = t.text;
     p.advance();

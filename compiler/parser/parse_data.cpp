@@ -101,7 +101,7 @@ StmtPtr Parser::parse_restore() {
     advance();
     const Token& t = current();
     if (t.kind == TokenKind::IntegerLit) {
-        node->line_number = t.value ? t.value->int_value : 0;
+        node->line_number = line_target(t);
         advance();
     } else if (t.kind == TokenKind::Identifier || t.kind == TokenKind::SingleLit || t.kind == TokenKind::DoubleLit) {
         node->label = t.text;

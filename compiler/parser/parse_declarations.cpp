@@ -75,7 +75,10 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
             var.string_length = literal_int(current());
             advance();
         } else {
-            report_error("Expected numeric constant after '*'", location());
+            const lexer::SourceLocation at = location();
+            ExprPtr size = parse_primary();
+            const char* not_constant = "Expected numeric constant after '*'";
+            var.string_length = constant_size(size.get(), at, not_constant, 1).value_or(0);
         }
     }
     if (match(TokenKind::Equal)) var.initializer = parse_expression(1);
@@ -229,6 +232,7 @@ StmtPtr Parser::parse_const() {
         expect(TokenKind::Identifier, "Expected constant name");
         expect(TokenKind::Equal, "Expected '='");
         constant.value = parse_expression(0);
+        remember_constant(constant.name, constant.value.get());
         node->constants.push_back(std::move(constant));
     } while (match(TokenKind::Comma));
     node->span = span_from(start);

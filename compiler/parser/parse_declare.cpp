@@ -123,13 +123,18 @@ StmtPtr Parser::parse_declare() {
 
 namespace {
 
-// (dim {, dim}) of a record field: only numeric-literal dimensions are kept; "(" already read.
+// (dim {, dim}) of a record field: numbers and CONST names; "(" already read.
 void parse_field_dimensions(Parser& p, ast::TypeDeclStmt::Field& field) {
     field.is_array = true;
     p.parse_parenthesised([&] {
+        const lexer::SourceLocation at = p.location();
         ExprPtr e = p.parse_expression(0);
         auto* lit = dynamic_cast<ast::LiteralExpr*>(e.get());
-        if (lit == nullptr || lit->parenthesized) return;
+        if (lit == nullptr || lit->parenthesized) {
+            auto n = p.constant_size(e.get(), at, "Expected numeric constant as the dimension", 0);
+            if (n) field.dimensions.push_back(*n);
+            return;
+        }
         const lexer::NumericValue& v = lit->value;
         switch (v.kind) {
         case lexer::NumericValue::Integer: field.dimensions.push_back(v.int_value); break;

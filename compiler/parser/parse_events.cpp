@@ -20,7 +20,7 @@ void read_trap_handler(Parser& p, Node& node, std::string_view missing_jump) {
     }
     const Token& t = p.current();
     if (t.kind == TokenKind::IntegerLit) {
-        node.target_line = t.value ? t.value->int_value : 0;
+        node.target_line = p.line_target(t);
         node.has_target_line = true;
     } else if (t.kind == TokenKind::Identifier || t.kind == TokenKind::AlphaLabel) {
         node.target_label = t.text;

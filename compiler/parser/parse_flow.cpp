@@ -13,8 +13,6 @@ bool at_statement_end(const Parser& p) {
     return p.is_eof() || p.check_any({TokenKind::Colon, TokenKind::Newline, TokenKind::KwElse});
 }
 
-int int_of(const Token& t) { return t.value ? t.value->int_value : 0; }
-
 bool is_label_token(const Token& t) {
     return t.kind == TokenKind::Identifier || t.kind == TokenKind::SingleLit || t.kind == TokenKind::DoubleLit;
 }
@@ -25,7 +23,7 @@ StmtPtr parse_jump(Parser& p) {
     p.advance();
     const Token& t = p.current();
     if (t.kind == TokenKind::IntegerLit) {
-        node->target = int_of(t);
+        node->target = p.line_target(t);
     } else if (is_label_token(t)) {
         node->target = t.text;
     } else {
@@ -49,7 +47,7 @@ StmtPtr Parser::parse_return() {
     auto node = node_at<ast::ReturnStmt>(*this);
     advance();
     if (check(TokenKind::IntegerLit)) {
-        node->line_number = int_of(current());
+        node->line_number = line_target(current());
         advance();
     } else if (is_label_token(current())) {
         node->label = current().text;
@@ -87,7 +85,7 @@ StmtPtr Parser::parse_on_error() {
         expect(TokenKind::KwGoto, "Expected GOTO");
         node->mode = 0;
         if (check(TokenKind::IntegerLit)) {
-            int line = int_of(current());
+            int line = line_target(current());
             advance();
             if (line == 0)
                 node->mode = 2;
@@ -111,7 +109,7 @@ StmtPtr Parser::parse_resume() {
     if (match(TokenKind::KwNext)) {
         node->mode = 0;
     } else if (check(TokenKind::IntegerLit)) {
-        int line = int_of(current());
+        int line = line_target(current());
         advance();
         if (line != 0) {
             node->mode = 1;
@@ -211,7 +209,7 @@ StmtPtr Parser::parse_run() {
                                TokenKind::AlphaLabel, TokenKind::KwElse}))
         return node;
     if (check(TokenKind::IntegerLit)) {
-        node->target = int_of(current());
+        node->target = line_target(current());
         advance();
         return node;
     }

@@ -49,7 +49,7 @@ StmtPtr Parser::parse_on_event() {
         const Token& t = current();
         if (is_eof() || t.kind == TokenKind::Newline || t.kind == TokenKind::Colon) break;
         if (t.kind == TokenKind::IntegerLit) {
-            targets.push_back({true, t.value ? t.value->int_value : 0, t.text});
+            targets.push_back({true, line_target(t), t.text});
         } else if (t.kind == TokenKind::Identifier || t.kind == TokenKind::AlphaLabel ||
                    t.kind == TokenKind::SingleLit || t.kind == TokenKind::DoubleLit) {
             targets.push_back({false, 0, t.text});

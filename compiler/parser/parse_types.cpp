@@ -50,7 +50,9 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
             }
             advance();
         } else {
-            parse_primary();
+            const lexer::SourceLocation at = location();
+            ExprPtr size = parse_primary();
+            t->fixed_length = constant_size(size.get(), at, "Expected numeric constant after '*'", 1).value_or(0);
         }
         return t;
     }

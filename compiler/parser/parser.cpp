@@ -2,6 +2,7 @@
 #include "parser/parser.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "lexer/lexer.h"
 
@@ -29,14 +30,36 @@ std::string strip_suffixes(std::string_view text) {
     return std::string(text);
 }
 
+// A literal file number counts by its value, rounded as BASIC rounds (#1! and #2.0 are files 1
+// and 2); one beyond the 32-bit range stays an expression, for the run-time error.
 bool literal_file_number(const ExprPtr& e, int32_t& number) {
     auto* lit = dynamic_cast<const ast::LiteralExpr*>(e.get());
     if (lit == nullptr) return false;
-    number = lit->value.int_value;
+    const lexer::NumericValue& v = lit->value;
+    double value = v.double_value;
+    switch (v.kind) {
+    case lexer::NumericValue::Integer: number = v.int_value; return true;
+    case lexer::NumericValue::Long: value = static_cast<double>(v.long_value); break;
+    case lexer::NumericValue::Single: value = v.single_value; break;
+    case lexer::NumericValue::Currency: value = static_cast<double>(v.currency_value) / 10000.0; break;
+    default: break;
+    }
+    value = std::nearbyint(value);
+    if (!(value >= -2147483648.0 && value <= 2147483647.0)) return false;
+    number = static_cast<int32_t>(value);
     return true;
 }
 
 bool is_int_literal(const Token& t) { return t.kind == TokenKind::IntegerLit; }
+
+int32_t Parser::line_target(const Token& t) {
+    if (!t.value) return 0;
+    if (t.value->kind != lexer::NumericValue::Integer) {
+        report_error("Line number out of range: " + t.text, t.location);
+        return 0;
+    }
+    return t.value->int_value;
+}
 
 Parser::Parser(const std::vector<Token>& toks) : tokens(&toks) { init_end_token(); }
 

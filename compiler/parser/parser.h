@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +89,9 @@ public:
 
     // --- reports (parser.cpp) ---
     void report_error(std::string message, const lexer::SourceLocation& loc);
+    // The line number that an integer literal names as a jump target; one beyond the 32-bit
+    // range is reported at the literal.
+    int32_t line_target(const lexer::Token& t);
     void report_warning(std::string message, const lexer::SourceLocation& loc);
     bool is_synchronization_token() const;
     void synchronize();
@@ -282,6 +286,14 @@ public:
     LineMap* current_line_map = nullptr;
     LabelMap* current_label_map = nullptr;
     std::vector<DefTypeRange> deftype_ranges;
+
+    // Constant sizes (parse_const_sizes.cpp): CONST values known while parsing, by upper-case
+    // name without suffix, for STRING * n and record field dimensions written with a name.
+    std::unordered_map<std::string, double> size_constants;
+    std::optional<double> constant_number(const ast::Expr* e) const;
+    void remember_constant(const std::string& name, const ast::Expr* value);
+    std::optional<int32_t> constant_size(const ast::Expr* e, const lexer::SourceLocation& at,
+                                         const char* not_constant, int32_t lowest);
 
     // Open block constructs, innermost last, with the logical line each was opened on.
     struct OpenBlock {

@@ -14,6 +14,13 @@ void rt_screen_safe(int32_t left, int32_t top, int32_t right, int32_t bottom);
 void rt_end(void);
 void rt_system(void);
 
+/* Inside a DLL made by tsl6 -dll (dll_side.c): the export stubs' once-only start, and the
+ * string routines of the C wrappers, which every such DLL also exports */
+void rt_dll_init(void);
+void rt_dll_start(void (*start)(void), volatile int32_t *ready);
+char *TSL6_NewString(const char *text);
+void TSL6_FreeString(char *s);
+
 /* Lines, GOSUB and DATA (rt_lines.c, rt_gosub.c, rt_data.c) */
 void rt_update_line(int32_t basic_line);
 void rt_src_line(int32_t source_line);

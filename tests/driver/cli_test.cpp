@@ -39,3 +39,36 @@ TEST(Cli, ProgramBuildRunsTheCompilerItselfForEachModule) {
     EXPECT_NE(out.find("Compiling module: " + (dir / "m1.bas").string()), std::string::npos) << out;
     EXPECT_EQ(code, 0) << out;
 }
+
+// The error box of a failed compile, as a terminal of each kind of locale receives it.
+TEST(Cli, ReportBoxesFollowTheLocalesCharacterSet) {
+    fs::path dir = scratch_dir("cli_utf8_box");
+    write_file(dir / "bad.bas", "PRINT (\n");
+    const std::string title = std::string(20, ' ') + "COMPILATION FAILED" + std::string(24, ' ');
+    std::string utf8_bar;
+    for (int i = 0; i < 62; ++i) utf8_bar += "\u2550";
+    const std::string cp437_bar(62, '\xCD');
+    struct Case { std::string locale, box; };
+    const Case cases[] = {
+        {"C.UTF-8", "\u2554" + utf8_bar + "\u2557\n\u2551" + title + "\u2551\n\u255A" + utf8_bar + "\u255D\n"},
+        {"C", "\xC9" + cp437_bar + "\xBB\n\xBA" + title + "\xBA\n\xC8" + cp437_bar + "\xBC\n"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(run({"/usr/bin/env", "LC_ALL=" + c.locale, kTsl6, (dir / "bad.bas").string()}, out), 1);
+        EXPECT_NE(out.find("\n" + c.box), std::string::npos) << c.locale << ":\n" << out;
+    }
+}
+
+// gcc adds ".exe" to an output name without a dot; the compiler names the file that exists.
+TEST(Cli, OutputNameIsTheFileTheLinkerWrote) {
+    fs::path dir = scratch_dir("cli_output_name");
+    write_file(dir / "p.bas", "PRINT 1\n");
+    struct Case { std::string output, written; };
+    for (const auto& c : {Case{"out", "out.exe"}, Case{"two.exe", "two.exe"}, Case{"v1.5", "v1.5"}}) {
+        std::string out;
+        EXPECT_EQ(run({kTsl6, (dir / "p.bas").string(), "-o", (dir / c.output).string()}, out), 0) << out;
+        EXPECT_NE(out.find("Compiled: " + (dir / c.written).string() + "\n"), std::string::npos) << out;
+        EXPECT_TRUE(fs::exists(dir / c.written)) << c.written;
+    }
+}

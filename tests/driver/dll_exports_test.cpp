@@ -45,10 +45,14 @@ TEST(DllExports, StubStartsTheRuntimeOnceThenJumps) {
     const std::string s = c.dll_stub_asm();
     EXPECT_TRUE(s.starts_with("; export stubs for a DLL made by tsl6 -dll\ndefault rel\nsection .data\n"
                                "tsl6_dll_ready: dd 0\nsection .text\n")) << s;
-    EXPECT_TRUE(has(s, "extern rt_dll_init\nextern TSL6_MODINIT_M1\nextern TSL6_MODINIT_LIB\nextern Area_f64\n"
-                       "tsl6_dll_start:\n    push rcx\n"));
-    EXPECT_TRUE(has(s, "    movdqu [rsp + 80], xmm3\n    mov dword [tsl6_dll_ready], 1\n    call rt_dll_init\n"
-                       "    call TSL6_MODINIT_M1\n    call TSL6_MODINIT_LIB\n    movdqu xmm0, [rsp + 32]\n"));
+    EXPECT_TRUE(has(s, "extern rt_dll_init\nextern rt_dll_start\nextern TSL6_MODINIT_M1\n"
+                       "extern TSL6_MODINIT_LIB\nextern Area_f64\n"
+                       "tsl6_dll_inits:\n    sub rsp, 40\n    call rt_dll_init\n    call TSL6_MODINIT_M1\n"
+                       "    call TSL6_MODINIT_LIB\n    add rsp, 40\n    ret\ntsl6_dll_start:\n    push rcx\n"));
+    // The ready flag is the runtime's to set, once the start has finished.
+    EXPECT_TRUE(has(s, "    movdqu [rsp + 80], xmm3\n    lea rcx, [tsl6_dll_inits]\n    lea rdx, [tsl6_dll_ready]\n"
+                       "    call rt_dll_start\n    movdqu xmm0, [rsp + 32]\n"));
+    EXPECT_FALSE(has(s, "mov dword [tsl6_dll_ready]"));
     EXPECT_TRUE(has(s, "    pop rcx\n    ret\nglobal TSL6DLL_0\nTSL6DLL_0:\n    cmp dword [tsl6_dll_ready], 0\n"
                        "    jne Area_f64\n    call tsl6_dll_start\n    jmp Area_f64\n"));
 }
@@ -63,6 +67,21 @@ TEST(DllExports, DefinitionFileSkipsRepeatedNames) {
               "    TSL6P_Area_f32 = TSL6DLL_1\n"
               "    TSL6P_Fill = TSL6DLL_2\n"
               "    TSL6_NewString\n    TSL6_FreeString\n");
+}
+
+TEST(DllExports, RepeatedExportNamesAreReported) {
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(dll_export_names_clash({proc("My.Sub", "My.Sub", "", "", {}), proc("Other", "Other", "", "", {}),
+                                        proc("My_Sub", "My_Sub", "", "", {})}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              " Error: My.Sub and My_Sub are both exported as My_Sub: rename one of them\n");
+    // Area# and Area! clash too; a procedure without a wrapper has no plain name to clash with.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(dll_export_names_clash({proc("Area#", "Area_f64", "f64", "f64", {}),
+                                        proc("Area!", "Area_f32", "f32", "f32", {})}));
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(dll_export_names_clash({proc("Fill", "Fill", "", "", {{"a()", "array:i32", ""}}),
+                                         proc("Fill%", "Fill_i16", "i32", "i16", {})}));
 }
 
 TEST(DllExports, WrappersConvertToCTypes) {
@@ -93,6 +112,7 @@ TEST(DllExports, WrappersConvertToCTypes) {
         "    if (a0 && s0 && strcmp(a0, s0) != 0) {\n"
         "        size_t n = strlen(a0), m = strlen(s0);\n"
         "        memcpy(a0, s0, m < n ? m : n);\n"
+        "        a0[m < n ? m : n] = 0;\n"
         "    }\n"
         "    TSL6_FreeString(s0);\n"
         "    TSL6_FreeString(tsl6_last_2);\n"
@@ -102,15 +122,7 @@ TEST(DllExports, WrappersConvertToCTypes) {
 
 TEST(DllExports, DllIsLinkedAndCalledFromC) {
     fs::path dir = scratch_dir("dll_link");
-    // Stand-ins for the runtime's DLL entry points, which the installed runtime does not have yet.
-    write_file(dir / "rtdll.c",
-               "#include <stdlib.h>\n#include <string.h>\n"
-               "void rt_dll_init(void) {}\n"
-               "char* TSL6_NewString(const char* s) { char* p = malloc(strlen(s) + 1); return strcpy(p, s); }\n"
-               "void TSL6_FreeString(char* s) { free(s); }\n");
     std::string out;
-    ASSERT_EQ(run({"x86_64-w64-mingw32-gcc", "-c", "-O2", (dir / "rtdll.c").string(), "-o",
-                   (dir / "rtdll.o").string()}, out), 0) << out;
     // FUNCTION Twice%(n%) as generated code would have it: the argument by reference.
     assemble(dir, "mathlib",
              "section .text\nglobal TSL6_MODINIT_MATHLIB\nTSL6_MODINIT_MATHLIB:\n    ret\n"
@@ -120,7 +132,6 @@ TEST(DllExports, DllIsLinkedAndCalledFromC) {
     BasicCompiler c;
     c.compiler_dir = kDist;
     c.module_init_symbol = "TSL6_MODINIT_MATHLIB";
-    c.objects = {(dir / "rtdll.o").string()};
     c.dll_procs = {proc("Twice%", "Twice_i16", "i32", "i16", {{"n%", "i32", "i16"}})};
     testing::internal::CaptureStderr();
     bool ok = c.run_linker((dir / "mathlib.obj").string(), (dir / "mathlib.dll").string(), true);

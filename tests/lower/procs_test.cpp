@@ -120,3 +120,36 @@ TEST(CallArgs, NumericVariableOfAnotherKindPassesAConvertedCopyWithAWarning) {
     EXPECT_NE(l.errors.find("Parameter type mismatch: 'x!' passed to P as a copy"), std::string::npos) << l.errors;
     EXPECT_EQ(count_containing(l, "main", "call @P, %argconv_tmp"), 1u);
 }
+
+// What a DLL build reads back after lowering: one record per parameter under the name as written,
+// with the IR storage text and the narrower type a C caller sees.
+TEST(ExportSignatures, EachParameterKeepsItsStorageAndNativeType) {
+    Lowered l("SUB Mix (a%, b&, c!, d#, e$, f@, g%%, h~&, i&&, SHARED k)\nEND SUB\n"
+              "SUB Align (n AS LONG, u AS _UNSIGNED _BYTE)\nEND SUB\n"
+              "FUNCTION Area# (w#)\nEND FUNCTION\nSUB Nothing\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    using Sig = std::vector<std::string>;
+    auto texts = [&](const std::string& name) {
+        std::vector<Sig> out;
+        for (const auto& p : l.lowerer->proc_signatures.at(name)) out.push_back({p.name, p.type, p.native});
+        return out;
+    };
+    EXPECT_EQ(texts("Mix"), (std::vector<Sig>{{"a%", "i32", "i16"}, {"b&", "i64", "i32"}, {"c!", "f32", "f32"},
+                                               {"d#", "f64", "f64"}, {"e$", "str", "str"}, {"f@", "cur", "cur"},
+                                               {"g%%", "i32", "i8"}, {"h~&", "i64", "u32"},
+                                               {"i&&", "i64", "i64"}}));
+    EXPECT_EQ(texts("Align"), (std::vector<Sig>{{"n", "i64", "i32"}, {"u", "i32", "u8"}}));
+    EXPECT_EQ(texts("Area#"), (std::vector<Sig>{{"w#", "f64", "f64"}}));
+    EXPECT_TRUE(texts("Nothing").empty());
+    EXPECT_EQ(l.lowerer->function_native_returns.at("Area#"), "f64");
+}
+
+// A record parameter is for BASIC callers only: its text names the record and it has no native type.
+TEST(ExportSignatures, RecordParameterNamesItsType) {
+    Lowered l("TYPE Pair\nx AS LONG\ny AS LONG\nEND TYPE\nSUB Move (p AS Pair, by AS LONG)\nEND SUB\n");
+    const auto& sig = l.lowerer->proc_signatures.at("Move");
+    ASSERT_EQ(sig.size(), 2u) << l.errors;
+    EXPECT_EQ(sig[0].type, "udt:PAIR");
+    EXPECT_EQ(sig[0].native, "");
+    EXPECT_EQ(sig[1].native, "i32");
+}

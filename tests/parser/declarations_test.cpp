@@ -137,14 +137,31 @@ TEST(Declarations, DeclareForms) {
 }
 
 TEST(Declarations, TypeFieldsInBothForms) {
-    auto p = parse("TYPE Point\nx AS INTEGER\nAS LONG y, z(10)\nv(3, 4) AS SINGLE\nw(n) AS INTEGER\ns AS STRING * 20\nEND TYPE\n");
+    auto p = parse("TYPE Point\nx AS INTEGER\nAS LONG y, z(10)\nv(3, 4) AS SINGLE\nw(0) AS INTEGER\ns AS STRING * 20\nEND TYPE\n");
     ASSERT_EQ(p.messages, std::vector<std::string>{});
     EXPECT_EQ(p.render(),
-              "TYPE Point\n  x AS INTEGER\n  y AS LONG\n  z(10) AS LONG\n  v(3, 4) AS SINGLE\n  w() AS INTEGER\n"
+              "TYPE Point\n  x AS INTEGER\n  y AS LONG\n  z(10) AS LONG\n  v(3, 4) AS SINGLE\n  w(0) AS INTEGER\n"
               "  s AS STRING\nEND TYPE\n");
     auto& fields = p.as<ast::TypeDeclStmt>(0).fields;
     EXPECT_EQ(fields[1].type, fields[2].type);
     EXPECT_TRUE(fields[5].type->is_fixed_string);
+}
+
+// STRING * n and field dimensions take a CONST's value; a name that is no constant is reported.
+TEST(Declarations, SizesFromConstants) {
+    auto p = parse("CONST N = 4, M% = N * 2 + 1\nTYPE R\nw(N, M - 7) AS INTEGER\ns AS STRING * M\nEND TYPE\n"
+                   "DIM t AS STRING * N, u$ * m\nTYPE Q\nq(k) AS INTEGER\nEND TYPE\nDIM v AS STRING * k\n"
+                   "DIM x AS STRING * -N\n");
+    EXPECT_EQ(p.messages, (std::vector<std::string>{
+                              "Expected numeric constant as the dimension at 8:3",
+                              "Expected numeric constant after '*' at 10:19",
+                              "Size out of range at 11:19"}));
+    auto& fields = p.as<ast::TypeDeclStmt>(1).fields;
+    EXPECT_EQ(fields[0].dimensions, (std::vector<int>{4, 2}));
+    EXPECT_EQ(fields[1].type->fixed_length, 9);
+    auto& dim = p.as<ast::DimStmt>(2);
+    EXPECT_EQ(dim.variables[0].type->fixed_length, 4);
+    EXPECT_EQ(dim.variables[1].string_length, 9);
 }
 
 }  // namespace

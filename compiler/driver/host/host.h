@@ -47,4 +47,8 @@ std::vector<std::string> windres_files();
 // Whether drive-absolute Windows folders (C:\SDL2 and the like) are worth searching here.
 bool has_windows_drives();
 
+// Whether the user's console shows UTF-8: on POSIX, the character set of the locale that the
+// environment selects; on Windows never (the console takes the compiler's CP437 bytes as they are).
+bool console_is_utf8();
+
 }  // namespace ts::host

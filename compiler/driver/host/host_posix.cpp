@@ -2,12 +2,14 @@
 #include "driver/host/host.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,5 +86,18 @@ std::vector<std::string> gcc_files() { return {"x86_64-w64-mingw32-gcc"}; }
 std::vector<std::string> windres_files() { return {"x86_64-w64-mingw32-windres"}; }
 
 bool has_windows_drives() { return false; }
+
+// The user's locale is looked at for its character set only; the program's own locale stays "C".
+bool console_is_utf8() {
+    const char* before = std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = before ? before : "C";
+    bool utf8 = false;
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        const char* codeset = nl_langinfo(CODESET);
+        utf8 = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
+    return utf8;
+}
 
 }  // namespace ts::host

@@ -111,4 +111,6 @@ std::vector<std::string> windres_files() {
 
 bool has_windows_drives() { return true; }
 
+bool console_is_utf8() { return false; }
+
 }  // namespace ts::host

@@ -1,0 +1,23 @@
+' Calls the BASIC DLL through the declarations the compiler wrote for it.
+'$INCLUDE: 'mathlib.bi'
+a# = 1.5: b# = 2.25
+PRINT "AddUp"; AddUp#(a#, b#)
+n% = 21
+PRINT "Twice"; Twice%(n%)
+big& = 1000: f! = 2.5
+PRINT "Scale"; Scale&(big&, f!)
+PRINT "Offset"; Offset%(5)
+k% = 41: x# = 5
+Bump k%, x#
+PRINT "Bump"; k%; x#
+s$ = "Hello"
+Shorten s$
+PRINT "Shorten [" + s$ + "]"
+t$ = "abc"
+Shout t$
+PRINT "Shout [" + t$ + "]"
+PRINT "Greet [" + Greet$("BASIC") + "]"
+size& = 13: unit& = 8
+Align size&, unit&
+PRINT "Align"; size&
+Say "hi from BASIC"

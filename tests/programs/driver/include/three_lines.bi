@@ -1,0 +1,3 @@
+' three lines that stand for one
+CONST GREETING = "hi"
+CONST COUNT = 3

@@ -1,0 +1,16 @@
+' Module b: prints the shared data through a GOSUB of its own, reading its DATA again each time.
+COMMON SHARED total AS INTEGER, label$
+
+SUB Report (times AS INTEGER)
+    FOR i = 1 TO times
+        RESTORE
+        READ word$
+        GOSUB ShowLine
+    NEXT
+    EXIT SUB
+ShowLine:
+    PRINT "b: "; word$; " "; label$; total
+    RETURN
+END SUB
+
+DATA "report"
