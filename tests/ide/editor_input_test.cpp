@@ -1,6 +1,9 @@
 // The editor's keys and typed text, the dialogs' keys, and the mouse in the text and scrollbars.
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "editor_mouse.h"
 #include "ide_test.h"
 #include "input.h"
@@ -198,6 +201,30 @@ TEST_F(EditorInput, FoldColumnCollapsesAndMovesTheCursorOut) {
   EXPECT_FALSE(b().folds[0].collapsed);
   handle_editor_click(fold_x, 3 * cell_h(), false);  // no region starts there: a bookmark
   EXPECT_EQ(b().bookmarks.count(1), 1u);
+}
+
+
+// The desktop programs start from an argument vector found on the PATH, or are said missing.
+TEST_F(EditorInput, OutsideProgramsStartOrAreSaidMissing) {
+  std::filesystem::path bin = dir / "bin";
+  std::filesystem::create_directories(bin);
+  std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", bin.string().c_str(), 1);
+  execute_command(64);
+  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"A calculator is not available on this system."});
+  g_app.msg_open = false;
+  // The first name the terminal is looked for by, in the first folder of the PATH.
+  std::filesystem::create_symlink(IDE_TEST_FAKE_WINE, bin / "x-terminal-emulator");
+  setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+  std::string log = file("tool.log");
+  setenv("TSL6_FAKE_WINE_LOG", log.c_str(), 1);
+  g_app.cur.path = (dir / "prog.bas").string();
+  execute_command(65);
+  setenv("PATH", old_path.c_str(), 1);
+  EXPECT_FALSE(g_app.msg_open);
+  for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(slurp(log), "cwd: " + dir.string() + "\n");  // in the module's folder, no arguments
 }
 
 }  // namespace
