@@ -41,6 +41,10 @@ text write
 dump search.dump
 key Return
 state search.state
+key f ctrl
+text lprint
+click 5 6
+state search_click.state
 key Escape
 state closed.state
 EOF
@@ -57,6 +61,7 @@ expect_line "$S/src/index.state" "help_index=1"
 expect_line "$S/src/index_next.state" "help_topic=PRINT"
 grep -qxE "help_topic=(PRINT)?" "$S/src/index_click.state" && fail "a click on the index opened no other topic"
 expect_line "$S/src/search.state" "help_topic=WRITE"
+expect_line "$S/src/search_click.state" "help_topic=LPRINT"
 expect_text "$S/src/search.dump" "Search for:"
 expect_line "$S/src/closed.state" "help_topic="
 expect_line "$S/src/closed.state" "help_index=0"
