@@ -73,6 +73,7 @@ void start_compile(int mode, const std::string& source) {
   j.lines_shown = 0;
   j.done = 0;
   j.exit_code = 1;
+  j.cancelled = false;
   show_job_start(mode, source);
   g_app.job_running = true;
   try {
@@ -117,6 +118,11 @@ unsigned compile_thread(void*) {
     case host::PipedChild::Start::ok:
       break;
   }
+  {
+    std::lock_guard<std::mutex> guard(j.lock);
+    j.child = &child;
+    if (j.cancelled) child.stop();
+  }
   std::string pending;
   std::vector<std::string> lines;
   char buf[1024];
@@ -130,6 +136,10 @@ unsigned compile_thread(void*) {
     lines.clear();
   }
   if (!pending.empty()) append_output(pending);
+  {
+    std::lock_guard<std::mutex> guard(j.lock);
+    j.child = nullptr;
+  }
   j.exit_code = child.wait();
   j.done.exchange(1);
   return 0;
@@ -192,6 +202,16 @@ static void finish_failure() {
   show_msg(j.mode == kImmediate ? "Immediate" : "Error", message);
 }
 
+void cancel_compile() {
+  if (!g_app.job_running) return;
+  std::lock_guard<std::mutex> guard(g_job.lock);
+  if (g_job.cancelled) return;
+  g_job.cancelled = true;
+  if (g_job.child) g_job.child->stop();
+  g_app.job_label = "Cancelling...";
+  g_app.status_lines.push_back("Cancelling the compile...");
+}
+
 void poll_compile_job() {
   if (!g_app.job_running) return;
   int done = g_job.done.load();
@@ -199,7 +219,10 @@ void poll_compile_job() {
   if (done == 0) return;
   if (g_job.thread_handle.joinable()) g_job.thread_handle.join();
   g_app.job_running = false;
-  if (g_job.exit_code == 0 && host::file_exists(g_job.exe_path)) finish_success();
+  if (g_job.cancelled) {
+    add_status("Compile cancelled.");
+    g_app.status_clear_tick = shell_ticks() + 5000;
+  } else if (g_job.exit_code == 0 && host::file_exists(g_job.exe_path)) finish_success();
   else finish_failure();
 }
 

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace host { class PipedChild; }
+
 struct CompileJob {
   std::thread thread_handle;
   std::atomic<int> done{0};
@@ -24,6 +26,9 @@ struct CompileJob {
   size_t lines_shown = 0;
   uint32_t exit_code = 1;
   int mode = 0;  // 0 Make EXE, 1 compile and run, 2 Immediate line
+  // Under lock: the running compiler while the worker reads it, and whether the user cancelled.
+  host::PipedChild* child = nullptr;
+  bool cancelled = false;
 };
 
 extern std::string COMPILER_EXE;
@@ -38,6 +43,8 @@ std::string get_compiler_exe();
 void start_compile(int mode, const std::string& source);
 unsigned compile_thread(void*);
 void poll_compile_job();
+// Ends a running compile: the compiler is stopped and the job finishes as cancelled.
+void cancel_compile();
 void run_immediate_line();
 std::string build_run_cmd(const std::string& exe, const std::string& params);
 // Starts cmd (made by build_run_cmd) detached in the EXE's folder.

@@ -4,6 +4,8 @@
 
 #include "app_state.h"
 #include "dialogs.h"
+#include "editor_mouse.h"
+#include "help_manager.h"
 #include "input.h"
 #include "menus.h"
 #include "modules.h"
@@ -55,8 +57,14 @@ static void on_key_down(const SDL_KeyboardEvent& k, bool& drop_text) {
     a.alt_code_active = true;
     return;
   }
+  int key = translate_keypad(k.keysym.sym, mod & KMOD_NUM);
+  if (g_help.IsOpen()) {
+    g_help.HandleKey(key, ctrl, shift, alt);
+    drop_text = false;
+    return;
+  }
   bool was_menu = a.menu_active;
-  handle_key(translate_keypad(k.keysym.sym, mod & KMOD_NUM), ctrl, shift, alt);
+  handle_key(key, ctrl, shift, alt);
   drop_text = was_menu;
 }
 
@@ -78,7 +86,7 @@ static void on_alt_up() {
     a.cur.insert_char(static_cast<char>(a.alt_code));
     a.cur.dirty = true;
     a.edited_since_compile = true;
-  } else if (a.alt_alone && !a.msg_open) {
+  } else if (a.alt_alone && !a.msg_open && !g_help.IsOpen()) {
     toggle_menu_mode();
   }
   a.alt_alone = false;
@@ -139,6 +147,18 @@ static bool panel_click(int x, int y) {
   return false;
 }
 
+static void editor_area_click(int x, int y, int clicks, bool shift) {
+  Buffer& b = g_app.cur;
+  if (handle_scrollbar_click(x, y)) {
+    if (y >= panel_top()) b.hscroll_dragging = true;
+    else b.vscroll_dragging = true;
+    return;
+  }
+  g_app.imm_focus = false;
+  handle_editor_click(x, y, shift);
+  if (clicks >= 2) select_word_at_cursor();
+}
+
 static void on_left_click(int x, int y, int clicks, bool shift) {
   if (any_dialog_open()) {
     dialog_click(x, y, clicks);
@@ -149,8 +169,7 @@ static void on_left_click(int x, int y, int clicks, bool shift) {
     int row = rclick_item_at(x, y);
     if (row >= 0) execute_command(g_rc[row].id);
   } else if (!menu_click(x, y) && !panel_click(x, y)) {
-    g_app.imm_focus = false;
-    handle_editor_click(x, y, shift);
+    editor_area_click(x, y, clicks, shift);
   }
 }
 
@@ -158,6 +177,10 @@ static void on_mouse_down(const SDL_MouseButtonEvent& b) {
   AppState& a = g_app;
   if (a.splash_on) {
     a.splash_on = false;
+    return;
+  }
+  if (g_help.IsOpen()) {
+    g_help.MouseDown(b.x, b.y, b.button == SDL_BUTTON_RIGHT, b.clicks);
     return;
   }
   if (b.button == SDL_BUTTON_LEFT) {
@@ -173,6 +196,16 @@ static void on_mouse_down(const SDL_MouseButtonEvent& b) {
 
 static void on_mouse_motion(const SDL_MouseMotionEvent& m) {
   AppState& a = g_app;
+  bool left = m.state & SDL_BUTTON_LMASK;
+  if (g_help.IsOpen()) {
+    g_help.MouseMotion(m.x, m.y, left);
+    return;
+  }
+  if (left) {
+    if (a.cur.vscroll_dragging) scrollbar_drag_vertical(m.y);
+    else if (a.cur.hscroll_dragging) scrollbar_drag_horizontal(m.x);
+    else if (a.cur.mouse_selecting) handle_editor_drag(m.x, m.y);
+  }
   if (a.menu_active) {
     if (m.y < cell_h()) {
       int title = menu_title_at(m.x);
@@ -189,6 +222,10 @@ static void on_wheel(const SDL_MouseWheelEvent& w) {
   AppState& a = g_app;
   int flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
   int h = w.x * flip, v = w.y * flip;
+  if (g_help.IsOpen()) {
+    g_help.Wheel(v);
+    return;
+  }
   if (!any_dialog_open() && !a.menu_active) {
     Buffer& b = a.cur;
     if (SDL_GetModState() & KMOD_SHIFT) {
@@ -219,8 +256,16 @@ void dispatch_event(const SDL_Event& e, bool& drop_text) {
       break;
     case SDL_TEXTINPUT:
       if (a.splash_on) a.splash_on = false;
-      else if (!drop_text && !a.alt_code_active) handle_textinput(e.text.text);
+      else if (drop_text || a.alt_code_active) {}
+      else if (g_help.IsOpen()) g_help.HandleTextInput(e.text.text);
+      else handle_textinput(e.text.text);
       drop_text = false;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        a.cur.mouse_selecting = false;
+        a.cur.vscroll_dragging = a.cur.hscroll_dragging = false;
+      }
       break;
     case SDL_MOUSEMOTION: on_mouse_motion(e.motion); break;
     case SDL_MOUSEBUTTONDOWN: on_mouse_down(e.button); break;

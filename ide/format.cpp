@@ -115,8 +115,37 @@ void Buffer::beautify(bool auto_case) {
 
 static bool spacing_char(char c) { return c == '<' || c == '=' || c == '>'; }
 
+// Whether column col of a line lies in code: not inside a string literal, a comment, REM text
+// or the items of a DATA statement (text that the program reads as it stands).
+bool in_code_at(const std::string& line, int col) {
+  bool in_string = false;
+  int n = std::min(col, static_cast<int>(line.size()));
+  for (int i = 0; i < n;) {
+    char c = line[i];
+    if (c == '"') in_string = !in_string;
+    if (in_string || c == '"') { ++i; continue; }
+    if (c == '\'') return false;
+    if (!ascii_alpha(c)) { ++i; continue; }
+    int start = i;
+    while (i < static_cast<int>(line.size()) && autocase_word_char(line[i])) ++i;
+    std::string word = line.substr(start, i - start);
+    if (CIEqual()(word, "REM") && i < col) return false;
+    if (CIEqual()(word, "DATA") && i < col) {
+      // The items run to a colon outside quotes or to the end of the line.
+      bool quoted = false;
+      while (i < static_cast<int>(line.size()) && (quoted || line[i] != ':')) {
+        if (line[i] == '"') quoted = !quoted;
+        ++i;
+      }
+      if (col <= i || i == static_cast<int>(line.size())) return false;
+    }
+  }
+  return !in_string;
+}
+
 bool auto_space_before(const Buffer& b, char c) {
   if (!spacing_char(c) || b.cursor_col <= 0 || !b.valid_line(b.cursor_line)) return false;
+  if (!in_code_at(b.lines[b.cursor_line], b.cursor_col)) return false;
   const std::string& s = b.lines[b.cursor_line];
   if (b.cursor_col > static_cast<int>(s.size())) return false;
   char prev = s[b.cursor_col - 1];
@@ -126,6 +155,8 @@ bool auto_space_before(const Buffer& b, char c) {
 bool auto_space_after(const Buffer& b, char c) {
   if (!spacing_char(c) || !b.valid_line(b.cursor_line)) return false;
   const std::string& s = b.lines[b.cursor_line];
+  // The character was just entered before the cursor; the test is where it stands.
+  if (!in_code_at(s, b.cursor_col - 1)) return false;
   if (b.cursor_col < 0 || b.cursor_col >= static_cast<int>(s.size())) return false;
   char next = s[b.cursor_col];
   return !spacing_char(next) && next != ' ';

@@ -24,4 +24,6 @@ std::vector<int> indent_levels(const std::vector<std::string>& lines, int last);
 // Auto-spacing around < = > while typing: whether a space goes in before the character c
 // is entered at the cursor, and whether one goes in after it.
 bool auto_space_before(const Buffer& b, char c);
+// Whether column col of a line lies in code (outside strings, comments, REM and DATA text).
+bool in_code_at(const std::string& line, int col);
 bool auto_space_after(const Buffer& b, char c);

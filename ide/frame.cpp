@@ -5,9 +5,23 @@
 #include "app_state.h"
 #include "dialogs.h"
 #include "editor_view.h"
+#include "file_dialog.h"
+#include "help_manager.h"
 #include "menus.h"
 #include "panels.h"
 #include "screen.h"
+
+void intellisense_origin(int& x, int& y) {
+  const Buffer& b = g_app.cur;
+  int ch = cell_h();
+  int rows = std::min(8, static_cast<int>(b.intellisense_items.size()));
+  x = b.intellisense_x;
+  y = b.intellisense_y;
+  if (x + 20 * cell_w() > g_app.win_w) x = g_app.win_w - 20 * cell_w();
+  if (y + rows * ch > g_app.win_h - 4 * ch) y = g_app.win_h - 4 * ch - rows * ch;
+  x = std::max(x, 0);
+  y = std::max(y, 0);
+}
 
 void render_intellisense_popup() {
   const Buffer& b = g_app.cur;
@@ -15,11 +29,8 @@ void render_intellisense_popup() {
   int cw = cell_w(), ch = cell_h(), s = g_app.font_scale;
   int count = static_cast<int>(b.intellisense_items.size());
   int rows = std::min(8, count), width = 20 * cw, height = rows * ch;
-  int x = b.intellisense_x, y = b.intellisense_y;
-  if (x + width > g_app.win_w) x = g_app.win_w - width;
-  if (y + height > g_app.win_h - 4 * ch) y = g_app.win_h - 4 * ch - height;
-  x = std::max(x, 0);
-  y = std::max(y, 0);
+  int x, y;
+  intellisense_origin(x, y);
   fill_rect(x, y, width, height, g_cs->c[17]);
   fill_rect(x, y, width, 1, g_cs->c[21]);
   int end = std::min(b.intellisense_top + 8, count);
@@ -53,5 +64,10 @@ void render_frame() {
   render_sub_func_dialog();
   render_new_sub_func_dialog();
   render_ascii_chart();
+  if (g_help.IsOpen()) {
+    g_help.Render(8, 16, g_app.font_scale, g_app.win_w, g_app.win_h);
+    HelpViewer::RenderContextMenu(g_help.state, 8, 16, g_app.font_scale);
+  }
+  render_file_dialog();
   render_msg_box();
 }

@@ -2,5 +2,7 @@
 #pragma once
 
 void render_intellisense_popup();
+// Top-left corner of the completion popup as it is drawn (kept inside the window).
+void intellisense_origin(int& x, int& y);
 // Clears the screen and the dialog hit rectangles and draws everything.
 void render_frame();

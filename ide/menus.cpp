@@ -57,7 +57,8 @@ static Menu search_menu() {
 
 static Menu run_menu() {
   return {"Run", 'R', {entry("&Start", "Shift+F5", 44), entry("&Run Last Compiled", "Ctrl+L", 46),
-                       entry("Modify &COMMAND$...", "", 47), separator(), entry("Make &EXE File...", "F11", 45)}};
+                       entry("Modify &COMMAND$...", "", 47), separator(), entry("Make &EXE File...", "F11", 45),
+                       separator(), entry("Cance&l Compile", "Esc", kCancelCompile)}};
 }
 
 static Menu options_menu() {

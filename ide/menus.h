@@ -28,6 +28,9 @@ struct RclickItem {
   int id;
 };
 
+// The command that stops a running compile (after the 71 commands of the menus).
+constexpr int kCancelCompile = 72;
+
 extern std::vector<Menu> g_menus;
 extern const RclickItem g_rc[];
 // The check mark of the Options entries: the one character 7.

@@ -34,19 +34,20 @@ bool prog_has(const std::string& path) {
   return false;
 }
 
-// Tabs become blanks up to the next multiple of 8.
-static std::string expand_tabs(const std::string& line) {
+// Tabs of the leading indentation become blanks up to the next multiple of 8; later tabs stay,
+// since inside a string or DATA they are part of what the program prints or reads.
+static std::string expand_leading_tabs(const std::string& line) {
   std::string out;
-  out.reserve(line.size());
-  for (char c : line) {
-    if (c != '\t') {
-      out += c;
+  size_t i = 0;
+  for (; i < line.size() && (line[i] == ' ' || line[i] == '\t'); ++i) {
+    if (line[i] == ' ') {
+      out += ' ';
       continue;
     }
     do out += ' ';
     while (out.size() % 8 != 0);
   }
-  return out;
+  return out + line.substr(i);
 }
 
 std::vector<std::string> split_lines(const std::string& data) {
@@ -78,7 +79,7 @@ bool read_file_buffer(const std::string& path, Buffer& b) {
     std::string& line = b.lines[i];
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (i == 0 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-    if (line.find('\t') != std::string::npos) line = expand_tabs(line);
+    if (line.find('\t') != std::string::npos) line = expand_leading_tabs(line);
   }
   if (b.lines.empty()) b.lines.emplace_back();
   b.path = path;

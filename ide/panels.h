@@ -20,5 +20,3 @@ struct LockKeys {
 extern LockKeys (*g_lock_keys)();
 // The developer credit of the splash and the About box.
 extern const char* const kDeveloperCredit;
-// Whether the help window is open (it changes the info bar's hints).
-extern bool (*g_help_open)();

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "app_state.h"
+#include "help_manager.h"
 #include "keyword_hints.h"
 #include "panels.h"
 #include "screen.h"
 #include "visible_lines.h"
 
 LockKeys (*g_lock_keys)() = [] { return LockKeys(); };
-bool (*g_help_open)() = [] { return false; };
 
 static void draw_panel_frame(int n, int y) {
   uint32_t fg = g_cs->c[21], bg = g_cs->c[0];
@@ -90,7 +90,7 @@ static std::string info_left_part() {
   if (g_app.job_running) return " " + g_app.job_label;
   if (g_app.menu_active)
     return " F1=Help \xB3 Enter=Execute \xB3 Esc=Cancel \xB3 \x1B\x1A=Next Menu \xB3 \x18\x19=Next Item";
-  if (g_help_open()) return " <Esc=Close> <Tab=Next Link> <Enter=Show Topic> <Alt+F1=Back> <Shift+F1=Index>";
+  if (g_help.IsOpen()) return " <Esc=Close> <Tab=Next Link> <Enter=Show Topic> <Alt+F1=Back> <Shift+F1=Index>";
   if (g_app.imm_focus) return " <Shift+F1=Help> <F6=Window> <Enter=Execute Line> <Esc=Editor>";
   std::string word = hint_word();
   const char* hint = word.empty() ? nullptr : keyword_hint(word.c_str());

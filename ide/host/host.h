@@ -67,6 +67,8 @@ public:
   long read(char* buf, size_t n);
   // Waits for the child without a time limit and returns its exit code.
   uint32_t wait();
+  // Ends the child and every process it started; safe from another thread while it runs.
+  void stop();
 
 private:
   void close_all();
@@ -78,6 +80,13 @@ private:
 // empty). On a POSIX host an ".exe" is started under Wine and the parameters are split at
 // blanks (double quotes group) into arguments. True when the process was created.
 bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir);
+
+// The first of the named programs that can be started on this host, searched on the PATH; empty
+// when there is none.
+std::string find_program(const std::vector<std::string>& names);
+// Starts a desktop program (an editor, a calculator, a terminal, the print command) detached,
+// from an argument vector, in work_dir (ours when empty). True when the process was created.
+bool start_tool(const std::vector<std::string>& argv, const std::string& work_dir);
 
 // Splits a parameter text into arguments at blanks and tabs; double quotes group and are removed.
 std::vector<std::string> split_params(const std::string& params);

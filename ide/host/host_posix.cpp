@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -162,9 +163,15 @@ PipedChild::Start PipedChild::start(const std::vector<std::string>& argv, const 
   posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
   posix_spawn_file_actions_adddup2(&fa, fds[1], 2);
   if (!work_dir.empty()) posix_spawn_file_actions_addchdir_np(&fa, work_dir.c_str());
+  // A group of its own, so that stop() reaches the tools the compiler starts too.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
   std::vector<char*> args = c_argv(argv);
   pid_t pid = -1;
-  int rc = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
+  int rc = posix_spawnp(&pid, args[0], &fa, &attr, args.data(), environ);
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&fa);
   close(fds[1]);
   if (rc != 0) {
@@ -199,6 +206,11 @@ uint32_t PipedChild::wait() {
   return 1;
 }
 
+void PipedChild::stop() {
+  pid_t pid = static_cast<pid_t>(process_);
+  if (pid > 0) kill(-pid, SIGKILL);
+}
+
 static bool ends_with_exe(const std::string& s) {
   if (s.size() < 4) return false;
   std::string tail = s.substr(s.size() - 4);
@@ -206,11 +218,40 @@ static bool ends_with_exe(const std::string& s) {
   return tail == ".exe";
 }
 
+static bool spawn_detached(const std::vector<std::string>& argv, const std::string& work_dir);
+
 bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir) {
   std::vector<std::string> argv;
   if (ends_with_exe(exe)) argv.push_back("wine");
   argv.push_back(exe);
   for (std::string& p : split_params(params)) argv.push_back(std::move(p));
+  return spawn_detached(argv, work_dir);
+}
+
+bool start_tool(const std::vector<std::string>& argv, const std::string& work_dir) {
+  return !argv.empty() && spawn_detached(argv, work_dir);
+}
+
+std::string find_program(const std::vector<std::string>& names) {
+  const char* path = getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (const std::string& name : names) {
+    size_t start = 0;
+    while (start <= dirs.size()) {
+      size_t colon = dirs.find(':', start);
+      if (colon == std::string::npos) colon = dirs.size();
+      std::string dir = dirs.substr(start, colon - start);
+      start = colon + 1;
+      if (dir.empty()) continue;  // the current folder is never searched
+      std::string full = dir + "/" + name;
+      struct stat st;
+      if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(full.c_str(), X_OK) == 0) return full;
+    }
+  }
+  return {};
+}
+
+static bool spawn_detached(const std::vector<std::string>& argv, const std::string& work_dir) {
 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);

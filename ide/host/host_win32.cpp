@@ -177,6 +177,34 @@ uint32_t PipedChild::wait() {
   return code;
 }
 
+void PipedChild::stop() {
+  if (process_ != -1) TerminateProcess(reinterpret_cast<HANDLE>(process_), 1);
+}
+
+std::string find_program(const std::vector<std::string>& names) {
+  char buf[MAX_PATH];
+  for (const std::string& name : names) {
+    DWORD n = SearchPathA(nullptr, name.c_str(), ".exe", MAX_PATH, buf, nullptr);
+    if (n > 0 && n < MAX_PATH) return std::string(buf, n);
+  }
+  return {};
+}
+
+bool start_tool(const std::vector<std::string>& argv, const std::string& work_dir) {
+  if (argv.empty()) return false;
+  std::string cmd;
+  for (const std::string& a : argv) cmd += (cmd.empty() ? "" : " ") + quote_arg(a);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      work_dir.empty() ? nullptr : work_dir.c_str(), &si, &pi))
+    return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+
 bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir) {
   // The parameters reach the program exactly as the user wrote them (its COMMAND$).
   std::string cmd = quote_arg(exe);

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"a\r\nb\nc\r\n", {"a", "b", "c"}}, ReadCase{"a\rb\n", {"a\rb"}},
                       ReadCase{"", {""}}, ReadCase{"\n", {""}}, ReadCase{"\n\n", {"", ""}},
                       ReadCase{"\xEF\xBB\xBFx\n\xEF\xBB\xBFy\n", {"x", "\xEF\xBB\xBFy"}},
-                      ReadCase{"a\tb\n\tc\n12345678\td\n", {"a       b", "        c", "12345678        d"}}));
+                      // Only the leading indentation's tabs become blanks: a tab inside a string or
+                      // DATA is part of the program's text.
+                      ReadCase{"a\tb\n\tc\n12345678\td\n \t x\n\tPRINT \"a\tb\"\n",
+                               {"a\tb", "        c", "12345678\td", "         x", "        PRINT \"a\tb\""}}));
 
 TEST_F(Files, FolderIsNoSourceFile) {
   Buffer b = make_buffer({"kept"});

@@ -147,4 +147,24 @@ TEST_F(Format, AutoSpacingAroundComparisons) {
   EXPECT_FALSE(auto_space_before(d, '>'));
 }
 
+
+// Auto-spacing only where the text is code: never inside strings, comments, REM or DATA text.
+TEST_F(Format, AutoSpacingOnlyInCode) {
+  struct Case {
+    const char* line;
+    int col;
+    bool code;
+  };
+  const Case cases[] = {
+      {"x", 1, true},                 {"PRINT \"a", 9, false},        {"PRINT \"a\" + b", 14, true},
+      {"x ' a", 5, false},            {"REM a", 5, false},            {"REMARK = a", 6, true},
+      {"DATA 1", 6, false},           {"DATA \"a:b\", c", 14, false}, {"DATA 1: x", 9, true},
+      {"x = \"'\" + y", 12, true},   {"IF a THEN REM b", 15, false}, {"rem", 3, true}};
+  for (const Case& c : cases) EXPECT_EQ(in_code_at(c.line, c.col), c.code) << c.line << " at " << c.col;
+  Buffer b = make_buffer({"PRINT \"ab"});
+  b.cursor_col = 8;
+  EXPECT_FALSE(auto_space_before(b, '='));
+  EXPECT_FALSE(auto_space_after(b, '<'));
+}
+
 }  // namespace

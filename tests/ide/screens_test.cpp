@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "dialogs.h"
+#include "file_dialog.h"
 #include "frame.h"
+#include "help_manager.h"
 #include "ide_test.h"
 #include "intellisense.h"
 #include "menus.h"
@@ -268,6 +270,64 @@ TEST_F(ScreensTest, FontScaleTwoKeepsTheLayout) {
   g_app.win_w = 1280;
   g_app.win_h = 800;
   expect_screen("editor_scale2");
+}
+
+
+// The help window's three views and its right-click menu, from a small topic database.
+class HelpScreens : public ScreensTest {
+protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    program(kProgram);
+    g_help = HelpManager();
+    HelpTopic t;
+    t.name = t.title = "PRINT";
+    t.category = "Console";
+    std::string body;
+    for (int i = 1; i <= 30; ++i) body += "Line " + std::to_string(i) + " of a **long** description.\n";
+    t.sections = {{"Syntax", "PRINT [expressions]"}, {"Description", body}, {"See Also", ""}};
+    t.see_also = {"WRITE", "LPRINT ..."};
+    g_help.db.topics = {t};
+    HelpTopic w;
+    w.name = w.title = "WRITE";
+    g_help.db.topics.push_back(w);
+    for (size_t i = 0; i < g_help.db.topics.size(); ++i) g_help.db.name_index[g_help.db.topics[i].name] = static_cast<int>(i);
+    g_help.loaded = true;
+  }
+  void TearDown() override {
+    g_help = HelpManager();
+    ScreensTest::TearDown();
+  }
+};
+
+TEST_F(HelpScreens, TopicSearchIndexAndMenu) {
+  g_help.OpenContextHelp("print x", 2);
+  g_help.state.scroll = 30;
+  g_help.state.link_focus = 36;
+  g_help.state.sel_active = true;
+  g_help.state.sel_anchor = 32;
+  g_help.state.sel_end = 33;
+  expect_screen("help_topic");
+  g_help.MouseDown(100, 100, true, 1);
+  g_help.MouseMotion(120, 100 + 2 * cell_h(), false);
+  expect_screen("help_menu");
+  g_help.OpenContextHelp("wri", 1);  // no such topic: the search view with the word
+  expect_screen("help_search");
+  g_help.HandleTextInput("zz");
+  expect_screen("help_search_none");
+  g_help.OpenIndex();
+  g_help.state.index_sel = 1;
+  expect_screen("help_index");
+}
+
+TEST_F(ScreensTest, FileDialog) {
+  file_dialog_begin(true, dir.string());
+  g_file_dlg.folder = "/some/folder";
+  g_file_dlg.entries = {"../", "games/", "hello.bas", "world.bas"};
+  g_file_dlg.sel = 2;
+  g_file_dlg.name = "hello.bas";
+  expect_screen("file_dialog_save");
+  g_file_dlg.open = false;
 }
 
 }  // namespace
