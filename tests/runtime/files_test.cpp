@@ -79,4 +79,19 @@ TEST_F(Files, ErrorsOfTheTable) {
     for (const Case& c : cases) EXPECT_EQ(rt_test_catch_exit(c.run), c.error);
 }
 
+char* g_kept;
+
+// GET into a string stores the new string before it releases the old one: a GET that fails
+// leaves the variable holding its old, live string.
+TEST_F(Files, AFailedGetLeavesTheStringAsItWas) {
+    g_kept = rt_strdup_pub("keep");
+    EXPECT_EQ(rt_test_catch_exit([] { rt_get_random_str(9, 1, &g_kept, 1); }), RT_ERR_BAD_FILE_NUMBER);
+    EXPECT_STREQ(rt_str_text(g_kept), "keep");
+    rt_file_open(3, "S.DAT", RT_FILE_BINARY, 0, 0);
+    rt_put_random_str(3, 1, "abcdef");
+    rt_get_random_str(3, 3, &g_kept, 1);  // as many bytes as the string holds
+    EXPECT_STREQ(rt_str_text(g_kept), "cdef");
+    rt_string_free(g_kept);
+}
+
 }  // namespace

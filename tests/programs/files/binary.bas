@@ -13,7 +13,7 @@ PUT #1, , Fx
 PUT #1, , B
 PUT #1, , Q
 PUT #1, , U
-PRINT LOF(1); LOC(1); SEEK(1)
+PRINT LOF(1); LOC(1); SEEK(1); FILEATTR(1, 1)
 SEEK #1, 1
 I% = 0: L& = 0: S! = 0: D# = 0: C@ = 0: T$ = "1234": Fx = "": B = 0: Q = 0: U = 0
 GET #1, , I%
