@@ -56,22 +56,22 @@ static void print_entries(const listing *l) {
     if (column > 0) rt_cursor_newline(c);
 }
 
-static void print_folder_and_space(int footer) {
+static void print_folder(void) {
     rt_cursor *c = rt_console();
-    if (!footer) {
-        char folder[MAX_PATH * 2];
-        DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
-        if (n > 0 && n < sizeof folder) rt_cursor_text(c, folder, n);
-        rt_cursor_newline(c);
-        return;
-    }
+    char folder[MAX_PATH * 2];
+    DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
+    if (n > 0 && n < sizeof folder) rt_cursor_text(c, folder, n);
+    rt_cursor_newline(c);
+}
+
+static void print_free_space(void) {
     ULARGE_INTEGER free_bytes;
     char text[RT_NUMBER_TEXT_MAX + 16] = " ";
     int64_t count = GetDiskFreeSpaceExA(NULL, &free_bytes, NULL, NULL) ? (int64_t)free_bytes.QuadPart : 0;
     int n = 1 + rt_format_int64(count, text + 1);
     memcpy(text + n, " Bytes free", 11);
-    rt_cursor_text(c, text, n + 11);
-    rt_cursor_newline(c);
+    rt_cursor_text(rt_console(), text, n + 11);
+    rt_cursor_newline(rt_console());
 }
 
 void rt_files(const char *spec) {
@@ -91,9 +91,9 @@ void rt_files(const char *spec) {
     else if (l.count == 0) rt_raise_error(RT_ERR_FILE_NOT_FOUND);
     if (ok && l.count > 0) {
         qsort(l.names, l.count, sizeof *l.names, by_name);
-        print_folder_and_space(0);
+        print_folder();
         print_entries(&l);
-        print_folder_and_space(1);
+        print_free_space();
     }
     for (size_t i = 0; i < l.count; ++i) free(l.names[i]);
     free(l.names);
