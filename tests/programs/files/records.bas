@@ -30,4 +30,7 @@ C@ = 0: GET #1, 1, C@
 W$ = "old": GET #1, 2, W$
 Fx = "": GET #1, 3, Fx
 PRINT C@; "["; W$; "]["; Fx; "]"
+DIM N(1 TO 3) AS INTEGER
+GET #1, 3, N(2): GET #1, 2, Back.Id
+PRINT N(2); Back.Id
 CLOSE
