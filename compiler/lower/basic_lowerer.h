@@ -89,6 +89,22 @@ class EraseStmt;
 class SwapStmt;
 class GuiControlStmt;
 class GuiMethodStmt;
+class OpenStmt;
+class CloseStmt;
+class SeekStmt;
+class GetStmt;
+class PutStmt;
+class FieldStmt;
+class LSetStmt;
+class KillStmt;
+class NameStmt;
+class MkdirStmt;
+class RmdirStmt;
+class ChdirStmt;
+class FilesStmt;
+class BLoadStmt;
+class BSaveStmt;
+class LockStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -777,4 +793,39 @@ public:
     bool gui_lower_builtin_call(ts::ast::CallStmt* stmt);
     bool gui_lower_pseudo_function(ts::ast::FunctionCallExpr* call, LoweredExpr& out);
     ts::ir::Value* gui_int_operand(ts::ast::Expr* expr);
+    // --- Files: OPEN, CLOSE, SEEK, GET, PUT, FIELD, LSET, RSET and the file-system statements
+    //     (file_open.cpp, file_records.cpp, file_fields.cpp, file_system.cpp) ---
+    // FIELD widths known at compile time (upper-cased name -> width) and the length slot of
+    // each FIELD variable of a function.
+    std::unordered_map<std::string, int32_t> field_widths;
+    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> field_length_slots;
+    void lower_open(ts::ast::OpenStmt* stmt);
+    void lower_close(ts::ast::CloseStmt* stmt);
+    void lower_seek(ts::ast::SeekStmt* stmt);
+    // A string operand of a file statement: numbers become their text; a temporary result is
+    // the caller's to release after the call.
+    LoweredExpr file_text_operand(ts::ast::Expr* expr, const char* name);
+    void lower_get(ts::ast::GetStmt* stmt);
+    void lower_put(ts::ast::PutStmt* stmt);
+    bool record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::ast::Expr>& variable, bool get);
+    bool record_layout_for_io(const std::string& name, const ts::ast::Expr* at, const char* statement,
+                              const UdtLayout*& layout);
+    void get_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
+    void put_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
+    void get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
+    void put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
+    void lower_field(ts::ast::FieldStmt* stmt);
+    ts::ir::Value* field_length_slot(const std::string& name);
+    void lower_lset(ts::ast::LSetStmt* stmt);
+    void lower_kill(ts::ast::KillStmt* stmt);
+    void lower_mkdir(ts::ast::MkdirStmt* stmt);
+    void lower_rmdir(ts::ast::RmdirStmt* stmt);
+    void lower_chdir(ts::ast::ChdirStmt* stmt);
+    void lower_path_statement(ts::ast::Expr* path, RtSlot routine);
+    void lower_name(ts::ast::NameStmt* stmt);
+    void lower_files(ts::ast::FilesStmt* stmt);
+    void lower_bload(ts::ast::BLoadStmt* stmt);
+    void lower_bsave(ts::ast::BSaveStmt* stmt);
+    bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room);
+    void lower_lock(ts::ast::LockStmt* stmt);
 };

@@ -20,7 +20,8 @@ ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name)
       current_proc_name_(l.current_proc_name),
       label_counter_(l.label_counter),
       gosub_base_slot_(l.gosub_base_slot),
-      proc_local_strings_(std::move(l.proc_local_strings)) {
+      proc_local_strings_(std::move(l.proc_local_strings)),
+      field_widths_(l.field_widths) {
     l.variables.clear();
     l.line_blocks.clear();
     l.label_blocks.clear();
@@ -52,6 +53,7 @@ ProcScope::~ProcScope() {
     l_.label_counter = label_counter_;
     l_.gosub_base_slot = gosub_base_slot_;
     l_.proc_local_strings = std::move(proc_local_strings_);
+    l_.field_widths = std::move(field_widths_);
 }
 
 }  // namespace ts::lower

@@ -32,6 +32,7 @@ private:
     int32_t label_counter_;
     ts::ir::Value* gosub_base_slot_;
     std::vector<ts::ir::Value*> proc_local_strings_;
+    std::unordered_map<std::string, int32_t> field_widths_;  // a body starts from the module's
 };
 
 }  // namespace ts::lower

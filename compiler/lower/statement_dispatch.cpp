@@ -125,6 +125,38 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         gui_lower_controls(controls);
     } else if (auto* method = dynamic_cast<ts::ast::GuiMethodStmt*>(stmt)) {
         gui_lower_method(method);
+    } else if (auto* open = dynamic_cast<ts::ast::OpenStmt*>(stmt)) {  // files
+        lower_open(open);
+    } else if (auto* close = dynamic_cast<ts::ast::CloseStmt*>(stmt)) {
+        lower_close(close);
+    } else if (auto* seek = dynamic_cast<ts::ast::SeekStmt*>(stmt)) {
+        lower_seek(seek);
+    } else if (auto* get = dynamic_cast<ts::ast::GetStmt*>(stmt)) {
+        lower_get(get);
+    } else if (auto* put = dynamic_cast<ts::ast::PutStmt*>(stmt)) {
+        lower_put(put);
+    } else if (auto* field = dynamic_cast<ts::ast::FieldStmt*>(stmt)) {
+        lower_field(field);
+    } else if (auto* lset = dynamic_cast<ts::ast::LSetStmt*>(stmt)) {
+        lower_lset(lset);
+    } else if (auto* kill = dynamic_cast<ts::ast::KillStmt*>(stmt)) {
+        lower_kill(kill);
+    } else if (auto* mkdir = dynamic_cast<ts::ast::MkdirStmt*>(stmt)) {
+        lower_mkdir(mkdir);
+    } else if (auto* rmdir = dynamic_cast<ts::ast::RmdirStmt*>(stmt)) {
+        lower_rmdir(rmdir);
+    } else if (auto* chdir = dynamic_cast<ts::ast::ChdirStmt*>(stmt)) {
+        lower_chdir(chdir);
+    } else if (auto* name = dynamic_cast<ts::ast::NameStmt*>(stmt)) {
+        lower_name(name);
+    } else if (auto* files = dynamic_cast<ts::ast::FilesStmt*>(stmt)) {
+        lower_files(files);
+    } else if (auto* bload = dynamic_cast<ts::ast::BLoadStmt*>(stmt)) {
+        lower_bload(bload);
+    } else if (auto* bsave = dynamic_cast<ts::ast::BSaveStmt*>(stmt)) {
+        lower_bsave(bsave);
+    } else if (auto* lock = dynamic_cast<ts::ast::LockStmt*>(stmt)) {
+        lower_lock(lock);
     } else if (!produces_no_code(stmt)) {
         report_not_supported(stmt);
     }

@@ -73,6 +73,14 @@ int64_t rt_array_alloc(int64_t bytes) {
     return (int64_t)(intptr_t)(h + 1);
 }
 
+/* The bytes from element to the end of its block; 0 when block is none of the runtime's or
+ * element lies outside it (BLOAD and BSAVE stay inside the array they are given). */
+int64_t rt_array_room(int64_t block, int64_t element) {
+    block_header *h = header_of(block);
+    if (h == NULL || element < block || element >= block + h->bytes) return 0;
+    return block + h->bytes - element;
+}
+
 /* String elements of a released block leak: the block does not know its element type. */
 void rt_erase_dynamic(int64_t *slot) {
     if (slot == NULL) return;

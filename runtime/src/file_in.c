@@ -1,20 +1,160 @@
-/* INPUT # and LINE INPUT #. No file can be open yet (OPEN is not built), so every file number
- * is "Bad file name or number" rather than input that silently reads nothing. */
-#include "rt_internal.h"
+/* INPUT #, LINE INPUT # and INPUT$ from a file.
+ *
+ * INPUT # reads one item per target across line ends: leading blanks and line ends are
+ * skipped; a string item in double quotes runs to the closing quote, any other item to the
+ * next comma or line end (a number also to the next blank), and the comma or line end after
+ * it is taken. A number item that is no numeric constant counts as far as VAL reads it. Lines
+ * end in CR LF, LF or CR; a Ctrl-Z ends an INPUT file. Reading where nothing is left is
+ * "Input past end of file". */
+#include <string.h>
 
-static void no_such_file(int32_t file) {
-    (void)file;
-    rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
+#include "rt_files.h"
+
+static int is_blank(int c) { return c == ' ' || c == '\t'; }
+
+static void skip_to_item(rt_file *f) {
+    int c;
+    while ((c = rt_fbuf_peek(f)) >= 0 && (is_blank(c) || c == '\r' || c == '\n')) f->pos++;
 }
 
-void rt_file_input_int(int32_t file, int64_t address) { (void)address; no_such_file(file); }
-void rt_file_input_long(int32_t file, int64_t address) { (void)address; no_such_file(file); }
-void rt_file_input_single(int32_t file, int64_t address) { (void)address; no_such_file(file); }
-void rt_file_input_double(int32_t file, int64_t address) { (void)address; no_such_file(file); }
-void rt_file_input_currency(int32_t file, int64_t address) { (void)address; no_such_file(file); }
-void rt_file_input_string(int32_t file, int64_t address) { (void)address; no_such_file(file); }
+/* After an item: blanks, then one comma or one line end. */
+static void take_separator(rt_file *f) {
+    int c;
+    while ((c = rt_fbuf_peek(f)) >= 0 && is_blank(c)) f->pos++;
+    if (c == ',') {
+        f->pos++;
+    } else if (c == '\r') {
+        f->pos++;
+        if (rt_fbuf_peek(f) == '\n') f->pos++;
+    } else if (c == '\n') {
+        f->pos++;
+    }
+}
 
+static int ends_item(int c, int number) {
+    return c < 0 || c == ',' || c == '\r' || c == '\n' || (number && is_blank(c));
+}
+
+/* The next item's text into `item`; 0 (after raising the error) when the file has no more. */
+static int read_item(rt_file *f, int number, rt_text *item) {
+    skip_to_item(f);
+    int c = rt_fbuf_peek(f);
+    if (c < 0) {
+        rt_raise_error(RT_ERR_INPUT_PAST_END);
+        return 0;
+    }
+    if (c == '"' && !number) {
+        f->pos++;
+        while ((c = rt_fbuf_getc(f)) >= 0 && c != '"') rt_text_add_char(item, (char)c);
+    } else {
+        while (!ends_item(c = rt_fbuf_peek(f), number)) {
+            rt_text_add_char(item, (char)c);
+            f->pos++;
+        }
+        while (item->length > 0 && is_blank((unsigned char)item->bytes[item->length - 1])) item->length--;
+    }
+    take_separator(f);
+    return 1;
+}
+
+static double item_number(const rt_text *item) {
+    double value;
+    if (rt_number_text(item->bytes ? item->bytes : "", item->length, &value)) return value;
+    char *text = rt_str_from_bytes(item->bytes ? item->bytes : "", item->length);
+    value = rt_val(text);
+    rt_string_free(text);
+    return value;
+}
+
+/* Reads one number item and stores it at address in the kind's type. */
+static void input_number(int32_t file, enum rt_input_kind kind, int64_t address) {
+    rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
+    if (f == NULL) return;
+    rt_text item = {0};
+    rt_input_value v;
+    v.kind = kind;
+    int ok = read_item(f, 1, &item);
+    if (ok && !rt_input_store_number(item_number(&item), &v)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        ok = 0;
+    }
+    if (ok) {
+        void *to = (void *)(intptr_t)address;
+        switch (kind) {
+        case RT_IN_INT: *(int32_t *)to = v.number.i32; break;
+        case RT_IN_SINGLE: *(float *)to = v.number.f32; break;
+        case RT_IN_DOUBLE: *(double *)to = v.number.f64; break;
+        default: *(int64_t *)to = v.number.i64; break;
+        }
+    }
+    rt_text_release(&item);
+}
+
+void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_IN_INT, address); }
+void rt_file_input_long(int32_t file, int64_t address) { input_number(file, RT_IN_LONG, address); }
+void rt_file_input_single(int32_t file, int64_t address) { input_number(file, RT_IN_SINGLE, address); }
+void rt_file_input_double(int32_t file, int64_t address) { input_number(file, RT_IN_DOUBLE, address); }
+void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, RT_IN_CURRENCY, address); }
+
+/* The new string is stored before the old one is released. */
+void rt_file_input_string(int32_t file, int64_t address) {
+    rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
+    if (f == NULL) return;
+    rt_text item = {0};
+    if (read_item(f, 0, &item)) {
+        char **slot = (char **)(intptr_t)address;
+        char *old = *slot;
+        *slot = rt_str_from_bytes(item.bytes ? item.bytes : "", item.length);
+        rt_string_free(old);
+    }
+    rt_text_release(&item);
+}
+
+/* The rest of the line without its end. The bytes are taken straight from the buffer while it
+ * holds them, so long files read at the speed of the host. */
 char *rt_file_line_input(int32_t file) {
-    no_such_file(file);
-    return rt_str_alloc(0);
+    rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
+    if (f == NULL) return rt_str_alloc(0);
+    if (rt_fbuf_peek(f) < 0) {
+        rt_raise_error(RT_ERR_INPUT_PAST_END);
+        return rt_str_alloc(0);
+    }
+    static rt_text line; /* kept between calls: a line costs no allocation of its own */
+    line.length = 0;
+    int c;
+    for (;;) {
+        if (!f->writing && f->pos >= f->buf_start && f->pos < f->buf_start + f->buf_len) {
+            const unsigned char *start = f->buf + (f->pos - f->buf_start);
+            int64_t left = f->buf_start + f->buf_len - f->pos, n = 0;
+            while (n < left && start[n] != '\r' && start[n] != '\n' && !(start[n] == 26 && f->mode == RT_FILE_INPUT)) n++;
+            if (n > 0) rt_text_add(&line, (const char *)start, n);
+            f->pos += n;
+            if (n < left) {
+                c = rt_fbuf_getc(f);
+                break;
+            }
+        }
+        c = rt_fbuf_getc(f);
+        if (c < 0 || c == '\r' || c == '\n') break;
+        rt_text_add_char(&line, (char)c);
+    }
+    if (c == '\r' && rt_fbuf_peek(f) == '\n') f->pos++;
+    return rt_str_from_bytes(line.bytes ? line.bytes : "", line.length);
+}
+
+/* INPUT$(count, #file): count bytes as they stand, line ends included. */
+char *rt_input_str_file(int32_t count, int32_t file) {
+    rt_file *f = rt_file_lookup(file, RT_READS_TEXT | RT_HOLDS_RECORDS);
+    if (f == NULL) return rt_str_unowned("", 0);
+    if (count < 0) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return rt_str_unowned("", 0);
+    }
+    rt_text bytes = {0};
+    int c = 0;
+    while (bytes.length < count && (c = rt_fbuf_getc(f)) >= 0) rt_text_add_char(&bytes, (char)c);
+    if (bytes.length < count) rt_raise_error(RT_ERR_INPUT_PAST_END);
+    char *s = rt_str_unowned(bytes.bytes ? bytes.bytes : "", bytes.length);
+    rt_text_release(&bytes);
+    return s;
 }

@@ -1,36 +1,54 @@
 /* PRINT # and WRITE #. File value 0 is the console, which is how WRITE without a file number
- * arrives; numbered files do not exist yet, so every other value is "Bad file name or number"
- * rather than output that silently goes nowhere. */
-#include "rt_internal.h"
+ * arrives. A numbered file keeps its own cursor, so zones, TAB and WIDTH # work in it as on
+ * the screen; its lines end in CR LF. */
+#include <string.h>
+
+#include "rt_files.h"
 
 static rt_cursor *target(int32_t file) {
     if (file == 0) return rt_console();
-    rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
-    return NULL;
+    rt_file *f = rt_file_lookup(file, RT_WRITES_TEXT);
+    return f ? rt_file_cursor(f) : NULL;
+}
+
+/* Numbers go out as PRINT shows them: the sign's blank before, one blank after. */
+static void print_number(int32_t file, const char *text, int length) {
+    rt_cursor *c = target(file);
+    if (c == NULL) return;
+    char out[RT_NUMBER_TEXT_MAX + 2];
+    int n = 0;
+    if (text[0] != '-') out[n++] = ' ';
+    memcpy(out + n, text, (size_t)length);
+    n += length;
+    out[n++] = ' ';
+    rt_cursor_number(c, out, n);
 }
 
 void rt_file_print_string(int32_t file, const char *s) {
-    if (target(file)) rt_print(0, s, 0);
-}
-
-void rt_file_print_int(int32_t file, int32_t value) {
-    if (target(file)) rt_print_int(value);
+    rt_cursor *c = target(file);
+    if (c) rt_cursor_text(c, rt_str_text(s), rt_str_length(s));
 }
 
 void rt_file_print_long(int32_t file, int64_t value) {
-    if (target(file)) rt_print_long(value);
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number(file, text, rt_format_int64(value, text));
 }
 
+void rt_file_print_int(int32_t file, int32_t value) { rt_file_print_long(file, value); }
+
 void rt_file_print_single(int32_t file, float value) {
-    if (target(file)) rt_print_single(value);
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number(file, text, rt_format_single(value, text));
 }
 
 void rt_file_print_double(int32_t file, double value) {
-    if (target(file)) rt_print_double(value);
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number(file, text, rt_format_double(value, text));
 }
 
 void rt_file_print_currency(int32_t file, int64_t count) {
-    if (target(file)) rt_print_currency(count);
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number(file, text, rt_format_currency(count, text));
 }
 
 void rt_file_print_tab(int32_t file) {

@@ -39,7 +39,7 @@ static void plain_field(reply *r, const char **start, int64_t *length) {
 }
 
 /* A number stored in the target's kind; 0 when it does not fit there. */
-static int store_number(double v, rt_input_value *out) {
+int rt_input_store_number(double v, rt_input_value *out) {
     double whole = rt_round_half_even(v);
     switch (out->kind) {
     case RT_IN_INT:
@@ -82,7 +82,7 @@ static int read_field(reply *r, rt_input_value *out) {
         return 1;
     }
     double value;
-    return rt_number_text(start, length, &value) && store_number(value, out);
+    return rt_number_text(start, length, &value) && rt_input_store_number(value, out);
 }
 
 static void release(rt_input_value *values, int32_t count) {

@@ -23,6 +23,8 @@ void rt_con_write(const char *bytes, int64_t count);
 void rt_err_write(const char *bytes, int64_t count);
 void rt_printer_write(const char *bytes, int64_t count);
 void rt_printer_flush(void);
+/* Writes what the open files hold back and closes them (file_table.c); rt_exit calls it. */
+void rt_files_close_all(void);
 /* Ends the process after the runtime's own clean-up; never returns. */
 void rt_exit(int code);
 
@@ -44,6 +46,11 @@ int rt_key_poll(void);
 int rt_key_wait(int edit_cursor);
 /* END and an unhandled error: the window keeps the screen until a key is pressed. */
 void rt_hold_screen(void);
+
+/* ---- The DEF SEG memory area (defseg_stub.c until the area exists) ---- */
+
+/* The current segment's bytes and their count, or NULL when there is no area to reach. */
+unsigned char *rt_defseg_area(size_t *len);
 
 /* ---- Run-time errors (errors.c) ---- */
 
@@ -86,6 +93,10 @@ int32_t rt_str_length(const char *s);
 /* A new heap string of count bytes, uninitialised but zero-terminated; the caller owns it. */
 char *rt_str_alloc(int64_t count);
 char *rt_str_from_bytes(const char *bytes, int64_t count);
+/* rt_str_alloc's string that rt_string_free never frees and A$ = A$ + ... never grows in place. */
+char *rt_str_alloc_kept(int64_t count);
+/* 1 when s is a heap string of the runtime whose text may be changed in place (LSET). */
+int rt_str_writable(const char *s);
 const char *rt_str_text(const char *s);
 /* CHR$(0) + CHR$(scan): not owned, one shared string per code. */
 char *rt_chr0(int32_t scan);
@@ -261,6 +272,9 @@ typedef struct rt_input_value {
  * another number of fields, or a field that is no number of the kind's range. */
 int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *kinds,
                    int32_t count, rt_input_value *values);
+
+/* value in the kind of out->kind (rounded for the integer kinds); 0 when it does not fit. */
+int rt_input_store_number(double value, rt_input_value *out);
 
 /* A numeric constant as DATA and INPUT accept it, blanks around it allowed: 1 and its value,
  * or 0. */

@@ -87,7 +87,7 @@ void rt_print_tab(void);
 void rt_println(void);
 char *rt_tab(int32_t column);
 
-/* PRINT # and WRITE # (file_out.c): file 0 is the console; files are not open yet */
+/* PRINT # and WRITE # (file_out.c): file 0 is the console */
 void rt_file_print_string(int32_t file, const char *s);
 void rt_file_print_int(int32_t file, int32_t value);
 void rt_file_print_long(int32_t file, int64_t value);
@@ -125,7 +125,7 @@ void rt_lprint_crlf(void);
 void rt_lprint_set_width(int32_t width);
 
 /* Console input (input.c, file_in.c; INKEY$ and INPUT$, below, in keyboard.c): INPUT notes
- * its targets and reads the reply at rt_input_done; files are not open yet (error 52) */
+ * its targets and reads the reply at rt_input_done */
 void rt_input_same_line(void);
 void rt_input_prompt(const char *prompt, int32_t question_mark);
 void rt_input_int(int32_t *address);
@@ -277,6 +277,68 @@ int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary);
 void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count);
 void rt_arrdesc_free(int64_t desc);
 void rt_erase_param(int64_t desc);
+int64_t rt_array_room(int64_t block, int64_t element); /* 0 outside the runtime's blocks */
+
+/* Files (file_table.c, file_records.c, file_udt.c, file_fields.c, file_locks.c,
+ * file_system.c, file_listing.c, file_bload.c). Modes: 1 INPUT, 2 OUTPUT, 3 APPEND, 4 RANDOM,
+ * 5 BINARY; lock modes 0 none, 1 SHARED, 2 LOCK READ, 3 LOCK WRITE, 4 LOCK READ WRITE.
+ * Record 0 is the next record (RANDOM) or the current position (BINARY). */
+void rt_file_open(int32_t file, const char *path, int32_t mode, int32_t record_length, int32_t lock_mode);
+void rt_file_close(int32_t file); /* 0: every open file */
+void rt_seek(int32_t file, int64_t position);
+void rt_get_random(int32_t file, int64_t record);
+void rt_put_random(int32_t file, int64_t record);
+void rt_get_random_int(int32_t file, int64_t record, int32_t *address);
+void rt_get_random_long(int32_t file, int64_t record, int64_t *address);
+void rt_get_random_long64(int32_t file, int64_t record, int64_t *address);
+void rt_get_random_single(int32_t file, int64_t record, float *address);
+void rt_get_random_double(int32_t file, int64_t record, double *address);
+void rt_get_random_currency(int32_t file, int64_t record, int64_t *address);
+void rt_get_random_ts(int32_t file, int64_t record, void *address, int32_t width, int32_t kind);
+void rt_get_random_str(int32_t file, int64_t record, char **address, int32_t length);
+void rt_get_random_fixed(int32_t file, int64_t record, char *buffer, int32_t length);
+void rt_put_random_int(int32_t file, int64_t record, int32_t value);
+void rt_put_random_long(int32_t file, int64_t record, int64_t value);
+void rt_put_random_single(int32_t file, int64_t record, double value);
+void rt_put_random_double(int32_t file, int64_t record, double value);
+void rt_put_random_currency(int32_t file, int64_t record, int64_t count);
+void rt_put_random_ts(int32_t file, int64_t record, int64_t value, int32_t kind);
+void rt_put_random_str(int32_t file, int64_t record, const char *value);
+void rt_put_random_fixed(int32_t file, int64_t record, const char *buffer, int32_t length);
+void rt_udt_get_begin(int32_t file, int64_t record, int32_t size);
+int32_t rt_udt_get_int(void);
+int64_t rt_udt_get_long(void);
+float rt_udt_get_single(void);
+double rt_udt_get_double(void);
+int64_t rt_udt_get_currency(void);
+int64_t rt_udt_get_ts(int32_t kind);
+void rt_udt_get_fixed(char **slot, int32_t length);
+void rt_udt_get_end(void);
+void rt_udt_put_begin(int32_t file, int64_t record, int32_t size);
+void rt_udt_put_int(int32_t value);
+void rt_udt_put_long(int64_t value);
+void rt_udt_put_single(float value);
+void rt_udt_put_double(double value);
+void rt_udt_put_currency(int64_t count);
+void rt_udt_put_ts(int64_t value, int32_t kind);
+void rt_udt_put_str(const char *value, int32_t length);
+void rt_udt_put_end(void);
+void rt_field_bind(int32_t file, int32_t offset, int32_t width, char **variable, int32_t *length);
+void rt_field_lset(const char *current, int32_t width, const char *value);
+void rt_field_rset(const char *current, int32_t width, const char *value);
+void rt_field_set_var(int32_t justification, const char *current, char **address, const char *value);
+void rt_lock(int32_t file, int64_t start, int64_t end); /* -1: left out */
+void rt_unlock(int32_t file, int64_t start, int64_t end);
+void rt_kill(const char *pattern);
+void rt_name(const char *old_name, const char *new_name);
+void rt_mkdir(const char *path);
+void rt_rmdir(const char *path);
+void rt_chdir(const char *path);
+void rt_files(const char *pattern);
+void rt_bload(const char *path, int64_t offset, int64_t unused);
+void rt_bsave(const char *path, int64_t offset, int64_t length);
+void rt_bload_array(const char *path, int64_t address, int64_t room, int64_t unused);
+void rt_bsave_array(const char *path, int64_t address, int64_t room, int64_t length);
 
 /* GUI forms and controls (gui_*.c): native windows of the standard control classes. A control
  * is its declaration number, a kind 1 Form, 2 Label, 3 TextBox, 4 CommandButton, 5 CheckBox,

@@ -73,6 +73,14 @@ char *rt_str_alloc(int64_t count) {
     return (char *)(h + 1);
 }
 
+/* A FIELD variable's string: its binding keeps it for good, so no release frees it. */
+char *rt_str_alloc_kept(int64_t count) {
+    char *s = rt_str_alloc(count);
+    str_header *h = (str_header *)runtime_header(s);
+    if (h != NULL) h->flags = STR_STATIC;
+    return s;
+}
+
 char *rt_str_from_bytes(const char *bytes, int64_t count) {
     char *s = rt_str_alloc(count);
     if (count > 0 && rt_str_length(s) == count) memcpy(s, bytes, (size_t)count);
@@ -80,6 +88,11 @@ char *rt_str_from_bytes(const char *bytes, int64_t count) {
 }
 
 char *rt_strdup_pub(const char *s) { return rt_str_from_bytes(rt_str_text(s), rt_str_length(s)); }
+
+int rt_str_writable(const char *s) {
+    const str_header *h = runtime_header(s);
+    return h != NULL && (h->flags & STR_HEAP);
+}
 
 void rt_string_free(char *s) {
     str_header *h = (str_header *)runtime_header(s);

@@ -116,13 +116,6 @@ void rt_width_console(int32_t columns, int32_t lines) {
     changed();
 }
 
-/* WIDTH #n: no file is ever open here. */
-void rt_width_file(int32_t file, int32_t columns) {
-    (void)file;
-    (void)columns;
-    rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
-}
-
 /* A device name as WIDTH takes it: "LPT1:" or "SCRN:", in any case, the colon optional. */
 static int is_device(const char *name, const char *device) {
     const char *text = rt_str_text(name);

@@ -133,7 +133,7 @@ TEST_P(NotSupportedYet, IsReportedWithItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
-                         testing::Values(UnsupportedCase{"REM\nOPEN \"X\" FOR INPUT AS #1\n", "line 2: OPEN is not supported yet"},
+                         testing::Values(UnsupportedCase{"REM\nPLAY \"C\"\n", "line 2: PLAY is not supported yet"},
                                          UnsupportedCase{"SUB S STATIC\nEND SUB\n", "line 1: SUB is not supported yet"},
                                          UnsupportedCase{"SUB S (A())\nEND SUB\n",
                                                          "array parameter A() of S is not supported yet"},

@@ -1,0 +1,93 @@
+// FIELD, LSET and RSET. FIELD hands each of its variables (plain strings or string array
+// elements) to the runtime with its place in the file's record buffer; the runtime makes the
+// variable show those bytes from then on. Widths written as constants are remembered, so that
+// LSET, RSET and GET know them.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using ts::lower::trailing_suffix;
+using ts::lower::upper_ascii;
+
+namespace {
+
+// The string variable a FIELD or LSET names: with the name's own suffix, else with $, else
+// a new string variable.
+BasicLowerer::Var& string_variable(BasicLowerer& l, const std::string& name, ts::lexer::TypeSuffix suffix) {
+    if (BasicLowerer::Var* v = l.find_var(l.var_key(name, suffix))) return *v;
+    if (BasicLowerer::Var* v = l.find_var(l.var_key(name, ts::lexer::TypeSuffix::String))) return *v;
+    return l.get_or_create_var(name, ts::lexer::TypeSuffix::String);
+}
+
+}  // namespace
+
+// The i32 slot that receives a plain FIELD variable's width, one per variable and function.
+ts::ir::Value* BasicLowerer::field_length_slot(const std::string& name) {
+    auto key = std::make_pair(static_cast<const ts::ir::Function*>(builder.current_function), upper_ascii(name));
+    auto found = field_length_slots.find(key);
+    if (found != field_length_slots.end()) return found->second;
+    return field_length_slots[key] = make_temp_slot(IrType::get_int32(), "flen_" + name);
+}
+
+// FIELD [#]file, width AS variable {, width AS variable}
+void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
+    ts::ir::Value* file = numeric_operand(stmt->file_number.get(), IrTypeKind::Int32, 0);
+    ts::ir::Value* offset = make_int32(0);
+    for (auto& field : stmt->fields) {
+        ts::ir::Value* width = numeric_operand(field.width.get(), IrTypeKind::Int32, 0);
+        if (!field.indices.empty()) {
+            if (!find_array(field.name)) {
+                warn("FIELD: array " + field.name + " is not dimensioned");
+            } else if (ts::ir::Value* element = array_element_ptr(field.name, field.indices)) {
+                ts::ir::Value* length = make_temp_slot(IrType::get_int32(), "flen_elem");
+                call_rt(RtSlot::field_bind, {file, offset, width, element,
+                                             builder.create_gep(length, make_int32(0), "fld_len_addr")});
+                field_array_keys.insert(array_key(field.name));
+            }
+        } else {
+            Var& var = string_variable(*this, field.name, trailing_suffix(field.name));
+            ts::ir::Value* length = field_length_slot(field.name);
+            call_rt(RtSlot::field_bind, {file, offset, width, builder.create_gep(var.storage, make_int32(0), "fld_addr"),
+                                         builder.create_gep(length, make_int32(0), "fld_len_addr")});
+            const int32_t constant = try_const_eval(field.width.get());
+            if (constant > 0) field_widths[upper_ascii(field.name)] = constant;
+        }
+        offset = builder.create_add(offset, width, "fld_off");
+    }
+    emit_error_stop();
+}
+
+// LSET target = value   |   RSET target = value
+void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
+    ts::ir::Value* current = nullptr;
+    ts::ir::Value* address = nullptr;
+    std::string name;
+    LoweredExpr other;
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get())) {
+        name = id->name;
+        Var& var = string_variable(*this, id->name, ts::lower::written_suffix(id));
+        current = builder.create_load(var.storage, "lset_ptr_" + id->name);
+        address = var.storage;
+    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(stmt->target.get()); call && find_array(call->name)) {
+        ts::ir::Value* element = array_element_ptr(call->name, call->arguments);
+        if (!element) return;
+        current = builder.create_load(element, "lset_elem");
+    } else {
+        other = lower_expression(stmt->target.get());
+        current = other.value;
+    }
+    LoweredExpr value = file_text_operand(stmt->value.get(), "lr2s");
+    auto width = field_widths.find(upper_ascii(name));
+    if (width == field_widths.end() && address) {
+        builder.create_call(on_demand("lset", "rt_field_set_var", IrType::get_void()),
+                            {make_int32(stmt->is_lset ? 0 : 1), current, address, value.value});
+    } else {
+        const int32_t w = width == field_widths.end() ? -1 : width->second;
+        call_rt(stmt->is_lset ? RtSlot::field_lset : RtSlot::field_rset, {current, make_int32(w), value.value});
+    }
+    free_if_temp(value);
+    free_if_temp(other);
+    emit_error_stop();
+}

@@ -1,0 +1,125 @@
+// KILL, MKDIR, RMDIR, CHDIR, NAME, FILES, BLOAD, BSAVE, LOCK and UNLOCK: one runtime call per
+// statement with its operands converted (a number where a name belongs becomes its text). A
+// name that came as a temporary string is released after the call.
+//
+// BLOAD and BSAVE reach memory only inside the array the program names with VARPTR(A(i)): the
+// call carries the element's address and the bytes from it to the array's end, and the runtime
+// refuses an image that does not fit. Any other address is an offset in the DEF SEG area,
+// which the runtime keeps.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+ts::ir::Function* routine(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret = IrType::get_void()) {
+    return l.on_demand("file_system", name, std::move(ret));
+}
+
+ts::ast::Expr* given(const ts::ast::OptExpr& operand) { return operand ? operand->get() : nullptr; }
+
+}  // namespace
+
+void BasicLowerer::lower_path_statement(ts::ast::Expr* path, RtSlot slot) {
+    LoweredExpr text = file_text_operand(path, "path_str");
+    call_rt(slot, {text.value});
+    free_if_temp(text);
+    emit_error_stop();
+}
+
+void BasicLowerer::lower_kill(ts::ast::KillStmt* stmt) { lower_path_statement(stmt->file_spec.get(), RtSlot::kill); }
+void BasicLowerer::lower_mkdir(ts::ast::MkdirStmt* stmt) { lower_path_statement(stmt->path.get(), RtSlot::mkdir); }
+void BasicLowerer::lower_rmdir(ts::ast::RmdirStmt* stmt) { lower_path_statement(stmt->path.get(), RtSlot::rmdir); }
+void BasicLowerer::lower_chdir(ts::ast::ChdirStmt* stmt) { lower_path_statement(stmt->path.get(), RtSlot::chdir); }
+
+// NAME old AS new
+void BasicLowerer::lower_name(ts::ast::NameStmt* stmt) {
+    LoweredExpr from = lower_expression(stmt->old_name.get());
+    LoweredExpr to = lower_expression(stmt->new_name.get());
+    make_string(from, "name_old");
+    make_string(to, "name_new");
+    call_rt(RtSlot::name, {from.value, to.value});
+    free_if_temp(from);
+    free_if_temp(to);
+    emit_error_stop();
+}
+
+// FILES [pattern]
+void BasicLowerer::lower_files(ts::ast::FilesStmt* stmt) {
+    if (ts::ast::Expr* pattern = given(stmt->pattern)) {
+        lower_path_statement(pattern, RtSlot::files);
+        return;
+    }
+    call_rt(RtSlot::files, {make_string_arg("")});
+    emit_error_stop();
+}
+
+// VARPTR(A(i)) of a numeric array: the element's address and the bytes up to the array's end.
+bool BasicLowerer::array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room) {
+    auto* varptr = dynamic_cast<ts::ast::FunctionCallExpr*>(address);
+    if (!varptr || !eq_ci_str(varptr->name, "VARPTR") || varptr->arguments.size() != 1) return false;
+    auto* target = dynamic_cast<ts::ast::FunctionCallExpr*>(varptr->arguments[0].get());
+    ArrayVar* array = target ? find_array(target->name) : nullptr;
+    if (!array || !array->storage) return false;
+    ArrayVar a = *array;
+    ts::ir::Value* pointer = array_element_ptr(target->name, target->arguments);
+    if (!pointer) return false;
+    element = builder.create_ptrtoint(pointer, IrType::get_int64(), "image_addr");
+    if (a.elem_type->kind == IrTypeKind::String) {
+        room = make_int64(0);
+    } else if (a.elem_bytes < 0) {
+        ts::ir::Value* block = builder.create_load(a.storage, "image_block");
+        room = builder.create_call(routine(*this, "rt_array_room", IrType::get_int64()), {block, element}, "image_room");
+    } else {
+        ts::ir::Value* last = builder.create_ptrtoint(a.storage, IrType::get_int64(), "image_last");
+        room = builder.create_sub(builder.create_add(last, make_int64(8), "image_end"), element, "image_room");
+    }
+    return true;
+}
+
+// BLOAD path [, address [, third]]
+void BasicLowerer::lower_bload(ts::ast::BLoadStmt* stmt) {
+    LoweredExpr path = file_text_operand(stmt->file_name.get(), "bload_fn");
+    ts::ir::Value* element = nullptr;
+    ts::ir::Value* room = nullptr;
+    const bool to_array = stmt->offset && array_image(stmt->offset.get(), element, room);
+    ts::ir::Value* offset = to_array ? nullptr : numeric_operand(stmt->offset.get(), IrTypeKind::Int64, -1);
+    ts::ir::Value* third = numeric_operand(stmt->length.get(), IrTypeKind::Int64, -1);
+    if (to_array)
+        builder.create_call(routine(*this, "rt_bload_array"), {path.value, element, room, third});
+    else
+        builder.create_call(routine(*this, "rt_bload"), {path.value, offset, third});
+    free_if_temp(path);
+    emit_error_stop();
+}
+
+// BSAVE path, address, length
+void BasicLowerer::lower_bsave(ts::ast::BSaveStmt* stmt) {
+    LoweredExpr path = file_text_operand(stmt->file_name.get(), "bsave_fn");
+    ts::ir::Value* element = nullptr;
+    ts::ir::Value* room = nullptr;
+    if (stmt->offset && array_image(stmt->offset.get(), element, room)) {
+        ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);
+        builder.create_call(routine(*this, "rt_bsave_array"), {path.value, element, room, length});
+    } else {
+        ts::ir::Value* offset = numeric_operand(stmt->offset.get(), IrTypeKind::Int64, 0);
+        ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);
+        builder.create_call(routine(*this, "rt_bsave"), {path.value, offset, length});
+    }
+    free_if_temp(path);
+    emit_error_stop();
+}
+
+// LOCK [#]file [, start] [TO end]   |   UNLOCK ...
+void BasicLowerer::lower_lock(ts::ast::LockStmt* stmt) {
+    ts::ir::Function* lock = routine(*this, "rt_lock");
+    ts::ir::Function* unlock = routine(*this, "rt_unlock");
+    ts::ir::Value* file = numeric_operand(stmt->file_number.get(), IrTypeKind::Int32, 0);
+    ts::ir::Value* start = numeric_operand(given(stmt->range_start), IrTypeKind::Int64, -1);
+    ts::ir::Value* end = numeric_operand(given(stmt->range_end), IrTypeKind::Int64, -1);
+    builder.create_call(stmt->is_lock ? lock : unlock, {file, start, end});
+    emit_error_stop();
+}

@@ -1,0 +1,1 @@
+OPEN "A*.TXT" FOR OUTPUT AS #1

@@ -1,0 +1,1 @@
+BLOAD "A.BIN", 0

@@ -1,0 +1,3 @@
+OPEN "A.TXT" FOR OUTPUT AS #1
+CLOSE #1
+PRINT #1, "x"

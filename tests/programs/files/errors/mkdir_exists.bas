@@ -1,0 +1,2 @@
+MKDIR "D"
+MKDIR "D"

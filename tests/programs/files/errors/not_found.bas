@@ -1,0 +1,2 @@
+PRINT "before"
+OPEN "MISSING.TXT" FOR INPUT AS #1

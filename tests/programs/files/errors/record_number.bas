@@ -1,0 +1,2 @@
+OPEN "R.DAT" FOR RANDOM AS #1
+GET #1, -1

@@ -1,0 +1,3 @@
+OPEN "R.DAT" FOR RANDOM AS #1 LEN = 4
+D# = 1
+PUT #1, 1, D#

@@ -1,0 +1,8 @@
+TYPE Person
+    Age AS INTEGER
+    Nick AS STRING
+END TYPE
+DIM P AS Person
+OPEN "P.DAT" FOR RANDOM AS #1
+PUT #1, 1, P
+GET #1, 1, P

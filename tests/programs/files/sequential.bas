@@ -1,0 +1,30 @@
+' Every sequential mode: OUTPUT with PRINT # and WRITE #, APPEND, then INPUT # and LINE INPUT #
+OPEN "SEQ.TXT" FOR OUTPUT AS #1
+PRINT #1, "Alpha"; 12; -3.5
+PRINT #1, "B", "C"
+WRITE #1, "quoted, with comma", 42, 1.25, -7
+CLOSE #1
+F = FREEFILE
+OPEN "SEQ.TXT" FOR APPEND AS F
+PRINT #F, "tail"
+CLOSE F
+OPEN "SEQ.TXT" FOR INPUT AS #2
+LINE INPUT #2, L$
+PRINT "[" + L$ + "]"
+LINE INPUT #2, L$
+PRINT "[" + L$ + "]"
+INPUT #2, A$, N%, S!, D#
+PRINT "[" + A$ + "]"; N%; S!; D#
+LINE INPUT #2, L$
+PRINT "[" + L$ + "]"
+PRINT EOF(2)
+CLOSE
+OPEN "SEQ.TXT" FOR INPUT AS #1
+OPEN "TWO.TXT" FOR OUTPUT AS #2
+DO WHILE NOT EOF(1)
+    LINE INPUT #1, L$
+    PRINT #2, LEN(L$)
+LOOP
+PRINT LOF(1); LOC(1); SEEK(1)
+CLOSE
+PRINT "done"

@@ -1,0 +1,97 @@
+// The file table and its buffers, natively: long sequential files and scattered records cross
+// the 64 KiB buffer in every direction and still read back what was written.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "test_host.h"
+extern "C" {
+#include "rt_files.h"
+}
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt_test_reset();
+        snprintf(dir, sizeof dir, "/tmp/tsl6_files_XXXXXX");
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        ASSERT_EQ(chdir(dir), 0);
+    }
+    void TearDown() override {
+        rt_files_close_all();
+        std::string command = std::string("rm -rf ") + dir;
+        ASSERT_EQ(system(command.c_str()), 0);
+    }
+    static std::string line(int32_t file) {
+        char* s = rt_file_line_input(file);
+        std::string text(rt_str_text(s), rt_str_length(s));
+        rt_string_free(s);
+        return text;
+    }
+    char dir[64];
+};
+
+TEST_F(Files, LinesAcrossManyBuffersReadBackInOrder) {
+    rt_file_open(1, "L.TXT", RT_FILE_OUTPUT, 0, 0);
+    for (int i = 0; i < 20000; ++i) {
+        rt_file_print_string(1, "row");
+        rt_file_print_int(1, i);
+        rt_file_println(1);
+    }
+    rt_file_close(1);
+    rt_file_open(1, "L.TXT", RT_FILE_INPUT, 0, 0);
+    EXPECT_EQ(rt_lof(1), 20000 * 7 + 88890);  // "row ", the digits, " " and CR LF
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(line(1), "row " + std::to_string(i) + " ") << i;
+    EXPECT_EQ(rt_eof(1), -1);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_file_line_input(1); }), RT_ERR_INPUT_PAST_END);
+}
+
+TEST_F(Files, ScatteredRecordsMixWritesAndReads) {
+    rt_file_open(2, "R.DAT", RT_FILE_RANDOM, 100, 0);
+    for (int32_t r = 1; r <= 3000; ++r) rt_put_random_int(2, r, r);
+    for (int32_t r = 3000; r >= 1; r -= 7) rt_put_random_int(2, r, -r);
+    int32_t value = 0;
+    for (int32_t r = 1; r <= 3000; ++r) {
+        rt_get_random_int(2, (r * 31) % 3000 + 1, &value);
+        int32_t at = (r * 31) % 3000 + 1;
+        ASSERT_EQ(value, (3000 - at) % 7 == 0 ? -at : at) << at;
+    }
+    EXPECT_EQ(rt_lof(2), 300000);
+    EXPECT_EQ(rt_loc(2), (3000 * 31) % 3000 + 1);
+}
+
+TEST_F(Files, ErrorsOfTheTable) {
+    struct Case {
+        void (*run)();
+        int error;
+    } cases[] = {
+        {[] { rt_file_open(1, "MISSING", RT_FILE_INPUT, 0, 0); }, RT_ERR_FILE_NOT_FOUND},
+        {[] { rt_file_open(0, "A", RT_FILE_OUTPUT, 0, 0); }, RT_ERR_BAD_FILE_NUMBER},
+        {[] { rt_file_open(1, "A", 9, 0, 0); }, RT_ERR_BAD_FILE_MODE},
+        {[] { rt_file_open(1, "", RT_FILE_OUTPUT, 0, 0); }, RT_ERR_BAD_FILE_NAME},
+        {[] { rt_file_open(1, "R", RT_FILE_RANDOM, 0, 0); }, RT_ERR_ILLEGAL_FUNCTION_CALL},
+        {[] { rt_eof(7); }, RT_ERR_BAD_FILE_NUMBER},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rt_test_catch_exit(c.run), c.error);
+}
+
+char* g_kept;
+
+// GET into a string stores the new string before it releases the old one: a GET that fails
+// leaves the variable holding its old, live string.
+TEST_F(Files, AFailedGetLeavesTheStringAsItWas) {
+    g_kept = rt_strdup_pub("keep");
+    EXPECT_EQ(rt_test_catch_exit([] { rt_get_random_str(9, 1, &g_kept, 1); }), RT_ERR_BAD_FILE_NUMBER);
+    EXPECT_STREQ(rt_str_text(g_kept), "keep");
+    rt_file_open(3, "S.DAT", RT_FILE_BINARY, 0, 0);
+    rt_put_random_str(3, 1, "abcdef");
+    rt_get_random_str(3, 3, &g_kept, 1);  // as many bytes as the string holds
+    EXPECT_STREQ(rt_str_text(g_kept), "cdef");
+    rt_string_free(g_kept);
+}
+
+}  // namespace
