@@ -121,6 +121,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_swap(swap);
     } else if (auto* deftype_stmt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
         apply_def_type(deftype_stmt);
+    } else if (lower_graphics_statement(stmt)) {  // screen, graphics, blocks, memory and ports
     } else if (!produces_no_code(stmt)) {
         report_not_supported(stmt);
     }
