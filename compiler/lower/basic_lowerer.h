@@ -105,6 +105,23 @@ class FilesStmt;
 class BLoadStmt;
 class BSaveStmt;
 class LockStmt;
+// Screen and graphics statements (graphics_*.cpp).
+class ScreenStmt;
+class PsetStmt;
+class GraphicsLineStmt;
+class CircleStmt;
+class PaintStmt;
+class DrawStmt;
+class PcopyStmt;
+class PaletteStmt;
+class ViewStmt;
+class WindowStmt;
+class DefSegStmt;
+class OutStmt;
+class WaitStmt;
+class GfxGetStmt;
+class GfxPutStmt;
+class PokeStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -828,4 +845,39 @@ public:
     void lower_bsave(ts::ast::BSaveStmt* stmt);
     bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room);
     void lower_lock(ts::ast::LockStmt* stmt);
+    // --- Screen and graphics statements, graphics blocks, memory and ports, and the extension
+    //     statements and functions (graphics_stmt.cpp, graphics_shapes.cpp, graphics_blocks.cpp,
+    //     graphics_ports.cpp, extension_statements.cpp, extension_functions.cpp) ---
+    // The block of GET, PUT and PALETTE USING: the element's address, 8 for an array (-8 when
+    // the operand names none) and the bytes from that element to the array's end.
+    struct GfxBlock {
+        ts::ir::Value* address = nullptr;
+        ts::ir::Value* marker = nullptr;
+        ts::ir::Value* capacity = nullptr;
+        std::shared_ptr<ts::ir::IrType> elem_type;
+    };
+    ts::ir::Value* gfx_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, double absent);
+    void gfx_epilogue();
+    bool lower_graphics_statement(ts::ast::Stmt* stmt);
+    void lower_screen(ts::ast::ScreenStmt* stmt);
+    void lower_pset(ts::ast::PsetStmt* stmt);
+    void lower_graphics_line(ts::ast::GraphicsLineStmt* stmt);
+    void lower_circle(ts::ast::CircleStmt* stmt);
+    void lower_paint(ts::ast::PaintStmt* stmt);
+    void lower_draw(ts::ast::DrawStmt* stmt);
+    void lower_pcopy(ts::ast::PcopyStmt* stmt);
+    void lower_palette(ts::ast::PaletteStmt* stmt);
+    void lower_view(ts::ast::ViewStmt* stmt);
+    void lower_window(ts::ast::WindowStmt* stmt);
+    void lower_def_seg(ts::ast::DefSegStmt* stmt);
+    void lower_out(ts::ast::OutStmt* stmt);
+    void lower_wait(ts::ast::WaitStmt* stmt);
+    GfxBlock gfx_block(ts::ast::Expr* array, const std::string& prefix);
+    void lower_gfx_get(ts::ast::GfxGetStmt* stmt);
+    void lower_gfx_put(ts::ast::GfxPutStmt* stmt);
+    void lower_poke(ts::ast::PokeStmt* stmt);
+    bool lower_extension_statement(ts::ast::CallStmt* stmt);
+    void lower_interrupt(ts::ast::CallStmt* stmt, bool extended);
+    void lower_absolute(ts::ast::CallStmt* stmt);
+    bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
 };

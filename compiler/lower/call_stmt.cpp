@@ -13,6 +13,11 @@ void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
     if (stmt->name.empty() || stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
     ts::ir::Function* fn = find_user_proc(stmt->name);
     if (!fn && gui_lower_builtin_call(stmt)) return;  // MSGBOX, DOEVENTS
+    // Graphics, window and machine extensions; INTERRUPT and ABSOLUTE give way only to a
+    // procedure this program defines.
+    const std::string upper = ts::lower::upper_ascii(stmt->name);
+    const bool machine_call = upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE";
+    if ((!fn || (machine_call && fn->is_external)) && lower_extension_statement(stmt)) return;
     if (!fn && qb64_unsupported_keyword(stmt->name)) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + ts::lower::upper_ascii(stmt->name) +
                       " is not supported yet (QB64 keyword)");

@@ -31,7 +31,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
         ts::lower::lower_packed_number_function(builtin, out) ||
         ts::lower::lower_parameterless_function(builtin, out))
         return out;
-    // (Extension functions are tried here, between the two built-in chains.)
+    if (lower_qb64_function(call->name, &call->arguments, out)) return out;
     if (ts::lower::lower_system_function_late(builtin, out) || ts::lower::lower_numeric_function(builtin, out))
         return out;
     if (ts::ir::Function* fn = find_user_proc(call->name)) return lower_user_call(fn, call);

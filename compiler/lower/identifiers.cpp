@@ -55,6 +55,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
     const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
     bool unknown_extension = false;
     if (!up.empty() && up[0] == '_' && !find_var(var_key(id->name, id->suffix))) {
+        if (LoweredExpr ext; lower_qb64_function(id->name, nullptr, ext)) return ext;
         if (qb64_unsupported_keyword(up)) {
             if (warned_names.insert(up).second)
                 lowerer_error("line " + std::to_string(id->span.start.line) + ": " + up +

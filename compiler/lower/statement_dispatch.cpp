@@ -157,6 +157,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_bsave(bsave);
     } else if (auto* lock = dynamic_cast<ts::ast::LockStmt*>(stmt)) {
         lower_lock(lock);
+    } else if (lower_graphics_statement(stmt)) {  // screen, graphics, blocks, memory and ports
     } else if (!produces_no_code(stmt)) {
         report_not_supported(stmt);
     }

@@ -22,6 +22,10 @@ static void write_handle(DWORD which, const char *bytes, int64_t count) {
 }
 
 void rt_con_write(const char *bytes, int64_t count) {
+    if (rt_dest_is_console()) { /* _DEST _CONSOLE */
+        write_handle(STD_OUTPUT_HANDLE, bytes, count);
+        return;
+    }
     rt_screen_write(bytes, count);
     if (rt_output_mode() == RT_OUTPUT_REDIRECTED) write_handle(STD_OUTPUT_HANDLE, bytes, count);
     else rt_show_screen(0);

@@ -3,11 +3,10 @@
  *
  * No light pen or joystick is attached to a program here, so their readings are those of an
  * idle device: 0 (not pressed, not moved). Port I/O is not possible for a Windows program and
- * is reported as an unavailable feature. PEEK reads a zeroed 64 KiB area standing in for the
- * current segment, so that no address outside the program's own data is ever read. */
+ * is reported as an unavailable feature. PEEK and POKE are in defseg.c. */
 #include "rt_internal.h"
 
-enum { RT_ERR_FEATURE_UNAVAILABLE = 73, SEGMENT_BYTES = 65536 };
+enum { RT_ERR_FEATURE_UNAVAILABLE = 73 };
 
 static int32_t idle_reading(int32_t which, int32_t highest) {
     if (which < 0 || which > highest) rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
@@ -22,16 +21,6 @@ int32_t rt_inp(int32_t port) {
     (void)port;
     rt_raise_error(RT_ERR_FEATURE_UNAVAILABLE);
     return 0;
-}
-
-static unsigned char g_segment[SEGMENT_BYTES];
-
-int32_t rt_peek(int64_t address) {
-    if (address < 0 || address >= SEGMENT_BYTES) {
-        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
-        return 0;
-    }
-    return g_segment[address];
 }
 
 /* No device error has happened: ERDEV is 0 and ERDEV$ empty. */

@@ -87,4 +87,5 @@ void rt_bload(const char *path, int64_t offset, int64_t unused) {
         return;
     }
     load(path, area, (int64_t)size, offset);
+    rt_defseg_commit();  /* the screen areas are staged copies */
 }

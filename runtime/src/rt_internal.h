@@ -20,6 +20,8 @@ enum rt_output_mode { RT_OUTPUT_WINDOW = 0, RT_OUTPUT_REDIRECTED = 1 };
 
 enum rt_output_mode rt_output_mode(void);
 void rt_con_write(const char *bytes, int64_t count);
+/* After _DEST _CONSOLE, PRINT goes to standard output and not to the screen (image_ext.c). */
+int rt_dest_is_console(void);
 void rt_err_write(const char *bytes, int64_t count);
 void rt_printer_write(const char *bytes, int64_t count);
 void rt_printer_flush(void);
@@ -46,11 +48,22 @@ int rt_key_poll(void);
 int rt_key_wait(int edit_cursor);
 /* END and an unhandled error: the window keeps the screen until a key is pressed. */
 void rt_hold_screen(void);
+/* Window control (window.c) and the window's mouse and key events (gfx_input.c). Mouse
+ * positions are in window pixels (-1 when not moved); `buttons` is SDL's button mask. */
+void rt_window_set_title(const char *title);
+void rt_window_place(int32_t x, int32_t y);
+void rt_window_fullscreen(int on);
+void rt_window_pump(void);
+void rt_input_key_event(int32_t sdl_key, int32_t modifiers, int down);
+void rt_input_mouse_event(int32_t x, int32_t y, int32_t buttons, int32_t wheel); /* -1 keeps */
+void rt_input_mouse_button(int32_t x, int32_t y, int32_t mask, int down);
 
-/* ---- The DEF SEG memory area (defseg_stub.c until the area exists) ---- */
+/* ---- The DEF SEG memory area (defseg.c) ---- */
 
-/* The current segment's bytes and their count, or NULL when there is no area to reach. */
+/* The current segment's bytes and their count. The text and VGA screens come as staged copies:
+ * rt_defseg_commit writes a changed copy back. */
 unsigned char *rt_defseg_area(size_t *len);
+void rt_defseg_commit(void);
 
 /* ---- Run-time errors (errors.c) ---- */
 
@@ -198,7 +211,8 @@ void rt_using_end(rt_using *u, int32_t newline);
  * The window shows it; redirected output keeps it too (LOCATE, CLS and the screen dump work
  * alike), though only the bytes written reach the file. Rows and columns are 0-based here. */
 
-enum { RT_SCREEN_MAX_COLS = 80, RT_SCREEN_MAX_ROWS = 50, RT_CELL_WIDTH = 8, RT_CELL_HEIGHT = 16 };
+/* Text mode has at most 80 x 50 cells; the larger maximum is for text on large graphics screens. */
+enum { RT_SCREEN_MAX_COLS = 160, RT_SCREEN_MAX_ROWS = 100, RT_CELL_WIDTH = 8, RT_CELL_HEIGHT = 16 };
 
 typedef struct rt_screen {
     int32_t cols, rows;
@@ -225,10 +239,30 @@ void rt_screen_clear_view(uint8_t attr);
 /* The console's column follows the screen's cursor in window mode, where they are one. */
 void rt_screen_sync_console(void);
 uint8_t rt_screen_attr_byte(int32_t foreground, int32_t background);
+/* A screen of another size, cleared in the current attribute, the viewport whole, the cursor home. */
+void rt_screen_set_size(int32_t cols, int32_t rows);
+
+/* Graphics modes (graphics.c) draw the text screen into their page and show their own pixels;
+ * without hooks (text mode, the native tests) the text screen stands alone. */
+typedef struct rt_screen_hooks {
+    void (*cell)(int32_t row, int32_t col);
+    void (*scroll)(int32_t top, int32_t bottom);
+    void (*clear)(int32_t first_row, int32_t last_row);
+    void (*size)(int32_t *width, int32_t *height);
+    void (*render)(uint32_t *pixels);
+} rt_screen_hooks;
+void rt_screen_set_hooks(const rt_screen_hooks *hooks);
+const rt_screen_hooks *rt_screen_hooks_get(void);
+/* The shown screen's size in pixels, and its pixels (the text screen's, or the graphics page's). */
+void rt_screen_pixel_size(int32_t *width, int32_t *height);
+void rt_screen_show_pixels(uint32_t *pixels, int blink_on, int cursor_on);
 
 /* The screen as pixels, 8 x 16 per cell, 0x00RRGGBB (screen_pixels.c). Blinking cells show
  * their text while `blink_on`; `cursor_on` draws the cursor. */
 void rt_screen_render(uint32_t *pixels, int blink_on, int cursor_on);
+/* PALETTE in SCREEN 0: an attribute's colour as 0x00RRGGBB, and the default colours back. */
+void rt_screen_palette_set(int32_t attr, uint32_t rgb);
+void rt_screen_palette_reset(void);
 /* Both generated at build time from Debian's console font (see runtime/CMakeLists.txt). */
 extern const unsigned char g_font8x16[4096];
 /* The Unicode character each byte of code page 437 shows. */

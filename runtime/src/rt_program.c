@@ -17,7 +17,6 @@
 /* Until rt_init decides, text goes to standard output as it is (no window exists yet). */
 static enum rt_output_mode g_output_mode = RT_OUTPUT_REDIRECTED;
 static int32_t g_init_mode;
-static int32_t g_safe_area[4];
 
 enum rt_output_mode rt_output_mode(void) { return g_output_mode; }
 
@@ -32,14 +31,6 @@ void rt_init(void) {
 }
 
 void rt_init_mode(int32_t mode) { g_init_mode = mode; }
-
-/* Margins of the text screen kept clear of the window's edges, in cells. */
-void rt_screen_safe(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    g_safe_area[0] = left;
-    g_safe_area[1] = top;
-    g_safe_area[2] = right;
-    g_safe_area[3] = bottom;
-}
 
 static void dump_screen(void) {
     char path[MAX_PATH];

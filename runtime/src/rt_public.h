@@ -160,8 +160,6 @@ void rt_width_console(int32_t columns, int32_t lines);
 void rt_width_file(int32_t file, int32_t columns);
 void rt_width_device(const char *device, int32_t width);
 void rt_view_print(int32_t top, int32_t bottom);
-int32_t rt_get_dest(void);
-void rt_dest(int32_t image);
 
 /* Numbers (numeric.c) */
 int64_t rt_float_to_currency(double value);
@@ -357,5 +355,112 @@ int32_t rt_gui_event(void);       /* the code of the event taken last */
 void rt_gui_doevents(void);
 void rt_gui_finish(void);
 int32_t rt_msgbox(const char *text, int32_t flags, const char *title); /* the button chosen */
+
+/* Graphics (graphics.c, gfx_*.c, image*.c, defseg.c): coordinates as the program wrote them,
+ * colour -1 for the drawing colour; image handles are 0 for the screen and below -1 for
+ * images; the extension functions' colours are 32-bit values passed as i32. */
+void rt_set_active_page(int32_t page);
+void rt_set_visual_page(int32_t page);
+void rt_pcopy_gfx(int32_t source, int32_t destination);
+void rt_set_gfx_dirty(void);
+void rt_gfx_refresh(void);
+void rt_pset_gfx(double x, double y, int32_t color);
+void rt_preset_gfx(double x, double y, int32_t color);
+void rt_pset_step_gfx(double dx, double dy, int32_t color, int32_t preset);
+void rt_line_gfx(double x1, double y1, int32_t start_given, double x2, double y2, int32_t color,
+                 int32_t box, int32_t style, int32_t step1, int32_t step2);
+void rt_circle_gfx(double x, double y, double radius, int32_t color, double start, double end, double aspect,
+                   int32_t arc, int32_t aspect_given, int32_t step);
+void rt_paint_gfx(double x, double y, int32_t paint, int32_t border);
+void rt_paint_step_gfx(double dx, double dy, int32_t paint, int32_t border);
+void rt_paint_tile_gfx(double x, double y, const char *tile, int32_t border, int32_t step);
+void rt_draw_gfx(const char *commands);
+void rt_palette_set(int32_t attr, int32_t color);
+void rt_palette_reset(void);
+void rt_palette_using(int64_t address, int64_t available, int32_t width); /* elements from start */
+void rt_view_set(double x1, double y1, double x2, double y2, int32_t fill, int32_t border, int32_t screen);
+void rt_view_off(void);
+void rt_window_set(double x1, double y1, double x2, double y2, int32_t screen);
+void rt_window_off(void);
+int64_t rt_point_u(double x, double y);
+int32_t rt_point_cursor_impl(int32_t which);
+int32_t rt_pmap_impl(double coordinate, int32_t function);
+/* GET and PUT: the block's address, 8 for an array (-8 for none) and the bytes it may use. */
+void rt_get_gfx(double x1, double y1, double x2, double y2, int64_t address, int32_t marker, int64_t capacity);
+void rt_get_gfx_step(double x1, double y1, int32_t step1, double x2, double y2, int32_t step2, int64_t address,
+                     int32_t marker, int64_t capacity);
+void rt_put_gfx(double x, double y, int64_t address, int32_t action, int32_t marker, int64_t capacity);
+void rt_put_gfx_step(double x, double y, int64_t address, int32_t action, int32_t marker, int64_t capacity);
+void rt_put_omit(int32_t color);
+void rt_def_seg(int32_t segment);
+void rt_def_seg_reset(void);
+void rt_poke(int64_t address, int32_t value);
+void rt_out(int32_t port, int32_t value);
+void rt_wait(int32_t port, int32_t and_mask, int32_t xor_mask);
+int32_t rt_newimage(int32_t width, int32_t height, int32_t mode);
+int32_t rt_loadimage(const char *file); /* -1 when the file cannot be read */
+int32_t rt_copyimage0(void);
+int32_t rt_copyimage1(int32_t handle);
+void rt_freeimage(int32_t handle);
+int32_t rt_width(int32_t handle);
+int32_t rt_height(int32_t handle);
+int32_t rt_dest_width(void);
+int32_t rt_dest_height(void);
+int32_t rt_get_dest(void);
+int32_t rt_get_source(void);
+void rt_dest(int32_t image);
+void rt_source(int32_t image);
+void rt_putimage(int64_t dx1, int64_t dy1, int64_t dx2, int64_t dy2, int64_t source, int64_t dest, int64_t sx1,
+                 int64_t sy1, int64_t sx2, int64_t sy2); /* -999999 for an omitted value */
+int32_t rt_rgb32(int32_t r, int32_t g, int32_t b);
+int32_t rt_rgb32_alpha(int32_t r, int32_t g, int32_t b, int32_t a);
+int32_t rt_rgb_dest(int32_t r, int32_t g, int32_t b);
+int32_t rt_rgba_dest(int32_t r, int32_t g, int32_t b, int32_t a);
+int32_t rt_rgb_img(int32_t r, int32_t g, int32_t b, int32_t handle);
+int32_t rt_rgba_img(int32_t r, int32_t g, int32_t b, int32_t a, int32_t handle);
+int32_t rt_red32(int32_t c);
+int32_t rt_green32(int32_t c);
+int32_t rt_blue32(int32_t c);
+int32_t rt_alpha32(int32_t c);
+int32_t rt_red(int32_t c);
+int32_t rt_green(int32_t c);
+int32_t rt_blue(int32_t c);
+int32_t rt_alpha(int32_t c);
+int32_t rt_red2(int32_t c, int32_t handle);
+int32_t rt_green2(int32_t c, int32_t handle);
+int32_t rt_blue2(int32_t c, int32_t handle);
+int32_t rt_alpha2(int32_t c, int32_t handle);
+void rt_display(void);
+void rt_autodisplay_sdl(void);
+int32_t rt_autodisplay_get(void);
+void rt_limit(int32_t per_second); /* 0 or less: no pause */
+void rt_title(const char *title);
+void rt_screenmove(int32_t x, int32_t y);
+void rt_fullscreen(int32_t mode, int32_t smooth);
+int32_t rt_get_fullscreen_mode(void);
+void rt_keyclear(void);
+void rt_printstring(double x, double y, const char *text, int64_t image); /* image -999999: _DEST */
+int32_t rt_mouseinput(void);
+int32_t rt_mousex(void);
+int32_t rt_mousey(void);
+int32_t rt_mousebutton(int32_t n);
+int32_t rt_mousewheel(void);
+int32_t rt_keydown(int32_t code);
+int32_t rt_keyhit(void);
+int32_t rt_capslock(void);
+int32_t rt_numlock(void);
+int32_t rt_scrolllock(void);
+/* CALL INTERRUPT and ABSOLUTE (gfx_interrupt.c): the registers in, the service, each register
+ * out (rt_int_out_ax ... rt_int_out_flags, rt_intx_out_ax ... rt_intx_out_es). */
+void rt_int_in_set(int32_t ax, int32_t bx, int32_t cx, int32_t dx, int32_t bp, int32_t si, int32_t di,
+                   int32_t flags);
+void rt_intx_in_set(int32_t ax, int32_t bx, int32_t cx, int32_t dx, int32_t bp, int32_t si, int32_t di,
+                    int32_t flags, int32_t ds, int32_t es);
+void rt_int_call(int32_t number);
+void rt_intx_call(int32_t number);
+void rt_abs_set_nparams(int32_t count);
+void rt_abs_set_param(int32_t index, int32_t value);
+int32_t rt_abs_get_param(int32_t index);
+void rt_call_absolute(int64_t address);
 
 #endif

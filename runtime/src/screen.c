@@ -12,6 +12,10 @@ enum { DEFAULT_ATTR = 0x07, DEFAULT_COLS = 80, DEFAULT_ROWS = 25 };
 
 static rt_screen g_screen;
 static int g_ready;
+static const rt_screen_hooks *g_hooks;
+
+void rt_screen_set_hooks(const rt_screen_hooks *hooks) { g_hooks = hooks; }
+const rt_screen_hooks *rt_screen_hooks_get(void) { return g_hooks; }
 
 static void fill(int32_t first_row, int32_t last_row, uint8_t attr) {
     rt_screen *s = &g_screen;
@@ -19,6 +23,7 @@ static void fill(int32_t first_row, int32_t last_row, uint8_t attr) {
     size_t count = (size_t)(last_row - first_row + 1) * (size_t)s->cols;
     memset(s->chars + from, ' ', count);
     memset(s->attrs + from, attr, count);
+    if (g_hooks) g_hooks->clear(first_row, last_row);
 }
 
 void rt_screen_reset(void) {
@@ -39,6 +44,15 @@ rt_screen *rt_screen_state(void) {
     return &g_screen;
 }
 
+void rt_screen_set_size(int32_t cols, int32_t rows) {
+    rt_screen *s = rt_screen_state();
+    s->cols = cols;
+    s->rows = rows;
+    s->view_top = 0;
+    s->view_bottom = rows - 1;
+    rt_screen_clear_view(s->attr);
+}
+
 uint8_t rt_screen_attr_byte(int32_t foreground, int32_t background) {
     uint8_t blink = (uint8_t)((foreground & 16) << 3);
     return (uint8_t)(blink | ((background & 7) << 4) | (foreground & 15));
@@ -51,6 +65,7 @@ static void scroll_view(void) {
     size_t moved = (size_t)(s->view_bottom - s->view_top) * width;
     memmove(s->chars + top, s->chars + top + width, moved);
     memmove(s->attrs + top, s->attrs + top + width, moved);
+    if (g_hooks) g_hooks->scroll(s->view_top, s->view_bottom);
     fill(s->view_bottom, s->view_bottom, s->attr);
     s->scrolls++;
 }
@@ -69,6 +84,7 @@ static void put_glyph(uint8_t c) {
     size_t at = (size_t)s->row * (size_t)s->cols + (size_t)s->col;
     s->chars[at] = c;
     s->attrs[at] = s->attr;
+    if (g_hooks) g_hooks->cell(s->row, s->col);
     s->col++;
 }
 

@@ -34,12 +34,12 @@ static void bmp_header(unsigned char h[54], uint32_t width, uint32_t height, uin
     put_u32(h + 42, 2835);
 }
 
-/* BMP rows go bottom up, 3 bytes a pixel in B G R order; 8-pixel cells keep rows 4-aligned. */
+/* BMP rows go bottom up, 3 bytes a pixel in B G R order, each row padded to 4 bytes. */
 static int write_bmp(FILE *f, const uint32_t *pixels, uint32_t width, uint32_t height) {
-    uint32_t row_size = width * 3;
+    uint32_t row_size = (width * 3 + 3) & ~3u;
     unsigned char header[54];
     bmp_header(header, width, height, row_size * height);
-    unsigned char *row = malloc(row_size);
+    unsigned char *row = calloc(1, row_size);
     int ok = row != NULL && fwrite(header, 1, sizeof header, f) == sizeof header;
     for (uint32_t y = height; ok && y-- > 0;) {
         const uint32_t *src = pixels + (size_t)y * width;
@@ -55,13 +55,14 @@ static int write_bmp(FILE *f, const uint32_t *pixels, uint32_t width, uint32_t h
 }
 
 int rt_screen_dump_bmp(const char *path) {
-    const rt_screen *s = rt_screen_state();
-    uint32_t width = (uint32_t)(s->cols * RT_CELL_WIDTH), height = (uint32_t)(s->rows * RT_CELL_HEIGHT);
+    int32_t w, h;
+    rt_screen_pixel_size(&w, &h);
+    uint32_t width = (uint32_t)w, height = (uint32_t)h;
     uint32_t *pixels = malloc((size_t)width * height * sizeof *pixels);
     FILE *f = pixels ? fopen(path, "wb") : NULL;
     int ok = f != NULL;
     if (ok) {
-        rt_screen_render(pixels, 1, 0);
+        rt_screen_show_pixels(pixels, 1, 0);
         ok = write_bmp(f, pixels, width, height);
         ok = fclose(f) == 0 && ok;
     }

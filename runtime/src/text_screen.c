@@ -49,6 +49,7 @@ void rt_locate_cursor3(int32_t cursor, int32_t start, int32_t stop) {
 /* Foreground 0-15, or 16-31 for the same colours blinking; background 0-7 (8-15 show as 0-7:
  * the text screen has eight background colours). */
 static void set_colors(int32_t foreground, int32_t background) {
+    if (rt_screen_hooks_get()) return; /* a graphics mode: its own COLOR follows */
     rt_screen *s = rt_screen_state();
     int32_t fg = foreground >= 0 ? foreground : ((s->attr >> 3) & 16) | (s->attr & 15);
     int32_t bg = background >= 0 ? background : (s->attr >> 4) & 7;
@@ -63,7 +64,7 @@ void rt_color(int32_t foreground, int32_t background) { set_colors(foreground, b
 
 /* The border of a CGA screen has no counterpart in a window; it is checked and otherwise left. */
 void rt_color_border(int32_t foreground, int32_t background, int32_t border) {
-    if (!in_range(border, 0, 15)) {
+    if (!rt_screen_hooks_get() && !in_range(border, 0, 15)) {
         illegal();
         return;
     }
@@ -71,12 +72,12 @@ void rt_color_border(int32_t foreground, int32_t background, int32_t border) {
 }
 
 void rt_color_fg_only(int32_t foreground) {
-    if (foreground < 0) illegal();
+    if (foreground < 0 && !rt_screen_hooks_get()) illegal();
     else set_colors(foreground, -1);
 }
 
 void rt_color_bg_only(int32_t background) {
-    if (background < 0) illegal();
+    if (background < 0 && !rt_screen_hooks_get()) illegal();
     else set_colors(-1, background);
 }
 
@@ -139,18 +140,6 @@ void rt_width_device(const char *device, int32_t width) {
     else if (is_device(device, "COM1") || is_device(device, "COM2")) rt_raise_error(RT_ERR_DEVICE_UNAVAILABLE);
     else rt_raise_error(RT_ERR_BAD_FILE_NAME);
 }
-
-/* The drawing colours that graphics statements start from; the text screen does not use them. */
-static int32_t g_draw_foreground = 15, g_draw_background = 0;
-
-void rt_gfx_color(int32_t foreground, int32_t background) {
-    g_draw_foreground = foreground;
-    g_draw_background = background;
-}
-
-void rt_gfx_color_fg(int32_t foreground) { g_draw_foreground = foreground; }
-
-void rt_gfx_color_bg(int32_t background) { g_draw_background = background; }
 
 /* VIEW PRINT top TO bottom limits scrolling and CLS to those rows; without rows it ends. The
  * cursor goes to the viewport's first row. */

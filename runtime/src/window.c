@@ -8,27 +8,25 @@
  * Closing the window ends the program. In redirected mode there is no window and no key. */
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
+#include <stdlib.h>
 #include <string.h>
 #include <windows.h>
 
 #include "rt_internal.h"
 
-enum {
-    FRAME_MS = 16, BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64,
-    PIXELS = RT_SCREEN_MAX_ROWS * RT_CELL_HEIGHT * RT_SCREEN_MAX_COLS * RT_CELL_WIDTH
-};
+enum { FRAME_MS = 16, BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64 };
 
 static struct {
     SDL_Window *window;
     SDL_Renderer *renderer;
     SDL_Texture *texture;
-    int32_t texture_cols, texture_rows;
+    int32_t texture_width, texture_height;
     uint32_t shown_changes;
     uint32_t shown_at;
     int shown_phase;
     int keys[KEY_QUEUE];
     int key_head, key_count;
-    uint32_t pixels[PIXELS];
+    uint32_t *pixels;
 } g_win;
 
 /* The EXE's name without folder and extension, as the window's title. */
@@ -53,7 +51,8 @@ int rt_window_open(void) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 0;
     const rt_screen *s = rt_screen_state();
-    int width = s->cols * RT_CELL_WIDTH, height = s->rows * RT_CELL_HEIGHT;
+    int32_t width, height;
+    rt_screen_pixel_size(&width, &height);
     g_win.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE);
     if (g_win.window) g_win.renderer = SDL_CreateRenderer(g_win.window, -1, 0);
@@ -77,25 +76,37 @@ void rt_window_close(void) {
     SDL_Quit();
 }
 
-/* A texture of the screen's size; WIDTH changes it. */
-static int fit_texture(const rt_screen *s) {
-    if (g_win.texture && g_win.texture_cols == s->cols && g_win.texture_rows == s->rows) return 1;
+/* A new screen size resizes the window: small graphics modes are shown at least 640 x 400. */
+static void fit_window(int32_t width, int32_t height) {
+    if (SDL_GetWindowFlags(g_win.window) & SDL_WINDOW_FULLSCREEN) return;
+    int32_t sx = (640 + width - 1) / width, sy = (400 + height - 1) / height;
+    SDL_SetWindowSize(g_win.window, width * (sx > 1 ? sx : 1), height * (sy > 1 ? sy : 1));
+}
+
+/* A texture and pixels of the screen's size; WIDTH and SCREEN change it. */
+static int fit_texture(int32_t width, int32_t height) {
+    if (g_win.texture && g_win.texture_width == width && g_win.texture_height == height) return 1;
     if (g_win.texture) SDL_DestroyTexture(g_win.texture);
-    int width = s->cols * RT_CELL_WIDTH, height = s->rows * RT_CELL_HEIGHT;
-    g_win.texture = SDL_CreateTexture(g_win.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                      width, height);
-    g_win.texture_cols = s->cols;
-    g_win.texture_rows = s->rows;
+    free(g_win.pixels);
+    g_win.pixels = malloc((size_t)width * (size_t)height * sizeof *g_win.pixels);
+    g_win.texture = g_win.pixels ? SDL_CreateTexture(g_win.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STREAMING, width, height)
+                                 : NULL;
+    if (g_win.texture_width != 0) fit_window(width, height);
+    g_win.texture_width = width;
+    g_win.texture_height = height;
     SDL_RenderSetLogicalSize(g_win.renderer, width, height);
     return g_win.texture != NULL;
 }
 
 static void present(int cursor_on) {
     const rt_screen *s = rt_screen_state();
-    if (!fit_texture(s)) return;
+    int32_t width, height;
+    rt_screen_pixel_size(&width, &height);
+    if (!fit_texture(width, height)) return;
     uint32_t now = SDL_GetTicks();
-    rt_screen_render(g_win.pixels, (now / BLINK_MS) % 2 == 0, cursor_on);
-    SDL_UpdateTexture(g_win.texture, NULL, g_win.pixels, s->cols * RT_CELL_WIDTH * (int)sizeof(uint32_t));
+    rt_screen_show_pixels(g_win.pixels, (now / BLINK_MS) % 2 == 0, cursor_on);
+    SDL_UpdateTexture(g_win.texture, NULL, g_win.pixels, width * (int)sizeof(uint32_t));
     SDL_SetRenderDrawColor(g_win.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_win.renderer);
     SDL_RenderCopy(g_win.renderer, g_win.texture, NULL, NULL);
@@ -163,8 +174,19 @@ static void queue_keydown(const SDL_KeyboardEvent *k) {
 static void handle_event(const SDL_Event *e) {
     switch (e->type) {
     case SDL_QUIT: rt_exit(0); break;
-    case SDL_KEYDOWN: queue_keydown(&e->key); break;
+    case SDL_KEYDOWN:
+        queue_keydown(&e->key);
+        rt_input_key_event(e->key.keysym.sym, e->key.keysym.mod, 1);
+        break;
+    case SDL_KEYUP: rt_input_key_event(e->key.keysym.sym, e->key.keysym.mod, 0); break;
     case SDL_TEXTINPUT: queue_text(e->text.text); break;
+    case SDL_MOUSEMOTION: rt_input_mouse_event(e->motion.x, e->motion.y, (int)e->motion.state, 0); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        rt_input_mouse_button(e->button.x, e->button.y, (int32_t)SDL_BUTTON(e->button.button),
+                              e->type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_MOUSEWHEEL: rt_input_mouse_event(-1, -1, -1, e->wheel.y); break;
     case SDL_WINDOWEVENT: g_win.shown_changes--; break; /* exposed or resized: draw again */
     default: break;
     }
@@ -224,4 +246,22 @@ void rt_hold_screen(void) {
     if (!g_win.window) return;
     g_win.key_count = 0;
     rt_key_wait(0);
+}
+
+/* Window control for the extension statements: the title, the place on the desktop, full
+ * screen, and the events of a program that only polls. */
+void rt_window_set_title(const char *title) {
+    if (g_win.window) SDL_SetWindowTitle(g_win.window, title);
+}
+
+void rt_window_place(int32_t x, int32_t y) {
+    if (g_win.window) SDL_SetWindowPosition(g_win.window, x, y);
+}
+
+void rt_window_fullscreen(int on) {
+    if (g_win.window) SDL_SetWindowFullscreen(g_win.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void rt_window_pump(void) {
+    if (g_win.window) pump_events();
 }

@@ -1,0 +1,101 @@
+// Graphics GET and PUT, and POKE. GET and PUT hand the runtime the raw address of the array
+// memory that holds the pixel block, and how many bytes the array has from there to its end,
+// so that a block larger than the array is refused rather than written past it.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+const std::string* array_name(ts::ast::Expr* expr) {
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) return &id->name;
+    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) return &call->name;
+    if (auto* access = dynamic_cast<ts::ast::ArrayAccessExpr*>(expr)) return &access->name;
+    return nullptr;
+}
+
+}  // namespace
+
+// Elements are 8-byte slots from element 0 upward: a static array's storage is its last slot,
+// a dynamic array's storage holds the address of element 0.
+BasicLowerer::GfxBlock BasicLowerer::gfx_block(ts::ast::Expr* expr, const std::string& prefix) {
+    GfxBlock block{make_int64(0), make_int32(-8), make_int64(0), nullptr};
+    const std::string* name = array_name(expr);
+    std::string key;
+    ArrayVar* found = name && !name->empty() ? find_array(*name, &key) : nullptr;
+    if (!found || !found->storage) return block;
+    ArrayVar array = *found;
+    ts::ir::Value* total = make_int64(1);
+    const size_t dims = array.desc_counts.empty() ? array.dims.size() : array.desc_counts.size();
+    for (size_t d = 0; d < dims; ++d)
+        total = builder.create_mul(total, dim_count_i64(array, key, d, dim_lower_i64(array, key, d)), prefix + "_n");
+    ts::ir::Value* base;
+    if (array.elem_bytes < 0) {
+        base = builder.create_load(array.storage, prefix + "_heap");
+    } else {
+        int64_t n = 1;
+        for (const ArrayDim& d : array.dims) n *= d.count;
+        base = builder.create_ptrtoint(array.storage, IrType::get_int64(), prefix + "_arr_top_i");
+        base = builder.create_sub(base, make_int64(8 * (n - 1)), prefix + "_arr_base");
+    }
+    ts::ir::Value* end = builder.create_add(base, builder.create_mul(total, make_int64(8), prefix + "_bytes"),
+                                            prefix + "_end");
+    block.address = base;
+    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr);
+    if (call && !call->arguments.empty()) {
+        if (ts::ir::Value* element = array_element_ptr(*name, call->arguments))
+            block.address = builder.create_ptrtoint(element, IrType::get_int64(), prefix + "_arr_elem");
+    }
+    block.marker = make_int32(8);
+    block.capacity = builder.create_sub(end, block.address, prefix + "_room");
+    block.elem_type = array.elem_type;
+    return block;
+}
+
+void BasicLowerer::lower_gfx_get(ts::ast::GfxGetStmt* stmt) {
+    uses_graphics = true;
+    ts::ir::Value* x1 = gfx_operand(stmt->x1.get(), IrTypeKind::Double, 0);
+    ts::ir::Value* y1 = gfx_operand(stmt->y1.get(), IrTypeKind::Double, 0);
+    ts::ir::Value* x2 = gfx_operand(stmt->x2.get(), IrTypeKind::Double, 0);
+    ts::ir::Value* y2 = gfx_operand(stmt->y2.get(), IrTypeKind::Double, 0);
+    GfxBlock block = gfx_block(stmt->array.get(), "get");
+    if (!stmt->step1 && !stmt->step2) {
+        call_rt(RtSlot::get_gfx, {x1, y1, x2, y2, block.address, block.marker, block.capacity});
+        return;
+    }
+    builder.create_call(on_demand("gfx_get", "rt_get_gfx_step", IrType::get_void()),
+                        {x1, y1, make_int32(stmt->step1 ? 1 : 0), x2, y2, make_int32(stmt->step2 ? 1 : 0),
+                         block.address, block.marker, block.capacity});
+}
+
+void BasicLowerer::lower_gfx_put(ts::ast::GfxPutStmt* stmt) {
+    uses_graphics = true;
+    ts::ir::Value* x = gfx_operand(stmt->x.get(), IrTypeKind::Double, 0);
+    ts::ir::Value* y = gfx_operand(stmt->y.get(), IrTypeKind::Double, 0);
+    GfxBlock block = gfx_block(stmt->array.get(), "put");
+    if (stmt->omit_color) {
+        ts::ir::Value* omit = gfx_operand(stmt->omit_color.get(), IrTypeKind::Int32, 0);
+        builder.create_call(on_demand("gfx_put", "rt_put_omit", IrType::get_void()), {omit});
+    }
+    std::vector<ts::ir::Value*> args = {x, y, block.address, make_int32(static_cast<int32_t>(stmt->action)),
+                                        block.marker, block.capacity};
+    if (stmt->step) builder.create_call(on_demand("gfx_put", "rt_put_gfx_step", IrType::get_void()), args);
+    else call_rt(RtSlot::put_gfx, args);
+    gfx_epilogue();
+}
+
+void BasicLowerer::lower_poke(ts::ast::PokeStmt* stmt) {
+    LoweredExpr address = lower_expression(stmt->address.get());
+    LoweredExpr value = lower_expression(stmt->value.get());
+    if (address.is_string || value.is_string) {
+        report_type_mismatch(address.is_string ? stmt->address.get() : stmt->value.get());
+        free_if_temp(address);
+        free_if_temp(value);
+        return;
+    }
+    ts::ir::Value* a = coerce_to(address, IrTypeKind::Int64);
+    ts::ir::Value* v = coerce_to(value, IrTypeKind::Int32);
+    builder.create_call(on_demand("poke", "rt_poke", IrType::get_void()), {a, v});
+}

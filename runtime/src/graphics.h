@@ -1,0 +1,98 @@
+/* The graphics page model the graphics families share.
+ *
+ * Every drawing surface is an image: a page of the screen in a SCREEN mode, or an image that
+ * _NEWIMAGE, _LOADIMAGE or _COPYIMAGE made. Its pixels are palette indices in the indexed modes
+ * and 0xAARRGGBB colours in 32-bit images, so that drawing works on plain numbers either way.
+ * The pages of the screen share one palette and one drawing state (colours, the graphics
+ * cursor, VIEW and WINDOW), as the classic screen did; an image has its own of each. */
+#ifndef TSL6_GRAPHICS_H
+#define TSL6_GRAPHICS_H
+
+#include <stdint.h>
+
+#include "rt_internal.h"
+
+enum { RT_ERR_FEATURE_UNAVAILABLE = 73, RT_MAX_PAGES = 8 };
+
+typedef struct rt_gfx_state {
+    uint32_t fg, bg;               /* drawing and text colours */
+    double last_x, last_y;         /* the graphics cursor, in world coordinates */
+    int32_t clip_x1, clip_y1, clip_x2, clip_y2; /* VIEW's rectangle in pixels (the whole image without) */
+    int view_relative;             /* VIEW without SCREEN: coordinates start at its corner */
+    int window_on;
+    double wx1, wy1, wx2, wy2;     /* WINDOW's corners, lower left and upper right */
+    int window_screen;             /* WINDOW SCREEN: y grows downward */
+    double draw_scale, draw_angle; /* DRAW's S and TA */
+    int32_t draw_color;
+} rt_gfx_state;
+
+typedef struct rt_image {
+    int32_t width, height;
+    int32_t colors;                /* palette size; 0 for a 32-bit image */
+    uint32_t *pixels;
+    uint32_t *palette;             /* 256 entries of 0x00RRGGBB; the screen's for its pages */
+    rt_gfx_state *state;
+    uint32_t own_palette[256];
+    rt_gfx_state own_state;
+    int32_t font;                  /* cell height of its text: 8, 14 or 16 */
+    int32_t handle;                /* 0 for the pages of the screen */
+} rt_image;
+
+/* A SCREEN mode's geometry (graphics.c). */
+typedef struct rt_mode_info {
+    int32_t mode, width, height, colors, pages, cell_height, text_cols;
+} rt_mode_info;
+
+const rt_mode_info *rt_mode_find(int32_t mode);
+
+/* The screen and the image the program draws on. NULL from rt_gfx_dest while the screen is
+ * text (SCREEN 0) and no image is the destination. */
+int32_t rt_gfx_mode(void);
+rt_image *rt_gfx_dest(void);
+rt_image *rt_gfx_source(void);
+rt_image *rt_gfx_visible(void);
+/* The destination, or error 5 (and NULL) in SCREEN 0. */
+rt_image *rt_gfx_need_dest(void);
+void rt_gfx_changed(void);
+
+rt_image *rt_gfx_screen_page(void); /* the active page; NULL in SCREEN 0 */
+void rt_gfx_set_dest(rt_image *img);
+void rt_gfx_set_source(rt_image *img);
+int rt_gfx_is_screen(const rt_image *img);
+void rt_gfx_visible_size(int32_t *width, int32_t *height);
+/* Shows the drawing now unless the program displays frames itself (gfx_display.c). */
+void rt_gfx_present_if_auto(void);
+
+/* Images (image.c): handles are 0 for the screen and below -1 for images. */
+rt_image *rt_image_new(int32_t width, int32_t height, int32_t colors);
+void rt_image_free(rt_image *img);
+rt_image *rt_image_of(int32_t handle);
+int32_t rt_image_register(rt_image *img);
+void rt_image_default_palette(rt_image *img, int32_t mode);
+/* The 16 colours of the EGA and VGA as 0x00RRGGBB. */
+extern const uint32_t rt_ega16[16];
+void rt_image_reset_state(rt_image *img);
+
+/* Pixels (gfx_pixels.c): coordinates already in pixels; points outside the clip are left. */
+void rt_gfx_plot(rt_image *img, int32_t x, int32_t y, uint32_t color);
+uint32_t rt_gfx_read(const rt_image *img, int32_t x, int32_t y);
+void rt_gfx_hline(rt_image *img, int32_t x1, int32_t x2, int32_t y, uint32_t color);
+void rt_gfx_fill_rect(rt_image *img, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t color);
+uint32_t rt_gfx_rgb(const rt_image *img, uint32_t value); /* 0x00RRGGBB of a pixel value */
+/* The colour a statement gives, -1 being the drawing colour, limited to the image's colours. */
+uint32_t rt_gfx_color_arg(const rt_image *img, int32_t color);
+
+/* Coordinates (gfx_coords.c): world (WINDOW) to view to pixels. */
+void rt_gfx_to_pixel(const rt_image *img, double x, double y, int32_t *px, int32_t *py);
+double rt_gfx_scale_x(const rt_image *img, double length);
+void rt_gfx_set_last(rt_image *img, double x, double y);
+
+/* Text in graphics modes (gfx_text.c). */
+void rt_gfx_text_attach(void);
+void rt_gfx_draw_glyph(rt_image *img, int32_t x, int32_t y, uint8_t code, uint32_t fg, uint32_t bg, int32_t cell_height);
+const unsigned char *rt_gfx_glyph(uint8_t code, int32_t cell_height);
+
+/* The drawn screen as the window and the dump see it (graphics.c). */
+void rt_gfx_render(uint32_t *pixels);
+
+#endif

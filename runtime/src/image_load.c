@@ -1,0 +1,28 @@
+/* _LOADIMAGE: BMP, PNG and JPEG files decoded by stb_image into 32-bit images. A file that is
+ * missing or cannot be decoded gives -1, as programs test for. */
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_BMP
+#define STBI_ONLY_JPEG
+#define STBI_NO_THREAD_LOCALS
+#include <stb_image.h>
+
+#include "graphics.h"
+
+int32_t rt_loadimage(const char *file) {
+    int width, height, channels;
+    stbi_uc *rgba = stbi_load(rt_str_text(file), &width, &height, &channels, 4);
+    if (!rgba) return -1;
+    rt_image *img = rt_image_new(width, height, 0);
+    if (!img) {
+        stbi_image_free(rgba);
+        return -1;
+    }
+    size_t count = (size_t)width * (size_t)height;
+    for (size_t i = 0; i < count; ++i) {
+        const stbi_uc *p = rgba + i * 4;
+        img->pixels[i] = (uint32_t)p[3] << 24 | (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
+    }
+    stbi_image_free(rgba);
+    return rt_image_register(img);
+}

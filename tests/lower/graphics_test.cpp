@@ -1,0 +1,88 @@
+// Screen and graphics statements, graphics blocks and the extension statements: the runtime
+// calls each makes, with the fixed values that stand for omitted operands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lower_fixture.h"
+
+using lower_test::Lowered;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// The calls of the main body and the blocks after it, without line reports and the end.
+Lines calls(const Lowered& l) {
+    Lines code;
+    bool body = false;
+    for (const std::string& block : l.block_names("main")) {
+        body = body || block == "main_body";
+        if (body)
+            for (const std::string& line : l.code("main", block)) code.push_back(line);
+    }
+    Lines out;
+    for (const std::string& line : code) {
+        const size_t at = line.find("call @rt_");
+        if (at == std::string::npos || line.find("rt_src_line") != std::string::npos || line.find("rt_update_line") != std::string::npos ||
+            line.find("rt_end") != std::string::npos || line.find("rt_check_error") != std::string::npos)
+            continue;
+        out.push_back(line.substr(at));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(GraphicsStatements, OmittedOperandsPassFixedValues) {
+    const char* kShow[] = {"call @rt_set_gfx_dirty", "call @rt_gfx_refresh"};
+    struct Case {
+        const char* source;
+        Lines calls;
+    } cases[] = {
+        {"SCREEN 12\n", {"call @rt_screen_safe, 12, 0, -1, -1"}},
+        {"SCREEN 7, 0, 1, 0\n",
+         {"call @rt_screen_safe, 7, 0, 1, 0", "call @rt_set_active_page, 1", "call @rt_set_visual_page, 0"}},
+        {"PSET (1#, 2#)\n", {"call @rt_pset_gfx, 1, 2, -1", kShow[0], kShow[1]}},
+        {"PRESET STEP (1#, 2#), 3\n", {"call @rt_pset_step_gfx, 1, 2, 3, 1", kShow[0], kShow[1]}},
+        {"LINE -(100#, 50#), 4\n", {"call @rt_line_gfx, 0, 0, 0, 100, 50, 4, 0, 0, 0, 0", kShow[0], kShow[1]}},
+        {"LINE (1#, 2#)-STEP(3#, 4#), , BF\n",
+         {"call @rt_line_gfx, 1, 2, 1, 3, 4, -1, 2, 0, 0, 1", kShow[0], kShow[1]}},
+        {"CIRCLE (5#, 5#), 3#, , , , 0.5#\n",
+         {"call @rt_circle_gfx, 5, 5, 3, -1, 0, 0, 0.5, 0, 1, 0", kShow[0], kShow[1]}},
+        {"CIRCLE (5#, 5#), 3#, 2, 1#\n",
+         {"call @rt_circle_gfx, 5, 5, 3, 2, 1, 0, 1, 1, 0, 0", kShow[0], kShow[1]}},
+        {"PAINT (5#, 5#), 3\n", {"call @rt_paint_gfx, 5, 5, 3, 3", kShow[0], kShow[1]}},
+        {"PAINT (5#, 5#)\n", {"call @rt_paint_gfx, 5, 5, -1, -1", kShow[0], kShow[1]}},
+        {"VIEW (1#, 2#)-(3#, 4#)\n", {"call @rt_view_set, 1, 2, 3, 4, -1, -1, 0"}},
+        {"VIEW\n", {"call @rt_view_off"}},
+        {"WINDOW SCREEN (0#, 0#)-(1#, 1#)\n", {"call @rt_window_set, 0, 0, 1, 1, 1"}},
+        {"PALETTE\n", {"call @rt_palette_reset"}},
+        {"PCOPY 1, 0\n", {"call @rt_pcopy_gfx, 1, 0"}},
+        {"WAIT 1, 2\n", {"call @rt_wait, 1, 2, 0"}},
+        {"POKE 1024, 65\n", {"call @rt_poke, %sext, 65"}},
+        {"DEF SEG\n", {"call @rt_def_seg_reset"}},
+        {"_LIMIT\n", {"call @rt_limit, 60"}},
+        {"_SCREENMOVE _MIDDLE\n", {"call @rt_screenmove, -1, -1"}},
+    };
+    for (const Case& c : cases) {
+        Lowered l(c.source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << c.source << l.errors;
+        EXPECT_EQ(calls(l), c.calls) << c.source;
+    }
+}
+
+TEST(GraphicsBlocks, GetAndPutPassTheArrayAndItsRoomToTheEnd) {
+    Lowered l("DIM a(99)\nGET (0#, 0#)-(15#, 15#), a(10)\nPUT (10#, 10#), a, PSET, 3\nGET (0#, 0#)-(1#, 1#), x\n");
+    ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
+    Lines code = calls(l);
+    auto find = [&](const std::string& prefix) {
+        return std::find_if(code.begin(), code.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+    };
+    ASSERT_NE(find("call @rt_get_gfx, 0, 0, 15, 15, %get_arr_elem, 8, %get_room"), code.end());
+    auto omit = find("call @rt_put_omit, 3");
+    auto put = find("call @rt_put_gfx, 10, 10, %put_arr_base, 4, 8, %put_room");
+    ASSERT_NE(omit, code.end());
+    ASSERT_NE(put, code.end());
+    EXPECT_LT(omit, put);
+    EXPECT_NE(find("call @rt_get_gfx, 0, 0, 1, 1, 0, -8, 0"), code.end());
+}

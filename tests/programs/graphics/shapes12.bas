@@ -1,0 +1,17 @@
+' SCREEN 12: lines, boxes, a styled line, circles, an arc, an ellipse, PAINT, text
+SCREEN 12
+LINE (10, 10)-(200, 100), 14
+LINE (220, 10)-(300, 100), 2, B
+LINE (320, 10)-(400, 100), 4, BF
+LINE (10, 120)-(400, 120), 15, , &HF0F0
+CIRCLE (100, 250), 60, 11
+CIRCLE (260, 250), 60, 13, , , 0.5
+CIRCLE (420, 250), 60, 10, 0, 3.14159
+CIRCLE (560, 250), 50, 12, -0.785, -2.356
+LINE (450, 10)-(600, 100), 9, B
+PAINT (500, 50), 1, 9
+CIRCLE (100, 400), 40, 15
+PAINT (100, 400), 6, 15
+LINE -(300, 450), 3
+LOCATE 28, 40: PRINT "SCREEN 12";
+COLOR 12: PRINT " red";
