@@ -637,9 +637,38 @@ public:
     void drop_open_gosubs();
 
     // Calls of procedures and their arguments (call_args.cpp, call_stmt.cpp, calls.cpp).
+    // Records passed to library routines as C structs (record_pack_args.cpp).
+    struct CStructField {
+        std::string name;  // flattened field name
+        uint32_t offset = 0;
+        uint32_t width = 0;
+        char how = 'i';  // 'i' signed, 'u' unsigned, 'r' real, 'c' currency, 's' STRING * n
+    };
+    struct CStructLayout {
+        std::vector<CStructField> fields;
+        uint32_t size = 0;
+        uint32_t align = 1;
+    };
+    struct PackedRecord {
+        ts::ast::Expr* arg = nullptr;
+        CStructLayout layout;
+        ts::ir::Value* buffer = nullptr;
+    };
+    bool c_struct_layout(const std::string& type_name, CStructLayout& out, int depth = 0);
+    bool c_struct_field(const UdtFieldInfo& field, CStructField& out);
+    bool record_element_is_simple(ts::ast::Expr* arg);
+    void pack_record_field(const PackedRecord& rec, const CStructField& field);
+    void unpack_record_field(const PackedRecord& rec, const CStructField& field);
+    ts::ir::Value* cstruct_call(const char* name, std::shared_ptr<ts::ir::IrType> ret,
+                                const std::vector<ts::ir::Value*>& args);
+    struct CallArgs;
+    bool pass_record_struct_arg(ts::ast::Expr* arg, CallArgs& out);
+    void unpack_record_args(CallArgs& args);
+
     struct CallArgs {
         std::vector<ts::ir::Value*> values;
         std::vector<ts::ir::Value*> string_slots;  // value copies whose strings die after the call
+        std::vector<PackedRecord> packed_records;  // C struct buffers copied back after the call
     };
     void pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     void pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);

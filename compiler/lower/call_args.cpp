@@ -106,6 +106,7 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
 // A library routine takes values, converted to its declared parameter types; a CALL statement
 // hands it a copy of a string, which is released after the call.
 void BasicLowerer::pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out) {
+    if (pass_record_struct_arg(arg, out)) return;
     const size_t k = out.values.size();
     LoweredExpr v = lower_expression(arg);
     if (!v.value) return;
@@ -140,6 +141,7 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
     if (basic) sync_params_out();
     ts::ir::Value* result = builder.create_call(fn, args.values, value_name);
     if (basic) sync_params_in();
+    unpack_record_args(args);
     for (ts::ir::Value* slot : args.string_slots) call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
     return result;
 }

@@ -259,6 +259,16 @@ int32_t rt_fileattr(int32_t file, int32_t attribute);
 char *rt_input_str_file(int32_t count, int32_t file); /* not owned */
 int32_t rt_freefile(void);
 int32_t rt_shell_func(const char *command);
+/* Records handed to C routines as structs (record_pack.c): a zero-filled buffer and the
+ * fields written and read at their C widths; a text field is STRING * n, space-padded */
+int64_t rt_cstruct_alloc(int64_t bytes);
+void rt_cstruct_free(int64_t buffer);
+void rt_cstruct_put_int(int64_t buffer, int64_t offset, int64_t width, int64_t value);
+int64_t rt_cstruct_get_int(int64_t buffer, int64_t offset, int64_t width, int64_t is_unsigned);
+void rt_cstruct_put_real(int64_t buffer, int64_t offset, int64_t width, double value);
+double rt_cstruct_get_real(int64_t buffer, int64_t offset, int64_t width);
+void rt_cstruct_put_text(int64_t buffer, int64_t offset, int64_t length, const char *text);
+char *rt_cstruct_get_text(int64_t buffer, int64_t offset, int64_t length);
 /* Arrays (arrays.c): blocks of 8-byte element slots whose address is element 0; sizes are
  * 64-bit. A slot argument is the address of the i64 variable that holds a block's address. */
 int64_t rt_array_extent(int64_t lower, int64_t upper); /* error 9 when upper < lower */
