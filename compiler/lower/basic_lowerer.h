@@ -610,6 +610,8 @@ public:
         // Records passed through a temporary record (elements of arrays of records): the owning
         // slot of the argument and the temporary, copied back after the call.
         std::vector<std::pair<std::unique_ptr<ts::ast::Expr>*, std::string>> record_copies;
+        // STRING * n elements passed by reference, padded to their width again after the call.
+        std::vector<std::pair<ts::ir::Value*, int32_t>> fixed_elements;
         std::unique_ptr<ts::ast::Expr>* source = nullptr;  // the argument being passed
         size_t position = 0;                               // and its position in the source
     };
@@ -728,6 +730,7 @@ public:
         ts::ir::Value* buffer = nullptr;
         int32_t length = 0;
         ts::ir::Value* temp = nullptr;
+        ts::ir::Value* element = nullptr;  // an array element's slot, which takes a padded copy
     };
     // Line numbers (decimal text), labels and procedure names, as written and upper-cased, to
     // the index of the module's first DATA item at or after them.

@@ -171,7 +171,10 @@ bool BasicLowerer::is_whole_array(ts::ast::Expr* arg) {
 bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
     auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
     if (!call || arg->parenthesized || call->arguments.empty() || !callstmt_array_arg_ptr(call)) return false;
-    out.values.push_back(byref_elem_arg(proc, out.values.size(), call));
+    ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call);
+    out.values.push_back(address);
+    const ArrayVar* array = find_array(call->name);
+    if (array && array->fixed_len > 0 && address == pending_array_ptr) out.fixed_elements.emplace_back(address, array->fixed_len);
     return true;
 }
 
@@ -231,6 +234,13 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
     if (basic) sync_params_out();
     ts::ir::Value* result = builder.create_call(fn, args.values, value_name);
     if (basic) sync_params_in();
+    for (auto [element, width] : args.fixed_elements) {
+        ts::ir::Value* now = builder.create_load(element, "fixel_now");
+        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                                                    {now, make_int32(width)}, "fixel_pad");
+        builder.create_store(padded, element);
+        call_rt(RtSlot::string_free, {now});
+    }
     finish_array_args(args.array_temps);
     for (ts::ir::Value* slot : args.string_slots) call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
     finish_record_copies(args);

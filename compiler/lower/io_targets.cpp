@@ -12,8 +12,8 @@ using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
 // A scalar variable, named by the statement's target name (its suffix decides the type), an
-// array element or a record field. A STRING * n element holds its own padded string, which
-// the read fills in place like a fixed-length variable's buffer.
+// array element or a record field. A STRING * n element holds a padded string of its own, which
+// the read replaces with a padded copy of what it read.
 bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const char* statement,
                              IoTarget& out) {
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
@@ -63,9 +63,12 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
 // An element's padded string is the element's own, so the read starts from an empty temporary
 // rather than from a view of it.
 BasicLowerer::FixedStringRead BasicLowerer::fixed_string_temp(const IoTarget& target) {
-    FixedStringRead read{builder.create_load(target.address, "fix_buf"), target.fixed_length, nullptr};
-    read.temp = make_temp_slot(IrType::get_string(), "fix_in");
-    if (target.element) return read;
+    FixedStringRead read{nullptr, target.fixed_length, make_temp_slot(IrType::get_string(), "fix_in")};
+    if (target.element) {
+        read.element = target.address;
+        return read;
+    }
+    read.buffer = builder.create_load(target.address, "fix_buf");
     ts::ir::Function* as_string = on_demand("io_target", "rt_fixed_to_str", IrType::get_string());
     ts::ir::Value* now = builder.create_call(as_string, {read.buffer, make_int32(read.length)}, "fix_now");
     builder.create_store(now, read.temp);
@@ -74,13 +77,22 @@ BasicLowerer::FixedStringRead BasicLowerer::fixed_string_temp(const IoTarget& ta
 
 void BasicLowerer::store_fixed_string_read(const FixedStringRead& read) {
     ts::ir::Value* text = builder.create_load(read.temp, "fix_new");
+    if (read.element) {
+        store_read_string(text, IoTarget{read.element, IrType::get_string(), read.length, "", true});
+        return;
+    }
     call_rt(RtSlot::str_fixed_assign, {read.buffer, make_int32(read.length), text});
     call_rt(RtSlot::string_free, {text});
 }
 
 // `text` is a new string the target takes over.
 void BasicLowerer::store_read_string(ts::ir::Value* text, const IoTarget& target) {
-    if (target.fixed_length > 0) {
+    if (target.fixed_length > 0 && target.element) {
+        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                                                    {text, make_int32(target.fixed_length)}, "fix_pad");
+        call_rt(RtSlot::string_free, {text});
+        text = padded;
+    } else if (target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "fix_buf");
         call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(target.fixed_length), text});
         call_rt(RtSlot::string_free, {text});
