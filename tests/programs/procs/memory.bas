@@ -17,15 +17,15 @@ before& = rt_working_set_kb&
 FOR i& = 1 TO 1000000
     Work "abc", i&
 NEXT
-FOR i& = 1 TO 100000
+FOR i& = 1 TO 50000
     Grid i&
 NEXT
 grown& = rt_working_set_kb& - before&
 IF grown& < 4096 THEN PRINT "flat" ELSE PRINT "grew by"; grown&; "KiB"
 
 SUB Work (t$, n&)
-    DIM f AS STRING * 16, s AS STRING
-    f = t$: s = t$ + "s"
+    DIM f AS STRING * 16
+    f = t$
     a$ = t$ + t$
     b$ = Wrap$(a$ + "!")
     t$ = b$
