@@ -121,6 +121,7 @@ void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& nam
     a.elem_bytes = -1;
     a.dynamic = true;
     a.desc = desc;
+    a.desc_dims = read(1, IrType::get_int64(), name + "_nd");
     for (int32_t d = 0; d < 4; ++d) {
         a.desc_lbounds.push_back(read(3 + 2 * d, IrType::get_int32(), name + "_lo" + std::to_string(d)));
         a.desc_counts.push_back(read(4 + 2 * d, IrType::get_int32(), name + "_n" + std::to_string(d)));

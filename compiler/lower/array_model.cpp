@@ -86,6 +86,13 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
         ts::ir::Value* room = builder.create_sub(top, adj, "room");
         ts::ir::Value* flag = builder.create_or(adj, room, "range");
         out_of_range = out_of_range ? builder.create_or(out_of_range, flag, "range") : flag;
+        if (!index && array.desc_dims) {
+            // An array parameter is addressed with as many subscripts as the caller's array has.
+            ts::ir::Value* n = make_int64(static_cast<int64_t>(subscripts.size()));
+            ts::ir::Value* fewer = builder.create_sub(array.desc_dims, n, "nd_lo");
+            ts::ir::Value* more = builder.create_sub(n, array.desc_dims, "nd_hi");
+            out_of_range = builder.create_or(out_of_range, builder.create_or(fewer, more, "nd_flag"), "range");
+        }
         if (!index) {
             index = adj;
         } else {

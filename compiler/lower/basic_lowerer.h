@@ -304,6 +304,7 @@ public:
         std::vector<ts::ir::Value*> desc_lbounds;
         std::vector<ts::ir::Value*> desc_counts;
         std::string bound_key;  // where its bound slots are kept when not under its own key
+        ts::ir::Value* desc_dims = nullptr;  // an array parameter's dimension count (i64)
     };
     // One field of a record type; a field of an inner record is flattened as "INNER.FIELD".
     struct UdtFieldInfo {
@@ -427,8 +428,9 @@ public:
     void lower_static(ts::ast::StaticStmt* stmt);
     ts::ir::Value* static_global(const std::string& name, std::shared_ptr<ts::ir::IrType> type);
     void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
-    void static_array(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& bounds,
-                      std::shared_ptr<ts::ir::IrType> type, int32_t width, const std::string& procedure);
+    void static_array(const std::string& name, const std::vector<ts::ast::Expr*>& lowers,
+                      const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<ts::ir::IrType> type,
+                      int32_t width, const std::string& procedure);
     void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
                              const std::vector<std::string>& params = {});
@@ -620,6 +622,7 @@ public:
     // BYREF copy-in and copy-out (param_refs.cpp).
     void push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<ts::ir::IrType> type);
     ts::ir::Value* param_differs(const ParamRef& ref);
+    ts::ir::Value* param_changed(const ParamRef& ref);
     void copy_param_out_if_changed(const ParamRef& ref, bool update_snapshot);
     void sync_params_out();
     void sync_params_in();
@@ -669,6 +672,14 @@ public:
         std::vector<ts::ir::Value*> values;
         std::vector<ts::ir::Value*> string_slots;  // value copies whose strings die after the call
         std::vector<PackedRecord> packed_records;  // C struct buffers copied back after the call
+        std::vector<ArrayArgTmp> array_temps;      // descriptors of whole arrays, freed after the call
+        // Records passed through a temporary record (elements of arrays of records): the owning
+        // slot of the argument and the temporary, copied back after the call.
+        std::vector<std::pair<std::unique_ptr<ts::ast::Expr>*, std::string>> record_copies;
+        // STRING * n elements passed by reference, padded to their width again after the call.
+        std::vector<std::pair<ts::ir::Value*, int32_t>> fixed_elements;
+        std::unique_ptr<ts::ast::Expr>* source = nullptr;  // the argument being passed
+        size_t position = 0;                               // and its position in the source
     };
     void pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     void pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);
@@ -778,12 +789,14 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         int32_t fixed_length = 0;
         std::string name;
+        bool element = false;  // an array element: a STRING * n one holds its own padded string
     };
     // A string read into a temporary for a STRING * n target, stored there after the read.
     struct FixedStringRead {
         ts::ir::Value* buffer = nullptr;
         int32_t length = 0;
         ts::ir::Value* temp = nullptr;
+        ts::ir::Value* element = nullptr;  // an array element's slot, which takes a padded copy
     };
     // Line numbers (decimal text), labels and procedure names, as written and upper-cased, to
     // the index of the module's first DATA item at or after them.
@@ -909,4 +922,37 @@ public:
     void lower_interrupt(ts::ast::CallStmt* stmt, bool extended);
     void lower_absolute(ts::ast::CallStmt* stmt);
     bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    // --- Procedures' arrays, records and static storage (proc_*.cpp, shared_import.cpp,
+    //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
+    // The module's array map while a procedure body is lowered (null at module level).
+    const std::unordered_map<std::string, ArrayVar>* module_arrays = nullptr;
+    // Per procedure key and IR parameter position: the record type of a record parameter at the
+    // position of its first field, "" elsewhere.
+    std::unordered_map<std::string, std::vector<std::string>> proc_param_records;
+    std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
+    bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
+    std::string param_record(const std::string& proc_name, size_t k) const;
+    void import_module_array(const std::string& key, bool with_variants);
+    void import_shared_record(const std::string& upper_name, const std::string& record);
+    template <typename Param>
+    void bind_record_param(ts::ir::Function* fn, const Param& p, const std::string& record);
+    template <typename Param>
+    void bind_array_params(ts::ir::Function* fn, const Param& p);
+    void release_fixed_buffers();
+    bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
+    ts::ir::Value* byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg);
+    bool is_whole_array(ts::ast::Expr* arg);
+    void finish_record_copies(CallArgs& args);
+    ts::ir::Value* static_local_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
+    ts::ir::Value* fixed_buffer_slot(const std::string& name);
+    void zero_local(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,
+                    const std::string& buffer_name);
+    bool storage_io_target(ts::ast::Expr* expr, const char* statement, IoTarget& out);
+    // The blank COMMON hand-over across CHAIN (common_stmt.cpp): CHAIN calls emit_common_flush
+    // and then rt_cmn_handover before it starts the next program.
+    void emit_common_flush();
+    void emit_common_input(const std::vector<CommonItem>& items);
+    ts::ir::Value* common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps);
+    void finish_common_desc(std::vector<ArrayArgTmp>& temps);
 };

@@ -30,18 +30,30 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
                                                       bool statement) {
     CallArgs out;
     const bool basic = is_basic_proc(fn);
-    for (const auto& arg : args) {
-        if (!arg) continue;
-        if (basic) pass_basic_arg(proc, arg.get(), statement, out);
-        else pass_value_arg(fn, arg.get(), statement, out);
+    auto& owned = const_cast<std::vector<std::unique_ptr<ts::ast::Expr>>&>(args);
+    for (size_t i = 0; i < owned.size(); ++i) {
+        if (!owned[i]) continue;
+        out.source = &owned[i];
+        out.position = i;
+        if (basic) pass_basic_arg(proc, owned[i].get(), statement, out);
+        else pass_value_arg(fn, owned[i].get(), statement, out);
     }
+    out.source = nullptr;
     return out;
 }
 
+// In this order: whole arrays to array parameters, records field by field, variables by
+// reference, array elements by reference (CALL only), everything else as a copy.
 void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
     const size_t k = out.values.size();
     if (param_is_array(proc, k)) {
-        lowerer_error("array argument at " + position(arg) + " is not supported yet");
+        push_array_args(arg, out.values, out.array_temps);
+        return;
+    }
+    if (pass_record_arg(proc, arg, statement, out)) return;
+    if (is_whole_array(arg)) {
+        lowerer_error("Type mismatch at " + position(arg) + ": the array " + arg->to_string() +
+                      " is passed where a single value belongs");
         out.values.push_back(make_int64(0));
         return;
     }
@@ -50,6 +62,7 @@ void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, b
         out.values.push_back(byref_var_arg(proc, k, id, out));
         return;
     }
+    if (statement && pass_element_arg(proc, arg, out)) return;
     const char* slot_name = id ? (statement ? "paren_tmp" : "fparen_tmp") : (statement ? "byref_tmp" : "fbyref_tmp");
     out.values.push_back(value_copy_slot(proc, k, arg, slot_name, out));
 }
@@ -103,6 +116,87 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
     return var.storage;
 }
 
+// A record takes one position per field. A record variable passes its fields' own storage; an
+// element of an array of records (or a part of one) passes the fields of a temporary record
+// that is copied back after the call.
+bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
+    const size_t k = out.values.size();
+    const std::string want = param_record(proc, k);
+    const std::string have = arg->parenthesized ? "" : udt_record_of(arg);
+    if (want.empty() && have.empty()) return false;
+    if (want != have) {
+        lowerer_error("Parameter type mismatch: argument " + std::to_string(out.position + 1) + " of " + proc + " at " +
+                      position(arg) + (want.empty() ? " is a record" : " must be a " + want + " record"));
+        const size_t n = want.empty() ? 1 : udt_layout(want)->fields.size();
+        for (size_t i = 0; i < n; ++i) out.values.push_back(make_int64(0));
+        return true;
+    }
+    std::string name;
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg)) {
+        name = ts::lower::upper_ascii(id->name);
+    } else {
+        name = udt_temp_record(have, (statement ? "ARG" : "FARG") + std::to_string(out.position));
+        auto temp = std::make_unique<ts::ast::IdentifierExpr>(name);
+        temp->span = arg->span;
+        std::unique_ptr<ts::ast::Expr> dest = std::move(temp);
+        udt_copy_record(dest, *out.source, have);
+        out.record_copies.emplace_back(out.source, name);
+    }
+    for (const UdtFieldInfo& f : udt_layout(have)->fields) {
+        const std::string key = name + "." + f.name;
+        Var& var = get_or_create_var_by_key(key, f.is_fixed_string ? IrType::get_string() : f.type);
+        ts::ir::Value* caller = param_caller_ptr(var.storage);
+        out.values.push_back(caller ? caller : var.storage);
+    }
+    return true;
+}
+
+void BasicLowerer::finish_record_copies(CallArgs& args) {
+    for (auto& [owner, temp] : args.record_copies) {
+        auto source = std::make_unique<ts::ast::IdentifierExpr>(temp);
+        source->span = (*owner)->span;
+        std::unique_ptr<ts::ast::Expr> from = std::move(source);
+        udt_copy_record(*owner, from, udt_record_of(owner->get()));
+    }
+    args.record_copies.clear();
+}
+
+// A() names a whole array; it is no single value.
+bool BasicLowerer::is_whole_array(ts::ast::Expr* arg) {
+    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
+    return call && call->arguments.empty() && find_array(call->name) != nullptr;
+}
+
+// CALL S(A(2)) lets S change A(2): the element's own address passes.
+bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
+    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
+    if (!call || arg->parenthesized || call->arguments.empty() || !callstmt_array_arg_ptr(call)) return false;
+    ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call);
+    out.values.push_back(address);
+    const ArrayVar* array = find_array(call->name);
+    if (array && array->fixed_len > 0 && address == pending_array_ptr) out.fixed_elements.emplace_back(address, array->fixed_len);
+    return true;
+}
+
+ts::ir::Value* BasicLowerer::byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg) {
+    ts::ir::Value* p = pending_array_ptr;
+    auto want = param_type(proc, k);
+    auto have = pending_array_type;
+    if (!pending_array_subscripted || !want || !have) return p;
+    if ((want->kind == IrTypeKind::String) != (have->kind == IrTypeKind::String)) {
+        lowerer_error("Parameter type mismatch: '" + arg->name + "(...)' passed to " + proc + " at " + position(arg));
+        return p;
+    }
+    if (want->kind == have->kind || !is_numeric_kind(want->kind) || !is_numeric_kind(have->kind)) return p;
+    warn("Parameter type mismatch: '" + arg->name + "(...)' passed to " + proc + " as a copy; changes made by " + proc +
+         " will not be seen");
+    LoweredExpr v{builder.create_load(p, "elemconv_ld"), have, false, false};
+    coerce_to(v, want->kind);
+    ts::ir::Value* slot = make_temp_slot(v.type, "elemconv_tmp");
+    builder.create_store(v.value, slot);
+    return slot;
+}
+
 // A library routine takes values, converted to its declared parameter types; a CALL statement
 // hands it a copy of a string, which is released after the call.
 void BasicLowerer::pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out) {
@@ -142,6 +236,15 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
     ts::ir::Value* result = builder.create_call(fn, args.values, value_name);
     if (basic) sync_params_in();
     unpack_record_args(args);
+    for (auto [element, width] : args.fixed_elements) {
+        ts::ir::Value* now = builder.create_load(element, "fixel_now");
+        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                                                    {now, make_int32(width)}, "fixel_pad");
+        builder.create_store(padded, element);
+        call_rt(RtSlot::string_free, {now});
+    }
+    finish_array_args(args.array_temps);
     for (ts::ir::Value* slot : args.string_slots) call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
+    finish_record_copies(args);
     return result;
 }

@@ -85,7 +85,96 @@ void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
                                v.string_length, "");
         }
     }
-    if (block == "BLANK" && !module_mode) common_items.insert(common_items.end(), items.begin(), items.end());
+    if (block == "BLANK" && !module_mode && !items.empty()) {
+        common_items.insert(common_items.end(), items.begin(), items.end());
+        emit_common_input(items);
+    }
+}
+
+// A program started by CHAIN takes over the items the CHAINing program handed over.
+void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* take = fn->create_block(fresh_label("common_take"));
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("common_done"));
+    ts::ir::Value* pending = builder.create_call(on_demand("common", "rt_cmn_pending", IrType::get_int32()), {}, "cmn_pend");
+    builder.create_cond_br(builder.create_icmp_ne(pending, make_int32(0), "cmn_any"), take, done);
+    builder.set_current_block(take);
+    auto routine = [&](const char* name) { return on_demand("common", name, IrType::get_void()); };
+    for (const CommonItem& item : items) {
+        if (item.kind == 1) {
+            builder.create_call(routine("rt_cmn_in_var"), {make_int32(item.type_code), item.storage});
+        } else if (item.kind == 2) {
+            builder.create_call(routine("rt_cmn_in_str"), {item.storage});
+        } else if (item.kind == 3) {
+            builder.create_call(routine("rt_cmn_in_fixed"), {item.storage, make_int32(item.fixed_len)});
+        } else {
+            std::vector<ArrayArgTmp> temps;
+            ts::ir::Value* desc = common_array_desc(item.key, temps);
+            auto it = arrays.find(item.key);
+            const bool runtime_lower = it != arrays.end() && it->second.rt_lbounds;
+            if (runtime_lower)
+                for (size_t d = 0; d < it->second.dims.size(); ++d) get_lbound_global(item.key, d);
+            builder.create_call(routine("rt_cmn_in_array"), {desc, make_int32(item.type_code), make_int32(item.fixed_len),
+                                                             make_int32(runtime_lower ? 1 : 0)});
+            finish_common_desc(temps);
+        }
+    }
+    builder.create_br(done);
+    builder.set_current_block(done);
+}
+
+// Before CHAIN: every blank COMMON item, in order, goes to the runtime's hand-over record.
+void BasicLowerer::emit_common_flush() {
+    auto routine = [&](const char* name) { return on_demand("common_flush", name, IrType::get_void()); };
+    builder.create_call(routine("rt_cmn_out_begin"), {});
+    for (const CommonItem& item : common_items) {
+        ts::ir::Value* storage = item.storage;
+        if (item.kind == 1) {
+            builder.create_call(routine("rt_cmn_out_var"), {make_int32(item.type_code), storage});
+        } else if (item.kind == 2) {
+            builder.create_call(routine("rt_cmn_out_str"), {storage});
+        } else if (item.kind == 3) {
+            builder.create_call(routine("rt_cmn_out_fixed"), {storage, make_int32(item.fixed_len)});
+        } else {
+            std::vector<ArrayArgTmp> temps;
+            ts::ir::Value* desc = common_array_desc(item.key, temps);
+            builder.create_call(routine("rt_cmn_out_array"), {desc, make_int32(item.type_code)});
+            finish_common_desc(temps);
+        }
+    }
+}
+
+// The descriptor of a COMMON array; inside a procedure the module's array is reached even when
+// the procedure does not share it.
+ts::ir::Value* BasicLowerer::common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps) {
+    bool borrowed = false;
+    if (!arrays.count(key) && module_arrays) {
+        auto it = module_arrays->find(key);
+        if (it != module_arrays->end() && it->second.storage && it->second.storage->kind == ts::ir::Value::Kind::Global) {
+            arrays[key] = it->second;
+            borrowed = true;
+        }
+    }
+    ts::ir::Value* desc = make_int64(0);
+    if (arrays.count(key)) {
+        ts::ast::IdentifierExpr name(key);
+        desc = build_array_arg(&name, temps);
+    }
+    if (borrowed) arrays.erase(key);
+    return desc;
+}
+
+// Only arrays whose bounds live at run time take the bounds back.
+void BasicLowerer::finish_common_desc(std::vector<ArrayArgTmp>& temps) {
+    for (ArrayArgTmp& t : temps) {
+        auto it = arrays.find(t.key);
+        bool runtime = it != arrays.end() && it->second.rt_lbounds;
+        for (size_t d = 0; it != arrays.end() && d < it->second.dims.size(); ++d)
+            runtime = runtime || it->second.dims[d].count == kRuntimeExtent ||
+                      ubound_globals.count(t.key + "#" + std::to_string(d));
+        if (!runtime) t.ndims = 0;
+    }
+    finish_array_args(temps);
 }
 
 void BasicLowerer::mark_common_symbol(const std::string& symbol) {

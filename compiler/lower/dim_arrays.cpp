@@ -124,7 +124,8 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         a.dynamic = true;
         a.elem_bytes = -1;
         if (is_record) {
-            dim_field_arrays(key, record, a, total, 0, v.is_shared);
+            // Field arrays a SHARED statement reaches live in module globals, as the array would.
+            dim_field_arrays(key, record, a, total, 0, v.is_shared || (!inside_procedure && shared_stmt_arrays.count(key)));
         } else {
             a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
             allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap");

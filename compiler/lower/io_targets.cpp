@@ -11,39 +11,88 @@
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
-// Scalar variables only, named by the statement's target name (its suffix decides the type);
-// array elements and record fields wait for the storage model.
+// A scalar variable, named by the statement's target name (its suffix decides the type), an
+// array element or a record field. A STRING * n element holds a padded string of its own, which
+// the read replaces with a padded copy of what it read.
 bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const char* statement,
                              IoTarget& out) {
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
-    if (expr && !id) {
-        lowerer_error("line " + std::to_string(expr->span.start.line) + ": " + statement + " into " +
-                      expr->to_string() + " is not supported yet");
-        return false;
-    }
+    if (expr && !id) return storage_io_target(expr, statement, out);
     Var& var = get_or_create_var(name, id ? ts::lower::written_suffix(id) : ts::lower::trailing_suffix(name));
     out = IoTarget{var.storage, var.type, var.fixed_length, name};
     return true;
 }
 
+bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement, IoTarget& out) {
+    StoreTarget t;
+    std::string name;
+    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+        ArrayVar* array = find_array(call->name);
+        if (array && array->storage) {
+            t.type = array->elem_type;
+            t.fixed_length = array->fixed_len;
+            t.address = array_element_ptr(call->name, call->arguments);
+            t.element = true;
+            name = call->name;
+        }
+        if (!t.address) {
+            lowerer_error(std::string(statement) + " into " + expr->to_string() + " at " + ts::lower::position_of(expr) +
+                          (array ? ": wrong number of dimensions" : ": not an array"));
+            return false;
+        }
+    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(expr)) {
+        if (!udt_record_of(member).empty()) {
+            lowerer_error(std::string(statement) + " into the whole record " + expr->to_string() + " at " +
+                          ts::lower::position_of(expr));
+            return false;
+        }
+        if (!member_store_target(member, t)) {
+            report_unknown_member(member);
+            return false;
+        }
+        name = member->member;
+    } else {
+        lowerer_error(std::string(statement) + " into " + expr->to_string() + " at " + ts::lower::position_of(expr) +
+                      ": not a variable");
+        return false;
+    }
+    out = IoTarget{t.address, t.type, t.fixed_length, name, t.element};
+    return true;
+}
+
+// An element's padded string is the element's own, so the read starts from an empty temporary
+// rather than from a view of it.
 BasicLowerer::FixedStringRead BasicLowerer::fixed_string_temp(const IoTarget& target) {
-    FixedStringRead read{builder.create_load(target.address, "fix_buf"), target.fixed_length, nullptr};
+    FixedStringRead read{nullptr, target.fixed_length, make_temp_slot(IrType::get_string(), "fix_in")};
+    if (target.element) {
+        read.element = target.address;
+        return read;
+    }
+    read.buffer = builder.create_load(target.address, "fix_buf");
     ts::ir::Function* as_string = on_demand("io_target", "rt_fixed_to_str", IrType::get_string());
     ts::ir::Value* now = builder.create_call(as_string, {read.buffer, make_int32(read.length)}, "fix_now");
-    read.temp = make_temp_slot(IrType::get_string(), "fix_in");
     builder.create_store(now, read.temp);
     return read;
 }
 
 void BasicLowerer::store_fixed_string_read(const FixedStringRead& read) {
     ts::ir::Value* text = builder.create_load(read.temp, "fix_new");
+    if (read.element) {
+        store_read_string(text, IoTarget{read.element, IrType::get_string(), read.length, "", true});
+        return;
+    }
     call_rt(RtSlot::str_fixed_assign, {read.buffer, make_int32(read.length), text});
     call_rt(RtSlot::string_free, {text});
 }
 
 // `text` is a new string the target takes over.
 void BasicLowerer::store_read_string(ts::ir::Value* text, const IoTarget& target) {
-    if (target.fixed_length > 0) {
+    if (target.fixed_length > 0 && target.element) {
+        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                                                    {text, make_int32(target.fixed_length)}, "fix_pad");
+        call_rt(RtSlot::string_free, {text});
+        text = padded;
+    } else if (target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "fix_buf");
         call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(target.fixed_length), text});
         call_rt(RtSlot::string_free, {text});

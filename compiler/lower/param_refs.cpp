@@ -17,6 +17,23 @@ void BasicLowerer::push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local,
     param_refs.push_back(ParamRef{ref_slot, local, std::move(type), snapshot});
 }
 
+// The bits of a copy and of its snapshot are compared in the generated code itself: a SUB that
+// calls another (a recursive one above all) compares its parameters around every call. Values
+// of 4 and 8 bytes (every scalar type) are read as integers of their size; other sizes go to
+// the runtime's byte comparison.
+ts::ir::Value* BasicLowerer::param_changed(const ParamRef& ref) {
+    const uint64_t size = ref.type->size_in_bytes();
+    if (size == 4 || size == 8) {
+        auto bits = size == 4 ? IrType::get_int32() : IrType::get_int64();
+        auto as_bits = [&](ts::ir::Value* slot, const char* name) {
+            ts::ir::Value* address = builder.create_ptrtoint(slot, IrType::get_int64(), "pbits_at");
+            return builder.create_load(typed_address(address, bits), name);
+        };
+        return builder.create_icmp_ne(as_bits(ref.local, "pbits_now"), as_bits(ref.snapshot, "pbits_was"), "pchg");
+    }
+    return builder.create_icmp_ne(param_differs(ref), make_int32(0), "pchg");
+}
+
 ts::ir::Value* BasicLowerer::param_differs(const ParamRef& ref) {
     const uint64_t size = ref.type->size_in_bytes();
     if (size == 0) return make_int32(1);
@@ -25,7 +42,7 @@ ts::ir::Value* BasicLowerer::param_differs(const ParamRef& ref) {
 }
 
 void BasicLowerer::copy_param_out_if_changed(const ParamRef& ref, bool update_snapshot) {
-    ts::ir::Value* changed = builder.create_icmp_ne(param_differs(ref), make_int32(0), "pchg");
+    ts::ir::Value* changed = param_changed(ref);
     ts::ir::BasicBlock* out = builder.current_function->create_block("param_out");
     ts::ir::BasicBlock* skip = builder.current_function->create_block("param_skip");
     builder.create_cond_br(changed, out, skip);

@@ -42,24 +42,23 @@ void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn) {
 
 template <typename Proc>
 void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function) {
-    if (proc->is_static) {
-        report_not_supported(proc);
-        return;
-    }
     ts::lower::ProcScope scope(*this, proc->name);
     if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) deftype = it->second;
     auto* as_function = dynamic_cast<ts::ast::FunctionStmt*>(static_cast<ts::ast::Stmt*>(proc));
     const bool def_fn = as_function && as_function->is_def_fn;
-    import_module_shared();
-    if (def_fn) import_def_fn_globals();
-    import_shared_statements(proc->body);
     inside_procedure = true;
     copy_back = !def_fn;
+    static_procedure = proc->is_static;
 
     builder.set_current_function(fn);
     ts::ir::BasicBlock* entry = fn->create_block("entry");
     proc_exit_block = fn->create_block(is_function ? "fn_exit" : "sub_exit");
     builder.set_current_block(entry);
+    // The imports come first, so that a parameter of the same name hides a shared variable; a
+    // fixed-length string they create gets its buffer here, in the entry block.
+    import_module_shared();
+    if (def_fn) import_def_fn_globals();
+    import_shared_statements(proc->body);
     record_proc_sig(proc->name, proc->params);
     ts::ir::Value* result = as_function ? bind_function_result(as_function, fn) : nullptr;
     bind_parameters(fn, proc->params);
@@ -68,13 +67,20 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     gosub_dispatch_block = fn->create_block("gosub_dispatch");
     var_init_block = entry;
     var_init_index = entry->instructions.size();
-    dim_implicit_arrays(proc->body);
+    std::vector<std::string> param_names;
+    for (const auto& p : proc->params) param_names.push_back(p.name);
+    if (as_function) param_names.push_back(proc->name);
+    dim_implicit_arrays(proc->body, param_names);
     lower_procedure_statements(proc->body, at_index);
 
     enter_block(proc_exit_block);
     if (copy_back)
         for (const ParamRef& ref : param_refs) copy_param_out_if_changed(ref, false);
-    release_procedure_locals();
+    if (!static_procedure) {
+        release_procedure_locals();
+        release_local_arrays();
+        release_fixed_buffers();
+    }
     drop_open_gosubs();
     if (result) builder.create_ret(builder.create_load(result, proc->name + "_ret"));
     else builder.create_ret_void();
@@ -126,7 +132,9 @@ void BasicLowerer::bind_parameters(ts::ir::Function* fn, const std::vector<Param
             variables[it->first] = it->second;
             if (suffix != ts::lexer::TypeSuffix::None) variables[var_key(base, ts::lexer::TypeSuffix::None)] = it->second;
         } else if (p.is_array) {
-            lowerer_error("array parameter " + p.name + "() of " + current_proc_name + " is not supported yet");
+            bind_array_params(fn, p);
+        } else if (std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
+            bind_record_param(fn, p, record);
         } else {
             bind_scalar_param(fn, p.name, p.type.get(), p.by_val);
         }
@@ -151,6 +159,52 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
     if (type && type->int_kind != 0) value_kinds[local] = static_cast<int32_t>(type->int_kind);
     auto [base, suffix] = split_suffix(name);
     variables[var_key(base, suffix)] = Var{local, t, 0};
+}
+
+// An array parameter arrives as a descriptor; an array of records as one per field.
+template <typename Param>
+void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
+    const std::string record = resolve_param_udt(p.type.get());
+    if (record.empty()) {
+        bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()));
+        return;
+    }
+    for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+        const std::string name = p.name + "." + f.name;
+        bind_array_param(fn, name, f.is_fixed_string ? IrType::get_string() : f.type);
+        auto bound = arrays.find(array_key(name));
+        if (bound != arrays.end() && f.is_fixed_string) bound->second.fixed_len = static_cast<int32_t>(f.fixed_length);
+    }
+    // The record array itself holds no elements; its entry answers LBOUND and UBOUND.
+    auto first = arrays.find(array_key(p.name + "." + udt_layouts[record].fields.front().name));
+    if (first != arrays.end()) {
+        ArrayVar whole = first->second;
+        whole.storage = nullptr;
+        arrays[array_key(p.name)] = whole;
+    }
+    udt_of_name[array_key(p.name)] = record;
+}
+
+// A record parameter is one BYREF parameter per field ("R.X"); the record itself has no storage.
+template <typename Param>
+void BasicLowerer::bind_record_param(ts::ir::Function* fn, const Param& p, const std::string& record) {
+    const std::string upper = ts::lower::upper_ascii(p.name);
+    udt_of_name[upper] = record;
+    for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+        const std::string key = upper + "." + f.name;
+        const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+        auto t = width > 0 ? IrType::get_string() : f.type;
+        ts::ir::Value* arg = nullptr;
+        for (auto& param : fn->params)
+            if (!arg && eq_ci_str(param->name, p.name + "." + f.name)) arg = param.get();
+        if (!arg) continue;
+        ts::ir::Value* local = builder.make_alloca(t, "udt_" + key);
+        ts::ir::Value* ref = builder.make_alloca(IrType::get_int64(), key + "_ref");
+        builder.create_store(arg, ref);
+        builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + key), local);
+        if (!p.by_val) push_param_ref(ref, local, t);
+        variables[key] = Var{local, t, width};
+    }
 }
 
 // Line numbers and labels of the body's own list, including those after its last statement,
@@ -199,6 +253,14 @@ void BasicLowerer::emit_unwinding_poll() {
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_unwind");
     builder.create_cond_br(is_unw, proc_exit_block, go_on);
     builder.set_current_block(go_on);
+}
+
+// Fixed-length string buffers of the procedure's own variables; the slots start at zero, so a
+// DIM the body never reached releases nothing.
+void BasicLowerer::release_fixed_buffers() {
+    if (proc_fixed_buffers.empty()) return;
+    ts::ir::Function* release = on_demand("procedure", "rt_fixed_buffer_free", IrType::get_void());
+    for (ts::ir::Value* slot : proc_fixed_buffers) builder.create_call(release, {slot});
 }
 
 void BasicLowerer::release_procedure_locals() {

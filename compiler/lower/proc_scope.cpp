@@ -21,7 +21,11 @@ ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name)
       label_counter_(l.label_counter),
       gosub_base_slot_(l.gosub_base_slot),
       proc_local_strings_(std::move(l.proc_local_strings)),
-      field_widths_(l.field_widths) {
+      field_widths_(l.field_widths),
+      arrays_(std::move(l.arrays)),
+      udt_of_name_(l.udt_of_name),
+      proc_fixed_buffers_(std::move(l.proc_fixed_buffers)),
+      static_procedure_(l.static_procedure) {
     l.variables.clear();
     l.line_blocks.clear();
     l.label_blocks.clear();
@@ -34,6 +38,10 @@ ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name)
     l.gosub_base_slot = nullptr;
     l.proc_local_strings.clear();
     l.param_refs.clear();
+    l.arrays.clear();
+    l.module_arrays = &arrays_;
+    l.proc_fixed_buffers.clear();
+    l.static_procedure = false;
 }
 
 ProcScope::~ProcScope() {
@@ -54,6 +62,11 @@ ProcScope::~ProcScope() {
     l_.gosub_base_slot = gosub_base_slot_;
     l_.proc_local_strings = std::move(proc_local_strings_);
     l_.field_widths = std::move(field_widths_);
+    l_.arrays = std::move(arrays_);
+    l_.module_arrays = nullptr;
+    l_.udt_of_name = std::move(udt_of_name_);
+    l_.proc_fixed_buffers = std::move(proc_fixed_buffers_);
+    l_.static_procedure = static_procedure_;
 }
 
 }  // namespace ts::lower

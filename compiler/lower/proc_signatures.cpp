@@ -48,12 +48,16 @@ std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& 
     return default_type_for_name(name);
 }
 
+// The record type of an AS clause, when the program defines it.
 std::string BasicLowerer::resolve_param_udt(const ts::ast::Type* type) const {
     if (!type || type->category != ts::ast::Type::Category::UserDefined) return "";
     const std::string name = ts::lower::upper_ascii(type->name);
-    for (const char* builtin : {"STRING", "INTEGER", "LONG", "SINGLE", "DOUBLE", "CURRENCY"})
-        if (name == builtin) return "";
-    return udt_layouts.count(name) != 0 ? name : "";
+    return udt_layout(name) ? name : "";
+}
+
+std::string BasicLowerer::param_record(const std::string& proc_name, size_t k) const {
+    auto it = proc_param_records.find(sub_fn_key(proc_name));
+    return it != proc_param_records.end() && k < it->second.size() ? it->second[k] : "";
 }
 
 bool BasicLowerer::param_is_array(const std::string& proc_name, size_t k) const {
@@ -82,12 +86,28 @@ template <typename Param>
 void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params) {
     auto& types = proc_param_types[key];
     auto& arrays = proc_param_arrays[key];
+    auto& records = proc_param_records[key];
     types.clear();
     arrays.clear();
+    records.clear();
     for (const Param& p : params) {
-        fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? p.name + "()" : p.name, true));
-        types.push_back(p.is_array ? IrType::get_int64() : ir_type_from_sub_param(p.name, p.type.get()));
-        arrays.push_back(p.is_array);
+        const std::string record = resolve_param_udt(p.type.get());
+        if (record.empty()) {
+            fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? p.name + "()" : p.name, true));
+            types.push_back(p.is_array ? IrType::get_int64() : ir_type_from_sub_param(p.name, p.type.get()));
+            arrays.push_back(p.is_array);
+            records.emplace_back();
+            continue;
+        }
+        // A record, or an array of records, takes one position per field.
+        const auto& fields = udt_layout(record)->fields;
+        for (const UdtFieldInfo& f : fields) {
+            const std::string name = p.name + "." + f.name;
+            fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? name + "()" : name, true));
+            types.push_back(p.is_array ? IrType::get_int64() : f.is_fixed_string ? IrType::get_string() : f.type);
+            arrays.push_back(p.is_array);
+            records.push_back(&f == &fields.front() ? record : "");
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // released. PRESERVE moves every element that lies inside both shapes to its place in the new
 // one, whichever dimensions change. Bounds, the lower ones included, may be any expressions:
 // dynamic arrays keep them in their bound slots.
+#include <algorithm>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -59,8 +61,11 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     const int32_t width = v.type && v.type->is_fixed_string ? v.type->fixed_length : exists ? old.fixed_len : 0;
     if ((!exists && !stmt->is_shared) || !old.desc_lbounds.empty()) mark_local_array(key);
     std::vector<ts::ir::Value*> old_counts;
+    // An array parameter's descriptor has room for four dimensions; the caller's array has as
+    // many as the statement gives.
+    const size_t old_rank = old.desc_lbounds.empty() ? old.dims.size() : std::min(old.dims.size(), v.upper_bounds.size());
     if (stmt->preserve && exists)
-        for (size_t d = 0; d < old.dims.size(); ++d) old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
+        for (size_t d = 0; d < old_rank; ++d) old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
     ArrayVar a;
     a.elem_type = type;
     a.elem_bytes = -1;

@@ -15,6 +15,20 @@ using ts::lower::StmtList;
 void BasicLowerer::import_module_shared() {
     for (const std::string& key : module_shared_scalars)
         if (auto it = module_variables.find(key); it != module_variables.end()) variables[key] = it->second;
+    for (const std::string& key : module_shared_arrays) import_module_array(key, true);
+}
+
+// The module's array of that key, its typed spellings (X# beside X) and, for an array of records,
+// its field arrays ("PTS.X"). A name the module has no array of binds nothing.
+void BasicLowerer::import_module_array(const std::string& key, bool with_variants) {
+    if (!module_arrays) return;
+    for (const auto& [k, a] : *module_arrays) {
+        const bool same = k == key;
+        const bool variant = with_variants && k.size() == key.size() + 1 && k.compare(0, key.size(), key) == 0 &&
+                             ts::lexer::is_type_suffix(k.back());
+        const bool field = k.size() > key.size() + 1 && k.compare(0, key.size(), key) == 0 && k[key.size()] == '.';
+        if (same || variant || field) arrays[k] = a;
+    }
 }
 
 void BasicLowerer::import_shared_statements(const StmtList& body) {
@@ -26,7 +40,10 @@ void BasicLowerer::import_shared_statements(const StmtList& body) {
                 continue;
             }
             for (size_t i = 0; i < shared->names.size(); ++i) {
-                if (i < shared->is_array.size() && shared->is_array[i]) continue;  // no module arrays yet
+                if (i < shared->is_array.size() && shared->is_array[i]) {
+                    import_module_array(array_key(shared->names[i]), true);
+                    continue;
+                }
                 import_shared_scalar(shared->names[i], i < shared->types.size() ? shared->types[i].get() : nullptr);
             }
         }
@@ -39,14 +56,28 @@ void BasicLowerer::import_shared_statements(const StmtList& body) {
 void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::Type* type) {
     const ts::lexer::TypeSuffix suffix = ts::lower::trailing_suffix(name);
     const std::string base = suffix == ts::lexer::TypeSuffix::None ? name : name.substr(0, name.size() - 1);
+    const std::string upper = ts::lower::upper_ascii(base);
+    std::string record;
+    if (type && type->category == ts::ast::Type::Category::UserDefined && udt_layout(ts::lower::upper_ascii(type->name)))
+        record = ts::lower::upper_ascii(type->name);
+    else if (!type && suffix == ts::lexer::TypeSuffix::None && udt_of_name.count(upper))
+        record = udt_of_name.at(upper);
+    if (!record.empty()) {
+        import_shared_record(upper, record);
+        return;
+    }
     const std::string key = var_key(base, suffix);
     auto it = module_variables.find(key);
     if (it == module_variables.end()) {
+        const bool fixed = type && type->is_fixed_string && type->fixed_length > 0;
         auto t = suffix != ts::lexer::TypeSuffix::None ? ir_type_from_suffix(suffix)
+                 : fixed                               ? ts::ir::IrType::get_string()
                  : type                                ? ir_type_from_ast(type)
                                                        : default_type_for_name(base);
-        it = module_variables.emplace(key, Var{module.create_global("var_" + key, t), t, 0}).first;
+        Var var{module.create_global("var_" + key, t), t, fixed ? type->fixed_length : 0};
+        it = module_variables.emplace(key, var).first;
     }
+    if (it->second.fixed_length > 0) ensure_fixed_buffer(it->second.storage, it->second.fixed_length);
     variables[key] = it->second;
     static const char kSfx[] = "%&!#$@";
     std::vector<std::string> aliases{var_key(base, ts::lexer::TypeSuffix::None)};
@@ -57,8 +88,33 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
     }
 }
 
-// A DEF FN body reads and creates the module's variables, never its own.
+// Every field of the module's record variable; a record the main program never used gets its
+// globals here, fixed-length string fields with their buffers, made on the first call.
+void BasicLowerer::import_shared_record(const std::string& upper_name, const std::string& record) {
+    const std::string prefix = upper_name + ".";
+    bool found = false;
+    for (const auto& [key, var] : module_variables)
+        if (key.compare(0, prefix.size(), prefix) == 0) {
+            variables[key] = var;
+            found = true;
+        }
+    udt_of_name[upper_name] = record;
+    if (found) return;
+    for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+        const std::string key = prefix + f.name;
+        const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+        auto type = width > 0 ? ts::ir::IrType::get_string() : f.type;
+        ts::ir::Value* g = module.get_global("udt_" + key);
+        if (!g) g = module.create_global("udt_" + key, type);
+        if (width > 0) ensure_fixed_buffer(g, width);
+        module_variables[key] = Var{g, type, width};
+        variables[key] = module_variables[key];
+    }
+}
+
+// A DEF FN body reads and creates the module's variables, never its own, and sees every array.
 void BasicLowerer::import_def_fn_globals() {
+    if (module_arrays) arrays.insert(module_arrays->begin(), module_arrays->end());
     for (const std::string& key : def_fn_global_keys) {
         if (auto it = module_variables.find(key); it != module_variables.end()) {
             variables[key] = it->second;

@@ -35,7 +35,9 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
         if (fixed) type = IrType::get_string();
         const std::string global = "__static_" + procedure + "__" + v.name;
         if (!v.dimensions.empty()) {
-            static_array(v.name, v.dimensions, type, width, procedure);
+            std::vector<ts::ast::Expr*> uppers;
+            for (const auto& e : v.dimensions) uppers.push_back(e.get());
+            static_array(v.name, std::vector<ts::ast::Expr*>(uppers.size(), nullptr), uppers, type, width, procedure);
             continue;
         }
         const std::string record = t && t->category == ts::ast::Type::Category::UserDefined ? upper_ascii(t->name) : "";
@@ -65,6 +67,18 @@ ts::ir::Value* BasicLowerer::static_global(const std::string& name, std::shared_
     return g ? g : module.create_global(symbol, std::move(type));
 }
 
+// In a SUB or FUNCTION declared STATIC every local lives where a STATIC statement would put it.
+ts::ir::Value* BasicLowerer::static_local_slot(std::shared_ptr<IrType> type, const std::string& name) {
+    return static_global("__static_" + current_proc_name + "__" + name, std::move(type));
+}
+
+// The slot of a procedure-local STRING * n buffer: zero on entry, released at the exit.
+ts::ir::Value* BasicLowerer::fixed_buffer_slot(const std::string& name) {
+    ts::ir::Value* slot = make_temp_slot(IrType::get_string(), name);
+    proc_fixed_buffers.push_back(slot);
+    return slot;
+}
+
 // The buffer of a fixed-length string is made once and kept.
 void BasicLowerer::ensure_fixed_buffer(ts::ir::Value* global, int32_t width) {
     ts::ir::Value* buffer = builder.create_load(global, "sudt_buf");
@@ -80,8 +94,9 @@ void BasicLowerer::ensure_fixed_buffer(ts::ir::Value* global, int32_t width) {
     builder.set_current_block(ready);
 }
 
-void BasicLowerer::static_array(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& bounds,
-                                std::shared_ptr<IrType> type, int32_t width, const std::string& procedure) {
+void BasicLowerer::static_array(const std::string& name, const std::vector<ts::ast::Expr*>& lowers,
+                                const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<IrType> type, int32_t width,
+                                const std::string& procedure) {
     const std::string key = array_key(name);
     ts::ir::Value* block = static_global("__static_ptr_" + procedure + "__" + name, IrType::get_int64());
     ArrayVar a;
@@ -91,10 +106,11 @@ void BasicLowerer::static_array(const std::string& name, const std::vector<std::
     a.storage = block;
     a.bound_key = block->name;
     std::vector<ts::ir::Value*> counts;
-    for (size_t d = 0; d < bounds.size(); ++d) {
+    for (size_t d = 0; d < uppers.size(); ++d) {
         ArrayDim dim;
         bool runtime_lower = false;
-        counts.push_back(store_bounds(a.bound_key, d, nullptr, bounds[d].get(), dim, runtime_lower));
+        counts.push_back(store_bounds(a.bound_key, d, lowers[d], uppers[d], dim, runtime_lower));
+        a.rt_lbounds = a.rt_lbounds || runtime_lower;
         a.dims.push_back(dim);
     }
     ts::ir::Value* total = element_total(counts);

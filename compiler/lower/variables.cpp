@@ -118,8 +118,10 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key
     return variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
 
-// A procedure's own strings die with it: they are released at its exit.
+// A procedure's own strings die with it: they are released at its exit. The locals of a STATIC
+// procedure live on in module globals.
 ts::ir::Value* BasicLowerer::make_local_slot(std::shared_ptr<IrType> type, const std::string& name) {
+    if (static_procedure) return static_local_slot(type, name);
     ts::ir::Value* slot = make_temp_slot(type, name);
     if (inside_procedure && type->kind == ts::ir::IrTypeKind::String) proc_local_strings.push_back(slot);
     return slot;

@@ -181,23 +181,11 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
     return block;
 }
 
-/* ---- Descriptors of whole arrays passed to procedures ----
- * Fields of 8 bytes: the address of the caller's data slot, the dimension count, the
- * temporary-slot flag, then lower bound and count of each dimension (read as int32). */
-
-typedef struct array_desc {
-    int64_t *slot;
-    int64_t dims;
-    int64_t temporary;
-    struct {
-        int32_t lower, pad0;
-        int32_t count, pad1;
-    } dim[];
-} array_desc;
+/* ---- Descriptors of whole arrays passed to procedures (rt_array_desc, rt_internal.h) ---- */
 
 int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
     int32_t room = dims > 4 ? dims : 4;
-    array_desc *d = calloc(1, sizeof(array_desc) + (size_t)room * 16);
+    rt_array_desc *d = calloc(1, sizeof(rt_array_desc) + (size_t)room * 16);
     if (d == NULL) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
         return 0;
@@ -209,7 +197,7 @@ int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
 }
 
 void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count) {
-    array_desc *a = (array_desc *)(intptr_t)desc;
+    rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
     if (a == NULL || d < 0 || d >= (a->dims > 4 ? a->dims : 4)) return;
     a->dim[d].lower = lower;
     a->dim[d].count = count;
@@ -220,7 +208,7 @@ void rt_arrdesc_free(int64_t desc) { free((void *)(intptr_t)desc); }
 /* ERASE of an array parameter: a block of the runtime is released and the array left with no
  * elements; elements kept elsewhere (the stack slots of a small array) are cleared. */
 void rt_erase_param(int64_t desc) {
-    array_desc *a = (array_desc *)(intptr_t)desc;
+    rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
     if (a == NULL || a->slot == NULL) return;
     if (header_of(*a->slot) != NULL) {
         rt_erase_dynamic(a->slot);

@@ -116,6 +116,19 @@ char *rt_chr0(int32_t scan);
 /* A string the program reads but never releases; it stays valid while later ones are made. */
 char *rt_str_unowned(const char *bytes, int64_t count);
 
+/* ---- Descriptors of whole arrays passed to procedures (arrays.c, common.c) ----
+ * Fields of 8 bytes: the address of the caller's data slot, the dimension count, the
+ * temporary-slot flag, then lower bound and count of each dimension (read as int32). */
+typedef struct rt_array_desc {
+    int64_t *slot;
+    int64_t dims;
+    int64_t temporary;
+    struct {
+        int32_t lower, pad0;
+        int32_t count, pad1;
+    } dim[];
+} rt_array_desc;
+
 /* ---- Growable byte buffer for building text ---- */
 
 typedef struct rt_text {

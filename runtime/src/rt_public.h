@@ -472,5 +472,22 @@ void rt_abs_set_nparams(int32_t count);
 void rt_abs_set_param(int32_t index, int32_t value);
 int32_t rt_abs_get_param(int32_t index);
 void rt_call_absolute(int64_t address);
+/* Procedures (procs.c). */
+void rt_fixed_buffer_free(int64_t *slot); /* a procedure-local STRING * n buffer; sets the slot to 0 */
+/* The blank COMMON hand-over across CHAIN (common.c): the CHAINing program records the items
+ * (rt_cmn_out_*), CHAIN calls rt_cmn_handover just before it starts the next program, and that
+ * program's blank COMMON takes them back (rt_cmn_pending, rt_cmn_in_*) in the same order. Type
+ * codes: 1 INTEGER, 2 LONG, 3 SINGLE, 4 DOUBLE, 5 CURRENCY, 6 STRING. */
+void rt_cmn_out_begin(void);
+void rt_cmn_out_var(int32_t type, const void *address);
+void rt_cmn_out_str(char **address);
+void rt_cmn_out_fixed(char **address, int32_t width);
+void rt_cmn_out_array(int64_t desc, int32_t type);
+int32_t rt_cmn_handover(void); /* 1 when a record waits for the next program (TSL6_COMMON) */
+int32_t rt_cmn_pending(void);
+void rt_cmn_in_var(int32_t type, void *address);
+void rt_cmn_in_str(char **address);
+void rt_cmn_in_fixed(char **address, int32_t width);
+void rt_cmn_in_array(int64_t desc, int32_t type, int32_t width, int32_t runtime_lower);
 
 #endif

@@ -134,8 +134,4 @@ TEST_P(NotSupportedYet, IsReportedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
                          testing::Values(UnsupportedCase{"REM\nPLAY \"C\"\n", "line 2: PLAY is not supported yet"},
-                                         UnsupportedCase{"SUB S STATIC\nEND SUB\n", "line 1: SUB is not supported yet"},
-                                         UnsupportedCase{"SUB S (A())\nEND SUB\n",
-                                                         "array parameter A() of S is not supported yet"},
-                                         UnsupportedCase{"IF 1 THEN BEEP\n", "line 1: BEEP is not supported yet"},
-                                         UnsupportedCase{"READ A, B(2)\n", "line 1: READ into B(2%) is not supported yet"}));
+                                         UnsupportedCase{"IF 1 THEN BEEP\n", "line 1: BEEP is not supported yet"}));

@@ -65,6 +65,22 @@ TEST(ProcSignatures, EachDeclarationTakesItsShape) {
     EXPECT_EQ(low.function_suffixes.at("HALF"), '!');
 }
 
+// Call sites count positions in the IR argument list, so a record (or an array of records)
+// takes one position per field and its first position names the record type.
+TEST(ProcSignatures, ARecordParameterTakesOnePositionPerField) {
+    Lowered l("TYPE T\nX AS INTEGER\nS AS STRING * 3\nEND TYPE\nSUB P (R AS T, A() AS T, n)\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    BasicLowerer& low = *l.lowerer;
+    std::vector<std::string> names;
+    for (auto& p : low.find_user_proc("P")->params) names.push_back(p->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"R.X", "R.S", "A.X()", "A.S()", "n"}));
+    EXPECT_EQ(low.param_record("P", 0), "T");
+    EXPECT_EQ(low.param_record("P", 1), "");
+    EXPECT_EQ(low.param_type("P", 1)->kind, ts::ir::IrTypeKind::String);
+    EXPECT_TRUE(low.param_is_array("P", 2) && low.param_is_array("P", 3));
+    EXPECT_FALSE(low.param_is_array("P", 4));
+}
+
 TEST(ProcSignatures, ProcedureNamedLikeARegisterGetsASafeSymbol) {
     Lowered l("SUB eax\nEND SUB\neax\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
@@ -85,16 +101,18 @@ TEST(ByrefSync, ThreeParametersAroundOneProcedureCall) {
     Lowered l("SUB P (a, b, c)\nPRINT a\nQ\nEND SUB\nSUB Q\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     // three before the call of Q, three at the exit
-    EXPECT_EQ(count_containing(l, "P", "call @rt_bytes_differ"), 6u);
+    EXPECT_EQ(count_containing(l, "P", "%pchg = "), 6u);
     EXPECT_EQ(count_containing(l, "P", "%si_val = load"), 3u);
-    EXPECT_EQ(count_containing(l, "Q", "rt_bytes_differ"), 0u);
+    EXPECT_EQ(count_containing(l, "Q", "%pchg = "), 0u);
+    // the copies are compared in the generated code, without a runtime call
+    EXPECT_EQ(count_containing(l, "P", "rt_bytes_differ"), 0u);
 }
 
 TEST(ByrefSync, ByvalAndDefFnParametersAreNeverCopiedOut) {
     Lowered l("DEF FNa (x) = x + 1\nSUB P (BYVAL v)\nv = 2\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
-    EXPECT_EQ(count_containing(l, "P", "rt_bytes_differ"), 0u);
-    EXPECT_EQ(count_containing(l, "FNa", "rt_bytes_differ"), 0u);
+    EXPECT_EQ(count_containing(l, "P", "%pchg = "), 0u);
+    EXPECT_EQ(count_containing(l, "FNa", "%pchg = "), 0u);
 }
 
 TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIds) {
