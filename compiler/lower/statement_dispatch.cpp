@@ -5,6 +5,7 @@
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/sound_calls.h"
 #include "lower/statement_names.h"
 
 using ts::ast::StmtKind;
@@ -121,6 +122,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_swap(swap);
     } else if (auto* deftype_stmt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
         apply_def_type(deftype_stmt);
+    } else if (ts::lower::lower_sound_statement(*this, stmt)) {  // SOUND, PLAY, BEEP
     } else if (!produces_no_code(stmt)) {
         report_not_supported(stmt);
     }

@@ -137,5 +137,5 @@ INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
                                          UnsupportedCase{"SUB S STATIC\nEND SUB\n", "line 1: SUB is not supported yet"},
                                          UnsupportedCase{"SUB S (A())\nEND SUB\n",
                                                          "array parameter A() of S is not supported yet"},
-                                         UnsupportedCase{"IF 1 THEN BEEP\n", "line 1: BEEP is not supported yet"},
+                                         UnsupportedCase{"IF 1 THEN PCOPY 1, 0\n", "line 1: PCOPY is not supported yet"},
                                          UnsupportedCase{"READ A, B(2)\n", "line 1: READ into B(2%) is not supported yet"}));
