@@ -24,14 +24,6 @@ static struct {
     int free_count;
 } g_snd;
 
-static voice *open_voice(int32_t handle) {
-    if (handle < 1 || handle > MAX_SOUNDS || !g_snd.handles[handle].data) {
-        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
-        return NULL;
-    }
-    return &g_snd.handles[handle];
-}
-
 static void mix_voice(voice *v, float *mix, int frames, int *produced) {
     if (!v->playing || v->paused) return;
     if (v->data->count == 0) {
@@ -101,13 +93,15 @@ int32_t rt_sndopen(const char *file) {
     return handle;
 }
 
-/* The voice of an open handle with the audio lock held, or NULL (the error raised, unlocked). */
+/* The voice of an open handle with the audio lock held, or NULL (unlocked, the error raised:
+ * an error handler may never come back here, so the lock is let go first). */
 static voice *locked_voice(int32_t handle) {
     audio_start();
     audio_lock();
-    voice *v = open_voice(handle);
-    if (!v) audio_unlock();
-    return v;
+    if (handle >= 1 && handle <= MAX_SOUNDS && g_snd.handles[handle].data) return &g_snd.handles[handle];
+    audio_unlock();
+    rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+    return NULL;
 }
 
 static void start(int32_t handle, int looping) {
