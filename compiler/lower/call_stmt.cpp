@@ -4,6 +4,7 @@
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/sound_calls.h"
 #include "semantic/qb64_keywords.h"
 
 using ts::ir::IrType;
@@ -11,6 +12,8 @@ using ts::ir::IrTypeKind;
 
 void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
     if (stmt->name.empty() || stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
+    // Extension statements of the sound family.
+    if (ts::lower::lower_sound_call(*this, stmt)) return;
     ts::ir::Function* fn = find_user_proc(stmt->name);
     if (!fn && gui_lower_builtin_call(stmt)) return;  // MSGBOX, DOEVENTS
     // Graphics, window and machine extensions; INTERRUPT and ABSOLUTE give way only to a

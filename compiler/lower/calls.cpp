@@ -6,6 +6,7 @@
 #include "lower/basic_lowerer.h"
 #include "lower/builtin_call.h"
 #include "lower/name_text.h"
+#include "lower/sound_calls.h"
 #include "semantic/qb64_keywords.h"
 
 using ts::ir::IrType;
@@ -31,6 +32,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
         ts::lower::lower_packed_number_function(builtin, out) ||
         ts::lower::lower_parameterless_function(builtin, out))
         return out;
+    // (Extension functions are tried here, between the two built-in chains.)
+    if (ts::lower::lower_sound_function(builtin, out)) return out;  // the _SND functions
     if (lower_qb64_function(call->name, &call->arguments, out)) return out;
     if (ts::lower::lower_system_function_late(builtin, out) || ts::lower::lower_numeric_function(builtin, out))
         return out;

@@ -5,6 +5,7 @@
 #include "ast/gui_tables.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/sound_calls.h"
 #include "semantic/qb64_keywords.h"
 
 using ts::ir::IrType;
@@ -51,6 +52,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
     bool called = false;
     LoweredExpr call = call_parameterless_function(id, called);
     if (called) return call;
+    if (LoweredExpr sound; ts::lower::lower_sound_identifier(*this, id, sound)) return sound;
     const std::string up = ts::lower::upper_ascii(id->name);
     const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
     bool unknown_extension = false;

@@ -5,6 +5,7 @@
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/sound_calls.h"
 #include "lower/statement_names.h"
 
 using ts::ast::StmtKind;
@@ -158,6 +159,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     } else if (auto* lock = dynamic_cast<ts::ast::LockStmt*>(stmt)) {
         lower_lock(lock);
     } else if (lower_graphics_statement(stmt)) {  // screen, graphics, blocks, memory and ports
+    } else if (ts::lower::lower_sound_statement(*this, stmt)) {  // SOUND, PLAY, BEEP
     } else if (!produces_no_code(stmt)) {
         report_not_supported(stmt);
     }

@@ -29,6 +29,8 @@ void rt_printer_flush(void);
 void rt_files_close_all(void);
 /* Ends the process after the runtime's own clean-up; never returns. */
 void rt_exit(int code);
+/* Audio (audio.c): queued tones and raw samples play to their end, then the output closes. */
+void rt_audio_shutdown(void);
 
 /* Standard input (stdin_reader.c), the one reader of it: the next byte, or -1 at its end
  * (waiting for it when none is there yet); and whether a byte can be had without waiting. */

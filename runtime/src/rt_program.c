@@ -43,6 +43,7 @@ static void dump_screen(void) {
 void rt_exit(int code) {
     rt_printer_flush();
     rt_files_close_all();
+    rt_audio_shutdown();
     dump_screen();
     if (g_output_mode == RT_OUTPUT_WINDOW) rt_window_close();
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);

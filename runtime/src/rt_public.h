@@ -490,4 +490,29 @@ void rt_cmn_in_str(char **address);
 void rt_cmn_in_fixed(char **address, int32_t width);
 void rt_cmn_in_array(int64_t desc, int32_t type, int32_t width, int32_t runtime_lower);
 
+/* Sound (audio_tones.c, play_macro.c, audio_raw.c, sound_files.c). Handles are 1 and up;
+ * a handle that is not open is an Illegal function call. Truth values are -1 or 0. */
+void rt_sound(int32_t frequency, double ticks); /* 18.2 ticks a second; 0 ends the sound */
+void rt_beep(void);
+void rt_play(const char *commands);
+void rt_sndraw(double left, double right, int32_t has_right, int32_t pipe);
+double rt_sndrawlen(int32_t pipe);
+int32_t rt_sndrate(void);
+int32_t rt_sndopen(const char *file); /* 0 when the file cannot be read or decoded */
+void rt_sndplay(int32_t handle);
+void rt_sndloop(int32_t handle);
+void rt_sndstop(int32_t handle);
+void rt_sndpause(int32_t handle);
+void rt_sndclose(int32_t handle);
+void rt_sndplaycopy(int32_t handle, double volume);
+void rt_sndvol(int32_t handle, double volume);
+void rt_sndbal(int32_t handle, double balance);
+void rt_sndsetpos(int32_t handle, double seconds);
+void rt_sndplayfile(const char *file, int32_t sync, double volume);
+int32_t rt_sndcopy(int32_t handle);
+int32_t rt_sndplaying(int32_t handle);
+int32_t rt_sndpaused(int32_t handle);
+double rt_sndlen(int32_t handle);
+double rt_sndgetpos(int32_t handle);
+
 #endif

@@ -133,5 +133,4 @@ TEST_P(NotSupportedYet, IsReportedWithItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
-                         testing::Values(UnsupportedCase{"REM\nPLAY \"C\"\n", "line 2: PLAY is not supported yet"},
-                                         UnsupportedCase{"IF 1 THEN BEEP\n", "line 1: BEEP is not supported yet"}));
+                         testing::Values(UnsupportedCase{"X = PLAY(0)\n", "line 1: PLAY( is not supported yet"}));

@@ -1,0 +1,22 @@
+// The sound family: SOUND, PLAY and BEEP, the _SND statements written as calls, and the _SND
+// functions. Each entry answers whether the statement or call is one of the family's; when it
+// is, the lowering is done.
+#pragma once
+
+#include <string>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/builtin_call.h"
+
+namespace ts::lower {
+
+bool lower_sound_statement(BasicLowerer& low, ts::ast::Stmt* stmt);
+bool lower_sound_call(BasicLowerer& low, ts::ast::CallStmt* call);
+bool lower_sound_function(BuiltinCall& c, BasicLowerer::LoweredExpr& out);
+// The runtime routine of a _SND name: "rt_" and the name without its underscore, in lower case.
+std::string sound_routine_name(const std::string& name);
+// _SNDRATE and _SNDRAWLEN written without parentheses.
+bool lower_sound_identifier(BasicLowerer& low, ts::ast::IdentifierExpr* id, BasicLowerer::LoweredExpr& out);
+
+}  // namespace ts::lower
