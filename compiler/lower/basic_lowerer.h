@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "driver/proc_param_sig.h"
@@ -86,6 +87,10 @@ class StaticStmt;
 class CommonStmt;
 class EraseStmt;
 class SwapStmt;
+class OnErrorStmt;
+class ResumeStmt;
+class ErrorStmt;
+class KeyStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -746,4 +751,31 @@ public:
     // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
     void lower_randomize(ts::ast::RandomizeStmt* stmt);
     bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
+
+    // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
+    //     event_stmts.cpp, program_control.cpp, program_chain.cpp) ---
+    int32_t local_trap_token = 0;            // non-zero in a procedure that owns its handler
+    int32_t local_trap_tokens_issued = 0;
+    void lower_on_error(ts::ast::OnErrorStmt* stmt);
+    void register_error_handler(ts::ast::OnErrorStmt* stmt);
+    ts::ir::BasicBlock* forward_handler_block(const std::string& target);
+    void lower_resume(ts::ast::ResumeStmt* stmt);
+    ts::ir::BasicBlock* resume_target(const std::variant<int, std::string>& target);
+    void lower_error_stmt(ts::ast::ErrorStmt* stmt);
+    void begin_procedure_trapping(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
+    void lower_procedure_statement(ts::ast::Stmt* stmt);
+    void emit_local_take_poll();
+    void emit_program_end_check();
+    // The statements of event_stmts.cpp and program_control.cpp; false for any other statement.
+    bool lower_event_statement(ts::ast::Stmt* stmt);
+    void lower_key_stmt(ts::ast::KeyStmt* stmt);
+    bool lower_program_statement(ts::ast::Stmt* stmt);
+    ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
+    void lower_run(ts::ast::Stmt* stmt);
+    void clear_for_run();
+    void emit_run_restarts();
+    ts::ir::Value* zero_value(ts::ir::IrTypeKind kind);
+    std::vector<std::pair<ts::ir::BasicBlock*, int32_t>> run_restarts;  // RUN line: block, line
+    void emit_common_flush();
+    void emit_common_input(const std::vector<CommonItem>& items);
 };

@@ -85,7 +85,10 @@ void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
                                v.string_length, "");
         }
     }
-    if (block == "BLANK" && !module_mode) common_items.insert(common_items.end(), items.begin(), items.end());
+    if (block == "BLANK" && !module_mode) {
+        common_items.insert(common_items.end(), items.begin(), items.end());
+        if (!items.empty()) emit_common_input(items);
+    }
 }
 
 void BasicLowerer::mark_common_symbol(const std::string& symbol) {

@@ -137,6 +137,7 @@ void BasicLowerer::finish_program_function(ts::ast::Program* program) {
         builder.create_call(on_demand("program_end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
     }
     if (!open_block()) return;
+    emit_program_end_check();
     call_rt(RtSlot::end);
     builder.create_ret(make_int32(0));
 }

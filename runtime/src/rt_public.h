@@ -38,6 +38,16 @@ int32_t rt_onerror_setjmp(void);
 void rt_set_resume_cont(int32_t id);
 int32_t rt_err(void);
 int32_t rt_erl(void);
+void rt_on_error_goto(int32_t id, int32_t owner); /* owner 0: the main program's handler */
+void rt_on_error_resume_next(void);
+void rt_on_error_goto_0(void);
+int32_t rt_err_take_local(int32_t owner);
+void rt_set_local_resume_cont(int32_t id);
+void rt_resume_next(void);
+void rt_resume_push_cont(void);
+void rt_resume_push_cont_next(void);
+void rt_err_program_end(void);
+void rt_clear_error(void);
 
 /* Strings (strings.c) */
 char *rt_strdup_pub(const char *s);
