@@ -1,4 +1,5 @@
-' ENVIRON changes this process's environment; the clock cannot be changed.
+' ENVIRON changes this process's environment; the clock cannot be changed; no file is open yet
+' for RESET to close.
 ENVIRON "TSL6_GREETING=hello there"
 PRINT "["; ENVIRON$("TSL6_GREETING"); "]"
 ENVIRON "TSL6_GREETING="
@@ -7,6 +8,7 @@ ON ERROR GOTO Refused
 DATE$ = "01-02-2003"
 TIME$ = "12:00:00"
 ENVIRON "noseparator"
+RESET
 END
 Refused:
 PRINT "error"; ERR
