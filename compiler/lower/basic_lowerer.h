@@ -755,6 +755,7 @@ public:
     // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
     //     event_stmts.cpp, program_control.cpp, program_chain.cpp) ---
     int32_t local_trap_token = 0;            // non-zero in a procedure that owns its handler
+    bool traps_in_procedures = false;        // an ON ERROR GOTO or RESUME NEXT in a procedure
     int32_t local_trap_tokens_issued = 0;
     void lower_on_error(ts::ast::OnErrorStmt* stmt);
     void register_error_handler(ts::ast::OnErrorStmt* stmt);

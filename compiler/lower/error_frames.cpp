@@ -1,7 +1,7 @@
-// The error frames of procedures that hold their own ON ERROR GOTO handler. Such a procedure's
-// polls take an error for its own handler (through its own dispatch block) before they leave the
-// procedure for an outer one, and each of its statements announces its own retry id, so that
-// RESUME and RESUME NEXT in the handler come back into the procedure.
+// The error frames of procedures that hold their own ON ERROR GOTO handler or ON ERROR RESUME
+// NEXT. Such a procedure's polls take an error for its own trap (through its own dispatch block)
+// before they leave the procedure for an outer one, and each of its statements announces its
+// own retry id, so that RESUME and RESUME NEXT come back into the procedure.
 #include <functional>
 
 #include "ast/ast.h"
@@ -11,18 +11,20 @@
 using ts::ir::IrType;
 using ts::lower::StmtList;
 
-// Called once the procedure's line and label blocks exist: a handler target among them makes the
-// procedure a trapping one, with a token of its own (in the module's continuation band, so that
-// tokens of separately compiled modules differ).
+// Called once the procedure's line and label blocks exist: ON ERROR RESUME NEXT, or a handler
+// target among them, makes the procedure a trapping one, with a token of its own (in the
+// module's continuation band, so that tokens of separately compiled modules differ).
 void BasicLowerer::begin_procedure_trapping(const StmtList& body) {
     local_trap_token = 0;
     bool own_handler = false;
     std::function<void(const StmtList&)> walk = [&](const StmtList& list) {
         for (const auto& owned : list) {
-            if (auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(owned.get()); s && s->mode == 0) {
-                if (s->line_number && *s->line_number != 0) own_handler |= resolve_target_block(*s->line_number) != nullptr;
-                else if (s->label) own_handler |= resolve_target_block(*s->label) != nullptr;
-            }
+            auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(owned.get());
+            if (s && s->mode == 1) own_handler = true;
+            else if (s && s->mode == 0 && s->line_number && *s->line_number != 0)
+                own_handler |= resolve_target_block(*s->line_number) != nullptr;
+            else if (s && s->mode == 0 && s->label)
+                own_handler |= resolve_target_block(*s->label) != nullptr;
             ts::lower::for_each_block_list(owned.get(), [&](StmtList& inner) { walk(inner); });
         }
     };

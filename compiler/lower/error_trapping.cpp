@@ -12,7 +12,11 @@ void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
     if (!open_block()) return;
     switch (stmt->mode) {
     case 1:
-        call_rt(RtSlot::on_error_resume_next);
+        if (inside_procedure && local_trap_token)
+            builder.create_call(on_demand("on_error", "rt_on_error_resume_next_in", IrType::get_void()),
+                                {make_int32(local_trap_token)});
+        else
+            call_rt(RtSlot::on_error_resume_next);
         if (!inside_procedure) error_trapping_used = 1;
         break;
     case 2: call_rt(RtSlot::on_error_goto_0); break;

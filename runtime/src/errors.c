@@ -25,6 +25,7 @@ typedef struct error_state {
     int32_t handler_id;   /* continuation of the ON ERROR GOTO handler; 0 for none */
     int32_t handler_owner;/* 0: the main program owns the handler; else the procedure's token */
     int32_t resume_next;  /* ON ERROR RESUME NEXT is in force */
+    int32_t resume_owner; /* 0: the main program switched it on; else the procedure's token */
     int32_t resume_cont;  /* retry id of the main program's statement (RESUME NEXT: + 1) */
     int32_t local_resume; /* the same for the statement of a procedure that owns its handler */
     int32_t pending;      /* a trapped error waits for a poll to take it */
@@ -108,6 +109,13 @@ void rt_on_error_goto(int32_t id, int32_t owner) {
 void rt_on_error_resume_next(void) {
     g_error.handler_id = 0;
     g_error.resume_next = 1;
+    g_error.resume_owner = 0;
+}
+
+/* ON ERROR RESUME NEXT inside a procedure: its errors go on with the procedure's next statement. */
+void rt_on_error_resume_next_in(int32_t owner) {
+    rt_on_error_resume_next();
+    g_error.resume_owner = owner;
 }
 
 /* Inside a handler, switching trapping off makes the error being handled end the program. */
@@ -139,10 +147,17 @@ int32_t rt_check_error(void) {
 /* A procedure's poll: a pending error leaves it, unless the procedure owns the handler. */
 int32_t rt_err_unwinding(void) { return g_error.pending; }
 
-/* The poll of a procedure that owns a handler (`owner` is its token): takes the error when the
- * installed handler is this procedure's. */
+/* The poll of a procedure that owns a handler or ON ERROR RESUME NEXT (`owner` is its token):
+ * takes the error when the trap is this procedure's. */
 int32_t rt_err_take_local(int32_t owner) {
-    if (!g_error.pending || g_error.resume_next || g_error.handler_owner != owner) return 0;
+    if (!g_error.pending) return 0;
+    if (g_error.resume_next) {
+        if (g_error.resume_owner != owner) return 0;
+        g_error.pending = 0;
+        rt_gosub_push(g_error.local_resume + 1);
+        return 1;
+    }
+    if (g_error.handler_owner != owner) return 0;
     g_error.pending = 0;
     g_error.in_handler = 1;
     rt_gosub_push(g_error.handler_id);

@@ -40,6 +40,7 @@ int32_t rt_err(void);
 int32_t rt_erl(void);
 void rt_on_error_goto(int32_t id, int32_t owner); /* owner 0: the main program's handler */
 void rt_on_error_resume_next(void);
+void rt_on_error_resume_next_in(int32_t owner);
 void rt_on_error_goto_0(void);
 int32_t rt_err_take_local(int32_t owner);
 void rt_set_local_resume_cont(int32_t id);
