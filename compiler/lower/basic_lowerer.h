@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "driver/proc_param_sig.h"
@@ -122,6 +123,10 @@ class WaitStmt;
 class GfxGetStmt;
 class GfxPutStmt;
 class PokeStmt;
+class OnErrorStmt;
+class ResumeStmt;
+class ErrorStmt;
+class KeyStmt;
 }  // namespace ts::ast
 
 class BasicLowerer {
@@ -955,4 +960,29 @@ public:
     void emit_common_input(const std::vector<CommonItem>& items);
     ts::ir::Value* common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps);
     void finish_common_desc(std::vector<ArrayArgTmp>& temps);
+    // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
+    //     event_stmts.cpp, program_control.cpp, program_chain.cpp) ---
+    int32_t local_trap_token = 0;            // non-zero in a procedure that owns its handler
+    bool traps_in_procedures = false;        // an ON ERROR GOTO or RESUME NEXT in a procedure
+    int32_t local_trap_tokens_issued = 0;
+    void lower_on_error(ts::ast::OnErrorStmt* stmt);
+    void register_error_handler(ts::ast::OnErrorStmt* stmt);
+    ts::ir::BasicBlock* forward_handler_block(const std::string& target);
+    void lower_resume(ts::ast::ResumeStmt* stmt);
+    ts::ir::BasicBlock* resume_target(const std::variant<int, std::string>& target);
+    void lower_error_stmt(ts::ast::ErrorStmt* stmt);
+    void begin_procedure_trapping(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
+    void lower_procedure_statement(ts::ast::Stmt* stmt);
+    void emit_local_take_poll();
+    void emit_program_end_check();
+    // The statements of event_stmts.cpp and program_control.cpp; false for any other statement.
+    bool lower_event_statement(ts::ast::Stmt* stmt);
+    void lower_key_stmt(ts::ast::KeyStmt* stmt);
+    bool lower_program_statement(ts::ast::Stmt* stmt);
+    ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
+    void lower_run(ts::ast::Stmt* stmt);
+    void clear_for_run();
+    void emit_run_restarts();
+    ts::ir::Value* zero_value(ts::ir::IrTypeKind kind);
+    std::vector<std::pair<ts::ir::BasicBlock*, int32_t>> run_restarts;  // RUN line: block, line
 };

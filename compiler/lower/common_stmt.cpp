@@ -93,6 +93,7 @@ void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
 
 // A program started by CHAIN takes over the items the CHAINing program handed over.
 void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
+    if (!open_block()) return;
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* take = fn->create_block(fresh_label("common_take"));
     ts::ir::BasicBlock* done = fn->create_block(fresh_label("common_done"));
@@ -125,6 +126,7 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
 
 // Before CHAIN: every blank COMMON item, in order, goes to the runtime's hand-over record.
 void BasicLowerer::emit_common_flush() {
+    if (!open_block()) return;
     auto routine = [&](const char* name) { return on_demand("common_flush", name, IrType::get_void()); };
     builder.create_call(routine("rt_cmn_out_begin"), {});
     for (const CommonItem& item : common_items) {

@@ -88,7 +88,7 @@ void BasicLowerer::emit_error_stop() {
         emit_unwinding_poll();
         return;
     }
-    if (module_mode || !has_error_goto || !gosub_dispatch_block ||
+    if (module_mode || !error_trapping_used || !gosub_dispatch_block ||
         builder.current_function != program_function)
         return;
     ts::ir::Value* err = builder.create_call(rt(RtSlot::check_error), {}, "err_stop");

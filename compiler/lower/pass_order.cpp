@@ -34,6 +34,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     lower_module_statements(program);
     close_skipped_run();
     finish_program_function(program);
+    emit_run_restarts();
     emit_gosub_dispatch(program_function);
     module_variables = variables;
     lower_procedure_bodies(program);

@@ -64,6 +64,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     bind_parameters(fn, proc->params);
     std::vector<std::vector<ts::ir::BasicBlock*>> at_index;
     create_procedure_label_blocks(proc, fn, at_index);
+    begin_procedure_trapping(proc->body);
     gosub_dispatch_block = fn->create_block("gosub_dispatch");
     var_init_block = entry;
     var_init_index = entry->instructions.size();
@@ -238,8 +239,7 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
     for (size_t i = 0; i < body.size(); ++i) {
         for (ts::ir::BasicBlock* block : at_index[i]) enter_block(block);
         if (!open_block()) builder.set_current_block(builder.current_function->create_block(fresh_label("unreached")));
-        lower_statement(body[i].get());
-        emit_unwinding_poll();
+        lower_procedure_statement(body[i].get());
     }
     for (ts::ir::BasicBlock* block : at_index[body.size()]) enter_block(block);
 }
@@ -247,6 +247,7 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
 // An error that a handler outside the procedure takes leaves the procedure through its exit.
 void BasicLowerer::emit_unwinding_poll() {
     if (!has_error_goto || !proc_exit_block || !open_block()) return;
+    emit_local_take_poll();
     ts::ir::Function* unwinding = on_demand("procedure", "rt_err_unwinding", IrType::get_int32());
     ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");
     ts::ir::Value* is_unw = builder.create_icmp_ne(unw, make_int32(0), "is_unw");

@@ -122,6 +122,9 @@ void BasicLowerer::setup_error_trapping() {
         error_trapping_used = 1;
         has_error_goto = true;
     }
+    // An error that a procedure's handler or ON ERROR RESUME NEXT leaves pending may unwind to
+    // the main program, which then needs its polls from the first statement on.
+    if (!module_mode && has_error_goto) error_trapping_used = 1;
 }
 
 // A main program comes back here after an error that a handler takes, and then dispatches.

@@ -98,6 +98,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         lower_restore(restore);
     } else if (auto* randomize = dynamic_cast<ts::ast::RandomizeStmt*>(stmt)) {
         lower_randomize(randomize);
+    } else if (lower_program_statement(stmt) || lower_event_statement(stmt)) {
     } else if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
         if (dynamic_cast<ts::ast::EndStmt*>(stmt) && gui_used && !inside_procedure) {
             gui_emit_event_loop(true);

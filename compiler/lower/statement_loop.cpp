@@ -98,7 +98,9 @@ void BasicLowerer::lower_trapped_statement(ts::ast::Stmt* stmt) {
     gosub_conts.push_back(GosubCont{id, retry});
     ts::ir::BasicBlock* resume_after = program_function->create_block("resume_after");
     gosub_conts.push_back(GosubCont{id + 1, resume_after});
-    if (error_handler_ids.empty() && !other_modules_trap_errors) {
+    // A procedure may switch trapping on while the statement that called it runs, so then every
+    // statement announces its retry id.
+    if (error_handler_ids.empty() && !other_modules_trap_errors && !traps_in_procedures) {
         ts::ir::Value* trapping = builder.create_call(rt(RtSlot::is_error_trapping), {}, "trapping");
         ts::ir::Value* is_trapping = builder.create_icmp_ne(trapping, make_int32(0), "is_trapping");
         ts::ir::BasicBlock* set = program_function->create_block("set_resume_cont");
@@ -137,6 +139,7 @@ void BasicLowerer::finish_program_function(ts::ast::Program* program) {
         builder.create_call(on_demand("program_end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
     }
     if (!open_block()) return;
+    emit_program_end_check();
     call_rt(RtSlot::end);
     builder.create_ret(make_int32(0));
 }

@@ -118,7 +118,9 @@ void rt_cmn_out_array(int64_t desc, int32_t type) {
     }
 }
 
-/* Called by CHAIN just before the chained program starts: 1 when a record was handed over. */
+/* Called by CHAIN just before the chained program starts: 1 when a record was handed over, 0
+ * when there was none, -1 when it could not be written (CHAIN then fails rather than start a
+ * program without its COMMON). */
 int32_t rt_cmn_handover(void) {
     if (g_out.length <= (int64_t)sizeof kMark) {
         SetEnvironmentVariableA("TSL6_COMMON", NULL);
@@ -126,14 +128,14 @@ int32_t rt_cmn_handover(void) {
     }
     char folder[MAX_PATH], path[MAX_PATH];
     DWORD n = GetTempPathA(sizeof folder, folder);
-    if (n == 0 || n >= sizeof folder || GetTempFileNameA(folder, "tsc", 0, path) == 0) return 0;
+    if (n == 0 || n >= sizeof folder || GetTempFileNameA(folder, "tsc", 0, path) == 0) return -1;
     FILE *f = fopen(path, "wb");
-    if (f == NULL) return 0;
+    if (f == NULL) return -1;
     int ok = fwrite(g_out.bytes, 1, (size_t)g_out.length, f) == (size_t)g_out.length;
     ok = fclose(f) == 0 && ok;
     if (!ok) {
         DeleteFileA(path);
-        return 0;
+        return -1;
     }
     SetEnvironmentVariableA("TSL6_COMMON", path);
     return 1;

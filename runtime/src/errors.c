@@ -2,23 +2,34 @@
  * no handler takes an error for.
  *
  * The state record holds what ON ERROR, RESUME, ERR and ERL need: the error's number and line,
- * the handler's continuation id, the resume id announced by the statement being run, and the
- * pending and unwinding flags that the generated polls read. While no handler is installed an
- * error ends the program: its message and line ("Division by zero in line 20") on standard
- * error in redirected mode (on the screen otherwise, which then waits for a key), and the error
- * number as exit code. */
+ * the handler's continuation id and the function that owns it, the resume ids announced by the
+ * statement being run, and the pending flag that the generated polls read. While no handler is
+ * installed an error ends the program: its message and line ("Division by zero in line 20") on
+ * standard error in redirected mode (on the screen otherwise, which then waits for a key), and
+ * the error number as exit code.
+ *
+ * A trapped error is only marked pending here; the routine that raised it returns a neutral
+ * value, and the next poll of the generated code takes over: a procedure's poll leaves the
+ * procedure (unless the handler is the procedure's own), and the main program's poll puts the
+ * handler's id on the GOSUB stack so that its dispatch block enters the handler. An error
+ * raised while a handler runs is not trapped again: it ends the program, as in classic BASIC. */
 #include <string.h>
 
 #include "rt_internal.h"
 
+enum { RESUME_WITHOUT_ERROR = 20, NO_RESUME = 19 };
+
 typedef struct error_state {
-    int32_t number;      /* ERR */
-    int32_t line;        /* ERL */
-    int32_t handler_id;  /* continuation of the ON ERROR GOTO handler; 0 for none */
-    int32_t resume_cont; /* retry id of the statement being run (n; RESUME NEXT is n + 1) */
-    int32_t pending;     /* a trapped error waits for the dispatch to reach its handler */
-    int32_t unwinding;   /* a trapped error is leaving the procedures it was raised in */
-    int32_t in_handler;  /* an error inside the handler is not trapped again */
+    int32_t number;       /* ERR */
+    int32_t line;         /* ERL */
+    int32_t handler_id;   /* continuation of the ON ERROR GOTO handler; 0 for none */
+    int32_t handler_owner;/* 0: the main program owns the handler; else the procedure's token */
+    int32_t resume_next;  /* ON ERROR RESUME NEXT is in force */
+    int32_t resume_owner; /* 0: the main program switched it on; else the procedure's token */
+    int32_t resume_cont;  /* retry id of the main program's statement (RESUME NEXT: + 1) */
+    int32_t local_resume; /* the same for the statement of a procedure that owns its handler */
+    int32_t pending;      /* a trapped error waits for a poll to take it */
+    int32_t in_handler;   /* a handler runs; RESUME ends it */
 } error_state;
 
 static error_state g_error;
@@ -46,12 +57,16 @@ const char *rt_error_message(int32_t number) {
     return "Unprintable error";
 }
 
-static int is_trapped(void) { return g_error.handler_id != 0 && !g_error.in_handler; }
+static int is_trapped(void) {
+    return (g_error.handler_id != 0 || g_error.resume_next) && !g_error.in_handler;
+}
 
-static void report_and_exit(int32_t number) {
+/* The program's last words: "<message> in line <n>" (or the message alone when no line is
+ * known), where the program's text goes. */
+void rt_report_and_exit(const char *message, int32_t exit_code) {
     char line[160];
-    const char *message = rt_error_message(number);
     size_t n = strlen(message);
+    if (n > 100) n = 100;
     memcpy(line, message, n);
     int32_t at = rt_error_report_line();
     if (at != 0) {
@@ -68,8 +83,10 @@ static void report_and_exit(int32_t number) {
         rt_con_write(line, (int64_t)n);
         rt_hold_screen();
     }
-    rt_exit(number);
+    rt_exit(exit_code);
 }
+
+static void report_and_exit(int32_t number) { rt_report_and_exit(rt_error_message(number), number); }
 
 /* ERROR n with n outside 1 to 255 is itself an illegal function call, as in classic BASIC. */
 void rt_raise_error(int32_t number) {
@@ -83,15 +100,107 @@ void rt_raise_error(int32_t number) {
     report_and_exit(number);
 }
 
+void rt_on_error_goto(int32_t id, int32_t owner) {
+    g_error.handler_id = id;
+    g_error.handler_owner = owner;
+    g_error.resume_next = 0;
+}
+
+void rt_on_error_resume_next(void) {
+    g_error.handler_id = 0;
+    g_error.resume_next = 1;
+    g_error.resume_owner = 0;
+}
+
+/* ON ERROR RESUME NEXT inside a procedure: its errors go on with the procedure's next statement. */
+void rt_on_error_resume_next_in(int32_t owner) {
+    rt_on_error_resume_next();
+    g_error.resume_owner = owner;
+}
+
+/* Inside a handler, switching trapping off makes the error being handled end the program. */
+void rt_on_error_goto_0(void) {
+    g_error.handler_id = 0;
+    g_error.resume_next = 0;
+    if (g_error.in_handler) report_and_exit(g_error.number);
+}
+
 int32_t rt_onerror_setjmp(void) { return 0; }
 
-int32_t rt_is_error_trapping(void) { return g_error.handler_id != 0; }
+int32_t rt_is_error_trapping(void) { return g_error.handler_id != 0 || g_error.resume_next; }
 
-int32_t rt_check_error(void) { return g_error.pending; }
+/* The main program's poll. A handler of a procedure that is no longer running cannot take the
+ * error, so the error ends the program. */
+int32_t rt_check_error(void) {
+    if (!g_error.pending) return 0;
+    g_error.pending = 0;
+    if (g_error.resume_next) {
+        rt_gosub_push(g_error.resume_cont + 1);
+        return 1;
+    }
+    if (g_error.handler_owner != 0) report_and_exit(g_error.number);
+    g_error.in_handler = 1;
+    rt_gosub_push(g_error.handler_id);
+    return 1;
+}
 
-int32_t rt_err_unwinding(void) { return g_error.unwinding; }
+/* A procedure's poll: a pending error leaves it, unless the procedure owns the handler. */
+int32_t rt_err_unwinding(void) { return g_error.pending; }
 
-void rt_set_resume_cont(int32_t id) { g_error.resume_cont = id; }
+/* The poll of a procedure that owns a handler or ON ERROR RESUME NEXT (`owner` is its token):
+ * takes the error when the trap is this procedure's. */
+int32_t rt_err_take_local(int32_t owner) {
+    if (!g_error.pending) return 0;
+    if (g_error.resume_next) {
+        if (g_error.resume_owner != owner) return 0;
+        g_error.pending = 0;
+        rt_gosub_push(g_error.local_resume + 1);
+        return 1;
+    }
+    if (g_error.handler_owner != owner) return 0;
+    g_error.pending = 0;
+    g_error.in_handler = 1;
+    rt_gosub_push(g_error.handler_id);
+    return 1;
+}
+
+/* The statements of a running handler do not move the place RESUME goes back to. */
+void rt_set_resume_cont(int32_t id) {
+    if (!g_error.in_handler) g_error.resume_cont = id;
+}
+
+void rt_set_local_resume_cont(int32_t id) {
+    if (!g_error.in_handler) g_error.local_resume = id;
+}
+
+/* Every RESUME first ends the handler; without one running it is "RESUME without error". ERR
+ * and ERL go back to 0. */
+void rt_resume_next(void) {
+    if (!g_error.in_handler) {
+        rt_raise_error(RESUME_WITHOUT_ERROR);
+        return;
+    }
+    g_error.in_handler = 0;
+    g_error.number = 0;
+    g_error.line = 0;
+}
+
+static int32_t resume_id(void) { return g_error.handler_owner != 0 ? g_error.local_resume : g_error.resume_cont; }
+
+void rt_resume_push_cont(void) { rt_gosub_push(resume_id()); }
+
+void rt_resume_push_cont_next(void) { rt_gosub_push(resume_id() + 1); }
+
+/* The main program ran off its end while a handler was still running. */
+void rt_err_program_end(void) {
+    if (g_error.in_handler) {
+        g_error.in_handler = 0;
+        report_and_exit(NO_RESUME);
+    }
+}
+
+/* RUN starts the program over: no handler, no error. */
+void rt_clear_error(void) { memset(&g_error, 0, sizeof g_error); }
 
 int32_t rt_err(void) { return g_error.number; }
 

@@ -36,6 +36,9 @@ void rt_audio_shutdown(void);
  * (waiting for it when none is there yet); and whether a byte can be had without waiting. */
 int rt_stdin_byte(void);
 int rt_stdin_ready(void);
+/* The byte `ahead` places after the next one, without taking it; -1 when the input ends first.
+ * May wait, like rt_stdin_byte, when nothing is there yet. */
+int rt_stdin_peek(int ahead);
 
 /* The program window (window.c). Keys are bytes 0-255, or RT_KEY_EXTENDED + scan code for
  * the keys that INKEY$ gives as CHR$(0) + scan code. */
@@ -46,6 +49,8 @@ void rt_window_close(void);
 /* Shows the screen's changes (at most once a frame unless `now`) and handles window events. */
 void rt_show_screen(int now);
 int rt_key_poll(void);
+/* The next key without taking it, or RT_KEY_NONE. */
+int rt_key_peek(void);
 /* Waits for a key; with `edit_cursor` the text cursor blinks at the screen's cursor meanwhile. */
 int rt_key_wait(int edit_cursor);
 /* END and an unhandled error: the window keeps the screen until a key is pressed. */
@@ -86,6 +91,8 @@ enum {
 };
 
 const char *rt_error_message(int32_t number);
+/* Writes "<message> in line <n>" where an error report goes and ends with `exit_code`. */
+void rt_report_and_exit(const char *message, int32_t exit_code);
 /* The line an error report names: the BASIC line number when the statement that failed
  * stands on a numbered line, else its source line; 0 when neither is known. */
 int32_t rt_error_report_line(void);

@@ -45,6 +45,17 @@ int32_t rt_onerror_setjmp(void);
 void rt_set_resume_cont(int32_t id);
 int32_t rt_err(void);
 int32_t rt_erl(void);
+void rt_on_error_goto(int32_t id, int32_t owner); /* owner 0: the main program's handler */
+void rt_on_error_resume_next(void);
+void rt_on_error_resume_next_in(int32_t owner);
+void rt_on_error_goto_0(void);
+int32_t rt_err_take_local(int32_t owner);
+void rt_set_local_resume_cont(int32_t id);
+void rt_resume_next(void);
+void rt_resume_push_cont(void);
+void rt_resume_push_cont_next(void);
+void rt_err_program_end(void);
+void rt_clear_error(void);
 
 /* Strings (strings.c) */
 char *rt_strdup_pub(const char *s);
@@ -483,7 +494,7 @@ void rt_cmn_out_var(int32_t type, const void *address);
 void rt_cmn_out_str(char **address);
 void rt_cmn_out_fixed(char **address, int32_t width);
 void rt_cmn_out_array(int64_t desc, int32_t type);
-int32_t rt_cmn_handover(void); /* 1 when a record waits for the next program (TSL6_COMMON) */
+int32_t rt_cmn_handover(void); /* 1 handed over (TSL6_COMMON), 0 nothing to hand, -1 not written */
 int32_t rt_cmn_pending(void);
 void rt_cmn_in_var(int32_t type, void *address);
 void rt_cmn_in_str(char **address);

@@ -1,11 +1,19 @@
-/* SHELL as a function: runs a command through the command interpreter, waits for it and gives
- * its exit code. The command is the program's own text, run as the program asked; the
- * interpreter's path comes from the system (COMSPEC), never from the command. A command that
- * cannot be started is error 5, as classic BASIC reports a failed SHELL. */
+/* SHELL: runs a command through the command interpreter ("cmd /c command"), waits for it and,
+ * as a function, gives its exit code. The command is the program's own text, run as the program
+ * asked; the interpreter's path comes from the system (COMSPEC), never from the command. SHELL
+ * without a command starts the interpreter itself, for the user to leave with EXIT. A command
+ * that cannot be started is error 5, as classic BASIC reports a failed SHELL.
+ *
+ * SHELL _HIDE runs the interpreter without a console window of its own; SHELL _DONTWAIT goes on
+ * at once. */
 #include <string.h>
 #include <windows.h>
 
 #include "rt_internal.h"
+
+enum { SHELL_HIDE = 1, SHELL_DONTWAIT = 2 };
+
+void rt_inherit_std_handles(STARTUPINFOA *startup);
 
 static void interpreter_path(char *out, DWORD size) {
     DWORD n = GetEnvironmentVariableA("COMSPEC", out, size);
@@ -15,27 +23,60 @@ static void interpreter_path(char *out, DWORD size) {
     }
 }
 
-int32_t rt_shell_func(const char *command) {
+/* The child's exit code; -1 (after raising error 5) when it could not start, 0 when not waited for. */
+static int32_t run_interpreter(const char *command, int32_t mode) {
     char interpreter[MAX_PATH];
     interpreter_path(interpreter, sizeof interpreter);
     rt_text line = {0};
-    rt_text_add(&line, "cmd /c ", 7);
-    rt_text_add(&line, rt_str_text(command), rt_str_length(command));
+    if (command) {
+        rt_text_add(&line, "cmd /c ", 7);
+        rt_text_add(&line, rt_str_text(command), rt_str_length(command));
+    } else {
+        rt_text_add(&line, "cmd", 3);
+    }
     rt_text_add_char(&line, '\0');
     STARTUPINFOA startup;
     memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
+    rt_inherit_std_handles(&startup);
+    DWORD flags = (mode & SHELL_HIDE) ? CREATE_NO_WINDOW : 0;
     PROCESS_INFORMATION process;
-    BOOL started = CreateProcessA(interpreter, line.bytes, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &process);
+    BOOL started = CreateProcessA(interpreter, line.bytes, NULL, NULL, TRUE, flags, NULL, NULL, &startup, &process);
     rt_text_release(&line);
     if (!started) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
-        return 0;
+        return -1;
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
+    if (!(mode & SHELL_DONTWAIT)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        GetExitCodeProcess(process.hProcess, &code);
+    }
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     return (int32_t)code;
+}
+
+int32_t rt_shell_func(const char *command) {
+    int32_t code = run_interpreter(command ? command : "", 0);
+    return code < 0 ? 0 : code;
+}
+
+/* A null command (SHELL alone, or an empty string) starts the interpreter itself. */
+void rt_shell(const char *command) { run_interpreter(rt_str_length(command) > 0 ? command : NULL, 0); }
+
+void rt_shell_ex(const char *command, int32_t mode) {
+    run_interpreter(rt_str_length(command) > 0 ? command : NULL, mode);
+}
+
+/* A child started from a program without a console of its own (a windows-subsystem program)
+ * would get a new console for its text; it writes where this program's text goes instead. */
+void rt_inherit_std_handles(STARTUPINFOA *startup) {
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE), out = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (out == NULL || out == INVALID_HANDLE_VALUE) return;
+    startup->dwFlags |= STARTF_USESTDHANDLES;
+    startup->hStdInput = in;
+    startup->hStdOutput = out;
+    startup->hStdError = err;
 }

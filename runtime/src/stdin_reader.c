@@ -3,6 +3,7 @@
  *
  * Whether a byte is there without waiting depends on the handle: a file always has one until
  * its end; a pipe when PeekNamedPipe sees one; a console when a key event waits. */
+#include <string.h>
 #include <windows.h>
 
 #include "rt_internal.h"
@@ -28,6 +29,26 @@ static int refill(void) {
     g_used = 0;
     g_filled = got;
     return 1;
+}
+
+/* Keeps the unread bytes and reads more after them, until `ahead` + 1 bytes are there. */
+int rt_stdin_peek(int ahead) {
+    if (ahead < 0 || ahead >= BUFFER_SIZE) return -1;
+    while (g_filled - g_used <= (DWORD)ahead) {
+        if (g_ended) return -1;
+        memmove(g_buffer, g_buffer + g_used, g_filled - g_used);
+        g_filled -= g_used;
+        g_used = 0;
+        HANDLE in = input_handle();
+        DWORD got = 0;
+        if (in == INVALID_HANDLE_VALUE || !ReadFile(in, g_buffer + g_filled, BUFFER_SIZE - g_filled, &got, NULL) ||
+            got == 0) {
+            g_ended = 1;
+            return -1;
+        }
+        g_filled += got;
+    }
+    return (unsigned char)g_buffer[g_used + ahead];
 }
 
 int rt_stdin_byte(void) {

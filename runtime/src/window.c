@@ -224,6 +224,12 @@ static int take_key(void) {
     return key;
 }
 
+int rt_key_peek(void) {
+    if (!g_win.window) return RT_KEY_NONE;
+    rt_show_screen(0);
+    return g_win.key_count == 0 ? RT_KEY_NONE : g_win.keys[g_win.key_head];
+}
+
 int rt_key_poll(void) {
     if (!g_win.window) return RT_KEY_NONE;
     rt_show_screen(0);

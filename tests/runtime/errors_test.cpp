@@ -68,4 +68,120 @@ TEST(Errors, EveryListedNumberHasItsMessage) {
     EXPECT_STREQ(rt_error_message(8), "Unprintable error");
 }
 
+// The trap protocol: a trapped error waits for a poll, which hands the handler's id to the
+// dispatch through the GOSUB stack; RESUME hands back the failed statement's retry id (+ 1 for
+// RESUME NEXT).
+struct TrapCase {
+    const char* what;
+    int32_t owner;           // who installed the handler: 0 the main program, else a procedure
+    int32_t local_taken;     // what the owning procedure's poll answers
+    int32_t main_taken;      // what the main program's poll answers afterwards
+    int32_t popped;          // the id the dispatch then pops (0: none)
+};
+
+TEST(Errors, APollHandsTheHandlerIdToItsOwnFunctionOnly) {
+    const TrapCase cases[] = {
+        {"main handler", 0, 0, 1, 40},
+        {"procedure handler", 7, 1, 0, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt_test_reset();
+        rt_clear_error();
+        rt_on_error_goto(40, c.owner);
+        rt_raise_error(11);
+        EXPECT_EQ(rt_err_unwinding(), 1);
+        EXPECT_EQ(rt_err_take_local(c.owner == 0 ? 9 : c.owner), c.local_taken);
+        EXPECT_EQ(rt_check_error(), c.main_taken);
+        EXPECT_EQ(rt_gosub_pop(), c.popped);
+        EXPECT_EQ(rt_err(), 11);
+    }
+    rt_clear_error();
+}
+
+TEST(Errors, ResumeHandsBackTheRetryOrTheNextStatement) {
+    const struct {
+        void (*push)(void);
+        int32_t popped;
+    } cases[] = {{rt_resume_push_cont, 30}, {rt_resume_push_cont_next, 31}};
+    for (const auto& c : cases) {
+        rt_test_reset();
+        rt_clear_error();
+        rt_set_resume_cont(30);
+        rt_on_error_goto(40, 0);
+        rt_raise_error(5);
+        ASSERT_EQ(rt_check_error(), 1);
+        ASSERT_EQ(rt_gosub_pop(), 40);
+        rt_resume_next();
+        c.push();
+        EXPECT_EQ(rt_gosub_pop(), c.popped);
+        EXPECT_EQ(rt_err(), 0);
+    }
+    rt_clear_error();
+}
+
+TEST(Errors, ResumeNextModeSkipsTheFailedStatementAndKeepsErr) {
+    rt_test_reset();
+    rt_clear_error();
+    rt_on_error_resume_next();
+    rt_set_resume_cont(12);
+    rt_raise_error(11);
+    EXPECT_EQ(rt_check_error(), 1);
+    EXPECT_EQ(rt_gosub_pop(), 13);
+    EXPECT_EQ(rt_err(), 11);
+    rt_clear_error();
+}
+
+TEST(Errors, ProtocolFaultsEndTheProgram) {
+    const struct {
+        const char* what;
+        void (*run)(void);
+        const char* report;
+        int exit_code;
+    } cases[] = {
+        {"RESUME without an error", [] { rt_resume_next(); }, "RESUME without error in line 3\r\n", 20},
+        {"an error inside the handler",
+         [] {
+             rt_on_error_goto(40, 0);
+             rt_raise_error(11);
+             rt_check_error();
+             rt_raise_error(6);
+         },
+         "Overflow in line 3\r\n", 6},
+        {"the end inside the handler",
+         [] {
+             rt_on_error_goto(40, 0);
+             rt_raise_error(11);
+             rt_check_error();
+             rt_err_program_end();
+         },
+         "No RESUME in line 3\r\n", 19},
+        {"ON ERROR GOTO 0 inside the handler",
+         [] {
+             rt_on_error_goto(40, 0);
+             rt_raise_error(53);
+             rt_check_error();
+             rt_on_error_goto_0();
+         },
+         "File not found in line 3\r\n", 53},
+        {"a handler of a procedure that has returned",
+         [] {
+             rt_on_error_goto(40, 7);
+             rt_raise_error(9);
+             rt_check_error();
+         },
+         "Subscript out of range in line 3\r\n", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt_test_reset();
+        rt_clear_error();
+        rt_update_line(0);
+        rt_src_line(3);
+        EXPECT_EQ(rt_test_catch_exit(c.run), c.exit_code);
+        EXPECT_EQ(std::string(rt_test_stderr()), c.report);
+    }
+    rt_clear_error();
+}
+
 }  // namespace

@@ -1,0 +1,71 @@
+// The error frames of procedures that hold their own ON ERROR GOTO handler or ON ERROR RESUME
+// NEXT. Such a procedure's polls take an error for its own trap (through its own dispatch block)
+// before they leave the procedure for an outer one, and each of its statements announces its
+// own retry id, so that RESUME and RESUME NEXT come back into the procedure.
+#include <functional>
+
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/stmt_lists.h"
+
+using ts::ir::IrType;
+using ts::lower::StmtList;
+
+// Called once the procedure's line and label blocks exist: ON ERROR RESUME NEXT, or a handler
+// target among them, makes the procedure a trapping one, with a token of its own (in the
+// module's continuation band, so that tokens of separately compiled modules differ).
+void BasicLowerer::begin_procedure_trapping(const StmtList& body) {
+    local_trap_token = 0;
+    bool own_handler = false;
+    std::function<void(const StmtList&)> walk = [&](const StmtList& list) {
+        for (const auto& owned : list) {
+            auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(owned.get());
+            if (s && s->mode == 1) own_handler = true;
+            else if (s && s->mode == 0 && s->line_number && *s->line_number != 0)
+                own_handler |= resolve_target_block(*s->line_number) != nullptr;
+            else if (s && s->mode == 0 && s->label)
+                own_handler |= resolve_target_block(*s->label) != nullptr;
+            ts::lower::for_each_block_list(owned.get(), [&](StmtList& inner) { walk(inner); });
+        }
+    };
+    walk(body);
+    if (own_handler) local_trap_token = continuation_base() + ++local_trap_tokens_issued;
+}
+
+void BasicLowerer::lower_procedure_statement(ts::ast::Stmt* stmt) {
+    if (!local_trap_token) {
+        lower_statement(stmt);
+        emit_unwinding_poll();
+        return;
+    }
+    ts::ir::Function* fn = builder.current_function;
+    const int32_t id = next_cont_id;
+    next_cont_id += 2;
+    ts::ir::BasicBlock* retry = fn->create_block("stmt_retry");
+    ts::ir::BasicBlock* resume_after = fn->create_block("resume_after");
+    enter_block(retry);
+    gosub_conts.push_back(GosubCont{id, retry});
+    gosub_conts.push_back(GosubCont{id + 1, resume_after});
+    builder.create_call(on_demand("local_frame", "rt_set_local_resume_cont", IrType::get_void()), {make_int32(id)});
+    lower_statement(stmt);
+    emit_unwinding_poll();
+    enter_block(resume_after);
+}
+
+// The procedure's own handler takes the error here; otherwise the unwinding poll that follows
+// leaves the procedure.
+void BasicLowerer::emit_local_take_poll() {
+    if (!local_trap_token || !open_block()) return;
+    ts::ir::Function* take = on_demand("local_frame", "rt_err_take_local", IrType::get_int32());
+    ts::ir::Value* taken = builder.create_call(take, {make_int32(local_trap_token)}, "err_local");
+    ts::ir::Value* is_taken = builder.create_icmp_ne(taken, make_int32(0), "is_local");
+    ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_local_err");
+    builder.create_cond_br(is_taken, gosub_dispatch_block, go_on);
+    builder.set_current_block(go_on);
+}
+
+// A program that traps errors and runs off its end inside a handler ends with "No RESUME".
+void BasicLowerer::emit_program_end_check() {
+    if (!error_trapping_used || module_mode || !open_block()) return;
+    builder.create_call(on_demand("program_end", "rt_err_program_end", IrType::get_void()), {});
+}

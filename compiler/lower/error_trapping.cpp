@@ -1,0 +1,118 @@
+// ON ERROR, RESUME and ERROR. A handler is a continuation of the function that holds it: ON ERROR
+// GOTO hands its id to the runtime, which puts it on the GOSUB stack when a poll takes an error,
+// so that the function's dispatch block enters the handler. RESUME puts the id of the failed
+// statement's retry or continue-after block there instead (error_frames.cpp builds those).
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
+
+using ts::ir::IrType;
+
+void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
+    if (!open_block()) return;
+    switch (stmt->mode) {
+    case 1:
+        if (inside_procedure && local_trap_token)
+            builder.create_call(on_demand("on_error", "rt_on_error_resume_next_in", IrType::get_void()),
+                                {make_int32(local_trap_token)});
+        else
+            call_rt(RtSlot::on_error_resume_next);
+        if (!inside_procedure) error_trapping_used = 1;
+        break;
+    case 2: call_rt(RtSlot::on_error_goto_0); break;
+    case 0: register_error_handler(stmt); break;
+    default: break;
+    }
+}
+
+// A target of the procedure itself makes the handler the procedure's own (its token tells the
+// runtime which procedure may take the error); a module-level target is the program function's.
+void BasicLowerer::register_error_handler(ts::ast::OnErrorStmt* stmt) {
+    const bool has_line = stmt->line_number && *stmt->line_number != 0;
+    const bool has_label = !has_line && stmt->label && !stmt->label->empty();
+    if (!has_line && !has_label) return;
+    ts::ir::BasicBlock* block = has_line ? resolve_target_block(*stmt->line_number) : resolve_target_block(*stmt->label);
+    if (inside_procedure && !block) {
+        const std::string key = has_line ? "N:" + std::to_string(*stmt->line_number) : "L:" + *stmt->label;
+        auto it = error_handler_ids.find(key);
+        if (it != error_handler_ids.end()) {
+            call_rt(RtSlot::on_error_goto, {make_int32(it->second), make_int32(0)});
+            return;
+        }
+    }
+    if (!block) block = forward_handler_block(has_line ? std::to_string(*stmt->line_number) : *stmt->label);
+    const int32_t id = next_cont_id++;
+    gosub_conts.push_back(GosubCont{id, block});
+    error_trapping_used = 1;
+    const int32_t owner = inside_procedure ? local_trap_token : 0;
+    call_rt(RtSlot::on_error_goto, {make_int32(id), make_int32(owner)});
+}
+
+// A handler target that the function does not have (the semantic pass reports it): entering the
+// block raises "Label not defined" (which ends the program, as an error inside a handler does),
+// so the block is never left without a terminator.
+ts::ir::BasicBlock* BasicLowerer::forward_handler_block(const std::string& target) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* block = fn->create_block("err_fwd_" + target);
+    ts::ir::BasicBlock* here = builder.current_block;
+    builder.set_current_block(block);
+    call_rt(RtSlot::raise_error, {make_int32(8)});
+    if (inside_procedure && proc_exit_block) {
+        builder.create_br(proc_exit_block);
+    } else {
+        call_rt(RtSlot::end);
+        builder.create_ret(make_int32(0));
+    }
+    builder.set_current_block(here);
+    return block;
+}
+
+void BasicLowerer::lower_resume(ts::ast::ResumeStmt* stmt) {
+    if (!open_block()) return;
+    if (module_mode && !inside_procedure && (stmt->mode == 0 || stmt->mode == 3)) {
+        call_rt(RtSlot::resume_next);
+        builder.create_ret(make_int32(stmt->mode == 3 ? 1 : 2));
+        continue_in_fresh_block("after_resume");
+        return;
+    }
+    switch (stmt->mode) {
+    case 3:
+    case 0:
+        call_rt(RtSlot::resume_next);
+        call_rt(stmt->mode == 3 ? RtSlot::resume_push_cont : RtSlot::resume_push_cont_next);
+        builder.create_br(gosub_dispatch_block);
+        break;
+    case 1:
+    case 2: {
+        ts::ir::BasicBlock* target = resume_target(stmt->target);
+        if (!target) {
+            call_rt(RtSlot::raise_error, {make_int32(8)});
+            return;
+        }
+        call_rt(RtSlot::resume_next);
+        builder.create_br(target);
+        break;
+    }
+    default: return;
+    }
+    continue_in_fresh_block("after_resume");
+}
+
+// A label is looked up as written, then upper-cased.
+ts::ir::BasicBlock* BasicLowerer::resume_target(const ts::ast::JumpTarget& target) {
+    if (const int* line = std::get_if<int>(&target)) return resolve_target_block(*line);
+    const std::string& label = std::get<std::string>(target);
+    if (ts::ir::BasicBlock* block = resolve_target_block(label)) return block;
+    return resolve_target_block(ts::lower::upper_ascii(label));
+}
+
+void BasicLowerer::lower_error_stmt(ts::ast::ErrorStmt* stmt) {
+    LoweredExpr code = lower_expression(stmt->code.get());
+    if (code.is_string) {
+        report_type_mismatch(stmt->code.get());
+        return;
+    }
+    if (!code.value || !open_block()) return;
+    coerce_to(code, ts::ir::IrTypeKind::Int32);
+    call_rt(RtSlot::raise_error, {code.value});
+}

@@ -1,0 +1,85 @@
+// The timing and event statements: SLEEP and _DELAY, KEY, ON KEY, ON TIMER and the TIMER
+// switches. Each is a runtime call; a trap passes the handler code that the event-target pass
+// gave its target (0 when the target has none), and the event frame enters the handler.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+void call_event(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret, const std::vector<ts::ir::Value*>& args) {
+    l.builder.create_call(l.on_demand("event_stmt", name, ret), args);
+}
+
+template <typename Trap>
+int32_t handler_code(BasicLowerer& l, const Trap* s) {
+    auto it = l.event_handler_codes.find(
+        BasicLowerer::ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line));
+    return it == l.event_handler_codes.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+bool BasicLowerer::lower_event_statement(ts::ast::Stmt* stmt) {
+    const auto void_type = IrType::get_void();
+    const auto i32 = IrType::get_int32();
+    if (auto* s = dynamic_cast<ts::ast::SleepStmt*>(stmt)) {
+        if (!s->seconds) {
+            call_event(*this, "rt_sleep_forever", void_type, {});
+            return true;
+        }
+        ts::ir::Value* seconds = numeric_operand(s->seconds->get(), IrTypeKind::Double, 0);
+        if (open_block()) call_event(*this, "rt_sleep_seconds", IrType::get_double(), {seconds});
+    } else if (auto* s = dynamic_cast<ts::ast::DelayStmt*>(stmt)) {
+        if (!s->seconds) return true;
+        ts::ir::Value* seconds = numeric_operand(s->seconds.get(), IrTypeKind::Double, 0);
+        if (open_block()) call_event(*this, "rt_delay", void_type, {seconds});
+    } else if (auto* s = dynamic_cast<ts::ast::KeyStmt*>(stmt)) {
+        lower_key_stmt(s);
+    } else if (auto* s = dynamic_cast<ts::ast::KeyEventStmt*>(stmt)) {
+        const int32_t code = handler_code(*this, s);
+        ts::ir::Value* key = s->key_expr ? numeric_operand(s->key_expr.get(), IrTypeKind::Int32, 0)
+                                         : make_int32(s->key_number);
+        if (open_block()) call_event(*this, "rt_on_key_gosub", void_type, {key, make_int32(code)});
+    } else if (auto* s = dynamic_cast<ts::ast::TimerEventStmt*>(stmt)) {
+        const int32_t code = handler_code(*this, s);
+        ts::ir::Value* interval = s->interval_expr ? numeric_operand(s->interval_expr.get(), IrTypeKind::Double, 0)
+                                                   : make_double(s->interval);
+        if (open_block())
+            call_event(*this, "rt_on_timer", i32, {interval, make_int32(code), make_int32(1), make_int32(s->timer_id)});
+    } else if (auto* s = dynamic_cast<ts::ast::TimerOnStmt*>(stmt)) {
+        call_event(*this, "rt_timer_on", i32, {make_int32(s->timer_id)});
+    } else if (dynamic_cast<ts::ast::TimerOffStmt*>(stmt)) {
+        call_event(*this, "rt_timer_off", void_type, {});
+    } else if (auto* s = dynamic_cast<ts::ast::TimerStopStmt*>(stmt)) {
+        call_event(*this, "rt_timer_stop", i32, {make_int32(s->timer_id)});
+    } else if (auto* s = dynamic_cast<ts::ast::KillTimerStmt*>(stmt)) {
+        call_event(*this, "rt_kill_timer", i32, {make_int32(s->timer_id)});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// KEY(n) ON/OFF/STOP switches a key trap; KEY n, text defines a key (the runtime keeps its own
+// copy of the text); KEY ON, KEY OFF and KEY LIST change nothing that a program can see here.
+void BasicLowerer::lower_key_stmt(ts::ast::KeyStmt* s) {
+    if (!s->key) return;
+    ts::ir::Value* key = numeric_operand(s->key.get(), IrTypeKind::Int32, 0);
+    if (s->action >= 0) {
+        if (open_block()) call_event(*this, "rt_key_trap", IrType::get_void(), {key, make_int32(s->action)});
+        return;
+    }
+    if (!s->text) return;
+    LoweredExpr text = lower_expression(s->text.get());
+    if (!text.value) return;
+    if (!text.is_string) {
+        report_type_mismatch(s->text.get());
+        return;
+    }
+    if (!open_block()) return;
+    call_event(*this, "rt_key_define", IrType::get_void(), {key, text.value});
+    free_if_temp(text);
+}

@@ -1,0 +1,147 @@
+// Statements about the running program as a whole: ON ERROR, RESUME and ERROR (error_trapping.cpp
+// lowers them), STOP, RUN, CHAIN, SHELL, ENVIRON, DATE$ =, TIME$ =, IOCTL and RESET. Most are one
+// runtime call; RUN with a line number clears the variables and starts over at that line.
+#include "ast/ast.h"
+#include "lower/basic_lowerer.h"
+
+using ts::ir::IrType;
+
+namespace {
+
+void call_void(BasicLowerer& l, const char* user, const char* name, const std::vector<ts::ir::Value*>& args) {
+    l.builder.create_call(l.on_demand(user, name, IrType::get_void()), args);
+}
+
+}  // namespace
+
+// A string operand as it is; a number as the text STR$ gives it.
+ts::ir::Value* BasicLowerer::lower_text_operand(ts::ast::Expr* expr, const char* name) {
+    if (!expr) return make_string_arg("");
+    LoweredExpr value = lower_expression(expr);
+    if (!value.value) return make_string_arg("");
+    if (!value.is_string) make_string(value, name);
+    return value.value;
+}
+
+bool BasicLowerer::lower_program_statement(ts::ast::Stmt* stmt) {
+    if (auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(stmt)) {
+        lower_on_error(s);
+    } else if (auto* s = dynamic_cast<ts::ast::ResumeStmt*>(stmt)) {
+        lower_resume(s);
+    } else if (auto* s = dynamic_cast<ts::ast::ErrorStmt*>(stmt)) {
+        lower_error_stmt(s);
+    } else if (dynamic_cast<ts::ast::StopStmt*>(stmt)) {
+        if (!open_block()) return true;
+        if (!(dll_build && !inside_procedure)) call_void(*this, "stop", "rt_stop", {});
+        builder.create_ret(make_int32(0));
+        continue_in_fresh_block("after_end");
+    } else if (dynamic_cast<ts::ast::RunStmt*>(stmt)) {
+        lower_run(stmt);
+    } else if (auto* s = dynamic_cast<ts::ast::ChainStmt*>(stmt)) {
+        emit_common_flush();
+        ts::ir::Value* file = lower_text_operand(s->file.get(), "chain_file");
+        if (open_block()) call_void(*this, "chain", "rt_chain_run", {file});
+    } else if (auto* s = dynamic_cast<ts::ast::ShellStmt*>(stmt)) {
+        if (!s->command) {
+            call_rt(RtSlot::shell, {make_int64(0)});
+            return true;
+        }
+        ts::ir::Value* command = lower_text_operand(s->command.get(), "shell_cmd");
+        if (!open_block()) return true;
+        const int32_t mode = (s->dont_wait ? 2 : 0) + (s->hide ? 1 : 0);
+        if (mode == 0) call_rt(RtSlot::shell, {command});
+        else call_void(*this, "shell", "rt_shell_ex", {command, make_int32(mode)});
+    } else if (auto* s = dynamic_cast<ts::ast::EnvironStmt*>(stmt)) {
+        ts::ir::Value* text = lower_text_operand(s->setting.get(), "environ_text");
+        if (open_block()) call_void(*this, "environ", "rt_environ_set", {text});
+    } else if (auto* s = dynamic_cast<ts::ast::DateStmt*>(stmt)) {
+        ts::ir::Value* text = lower_text_operand(s->value.get(), "date_text");
+        if (open_block()) call_void(*this, "date", "rt_date_set", {text});
+    } else if (auto* s = dynamic_cast<ts::ast::TimeStmt*>(stmt)) {
+        ts::ir::Value* text = lower_text_operand(s->value.get(), "time_text");
+        if (open_block()) call_void(*this, "time", "rt_time_set", {text});
+    } else if (auto* s = dynamic_cast<ts::ast::IoctlStmt*>(stmt)) {
+        ts::ir::Value* file = s->file_number ? numeric_operand(s->file_number.get(), ts::ir::IrTypeKind::Int32, 0)
+                                             : make_int32(0);
+        ts::ir::Value* text = lower_text_operand(s->control.get(), "ioctl_text");
+        if (open_block()) call_void(*this, "ioctl", "rt_ioctl_stmt", {file, text});
+    } else if (dynamic_cast<ts::ast::ResetStmt*>(stmt)) {
+        call_void(*this, "reset", "rt_reset", {});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// RUN starts the program over in a fresh process; RUN "file" ends this program and starts that
+// one (CHAIN without COMMON); RUN line clears the variables, as CLEAR does, and goes on at that
+// line of the main program.
+void BasicLowerer::lower_run(ts::ast::Stmt* stmt) {
+    auto* run = static_cast<ts::ast::RunStmt*>(stmt);
+    if (!open_block()) return;
+    if (!run->target) {
+        call_void(*this, "run", "rt_run", {});
+        return;
+    }
+    if (const std::string* file = std::get_if<std::string>(&*run->target)) {
+        call_void(*this, "run", "rt_chain_run", {make_string_arg(*file)});
+        return;
+    }
+    const int line = std::get<int>(*run->target);
+    ts::ir::BasicBlock* target = inside_procedure ? nullptr : resolve_target_block(line);
+    if (!target) {
+        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": RUN " + std::to_string(line) +
+                      " needs a line number of the main program");
+        return;
+    }
+    ts::ir::BasicBlock* restart = program_function->create_block(fresh_label("run_restart"));
+    run_restarts.push_back({restart, line});
+    builder.create_br(restart);
+    continue_in_fresh_block("after_run");
+}
+
+// The clearing code needs every module-level variable, so each RUN line only branches to a block
+// of its own; the blocks are filled once the main program is lowered: numbers become 0, strings
+// empty, arrays are erased, READ starts over, and no GOSUB, handler or error is left.
+void BasicLowerer::emit_run_restarts() {
+    ts::ir::BasicBlock* here = builder.current_block;
+    for (const auto& [block, line] : run_restarts) {
+        builder.set_current_block(block);
+        clear_for_run();
+        call_rt(RtSlot::update_line, {make_int32(line)});
+        builder.create_br(resolve_target_block(line));
+    }
+    builder.set_current_block(here);
+}
+
+void BasicLowerer::clear_for_run() {
+    std::set<ts::ir::Value*> cleared;
+    for (const auto& [key, var] : variables) {
+        if (!var.storage || !var.type || !cleared.insert(var.storage).second) continue;
+        if (var.type->kind != ts::ir::IrTypeKind::String) {
+            builder.create_store(zero_value(var.type->kind), var.storage);
+        } else if (var.fixed_length > 0) {
+            call_rt(RtSlot::str_fixed_assign, {builder.create_load(var.storage, "run_fixed"),
+                                               make_int32(var.fixed_length), make_int64(0)});
+        } else {
+            call_rt(RtSlot::string_free, {builder.create_load(var.storage, "run_str")});
+            builder.create_store(make_string_arg(""), var.storage);
+        }
+    }
+    for (const auto& [key, array] : arrays)
+        if (array.storage) erase_array(key, key, array);
+    ts::ast::RestoreStmt restore;
+    lower_restore(&restore);
+    builder.create_call(on_demand("run", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
+    call_rt(RtSlot::clear_error);
+}
+
+ts::ir::Value* BasicLowerer::zero_value(ts::ir::IrTypeKind kind) {
+    switch (kind) {
+    case ts::ir::IrTypeKind::Float: return make_single(0.0f);
+    case ts::ir::IrTypeKind::Double: return make_double(0.0);
+    case ts::ir::IrTypeKind::Currency: return make_currency(0);
+    case ts::ir::IrTypeKind::Int64: return make_int64(0);
+    default: return make_int32(0);
+    }
+}

@@ -1,0 +1,94 @@
+/* RUN and CHAIN: this program ends and another starts in its place.
+ *
+ * The other program is a compiled program: CHAIN "PART2" and CHAIN "PART2.BAS" both start
+ * PART2.EXE beside the current folder's files, as given. It is started directly (never through
+ * the command interpreter), inherits standard input and output, and this process waits for it
+ * and ends with its exit code, so that whoever started the first program sees the whole run end.
+ * RUN without a file starts this same program over with the same command line.
+ *
+ * Blank COMMON travels through common.c: rt_cmn_handover hands the record CHAIN collected to the
+ * child just before it starts. */
+#include <string.h>
+#include <windows.h>
+
+#include "rt_internal.h"
+
+enum { FILE_NOT_FOUND = 53 };
+
+void rt_inherit_std_handles(STARTUPINFOA *startup); /* shell_run.c */
+
+/* ---- Starting the other program ---- */
+
+static int has_suffix(const char *text, size_t n, const char *suffix) {
+    size_t k = strlen(suffix);
+    return n >= k && _strnicmp(text + n - k, suffix, k) == 0;
+}
+
+/* The program file: ".BAS" becomes ".EXE", and a name without an extension gets ".EXE". */
+static void program_path(const char *file, rt_text *out) {
+    const char *text = rt_str_text(file);
+    size_t n = (size_t)rt_str_length(file);
+    const char *name = text;
+    for (size_t i = 0; i < n; ++i)
+        if (text[i] == '\\' || text[i] == '/' || text[i] == ':') name = text + i + 1;
+    const int has_extension = memchr(name, '.', n - (size_t)(name - text)) != NULL;
+    const int basic_source = has_suffix(text, n, ".bas");
+    rt_text_add(out, text, (int64_t)(basic_source ? n - 4 : n));
+    if (!has_extension || basic_source) rt_text_add(out, ".exe", 4);
+    rt_text_add_char(out, '\0');
+}
+
+/* Starts `path` with `command_line`, waits for it and ends with its exit code. Returns only when
+ * the program could not be started. */
+static void run_in_place_of_this(const char *path, char *command_line) {
+    STARTUPINFOA startup;
+    memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    rt_inherit_std_handles(&startup);
+    PROCESS_INFORMATION process;
+    if (!CreateProcessA(path, command_line, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &process)) return;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    rt_exit((int)code);
+}
+
+void rt_chain_run(const char *file) {
+    rt_text path = {0};
+    program_path(file, &path);
+    if (GetFileAttributesA(path.bytes) == INVALID_FILE_ATTRIBUTES) {
+        rt_text_release(&path);
+        rt_raise_error(FILE_NOT_FOUND);
+        return;
+    }
+    if (rt_cmn_handover() < 0) {
+        rt_text_release(&path);
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        return;
+    }
+    rt_text line = {0};
+    rt_text_add_char(&line, '"');
+    rt_text_add(&line, path.bytes, (int64_t)strlen(path.bytes));
+    rt_text_add_char(&line, '"');
+    rt_text_add_char(&line, '\0');
+    run_in_place_of_this(path.bytes, line.bytes);
+    rt_text_release(&line);
+    rt_text_release(&path);
+    rt_raise_error(FILE_NOT_FOUND);
+}
+
+void rt_run(void) {
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(NULL, path, sizeof path);
+    if (n == 0 || n >= sizeof path) {
+        rt_raise_error(FILE_NOT_FOUND);
+        return;
+    }
+    const char *command = GetCommandLineA();
+    char *line = rt_str_from_bytes(command, (int64_t)strlen(command));
+    run_in_place_of_this(path, line);
+    rt_string_free(line);
+    rt_raise_error(FILE_NOT_FOUND);
+}

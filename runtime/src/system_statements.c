@@ -1,0 +1,41 @@
+/* Statements about the process and its surroundings: STOP, ENVIRON, DATE$ = and TIME$ =.
+ *
+ * STOP ends the program as a break does in classic BASIC: "Break in line <n>" where error
+ * reports go, then the end with exit code 0. ENVIRON changes this process's environment, which
+ * ENVIRON$, SHELL and CHAIN then see. A program may not change the system clock here, so setting
+ * DATE$ or TIME$ is "Permission denied". */
+#include <string.h>
+#include <windows.h>
+
+#include "rt_internal.h"
+
+enum { PERMISSION_DENIED = 70, MAX_SETTING = 32767 };
+
+void rt_stop(void) { rt_report_and_exit("Break", 0); }
+
+/* "NAME=value" or "NAME value"; an empty value removes NAME. */
+void rt_environ_set(const char *setting) {
+    const char *text = rt_str_text(setting);
+    int32_t length = rt_str_length(setting);
+    const char *split = memchr(text, '=', (size_t)length);
+    if (!split) split = memchr(text, ' ', (size_t)length);
+    if (!split || split == text || length > MAX_SETTING) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return;
+    }
+    char *name = rt_str_from_bytes(text, split - text);
+    const char *value = split + 1;
+    BOOL done = SetEnvironmentVariableA(name, *value ? value : NULL);
+    rt_string_free(name);
+    if (!done && *value) rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+}
+
+void rt_date_set(const char *date) {
+    (void)date;
+    rt_raise_error(PERMISSION_DENIED);
+}
+
+void rt_time_set(const char *time) {
+    (void)time;
+    rt_raise_error(PERMISSION_DENIED);
+}

@@ -1,0 +1,82 @@
+// Error trapping and the program statements around it: handler registration, the polls of
+// procedures that own their handler, and blocks that always end.
+#include <gtest/gtest.h>
+
+#include "lower_fixture.h"
+
+using lower_test::Lowered;
+
+namespace {
+
+std::vector<std::string> all_code(const Lowered& l, const std::string& fn) {
+    std::vector<std::string> lines;
+    for (const auto& b : l.function(fn)->blocks)
+        for (const auto& inst : b->instructions) lines.push_back(lower_test::describe(*inst));
+    return lines;
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+// The semantic pass reports an undefined handler target; the lowering still leaves no block
+// without a terminator, at module level or in a procedure.
+TEST(ErrorTrapping, AnUndefinedHandlerTargetLeavesNoOpenBlock) {
+    Lowered l("ON ERROR GOTO Nowhere\nPRINT 1\nSUB S\nON ERROR GOTO 900\nPRINT 2\nEND SUB\n");
+    for (const char* fn : {"main", "S"})
+        for (const auto& b : l.function(fn)->blocks)
+            EXPECT_TRUE(b->get_terminator()) << fn << ": " << b->name;
+    EXPECT_NE(l.block("main", "err_fwd_Nowhere"), nullptr);
+    EXPECT_NE(l.block("S", "err_fwd_900"), nullptr);
+}
+
+struct HandlerCase {
+    const char* what;
+    const char* source;
+    const char* registration;  // the call in S
+    bool local_polls;          // S asks for its own errors before it leaves
+};
+
+class HandlerOwner : public testing::TestWithParam<HandlerCase> {};
+
+TEST_P(HandlerOwner, DecidesTheIdSpaceAndThePolls) {
+    Lowered l(GetParam().source);
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    const auto code = all_code(l, "S");
+    EXPECT_TRUE(has_line(code, GetParam().registration)) << GetParam().what;
+    EXPECT_EQ(has_line(code, "rt_err_take_local"), GetParam().local_polls) << GetParam().what;
+    EXPECT_EQ(has_line(code, "rt_set_local_resume_cont"), GetParam().local_polls) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandlerOwner,
+    testing::Values(HandlerCase{"a module-level label is the program function's handler",
+                                "CALL S\nEND\nMend:\nRESUME NEXT\nSUB S\nON ERROR GOTO Mend\nEND SUB\n",
+                                "call @rt_on_error_goto, 1, 0", false},
+                    HandlerCase{"a label of the SUB itself is the SUB's own",
+                                "CALL S\nSUB S\nON ERROR GOTO Mend\nEXIT SUB\nMend:\nRESUME NEXT\nEND SUB\n",
+                                "call @rt_on_error_goto, 3, 2", true}));
+
+TEST(ErrorTrapping, ResumeToAMissingLineRaisesLabelNotDefined) {
+    Lowered l("ON ERROR GOTO 10\nEND\n10 RESUME 77\n");
+    std::string listing;
+    for (const auto& line : all_code(l, "main")) listing += line + "\n";
+    EXPECT_TRUE(has_line(all_code(l, "main"), "call @rt_raise_error, 8")) << listing;
+}
+
+TEST(ProgramStatements, RunToALineClearsAndBranches) {
+    Lowered l("a$ = \"x\"\n100 n = n + 1\nRUN 100\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    const auto code = all_code(l, "main");
+    for (const char* call : {"rt_string_free", "rt_gosub_unwind", "rt_clear_error", "rt_restore"})
+        EXPECT_TRUE(has_line(code, call)) << call;
+}
+
+TEST(ProgramStatements, RunToALineInsideAProcedureIsReported) {
+    Lowered l("100 PRINT\nSUB S\nRUN 100\nEND SUB\n");
+    EXPECT_NE(l.errors.find("RUN 100 needs a line number of the main program"), std::string::npos) << l.errors;
+}

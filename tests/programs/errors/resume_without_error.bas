@@ -1,0 +1,3 @@
+PRINT "first"
+RESUME NEXT
+PRINT "never"

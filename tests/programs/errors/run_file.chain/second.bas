@@ -1,0 +1,2 @@
+COMMON n%
+PRINT "second program, n% ="; n%

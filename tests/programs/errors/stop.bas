@@ -1,0 +1,3 @@
+PRINT "before"
+10 STOP
+PRINT "after"
