@@ -54,6 +54,7 @@ bool BasicLowerer::gui_lower_property_set(ts::ast::MemberAccessExpr* member, ts:
         make_string(v, "gui_text");
         builder.create_call(on_demand("gui", "rt_gui_set_str", IrType::get_void()),
                             {make_int32(control->id), make_int32(property->id), v.value});
+        free_if_temp(v);
         return true;
     }
     make_numeric(v);

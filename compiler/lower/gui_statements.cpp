@@ -65,27 +65,30 @@ ts::ir::Value* BasicLowerer::gui_int_operand(ts::ast::Expr* expr) {
 
 // MSGBOX [text][, [flags][, title]]: the button chosen. A numeric text loses its leading blank.
 BasicLowerer::LoweredExpr BasicLowerer::gui_lower_msgbox(const std::vector<std::unique_ptr<ts::ast::Expr>>& args) {
-    ts::ir::Value* text = make_string_arg("");
+    LoweredExpr text{make_string_arg(""), IrType::get_string(), true, false};
     ts::ir::Value* flags = make_int32(0);
-    ts::ir::Value* title = make_string_arg("");
+    LoweredExpr title{make_string_arg(""), IrType::get_string(), true, false};
     if (!args.empty() && args[0]) {
-        LoweredExpr v = lower_expression(args[0].get());
-        if (!v.is_string) {
-            ts::ir::Value* number = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)}, "mb_str");
-            v.value = builder.create_call(rt(RtSlot::ltrim), {number}, "mb_trim");
+        text = lower_expression(args[0].get());
+        if (text.value && !text.is_string) {
+            make_string(text, "mb_str");
+            ts::ir::Value* trimmed = builder.create_call(rt(RtSlot::ltrim), {text.value}, "mb_trim");
+            free_if_temp(text);
+            text = LoweredExpr{trimmed, IrType::get_string(), true, true};
         }
-        text = v.value;
     }
     if (args.size() > 1 && args[1]) {
         flags = gui_int_operand(args[1].get());
     }
     if (args.size() > 2 && args[2]) {
-        LoweredExpr v = lower_expression(args[2].get());
-        make_string(v, "mb_title");
-        title = v.value;
+        title = lower_expression(args[2].get());
+        make_string(title, "mb_title");
     }
-    ts::ir::Value* button =
-        builder.create_call(on_demand("gui", "rt_msgbox", IrType::get_int32()), {text, flags, title}, "msgbox");
+    if (!text.value || !title.value) return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    ts::ir::Value* button = builder.create_call(on_demand("gui", "rt_msgbox", IrType::get_int32()),
+                                                {text.value, flags, title.value}, "msgbox");
+    free_if_temp(text);
+    free_if_temp(title);
     return LoweredExpr{button, IrType::get_int32(), false, false};
 }
 

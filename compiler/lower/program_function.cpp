@@ -28,6 +28,7 @@ void BasicLowerer::emit_module_guard() {
 }
 
 void BasicLowerer::emit_runtime_startup(ts::ast::Program* program) {
+    if (gui_used) builder.create_call(declare_extern("rt_defer_window", IrType::get_void()), {});
     call_rt(RtSlot::init);
     call_rt(RtSlot::init_mode, {make_int32(1)});
     if (gui_used || program->uses_msgbox)

@@ -7,12 +7,14 @@
  *   close FORM            the form's close button
  *   shot FORM FILE        the form's client area saved as a 24-bit BMP image
  *   answer N              the next message box is answered with button N (1 OK ... 7 No)
+ *   textwindow            "text window: open" or "text window: none" written to standard error
  * Empty lines and lines starting with # are skipped. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "gui_internal.h"
+#include "rt_internal.h"
 
 enum { MAX_STEPS = 256, STEP_LENGTH = 512, FIRST_BUTTON = IDOK, LAST_BUTTON = IDNO };
 
@@ -195,6 +197,10 @@ static gui_control *step_control(const char *step, const char **rest) {
 
 /* 1 done, 0 not possible, -1 to be continued. */
 static int perform(const char *step) {
+    if (strcmp(step, "textwindow") == 0) {
+        report(rt_window_is_open() ? "text window: open\r\n" : "text window: none\r\n");
+        return 1;
+    }
     const char *rest = "";
     gui_control *c = step_control(step, &rest);
     if (c == NULL) return 0;

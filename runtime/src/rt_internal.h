@@ -46,6 +46,8 @@ enum { RT_KEY_NONE = -1, RT_KEY_EXTENDED = 0x100 };
 /* 0 when no window can open here. */
 int rt_window_open(void);
 void rt_window_close(void);
+int rt_window_is_open(void);
+void rt_open_deferred_window(void);
 /* Shows the screen's changes (at most once a frame unless `now`) and handles window events. */
 void rt_show_screen(int now);
 int rt_key_poll(void);

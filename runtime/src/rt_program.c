@@ -17,6 +17,7 @@
 /* Until rt_init decides, text goes to standard output as it is (no window exists yet). */
 static enum rt_output_mode g_output_mode = RT_OUTPUT_REDIRECTED;
 static int32_t g_init_mode;
+static int g_window_deferred;
 
 enum rt_output_mode rt_output_mode(void) { return g_output_mode; }
 
@@ -27,7 +28,18 @@ void rt_init(void) {
     g_output_mode = (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED
                                                                        : RT_OUTPUT_WINDOW;
     rt_screen_reset();
-    if (g_output_mode == RT_OUTPUT_WINDOW && !rt_window_open()) g_output_mode = RT_OUTPUT_REDIRECTED;
+    if (g_output_mode == RT_OUTPUT_WINDOW && !g_window_deferred && !rt_window_open())
+        g_output_mode = RT_OUTPUT_REDIRECTED;
+}
+
+/* A program with forms, called before rt_init: its text window waits until the program shows
+ * text or wants a key, so that a program that never prints shows only its forms. */
+void rt_defer_window(void) { g_window_deferred = 1; }
+
+void rt_open_deferred_window(void) {
+    if (!g_window_deferred || g_output_mode != RT_OUTPUT_WINDOW) return;
+    g_window_deferred = 0;
+    if (!rt_window_open()) g_output_mode = RT_OUTPUT_REDIRECTED;
 }
 
 void rt_init_mode(int32_t mode) { g_init_mode = mode; }

@@ -9,6 +9,7 @@
 
 /* Program start and end (rt_program.c) */
 void rt_init(void);
+void rt_defer_window(void); /* a program with forms, before rt_init */
 void rt_init_mode(int32_t mode);
 void rt_screen_safe(int32_t left, int32_t top, int32_t right, int32_t bottom);
 void rt_end(void);

@@ -1,6 +1,7 @@
 /* The program window: the text screen in an SDL2 window, and the keyboard behind it.
  *
- * The window opens at start-up when output is not redirected. Output only marks the screen as
+ * The window opens at start-up when output is not redirected (a program with forms: when first
+ * needed). Output only marks the screen as
  * changed; the window redraws at most once a frame while the program prints, and at once when
  * it waits for a key, so that a program printing many lines is not slowed down by drawing.
  * While waiting, the window keeps blinking text and the cursor alive. Keys are queued as they
@@ -65,6 +66,14 @@ int rt_window_open(void) {
     rt_show_screen(1);
     return 1;
 }
+
+/* A deferred window opens when it is first needed. */
+static int window_ready(void) {
+    if (!g_win.window) rt_open_deferred_window();
+    return g_win.window != NULL;
+}
+
+int rt_window_is_open(void) { return g_win.window != NULL; }
 
 void rt_window_close(void) {
     if (g_win.texture) SDL_DestroyTexture(g_win.texture);
@@ -211,7 +220,7 @@ static void present_if_due(int now, int edit_cursor) {
 }
 
 void rt_show_screen(int now) {
-    if (!g_win.window) return;
+    if (!window_ready()) return;
     pump_events();
     present_if_due(now, 0);
 }
@@ -231,13 +240,13 @@ int rt_key_peek(void) {
 }
 
 int rt_key_poll(void) {
-    if (!g_win.window) return RT_KEY_NONE;
+    if (!window_ready()) return RT_KEY_NONE;
     rt_show_screen(0);
     return take_key();
 }
 
 int rt_key_wait(int edit_cursor) {
-    if (!g_win.window) return RT_KEY_NONE;
+    if (!window_ready()) return RT_KEY_NONE;
     for (;;) {
         pump_events();
         int key = take_key();
