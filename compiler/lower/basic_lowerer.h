@@ -799,4 +799,16 @@ public:
     void lower_interrupt(ts::ast::CallStmt* stmt, bool extended);
     void lower_absolute(ts::ast::CallStmt* stmt);
     bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    // Extension functions: numbers, bits and string searches (extension_numbers.cpp).
+    struct BitsOperand {
+        ts::ir::Value* value = nullptr;
+        int32_t kind = 0;
+        int32_t width = 32;
+    };
+    LoweredExpr numeric_operand(ts::ast::Expr* expr);
+    BitsOperand q64_bits_arg(ts::ast::Expr* expr);
+    ts::ir::Value* q64_str_arg(ts::ast::Expr* expr);
+    bool lower_qb64_numbers(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_qb64_bits(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_qb64_strings(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
 };
