@@ -811,4 +811,5 @@ public:
     bool lower_qb64_numbers(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_qb64_bits(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_qb64_strings(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_qb64_paths(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
 };

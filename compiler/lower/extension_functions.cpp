@@ -20,6 +20,8 @@ struct ExtensionRow {
 };
 
 const ExtensionRow kExtensionRows[] = {
+    {"_FILEEXISTS", "rt_fileexists", "s"},  {"_DIREXISTS", "rt_direxists", "s"},
+    {"_ROUND", "rt_round", "d"},
     {"_MOUSEINPUT", "rt_mouseinput", ""},   {"_MOUSEX", "rt_mousex", ""},
     {"_MOUSEY", "rt_mousey", ""},           {"_MOUSEBUTTON", "rt_mousebutton", "i"},
     {"_KEYDOWN", "rt_keydown", "i"},        {"_RGB32", "rt_rgb32", "iii"},

@@ -1,4 +1,4 @@
-// The underscore extension functions on numbers, bits and strings that need more than one row
+// The underscore extension functions on numbers, bits, strings and paths that need more than one row
 // of the plain table: the result type follows the operands (_MIN, _MAX), the bit width follows
 // the operand's kind (_ROL, _ROR, _BIN$), or a count of arguments decides a flag (_INSTRREV).
 #include "ast/ast.h"
@@ -38,6 +38,9 @@ std::string routine_of(const std::string& up) {
     for (size_t i = 1; i < up.size(); ++i) name += static_cast<char>(up[i] >= 'A' && up[i] <= 'Z' ? up[i] + 32 : up[i]);
     return name;
 }
+
+// Names that come with and without the $ of their STRING result.
+bool names_text(const std::string& up, const char* bare) { return up == bare || up == std::string(bare) + "$"; }
 
 }  // namespace
 
@@ -163,6 +166,25 @@ bool BasicLowerer::lower_qb64_strings(const std::string& up, ArgList* args, Lowe
         out = LoweredExpr{builder.create_call(fn, {start, text, pattern, make_int32(n == 3 ? 1 : 0)}, "instrrev"),
                           IrType::get_int32(), false, false};
         return true;
+    }
+    return lower_qb64_paths(up, args, out);
+}
+
+bool BasicLowerer::lower_qb64_paths(const std::string& up, ArgList* args, LoweredExpr& out) {
+    const size_t n = count_of(args);
+    auto text_call = [&](const char* routine, std::vector<ts::ir::Value*> values, const char* label) {
+        ts::ir::Function* fn = on_demand("qb64_function", routine, IrType::get_string());
+        out = LoweredExpr{builder.create_call(fn, values, label), IrType::get_string(), true, false};
+        return true;
+    };
+    if (names_text(up, "_STARTDIR") && n == 0) return text_call("rt_startdir", {}, "startdir");
+    if (names_text(up, "_CWD") && n == 0) return text_call("rt_cwd", {}, "cwd");
+    if (names_text(up, "_CLIPBOARD") && n == 0) return text_call("rt_clipboard_get", {}, "clipboard");
+    if (up == "_OS$" && n == 0) return text_call("rt_os_str", {}, "os_str");
+    if (names_text(up, "_FULLPATH") && n == 1) return text_call("rt_fullpath", {q64_str_arg(arg_of(args, 0))}, "fullpath");
+    if (names_text(up, "_ERRORMESSAGE") && n <= 1) {
+        ts::ir::Value* number = gfx_operand(arg_of(args, 0), IrTypeKind::Int32, 0);
+        return text_call("rt_errormessage", {number, make_int32(n == 1 ? 1 : 0)}, "errmsg");
     }
     return false;
 }

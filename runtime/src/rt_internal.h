@@ -298,4 +298,7 @@ int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *
  * or 0. */
 int rt_number_text(const char *text, int64_t length, double *value);
 
+/* Extension paths (ext_paths.c). */
+void rt_remember_start_dir(void);
+
 #endif
