@@ -811,5 +811,6 @@ public:
     bool lower_qb64_numbers(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_qb64_bits(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_qb64_strings(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_clipboard_let(ts::ast::LetStmt* stmt, ts::ast::IdentifierExpr* target);
     bool lower_qb64_paths(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
 };

@@ -188,3 +188,15 @@ bool BasicLowerer::lower_qb64_paths(const std::string& up, ArgList* args, Lowere
     }
     return false;
 }
+
+// _CLIPBOARD$ = text puts the text on the clipboard, unless a variable of that name exists.
+bool BasicLowerer::lower_clipboard_let(ts::ast::LetStmt* stmt, ts::ast::IdentifierExpr* target) {
+    if (!names_text(ts::lower::upper_ascii(target->name), "_CLIPBOARD")) return false;
+    if (find_var(var_key(target->name, ts::lower::written_suffix(target)))) return false;
+    LoweredExpr text = lower_expression(stmt->value.get());
+    if (!text.value) return true;
+    if (!text.is_string) make_string(text, "num2str");
+    builder.create_call(on_demand("qb64_function", "rt_clipboard_set", IrType::get_void()), {text.value});
+    free_if_temp(text);
+    return true;
+}
