@@ -35,6 +35,7 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
                       stmt->target->to_string() + " is not supported yet");
         return;
     }
+    if (lower_clipboard_let(stmt, id)) return;
     Var& var = get_or_create_var(id->name, written_suffix(id));
     if (lower_string_append(stmt, var)) return;
     LoweredExpr v = lower_expression(stmt->value.get());

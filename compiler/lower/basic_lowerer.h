@@ -985,4 +985,18 @@ public:
     void emit_run_restarts();
     ts::ir::Value* zero_value(ts::ir::IrTypeKind kind);
     std::vector<std::pair<ts::ir::BasicBlock*, int32_t>> run_restarts;  // RUN line: block, line
+    // Extension functions: numbers, bits and string searches (extension_numbers.cpp).
+    struct BitsOperand {
+        ts::ir::Value* value = nullptr;
+        int32_t kind = 0;
+        int32_t width = 32;
+    };
+    LoweredExpr numeric_operand(ts::ast::Expr* expr);
+    BitsOperand q64_bits_arg(ts::ast::Expr* expr);
+    ts::ir::Value* q64_str_arg(ts::ast::Expr* expr);
+    bool lower_qb64_numbers(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_qb64_bits(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_qb64_strings(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_clipboard_let(ts::ast::LetStmt* stmt, ts::ast::IdentifierExpr* target);
+    bool lower_qb64_paths(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
 };

@@ -20,6 +20,8 @@ struct ExtensionRow {
 };
 
 const ExtensionRow kExtensionRows[] = {
+    {"_FILEEXISTS", "rt_fileexists", "s"},  {"_DIREXISTS", "rt_direxists", "s"},
+    {"_ROUND", "rt_round", "d"},
     {"_MOUSEINPUT", "rt_mouseinput", ""},   {"_MOUSEX", "rt_mousex", ""},
     {"_MOUSEY", "rt_mousey", ""},           {"_MOUSEBUTTON", "rt_mousebutton", "i"},
     {"_KEYDOWN", "rt_keydown", "i"},        {"_RGB32", "rt_rgb32", "iii"},
@@ -61,6 +63,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
         out = LoweredExpr{pi, IrType::get_double(), false, false};
         return true;
     }
+    if (lower_qb64_numbers(up, args, out) || lower_qb64_strings(up, args, out)) return true;
     if (up == "_CONSOLE" && n == 0) {
         out = LoweredExpr{make_int32(kConsoleHandle), IrType::get_int32(), false, false};
         return true;

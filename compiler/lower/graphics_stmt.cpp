@@ -19,12 +19,7 @@ ts::ir::Value* BasicLowerer::gfx_operand(ts::ast::Expr* expr, IrTypeKind kind, d
         if (kind == IrTypeKind::Int64) return make_int64(static_cast<int64_t>(absent));
         return make_int32(static_cast<int32_t>(absent));
     }
-    LoweredExpr v = lower_expression(expr);
-    if (v.is_string) {
-        report_type_mismatch(expr);
-        free_if_temp(v);
-        v = LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
-    }
+    LoweredExpr v = numeric_operand(expr);
     return coerce_to(v, kind);
 }
 

@@ -338,4 +338,7 @@ int rt_input_store_number(double value, rt_input_value *out);
  * or 0. */
 int rt_number_text(const char *text, int64_t length, double *value);
 
+/* Extension paths (ext_paths.c). */
+void rt_remember_start_dir(void);
+
 #endif
