@@ -140,7 +140,8 @@ void rt_screen_safe(int32_t mode, int32_t color_switch, int32_t active, int32_t 
             rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
             return;
         }
-        if (img != g_gfx.screen_image) image_screen(img);
+        if (img == g_gfx.screen_image) return;
+        image_screen(img);
     } else if (mode != g_gfx.mode) {
         const rt_mode_info *m = rt_mode_find(mode);
         if (mode != 0 && !m) {
@@ -150,6 +151,8 @@ void rt_screen_safe(int32_t mode, int32_t color_switch, int32_t active, int32_t 
         if (mode == 0) text_mode();
         else graphics_mode(m);
         g_gfx.active = g_gfx.visual = 0;
+    } else {
+        return; /* the mode it already has: nothing to redraw (start-up sets SCREEN 0 this way) */
     }
     rt_gfx_changed();
     rt_show_screen(0);
