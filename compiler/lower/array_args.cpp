@@ -43,8 +43,13 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
         builder.create_store(base, slot);
         temporary = 1;
     }
+    // A callee may REDIM only an array whose bounds the caller reads back at run time; the
+    // descriptor of any other says so (1: a stack array's temporary slot, 2: fixed bounds).
+    bool resizable = a.rt_lbounds || runtime_bound_keys.count(key) != 0;
+    for (const ArrayDim& d : a.dims) resizable = resizable || d.count == kRuntimeExtent;
+    const int32_t kind = temporary ? 1 : resizable ? 0 : 2;
     ts::ir::Value* desc = builder.create_call(array_routine("rt_arrdesc_new", IrTypeKind::Int64),
-                                              {slot, make_int32(static_cast<int32_t>(a.dims.size())), make_int32(temporary)},
+                                              {slot, make_int32(static_cast<int32_t>(a.dims.size())), make_int32(kind)},
                                               "adesc");
     ts::ir::Function* set_dim = array_routine("rt_arrdesc_dim", IrTypeKind::Void);
     ArrayArgTmp tmp{desc, temporary ? "" : key, 0, {}};

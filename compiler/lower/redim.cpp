@@ -83,6 +83,7 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     }
     a.rt_lbounds = true;
     ts::ir::Value* total = element_total(new_counts);
+    if (old.desc) builder.create_call(array_routine("rt_arrdesc_resizable", IrTypeKind::Void), {old.desc});
     if (record.empty()) {
         ts::ir::Value* slot = old.storage && old.elem_bytes < 0 ? old.storage
                               : array_slot_for(key, stmt->is_shared, key + "_redim_gbl");

@@ -196,6 +196,12 @@ int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
     return (int64_t)(intptr_t)d;
 }
 
+/* REDIM of a parameter array: the caller's array must be one whose bounds it reads back. */
+void rt_arrdesc_resizable(int64_t desc) {
+    const rt_array_desc *a = (const rt_array_desc *)(intptr_t)desc;
+    if (a != NULL && a->temporary != 0) rt_raise_error(RT_ERR_DUPLICATE_DEFINITION);
+}
+
 void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count) {
     rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
     if (a == NULL || d < 0 || d >= (a->dims > 4 ? a->dims : 4)) return;

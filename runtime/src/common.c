@@ -233,7 +233,7 @@ void rt_cmn_in_array(int64_t desc, int32_t type, int32_t width, int32_t runtime_
     }
     int64_t room = total;
     int64_t *elements = NULL;
-    if (d && d->slot && !d->temporary && dims == (d->dims < MAX_DIMS ? d->dims : MAX_DIMS)) {
+    if (d && d->slot && d->temporary != 1 && dims == (d->dims < MAX_DIMS ? d->dims : MAX_DIMS)) {
         rt_erase_dynamic(d->slot);
         *d->slot = rt_array_alloc(total * 8);
         elements = (int64_t *)(intptr_t)*d->slot;

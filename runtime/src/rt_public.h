@@ -295,6 +295,8 @@ void rt_array_reshape_dim(int64_t old_count, int64_t new_count);
 int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings);
 int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary);
 void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count);
+/* Raises Duplicate definition when the caller's array cannot take a REDIM (fixed bounds). */
+void rt_arrdesc_resizable(int64_t desc);
 void rt_arrdesc_free(int64_t desc);
 void rt_erase_param(int64_t desc);
 int64_t rt_array_room(int64_t block, int64_t element); /* 0 outside the runtime's blocks */
