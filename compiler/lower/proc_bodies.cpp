@@ -245,8 +245,10 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
 }
 
 // An error that a handler outside the procedure takes leaves the procedure through its exit.
+// A separately compiled module cannot know whether the main program traps errors, so its
+// procedures always poll and an error raised in them unwinds to the main program's handler.
 void BasicLowerer::emit_unwinding_poll() {
-    if (!has_error_goto || !proc_exit_block || !open_block()) return;
+    if ((!has_error_goto && !module_mode) || !proc_exit_block || !open_block()) return;
     emit_local_take_poll();
     ts::ir::Function* unwinding = on_demand("procedure", "rt_err_unwinding", IrType::get_int32());
     ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");

@@ -14,3 +14,9 @@ ShowLine:
 END SUB
 
 DATA "report"
+
+SUB Divide (d AS INTEGER)
+    PRINT "b: dividing"
+    PRINT 10 \ d
+    PRINT "b: after the division"
+END SUB
