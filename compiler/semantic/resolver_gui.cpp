@@ -29,43 +29,31 @@ const std::int32_t* Resolver::gui_control_kind(const std::string& name) const {
     return it == gui_controls.end() ? nullptr : &it->second;
 }
 
-// Only the few statement kinds that declare controls or hold bodies are cast; the kind tag filters
-// the rest, so the walk costs little on programs of hundreds of thousands of statements.
+// The kind tag names the statement's class, so the walk visits only the few kinds that declare
+// controls or hold bodies and casts nothing else: it costs little on very large programs.
 void Resolver::collect_gui_controls(const StmtList& list) {
     using ts::ast::StmtKind;
     for (const auto& stmt : list) {
         ts::ast::Stmt* s = stmt.get();
         switch (s->kind) {
             case StmtKind::GuiControl:
-                if (auto* decl = dynamic_cast<ts::ast::GuiControlStmt*>(s)) collect_gui_declaration(*decl);
+                collect_gui_declaration(static_cast<ts::ast::GuiControlStmt&>(*s));
                 break;
-            case StmtKind::If:
-                if (auto* if_stmt = dynamic_cast<ts::ast::IfStmt*>(s)) {
-                    for (const auto& branch : if_stmt->branches) collect_gui_controls(branch.body);
-                    collect_gui_controls(if_stmt->else_body);
-                }
+            case StmtKind::If: {
+                auto& if_stmt = static_cast<ts::ast::IfStmt&>(*s);
+                for (const auto& branch : if_stmt.branches) collect_gui_controls(branch.body);
+                collect_gui_controls(if_stmt.else_body);
                 break;
+            }
             case StmtKind::SelectCase:
-                if (auto* select = dynamic_cast<ts::ast::SelectCaseStmt*>(s))
-                    for (const auto& entry : select->cases) collect_gui_controls(entry.body);
+                for (const auto& entry : static_cast<ts::ast::SelectCaseStmt&>(*s).cases) collect_gui_controls(entry.body);
                 break;
-            case StmtKind::For:
-                if (auto* for_stmt = dynamic_cast<ts::ast::ForStmt*>(s)) collect_gui_controls(for_stmt->body);
-                break;
-            case StmtKind::While:
-                if (auto* while_stmt = dynamic_cast<ts::ast::WhileStmt*>(s)) collect_gui_controls(while_stmt->body);
-                break;
-            case StmtKind::Do:
-                if (auto* do_stmt = dynamic_cast<ts::ast::DoStmt*>(s)) collect_gui_controls(do_stmt->body);
-                break;
-            case StmtKind::Sub:
-                if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(s)) collect_gui_controls(sub->body);
-                break;
-            case StmtKind::Function:
-                if (auto* func = dynamic_cast<ts::ast::FunctionStmt*>(s)) collect_gui_controls(func->body);
-                break;
-            default:
-                break;
+            case StmtKind::For: collect_gui_controls(static_cast<ts::ast::ForStmt&>(*s).body); break;
+            case StmtKind::While: collect_gui_controls(static_cast<ts::ast::WhileStmt&>(*s).body); break;
+            case StmtKind::Do: collect_gui_controls(static_cast<ts::ast::DoStmt&>(*s).body); break;
+            case StmtKind::Sub: collect_gui_controls(static_cast<ts::ast::SubStmt&>(*s).body); break;
+            case StmtKind::Function: collect_gui_controls(static_cast<ts::ast::FunctionStmt&>(*s).body); break;
+            default: break;
         }
     }
 }
