@@ -999,4 +999,13 @@ public:
     bool lower_qb64_strings(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_clipboard_let(ts::ast::LetStmt* stmt, ts::ast::IdentifierExpr* target);
     bool lower_qb64_paths(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    // Console and file extensions (short_circuit.cpp, extension_console_files.cpp).
+    ts::ir::Value* q64_truth_arg(ts::ast::Expr* expr);
+    bool lower_short_circuit(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    LoweredExpr text_operand(ts::ast::Expr* expr);
+    ts::ir::Value* call_with_texts(const char* routine, std::shared_ptr<ts::ir::IrType> ret,
+                                   const std::vector<ts::ast::Expr*>& texts, const std::vector<ts::ir::Value*>& extra,
+                                   const char* label);
+    bool lower_qb64_files(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_console_statement(const std::string& up, ts::ast::CallStmt* stmt);
 };

@@ -43,6 +43,9 @@ const ExtensionRow kExtensionRows[] = {
     {"_MOUSEWHEEL", "rt_mousewheel", ""},   {"_CAPSLOCK", "rt_capslock", ""},
     {"_NUMLOCK", "rt_numlock", ""},         {"_SCROLLLOCK", "rt_scrolllock", ""},
     {"_AUTODISPLAY", "rt_autodisplay_get", ""},
+    // The console and the close request.
+    {"_EXIT", "rt_exit_flag", ""},          {"_CINP", "rt_cinp", ""},
+    {"_CONSOLEINPUT", "rt_consoleinput", ""},
 };
 
 bool is_colour_maker(const std::string& up) {
@@ -64,6 +67,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
         return true;
     }
     if (lower_qb64_numbers(up, args, out) || lower_qb64_strings(up, args, out)) return true;
+    if (lower_short_circuit(up, args, out) || lower_qb64_files(up, args, out)) return true;
     if (up == "_CONSOLE" && n == 0) {
         out = LoweredExpr{make_int32(kConsoleHandle), IrType::get_int32(), false, false};
         return true;

@@ -44,6 +44,7 @@ bool BasicLowerer::lower_extension_statement(ts::ast::CallStmt* stmt) {
         lower_interrupt(stmt, up == "INTERRUPTX");
         return true;
     }
+    if (lower_console_statement(up, stmt)) return true;
     if (up == "ABSOLUTE") {
         lower_absolute(stmt);
         return true;

@@ -73,6 +73,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
         return LoweredExpr{make_int32(gui_value), IrType::get_int32(), false, false};
     std::string builtin = up;
     if (id->suffix == ts::lexer::TypeSuffix::String && builtin.back() != '$') builtin += '$';
+    // DIR$ written alone gives the next name of the listing, as the keyword it is.
+    if (LoweredExpr dir; builtin == "DIR$" && lower_qb64_function(builtin, nullptr, dir)) return dir;
     if (up == "ERDEV" && id->suffix != ts::lexer::TypeSuffix::String) {
         ts::ir::Value* v = builder.create_call(on_demand("identifier", "rt_erdev", IrType::get_int32()), {}, "erdev");
         return LoweredExpr{v, IrType::get_int32(), false, false};

@@ -32,3 +32,5 @@ void rt_con_write(const char *bytes, int64_t count) {
 }
 
 void rt_err_write(const char *bytes, int64_t count) { write_handle(STD_ERROR_HANDLE, bytes, count); }
+
+void rt_stdout_write(const char *bytes, int64_t count) { write_handle(STD_OUTPUT_HANDLE, bytes, count); }

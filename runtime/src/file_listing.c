@@ -10,13 +10,10 @@
 
 enum { COLUMN = 18, LINE_COLUMNS = 72 };
 
-typedef struct listing {
-    char **names;
-    size_t count, capacity;
-} listing;
-
-static int add_name(listing *l, const WIN32_FIND_DATAA *found) {
+static int add_name(rt_name_list *l, const WIN32_FIND_DATAA *found, const char *folder_mark) {
     if (strcmp(found->cFileName, ".") == 0 || strcmp(found->cFileName, "..") == 0) return 1;
+    int folder = (found->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (folder && folder_mark == NULL) return 1;
     if (l->count == l->capacity) {
         size_t capacity = l->capacity ? l->capacity * 2 : 32;
         char **grown = realloc(l->names, capacity * sizeof *grown);
@@ -24,19 +21,39 @@ static int add_name(listing *l, const WIN32_FIND_DATAA *found) {
         l->names = grown;
         l->capacity = capacity;
     }
-    int folder = (found->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    size_t n = strlen(found->cFileName);
-    char *entry = malloc(n + 7);
+    size_t n = strlen(found->cFileName), mark = folder ? strlen(folder_mark) : 0;
+    char *entry = malloc(n + mark + 1);
     if (entry == NULL) return 0;
-    memcpy(entry, found->cFileName, n + 1);
-    if (folder) strcpy(entry + n, " <DIR>");
+    memcpy(entry, found->cFileName, n);
+    memcpy(entry + n, folder ? folder_mark : "", mark + 1);
     l->names[l->count++] = entry;
     return 1;
 }
 
 static int by_name(const void *a, const void *b) { return rt_stricmp(*(char *const *)a, *(char *const *)b); }
 
-static void print_entries(const listing *l) {
+int rt_list_names(const char *pattern, const char *folder_mark, rt_name_list *l) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_PATH_NOT_FOUND ? RT_ERR_PATH_NOT_FOUND : RT_ERR_FILE_NOT_FOUND;
+    int ok = 1;
+    do ok = add_name(l, &found, folder_mark);
+    while (ok && FindNextFileA(search, &found));
+    FindClose(search);
+    if (!ok) return RT_ERR_OUT_OF_MEMORY;
+    if (l->count > 1) qsort(l->names, l->count, sizeof *l->names, by_name);
+    return 0;
+}
+
+void rt_name_list_release(rt_name_list *l) {
+    for (size_t i = 0; i < l->count; ++i) free(l->names[i]);
+    free(l->names);
+    l->names = NULL;
+    l->count = l->capacity = 0;
+}
+
+static void print_entries(const rt_name_list *l) {
     rt_cursor *c = rt_console();
     int32_t column = 0;
     for (size_t i = 0; i < l->count; ++i) {
@@ -76,25 +93,14 @@ static void print_free_space(void) {
 
 void rt_files(const char *spec) {
     const char *pattern = rt_str_length(spec) > 0 ? rt_str_text(spec) : "*.*";
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        rt_raise_error(GetLastError() == ERROR_PATH_NOT_FOUND ? RT_ERR_PATH_NOT_FOUND : RT_ERR_FILE_NOT_FOUND);
-        return;
-    }
-    listing l = {0};
-    int ok = 1;
-    do ok = add_name(&l, &found);
-    while (ok && FindNextFileA(search, &found));
-    FindClose(search);
-    if (!ok) rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-    else if (l.count == 0) rt_raise_error(RT_ERR_FILE_NOT_FOUND);
-    if (ok && l.count > 0) {
-        qsort(l.names, l.count, sizeof *l.names, by_name);
+    rt_name_list l = {0};
+    int error = rt_list_names(pattern, " <DIR>", &l);
+    if (!error && l.count == 0) error = RT_ERR_FILE_NOT_FOUND;
+    if (error) rt_raise_error(error);
+    else {
         print_folder();
         print_entries(&l);
         print_free_space();
     }
-    for (size_t i = 0; i < l.count; ++i) free(l.names[i]);
-    free(l.names);
+    rt_name_list_release(&l);
 }

@@ -8,6 +8,8 @@
 #ifndef TSL6_RT_FILES_H
 #define TSL6_RT_FILES_H
 
+#include <stddef.h>
+
 #include "rt_internal.h"
 
 enum rt_file_mode {
@@ -129,5 +131,15 @@ void rt_record_put(int32_t file, int64_t record, const void *bytes, int64_t coun
 int64_t rt_le_signed(const unsigned char *b, int count);
 int rt_kind_bytes(int32_t kind);
 int64_t rt_kind_value(const unsigned char *b, int32_t kind);
+
+/* The names a pattern matches, sorted with letters case folded, without "." and "..": a folder
+ * ends in `folder_mark`, or is left out when that is NULL (file_listing.c). 0 or the BASIC
+ * error; a search that matches only folders left out gives an empty list. */
+typedef struct rt_name_list {
+    char **names;
+    size_t count, capacity;
+} rt_name_list;
+int rt_list_names(const char *pattern, const char *folder_mark, rt_name_list *list);
+void rt_name_list_release(rt_name_list *list);
 
 #endif

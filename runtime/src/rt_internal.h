@@ -127,6 +127,8 @@ const char *rt_str_text(const char *s);
 char *rt_chr0(int32_t scan);
 /* A string the program reads but never releases; it stays valid while later ones are made. */
 char *rt_str_unowned(const char *bytes, int64_t count);
+/* The same for a heap string of the runtime that the caller made and now gives up. */
+char *rt_str_make_unowned(char *s);
 
 /* ---- Descriptors of whole arrays passed to procedures (arrays.c, common.c) ----
  * Fields of 8 bytes: the address of the caller's data slot, the dimension count, the
@@ -341,5 +343,12 @@ int rt_number_text(const char *text, int64_t length, double *value);
 
 /* Extension paths (ext_paths.c). */
 void rt_remember_start_dir(void);
+
+/* Console extensions (ext_console.c, console_out.c): standard output as it is, in either mode;
+ * the window's close button, which ends the program unless it took over closing with _EXIT;
+ * the end of that take-over once the program is over. */
+void rt_stdout_write(const char *bytes, int64_t count);
+void rt_window_close_request(void);
+void rt_close_ends_program(void);
 
 #endif

@@ -529,4 +529,15 @@ int32_t rt_sndpaused(int32_t handle);
 double rt_sndlen(int32_t handle);
 double rt_sndgetpos(int32_t handle);
 
+/* Console and file extensions (ext_console.c, ext_listing.c, ext_whole_files.c). String results
+ * come from the ring of strings the program never releases. */
+int32_t rt_exit_flag(void); /* 0, or 1 for a window close and 2 for Ctrl+Break since the last call */
+int32_t rt_consoleinput(void);
+int32_t rt_cinp(void);
+void rt_echo(const char *text);
+const char *rt_dir(const char *pattern);
+const char *rt_files_fn(const char *pattern, int32_t given);
+const char *rt_readfile(const char *path);
+void rt_writefile(const char *path, const char *text);
+
 #endif

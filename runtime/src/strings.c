@@ -139,11 +139,12 @@ char *rt_str_append(char *left, const char *right) {
 /* Results the program never releases (DATE$, TIME$, INKEY$, ENVIRON$ of a name, ...) live in
  * a ring: each stays valid until RING_SIZE later ones were made, far longer than any
  * expression holds them, and memory stays bounded however often they are read. */
-char *rt_str_unowned(const char *bytes, int64_t count) {
+char *rt_str_unowned(const char *bytes, int64_t count) { return rt_str_make_unowned(rt_str_from_bytes(bytes, count)); }
+
+char *rt_str_make_unowned(char *s) {
     enum { RING_SIZE = 64 };
     static char *ring[RING_SIZE];
     static int next;
-    char *s = rt_str_from_bytes(bytes, count);
     str_header *h = (str_header *)runtime_header(s);
     if (h == NULL) return s;
     h->flags = STR_STATIC;

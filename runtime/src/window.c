@@ -6,7 +6,7 @@
  * it waits for a key, so that a program printing many lines is not slowed down by drawing.
  * While waiting, the window keeps blinking text and the cursor alive. Keys are queued as they
  * arrive, whether or not the program is reading, for INKEY$, INPUT$ and the line editor.
- * Closing the window ends the program. In redirected mode there is no window and no key. */
+ * Closing the window ends the program (unless it asks _EXIT). In redirected mode there is no window and no key. */
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
 #include <stdlib.h>
@@ -182,7 +182,7 @@ static void queue_keydown(const SDL_KeyboardEvent *k) {
 
 static void handle_event(const SDL_Event *e) {
     switch (e->type) {
-    case SDL_QUIT: rt_exit(0); break;
+    case SDL_QUIT: rt_window_close_request(); break;
     case SDL_KEYDOWN:
         queue_keydown(&e->key);
         rt_input_key_event(e->key.keysym.sym, e->key.keysym.mod, 1);
@@ -259,6 +259,7 @@ int rt_key_wait(int edit_cursor) {
 
 void rt_hold_screen(void) {
     if (!g_win.window) return;
+    rt_close_ends_program();
     g_win.key_count = 0;
     rt_key_wait(0);
 }

@@ -1,0 +1,70 @@
+/* _READFILE$ and _WRITEFILE: a whole file as one string, byte for byte (CHR$(0) and Ctrl-Z
+ * included), read or written in one pass. A name that OPEN would refuse is refused here too. */
+#include <stdlib.h>
+
+#include "rt_files.h"
+
+enum { CHUNK = 1 << 30 };
+
+static int name_error(const char *path) {
+    if (!rt_fh_plain_name(path)) return RT_ERR_BAD_FILE_NAME;
+    char *full = rt_fh_full_path(path);
+    if (full == NULL) return RT_ERR_BAD_FILE_NAME;
+    int open = rt_file_by_path(full) != NULL;
+    free(full);
+    return open ? RT_ERR_FILE_ALREADY_OPEN : 0;
+}
+
+/* Reads up to `size` bytes into s; the count read. */
+static int64_t read_all(void *h, char *s, int64_t size, int *error) {
+    int64_t done = 0;
+    while (done < size && !*error) {
+        int32_t got = 0;
+        int64_t left = size - done;
+        *error = rt_fh_read_at(h, done, s + done, (int32_t)(left < CHUNK ? left : CHUNK), &got);
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+/* The result is never released by the program: it joins the ring of such strings. */
+const char *rt_readfile(const char *path) {
+    void *h = NULL;
+    int error = rt_fh_plain_name(rt_str_text(path)) ? 0 : RT_ERR_BAD_FILE_NAME;
+    if (!error) error = rt_fh_open(rt_str_text(path), RT_FILE_INPUT, 0, &h);
+    if (error) {
+        rt_raise_error(error);
+        return rt_str_unowned("", 0);
+    }
+    int64_t size = rt_fh_size(h);
+    char *s = rt_str_alloc(size);
+    if (rt_str_length(s) != size) {
+        rt_fh_close(h);
+        return s;
+    }
+    int64_t got = read_all(h, s, size, &error);
+    rt_fh_close(h);
+    if (error) rt_raise_error(error);
+    if (got == size) return rt_str_make_unowned(s);
+    char *shorter = rt_str_unowned(s, got); /* the file shrank while it was read */
+    rt_string_free(s);
+    return shorter;
+}
+
+/* Replaces the file with exactly the bytes of text. */
+void rt_writefile(const char *path, const char *text) {
+    void *h = NULL;
+    int error = name_error(rt_str_text(path));
+    if (!error) error = rt_fh_open(rt_str_text(path), RT_FILE_OUTPUT, 0, &h);
+    if (error) {
+        rt_raise_error(error);
+        return;
+    }
+    const char *bytes = rt_str_text(text);
+    int64_t size = rt_str_length(text);
+    for (int64_t done = 0; done < size && !error; done += CHUNK)
+        error = rt_fh_write_at(h, done, bytes + done, (int32_t)(size - done < CHUNK ? size - done : CHUNK));
+    rt_fh_close(h);
+    if (error) rt_raise_error(error);
+}
