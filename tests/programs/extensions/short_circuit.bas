@@ -36,10 +36,10 @@ IF i = 2 _ANDALSO a(i) = 5 THEN PRINT "if took both"
 PRINT "recursion:"; Depth(3)
 
 FUNCTION Depth% (n AS INTEGER)
-    Depth = n > 0 _ANDALSO Depth(n - 1) = 0
+    Depth% = n > 0 _ANDALSO Depth(n - 1) = 0
 END FUNCTION
 
 FUNCTION Seen% (n AS INTEGER)
     PRINT "[seen"; n; "]";
-    Seen = n
+    Seen% = n
 END FUNCTION
