@@ -7,18 +7,10 @@
 
 #include "lower_fixture.h"
 
+using lower_test::calls_of;
 using lower_test::Lowered;
 
 namespace {
-
-// The names of the routines the program function calls, in order, as "rt_x" strings.
-std::vector<std::string> calls_of(const Lowered& l) {
-    std::vector<std::string> names;
-    for (const auto& block : l.function("main")->blocks)
-        for (const auto& inst : block->instructions)
-            if (inst->opcode == ts::ir::Opcode::Call) names.push_back(inst->operands[0]->name);
-    return names;
-}
 
 // Whether `want` occurs in `calls` in this order, each right after the one before or later.
 bool in_order(const std::vector<std::string>& calls, const std::vector<std::string>& want) {

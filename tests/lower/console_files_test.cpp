@@ -11,20 +11,10 @@
 
 #include "lower_fixture.h"
 
+using lower_test::calls_of;
 using lower_test::Lowered;
 
 namespace {
-
-// The names of the routines the main program calls, in order, without the line markers.
-std::vector<std::string> routines(const Lowered& l) {
-    std::vector<std::string> names;
-    for (const auto& block : l.function("main")->blocks)
-        for (const auto& inst : block->instructions)
-            if (inst->opcode == ts::ir::Opcode::Call && inst->operands[0]->name != "rt_src_line" &&
-                inst->operands[0]->name != "rt_update_line")
-                names.push_back(inst->operands[0]->name);
-    return names;
-}
 
 // The one call of `routine` in the main program, as "call @rt_dir, "x" : string".
 std::string call_of(const Lowered& l, const std::string& routine) {
@@ -84,7 +74,7 @@ TEST(ConsoleFilesLowering, TemporaryTextsAreReleasedAfterTheCall) {
     for (const auto& c : cases) {
         Lowered l(c.source);
         EXPECT_EQ(l.errors, "") << c.source;
-        std::vector<std::string> names = routines(l);
+        std::vector<std::string> names = calls_of(l);
         EXPECT_NE(std::search(names.begin(), names.end(), c.want.begin(), c.want.end()), names.end()) << c.source;
         const bool released = c.want.back() == "rt_string_free";
         EXPECT_EQ(std::count(names.begin(), names.end(), "rt_string_free"), released ? 1 : 0) << c.source;

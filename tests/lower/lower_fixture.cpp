@@ -63,6 +63,14 @@ std::vector<std::string> Lowered::block_names(const std::string& fn) const {
     return names;
 }
 
+std::vector<std::string> calls_of(const Lowered& l) {
+    std::vector<std::string> names;
+    for (const auto& block : l.function("main")->blocks)
+        for (const auto& inst : block->instructions)
+            if (inst->opcode == ts::ir::Opcode::Call) names.push_back(inst->operands[0]->name);
+    return names;
+}
+
 std::string describe(const ts::ir::Instruction& inst) {
     std::string text;
     ts::ir::text::append_instruction(text, inst);

@@ -57,6 +57,9 @@ std::unique_ptr<T> make_stmt(uint32_t line = 1) {
     return stmt;
 }
 
+// The names of the routines the program function calls, in order, as "rt_x" strings.
+std::vector<std::string> calls_of(const Lowered& l);
+
 // The short text of one instruction used by `code`.
 std::string describe(const ts::ir::Instruction& inst);
 
