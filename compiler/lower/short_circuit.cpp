@@ -9,11 +9,13 @@ using ts::ir::BasicBlock;
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
-// Whether a numeric operand is not zero, as an i1.
+// Whether a numeric operand is not zero, as an i1. A CURRENCY is compared as its count of
+// ten-thousandths, so that 0.5@ is true as it is for IF.
 ts::ir::Value* BasicLowerer::q64_truth_arg(ts::ast::Expr* expr) {
     LoweredExpr v = numeric_operand(expr);
     if (v.type && (v.type->kind == IrTypeKind::Float || v.type->kind == IrTypeKind::Double))
         return builder.create_fcmp_one(coerce_to(v, IrTypeKind::Double), make_double(0.0), "sc_t");
+    if (v.type && v.type->kind == IrTypeKind::Currency) return builder.create_icmp_ne(v.value, make_int64(0), "sc_t");
     return builder.create_icmp_ne(coerce_to(v, IrTypeKind::Int64), make_int64(0), "sc_t");
 }
 

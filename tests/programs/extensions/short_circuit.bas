@@ -11,6 +11,8 @@ PRINT "5 _ORELSE:"; 5 _ORELSE Seen(0)
 PRINT "0 _ORELSE:"; 0 _ORELSE Seen(7)
 PRINT "0 _ORELSE 0:"; 0 _ORELSE Seen(0)
 PRINT "0.25 _ANDALSO:"; 0.25 _ANDALSO Seen(1)
+c@ = 0.5
+PRINT "0.5@ _ORELSE:"; c@ _ORELSE Seen(0)
 PRINT "big _ANDALSO:"; 4294967296& * 2 _ANDALSO Seen(1)
 
 ' AND binds tighter than OR: 0 _ANDALSO x OR 1 is (0 _ANDALSO x) OR 1.
