@@ -5,6 +5,7 @@
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/sound_calls.h"
+#include "lower/window_calls.h"
 #include "semantic/qb64_keywords.h"
 
 using ts::ir::IrType;
@@ -14,6 +15,8 @@ void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
     if (stmt->name.empty() || stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
     // Extension statements of the sound family.
     if (ts::lower::lower_sound_call(*this, stmt)) return;
+    // Window and dialog extensions.
+    if (ts::lower::lower_window_call(*this, stmt)) return;
     ts::ir::Function* fn = find_user_proc(stmt->name);
     if (!fn && gui_lower_builtin_call(stmt)) return;  // MSGBOX, DOEVENTS
     // Graphics, window and machine extensions; INTERRUPT and ABSOLUTE give way only to a

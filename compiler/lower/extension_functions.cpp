@@ -7,6 +7,7 @@
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/window_calls.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -68,6 +69,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
     }
     if (lower_qb64_numbers(up, args, out) || lower_qb64_strings(up, args, out)) return true;
     if (lower_short_circuit(up, args, out) || lower_qb64_files(up, args, out)) return true;
+    if (ts::lower::lower_window_function(*this, up, args, out)) return true;
     if (up == "_CONSOLE" && n == 0) {
         out = LoweredExpr{make_int32(kConsoleHandle), IrType::get_int32(), false, false};
         return true;

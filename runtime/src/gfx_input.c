@@ -7,6 +7,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
 
+#include "ext_window.h"
 #include "graphics.h"
 
 enum { QUEUE = 256, HELD = 64 };
@@ -127,6 +128,7 @@ int32_t rt_keyboard_flags(void) {
     if (m & KMOD_LSHIFT) flags |= 2;
     if (m & KMOD_CTRL) flags |= 4;
     if (m & KMOD_ALT) flags |= 8;
+    if (m & KMOD_SCROLL) flags |= 16;
     if (m & KMOD_NUM) flags |= 32;
     if (m & KMOD_CAPS) flags |= 64;
     return flags;
@@ -134,7 +136,10 @@ int32_t rt_keyboard_flags(void) {
 
 int32_t rt_capslock(void) { return (g_in.modifiers & KMOD_CAPS) ? -1 : 0; }
 int32_t rt_numlock(void) { return (g_in.modifiers & KMOD_NUM) ? -1 : 0; }
-int32_t rt_scrolllock(void) { return 0; }
+int32_t rt_scrolllock(void) { return (g_in.modifiers & KMOD_SCROLL) ? -1 : 0; }
+
+void rt_input_set_modifiers(int32_t modifiers) { g_in.modifiers = modifiers; }
+int32_t rt_input_modifiers(void) { return g_in.modifiers; }
 
 /* The mouse as INT &H33 reads it: the latest position and buttons, whatever was polled. */
 int32_t rt_mouse_x_now(void) {

@@ -49,5 +49,11 @@ void rt_gui_script_load(void);
 int rt_gui_script_step(void);      /* performs the next window step; 0 when there is none */
 int rt_gui_script_answer(void);    /* the button a message box gets, or 0 when the user answers */
 void rt_gui_script_watch_box(int32_t button, const char *title, const char *text);
+/* The button an input box gets (0 when the user answers); an "input" step's reply in *text. */
+int rt_gui_script_input(const char *title, const char *prompt, const char **text);
+void rt_gui_script_report_missing(const char *box, int32_t button);
+
+/* gui_msgbox.c: the EXE's name without folder and extension, the title of untitled boxes */
+void rt_gui_program_name(char *out, size_t size);
 
 #endif

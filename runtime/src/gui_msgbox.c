@@ -9,7 +9,7 @@
 
 enum { STYLE_BITS = MB_TYPEMASK | MB_ICONMASK | MB_DEFMASK | MB_MODEMASK };
 
-static void program_name(char *out, size_t size) {
+void rt_gui_program_name(char *out, size_t size) {
     char path[MAX_PATH];
     DWORD n = GetModuleFileNameA(NULL, path, sizeof path);
     if (n == 0 || n >= sizeof path) {
@@ -27,7 +27,7 @@ static void program_name(char *out, size_t size) {
 int32_t rt_msgbox(const char *text, int32_t flags, const char *title) {
     char name[MAX_PATH];
     if (title == NULL || title[0] == 0) {
-        program_name(name, sizeof name);
+        rt_gui_program_name(name, sizeof name);
         title = name;
     }
     wchar_t *wide_text = rt_gui_wide(text);

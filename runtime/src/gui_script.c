@@ -6,7 +6,9 @@
  *   type CONTROL TEXT     the characters of TEXT typed into a text box
  *   close FORM            the form's close button
  *   shot FORM FILE        the form's client area saved as a 24-bit BMP image
- *   answer N              the next message box is answered with button N (1 OK ... 7 No)
+ *   answer N              the next message box or input box is answered with button N (1 OK,
+ *                         2 Cancel ... 7 No)
+ *   input TEXT            the next input box gets TEXT typed in place of its default, then OK
  *   textwindow            "text window: open" or "text window: none" written to standard error
  * Empty lines and lines starting with # are skipped. */
 #include <stdio.h>
@@ -61,6 +63,32 @@ int rt_gui_script_answer(void) {
     return atoi(step + 7);
 }
 
+void rt_gui_script_report_missing(const char *box, int32_t button) {
+    char line[96];
+    snprintf(line, sizeof line, "GUI script: the %s has no button %d\r\n", box, (int)button);
+    report(line);
+}
+
+int rt_gui_script_input(const char *title, const char *prompt, const char **text) {
+    const char *step = next_step();
+    *text = NULL;
+    if (step == NULL) return 0;
+    int button = 0;
+    if (strncmp(step, "input ", 6) == 0) {
+        *text = step + 6;
+        button = IDOK;
+    } else if (strncmp(step, "answer ", 7) == 0) {
+        button = atoi(step + 7);
+    } else {
+        return 0;
+    }
+    ++g_next_step;
+    char line[STEP_LENGTH * 2];
+    snprintf(line, sizeof line, "input box \"%s\" \"%s\"\r\n", title, prompt);
+    report(line);
+    return button;
+}
+
 /* ---- Message boxes ---- */
 
 static BOOL CALLBACK find_box(HWND hwnd, LPARAM found) {
@@ -99,9 +127,7 @@ static void CALLBACK answer_box(HWND unused, UINT msg, UINT_PTR timer, DWORD tim
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(g_box_button, BN_CLICKED), (LPARAM)button);
         return;
     }
-    char line[64];
-    snprintf(line, sizeof line, "GUI script: the message box has no button %d\r\n", (int)g_box_button);
-    report(line);
+    rt_gui_script_report_missing("message box", g_box_button);
     EndDialog(box, 0);
 }
 

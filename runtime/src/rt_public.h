@@ -474,6 +474,30 @@ int32_t rt_keyhit(void);
 int32_t rt_capslock(void);
 int32_t rt_numlock(void);
 int32_t rt_scrolllock(void);
+/* Window and dialog extensions (ext_window.c, ext_dialogs.c). Truth values are -1 or 0. */
+int32_t rt_messagebox(const char *title, const char *message, const char *buttons, const char *icon,
+                      int32_t default_answer); /* 1 OK/Yes, 0 Cancel/No, 2 No beside Cancel */
+char *rt_inputbox(const char *title, const char *prompt, const char *default_text); /* not owned */
+void rt_screenhide(void);
+void rt_screenshow(void);
+int32_t rt_screenexists(void);
+int32_t rt_windowhasfocus(void);
+int64_t rt_windowhandle(void);
+int32_t rt_screenx(void);
+int32_t rt_screeny(void);
+int32_t rt_desktopwidth(void);
+int32_t rt_desktopheight(void);
+void rt_screenicon_set(void);
+int32_t rt_screenicon_get(void);
+void rt_icon(int32_t image, int32_t small_image); /* 0 or -999999: the EXE's icon */
+void rt_resize_set(int32_t on, int32_t mode);     /* -1 keeps; mode 0 plain, 1 _STRETCH, 2 _SMOOTH */
+int32_t rt_resize_func(void);
+int32_t rt_resizewidth(void);
+int32_t rt_resizeheight(void);
+void rt_fps(double per_second);
+void rt_allowfullscreen(int32_t mode); /* 0 _OFF, 1 _STRETCH, 2 _SQUAREPIXELS, 3 _ALL */
+void rt_mousemove(int32_t x, int32_t y);
+void rt_lockkey_set(int32_t key, int32_t state); /* key 0 caps, 1 num, 2 scroll; 0 off, 1 on, 2 toggle */
 /* CALL INTERRUPT and ABSOLUTE (gfx_interrupt.c): the registers in, the service, each register
  * out (rt_int_out_ax ... rt_int_out_flags, rt_intx_out_ax ... rt_intx_out_es). */
 void rt_int_in_set(int32_t ax, int32_t bx, int32_t cx, int32_t dx, int32_t bp, int32_t si, int32_t di,

@@ -13,9 +13,10 @@
 #include <string.h>
 #include <windows.h>
 
+#include "ext_window.h"
 #include "rt_internal.h"
 
-enum { FRAME_MS = 16, BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64 };
+enum { BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64 };
 
 static struct {
     SDL_Window *window;
@@ -62,6 +63,7 @@ int rt_window_open(void) {
         return 0;
     }
     SDL_StartTextInput();
+    rt_window_apply_settings();
     g_win.shown_changes = s->changes - 1;
     rt_show_screen(1);
     return 1;
@@ -74,6 +76,8 @@ static int window_ready(void) {
 }
 
 int rt_window_is_open(void) { return g_win.window != NULL; }
+
+struct SDL_Window *rt_window_sdl(void) { return g_win.window; }
 
 void rt_window_close(void) {
     if (g_win.texture) SDL_DestroyTexture(g_win.texture);
@@ -118,6 +122,7 @@ static void present(int cursor_on) {
     SDL_UpdateTexture(g_win.texture, NULL, g_win.pixels, width * (int)sizeof(uint32_t));
     SDL_SetRenderDrawColor(g_win.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_win.renderer);
+    SDL_SetTextureScaleMode(g_win.texture, rt_window_smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderCopy(g_win.renderer, g_win.texture, NULL, NULL);
     SDL_RenderPresent(g_win.renderer);
     g_win.shown_changes = s->changes;
@@ -180,10 +185,15 @@ static void queue_keydown(const SDL_KeyboardEvent *k) {
     else if ((k->keysym.mod & KMOD_CTRL) && key >= SDLK_a && key <= SDLK_z) queue_key((int)(key - SDLK_a) + 1);
 }
 
+static int is_alt_enter(const SDL_KeyboardEvent *k) {
+    return (k->keysym.sym == SDLK_RETURN || k->keysym.sym == SDLK_KP_ENTER) && (k->keysym.mod & KMOD_ALT) && !k->repeat;
+}
+
 static void handle_event(const SDL_Event *e) {
     switch (e->type) {
     case SDL_QUIT: rt_window_close_request(); break;
     case SDL_KEYDOWN:
+        if (is_alt_enter(&e->key) && rt_window_fullscreen_key()) break;
         queue_keydown(&e->key);
         rt_input_key_event(e->key.keysym.sym, e->key.keysym.mod, 1);
         break;
@@ -196,7 +206,10 @@ static void handle_event(const SDL_Event *e) {
                               e->type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEWHEEL: rt_input_mouse_event(-1, -1, -1, e->wheel.y); break;
-    case SDL_WINDOWEVENT: g_win.shown_changes--; break; /* exposed or resized: draw again */
+    case SDL_WINDOWEVENT:
+        if (e->window.event == SDL_WINDOWEVENT_RESIZED) rt_window_note_resize(e->window.data1, e->window.data2);
+        g_win.shown_changes--; /* exposed or resized: draw again */
+        break;
     default: break;
     }
 }
@@ -214,7 +227,7 @@ static void present_if_due(int now, int edit_cursor) {
     int cursor_on = (edit_cursor || s->cursor_visible) && (ticks / CURSOR_BLINK_MS) % 2 == 0;
     int phase = (int)((ticks / BLINK_MS) % 2) * 2 + cursor_on;
     if (s->changes == g_win.shown_changes && phase == g_win.shown_phase) return;
-    if (!now && ticks - g_win.shown_at < FRAME_MS) return;
+    if (!now && ticks - g_win.shown_at < rt_window_frame_ms()) return;
     present(cursor_on);
     g_win.shown_phase = phase;
 }

@@ -1,0 +1,21 @@
+' The window has the focus the test gives it; Alt+Enter switches full screen and back while
+' _ALLOWFULLSCREEN lets it, and reaches the program as Enter once it does not. The test presses
+' the keys through xdotool.
+PRINT "focus"; _WINDOWHASFOCUS
+PRINT "full"; waitfull(-1)
+PRINT "full"; waitfull(0)
+_ALLOWFULLSCREEN _OFF
+PRINT "ready"
+DO: k$ = INKEY$: _LIMIT 100: LOOP UNTIL LEN(k$)
+PRINT "key"; ASC(k$); "full"; _FULLSCREEN <> 0
+SYSTEM
+
+' Waits up to 20 seconds for full screen to be on (-1) or off (0).
+FUNCTION waitfull (want)
+    t! = TIMER
+    DO
+        _LIMIT 100
+        k$ = INKEY$
+    LOOP UNTIL (_FULLSCREEN <> 0) = want OR TIMER - t! > 20
+    waitfull = _FULLSCREEN <> 0
+END FUNCTION
