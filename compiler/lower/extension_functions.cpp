@@ -43,6 +43,7 @@ const ExtensionRow kExtensionRows[] = {
     {"_MOUSEWHEEL", "rt_mousewheel", ""},   {"_CAPSLOCK", "rt_capslock", ""},
     {"_NUMLOCK", "rt_numlock", ""},         {"_SCROLLLOCK", "rt_scrolllock", ""},
     {"_AUTODISPLAY", "rt_autodisplay_get", ""},
+    {"_SCREENIMAGE", "rt_screenimage", ""},
 };
 
 bool is_colour_maker(const std::string& up) {
