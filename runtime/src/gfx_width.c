@@ -1,16 +1,23 @@
 /* WIDTH in a graphics mode: the columns are the page's width in 8-pixel cells and cannot
  * change; the lines can where the mode has a second font (80 x 60 with 8 x 8 cells in SCREEN 11
- * and 12, 80 x 43 in SCREEN 9 and 10). Any other size is an Illegal function call. Like a new
- * mode, WIDTH clears the screen. */
+ * and 12, 80 x 43 in SCREEN 9 and 10; an image screen has the 8 x 16, 8 x 14 and 8 x 8 fonts).
+ * Any other size is an Illegal function call. Like a new mode, WIDTH clears the screen. */
+#include <stddef.h>
+
 #include "graphics.h"
+
+/* Whether a mode draws text in cells of that height: its own, and 8 x 8 where its own cells
+ * are taller. An image that is the screen can take each of the three fonts. */
+static int mode_has_cell(const rt_mode_info *m, int32_t cell) {
+    return !m || cell == m->cell_height || (cell == 8 && m->cell_height > 8);
+}
 
 /* The cell height that gives the page that many lines; 0 when the mode has none. */
 static int32_t cell_for_lines(const rt_image *page, int32_t lines) {
+    static const int32_t kCells[] = {16, 14, 8};
     const rt_mode_info *m = rt_mode_find(rt_gfx_mode());
-    int32_t own = m ? m->cell_height : page->font;
-    int32_t second = own == 16 || own == 14 ? 8 : own;
-    if (page->height / own == lines) return own;
-    if (page->height / second == lines) return second;
+    for (size_t i = 0; i < sizeof kCells / sizeof kCells[0]; ++i)
+        if (mode_has_cell(m, kCells[i]) && page->height / kCells[i] == lines) return kCells[i];
     return 0;
 }
 
