@@ -121,6 +121,34 @@ LoweredExpr lower_varptr(BuiltinCall& c) {
     return LoweredExpr{low.make_int64(0), IrType::get_int64(), false, false};
 }
 
+// The type byte VARPTR$ gives each kind of variable; 0 for kinds DRAW and PLAY cannot read.
+int32_t varptr_type_code(IrTypeKind kind) {
+    switch (kind) {
+    case IrTypeKind::Int32: return 2;
+    case IrTypeKind::String: return 3;
+    case IrTypeKind::Float: return 4;
+    case IrTypeKind::Double: return 8;
+    case IrTypeKind::Int64: return 20;
+    default: return 0;
+    }
+}
+
+// VARPTR$(variable): a string naming the variable for DRAW's X and "=" commands, made by the
+// runtime, which reads only variables it has named this way.
+LoweredExpr lower_varptr_text(BuiltinCall& c) {
+    BasicLowerer& low = c.low;
+    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(c.arg_node(0));
+    if (!id) {
+        low.lowerer_error("line " + std::to_string(c.node->span.start.line) +
+                          ": VARPTR$ needs a simple variable");
+        return LoweredExpr{low.make_string_arg(""), IrType::get_string(), true, false};
+    }
+    BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));
+    ts::ir::Value* addr = low.builder.create_gep(var.storage, low.make_int32(0), "varptr_addr");
+    ts::ir::Value* code = low.make_int32(varptr_type_code(var.type->kind));
+    return c.str_call(c.routine("rt_varptr_text", IrType::get_string()), {addr, code});
+}
+
 LoweredExpr lower_environ(BuiltinCall& c) {
     LoweredExpr v = c.any_arg(0);
     if (v.is_string) return c.str_call(c.low.rt(RtSlot::environ_str), {v.value}, false);
@@ -157,7 +185,9 @@ bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
         out = lower_array_bound(c);
     } else if (c.name_is("SCREEN") && n >= 2) {
         out = lower_screen(c);
-    } else if (c.name_is_any({"VARPTR", "VARPTR$"}) && n == 1) {
+    } else if (c.name_is("VARPTR$") && n == 1) {
+        out = lower_varptr_text(c);
+    } else if (c.name_is("VARPTR") && n == 1) {
         out = lower_varptr(c);
     } else if (c.name_is("VARSEG") && n == 1) {
         out = LoweredExpr{c.low.make_int32(0), IrType::get_int32(), false, false};

@@ -47,6 +47,7 @@ const ExtensionRow kExtensionRows[] = {
     // The console and the close request.
     {"_EXIT", "rt_exit_flag", ""},          {"_CINP", "rt_cinp", ""},
     {"_CONSOLEINPUT", "rt_consoleinput", ""},
+    {"_SCREENIMAGE", "rt_screenimage", ""},
 };
 
 bool is_colour_maker(const std::string& up) {

@@ -3,6 +3,7 @@
 // an argument left out gets the fixed value of its position.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/image_calls.h"
 #include "lower/name_text.h"
 
 using ts::ir::IrType;
@@ -49,6 +50,7 @@ bool BasicLowerer::lower_extension_statement(ts::ast::CallStmt* stmt) {
         lower_absolute(stmt);
         return true;
     }
+    if (ts::lower::lower_image_alpha_call(*this, stmt)) return true;
     if (up == "_TITLE") {
         LoweredExpr title = arg_at(stmt, 0) ? lower_expression(arg_at(stmt, 0)) : LoweredExpr{};
         if (!title.value) title = LoweredExpr{make_string_arg(""), IrType::get_string(), true, false};

@@ -59,8 +59,15 @@ void BasicLowerer::lower_color(ts::ast::ColorStmt* stmt) {
     }
 }
 
-// CLS [mode] [, colour]: the mode is not evaluated.
+// CLS [mode] [, colour]: the mode chooses what is cleared (the whole screen, the graphics
+// viewport or the text viewport); an absent colour is -1.
 void BasicLowerer::lower_cls(ts::ast::ClsStmt* stmt) {
+    if (ts::ast::Expr* mode = given(stmt->mode)) {
+        ts::ir::Value* mode_value = numeric_operand(mode, IrTypeKind::Int32, 0);
+        ts::ir::Value* color = numeric_operand(given(stmt->color), IrTypeKind::Int64, -1);
+        builder.create_call(on_demand("cls", "rt_cls_mode", IrType::get_void()), {mode_value, color});
+        return;
+    }
     if (ts::ast::Expr* color = given(stmt->color)) {
         ts::ir::Value* value = numeric_operand(color, IrTypeKind::Int64, 0);
         builder.create_call(on_demand("cls", "rt_cls_color", IrType::get_void()), {value});

@@ -58,6 +58,8 @@ static void centre_cursor(rt_image *img) {
     rt_gfx_set_last(img, view_to_world_x(st, view_width(st) / 2), view_to_world_y(st, view_height(st) / 2));
 }
 
+void rt_gfx_centre_cursor(rt_image *img) { centre_cursor(img); }
+
 static void order(double *a, double *b) {
     if (*a > *b) {
         double t = *a;

@@ -1,18 +1,27 @@
 /* DRAW: the graphics macro language. Moves U D L R E F G H and M, each drawing from the
  * graphics cursor unless prefixed with B (move only) or N (return afterwards); C colour,
  * P paint,border, S scale (in quarter units), A quarter turns and TA degrees. Blanks and
- * semicolons separate commands. X and "=" take variables by address, which no program here can
- * give: they are an Illegal function call, as is every malformed command. */
+ * semicolons separate commands. X runs the commands of a string variable and "=" takes a
+ * number from a numeric variable, each named by VARPTR$ ("X" + VARPTR$(a$), "U=" + VARPTR$(n%)).
+ * Malformed commands, and bytes after X or "=" that VARPTR$ did not make, are an Illegal
+ * function call. */
 #include <ctype.h>
 #include <math.h>
 
 #include "graphics.h"
+#include "varptr_text.h"
+
+/* X inside X inside ...: deep enough for any drawing, short of a string that runs itself. */
+enum { MAX_DEPTH = 32 };
 
 typedef struct macro {
     const char *p, *end;
     rt_image *img;
     int bad;
+    int depth;
 } macro;
+
+static void run(macro *m);
 
 static void skip_blanks(macro *m) {
     while (m->p < m->end && (*m->p == ' ' || *m->p == ';' || *m->p == '\t')) m->p++;
@@ -23,13 +32,36 @@ static int has_number(macro *m) {
     return m->p < m->end && (isdigit((unsigned char)*m->p) || *m->p == '-' || *m->p == '+' || *m->p == '.');
 }
 
-static double number(macro *m, double absent) {
-    if (!has_number(m)) {
-        if (m->p < m->end && *m->p == '=') m->bad = 1;
-        return absent;
+/* The variable VARPTR$ named in the bytes at the macro's position: 1 for a number in *value,
+ * 2 for a string in *text; 0 (and the macro marked bad) for anything else. */
+static int take_variable(macro *m, double *value, const char **text) {
+    skip_blanks(m);
+    if (m->end - m->p < RT_VARPTR_TEXT_LENGTH) {
+        m->bad = 1;
+        return 0;
     }
+    int kind = rt_varptr_read(m->p, value, text);
+    m->p += RT_VARPTR_TEXT_LENGTH;
+    if (!kind) m->bad = 1;
+    return kind;
+}
+
+/* "=" and a numeric variable's VARPTR$. */
+static double variable_number(macro *m) {
+    double value = 0;
+    const char *text = NULL;
+    m->p++;
+    if (take_variable(m, &value, &text) != 1) m->bad = 1;
+    return value;
+}
+
+static double number(macro *m, double absent) {
+    skip_blanks(m);
+    if (m->p < m->end && *m->p == '=') return variable_number(m);
+    if (!has_number(m)) return absent;
     int sign = 1;
     if (*m->p == '-' || *m->p == '+') sign = *m->p++ == '-' ? -1 : 1;
+    if (m->p < m->end && *m->p == '=') return sign * variable_number(m);
     double value = 0;
     int digits = 0;
     while (m->p < m->end && isdigit((unsigned char)*m->p)) {
@@ -99,6 +131,19 @@ static void set_angle(macro *m) {
     m->bad = 1;
 }
 
+/* X and a string variable's VARPTR$: its commands run with the same pen, then the rest. */
+static void run_substring(macro *m) {
+    double value = 0;
+    const char *text = NULL;
+    if (take_variable(m, &value, &text) != 2 || m->depth >= MAX_DEPTH) {
+        m->bad = 1;
+        return;
+    }
+    macro sub = {rt_str_text(text), rt_str_text(text) + rt_str_length(text), m->img, 0, m->depth + 1};
+    run(&sub);
+    if (sub.bad) m->bad = 1;
+}
+
 static void command(macro *m, char c, int blind, int back) {
     rt_gfx_state *st = m->img->state;
     double dx, dy;
@@ -129,26 +174,32 @@ static void command(macro *m, char c, int blind, int back) {
         }
         m->p++;
         rt_paint_gfx(st->last_x, st->last_y, paint, (int32_t)number(m, 0));
+    } else if (c == 'X') {
+        run_substring(m);
     } else {
         m->bad = 1;
+    }
+}
+
+static void run(macro *m) {
+    for (;;) {
+        skip_blanks(m);
+        if (m->p >= m->end || m->bad) break;
+        int blind = 0, back = 0;
+        char c = (char)toupper((unsigned char)*m->p++);
+        for (; (c == 'B' || c == 'N') && m->p < m->end; c = (char)toupper((unsigned char)*m->p++)) {
+            if (c == 'B') blind = 1;
+            else back = 1;
+            skip_blanks(m);
+        }
+        command(m, c, blind, back);
     }
 }
 
 void rt_draw_gfx(const char *commands) {
     rt_image *img = rt_gfx_need_dest();
     if (!img) return;
-    macro m = {rt_str_text(commands), rt_str_text(commands) + rt_str_length(commands), img, 0};
-    for (;;) {
-        skip_blanks(&m);
-        if (m.p >= m.end || m.bad) break;
-        int blind = 0, back = 0;
-        char c = (char)toupper((unsigned char)*m.p++);
-        for (; (c == 'B' || c == 'N') && m.p < m.end; c = (char)toupper((unsigned char)*m.p++)) {
-            if (c == 'B') blind = 1;
-            else back = 1;
-            skip_blanks(&m);
-        }
-        command(&m, c, blind, back);
-    }
+    macro m = {rt_str_text(commands), rt_str_text(commands) + rt_str_length(commands), img, 0, 0};
+    run(&m);
     if (m.bad) rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
 }

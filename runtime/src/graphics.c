@@ -128,6 +128,14 @@ static void image_screen(rt_image *img) {
     size_text(img->width, img->height, img->font);
 }
 
+void rt_gfx_set_cell_height(int32_t cell_height) {
+    for (int32_t i = 0; i < g_gfx.page_count; ++i) g_gfx.pages[i]->font = cell_height;
+    rt_image *screen = screen_page(g_gfx.active);
+    if (!screen) return;
+    screen->font = cell_height;
+    size_text(screen->width, screen->height, cell_height);
+}
+
 static int page_ok(int32_t page) { return page == -1 || (page >= 0 && page < g_gfx.page_count); }
 
 /* SCREEN mode, colour switch, active page, visual page; -1 keeps a page. The same mode again

@@ -36,6 +36,8 @@ typedef struct rt_image {
     rt_gfx_state own_state;
     int32_t font;                  /* cell height of its text: 8, 14 or 16 */
     int32_t handle;                /* 0 for the pages of the screen */
+    int has_clear_color;           /* _CLEARCOLOR: pixels of this value are not copied */
+    uint32_t clear_color;
 } rt_image;
 
 /* A SCREEN mode's geometry (graphics.c). */
@@ -73,6 +75,12 @@ void rt_image_default_palette(rt_image *img, int32_t mode);
 extern const uint32_t rt_ega16[16];
 void rt_image_reset_state(rt_image *img);
 
+/* The image a routine's optional handle names: the destination when omitted (-999999);
+ * Illegal function call (and NULL) for a handle naming no image (image_alpha.c). */
+rt_image *rt_image_arg(int64_t handle, int given);
+/* Whether a pixel value of img is its clear colour (image_alpha.c). */
+int rt_image_is_clear(const rt_image *img, uint32_t value);
+
 /* Pixels (gfx_pixels.c): coordinates already in pixels; points outside the clip are left. */
 void rt_gfx_plot(rt_image *img, int32_t x, int32_t y, uint32_t color);
 uint32_t rt_gfx_read(const rt_image *img, int32_t x, int32_t y);
@@ -86,6 +94,16 @@ uint32_t rt_gfx_color_arg(const rt_image *img, int32_t color);
 void rt_gfx_to_pixel(const rt_image *img, double x, double y, int32_t *px, int32_t *py);
 double rt_gfx_scale_x(const rt_image *img, double length);
 void rt_gfx_set_last(rt_image *img, double x, double y);
+/* The graphics cursor to the middle of the viewport, as VIEW, WINDOW and CLS leave it. */
+void rt_gfx_centre_cursor(rt_image *img);
+
+/* CLS and WIDTH in graphics modes (gfx_cls.c, gfx_width.c), reached through the text
+ * screen's hooks. */
+void rt_gfx_cls_mode(int32_t mode, int64_t color);
+void rt_gfx_set_width(int32_t columns, int32_t lines);
+/* The cell height of the screen's text: every page's font and the text screen's rows
+ * (graphics.c); the text is cleared. */
+void rt_gfx_set_cell_height(int32_t cell_height);
 
 /* Text in graphics modes (gfx_text.c). */
 void rt_gfx_text_attach(void);

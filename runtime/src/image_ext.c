@@ -44,6 +44,8 @@ static int32_t copy_of(const rt_image *from) {
     memcpy(img->pixels, from->pixels, (size_t)from->width * from->height * sizeof *img->pixels);
     memcpy(img->own_palette, from->palette, sizeof img->own_palette);
     img->font = from->font;
+    img->has_clear_color = from->has_clear_color;
+    img->clear_color = from->clear_color;
     return rt_image_register(img);
 }
 

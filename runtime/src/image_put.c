@@ -2,7 +2,8 @@
  * rectangle of one image onto another, scaled to the destination rectangle by nearest pixels
  * and mirrored when its corners are given the other way round. Without a destination rectangle
  * the whole destination is covered; with only its first corner the copy keeps its size. A
- * 32-bit pixel with alpha below 255 is blended onto a 32-bit destination. */
+ * 32-bit pixel with alpha below 255 is blended onto a 32-bit destination; the source's clear
+ * colour is left out. */
 #include "graphics.h"
 
 enum { OMITTED = -999999 };
@@ -43,7 +44,9 @@ static void copy_scaled(const rt_image *src, rect s, rt_image *dst, rect d) {
             int64_t sx = s.x1 + (cols > 1 ? (sw * i + (sw >= 0 ? cols / 2 : -(cols / 2))) / (cols - 1) : 0);
             int64_t x = d.x1 + i * xstep;
             if (sx < 0 || sx >= src->width) continue;
-            uint32_t value = source_value(src, dst, src->pixels[sy * src->width + sx]);
+            uint32_t raw = src->pixels[sy * src->width + sx];
+            if (rt_image_is_clear(src, raw)) continue;
+            uint32_t value = source_value(src, dst, raw);
             if (dst->colors == 0 && src->colors == 0) {
                 if (x >= 0 && x < dst->width) value = blend(dst->pixels[y * dst->width + x], value);
             }

@@ -263,6 +263,8 @@ void rt_screen_newline(void);
 void rt_screen_move(int32_t row, int32_t col);
 /* Clears the viewport in the given attribute and homes the cursor to its top. */
 void rt_screen_clear_view(uint8_t attr);
+/* Every row cleared, VIEW PRINT kept; the cursor goes to the viewport's first row. */
+void rt_screen_clear_all(uint8_t attr);
 /* The console's column follows the screen's cursor in window mode, where they are one. */
 void rt_screen_sync_console(void);
 uint8_t rt_screen_attr_byte(int32_t foreground, int32_t background);
@@ -277,6 +279,9 @@ typedef struct rt_screen_hooks {
     void (*clear)(int32_t first_row, int32_t last_row);
     void (*size)(int32_t *width, int32_t *height);
     void (*render)(uint32_t *pixels);
+    /* CLS and WIDTH in a graphics mode: mode -1 for CLS without one, colour -1 for none. */
+    void (*cls)(int32_t mode, int64_t color);
+    void (*width)(int32_t columns, int32_t lines);
 } rt_screen_hooks;
 void rt_screen_set_hooks(const rt_screen_hooks *hooks);
 const rt_screen_hooks *rt_screen_hooks_get(void);

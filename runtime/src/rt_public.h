@@ -563,5 +563,15 @@ const char *rt_dir(const char *pattern);
 const char *rt_files_fn(const char *pattern, int32_t given);
 const char *rt_readfile(const char *path);
 void rt_writefile(const char *path, const char *text);
+/* Image transparency, the desktop image, CLS modes and the DRAW variables of VARPTR$
+ * (image_alpha.c, image_screen.c, gfx_cls.c, varptr_text.c). */
+void rt_setalpha_ex(int32_t alpha, int32_t color_given, int64_t color, int64_t image, int32_t image_given);
+void rt_clearcolor(int64_t color, int64_t image, int32_t image_given);
+void rt_clearcolor_none(int64_t image, int32_t image_given);
+int32_t rt_screenimage(void);
+/* CLS 0, 1 or 2 (-1: CLS without a mode); colour -1 for none. */
+void rt_cls_mode(int32_t mode, int64_t color);
+/* VARPTR$(variable): the variable's type byte and address, for DRAW's X and "=". */
+char *rt_varptr_text(int64_t address, int32_t type);
 
 #endif

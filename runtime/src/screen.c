@@ -115,6 +115,12 @@ void rt_screen_clear_view(uint8_t attr) {
     rt_screen_move(s->view_top, 0);
 }
 
+void rt_screen_clear_all(uint8_t attr) {
+    rt_screen *s = rt_screen_state();
+    fill(0, s->rows - 1, attr);
+    rt_screen_move(s->view_top, 0);
+}
+
 void rt_screen_sync_console(void) {
     if (rt_output_mode() != RT_OUTPUT_WINDOW) return;
     rt_screen *s = rt_screen_state();

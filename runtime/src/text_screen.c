@@ -81,25 +81,57 @@ void rt_color_bg_only(int32_t background) {
     else set_colors(-1, background);
 }
 
-void rt_cls(void) {
-    rt_screen_clear_view(rt_screen_state()->attr);
-    changed();
+/* A graphics mode clears its page as well; it decides what the viewports leave. */
+static const rt_screen_hooks *graphics_hooks(void) {
+    const rt_screen_hooks *hooks = rt_screen_hooks_get();
+    return hooks && hooks->cls ? hooks : NULL;
 }
 
-/* CLS , colour: the viewport cleared in that background colour. */
-void rt_cls_color(int64_t color) {
-    rt_screen *s = rt_screen_state();
-    if (color < 0 || color > MAX_BACKGROUND) {
+static int background_ok(int64_t color) { return color >= -1 && color <= MAX_BACKGROUND; }
+
+static uint8_t attr_with_background(int64_t color) {
+    uint8_t attr = rt_screen_state()->attr;
+    return color < 0 ? attr : (uint8_t)((attr & 0x8F) | ((color & 7) << 4));
+}
+
+/* CLS: the text screen has no graphics viewport, so CLS 0 and CLS 1 clear every row and CLS 2
+ * and CLS without a mode only the VIEW PRINT rows. */
+void rt_cls_mode(int32_t mode, int64_t color) {
+    if (mode < -1 || mode > 2) {
         illegal();
         return;
     }
-    rt_screen_clear_view((uint8_t)((s->attr & 0x8F) | ((color & 7) << 4)));
+    const rt_screen_hooks *hooks = graphics_hooks();
+    if (hooks) {
+        hooks->cls(mode, color);
+    } else if (!background_ok(color)) {
+        illegal();
+        return;
+    } else if (mode == 0 || mode == 1) {
+        rt_screen_clear_all(attr_with_background(color));
+    } else {
+        rt_screen_clear_view(attr_with_background(color));
+    }
     changed();
+}
+
+void rt_cls(void) { rt_cls_mode(-1, -1); }
+
+/* CLS , colour: the viewport cleared in that background colour. */
+void rt_cls_color(int64_t color) {
+    if (color < 0) illegal();
+    else rt_cls_mode(-1, color);
 }
 
 /* WIDTH 40 or 80 columns and 25, 43 or 50 lines, as the text screen of a VGA offers them; a
  * change clears the screen and ends VIEW PRINT. */
 void rt_width_console(int32_t columns, int32_t lines) {
+    const rt_screen_hooks *hooks = rt_screen_hooks_get();
+    if (hooks && hooks->width) {
+        hooks->width(columns, lines);
+        changed();
+        return;
+    }
     rt_screen *s = rt_screen_state();
     int32_t cols = columns ? columns : s->cols;
     int32_t rows = lines ? lines : s->rows;

@@ -63,12 +63,42 @@ TEST(GraphicsStatements, OmittedOperandsPassFixedValues) {
         {"DEF SEG\n", {"call @rt_def_seg_reset"}},
         {"_LIMIT\n", {"call @rt_limit, 60"}},
         {"_SCREENMOVE _MIDDLE\n", {"call @rt_screenmove, -1, -1"}},
+        {"_SETALPHA 128\n", {"call @rt_setalpha_ex, 128, 0, 0, 0, 0"}},
+        {"_SETALPHA 7, , -2\n", {"call @rt_setalpha_ex, 7, 1, -999999, %sext, 1"}},
+        {"_CLEARCOLOR _NONE\n", {"call @rt_clearcolor_none, 0, 0"}},
+        {"_CLEARCOLOR _none, -3\n", {"call @rt_clearcolor_none, %sext, 1"}},
+        {"_CLEARCOLOR 4\n", {"call @rt_clearcolor, %sext, 0, 0"}},
+        {"CLS 1\n", {"call @rt_cls_mode, 1, -1"}},
+        {"CLS 2, 4\n", {"call @rt_cls_mode, 2, %sext"}},
     };
     for (const Case& c : cases) {
         Lowered l(c.source);
         EXPECT_EQ(l.lowerer->error_count, 0) << c.source << l.errors;
         EXPECT_EQ(calls(l), c.calls) << c.source;
     }
+}
+
+TEST(DrawVariables, VarptrTextGivesTheRuntimeEachVariablesTypeByte) {
+    struct Case {
+        const char* source;
+        const char* call;
+    } cases[] = {
+        {"t$ = VARPTR$(n%)\n", "call @rt_varptr_text, %varptr_addr, 2"},
+        {"t$ = VARPTR$(s$)\n", "call @rt_varptr_text, %varptr_addr, 3"},
+        {"t$ = VARPTR$(x!)\n", "call @rt_varptr_text, %varptr_addr, 4"},
+        {"t$ = VARPTR$(d#)\n", "call @rt_varptr_text, %varptr_addr, 8"},
+        {"t$ = VARPTR$(l&)\n", "call @rt_varptr_text, %varptr_addr, 20"},
+        {"t$ = VARPTR$(c@)\n", "call @rt_varptr_text, %varptr_addr, 0"},
+    };
+    for (const Case& c : cases) {
+        Lowered l(c.source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << c.source << l.errors;
+        const Lines got = calls(l);
+        EXPECT_NE(std::find(got.begin(), got.end(), c.call), got.end()) << c.source;
+    }
+    Lowered element("DIM a(3)\nt$ = VARPTR$(a(1))\n");
+    EXPECT_EQ(element.lowerer->error_count, 1);
+    EXPECT_NE(element.errors.find("line 2: VARPTR$ needs a simple variable"), std::string::npos) << element.errors;
 }
 
 TEST(GraphicsBlocks, GetAndPutPassTheArrayAndItsRoomToTheEnd) {

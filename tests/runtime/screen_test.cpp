@@ -58,6 +58,26 @@ TEST_F(Screen, ALineEndAtTheBottomScrollsTheViewportOnly) {
     EXPECT_EQ(rt_screen_state()->row, 1);
 }
 
+TEST_F(Screen, ClsModesChooseTheRowsTheyClear) {
+    // The text screen has no graphics viewport: CLS 1 clears what CLS 0 clears.
+    struct Case {
+        int mode;
+        bool keeps_row_outside_view;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {-1, true}};
+    for (const Case& c : cases) {
+        rt_test_reset();
+        rt_test_set_window_mode(1);
+        print("top");
+        rt_view_print(2, 4);
+        print("in view");
+        rt_cls_mode(c.mode, 2);
+        EXPECT_EQ(row(0).substr(0, 3), c.keeps_row_outside_view ? "top" : "   ") << c.mode;
+        EXPECT_EQ(row(1).substr(0, 7), "       ") << c.mode;
+        EXPECT_EQ(attr_at(1, 0) >> 4, 2) << c.mode;
+        EXPECT_EQ(rt_screen_state()->row, 1) << c.mode;
+    }
+}
+
 TEST_F(Screen, EightyCharactersEndTheLineOnce) {
     print(std::string(80, 'x'));
     rt_println();
@@ -79,7 +99,8 @@ TEST_F(Screen, OperandsOutOfRangeAreIllegalFunctionCalls) {
     void (*calls[])() = {
         [] { rt_locate(26, 1); }, [] { rt_locate(1, 81); }, [] { rt_color(32, 0); },
         [] { rt_color_bg_only(16); }, [] { rt_width_console(60, 0); }, [] { rt_view_print(5, 3); },
-        [] { rt_locate_cursor3(2, -1, -1); }, [] { rt_cls_color(-1); }, [] { rt_color_fg_only(-1); }};
+        [] { rt_locate_cursor3(2, -1, -1); }, [] { rt_cls_color(-1); }, [] { rt_color_fg_only(-1); },
+        [] { rt_cls_mode(3, -1); }, [] { rt_cls_mode(2, 16); }};
     for (auto call : calls) EXPECT_EQ(errors_raised(call), 5);
 }
 
