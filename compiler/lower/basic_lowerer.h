@@ -999,4 +999,9 @@ public:
     bool lower_qb64_strings(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_clipboard_let(ts::ast::LetStmt* stmt, ts::ast::IdentifierExpr* target);
     bool lower_qb64_paths(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    // Font extensions (extension_fonts.cpp).
+    std::pair<ts::ir::Value*, ts::ir::Value*> font_optional_handle(
+        const std::vector<std::unique_ptr<ts::ast::Expr>>* args, size_t i);
+    bool lower_font_function(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_font_statement(ts::ast::CallStmt* stmt);
 };

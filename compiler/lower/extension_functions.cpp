@@ -63,6 +63,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
         out = LoweredExpr{pi, IrType::get_double(), false, false};
         return true;
     }
+    if (lower_font_function(up, args, out)) return true;
     if (lower_qb64_numbers(up, args, out) || lower_qb64_strings(up, args, out)) return true;
     if (up == "_CONSOLE" && n == 0) {
         out = LoweredExpr{make_int32(kConsoleHandle), IrType::get_int32(), false, false};
