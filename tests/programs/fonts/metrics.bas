@@ -3,6 +3,8 @@ CONST SANSFILE = "Z:\usr\share\fonts\truetype\dejavu\DejaVuSans.ttf"
 CONST MONOFILE = "Z:\usr\share\fonts\truetype\dejavu\DejaVuSansMono.ttf"
 ON ERROR GOTO trap
 PRINT "text screen:"; _FONT; _FONTWIDTH; _FONTHEIGHT; _PRINTWIDTH("abc"); _PRINTMODE
+PRINT "cells of SCREEN 0:";: _FONT 8: PRINT
+_FONT 16
 SCREEN 12
 PRINT "screen 12:"; _FONT; _FONTWIDTH; _FONTHEIGHT; _PRINTMODE
 FOR i = 1 TO 6
