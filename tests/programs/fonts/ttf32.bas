@@ -1,5 +1,5 @@
 ' TrueType text on a 32-bit screen: PRINT and _PRINTSTRING in each print mode, edges blended
-' into what is below; a monospaced font keeps LOCATE's columns
+' into what is below; a monospaced font keeps LOCATE's columns; a font in every style
 SCREEN _NEWIMAGE(240, 120, 32)
 sans& = _LOADFONT("Z:\usr\share\fonts\truetype\dejavu\DejaVuSans.ttf", 18)
 mono& = _LOADFONT("Z:\usr\share\fonts\truetype\dejavu\DejaVuSansMono.ttf", 14)
@@ -21,3 +21,7 @@ _PRINTMODE _KEEPBACKGROUND
 _PRINTSTRING (120, 60), "half"
 _FONT sans&
 _PRINTSTRING (120, 80), "sans " + STR$(CSRLIN)
+styled& = _LOADFONT("Z:\usr\share\fonts\truetype\dejavu\DejaVuSans.ttf", 16, "bold, italic underline dontblend")
+_FONT styled&
+COLOR _RGB32(255, 255, 255)
+_PRINTSTRING (4, 100), "Styled Wg"
