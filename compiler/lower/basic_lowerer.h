@@ -1008,4 +1008,9 @@ public:
                                    const char* label);
     bool lower_qb64_files(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_console_statement(const std::string& up, ts::ast::CallStmt* stmt);
+    // Font extensions (extension_fonts.cpp).
+    std::pair<ts::ir::Value*, ts::ir::Value*> font_optional_handle(
+        const std::vector<std::unique_ptr<ts::ast::Expr>>* args, size_t i);
+    bool lower_font_function(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_font_statement(ts::ast::CallStmt* stmt);
 };

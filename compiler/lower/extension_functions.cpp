@@ -68,6 +68,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
         out = LoweredExpr{pi, IrType::get_double(), false, false};
         return true;
     }
+    if (lower_font_function(up, args, out)) return true;
     if (lower_qb64_numbers(up, args, out) || lower_qb64_strings(up, args, out)) return true;
     if (lower_short_circuit(up, args, out) || lower_qb64_files(up, args, out)) return true;
     if (ts::lower::lower_window_function(*this, up, args, out)) return true;

@@ -51,6 +51,7 @@ bool BasicLowerer::lower_extension_statement(ts::ast::CallStmt* stmt) {
         return true;
     }
     if (ts::lower::lower_image_alpha_call(*this, stmt)) return true;
+    if (lower_font_statement(stmt)) return true;
     if (up == "_TITLE") {
         LoweredExpr title = arg_at(stmt, 0) ? lower_expression(arg_at(stmt, 0)) : LoweredExpr{};
         if (!title.value) title = LoweredExpr{make_string_arg(""), IrType::get_string(), true, false};

@@ -1,10 +1,10 @@
 /* Text in graphics modes: every character the text screen receives is drawn into the page in
- * the drawing colours, in the mode's font: 8 x 16 cells, or 8 x 14 and 8 x 8 cells made from the
- * same glyphs (the 14 rows that hold ink, or each pair of rows merged). Scrolling moves the
- * page's pixels with the text. */
+ * the drawing colours, in the page's font: by default the mode's 8 x 16 cells, or 8 x 14 and
+ * 8 x 8 cells made from the same glyphs (the 14 rows that hold ink, or each pair of rows merged).
+ * Scrolling moves the page's pixels with the text. */
 #include <string.h>
 
-#include "graphics.h"
+#include "gfx_fonts.h"
 
 static unsigned char g_font8x14[256 * 14], g_font8x8[256 * 8];
 static int g_fonts_made;
@@ -25,46 +25,62 @@ const unsigned char *rt_gfx_glyph(uint8_t code, int32_t cell_height) {
     return g_font8x16 + code * 16;
 }
 
-void rt_gfx_draw_glyph(rt_image *img, int32_t x, int32_t y, uint8_t code, uint32_t fg, uint32_t bg,
-                       int32_t cell_height) {
-    const unsigned char *glyph = rt_gfx_glyph(code, cell_height);
-    for (int32_t row = 0; row < cell_height; ++row) {
-        int32_t py = y + row;
-        if (py < 0 || py >= img->height) continue;
-        for (int32_t col = 0; col < RT_CELL_WIDTH; ++col) {
-            int32_t px = x + col;
-            if (px < 0 || px >= img->width) continue;
-            img->pixels[(size_t)py * img->width + px] = (glyph[row] & (0x80u >> col)) ? fg : bg;
-        }
-    }
-}
-
 static rt_image *text_page(void) { return rt_gfx_dest(); }
+
+static int32_t line_height(const rt_image *img) { return rt_font_line_height(rt_font_handle_of(img)); }
+
+/* Where a row's text reaches after its first columns. A proportional font places each character
+ * after the ones before it; the place after the last character drawn is kept, so that text
+ * written along a row costs one step a character. */
+static struct {
+    const rt_image *img;
+    int32_t font, row, col, x;
+} g_pen = {NULL, 0, -1, 0, 0};
+
+static int32_t column_x(const rt_image *img, int32_t row, int32_t col) {
+    int32_t fixed = rt_font_fixed_width(rt_font_handle_of(img));
+    if (fixed) return col * fixed;
+    if (g_pen.img == img && g_pen.font == rt_font_handle_of(img) && g_pen.row == row && g_pen.col == col)
+        return g_pen.x;
+    const rt_screen *s = rt_screen_state();
+    int32_t x = 0;
+    for (int32_t c = 0; c < col; ++c) x += rt_font_advance(img, s->chars[(size_t)row * s->cols + c]);
+    return x;
+}
 
 static void draw_cell(int32_t row, int32_t col) {
     rt_image *img = text_page();
     if (!img) return;
     const rt_screen *s = rt_screen_state();
     uint8_t code = s->chars[(size_t)row * s->cols + col];
-    rt_gfx_draw_glyph(img, col * RT_CELL_WIDTH, row * img->font, code, img->state->fg, img->state->bg, img->font);
+    int32_t x = column_x(img, row, col);
+    g_pen.x = x + rt_font_draw_char(img, x, row * line_height(img), code);
+    g_pen.img = img;
+    g_pen.font = rt_font_handle_of(img);
+    g_pen.row = row;
+    g_pen.col = col + 1;
     rt_gfx_changed();
 }
 
 static void scroll_rows(int32_t top, int32_t bottom) {
     rt_image *img = text_page();
+    g_pen.row = -1;
     if (!img) return;
-    int32_t y0 = top * img->font, y1 = (bottom + 1) * img->font;
+    int32_t height = line_height(img);
+    int32_t y0 = top * height, y1 = (bottom + 1) * height;
     if (y1 > img->height) y1 = img->height;
-    if (y1 - y0 <= img->font) return;
+    if (y1 - y0 <= height) return;
     size_t stride = (size_t)img->width;
-    memmove(img->pixels + y0 * stride, img->pixels + (y0 + img->font) * stride,
-            (size_t)(y1 - y0 - img->font) * stride * sizeof *img->pixels);
+    memmove(img->pixels + y0 * stride, img->pixels + (y0 + height) * stride,
+            (size_t)(y1 - y0 - height) * stride * sizeof *img->pixels);
 }
 
 static void clear_rows(int32_t first, int32_t last) {
     rt_image *img = text_page();
+    g_pen.row = -1;
     if (!img) return;
-    int32_t y0 = first * img->font, y1 = (last + 1) * img->font - 1;
+    int32_t height = line_height(img);
+    int32_t y0 = first * height, y1 = (last + 1) * height - 1;
     for (int32_t y = y0; y <= y1 && y < img->height; ++y)
         for (int32_t x = 0; x < img->width; ++x) img->pixels[(size_t)y * img->width + x] = img->state->bg;
     rt_gfx_changed();
@@ -90,8 +106,7 @@ void rt_printstring(double x, double y, const char *text, int64_t image) {
     const unsigned char *bytes = (const unsigned char *)rt_str_text(text);
     int32_t length = rt_str_length(text);
     int32_t px = (int32_t)x, py = (int32_t)y;
-    for (int32_t i = 0; i < length; ++i)
-        rt_gfx_draw_glyph(img, px + i * RT_CELL_WIDTH, py, bytes[i], img->state->fg, img->state->bg, img->font);
+    for (int32_t i = 0; i < length; ++i) px += rt_font_draw_char(img, px, py, bytes[i]);
     rt_gfx_changed();
     rt_gfx_present_if_auto();
 }

@@ -7,7 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "graphics.h"
+#include "gfx_fonts.h"
 
 static const rt_mode_info kModes[] = {
     {1, 320, 200, 4, 1, 8, 40},   {2, 640, 200, 2, 1, 8, 80},   {7, 320, 200, 16, 8, 8, 40},
@@ -78,9 +78,13 @@ static int make_pages(const rt_mode_info *m) {
     return 1;
 }
 
-static void size_text(int32_t width, int32_t height, int32_t cell_height) {
+static void size_text(const rt_image *img) {
     rt_screen *s = rt_screen_state();
-    int32_t cols = width / RT_CELL_WIDTH, rows = height / cell_height;
+    int32_t cell_width, cell_height;
+    rt_font_text_cell(img, &cell_width, &cell_height);
+    int32_t cols = img->width / cell_width, rows = img->height / cell_height;
+    if (cols < 1) cols = 1;
+    if (rows < 1) rows = 1;
     if (cols > RT_SCREEN_MAX_COLS) cols = RT_SCREEN_MAX_COLS;
     if (rows > RT_SCREEN_MAX_ROWS) rows = RT_SCREEN_MAX_ROWS;
     s->attr = 0x07;
@@ -115,7 +119,7 @@ static void graphics_mode(const rt_mode_info *m) {
     }
     rt_image_reset_state(g_gfx.pages[0]);
     rt_gfx_text_attach();
-    size_text(m->width, m->height, m->cell_height);
+    size_text(g_gfx.pages[0]);
 }
 
 /* SCREEN handle: the image itself is the screen from now on, drawn and shown. */
@@ -125,7 +129,7 @@ static void image_screen(rt_image *img) {
     g_gfx.screen_image = img;
     g_gfx.dest = g_gfx.source = NULL;
     rt_gfx_text_attach();
-    size_text(img->width, img->height, img->font);
+    size_text(img);
 }
 
 void rt_gfx_set_cell_height(int32_t cell_height) {

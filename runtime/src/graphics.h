@@ -24,6 +24,8 @@ typedef struct rt_gfx_state {
     int window_screen;             /* WINDOW SCREEN: y grows downward */
     double draw_scale, draw_angle; /* DRAW's S and TA */
     int32_t draw_color;
+    int32_t font;                  /* the font handle _FONT chose; 0 the mode's (gfx_fonts.h) */
+    int32_t print_mode;            /* _PRINTMODE's; 0 fills the background */
 } rt_gfx_state;
 
 typedef struct rt_image {
@@ -74,6 +76,8 @@ void rt_image_default_palette(rt_image *img, int32_t mode);
 /* The 16 colours of the EGA and VGA as 0x00RRGGBB. */
 extern const uint32_t rt_ega16[16];
 void rt_image_reset_state(rt_image *img);
+/* Whether the screen or an image draws with that font handle. */
+int rt_image_font_in_use(int32_t font);
 
 /* The image a routine's optional handle names: the destination when omitted (-999999);
  * Illegal function call (and NULL) for a handle naming no image (image_alpha.c). */
@@ -107,7 +111,6 @@ void rt_gfx_set_cell_height(int32_t cell_height);
 
 /* Text in graphics modes (gfx_text.c). */
 void rt_gfx_text_attach(void);
-void rt_gfx_draw_glyph(rt_image *img, int32_t x, int32_t y, uint8_t code, uint32_t fg, uint32_t bg, int32_t cell_height);
 const unsigned char *rt_gfx_glyph(uint8_t code, int32_t cell_height);
 
 /* The drawn screen as the window and the dump see it (graphics.c). */

@@ -115,6 +115,14 @@ rt_image *rt_image_of(int32_t handle) {
     return slot >= 1 && slot < MAX_IMAGES ? g_images[slot] : NULL;
 }
 
+int rt_image_font_in_use(int32_t font) {
+    const rt_image *page = rt_gfx_screen_page();
+    if (page && page->state->font == font) return 1;
+    for (int32_t slot = 1; slot < MAX_IMAGES; ++slot)
+        if (g_images[slot] && g_images[slot]->state->font == font) return 1;
+    return 0;
+}
+
 /* A handle for a new image; 0 (after error 7) when no slot is free. */
 int32_t rt_image_register(rt_image *img) {
     for (int32_t slot = 1; slot < MAX_IMAGES; ++slot)

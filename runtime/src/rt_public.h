@@ -464,6 +464,18 @@ void rt_fullscreen(int32_t mode, int32_t smooth);
 int32_t rt_get_fullscreen_mode(void);
 void rt_keyclear(void);
 void rt_printstring(double x, double y, const char *text, int64_t image); /* image -999999: _DEST */
+/* Fonts (gfx_font*.c): handles 8, 9, 14, 15, 16, 17 are the built-in cell fonts; `given` says
+ * whether the optional handle was written. */
+int64_t rt_loadfont(const char *file, int32_t size, const char *style); /* -1 when unreadable */
+void rt_set_font(int64_t handle);
+void rt_set_font_image(int64_t handle, int64_t image);
+int64_t rt_get_font(void);
+void rt_freefont(int64_t handle);
+int32_t rt_fontwidth(int64_t handle, int32_t given);  /* 0 for a proportional font */
+int32_t rt_fontheight(int64_t handle, int32_t given);
+int32_t rt_printwidth(const char *text, int64_t image, int32_t given);
+void rt_printmode(int64_t mode, int64_t image, int32_t given); /* 1 keep, 2 only, 3 fill background */
+int32_t rt_printmode_get(int64_t image, int32_t given);
 int32_t rt_mouseinput(void);
 int32_t rt_mousex(void);
 int32_t rt_mousey(void);
