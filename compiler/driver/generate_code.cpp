@@ -240,6 +240,9 @@ void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowe
         proc.c_callable = true;
         for (const auto& p : proc.params)
             if (p.native.empty()) proc.c_callable = false;
+        if (!proc.c_callable)
+            std::cerr << "Note: " << proc.name << " takes an array or a TYPE: only BASIC programs can call it, "
+                      << "through the .bi file" << std::endl;
         c.dll_procs.push_back(std::move(proc));
     }
     if (c.dll_procs.empty()) std::cerr << "Warning: the DLL has no SUBs or FUNCTIONs to export" << std::endl;

@@ -427,6 +427,9 @@ public:
     ts::ir::Value* element_total(const std::vector<ts::ir::Value*>& counts);
     void lower_redim(ts::ast::RedimStmt* stmt);
     void redim_array(ts::ast::RedimStmt* stmt, size_t index);
+    // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
+    void seed_param_bounds(const std::string& key);
+    void describe_new_shape(ts::ir::Value* desc, const std::string& key, const std::vector<ts::ir::Value*>& new_counts);
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
                                const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
                                int32_t width, bool strings);

@@ -168,6 +168,7 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
     const std::string record = resolve_param_udt(p.type.get());
     if (record.empty()) {
         bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()));
+        seed_param_bounds(array_key(p.name));
         return;
     }
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
@@ -182,8 +183,23 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
         ArrayVar whole = first->second;
         whole.storage = nullptr;
         arrays[array_key(p.name)] = whole;
+        seed_param_bounds(array_key(p.name));
     }
     udt_of_name[array_key(p.name)] = record;
+}
+
+// A REDIM of the parameter moves its bounds into the procedure's bound slots; they start as the
+// caller's, so that a path that skips the REDIM (one inside an IF) still finds them there.
+void BasicLowerer::seed_param_bounds(const std::string& key) {
+    auto found = arrays.find(key);
+    if (found == arrays.end() || found->second.desc_lbounds.empty()) return;
+    const ArrayVar a = found->second;
+    mark_local_array(key);
+    for (size_t d = 0; d < a.desc_lbounds.size(); ++d) {
+        builder.create_store(a.desc_lbounds[d], get_lbound_global(key, d));
+        ts::ir::Value* end = builder.create_add(a.desc_lbounds[d], a.desc_counts[d], "seed_s");
+        builder.create_store(builder.create_sub(end, make_int32(1), "seed_ub"), get_ubound_global(key, d));
+    }
 }
 
 // A record parameter is one BYREF parameter per field ("R.X"); the record itself has no storage.

@@ -90,14 +90,7 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
         a.storage = slot;
         redim_block(slot, stmt->preserve && exists, old_counts, new_counts, total, width, type->kind == IrTypeKind::String);
     }
-    if (old.desc) {
-        ts::ir::Function* set_dim = array_routine("rt_arrdesc_dim", IrTypeKind::Void);
-        for (size_t d = 0; d < a.dims.size() && d < 4; ++d) {
-            ts::ir::Value* lb = builder.create_load(get_lbound_global(key, d), "rdim_lb");
-            ts::ir::Value* n = builder.create_trunc(new_counts[d], IrType::get_int32(), "rdim_n");
-            builder.create_call(set_dim, {old.desc, make_int32(static_cast<int32_t>(d)), lb, n});
-        }
-    }
+    if (old.desc) describe_new_shape(old.desc, key, new_counts);
     arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
     sync_typed_alias(key);
@@ -106,16 +99,31 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
         const std::string fk = key + "." + f.name;
         auto fe = arrays.find(fk);
-        const bool reuse = fe != arrays.end() && fe->second.desc_lbounds.empty() && fe->second.storage &&
-                           fe->second.dynamic && fe->second.elem_bytes < 0;
+        // A field of an array-of-records parameter lives in the caller's slot, named by its own
+        // descriptor; the caller reads the new bounds from each.
+        ts::ir::Value* field_desc = fe != arrays.end() ? fe->second.desc : nullptr;
+        const bool reuse = fe != arrays.end() && fe->second.storage && fe->second.dynamic && fe->second.elem_bytes < 0 &&
+                           (field_desc || fe->second.desc_lbounds.empty());
         ArrayVar fa = a;
         fa.elem_type = f.type;
         fa.fixed_len = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
-        fa.desc = nullptr;
+        fa.desc = field_desc;
         fa.storage = reuse ? fe->second.storage : array_slot_for(fk, stmt->is_shared, fk + "_rdim_gbl");
         redim_block(fa.storage, stmt->preserve && reuse, old_counts, new_counts, total, fa.fixed_len,
                     f.type->kind == IrTypeKind::String);
+        if (field_desc && field_desc != old.desc) describe_new_shape(field_desc, key, new_counts);
         arrays[fk] = fa;
+    }
+}
+
+// The descriptor of an array parameter takes the bounds just stored under KEY.
+void BasicLowerer::describe_new_shape(ts::ir::Value* desc, const std::string& key,
+                                      const std::vector<ts::ir::Value*>& new_counts) {
+    ts::ir::Function* set_dim = array_routine("rt_arrdesc_dim", IrTypeKind::Void);
+    for (size_t d = 0; d < new_counts.size() && d < 4; ++d) {
+        ts::ir::Value* lb = builder.create_load(get_lbound_global(key, d), "rdim_lb");
+        ts::ir::Value* n = builder.create_trunc(new_counts[d], IrType::get_int32(), "rdim_n");
+        builder.create_call(set_dim, {desc, make_int32(static_cast<int32_t>(d)), lb, n});
     }
 }
 

@@ -45,3 +45,26 @@ END SUB
 SUB Say (s$)
     PRINT "mathlib says: "; s$
 END SUB
+
+' Arrays pass whole: BASIC programs call these through mathlib.bi. They take no plain C types,
+' so mathlib.h names them in a comment only and the DLL has no C export for them.
+FUNCTION Total# (v() AS DOUBLE)
+    FOR i = LBOUND(v) TO UBOUND(v)
+        t# = t# + v(i)
+    NEXT
+    Total# = t#
+END FUNCTION
+
+SUB Stretch (v() AS LONG, factor AS LONG)
+    FOR i = LBOUND(v) TO UBOUND(v)
+        v(i) = v(i) * factor
+    NEXT
+END SUB
+
+' The DLL gives the caller's array a new shape.
+SUB Squares (v() AS LONG, n AS LONG)
+    REDIM v(1 TO n) AS LONG
+    FOR i = 1 TO n
+        v(i) = i * i
+    NEXT
+END SUB

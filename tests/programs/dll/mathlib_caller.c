@@ -1,5 +1,6 @@
 /* Calls the BASIC DLL through its generated header, the way a C programmer would. */
 #include <stdio.h>
+#include <windows.h>
 
 #include "mathlib.h"
 
@@ -29,5 +30,10 @@ int main(void) {
     Say(line);
     Bump(NULL, NULL);
     printf("null arguments pass\n");
+    /* The procedures that take arrays are for BASIC programs only: no C export by their names. */
+    HMODULE lib = GetModuleHandleA("mathlib.dll");
+    const char *basic_only[] = {"Total", "Stretch", "Squares"};
+    for (int i = 0; i < 3; ++i)
+        printf("%s: %s\n", basic_only[i], GetProcAddress(lib, basic_only[i]) ? "C export" : "BASIC only");
     return 0;
 }

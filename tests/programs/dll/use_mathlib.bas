@@ -21,3 +21,13 @@ size& = 13: unit& = 8
 Align size&, unit&
 PRINT "Align"; size&
 Say "hi from BASIC"
+DIM d(1 TO 4) AS DOUBLE
+d(1) = 1.5: d(2) = 2: d(3) = -.25: d(4) = 4.25
+PRINT "Total"; Total#(d())
+DIM w(2) AS LONG
+w(0) = 1: w(1) = -2: w(2) = 30
+Stretch w(), 3
+PRINT "Stretch"; w(0); w(1); w(2)
+REDIM sq(0) AS LONG
+Squares sq(), 4
+PRINT "Squares"; LBOUND(sq); UBOUND(sq); sq(1); sq(4)
