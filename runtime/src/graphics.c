@@ -137,7 +137,9 @@ void rt_gfx_set_cell_height(int32_t cell_height) {
     rt_image *screen = screen_page(g_gfx.active);
     if (!screen) return;
     screen->font = cell_height;
-    size_text(screen->width, screen->height, cell_height);
+    /* WIDTH picks a cell font: a font chosen with _FONT gives way to it */
+    if (screen->state) screen->state->font = 0;
+    size_text(screen);
 }
 
 static int page_ok(int32_t page) { return page == -1 || (page >= 0 && page < g_gfx.page_count); }
