@@ -37,7 +37,12 @@ bool BasicLowerer::lower_font_function(const std::string& up, ArgList* args, Low
         ts::ir::Value* style = q64_str_arg(arg_of(args, 2));
         return call("rt_loadfont", IrType::get_int64(), {file, size, style}, "loadfont");
     }
-    if (up == "_FONT" && n <= 1) return call("rt_get_font", IrType::get_int64(), {}, "getfont");  // h unread
+    if (up == "_FONT" && n <= 1) {
+        // _FONT(image) asks about that image, so its handle is read (not the destination's font).
+        if (!arg_of(args, 0)) return call("rt_get_font", IrType::get_int64(), {}, "getfont");
+        ts::ir::Value* image = gfx_operand(arg_of(args, 0), IrTypeKind::Int64, 0);
+        return call("rt_get_font_image", IrType::get_int64(), {image}, "getfont");
+    }
     if (up == "_PRINTWIDTH" && (n == 1 || n == 2)) {
         ts::ir::Value* text = q64_str_arg(arg_of(args, 0));
         auto [image, given] = font_optional_handle(args, 1);

@@ -65,6 +65,11 @@ void rt_set_font_image(int64_t handle, int64_t image) { set_font(target_image(im
 
 int64_t rt_get_font(void) { return rt_font_handle_of(rt_gfx_dest()); }
 
+int64_t rt_get_font_image(int64_t image) {
+    rt_image *img = target_image(image, 1);
+    return img ? rt_font_handle_of(img) : 0;
+}
+
 /* A font that an image still draws with cannot go. */
 void rt_freefont(int64_t handle) {
     rt_font *font = rt_font_loaded((int32_t)handle);

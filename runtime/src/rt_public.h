@@ -470,6 +470,7 @@ int64_t rt_loadfont(const char *file, int32_t size, const char *style); /* -1 wh
 void rt_set_font(int64_t handle);
 void rt_set_font_image(int64_t handle, int64_t image);
 int64_t rt_get_font(void);
+int64_t rt_get_font_image(int64_t image);
 void rt_freefont(int64_t handle);
 int32_t rt_fontwidth(int64_t handle, int32_t given);  /* 0 for a proportional font */
 int32_t rt_fontheight(int64_t handle, int32_t given);

@@ -30,7 +30,7 @@ _FONT sans&, img&
 PRINT "proportional:"; _PRINTWIDTH("iiii", img&); _PRINTWIDTH("WWWW", img&); _PRINTWIDTH("", img&)
 _FONT mono&, img&
 PRINT "monospaced:"; _PRINTWIDTH("iiii", img&); _PRINTWIDTH("WWWW", img&)
-PRINT "screen keeps:"; _FONT
+PRINT "screen keeps:"; _FONT; "image has:"; _FONT(img&) = mono&
 _PRINTMODE _KEEPBACKGROUND
 PRINT "modes:"; _PRINTMODE; _PRINTMODE(img&);
 _PRINTMODE _ONLYBACKGROUND, img&
