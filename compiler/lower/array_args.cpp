@@ -3,6 +3,8 @@
 // resizes the caller's array through it, and afterwards the caller reads the bounds back into
 // its bound slots. A small array kept in element stack slots passes a temporary slot holding
 // the address of its element 0.
+#include <algorithm>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -31,7 +33,13 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
                       (arg ? arg->to_string() : std::string("nothing")) + " is not an array");
         return make_int64(0);
     }
-    if (found->desc) return found->desc;
+    if (found->desc) {
+        if (seeded_param_keys.count({builder.current_function, key})) {
+            const size_t rank = found->desc_lbounds.empty() ? std::min<size_t>(found->dims.size(), 4) : 4;
+            temps.push_back(ArrayArgTmp{found->desc, key, static_cast<int32_t>(rank), {}, true});
+        }
+        return found->desc;
+    }
     const ArrayVar a = *found;
     ts::ir::Value* slot = a.storage;
     int32_t temporary = 0;
@@ -98,7 +106,7 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
             ts::ir::Value* sum = builder.create_add(lower, count, "wb_s");
             builder.create_store(builder.create_sub(sum, make_int32(1), "wb_ub"), get_ubound_global(t.key, static_cast<size_t>(d)));
         }
-        builder.create_call(array_routine("rt_arrdesc_free", IrTypeKind::Void), {t.desc});
+        if (!t.borrowed) builder.create_call(array_routine("rt_arrdesc_free", IrTypeKind::Void), {t.desc});
     }
     temps.clear();
 }

@@ -26,7 +26,7 @@ ts::ir::Value* BasicLowerer::dim_lo_value(const ArrayVar& array, const std::stri
 
 ts::ir::Value* BasicLowerer::dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d) {
     if (!array.desc_lbounds.empty())
-        return builder.create_sext(array.desc_lbounds[d], IrType::get_int64(), "desc_lo");
+        return builder.create_sext(param_bound(array, key, d, false), IrType::get_int64(), "desc_lo");
     if (array.elem_bytes < 0 && array.rt_lbounds)
         return builder.create_sext(dim_lo_value(array, key, d), IrType::get_int64(), "rt_lb64");
     return make_int64(array.dims[d].lower);
@@ -34,13 +34,24 @@ ts::ir::Value* BasicLowerer::dim_lower_i64(const ArrayVar& array, const std::str
 
 ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
                                            ts::ir::Value* lower) {
-    if (!array.desc_counts.empty())
+    if (!array.desc_counts.empty() && !seeded_param_keys.count({builder.current_function, key}))
         return builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
-    if (!bounds_read_at_run_time(array, key, d)) return make_int64(array.dims[d].count);
+    if (array.desc_counts.empty() && !bounds_read_at_run_time(array, key, d)) return make_int64(array.dims[d].count);
     ts::ir::Value* ub = builder.create_load(get_ubound_global(key, d), "rt_ub");
     ts::ir::Value* ub64 = builder.create_sext(ub, IrType::get_int64(), "rt_ub64");
     ts::ir::Value* c0 = builder.create_sub(ub64, lower, "rt_c0");
     return builder.create_add(c0, make_int64(1), "rt_cnt");
+}
+
+// An array parameter's bounds live in the procedure's bound slots from its start, so that they
+// follow a REDIM done by a procedure it is handed on to; one bound another way reads the values
+// its descriptor held on entry.
+ts::ir::Value* BasicLowerer::param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper) {
+    if (seeded_param_keys.count({builder.current_function, key}))
+        return builder.create_load(upper ? get_ubound_global(key, d) : get_lbound_global(key, d), upper ? "prm_ub" : "prm_lb");
+    if (!upper) return array.desc_lbounds[d];
+    ts::ir::Value* s = builder.create_add(array.desc_lbounds[d], array.desc_counts[d], "ub_s");
+    return builder.create_sub(s, make_int32(1), "ubound_p");
 }
 
 ts::ir::Value* BasicLowerer::get_ubound_global(const std::string& key, size_t d) { return bound_slot(key, d, true); }
@@ -75,11 +86,8 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
     std::string key;
     ArrayVar* found = find_array(name, &key);
     const size_t d = static_cast<size_t>(dimension - 1);
-    if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size()) {
-        if (!upper) return result(found->desc_lbounds[d]);
-        ts::ir::Value* s = builder.create_add(found->desc_lbounds[d], found->desc_counts[d], "ub_s");
-        return result(builder.create_sub(s, make_int32(1), "ubound_p"));
-    }
+    if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size())
+        return result(param_bound(*found, key, d, upper));
     if (found && d < found->dims.size()) {
         ArrayVar a = *found;
         if (!upper) return result(dim_lo_value(a, key, d));

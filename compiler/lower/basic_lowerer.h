@@ -338,6 +338,7 @@ public:
         std::string key;
         int32_t ndims = 0;
         std::vector<int32_t> lower_bounds;
+        bool borrowed = false;  // a parameter's own descriptor handed on: read back, not freed
     };
     // A place that receives a value: its address, the value type and, for STRING * n, n.
     struct StoreTarget {
@@ -429,6 +430,8 @@ public:
     void redim_array(ts::ast::RedimStmt* stmt, size_t index);
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
     void seed_param_bounds(const std::string& key);
+    ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
+    std::set<std::pair<const ts::ir::Function*, std::string>> seeded_param_keys;
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, const std::vector<ts::ir::Value*>& new_counts);
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
                                const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,

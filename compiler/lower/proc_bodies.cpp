@@ -195,6 +195,7 @@ void BasicLowerer::seed_param_bounds(const std::string& key) {
     if (found == arrays.end() || found->second.desc_lbounds.empty()) return;
     const ArrayVar a = found->second;
     mark_local_array(key);
+    seeded_param_keys.insert({builder.current_function, key});
     for (size_t d = 0; d < a.desc_lbounds.size(); ++d) {
         builder.create_store(a.desc_lbounds[d], get_lbound_global(key, d));
         ts::ir::Value* end = builder.create_add(a.desc_lbounds[d], a.desc_counts[d], "seed_s");

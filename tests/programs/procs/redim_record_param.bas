@@ -24,7 +24,9 @@ Maybe Stock(), 1
 REDIM Plain(1 TO 2) AS LONG
 Resize Plain(), 0
 Resize Plain(), 1
-PRINT "after"; UBOUND(Stock); UBOUND(Plain)
+REDIM Plain(1 TO 2) AS LONG
+Relay Plain()
+PRINT "after"; UBOUND(Stock); UBOUND(Plain); Plain(5)
 
 SUB Grow (Items() AS Item, n AS INTEGER)
     REDIM PRESERVE Items(1 TO n) AS Item
@@ -47,6 +49,7 @@ SUB Shrink (Items() AS Item)
     REDIM PRESERVE Items(0 TO 0)
     Items(0).Tag = "one"
     Grow Items(), 2
+    PRINT "shrink sees"; UBOUND(Items); Items(2).Id
 END SUB
 
 SUB Show (what$, Items() AS Item)
@@ -65,4 +68,11 @@ END SUB
 SUB Resize (v() AS LONG, grow AS INTEGER)
     IF grow THEN REDIM v(0 TO 5) AS LONG
     PRINT "resize"; LBOUND(v); UBOUND(v)
+END SUB
+
+' A procedure that hands its array on sees what the other one made of it.
+SUB Relay (v() AS LONG)
+    Resize v(), 1
+    v(5) = 9
+    PRINT "relay"; LBOUND(v); UBOUND(v)
 END SUB
