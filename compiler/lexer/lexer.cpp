@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "lexer/huge_pages.h"
+
 namespace ts::lexer {
 
 namespace {
@@ -41,6 +43,7 @@ std::vector<Token> Lexer::tokenize_all() {
     // token and touch twice the memory, which costs more than the lexing itself.
     std::vector<Token> tokens;
     tokens.reserve(source.size() / 2 + 16);
+    advise_huge_pages(tokens.data(), tokens.capacity() * sizeof(Token));
     while (!at_end() || !lookahead.empty()) {
         Token token = lookahead.empty() ? lex_token() : next_token();
         if (token.kind == TokenKind::Eof) break;
