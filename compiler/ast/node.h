@@ -95,6 +95,9 @@ public:
     Expr& operator=(Expr&&) = default;
 
     ExprKind kind;
+    // Semantic analysis's record of this node (1-based; 0 for none), kept here so that finding
+    // it needs no table look-up. It fills padding, so nodes grow no larger.
+    mutable std::uint32_t record_slot = 0;
     // Left empty by the parser; semantic analysis keeps expression types in its own table.
     std::shared_ptr<Type> type;
     // The expression was the whole content of a pair of parentheses (passed by value to procedures).

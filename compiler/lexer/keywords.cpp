@@ -329,11 +329,52 @@ const KeywordMap& get_keywords() {
     return map;
 }
 
+namespace {
+
+// The lexer looks up every word it reads, so the look-up is an open-addressing table of the
+// keys with a power-of-two size: one multiply to place a word, no division, and nothing to
+// follow but the next slot.
+class KeywordTable {
+public:
+    KeywordTable() {
+        for (const auto& entry : kKeywords) {
+            Slot& slot = slots_[find(entry.text)];
+            slot.text = entry.text;  // a later entry for the same key wins, as in the map
+            slot.kind = entry.kind;
+        }
+    }
+
+    std::optional<TokenKind> lookup(std::string_view word) const {
+        if (word.size() > kLongest) return std::nullopt;
+        const Slot& slot = slots_[find(word)];
+        if (slot.text.empty()) return std::nullopt;
+        return slot.kind;
+    }
+
+private:
+    struct Slot {
+        std::string_view text;
+        TokenKind kind = TokenKind::Identifier;
+    };
+    static constexpr std::size_t kSize = 1024;  // over three times the keys, so probes stay short
+    static constexpr std::size_t kLongest = 16;
+
+    // The key's slot, or the empty slot where it would go.
+    std::size_t find(std::string_view word) const {
+        std::size_t slot = static_cast<std::size_t>(CaseInsensitiveHash{}(word) * 0x9E3779B97F4A7C15ULL >> 54);
+        while (!slots_[slot].text.empty() && !CaseInsensitiveEqual{}(slots_[slot].text, word))
+            slot = (slot + 1) & (kSize - 1);
+        return slot;
+    }
+
+    Slot slots_[kSize];
+};
+
+}  // namespace
+
 std::optional<TokenKind> get_keyword_from_string(std::string_view word) {
-    const auto& map = get_keywords();
-    auto it = map.find(word);
-    if (it == map.end()) return std::nullopt;
-    return it->second;
+    static const KeywordTable table;
+    return table.lookup(word);
 }
 
 TokenKind get_keyword_base_type(std::string_view word) {

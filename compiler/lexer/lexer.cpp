@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "lexer/huge_pages.h"
+
 namespace ts::lexer {
 
 namespace {
@@ -41,8 +43,9 @@ std::vector<Token> Lexer::tokenize_all() {
     // token and touch twice the memory, which costs more than the lexing itself.
     std::vector<Token> tokens;
     tokens.reserve(source.size() / 2 + 16);
+    advise_huge_pages(tokens.data(), tokens.capacity() * sizeof(Token));
     while (!at_end() || !lookahead.empty()) {
-        Token token = next_token();
+        Token token = lookahead.empty() ? lex_token() : next_token();
         if (token.kind == TokenKind::Eof) break;
         if (token.kind != TokenKind::Error) tokens.push_back(std::move(token));
     }
@@ -129,11 +132,11 @@ Token Lexer::lex_token_impl() {
     return lex_operator_or_punctuation();
 }
 
-Token Lexer::make_token(TokenKind kind, std::string text) {
+Token Lexer::make_token(TokenKind kind, std::string_view text) {
     Token token;
     token.kind = kind;
     token.location = token_start;
-    token.text = std::move(text);
+    token.text = text;
     token.line_index = line_index;
     return token;
 }
@@ -222,7 +225,7 @@ Token Lexer::lex_data_item() {
     }
     std::string_view item = source.substr(begin, position - begin);
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
-    Token token = make_token(TokenKind::StringLit, std::string(item));
+    Token token = make_token(TokenKind::StringLit, item);
     token.suffix = TypeSuffix::String;
     return token;
 }
@@ -230,7 +233,7 @@ Token Lexer::lex_data_item() {
 Token Lexer::lex_operator_or_punctuation() {
     char c = current_char();
     advance();
-    auto one = [&](TokenKind kind) { return make_token(kind, std::string(1, c)); };
+    auto one = [&](TokenKind kind) { return make_token(kind, std::string_view(&c, 1)); };
     switch (c) {
     case '+': return one(TokenKind::Plus);
     case '-': return one(TokenKind::Minus);

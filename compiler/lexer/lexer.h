@@ -35,7 +35,7 @@ public:
     // Token production (lexer.cpp).
     Token lex_token();
     Token lex_token_impl();
-    Token make_token(TokenKind kind, std::string text);
+    Token make_token(TokenKind kind, std::string_view text);
     Token make_error(std::string message);
     void report_error(const std::string& message);
     void skip_whitespace();
@@ -102,11 +102,14 @@ public:
     std::function<void(const LexerError&)> error_handler;
 
 private:
-    std::string collect_suffix_run(const std::string& name, TypeSuffix& suffix, bool& marked);
+    void collect_suffix_run(std::size_t begin, TypeSuffix& suffix, bool& marked);
     void consume_literal_suffix(TypeSuffix& suffix);
-    Token finish_word(std::string name, TypeSuffix suffix, bool marked, bool was_line_start);
-    bool period_ends_name(const std::string& name) const;
+    std::string_view upper_word(std::string_view word);
+    Token finish_word(std::string_view name, TypeSuffix suffix, bool marked, bool was_line_start);
+    bool period_ends_name(std::string_view name) const;
     std::string rest_of_line();
+
+    std::string upper_word_;
 };
 
 }  // namespace ts::lexer

@@ -196,6 +196,38 @@ bool takes_file_number(std::string_view word) {
     return kind && std::find(std::begin(kKinds), std::end(kKinds), *kind) != std::end(kKinds);
 }
 
+// The first letters of the words may_declare_names looks for, in both cases: a table, because
+// the test runs for every byte of the program.
+constexpr std::array<bool, 256> kDeclarationLetters = [] {
+    std::array<bool, 256> letters{};
+    for (char c : std::string_view("AFLTBCaflbtc")) letters[static_cast<unsigned char>(c)] = true;
+    return letters;
+}();
+
+// Whether the line holds, in any case, "AS" or a part that every control word has. A line
+// without them declares nothing, and most lines are passed over without the copy below.
+bool may_declare_names(std::string_view line) {
+    auto at = [&](std::size_t i, std::string_view word) {
+        if (line.size() - i < word.size()) return false;
+        for (std::size_t k = 1; k < word.size(); ++k)
+            if (upper(line[i + k]) != word[k]) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!kDeclarationLetters[static_cast<unsigned char>(line[i])]) continue;
+        switch (upper(line[i])) {
+        case 'A': if (at(i, "AS")) return true; break;
+        case 'F': if (at(i, "FORM")) return true; break;
+        case 'L': if (at(i, "LABEL")) return true; break;
+        case 'T': if (at(i, "TEXTBOX")) return true; break;
+        case 'B': if (at(i, "BUTTON")) return true; break;
+        case 'C': if (at(i, "CHECKBOX")) return true; break;
+        default: break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void Lexer::scan_udt_variables() {
@@ -204,8 +236,10 @@ void Lexer::scan_udt_variables() {
     while (line_begin <= source.size()) {
         std::size_t line_end = source.find('\n', line_begin);
         if (line_end == std::string_view::npos) line_end = source.size();
-        scan_copy(source.substr(line_begin, line_end - line_begin), u);
+        std::string_view line = source.substr(line_begin, line_end - line_begin);
         line_begin = line_end + 1;
+        if (!may_declare_names(line)) continue;
+        scan_copy(line, u);
         if (is_rem_line(u)) continue;
         for (std::size_t at = u.find("AS"); at != std::string::npos; at = u.find("AS", at + 2)) {
             if (at > 0 && (is_word_char(u[at - 1]) || u[at - 1] == '.')) continue;
@@ -224,12 +258,12 @@ void Lexer::scan_udt_variables() {
 }
 
 // Whether a period at the current position ends the name collected so far.
-bool Lexer::period_ends_name(const std::string& name) const {
+bool Lexer::period_ends_name(std::string_view name) const {
     char after = peek_char();
     if (after_period || !is_identifier_continue(after) || position + 1 >= source.size()) return true;
-    std::string head = to_upper(std::string_view(name).substr(0, name.find('.')));
+    std::string head = to_upper(name.substr(0, name.find('.')));
     if (udt_variables.count(head)) return true;
-    if (name.find('.') == std::string::npos && is_digit(after) && get_keyword_from_string(head)) {
+    if (name.find('.') == std::string_view::npos && is_digit(after) && get_keyword_from_string(head)) {
         std::size_t p = position + 1;
         bool letter = false;
         while (p < source.size() && is_identifier_continue(source[p])) letter |= is_letter(source[p++]);
@@ -238,26 +272,21 @@ bool Lexer::period_ends_name(const std::string& name) const {
     return false;
 }
 
-// Collects ~, backquote and suffix characters after a name; marks the name as suffixed. A # after
-// a file-number keyword (IOCTL$#1) is left for the file number.
-std::string Lexer::collect_suffix_run(const std::string& name, TypeSuffix& suffix, bool& marked) {
-    std::string text;
-    auto take = [&] {
-        text += current_char();
-        advance();
-    };
+// Moves over ~, backquote and suffix characters after the name that starts at `begin`; marks the
+// name as suffixed. A # after a file-number keyword (IOCTL$#1) is left for the file number.
+void Lexer::collect_suffix_run(std::size_t begin, TypeSuffix& suffix, bool& marked) {
     auto take_backquote = [&] {
-        take();
-        while (!at_end() && is_digit(current_char())) take();
+        advance();
+        while (!at_end() && is_digit(current_char())) advance();
         suffix = TypeSuffix::Integer;
     };
     marked = true;
     char c = current_char();
     if (c == '~') {
-        take();
+        advance();
         while (!at_end() && (is_type_suffix(current_char()) || current_char() == '~')) {
             if (suffix == TypeSuffix::None && current_char() != '~') suffix = char_to_type_suffix(current_char());
-            take();
+            advance();
         }
         if (current_char() == '`' && !at_end()) take_backquote();
     } else if (c == '`') {
@@ -265,17 +294,18 @@ std::string Lexer::collect_suffix_run(const std::string& name, TypeSuffix& suffi
     } else {
         suffix = char_to_type_suffix(c);
         while (!at_end() && is_type_suffix(current_char())) {
-            if (current_char() == '#' && takes_file_number(name + text)) break;
-            take();
+            if (current_char() == '#' && takes_file_number(source.substr(begin, position - begin))) break;
+            advance();
         }
     }
-    return text;
 }
 
 // name = letter { letter | digit | _ | . } [ ~ ] [ suffix... ]
+// Every byte of a name is taken from the source in order, so the name is a view of the source.
 Token Lexer::lex_identifier_or_keyword() {
     bool was_line_start = at_line_start;
-    std::string name;
+    std::size_t begin = position;
+    auto name = [&] { return source.substr(begin, position - begin); };
     TypeSuffix suffix = TypeSuffix::None;
     bool marked = false;
     while (!at_end()) {
@@ -283,54 +313,60 @@ Token Lexer::lex_identifier_or_keyword() {
         if (is_identifier_continue(c)) {
             std::size_t end = position + 1;
             while (end < source.size() && is_identifier_continue(source[end])) ++end;
-            name.append(source.data() + position, end - position);
             advance_in_line(end - position);
         } else if (c == '.') {
-            if (period_ends_name(name)) break;
-            name += c;
+            if (period_ends_name(name())) break;
             advance();
-        } else if (c == '#' && takes_file_number(name)) {
+        } else if (c == '#' && takes_file_number(name())) {
             break;
         } else if (c == '~' || c == '`' || is_type_suffix(c)) {
-            name += collect_suffix_run(name, suffix, marked);
+            collect_suffix_run(begin, suffix, marked);
             break;
         } else {
             break;
         }
     }
-    return finish_word(std::move(name), suffix, marked, was_line_start);
+    return finish_word(name(), suffix, marked, was_line_start);
 }
 
-Token Lexer::finish_word(std::string name, TypeSuffix suffix, bool marked, bool was_line_start) {
-    auto word = [&](TokenKind kind, std::string text) {
-        Token token = make_token(kind, std::move(text));
+// The word in upper case, in a buffer the lexer keeps, so that no word needs an allocation.
+std::string_view Lexer::upper_word(std::string_view word) {
+    upper_word_.assign(word);
+    for (char& c : upper_word_) c = upper(c);
+    return upper_word_;
+}
+
+Token Lexer::finish_word(std::string_view name, TypeSuffix suffix, bool marked, bool was_line_start) {
+    auto word = [&](TokenKind kind, std::string_view text) {
+        Token token = make_token(kind, text);
         token.suffix = suffix;
         return token;
     };
-    std::string u = to_upper(name);
-    if (auto kind = get_keyword_from_string(u)) return word(*kind, std::move(name));
-    std::string_view stem = std::string_view(u).substr(0, u.empty() ? 0 : u.size() - 1);
+    std::string_view u = upper_word(name);
+    if (auto kind = get_keyword_from_string(u)) return word(*kind, name);
+    std::string_view stem = u.substr(0, u.empty() ? 0 : u.size() - 1);
     if (marked && is_keyword_with_suffix(stem)) {
-        if (auto kind = get_keyword_from_string(stem)) return word(*kind, std::move(name));
+        if (auto kind = get_keyword_from_string(stem)) return word(*kind, name);
     }
-    if (no_prefix && !name.empty() && name[0] != '_' && contains(kNoPrefixNames, "_" + u)) {
-        std::string prefixed = "_" + u;
-        if (auto kind = get_keyword_from_string(prefixed)) return word(*kind, "_" + name);
+    if (no_prefix && !name.empty() && name[0] != '_' && contains(kNoPrefixNames, "_" + std::string(u))) {
+        std::string prefixed = "_" + std::string(u);
+        std::string written = "_" + std::string(name);
+        if (auto kind = get_keyword_from_string(prefixed)) return word(*kind, written);
         if (marked) {
             if (auto kind = get_keyword_from_string(std::string_view(prefixed).substr(0, prefixed.size() - 1)))
-                return word(*kind, "_" + name);
+                return word(*kind, written);
         }
-        return word(TokenKind::Identifier, "_" + name);
+        return word(TokenKind::Identifier, written);
     }
     if (!marked && was_line_start) {
         std::size_t p = position;
         while (p < source.size() && is_blank(source[p])) ++p;
         if (p < source.size() && source[p] == ':') {
             advance(p + 1 - position);
-            return make_token(TokenKind::AlphaLabel, std::move(name));
+            return make_token(TokenKind::AlphaLabel, name);
         }
     }
-    return word(TokenKind::Identifier, std::move(name));
+    return word(TokenKind::Identifier, name);
 }
 
 // label = digits [: ] | digits . digits [: ]   (only at the start of a line)

@@ -46,11 +46,25 @@ StmtPtr parse_control_declaration(Parser& p, int kind, int length) {
     return node;
 }
 
+// Every control word and form command starts with one of these letters; any other statement is
+// declined at once, without building its upper-case name.
+bool may_start_gui_statement(const lexer::Token& t) {
+    if (t.kind == TokenKind::KwMsgbox) return true;
+    if (t.text.empty()) return false;
+    switch (t.text[0]) {
+    case 'F': case 'L': case 'T': case 'C': case 'B': case 'O': case 'R': case 'S': case 'H': case 'U':
+    case 'f': case 'l': case 't': case 'c': case 'b': case 'o': case 'r': case 's': case 'h': case 'u':
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 // control-word name {, name}  |  SHOW|HIDE|UNLOAD name  |  MSGBOX arguments  |  (declined: null)
 StmtPtr Parser::try_parse_gui_statement() {
-    if (tokens == nullptr || is_eof()) return nullptr;
+    if (tokens == nullptr || is_eof() || !may_start_gui_statement(current())) return nullptr;
     std::string upper = upper_ascii(current().text);
     if (procedure_names.count(strip_suffixes(upper)) != 0) return nullptr;
 

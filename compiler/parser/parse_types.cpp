@@ -158,25 +158,41 @@ ast::FunctionStmt::Parameter Parser::parse_function_parameter() {
 
 // control-word = FORM | LABEL | TEXTBOX | [COMMAND] BUTTON | COMMANDBUTTON | CHECKBOX
 //              | OPTIONBUTTON | OPTION BUTTON | RADIOBUTTON
+namespace {
+
+// Whether the token's text, in upper case, is `word`; no copy is made, as every statement asks.
+bool text_is(const lexer::Token& t, std::string_view word) {
+    if (t.text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char c = t.text[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Parser::gui_control_word(std::size_t index, int& kind, int& length) const {
     if (tokens == nullptr || index >= tokens->size()) return false;
-    std::string word = upper_ascii((*tokens)[index].text);
+    const lexer::Token& word = (*tokens)[index];
     length = 1;
     static const struct {
-        const char* word;
+        std::string_view word;
         int kind;
     } words[] = {{"FORM", 0},          {"LABEL", 1},    {"TEXTBOX", 2},     {"COMMANDBUTTON", 3},
                  {"BUTTON", 3},        {"CHECKBOX", 4}, {"OPTIONBUTTON", 5}, {"RADIOBUTTON", 5}};
     for (const auto& w : words) {
-        if (word == w.word) {
+        if (text_is(word, w.word)) {
             kind = w.kind;
             return true;
         }
     }
-    if ((word == "COMMAND" || word == "OPTION") && index + 1 < tokens->size() &&
-        upper_ascii((*tokens)[index + 1].text) == "BUTTON") {
+    bool command = text_is(word, "COMMAND");
+    if ((command || text_is(word, "OPTION")) && index + 1 < tokens->size() &&
+        text_is((*tokens)[index + 1], "BUTTON")) {
         length = 2;
-        kind = word == "COMMAND" ? 3 : 5;
+        kind = command ? 3 : 5;
         return true;
     }
     return false;

@@ -1,46 +1,55 @@
 #include "semantic/expr_records.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <iterator>
+
+#include "lexer/huge_pages.h"
 
 namespace ts::semantic {
 
 namespace {
 
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kFirstCapacity = 1024;
+
+// Doubles the room by hand so that each new buffer gets the huge-page advice before anything is
+// written to it.
+void make_room(std::vector<ExprRecords::Record>& records) {
+    if (records.size() < records.capacity()) return;
+    std::vector<ExprRecords::Record> bigger;
+    bigger.reserve(std::max(kFirstCapacity, records.capacity() * 2));
+    ts::lexer::advise_huge_pages(bigger.data(), bigger.capacity() * sizeof(ExprRecords::Record));
+    bigger.insert(bigger.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    records.swap(bigger);
+}
 
 }  // namespace
 
-// Linear probing from a multiplicative hash of the address; the table is never more than 3/4 full,
-// so a free slot always ends the probe.
-std::size_t ExprRecords::slot_of(const ts::ast::Expr* expr) const {
-    std::size_t mask = slots_.size() - 1;
-    auto bits = reinterpret_cast<std::uintptr_t>(expr) >> 4;
-    std::size_t slot = static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ULL) >> 20 & mask;
-    while (slots_[slot].expr != nullptr && slots_[slot].expr != expr) slot = (slot + 1) & mask;
-    return slot;
+// The slot names this table's record when the record there is the node's; a slot written by
+// another table names some other record or none, and the node is then looked up on the side.
+std::size_t ExprRecords::index_of(const ts::ast::Expr* expr) const {
+    std::size_t slot = expr->record_slot;
+    if (slot != 0 && slot <= records_.size() && records_[slot - 1].expr == expr) return slot - 1;
+    if (elsewhere_.empty()) return kNone;
+    auto it = elsewhere_.find(expr);
+    return it == elsewhere_.end() ? kNone : it->second;
 }
 
 const ExprRecords::Record* ExprRecords::find(const ts::ast::Expr* expr) const {
-    if (slots_.empty() || expr == nullptr) return nullptr;
-    const Record& record = slots_[slot_of(expr)];
-    return record.expr == expr ? &record : nullptr;
+    if (expr == nullptr) return nullptr;
+    std::size_t index = index_of(expr);
+    return index == kNone ? nullptr : &records_[index];
 }
 
 ExprRecords::Record& ExprRecords::operator[](const ts::ast::Expr* expr) {
-    if ((used_ + 1) * 4 > slots_.size() * 3) grow();
-    Record& record = slots_[slot_of(expr)];
-    if (record.expr == nullptr) {
-        record.expr = expr;
-        ++used_;
-    }
-    return record;
-}
-
-void ExprRecords::grow() {
-    std::vector<Record> old = std::move(slots_);
-    slots_ = std::vector<Record>(old.empty() ? kFirstCapacity : old.size() * 2);
-    for (Record& record : old)
-        if (record.expr != nullptr) slots_[slot_of(record.expr)] = std::move(record);
+    std::size_t index = index_of(expr);
+    if (index != kNone) return records_[index];
+    index = records_.size();
+    make_room(records_);
+    records_.push_back(Record{expr, nullptr, nullptr});
+    if (expr->record_slot == 0) expr->record_slot = static_cast<std::uint32_t>(index + 1);
+    else elsewhere_.emplace(expr, index);
+    return records_.back();
 }
 
 }  // namespace ts::semantic

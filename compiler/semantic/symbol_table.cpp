@@ -45,9 +45,16 @@ Symbol* SymbolTable::find_builtin(const std::string& name) const {
     return it == builtins.end() ? nullptr : it->second;
 }
 
+// The key is made once for the built-ins and every scope out to the global one; names are
+// looked up for every identifier of the program.
 Symbol* SymbolTable::lookup(const std::string& name) const {
-    if (Symbol* b = find_builtin(name)) return b;
-    return current_scope->lookup_recursive(name);
+    std::string key = upper_ascii(name);
+    if (auto it = builtins.find(key); it != builtins.end()) return it->second;
+    for (const Scope* s = current_scope; s; s = s->parent) {
+        auto it = s->symbols.find(key);
+        if (it != s->symbols.end()) return it->second.get();
+    }
+    return nullptr;
 }
 
 Symbol* SymbolTable::lookup_current_scope(const std::string& name) const { return current_scope->lookup(name); }

@@ -173,5 +173,30 @@ TEST(ExprRecords, KeepEveryRecordThroughGrowth) {
     EXPECT_EQ(ExprRecords().find(nodes[0].get()), nullptr);
 }
 
+// Two analyses of one tree, interleaved: each table keeps its own records for the same nodes.
+TEST(ExprRecords, TablesOverOneTreeStayApart) {
+    std::vector<std::unique_ptr<ts::ast::IdentifierExpr>> nodes;
+    for (int i = 0; i < 100; ++i) nodes.push_back(std::make_unique<ts::ast::IdentifierExpr>("v"));
+    Symbol first("a", SymbolKind::Var), second("b", SymbolKind::Var);
+    ExprRecords one, two;
+    for (int i = 0; i < 100; ++i) one[nodes[i].get()].symbol = &first;
+    for (int i = 99; i >= 0; --i) two[nodes[i].get()].symbol = &second;
+    two[nodes[3].get()].type = make_builtin(BuiltinType::Double);
+    ASSERT_EQ(one.size(), 100u);
+    ASSERT_EQ(two.size(), 100u);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_NE(one.find(nodes[i].get()), nullptr) << i;
+        ASSERT_NE(two.find(nodes[i].get()), nullptr) << i;
+        EXPECT_EQ(one.find(nodes[i].get())->symbol, &first) << i;
+        EXPECT_EQ(two.find(nodes[i].get())->symbol, &second) << i;
+    }
+    EXPECT_EQ(one.find(nodes[3].get())->type, nullptr);
+    ExprRecords fresh;
+    EXPECT_EQ(fresh.find(nodes[0].get()), nullptr);
+    fresh[nodes[0].get()];
+    EXPECT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(one.find(nodes[0].get())->symbol, &first);
+}
+
 }  // namespace
 }  // namespace ts::semantic
