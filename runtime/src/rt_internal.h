@@ -122,6 +122,7 @@ char *rt_str_from_bytes(const char *bytes, int64_t count);
 char *rt_str_alloc_kept(int64_t count);
 /* 1 when s is a heap string of the runtime whose text may be changed in place (LSET). */
 int rt_str_writable(const char *s);
+int rt_str_constant(const char *s); /* a string of the program's constant data */
 const char *rt_str_text(const char *s);
 /* CHR$(0) + CHR$(scan): not owned, one shared string per code. */
 char *rt_chr0(int32_t scan);

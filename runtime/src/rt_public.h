@@ -187,6 +187,7 @@ char *rt_str_append(char *left, const char *right); /* takes over left; the resu
 char *rt_left(const char *s, int32_t count);
 char *rt_right(const char *s, int32_t count);
 char *rt_mid(const char *s, int32_t start, int32_t length); /* length -1: to the end */
+void rt_mid_assign(char *target, int32_t start, int32_t length, const char *text);
 int32_t rt_instr2(const char *s, const char *what);
 int32_t rt_instr3(int32_t start, const char *s, const char *what);
 char *rt_ucase(const char *s);

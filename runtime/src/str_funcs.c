@@ -41,6 +41,20 @@ char *rt_mid(const char *s, int32_t start, int32_t length) {
     return part(s, start - 1, count);
 }
 
+/* MID$ statement: a variable owns its string (or its STRING * n buffer), so the bytes change
+ * where they are and the length never does. */
+void rt_mid_assign(char *target, int32_t start, int32_t length, const char *text) {
+    int64_t n = rt_str_length(target);
+    if (start < 1 || length < -1 || start > n || rt_str_constant(target)) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return;
+    }
+    int64_t count = rt_str_length(text);
+    if (length != -1 && length < count) count = length;
+    if (count > n - (start - 1)) count = n - (start - 1);
+    if (count > 0) memcpy(target + (start - 1), rt_str_text(text), (size_t)count);
+}
+
 /* The 1-based position of what in s at or after start, else 0. Searching s = "" finds
  * nothing, and an empty what is found at start while start is inside s. */
 int32_t rt_instr3(int32_t start, const char *s, const char *what) {

@@ -94,6 +94,11 @@ int rt_str_writable(const char *s) {
     return h != NULL && (h->flags & STR_HEAP);
 }
 
+int rt_str_constant(const char *s) {
+    const str_header *h = runtime_header(s);
+    return h != NULL && (h->flags & STR_STATIC);
+}
+
 void rt_string_free(char *s) {
     str_header *h = (str_header *)runtime_header(s);
     if (h == NULL || !(h->flags & STR_HEAP)) return;
