@@ -780,6 +780,7 @@ public:
     void branch_on_condition(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true,
                              ts::ir::BasicBlock* if_false);
     void lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
+    void lower_nested_statement(ts::ast::Stmt* stmt);
     void lower_if(ts::ast::IfStmt* stmt);
     void lower_while(ts::ast::WhileStmt* stmt);
     void lower_do(ts::ast::DoStmt* stmt);

@@ -16,7 +16,21 @@ void BasicLowerer::pop_loop_exit() {
 }
 
 void BasicLowerer::lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body) {
-    for (const auto& s : body) lower_statement(s.get());
+    for (const auto& s : body) lower_nested_statement(s.get());
+}
+
+// A statement inside a block is a resume point of its own, as at the top level: RESUME NEXT
+// after an error in a loop's body goes on with the body, not after the whole loop.
+void BasicLowerer::lower_nested_statement(ts::ast::Stmt* stmt) {
+    if (inside_procedure && local_trap_token) {
+        lower_procedure_statement(stmt);
+    } else if (!inside_procedure && !module_mode && error_trapping_used &&
+               builder.current_function == program_function) {
+        if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
+        lower_trapped_statement(stmt);
+    } else {
+        lower_statement(stmt);
+    }
 }
 
 // A condition is true when its value is not zero. NOT is the bitwise complement, as everywhere
