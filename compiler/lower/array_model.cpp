@@ -115,7 +115,7 @@ void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
     builder.set_current_block(error);
     call_rt(RtSlot::raise_error, {make_int32(9)});
     if (!inside_procedure && !module_mode && has_error_goto && gosub_dispatch_block && fn == program_function)
-        builder.create_br(gosub_dispatch_block);
+        emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
     else if (inside_procedure && proc_exit_block)
         builder.create_br(proc_exit_block);
     else
