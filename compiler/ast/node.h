@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "ast/node_arena.h"
 #include "lexer/token.h"
 
 namespace ts::ast {
@@ -64,6 +65,9 @@ public:
     virtual ~AstNode() = default;
     // BASIC-like text of the node; never fails and never changes the node.
     virtual std::string to_string() const = 0;
+
+    static void* operator new(std::size_t bytes) { return allocate_node(bytes); }
+    static void operator delete(void* node, std::size_t bytes) { free_node(node, bytes); }
 
     SourceSpan span;
 

@@ -38,11 +38,11 @@ void Lexer::set_error_handler(std::function<void(const LexerError&)> handler) {
 }
 
 std::vector<Token> Lexer::tokenize_all() {
-    // Every token takes at least one byte and real text has about one token per three bytes;
-    // room for one per two means the vector is filled in place. Growing it would copy every
-    // token and touch twice the memory, which costs more than the lexing itself.
+    // Every token takes at least one byte, so room for one per byte means the vector is filled
+    // in place. Growing it would copy every token and touch twice the memory, which costs more
+    // than the lexing itself; the room never written is never backed by memory.
     std::vector<Token> tokens;
-    tokens.reserve(source.size() / 2 + 16);
+    tokens.reserve(source.size() + 16);
     advise_huge_pages(tokens.data(), tokens.capacity() * sizeof(Token));
     while (!at_end() || !lookahead.empty()) {
         Token token = lookahead.empty() ? lex_token() : next_token();

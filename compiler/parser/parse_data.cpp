@@ -89,6 +89,14 @@ char first_letter(const Parser& p) {
 StmtPtr Parser::parse_data() {
     auto node = node_at<ast::DataStmt>(*this);
     advance();
+    // A long DATA line would otherwise grow its list by copying, with the old copy alive.
+    std::size_t commas = 0;
+    for (std::size_t i = 0;; ++i) {
+        TokenKind k = peek(i).kind;
+        if (k == TokenKind::Newline || k == TokenKind::Colon || k == TokenKind::Eof) break;
+        commas += k == TokenKind::Comma;
+    }
+    node->items.reserve(commas + 1);
     do {
         node->items.push_back(read_data_item(*this));
     } while (match(TokenKind::Comma));
