@@ -176,7 +176,12 @@ void run_in_child(const std::string& name, long size) {
     std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
+        // The include case writes its files into the working directory: a scratch one.
+        std::string scratch = (fs::temp_directory_path() / "tsl6-bench-XXXXXX").string();
+        if (mkdtemp(scratch.data()) == nullptr || chdir(scratch.c_str()) != 0) std::_Exit(1);
         run_front_end(name, size);
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
         std::_Exit(0);
     }
     int status = 0;

@@ -12,8 +12,17 @@ namespace {
 constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 // No node class holds anything aligned beyond a pointer or a double.
 constexpr std::size_t kAlign = alignof(double);
-// Anything larger than this goes to the general allocator, so a chunk never wastes much.
-constexpr std::size_t kLargestNode = 4096;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Anything larger than this goes to the general allocator, so a chunk never wastes much. Under
+// the address sanitizer every node does, so that it still sees a node used after its free.
+constexpr std::size_t kLargestNode = kAddressSanitizer ? 0 : 4096;
 
 struct alignas(16) ChunkHeader {
     // Live nodes, plus one while the chunk is a thread's current chunk.

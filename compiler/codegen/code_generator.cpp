@@ -66,8 +66,14 @@ std::string CodeGenerator::generate() {
     string_labels_.clear();
     float_labels_.clear();
     asm_.reset();
+    // About 90 bytes of text per IR instruction; growing a text of many megabytes by doubling
+    // would copy it over and over.
+    std::size_t instructions = 0;
+    for (const auto& f : module_.functions)
+        for (const auto& b : f->blocks) instructions += b->instructions.size();
+    asm_.reserve(instructions * 96 + 65536);
     generate_module();
-    return asm_.get_assembly();
+    return asm_.take_assembly();
 }
 
 void CodeGenerator::set_error_handler(std::function<void(const CodeGenError&)> handler) {

@@ -93,6 +93,12 @@ void X64Assembler::reset() {
 
 std::string X64Assembler::get_assembly() const { return output_; }
 
+std::string X64Assembler::take_assembly() {
+    std::string text = std::move(output_);
+    reset();
+    return text;
+}
+
 std::string X64Assembler::unique_label(const std::string& prefix) {
     std::string label = "." + prefix + "_" + std::to_string(label_counter_);
     ++label_counter_;

@@ -23,6 +23,9 @@ public:
 
     void reset();
     std::string get_assembly() const;
+    void reserve(std::size_t bytes) { output_.reserve(bytes); }
+    // Hands the text over without a copy; the assembler is empty afterwards.
+    std::string take_assembly();
 
     // Register conversions and tests (pure).
     static Register to64bit(Register r);

@@ -100,6 +100,8 @@ public:
 
     // Outside tools (assemble.cpp, link.cpp, link_explain.cpp, icon.cpp).
     bool run_nasm(const std::string& asm_path, const std::string& obj_path);
+    // A large program's code in pieces side by side, joined into obj_path; else run_nasm.
+    bool assemble_program(const std::string& asm_path, const std::string& obj_path, const std::string& text);
     bool run_linker(const std::string& obj_path, const std::string& out_path, bool dll);
     void explain_link_failure(const std::vector<std::string>& lines) const;
     bool compile_icon(const std::string& out_path, std::string& icon_obj);

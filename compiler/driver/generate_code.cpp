@@ -92,7 +92,10 @@ std::vector<std::string> build_outputs(const BasicCompiler& c) {
 
 // INTERRUPT, INTERRUPTX and ABSOLUTE are the runtime's, and a name with a suffix character is no
 // assembler symbol of its own; everything else that is only declared must come from elsewhere.
-std::string add_extern_declarations(const std::string& text, const ts::ir::Module& module) {
+std::string add_extern_declarations(std::string text, const ts::ir::Module& module) {
+    // Every extern line stands before the first section; the rest of the text is code and data.
+    size_t section = text.find("section ");
+    const std::string_view head = std::string_view(text).substr(0, section);
     std::string lines;
     std::unordered_set<std::string> added;
     for (const auto& fn : module.functions) {
@@ -102,18 +105,19 @@ std::string add_extern_declarations(const std::string& text, const ts::ir::Modul
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE") continue;
         if (fn->name.find_first_of("%&!#$~@`") != std::string::npos) continue;
-        if (text.find("extern " + fn->name) != std::string::npos) continue;
+        if (head.find("extern " + fn->name) != std::string_view::npos) continue;
         if (!added.insert(fn->name).second) continue;
         lines += "extern " + fn->name + "\n";
     }
     if (lines.empty()) return text;
-    size_t section = text.find("section ");
     if (section == std::string::npos) return lines + text;
     size_t eol = text.find('\n', section);
-    size_t at = eol == std::string::npos ? text.size() : eol + 1;
-    std::string out = text.substr(0, at);
-    if (eol == std::string::npos) out += '\n';
-    return out + lines + text.substr(at);
+    if (eol == std::string::npos) {
+        text += '\n';
+        eol = text.size() - 1;
+    }
+    text.insert(eol + 1, lines);
+    return text;
 }
 
 namespace {
@@ -179,7 +183,7 @@ bool BasicCompiler::generate_code(ts::ast::Program* program) {
         return false;
     }
     if (verbose) std::cerr << "  Code generation complete (" << text.size() << " bytes asm)." << std::endl;
-    return finish_build(*this, base, add_extern_declarations(text, module));
+    return finish_build(*this, base, add_extern_declarations(std::move(text), module));
 }
 
 namespace {
@@ -268,7 +272,7 @@ bool finish_build(BasicCompiler& c, const std::string& base, const std::string& 
     if (!write_text(asm_path, text)) return false;
     if (c.verbose) std::cerr << "Assembly written to: " << asm_path << std::endl;
     if (c.emit_asm) return true;
-    if (!c.run_nasm(asm_path, obj_path)) return false;
+    if (!c.assemble_program(asm_path, obj_path, text)) return false;
     if (c.dll_build) {
         take_dll_symbols(c, text);
         const std::string dll = product_path(c, base);

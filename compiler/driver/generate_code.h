@@ -26,4 +26,4 @@ std::vector<std::string> build_outputs(const BasicCompiler& c);
 
 // The text with an "extern" line, after the first "section " line, for each procedure that the
 // module only declares and the text does not yet declare.
-std::string add_extern_declarations(const std::string& text, const ts::ir::Module& module);
+std::string add_extern_declarations(std::string text, const ts::ir::Module& module);
