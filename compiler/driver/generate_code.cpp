@@ -17,6 +17,7 @@
 #include "driver/basic_compiler.h"
 #include "driver/dll_texts.h"
 #include "driver/generate_code.h"
+#include "driver/host/host.h"
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 #include "ir/ir.h"
@@ -157,6 +158,7 @@ bool BasicCompiler::generate_code(ts::ast::Program* program) {
     const std::string base = output_base_name(source_file, output_file);
     if (emit_ir) return emit_ir_listing(*this, program, base);
 
+    ts::host::use_huge_pages_for_heap();
     ts::ir::Module module(base);
     BasicLowerer lowerer(module, this);
     configure_lowerer(*this, lowerer);

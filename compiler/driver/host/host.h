@@ -51,4 +51,10 @@ bool has_windows_drives();
 // environment selects; on Windows never (the console takes the compiler's CP437 bytes as they are).
 bool console_is_utf8();
 
+// Asks that the compiler's heap be backed by huge pages from here on, where the host offers them.
+// Lowering and code generation make hundreds of megabytes of short-lived objects for a large
+// program, and with small pages the page faults cost more than the work; a no-op where the host
+// has no such advice.
+void use_huge_pages_for_heap();
+
 }  // namespace ts::host

@@ -2,14 +2,17 @@
 #include "driver/host/host.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <langinfo.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -98,6 +101,27 @@ bool console_is_utf8() {
     }
     std::setlocale(LC_CTYPE, saved.c_str());
     return utf8;
+}
+
+// Every block, large ones too, comes from one heap that grows in big steps and never shrinks (the
+// compiler is short-lived), and the heap's reserve is advised as huge pages once.
+void use_huge_pages_for_heap() {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr int kReserve = 256 << 20;
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, kReserve);
+    auto begin = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // A block larger than what the heap has free makes it grow by the reserve (volatile: a block
+    // freed at once may be optimised away).
+    void* volatile grow = malloc(31 << 20);
+    free(grow);
+    auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    begin = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    end &= ~(kHugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
 }
 
 }  // namespace ts::host

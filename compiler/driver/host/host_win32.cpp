@@ -113,4 +113,6 @@ bool has_windows_drives() { return true; }
 
 bool console_is_utf8() { return false; }
 
+void use_huge_pages_for_heap() {}
+
 }  // namespace ts::host
