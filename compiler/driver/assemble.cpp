@@ -34,9 +34,10 @@ ToolCommand nasm_command(const std::filesystem::path& compiler_dir, const std::s
 // Below this much text per piece, starting another NASM costs more than it saves.
 constexpr std::size_t kBytesPerPiece = std::size_t{1} << 20;
 
+// Twice as many pieces as threads: the last pieces to finish are then small ones.
 std::size_t piece_count(std::size_t text_bytes) {
     std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(threads, text_bytes / kBytesPerPiece);
+    return std::min(2 * threads, text_bytes / kBytesPerPiece);
 }
 
 std::string piece_path(const fs::path& folder, std::size_t piece, const char* extension) {
