@@ -53,11 +53,11 @@ std::string_view defined_label(std::string_view line) {
     return j < line.size() && line[j] == ':' ? line.substr(0, j) : std::string_view{};
 }
 
-// Calls `on_name(name)` for every symbol-like word of a line outside quotes and comments; the
-// line's own label definition is not among them.
-template <typename OnName>
-void scan_line_names(std::string_view line, OnName on_name) {
-    std::size_t i = defined_label(line).size();
+// Calls `on_word(offset, size)` for every symbol-like word of a line outside quotes and
+// comments, a label definition at the line's start included.
+template <typename OnWord>
+void for_each_word(std::string_view line, OnWord on_word) {
+    std::size_t i = 0;
     while (i < line.size()) {
         char c = line[i];
         if (c == ';' || c == '\n') return;
@@ -70,12 +70,21 @@ void scan_line_names(std::string_view line, OnName on_name) {
         } else if (starts_name(c)) {
             std::size_t j = i + 1;
             while (j < line.size() && continues_name(line[j])) ++j;
-            on_name(line.substr(i, j - i));
+            on_word(i, j - i);
             i = j;
         } else {
             ++i;
         }
     }
+}
+
+// Calls `on_name(name)` for every symbol-like word of a line but the label it defines.
+template <typename OnName>
+void scan_line_names(std::string_view line, OnName on_name) {
+    const std::size_t label = defined_label(line).size();
+    for_each_word(line, [&](std::size_t offset, std::size_t size) {
+        if (offset >= label) on_name(line.substr(offset, size));
+    });
 }
 
 std::string alias(std::string_view name) { return std::string(kAliasPrefix).append(name); }
@@ -91,6 +100,10 @@ public:
 
     std::size_t split(std::size_t parts, const PieceWriter& write) {
         if (parts < 2 || !find_code_section()) return 1;
+        if (qualify_large_functions(parts)) {
+            text_ = qualified_;
+            find_code_section();
+        }
         choose_cuts(parts);
         if (pieces_.size() < 2) return 1;
         collect_definitions();
@@ -124,30 +137,100 @@ private:
         return true;
     }
 
-    // Equal shares of NASM's work; a byte of data costs it about four times a byte of code.
-    void choose_cuts(std::size_t parts) {
+    // A byte of data costs NASM about four times a byte of code.
+    std::size_t weight_outside_code() const { return 4 * (text_.size() - (code_end_ - code_begin_)); }
+    std::size_t share(std::size_t parts) const { return (weight_outside_code() + code_end_ - code_begin_) / parts; }
+
+    // Where a piece may start: a function's marker line, or a label that code can only reach by
+    // a jump (the line before it jumps away or returns), so nothing falls through the cut.
+    std::vector<std::size_t> cut_candidates() const {
         const std::string_view t = text_;
-        const std::size_t code = code_end_ - code_begin_;
-        const std::size_t weight = code + 4 * (t.size() - code);
-        const std::size_t share = weight / parts;
-        std::size_t piece_weight = 4 * (t.size() - code);
-        const std::string_view marker = "\n; Function:";
-        for (std::size_t at = t.find(marker, code_begin_ - 1); at != std::string_view::npos && at + 1 < code_end_;) {
-            std::size_t start = at + 1;
-            std::size_t next = t.find(marker, start);
-            std::size_t stop = next == std::string_view::npos || next + 1 > code_end_ ? code_end_ : next + 1;
-            if (piece_weight + (stop - start) / 2 >= share && cuts_.size() + 1 < parts) {
+        std::vector<std::size_t> candidates;
+        std::string_view previous;
+        for (std::size_t at = code_begin_; at < code_end_;) {
+            std::size_t end = line_end(t, at);
+            std::string_view line = t.substr(at, end - at);
+            if (line.starts_with("; Function:") || (!defined_label(line).empty() && ends_flow(previous)))
+                candidates.push_back(at);
+            previous = line;
+            at = end;
+        }
+        return candidates;
+    }
+
+    static bool ends_flow(std::string_view line) {
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) return false;
+        line.remove_prefix(first);
+        return line.starts_with("ret") ? line.size() == 3 || std::isspace(static_cast<unsigned char>(line[3]))
+                                       : line.starts_with("jmp ");
+    }
+
+    // Equal shares of NASM's work.
+    void choose_cuts(std::size_t parts) {
+        const std::size_t target = share(parts);
+        const std::vector<std::size_t> candidates = cut_candidates();
+        if (candidates.empty()) return;
+        std::size_t piece_weight = weight_outside_code() + candidates[0] - code_begin_;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            std::size_t start = candidates[i];
+            std::size_t stop = i + 1 < candidates.size() ? candidates[i + 1] : code_end_;
+            if (piece_weight + (stop - start) / 2 >= target && cuts_.size() + 1 < parts) {
                 cuts_.push_back(start);
                 piece_weight = 0;
             }
             piece_weight += stop - start;
-            at = next;
         }
         if (cuts_.empty()) return;
         pieces_.resize(cuts_.size() + 1);
-        pieces_[0].ranges = {{0, cuts_[0]}, {code_end_, t.size()}};
+        pieces_[0].ranges = {{0, cuts_[0]}, {code_end_, text_.size()}};
         for (std::size_t i = 0; i < cuts_.size(); ++i)
             pieces_[i + 1].ranges = {{cuts_[i], i + 1 < cuts_.size() ? cuts_[i + 1] : code_end_}};
+    }
+
+    // A function larger than a piece can only be cut at its blocks' labels, and those are local
+    // labels (".L_x"), which belong to the nearest label above them. Spelled out in full
+    // ("main.L_x", the same symbol to NASM), they no longer depend on what stands above them.
+    bool qualify_large_functions(std::size_t parts) {
+        const std::string_view t = text_;
+        const std::size_t largest = share(parts) / 2;
+        std::vector<Range> functions;
+        const std::string_view marker = "\n; Function:";
+        for (std::size_t at = t.find(marker, code_begin_ - 1); at != std::string_view::npos && at + 1 < code_end_;) {
+            std::size_t next = t.find(marker, at + 1);
+            std::size_t stop = next == std::string_view::npos || next + 1 > code_end_ ? code_end_ : next + 1;
+            if (stop - (at + 1) > largest) functions.push_back({at + 1, stop});
+            at = next;
+        }
+        if (functions.empty()) return false;
+        qualified_.reserve(t.size() + t.size() / 4);
+        std::size_t copied = 0;
+        for (const Range& f : functions) {
+            qualified_.append(t.substr(copied, f.begin - copied));
+            append_qualified(t.substr(f.begin, f.end - f.begin));
+            copied = f.end;
+        }
+        qualified_.append(t.substr(copied));
+        return true;
+    }
+
+    void append_qualified(std::string_view function) {
+        std::string_view scope;
+        for (std::size_t at = 0; at < function.size();) {
+            std::size_t end = line_end(function, at);
+            std::string_view line = function.substr(at, end - at);
+            if (std::string_view label = defined_label(line); !label.empty()) scope = label;
+            std::size_t copied = 0;
+            for_each_word(line, [&](std::size_t offset, std::size_t size) {
+                const char next = size > 1 ? line[offset + 1] : '\0';
+                const bool local_label = line[offset] == '.' && (std::isalpha(static_cast<unsigned char>(next)) || next == '_');
+                if (!local_label || scope.empty()) return;
+                qualified_.append(line.substr(copied, offset - copied)).append(scope);
+                copied = offset;
+            });
+            qualified_.append(line.substr(copied));
+            at = end;
+        }
     }
 
     std::size_t piece_of(std::size_t offset) const {
@@ -286,7 +369,8 @@ private:
         std::size_t offset = 0;
     };
 
-    const std::string& text_;
+    std::string_view text_;
+    std::string qualified_;
     std::size_t header_end_ = 0;
     std::size_t code_begin_ = 0;
     std::size_t code_end_ = 0;
