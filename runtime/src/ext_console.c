@@ -8,7 +8,8 @@
  *
  * Closing the window or typing Ctrl+Break in it ends the program until the program first asks
  * _EXIT; from then on a close (1) or Ctrl+Break in the window or Ctrl+C / Ctrl+Break at the
- * console (2) only sets the flag that _EXIT returns and clears. Once the program has ended and its window waits for a key, a close ends it again. */
+ * console (2) only sets the flag that _EXIT returns and clears. Once the program has ended and
+ * its window waits for a key, a close or Ctrl+Break ends it again. */
 #include <windows.h>
 
 #include "rt_internal.h"
