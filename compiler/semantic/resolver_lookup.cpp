@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "semantic/optional_argument_functions.h"
 #include "semantic/qb64_keywords.h"
 #include "semantic/resolver.h"
 
@@ -126,6 +127,8 @@ static TypeRef type_from_last_char(const Resolver& r, const std::string& name) {
 
 Symbol* Resolver::lookup_function(const std::string& name, const ts::ast::SourceSpan& span) {
     Symbol* sym = symbol_table.lookup(name);
+    // A bare use of such a function declared a variable of its name on the way; this is the call.
+    if (sym && sym->kind == SymbolKind::Var && sym->is_implicit && takes_optional_arguments(name)) return nullptr;
     if (sym && sym->kind == SymbolKind::Var) {
         if (!current_function) {
             report_warning("'" + name + "' is not a function", span);

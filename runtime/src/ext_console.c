@@ -6,9 +6,10 @@
  * byte as the key that types it, pressed and let go (CHR$(0) + scan code: that key; a line
  * end: Enter once).
  *
- * Closing the window ends the program until the program first asks _EXIT; from then on a close
- * (1) or Ctrl+C / Ctrl+Break at the console (2) only sets the flag that _EXIT returns and
- * clears. Once the program has ended and its window waits for a key, a close ends it again. */
+ * Closing the window or typing Ctrl+Break in it ends the program until the program first asks
+ * _EXIT; from then on a close (1) or Ctrl+Break in the window or Ctrl+C / Ctrl+Break at the
+ * console (2) only sets the flag that _EXIT returns and clears. Once the program has ended and
+ * its window waits for a key, a close or Ctrl+Break ends it again. */
 #include <windows.h>
 
 #include "rt_internal.h"
@@ -31,10 +32,15 @@ int32_t rt_exit_flag(void) {
     return (int32_t)InterlockedExchange(&g_close_request, 0);
 }
 
-void rt_window_close_request(void) {
+static void request_close(LONG kind) {
     if (!g_close_taken) rt_exit(0);
-    InterlockedExchange(&g_close_request, 1);
+    InterlockedExchange(&g_close_request, kind);
 }
+
+void rt_window_close_request(void) { request_close(1); }
+
+/* Ctrl+Break typed in the window is the console's Ctrl+Break. */
+void rt_window_break_request(void) { request_close(2); }
 
 void rt_close_ends_program(void) { g_close_taken = 0; }
 

@@ -39,7 +39,7 @@ static void resize_screen_text(rt_image *img, int32_t old_height) {
                        clamp(img->height / cell_height, 1, RT_SCREEN_MAX_ROWS));
     rt_screen_set_hooks(hooks);
     rt_screen_move(clamp((pixel_row + cell_height - 1) / cell_height, 0, s->rows - 1), 0);
-    rt_console()->width = s->cols;
+    rt_screen_cursor()->width = s->cols;
     rt_screen_sync_console();
 }
 

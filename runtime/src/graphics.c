@@ -89,7 +89,7 @@ static void size_text(const rt_image *img) {
     if (rows > RT_SCREEN_MAX_ROWS) rows = RT_SCREEN_MAX_ROWS;
     s->attr = 0x07;
     rt_screen_set_size(cols, rows);
-    rt_console()->width = cols;
+    rt_screen_cursor()->width = cols;
 }
 
 static void text_mode(void) {
@@ -100,7 +100,7 @@ static void text_mode(void) {
     rt_screen_set_hooks(NULL);
     rt_screen_state()->attr = 0x07;
     rt_screen_set_size(80, 25);
-    rt_console()->width = 80;
+    rt_screen_cursor()->width = 80;
 }
 
 static void graphics_mode(const rt_mode_info *m) {

@@ -196,8 +196,11 @@ void rt_cursor_newline(rt_cursor *c);
 void rt_cursor_number(rt_cursor *c, const char *text, int count);
 void rt_cursor_next_zone(rt_cursor *c);
 
-/* The console's cursor (print.c) and the printer's (lprint.c). */
+/* The console's cursor (print.c): where PRINT goes now, the screen or, after _DEST _CONSOLE,
+ * standard output; the screen's own cursor, whose width follows the screen's; the printer's
+ * (lprint.c). */
 rt_cursor *rt_console(void);
+rt_cursor *rt_screen_cursor(void);
 rt_cursor *rt_printer(void);
 
 /* ---- PRINT USING fields (using_fields.c) ---- */
@@ -351,10 +354,11 @@ int rt_number_text(const char *text, int64_t length, double *value);
 void rt_remember_start_dir(void);
 
 /* Console extensions (ext_console.c, console_out.c): standard output as it is, in either mode;
- * the window's close button, which ends the program unless it took over closing with _EXIT;
- * the end of that take-over once the program is over. */
+ * the window's close button and Ctrl+Break, which end the program unless it took over closing
+ * with _EXIT; the end of that take-over once the program is over. */
 void rt_stdout_write(const char *bytes, int64_t count);
 void rt_window_close_request(void);
+void rt_window_break_request(void);
 void rt_close_ends_program(void);
 
 #endif

@@ -124,6 +124,6 @@ void rt_screen_clear_all(uint8_t attr) {
 void rt_screen_sync_console(void) {
     if (rt_output_mode() != RT_OUTPUT_WINDOW) return;
     rt_screen *s = rt_screen_state();
-    rt_console()->column = s->col;
-    rt_console()->width = s->cols;
+    rt_screen_cursor()->column = s->col;
+    rt_screen_cursor()->width = s->cols;
 }

@@ -145,7 +145,7 @@ void rt_width_console(int32_t columns, int32_t lines) {
     s->view_top = 0;
     s->view_bottom = rows - 1;
     rt_screen_clear_view(attr);
-    rt_console()->width = cols;
+    rt_screen_cursor()->width = cols;
     changed();
 }
 

@@ -46,12 +46,24 @@ static void program_title(char *title, DWORD size) {
     if (dot && dot != title) *dot = '\0';
 }
 
+/* Ctrl+Break arrives as VK_CANCEL, which SDL passes on as whatever key its scan code names
+ * (Num Lock or Scroll Lock with Ctrl): only the window message tells it apart. */
+static volatile int g_break_typed;
+
+static void SDLCALL watch_for_break(void *unused, void *window, unsigned int message, Uint64 key, Sint64 info) {
+    (void)unused;
+    (void)window;
+    (void)info;
+    if (message == WM_KEYDOWN && key == VK_CANCEL) g_break_typed = 1;
+}
+
 int rt_window_open(void) {
     char title[MAX_PATH];
     program_title(title, sizeof title);
     SDL_SetMainReady();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 0;
+    SDL_SetWindowsMessageHook(watch_for_break, NULL);
     const rt_screen *s = rt_screen_state();
     int32_t width, height;
     rt_screen_pixel_size(&width, &height);
@@ -217,6 +229,10 @@ static void handle_event(const SDL_Event *e) {
 static void pump_events(void) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(&e);
+    if (g_break_typed) {
+        g_break_typed = 0;
+        rt_window_break_request();
+    }
 }
 
 /* Blinking text and the cursor have phases of their own; a redraw is due when the screen or a

@@ -26,6 +26,8 @@ void rt_con_write(const char *bytes, int64_t count) {
     if (g_mode == RT_OUTPUT_REDIRECTED) rt_text_add(&g_stdout, bytes, count);
 }
 void rt_err_write(const char *bytes, int64_t count) { rt_text_add(&g_stderr, bytes, count); }
+void rt_stdout_write(const char *bytes, int64_t count) { rt_text_add(&g_stdout, bytes, count); }
+int rt_dest_is_console(void) { return 0; }
 void rt_printer_write(const char *bytes, int64_t count) { rt_text_add(&g_printer_out, bytes, count); }
 void rt_printer_flush(void) {}
 
