@@ -18,7 +18,8 @@ printf 'PRINT "Hello"\r\nFOR i = 1 TO 3: PRINT i: NEXT\r\n' > "$WORK/HELLO.BAS"
 start_ide() {
     (cd "$WORK" && SDL_VIDEODRIVER=x11 exec ./tsl6ide "$@" >"$WORK/ide.log" 2>&1) &
     PID=$!
-    for _ in $(seq 50); do
+    # Up to 30 s: a loaded machine (the whole suite in parallel) can take that long to map it.
+    for _ in $(seq 150); do
         WIN="$(xdotool search --name "Tarsel Basic" 2>/dev/null | head -n 1 || true)"
         [ -n "$WIN" ] && break
         sleep 0.2
