@@ -69,8 +69,7 @@ std::string CodeGenerator::generate() {
     // About 90 bytes of text per IR instruction; growing a text of many megabytes by doubling
     // would copy it over and over.
     std::size_t instructions = 0;
-    for (const auto& f : module_.functions)
-        for (const auto& b : f->blocks) instructions += b->instructions.size();
+    for (const auto& f : module_.functions) instructions += f->num_instructions();
     asm_.reserve(instructions * 96 + 65536);
     generate_module();
     return asm_.take_assembly();

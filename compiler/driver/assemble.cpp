@@ -1,4 +1,5 @@
-// Assembling: one NASM file to one x86-64 COFF object. NASM's own messages pass through.
+// Assembling: one NASM file to one x86-64 COFF object, a large program's in pieces side by side.
+// NASM's own messages pass through.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

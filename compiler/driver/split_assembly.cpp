@@ -34,6 +34,16 @@ std::size_t line_end(std::string_view text, std::size_t at) {
     return eol == std::string_view::npos ? text.size() : eol + 1;
 }
 
+// Calls `on_line(line, offset)` for each line of text[begin, end), its line feed included.
+template <typename OnLine>
+void for_each_line_in(std::string_view text, std::size_t begin, std::size_t end, OnLine on_line) {
+    for (std::size_t at = begin; at < end;) {
+        std::size_t stop = line_end(text, at);
+        on_line(text.substr(at, stop - at), at);
+        at = stop;
+    }
+}
+
 // The name a directive line ("global X", "extern X") is about, else empty.
 std::string_view directive_name(std::string_view line, std::string_view directive) {
     if (line.size() <= directive.size() + 1 || line.substr(0, directive.size()) != directive ||
@@ -144,17 +154,13 @@ private:
     // Where a piece may start: a function's marker line, or a label that code can only reach by
     // a jump (the line before it jumps away or returns), so nothing falls through the cut.
     std::vector<std::size_t> cut_candidates() const {
-        const std::string_view t = text_;
         std::vector<std::size_t> candidates;
         std::string_view previous;
-        for (std::size_t at = code_begin_; at < code_end_;) {
-            std::size_t end = line_end(t, at);
-            std::string_view line = t.substr(at, end - at);
+        for_each_line_in(text_, code_begin_, code_end_, [&](std::string_view line, std::size_t at) {
             if (line.starts_with("; Function:") || (!defined_label(line).empty() && ends_flow(previous)))
                 candidates.push_back(at);
             previous = line;
-            at = end;
-        }
+        });
         return candidates;
     }
 
@@ -216,9 +222,7 @@ private:
 
     void append_qualified(std::string_view function) {
         std::string_view scope;
-        for (std::size_t at = 0; at < function.size();) {
-            std::size_t end = line_end(function, at);
-            std::string_view line = function.substr(at, end - at);
+        for_each_line_in(function, 0, function.size(), [&](std::string_view line, std::size_t) {
             if (std::string_view label = defined_label(line); !label.empty()) scope = label;
             std::size_t copied = 0;
             for_each_word(line, [&](std::size_t offset, std::size_t size) {
@@ -229,8 +233,7 @@ private:
                 copied = offset;
             });
             qualified_.append(line.substr(copied));
-            at = end;
-        }
+        });
     }
 
     std::size_t piece_of(std::size_t offset) const {
@@ -240,24 +243,14 @@ private:
 
     template <typename OnLine>
     void for_each_line(const Piece& piece, OnLine on_line) const {
-        const std::string_view t = text_;
-        for (const Range& r : piece.ranges)
-            for (std::size_t at = r.begin; at < r.end;) {
-                std::size_t end = line_end(t, at);
-                on_line(t.substr(at, end - at), at);
-                at = end;
-            }
+        for (const Range& r : piece.ranges) for_each_line_in(text_, r.begin, r.end, on_line);
     }
 
     void collect_definitions() {
-        const std::string_view t = text_;
-        for (std::size_t at = 0; at < t.size();) {
-            std::size_t end = line_end(t, at);
-            std::string_view line = t.substr(at, end - at);
+        for_each_line_in(text_, 0, text_.size(), [&](std::string_view line, std::size_t at) {
             if (std::string_view name = defined_label(line); !name.empty()) definitions_[name] = {piece_of(at), at};
             if (std::string_view name = directive_name(line, "global"); !name.empty()) exported_.insert(name);
-            at = end;
-        }
+        });
     }
 
     // Each piece's scan reads only shared tables, so the pieces are scanned side by side.
@@ -302,11 +295,11 @@ private:
                 const std::string a = alias(name);
                 piece.declarations.append("%define ").append(name).append(" ").append(a).append("\n");
                 piece.declarations.append("extern ").append(a).append("\n");
-                const Definition& d = definitions_.at(name);
-                Piece& owner = pieces_[d.piece];
-                if (std::find(owner.alias_at.begin(), owner.alias_at.end(), d.offset) == owner.alias_at.end()) {
-                    owner.alias_at.push_back(d.offset);
-                    owner.declarations.append("global ").append(a).append("\n");
+                Definition& d = definitions_.at(name);
+                if (!d.aliased) {
+                    d.aliased = true;
+                    pieces_[d.piece].alias_at.push_back(d.offset);
+                    pieces_[d.piece].declarations.append("global ").append(a).append("\n");
                 }
             }
         for (std::size_t p = 0; p < pieces_.size(); ++p) {
@@ -349,14 +342,10 @@ private:
     std::string preamble() const {
         std::string out;
         auto copy_lines = [&](std::size_t begin, std::size_t end, bool header) {
-            const std::string_view t = text_;
-            for (std::size_t at = begin; at < end;) {
-                std::size_t stop = line_end(t, at);
-                std::string_view line = t.substr(at, stop - at);
+            for_each_line_in(text_, begin, end, [&](std::string_view line, std::size_t) {
                 bool keep = header ? directive_name(line, "global").empty() : !directive_name(line, "extern").empty();
                 if (keep) out += line;
-                at = stop;
-            }
+            });
         };
         copy_lines(0, header_end_, true);
         copy_lines(header_end_, code_begin_, false);
@@ -367,6 +356,7 @@ private:
     struct Definition {
         std::size_t piece = 0;
         std::size_t offset = 0;
+        bool aliased = false;  // its piece defines the alias other pieces reach it by
     };
 
     std::string_view text_;

@@ -107,6 +107,9 @@ bool console_is_utf8() {
 // compiler is short-lived), and the heap's reserve is advised as huge pages once.
 void use_huge_pages_for_heap() {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    static bool done = false;  // once: a later call would only grow the heap again
+    if (done) return;
+    done = true;
     constexpr int kReserve = 256 << 20;
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes
