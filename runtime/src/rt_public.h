@@ -156,7 +156,8 @@ void rt_file_input_currency(int32_t file, int64_t address);
 void rt_file_input_string(int32_t file, int64_t address);
 char *rt_file_line_input(int32_t file);
 
-/* The text screen (text_screen.c, draw_dest.c): rows and columns 1-based, 0 keeps one */
+/* The text screen (text_screen.c; the graphics COLOR forms in gfx_palette.c, WIDTH # in
+ * file_table.c): rows and columns 1-based, 0 keeps one */
 void rt_locate(int32_t row, int32_t column);
 void rt_locate_cursor3(int32_t cursor, int32_t start, int32_t stop); /* -1 keeps one */
 void rt_color(int32_t foreground, int32_t background);
@@ -240,8 +241,8 @@ float rt_rnd(void);
 float rt_rnd_arg(float x);
 void rt_randomize(int32_t seed);
 
-/* System, device, screen and file queries (sysinfo.c, devices.c, screen_queries.c,
- * keyboard_in.c, file_queries.c, shell_run.c). Results marked "not owned" are never
+/* System, device, screen and file queries (sysinfo.c, devices.c, defseg.c, screen_queries.c,
+ * keyboard.c, file_queries.c, file_table.c, shell_run.c). Results marked "not owned" are never
  * released by the program. */
 float rt_timer(void);
 char *rt_date_str(void);    /* not owned */

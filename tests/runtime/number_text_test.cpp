@@ -59,7 +59,7 @@ TEST(NumberText, CurrencyShowsUpToFourDecimals) {
     const CurrencyCase cases[] = {
         {3333, " .3333"},        {15000, " 1.5"},    {0, " 0"},     {-25000, "-2.5"},
         {123456789, " 12345.6789"}, {10000, " 1"},   {-1, "-.0001"},
-        {INT64_MIN, "-922337203685477.5808"},
+        {INT64_MIN, "-922337203685477.5808"}, {INT64_MAX, " 922337203685477.5807"},
     };
     for (const auto& c : cases) EXPECT_EQ(take(rt_str_currency(c.count)), c.text) << c.count;
 }
@@ -69,6 +69,10 @@ TEST(NumberText, IntegersHaveTheSignBlank) {
     EXPECT_EQ(take(rt_strfn_int(0)), " 0");
     EXPECT_EQ(take(rt_strfn_long(INT64_MIN)), "-9223372036854775808");
     EXPECT_EQ(take(rt_str_long(4294967296LL)), " 4294967296");
+    EXPECT_EQ(take(rt_str_int(-32768)), "-32768");
+    EXPECT_EQ(take(rt_str_int(32767)), " 32767");
+    EXPECT_EQ(take(rt_str_long(INT32_MIN)), "-2147483648");
+    EXPECT_EQ(take(rt_strfn_long(INT64_MAX)), " 9223372036854775807");
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ TEST(StringFunctions, HexAndOctalOfNegativesUseTheNarrowestWidth) {
         {0, "0", "0"},          {255, "FF", "377"},       {-1, "FFFF", "177777"},
         {-32768, "8000", "100000"}, {-32769, "FFFF7FFF", "37777677777"}, {65536, "10000", "200000"},
         {INT64_C(-4294967296), "FFFFFFFF00000000", "1777777777740000000000"},
+        // the edges of each integer kind
+        {32767, "7FFF", "77777"},   {INT32_MAX, "7FFFFFFF", "17777777777"},
+        {INT32_MIN, "80000000", "20000000000"}, {INT64_C(2147483648), "80000000", "20000000000"},
+        {INT64_MAX, "7FFFFFFFFFFFFFFF", "777777777777777777777"},
+        {INT64_MIN, "8000000000000000", "1000000000000000000000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(take(rt_hex(c.value)), c.hex) << c.value;
