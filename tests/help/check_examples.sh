@@ -27,8 +27,14 @@ check_one() {
          on && /^```/ { if (inside) exit; inside = 1; found = 1; next }
          on && inside { print }
          END { exit !found }' "$topic" > expected.txt || exit 0
-    timeout -k 5 "${TSL6_RUN_SECONDS:-20}" "$WINE_RUN" "./$name.exe" < /dev/null > actual.bin 2> stderr.bin
-    local code=$?
+    local code attempt
+    for attempt in 1 2; do
+        timeout -k 5 "${TSL6_RUN_SECONDS:-20}" "$WINE_RUN" "./$name.exe" < /dev/null > actual.bin 2> stderr.bin
+        code=$?
+        # On a loaded machine Wine now and then fails to start a program and falls back to its
+        # file-association launcher, which says so on standard output; that run is tried again.
+        grep -q "^Application could not be started" actual.bin || break
+    done
     tr -d '\r' < actual.bin > actual.txt
     # A fence cannot show whether the last line ended, so a missing final line end is added.
     [ -s actual.txt ] && [ "$(tail -c 1 actual.txt | od -An -c | tr -d ' ')" != '\n' ] && echo >> actual.txt
