@@ -51,11 +51,18 @@ EOF
 run_ide run.scr help.bas
 expect_line "$S/src/topic.state" "help_topic=PRINT"
 expect_text "$S/src/topic.dump" " HELP: PRINT "
-expect_text "$S/src/topic.dump" 'PRINT "Total:"; 2 + 3'
+expect_text "$S/src/topic.dump" 'PRINT #filenumber%, [expression]'
 expect_line "$S/src/link.state" "help_topic=WRITE"
 expect_line "$S/src/back.state" "help_topic=PRINT"
-expect_text "$S/src/all.clip" "Writes values to the screen or a file."
-expect_bytes "$S/src/code.clip" 'PRINT [#filenumber%%,] [expressionlist] [{; | ,}]\r\nPRINT "Total:"; 2 + 3\r\nPRINT "a", "b", "c"\r\n'
+expect_text "$S/src/all.clip" "PRINT writes text and numbers to the screen"
+expect_bytes "$S/src/code.clip" 'PRINT [expression] [{; | ,} [expression]] ...\r\nPRINT #filenumber%%, [expression] [{; | ,} [expression]] ...\r\n'\
+'PRINT [#filenumber%%,] USING format$; expression [{; | ,} expression] ... [{; | ,}]\r\n? [expression] [{; | ,} [expression]] ...\r\n'\
+'PRINT "Apples:"; 12; "pieces"\r\nPRINT 1; -2; 3.5\r\nPRINT "one", "two", "three"\r\nPRINT "12345678901234", "next zone"\r\n'\
+'PRINT "A";\r\nPRINT "B",\r\nPRINT "C"\r\nPRINT TAB(10); "col 10"; TAB(5); "col 5, next line"\r\nPRINT "["; SPC(3); "]"\r\n'\
+'PRINT 1 / 3, 2 / 3#\r\nPRINT 1E+20, 12345678\r\nPRINT\r\nPRINT "done"\r\n'\
+'Apples: 12 pieces\r\n 1 -2  3.5 \r\none           two           three\r\n12345678901234              next zone\r\n'\
+'AB            C\r\n         col 10\r\n    col 5, next line\r\n[   ]\r\n .3333333      .6666666666666666 \r\n'\
+' 1E+20         12345678 \r\ndone\r\n'
 expect_text "$S/src/index.dump" " HELP: Keyword Index "
 expect_line "$S/src/index.state" "help_index=1"
 expect_line "$S/src/index_next.state" "help_topic=PRINT"
