@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,5 +28,7 @@ std::optional<TokenKind> get_keyword_from_string(std::string_view word);
 TokenKind get_keyword_base_type(std::string_view word);
 // True for the built-in function names that are written with a type suffix (CHR for CHR$ ...).
 bool is_keyword_with_suffix(std::string_view word);
+// The underscore extension names, each as $NOPREFIX also accepts it without its underscore.
+std::span<const std::string_view> extension_names();
 
 }  // namespace ts::lexer

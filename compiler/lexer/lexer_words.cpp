@@ -6,6 +6,7 @@
 #include <charconv>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,8 @@ bool may_declare_names(std::string_view line) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> extension_names() { return kNoPrefixNames; }
 
 void Lexer::scan_udt_variables() {
     std::size_t line_begin = 0;

@@ -1,27 +1,75 @@
 #!/usr/bin/env bash
-# Every help topic's example goes through the compiler's front end without a diagnostic:
-#   check_examples.sh <tsl6> <help folder>
+# Every help topic's example compiles, and a console example prints exactly what its topic shows:
+#   check_examples.sh <tsl6> <help folder> [TOPIC-FILE-NAME ...]
 # The example is the body of the topic's "## Example" section; a file it includes is created
-# empty beside it.
-set -euo pipefail
-TSL6="$(realpath "$1")"; HELP="$2"
+# empty beside it. When the topic's "## Output" section holds a ``` fence, the program is run
+# under Wine with its output redirected and compared with the fence byte for byte, except that
+# the runtime's CR LF line ends are read as LF. Without a fence (a program that draws or waits)
+# the example is only compiled. The examples are built and run four at a time with one
+# wineserver. Naming topic files (abs.md ...) checks only those.
+set -uo pipefail
+
+# check_one TOPIC WORKDIR: one topic's example; prints what is wrong, exits 1 when anything is.
+check_one() {
+    local topic="$1" dir="$2" name
+    name="$(basename "$topic" .md)"
+    mkdir -p "$dir" && cd "$dir" || exit 1
+    awk '/^## /{ on = ($0 == "## Example") ; next } on' "$topic" > "$name.bas"
+    [ -s "$name.bas" ] || { echo "$topic: no example"; exit 1; }
+    sed -n "s/^'\\\$INCLUDE: *'\\([^']*\\)'.*/\\1/p" "$name.bas" | while read -r inc; do : > "$inc"; done
+    if ! "$TSL6" "$name.bas" > compile.log 2>&1 || [ ! -f "$name.exe" ]; then
+        echo "$topic: the example does not compile:"
+        grep -v '^$' compile.log | head -n 8 | sed 's/^/    /'
+        exit 1
+    fi
+    # The Output section's first fence, if it has one.
+    awk '/^## /{ on = ($0 == "## Output"); next }
+         on && /^```/ { if (inside) exit; inside = 1; found = 1; next }
+         on && inside { print }
+         END { exit !found }' "$topic" > expected.txt || exit 0
+    timeout -k 5 "${TSL6_RUN_SECONDS:-20}" "$WINE_RUN" "./$name.exe" < /dev/null > actual.bin 2> stderr.bin
+    local code=$?
+    tr -d '\r' < actual.bin > actual.txt
+    # A fence cannot show whether the last line ended, so a missing final line end is added.
+    [ -s actual.txt ] && [ "$(tail -c 1 actual.txt | od -An -c | tr -d ' ')" != '\n' ] && echo >> actual.txt
+    if ! cmp -s expected.txt actual.txt || [ "$code" != 0 ]; then
+        echo "$topic: the example's output differs from the topic's (exit code $code; topic, then program):"
+        diff expected.txt actual.txt | head -n 30 | sed 's/^/    /'
+        [ -s stderr.bin ] && head -n 5 stderr.bin | sed 's/^/    stderr: /'
+        exit 1
+    fi
+    exit 0
+}
+
+if [ "${1:-}" = "--one" ]; then
+    check_one "$2" "$3"
+fi
+
+TSL6="$(realpath "$1")"; HELP="$(realpath "$2")"; shift 2
+WINE_RUN="$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run"
+export TSL6 WINE_RUN
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-failed=0 count=0
-for topic in "$HELP"/*.md; do
-    name="$(basename "$topic" .md)"
-    awk '/^## /{ on = ($0 == "## Example") ; next } on' "$topic" > "$WORK/$name.bas"
-    [ -s "$WORK/$name.bas" ] || { echo "$topic: no example"; failed=1; continue; }
-    sed -n "s/^'\\\$INCLUDE: *'\\([^']*\\)'.*/\\1/p" "$WORK/$name.bas" | while read -r inc; do : > "$WORK/$inc"; done
-    count=$((count + 1))
-    out="$(cd "$WORK" && "$TSL6" --emit-ast "$name.bas" 2>&1 || true)"
-    # The front end's lexer, parser and semantic messages all end in " at <line>:<column>".
-    if ! grep -q "AST OUTPUT" <<<"$out" || grep -qE " at [0-9]+:[0-9]+$|COMPILATION FAILED|rror in line" <<<"$out"; then
-        echo "$topic: the example does not pass the front end:"
-        grep -E " at [0-9]+:[0-9]+$|rror" <<<"$out" | sed 's/^/    /' | head -n 5
-        failed=1
-    fi
+
+topics=()
+if [ $# -gt 0 ]; then
+    for t in "$@"; do topics+=("$HELP/$(basename "$t")"); done
+else
+    topics=("$HELP"/*.md)
+fi
+[ -f "${topics[0]}" ] || { echo "no topics in $HELP"; exit 1; }
+
+# One wineserver for every run, kept a while after the last program ends.
+WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix}" WINEDEBUG=-all wineserver -p 30 2>/dev/null
+
+printf '%s\n' "${topics[@]}" | xargs -P 4 -I{} bash -c '"$0" --one "$1" "$2/$(basename "$1" .md)" > "$2/$(basename "$1" .md).result" 2>&1' \
+    "$(realpath "$0")" {} "$WORK"
+
+failed=0 ran=0
+for topic in "${topics[@]}"; do
+    result="$WORK/$(basename "$topic" .md).result"
+    if [ -s "$result" ]; then cat "$result"; failed=$((failed + 1)); fi
+    [ -f "$WORK/$(basename "$topic" .md)/actual.bin" ] && ran=$((ran + 1))
 done
-[ "$count" -gt 0 ] || { echo "no topics in $HELP"; exit 1; }
-echo "$count examples checked"
-exit $failed
+echo "${#topics[@]} examples compiled, $ran run and compared, $failed topics failed"
+[ "$failed" = 0 ]

@@ -1,9 +1,16 @@
-// The installed help folder: every keyword of the editor's hint table finds a topic with its
-// syntax, description, example and See Also, and every See Also name leads to a topic.
+// The shipped help folder: every keyword of the editor's hint table and of the compiler finds a
+// topic, every topic has its sections in order, every See Also name leads to a topic, and the
+// viewer shows every character of the language that a topic writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "help_database.h"
+#include "help_viewer.h"
 #include "keyword_hints.h"
+#include "lexer/keywords.h"
 
 namespace {
 
@@ -46,6 +53,60 @@ TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
     const HelpTopic* t = db.FindTopic(c.asked);
     ASSERT_NE(t, nullptr) << c.asked;
     EXPECT_EQ(t->name, c.topic) << c.asked;
+  }
+}
+
+TEST_F(HelpTopics, EveryKeywordAndExtensionTheCompilerAcceptsHasATopic) {
+  std::set<std::string> names;
+  for (const auto& [word, kind] : ts::lexer::get_keywords()) names.insert(std::string(word));
+  for (std::string_view word : ts::lexer::extension_names()) names.insert(std::string(word));
+  std::string missing;
+  for (const std::string& name : names)
+    if (!db.FindTopic(name)) missing += " " + name;
+  EXPECT_EQ(missing, "") << "no topic (nor INDEX.txt name) for these words";
+}
+
+TEST_F(HelpTopics, EveryTopicHasItsSectionsInOrder) {
+  const std::vector<std::string> order = {"Syntax", "Description", "Example", "Output", "See Also", "Category"};
+  for (const HelpTopic& t : db.topics) {
+    std::vector<std::string> headings;
+    for (const HelpSection& s : t.sections) {
+      headings.push_back(s.heading);
+      EXPECT_FALSE(s.body.empty()) << t.name << ": empty " << s.heading;
+    }
+    EXPECT_EQ(headings, order) << t.name;
+  }
+}
+
+// Each character that Markdown could take for a mark, counted in what the topic file writes
+// and in what the viewer shows; fence lines are not shown and so not counted.
+std::map<char, int> marks(const std::string& text) {
+  std::map<char, int> n{{'*', 0}, {'_', 0}, {'`', 0}};
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    start = nl == std::string::npos ? text.size() : nl + 1;
+    if (trim(line).compare(0, 3, "```") == 0) continue;
+    for (char c : line)
+      if (n.count(c)) ++n[c];
+  }
+  return n;
+}
+
+TEST_F(HelpTopics, TheViewerShowsEveryMarkCharacterOfSyntaxDescriptionAndExample) {
+  for (const HelpTopic& t : db.topics) {
+    HelpViewerState st;
+    HelpViewer::BuildRenderedLines(&t, st, 10000);
+    std::map<std::string, std::string> shown;
+    std::string current;
+    for (size_t i = 0; i < st.lines.size(); ++i) {
+      if (st.line_kinds[i] == kHelpHeading) current = st.lines[i];
+      else shown[current] += st.lines[i] + "\n";
+    }
+    for (const HelpSection& s : t.sections)
+      if (s.heading == "Syntax" || s.heading == "Description" || s.heading == "Example")
+        EXPECT_EQ(marks(s.body), marks(shown[s.heading])) << t.name << ", " << s.heading << " (counts of * _ `)";
   }
 }
 
