@@ -22,9 +22,11 @@ build-win: setup
 	      -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(WIN_BUILD) -j $(JOBS)
 
-# libFuzzer targets for the lexer, preprocessor and parser (clang).
+# libFuzzer targets for the lexer, preprocessor, parser and pipeline (clang); fuzz_build also
+# assembles and links with the native build's compiler.
 build-fuzz: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTSL6_PART=fuzz -DCMAKE_BUILD_TYPE=Debug
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTSL6_PART=fuzz -DCMAKE_BUILD_TYPE=Debug \
+	      -DTSL6_FUZZ_COMPILER=$(CURDIR)/$(BUILD)/dist/tsl6
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 test: build build-win build-fuzz

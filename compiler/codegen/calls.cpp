@@ -44,7 +44,7 @@ const std::unordered_set<std::string>& str_returning() {
 std::string call_symbol(const std::string& name) {
     if (name == "_start" || name == "init_console" || name == "main" || name.rfind("rt_", 0) == 0)
         return name;
-    return CodeGenerator::mangle_asm_symbol(name);
+    return CodeGenerator::reference_symbol(name);
 }
 
 // A string comparison receives VAL's string itself, not the number VAL made of it.

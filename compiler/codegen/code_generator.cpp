@@ -107,11 +107,11 @@ void CodeGenerator::generate_extern_lines() {
         if (!f->is_external) continue;
         std::string symbol = mangle_asm_symbol(f->name);
         if (!declared.insert(symbol).second) continue;
-        if (defined.count(symbol) == 0) asm_.emit_extern(symbol);
+        if (defined.count(symbol) == 0) asm_.emit_extern(reference_symbol(f->name));
     }
     for (const auto& g : module_.globals) {
         if (module_.external_globals.count(g->name) == 0) continue;
-        std::string symbol = mangle_asm_symbol(g->name);
+        std::string symbol = global_symbol(g->name);
         if (declared.insert(symbol).second) asm_.emit_extern(symbol);
     }
 }
@@ -186,7 +186,7 @@ void CodeGenerator::generate_data_globals() {
         if (module_.external_globals.count(g->name) != 0) continue;
         std::uint64_t size = g->type ? g->type->size_in_bytes() : 0;
         if (size == 0) continue;
-        std::string symbol = mangle_asm_symbol(g->name);
+        std::string symbol = global_symbol(g->name);
         if (module_.exported_globals.count(g->name) != 0) asm_.emit_global(symbol);
         asm_.emit_data(symbol, std::vector<std::uint8_t>(size, 0));
     }

@@ -55,6 +55,9 @@ public:
     std::int32_t error_count() const { return error_count_; }
 
     static std::string mangle_asm_symbol(const std::string& name);
+    // The symbol as an operand or extern name: an outside name with NASM's "$" in front.
+    static std::string reference_symbol(const std::string& name);
+    std::string global_symbol(const std::string& name) const;
 
     // File layout.
     void generate_module();

@@ -42,7 +42,7 @@ void CodeGenerator::generate_load(ts::ir::Instruction* instruction) {
     std::string text;
     auto offset = stack_offsets_.find(p);
     if (is_global(p)) {
-        m = mem_rip(mangle_asm_symbol(p->name));
+        m = mem_rip(global_symbol(p->name));
         text = X64Assembler::format_memory(m);
     } else if (offset != stack_offsets_.end() && p != nullptr && p->holds_address) {
         asm_.mov(Register::R11, frame_mem(offset->second));
@@ -73,7 +73,7 @@ void CodeGenerator::generate_store(ts::ir::Instruction* instruction) {
     bool single = stores_single(p);
     auto offset = stack_offsets_.find(p);
     if (is_global(p) || offset != stack_offsets_.end()) {
-        MemoryOperand m = is_global(p) ? mem_rip(mangle_asm_symbol(p->name))
+        MemoryOperand m = is_global(p) ? mem_rip(global_symbol(p->name))
                                                   : frame_mem(offset->second);
         if (is_xmm(v) && single)
             asm_.movss(m, v);
@@ -115,7 +115,7 @@ void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
         if (is_xmm(d)) d = exchange_register(instruction, d, false);
         if (auto* simple = simple_allocator()) simple->pinned_.insert(d);
         if (is_global(base)) {
-            asm_.lea(Register::R11, mem_rip(mangle_asm_symbol(base->name)));
+            asm_.lea(Register::R11, mem_rip(global_symbol(base->name)));
         } else if (offset != stack_offsets_.end()) {
             asm_.lea(Register::R11, frame_mem(offset->second));
         } else {
@@ -136,7 +136,7 @@ void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
     if (offset != stack_offsets_.end())
         asm_.lea(d, frame_mem(offset->second));
     else if (is_global(base))
-        asm_.lea(d, mem_rip(mangle_asm_symbol(base->name)));
+        asm_.lea(d, mem_rip(global_symbol(base->name)));
     else
         copy_register(d, get_operand_reg(base));
     for (std::size_t k = 1; k < ops.size(); ++k) {

@@ -1,9 +1,14 @@
 // Assembler symbols of IR function and global names. QB64-style names that the runtime
-// implements under its own names map through a fixed table; runtime and system names pass
-// through; everything else keeps letters, digits and "_", turns the first type character
-// into a readable ending (one to one, so the driver can name a missing procedure in BASIC
-// terms) and folds other punctuation into single underscores.
+// implements under its own names map through a fixed table; the program's own procedures and
+// data carry symbols in a form of their own (ir/program_symbols.h); runtime and system names
+// pass through; everything else keeps letters, digits and "_", turns the first type character
+// into a readable ending and folds other punctuation into single underscores.
+//
+// An outside routine may have any name, also one that NASM reads as its own word (es, times,
+// rax), so references to outside names are written with NASM's "$" that makes a word a symbol.
 #include "codegen/code_generator.h"
+#include "ir/module.h"
+#include "ir/program_symbols.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -113,8 +118,24 @@ std::string CodeGenerator::mangle_asm_symbol(const std::string& name) {
     const auto& map = builtin_map();
     auto hit = map.find(upper);
     if (hit != map.end()) return hit->second;
-    if (is_pass_through(name)) return name;
+    if (ts::ir::is_program_symbol(name) || is_pass_through(name)) return name;
     return rewrite(name);
+}
+
+std::string CodeGenerator::reference_symbol(const std::string& name) {
+    std::string symbol = mangle_asm_symbol(name);
+    if (symbol.empty() || ts::ir::is_program_symbol(symbol) || is_pass_through(symbol) ||
+        symbol.rfind("TSL6", 0) == 0)
+        return symbol;
+    return "$" + symbol;
+}
+
+// Names that other modules share (COMMON blocks, marker symbols) keep the form both sides
+// agree on; every other global is the module's own.
+std::string CodeGenerator::global_symbol(const std::string& name) const {
+    if (module_.exported_globals.count(name) != 0 || module_.external_globals.count(name) != 0)
+        return mangle_asm_symbol(name);
+    return ts::ir::data_symbol(name);
 }
 
 } // namespace ts::codegen

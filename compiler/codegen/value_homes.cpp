@@ -142,7 +142,7 @@ Register CodeGenerator::get_operand_reg_unpinned(ts::ir::Value* value) {
     if (value->kind == Kind::Global) {
         Register r = allocator_->allocate_temp();
         auto it = string_labels_.find(value->name);
-        asm_.lea(r, mem_rip(it != string_labels_.end() ? it->second : mangle_asm_symbol(value->name)));
+        asm_.lea(r, mem_rip(it != string_labels_.end() ? it->second : global_symbol(value->name)));
         return r;
     }
     auto offset = stack_offsets_.find(value);
@@ -246,7 +246,7 @@ void CodeGenerator::move_to_mem(ts::ir::Value* value, Register reg) {
 MemoryOperand CodeGenerator::get_operand_mem(ts::ir::Value* value) {
     auto offset = stack_offsets_.find(value);
     if (offset != stack_offsets_.end()) return frame_mem(offset->second);
-    if (value->kind == ts::ir::Value::Kind::Global) return mem_rip(mangle_asm_symbol(value->name));
+    if (value->kind == ts::ir::Value::Kind::Global) return mem_rip(global_symbol(value->name));
     return mem_base(get_operand_reg(value));
 }
 

@@ -109,8 +109,10 @@ bool BasicCompiler::run_nasm(const std::string& asm_path, const std::string& obj
     std::cout.flush();
     int code = cmd.run();
     if (code == 0) return true;
-    std::cerr << "Error: nasm failed (exit " << code << ").\n"
-              << "       Looked for " << nasm_file << " under:\n"
+    std::cerr << "Error: nasm failed (exit " << code << ")." << std::endl;
+    // NASM that ran has said what it found wrong; only one that could not be started is missing.
+    if (code != ts::host::kNotStarted) return false;
+    std::cerr << "       Looked for " << nasm_file << " under:\n"
               << "         " << places[0] << "\n"
               << "         " << places[1] << "\n"
               << "       Install from https://www.nasm.us/." << std::endl;

@@ -6,8 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include "codegen/code_generator.h"
 #include "driver/basic_compiler.h"
 #include "driver/dll_texts.h"
+#include "lower/asm_safe_names.h"
 
 namespace {
 
@@ -148,7 +150,7 @@ std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,
     o << "LIBRARY \"" << dll_file_name << "\"\nEXPORTS\n";
     std::set<std::string> used;
     for (size_t i = 0; i < procs.size(); ++i) {
-        const std::string basic = "TSL6P_" + procs[i].symbol;
+        const std::string basic = dll_basic_export_name(procs[i].name);
         if (used.insert(basic).second) o << "    " << basic << " = TSL6DLL_" << i << "\n";
         const std::string plain = BasicCompiler::dll_export_name(procs[i].name);
         if (procs[i].c_callable && !plain.empty() && used.insert(plain).second)
@@ -158,17 +160,26 @@ std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,
     return o.str();
 }
 
+std::string dll_basic_export_name(const std::string& name) {
+    return ts::codegen::CodeGenerator::mangle_asm_symbol("TSL6P_" + exported_proc_name(name));
+}
+
 bool dll_export_names_clash(const std::vector<BasicCompiler::DllProc>& procs) {
     std::map<std::string, const std::string*> first_owner;
     bool clash = false;
     for (const auto& p : procs) {
+        std::vector<std::string> exports;
         const std::string plain = BasicCompiler::dll_export_name(p.name);
-        if (!p.c_callable || plain.empty()) continue;
-        auto [at, fresh] = first_owner.emplace(plain, &p.name);
-        if (fresh) continue;
-        std::cerr << " Error: " << *at->second << " and " << p.name << " are both exported as " << plain
-                  << ": rename one of them" << std::endl;
-        clash = true;
+        if (p.c_callable && !plain.empty()) exports.push_back(plain);
+        exports.push_back(dll_basic_export_name(p.name));
+        for (const std::string& name : exports) {
+            auto [at, fresh] = first_owner.emplace(name, &p.name);
+            if (fresh || *at->second == p.name) continue;
+            std::cerr << " Error: " << *at->second << " and " << p.name << " are both exported as " << name
+                      << ": rename one of them" << std::endl;
+            clash = true;
+            break;
+        }
     }
     return clash;
 }

@@ -91,8 +91,8 @@ std::vector<std::string> build_outputs(const BasicCompiler& c) {
     return outputs;
 }
 
-// INTERRUPT, INTERRUPTX and ABSOLUTE are the runtime's, and a name with a suffix character is no
-// assembler symbol of its own; everything else that is only declared must come from elsewhere.
+// INTERRUPT, INTERRUPTX and ABSOLUTE are the runtime's; everything else that is only declared
+// must come from elsewhere, under the symbol that code generation refers to it by.
 std::string add_extern_declarations(std::string text, const ts::ir::Module& module) {
     // Every extern line stands before the first section; the rest of the text is code and data.
     size_t section = text.find("section ");
@@ -105,10 +105,10 @@ std::string add_extern_declarations(std::string text, const ts::ir::Module& modu
         for (char& c : upper)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE") continue;
-        if (fn->name.find_first_of("%&!#$~@`") != std::string::npos) continue;
-        if (head.find("extern " + fn->name) != std::string_view::npos) continue;
-        if (!added.insert(fn->name).second) continue;
-        lines += "extern " + fn->name + "\n";
+        const std::string symbol = ts::codegen::CodeGenerator::reference_symbol(fn->name);
+        if (head.find("extern " + symbol + "\n") != std::string_view::npos) continue;
+        if (!added.insert(symbol).second) continue;
+        lines += "extern " + symbol + "\n";
     }
     if (lines.empty()) return text;
     if (section == std::string::npos) return lines + text;
@@ -226,9 +226,8 @@ void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowe
     module.external_globals.clear();
     std::unordered_set<std::string> def_fns;
     for (const ts::ast::FunctionStmt* fn : program->functions)
-        if (fn && fn->is_def_fn) def_fns.insert(fn->name);
-    // The signatures go by the names as written; a name the assembler would misread has "_ts"
-    // added in its IR name (SUB Rcx is IR function Rcx_ts), and is exported under the written one.
+        if (fn && fn->is_def_fn) def_fns.insert(asm_safe_proc_name(fn->name));
+    // The signatures go by the names as written, the IR functions by their symbols.
     std::unordered_map<std::string, std::string> written_names;
     for (const auto& [written, params] : lowerer.proc_signatures) written_names[asm_safe_proc_name(written)] = written;
     c.dll_procs.clear();

@@ -1,11 +1,13 @@
 // Link failures in BASIC terms: a library that is not there, and a procedure that is called but
-// defined nowhere (its assembler symbol turned back into the BASIC name with its suffix).
+// defined nowhere (its assembler symbol turned back into the BASIC name with its suffix: a
+// program's own procedure symbol spells it, an outside name carries its suffix as an ending).
 #include <iostream>
 #include <set>
 #include <string_view>
 
 #include "driver/basic_compiler.h"
 #include "driver/preprocessor_state.h"
+#include "ir/program_symbols.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ std::string upper(std::string s) {
 }
 
 std::string basic_name(const std::string& symbol) {
+    if (std::string name = ts::ir::procedure_name_of(symbol); !name.empty()) return name;
     for (const auto& row : sfx) {
         if (symbol.size() > row.ending.size() && symbol.ends_with(row.ending))
             return symbol.substr(0, symbol.size() - row.ending.size()) + row.suffix;

@@ -1,10 +1,10 @@
-// Procedure names that the assembler would read as its own words (directives, size keywords,
-// registers) get "_ts" appended, in the defining module and in every module that declares them,
-// so that both arrive at the same symbol.
+// A DLL's export names keep the assembler-word rule ("_ts" after a directive, size keyword or
+// register name), so that programs built against its declaration files keep linking.
 #include <algorithm>
 #include <string>
 #include <unordered_set>
 
+#include "ir/program_symbols.h"
 #include "lower/asm_safe_names.h"
 #include "lower/name_text.h"
 
@@ -50,7 +50,9 @@ bool is_register_name(const std::string& up) {
 
 }  // namespace
 
-std::string asm_safe_proc_name(const std::string& name) {
+std::string asm_safe_proc_name(const std::string& name) { return ts::ir::procedure_symbol(name); }
+
+std::string exported_proc_name(const std::string& name) {
     const std::string up = ts::lower::upper_ascii(name);
     if (reserved_words().count(up) != 0) return name + "_ts";
     if (up.size() <= 1) return name;

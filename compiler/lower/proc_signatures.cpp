@@ -5,6 +5,7 @@
 //
 // A BASIC procedure takes the address of every argument; a library routine takes values.
 #include "ast/ast.h"
+#include "ir/program_symbols.h"
 #include "lower/asm_safe_names.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -73,7 +74,8 @@ std::shared_ptr<IrType> BasicLowerer::param_type(const std::string& proc_name, s
 
 bool BasicLowerer::is_basic_proc(const ts::ir::Function* fn) const {
     if (!fn) return false;
-    if (!fn->is_external) return fn != program_function && user_procs.count(sub_fn_key(fn->name)) != 0;
+    // The only functions defined here are the program's and its procedures'.
+    if (!fn->is_external) return fn != program_function && ts::ir::is_program_symbol(fn->name);
     return other_module_procs.count(const_cast<ts::ir::Function*>(fn)) != 0;
 }
 
@@ -193,7 +195,7 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
                        !is_interrupt_name(decl->name);
     const bool known = user_procs.count(key) != 0 || defined.count(key) != 0;
     if (basic && !known) {
-        std::string name = (exported_alias ? "TSL6P_" : "") + asm_safe_proc_name(decl->name);
+        std::string name = exported_alias ? "TSL6P_" + exported_proc_name(decl->name) : asm_safe_proc_name(decl->name);
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));
         fn->is_external = fn->is_declaration = true;
         add_address_params(fn, key, decl->parameters);

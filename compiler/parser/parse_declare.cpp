@@ -28,6 +28,35 @@ void parse_declare_parameters(Parser& p, ast::DeclareStmt& decl, bool in_block) 
     p.expect(TokenKind::RParen, "Expected ')'");
 }
 
+bool is_symbol_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'); }
+
+// The text of an ALIAS reaches the assembly as a symbol: an outside name (a C identifier, type
+// suffixes after it ignored), or "TSL6P_" and a BASIC procedure name as the declaration files
+// of this compiler's DLLs write it.
+bool is_valid_alias(std::string_view alias) {
+    if (alias.starts_with("TSL6P_")) {
+        for (char c : alias)
+            if (!is_symbol_char(c) && c != '.' && !lexer::is_type_suffix(c)) return false;
+        return true;
+    }
+    while (!alias.empty() && lexer::is_type_suffix(alias.back())) alias.remove_suffix(1);
+    if (alias.empty() || !is_symbol_start(alias.front())) return false;
+    for (char c : alias)
+        if (!is_symbol_char(c)) return false;
+    return true;
+}
+
+// [ALIAS alias] after a declared name.
+void parse_alias(Parser& p, ast::DeclareStmt& decl) {
+    if (!p.match(TokenKind::KwAlias) || !p.check_any({TokenKind::StringLit, TokenKind::Identifier})) return;
+    decl.alias = p.current().text;
+    if (!is_valid_alias(*decl.alias))
+        p.report_error("ALIAS \"" + *decl.alias + "\" is not a symbol name: use letters, digits and _",
+                       p.location());
+    p.advance();
+}
+
 }  // namespace
 
 // DECLARE [DYNAMIC|CUSTOMTYPE|STATIC] (SUB|FUNCTION name [LIB "lib"] [ALIAS alias] [(params)]
@@ -79,10 +108,7 @@ StmtPtr Parser::parse_declare() {
             decl->name = current().text;
             if (!check(TokenKind::Identifier)) report_error("Expected procedure name", location());
             advance();
-            if (match(TokenKind::KwAlias) && check_any({TokenKind::StringLit, TokenKind::Identifier})) {
-                decl->alias = current().text;
-                advance();
-            }
+            parse_alias(*this, *decl);
             if (!decl->alias) decl->alias = decl->name;
             if (match(TokenKind::LParen)) parse_declare_parameters(*this, *decl, true);
             if (decl->is_function) decl->return_type = parse_as_clause();
@@ -109,10 +135,7 @@ StmtPtr Parser::parse_declare() {
         decl->is_library = true;
         advance();
     }
-    if (match(TokenKind::KwAlias) && check_any({TokenKind::StringLit, TokenKind::Identifier})) {
-        decl->alias = current().text;
-        advance();
-    }
+    parse_alias(*this, *decl);
     if (decl->is_library && !decl->alias) decl->alias = decl->name;
     if (match(TokenKind::LParen)) parse_declare_parameters(*this, *decl, false);
     if (decl->is_function) decl->return_type = parse_as_clause();

@@ -140,7 +140,7 @@ TEST(CodegenText, DataSection) {
               "fp_2: db 0x00, 0x00, 0x80, 0x3f\n"
               "; \n"
               "; Global variables\n"
-              "var_x: db 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00\n"
+              "G.var_x: db 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00\n"
               "global shared_a\n"
               "shared_a: db 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00\n"
               "; \n");
@@ -165,7 +165,7 @@ TEST(CodegenText, ExternLines) {
     std::string text = ir.generate();
     EXPECT_EQ(between(text, "extern SetFilePointer", "section .data"),
               "extern rt_print_int\n"
-              "extern PRINTIT_str\n"
+              "extern $PRINTIT_str\n"
               "extern rt_rgb32\n"
               "extern common_x_f64\n"
               "; \n");
@@ -434,7 +434,7 @@ TEST(CodegenText, MemoryPatterns) {
     ir.b.create_ret_void();
     std::string text = ir.generate();
     EXPECT_EQ(body(text, "f"),
-              "    movsxd    r15, dword [rel var_x]\n"
+              "    movsxd    r15, dword [rel G.var_x]\n"
               "mov       [rbp - 48], r15\n"
               "movsd     xmm15, qword [rel fp_0]\n"
               "movsd     qword [rbp - 40], xmm15\n"
@@ -448,7 +448,7 @@ TEST(CodegenText, MemoryPatterns) {
               "sub       r14, r10\n"
               "mov       [rbp - 64], r14\n"
               "mov       r10, r15\n"
-              "lea       r11, [rel var_x]\n"
+              "lea       r11, [rel G.var_x]\n"
               "imul      r10, 8\n"
               "mov       r13, r11\n"
               "add       r13, r10\n"
@@ -481,7 +481,7 @@ TEST(CodegenText, CallSequence) {
               "movsd     qword [rsp + 8], xmm15\n"
               "mov       rcx, [rsp]\n"
               "movsd     xmm1, qword [rsp + 8]\n"
-              "call      Sum_f64\n"
+              "call      $Sum_f64\n"
               "add       rsp, 32\n"
               "mov       r13, rax\n"
               "mov       [rbp - 56], r13\n"

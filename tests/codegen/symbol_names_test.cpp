@@ -31,11 +31,27 @@ TEST(SymbolNames, Table) {
         {"rt_print_int", "rt_print_int"}, {"rt_x$%", "rt_x$%"}, {"ExitProcess", "ExitProcess"},
         {"main", "main"}, {"_start", "_start"}, {"init_console", "init_console"},
         {"Main", "Main"}, {"exitprocess", "exitprocess"},
-        // lowering's own decorations come through unchanged
-        {"print_ts", "print_ts"}, {"TSL6P_Sum", "TSL6P_Sum"},
+        // lowering's own decorations and the program's own symbols come through unchanged
+        {"print_ts", "print_ts"}, {"TSL6P_Sum", "TSL6P_Sum"}, {"P.MY.SUB$i16", "P.MY.SUB$i16"},
+        {"G.var_A.B$i16", "G.var_A.B$i16"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CodeGenerator::mangle_asm_symbol(c.name), c.symbol) << "name: " << c.name;
+}
+
+// An outside name is referred to with NASM's "$", which makes even a NASM word a symbol.
+TEST(SymbolNames, ReferencesEscapeOutsideNames) {
+    struct Case {
+        std::string name;
+        const char* reference;
+    };
+    const Case cases[] = {
+        {"es", "$es"}, {"times", "$times"}, {"GetTickCount", "$GetTickCount"}, {"__SECT__", "$__SECT__"},
+        {"my.proc", "$my_proc"}, {"rt_print_int", "rt_print_int"}, {"memcpy", "memcpy"}, {"main", "main"},
+        {"P.ES", "P.ES"}, {"TSL6P_Sum", "TSL6P_Sum"}, {"TSL6_MODINIT_M", "TSL6_MODINIT_M"}, {"_rgb", "rt_rgb"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CodeGenerator::reference_symbol(c.name), c.reference) << "name: " << c.name;
 }
 
 TEST(SymbolNames, TypeEndingsAreOneToOne) {

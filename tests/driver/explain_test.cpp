@@ -48,6 +48,9 @@ TEST(ExplainLinkFailure, UndefinedProceduresGetTheirBasicNames) {
         {"money_cur", undefined("money@")},
         {"_i32", undefined("_i32")},
         {"PLAIN", undefined("PLAIN")},
+        // the program's own procedures: the symbol spells the name
+        {"P.COUNT$i32", undefined("COUNT&")}, {"P.MY.PROC", undefined("MY.PROC")},
+        {"P.MY_PROC$str", undefined("MY_PROC$")}, {"P.A_I16", undefined("A_I16")},
         {"rt_print_int", kGeneral},
         {"SDL_Init", kGeneral},
         {"__chkstk", kGeneral},

@@ -114,15 +114,24 @@ TEST_F(Tools, VerboseAssemblyShowsOneCommandLine) {
                          "\"\n");
 }
 
-TEST_F(Tools, AssemblerFailureNamesExitCodeAndPlaces) {
+// NASM that ran reports its own errors; installing is suggested only when none could be started
+// (here a folder stands where the first candidate is looked for).
+TEST_F(Tools, AssemblerFailureNamesExitCodeAndPlacesOnlyWhenMissing) {
     c.compiler_dir = dir;
     Outcome a = nasm("broken", "this is not assembly\n");
     EXPECT_FALSE(a.ok);
-    EXPECT_TRUE(has(a.err, "Error: nasm failed (exit 1).\n"
-                           "       Looked for nasm under:\n"
-                           "         " + path("nasm/nasm") + "\n"
-                           "         " + path("c_compiler/bin/nasm") + "\n"
-                           "       Install from https://www.nasm.us/.\n")) << a.err;
+    EXPECT_TRUE(has(a.err, "Error: nasm failed (exit 1).\n")) << a.err;
+    EXPECT_FALSE(has(a.err, "Looked for") || has(a.err, "Install from")) << a.err;
+
+    fs::create_directories(dir / "nasm" / "nasm");
+    Outcome missing = nasm("missing", program_asm());
+    fs::remove_all(dir / "nasm");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(has(missing.err, "Error: nasm failed (exit 127).\n"
+                                 "       Looked for nasm under:\n"
+                                 "         " + path("nasm/nasm") + "\n"
+                                 "         " + path("c_compiler/bin/nasm") + "\n"
+                                 "       Install from https://www.nasm.us/.\n")) << missing.err;
 }
 
 TEST_F(Tools, ConsoleModeLinksWithoutPlacingSdl2) {

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "ir/program_symbols.h"
 #include "ir/text_form.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
@@ -43,8 +44,9 @@ void Lowered::run(const Config& config) {
 Lowered::~Lowered() { lowerer.reset(); }
 
 ts::ir::Function* Lowered::function(const std::string& name) const {
-    for (const auto& f : module.functions)
-        if (f->name == name && !f->is_external) return f.get();
+    for (const std::string& ir_name : {name, ts::ir::procedure_symbol(name)})
+        for (const auto& f : module.functions)
+            if (f->name == ir_name && !f->is_external) return f.get();
     return nullptr;
 }
 

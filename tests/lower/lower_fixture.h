@@ -32,6 +32,7 @@ public:
     std::unique_ptr<BasicLowerer> lowerer;
     std::string errors;  // what the lowering wrote to standard error
 
+    // A function by its IR name, or a BASIC procedure by its name as written.
     ts::ir::Function* function(const std::string& name) const;
     // The first block of that name in the function, or null.
     ts::ir::BasicBlock* block(const std::string& fn, const std::string& name) const;

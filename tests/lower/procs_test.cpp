@@ -22,12 +22,12 @@ size_t count_containing(const Lowered& l, const std::string& fn, const std::stri
 
 }  // namespace
 
-TEST(AsmSafeProcName, ReservedWordsAndRegistersGetTheSuffix) {
+TEST(ExportedProcName, ReservedWordsAndRegistersGetTheSuffix) {
     for (const char* name : {"Section", "eax", "Rip", "R8", "r15d", "R10W", "R12B", "xmm31", "St7", "mm0", "cr15",
                              "DR7", "k7", "R08", "AX"})
-        EXPECT_EQ(asm_safe_proc_name(name), std::string(name) + "_ts") << name;
+        EXPECT_EQ(exported_proc_name(name), std::string(name) + "_ts") << name;
     for (const char* name : {"R16", "R7", "R8X", "XMM32", "ST8", "K8", "CR16", "R", "XMM", "MMX", "AX%", "Total"})
-        EXPECT_EQ(asm_safe_proc_name(name), name) << name;
+        EXPECT_EQ(exported_proc_name(name), name) << name;
 }
 
 TEST(SubFnKey, DropsTrailingSuffixesAndUpperCases) {
@@ -81,10 +81,17 @@ TEST(ProcSignatures, ARecordParameterTakesOnePositionPerField) {
     EXPECT_FALSE(low.param_is_array("P", 4));
 }
 
-TEST(ProcSignatures, ProcedureNamedLikeARegisterGetsASafeSymbol) {
-    Lowered l("SUB eax\nEND SUB\neax\n");
+// Definition, declaration and call of one procedure meet at one IR function, whatever the
+// spelling; a DLL's procedure keeps its export name.
+TEST(ProcSignatures, EveryMentionOfAProcedureUsesOneSymbol) {
+    Lowered l("DECLARE SUB EAX (n%)\nDECLARE SUB Far ALIAS \"TSL6P_Far\" (x)\n"
+              "SUB eax (n%)\nEND SUB\nEax 5\nCALL eAX(6)\nFar 1\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
-    EXPECT_TRUE(l.function("eax_ts"));
+    ASSERT_TRUE(l.function("P.EAX"));
+    EXPECT_EQ(l.lowerer->find_user_proc("eax"), l.function("P.EAX"));
+    EXPECT_EQ(l.lowerer->find_user_proc("Far")->name, "TSL6P_Far_ts");
+    const auto calls = lower_test::calls_of(l);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "P.EAX"), 2);
 }
 
 TEST(ProcBodies, EmptySubHasEntryExitAndDispatch) {

@@ -1,0 +1,90 @@
+#include "ir/program_symbols.h"
+
+namespace ts::ir {
+
+namespace {
+
+constexpr std::string_view kProcedure = "P.";
+constexpr std::string_view kData = "G.";
+
+struct Code {
+    char byte;
+    std::string_view text;
+};
+
+// No code is the beginning of another, so a spelled name reads back one way only.
+constexpr Code kCodes[] = {{'%', "i16"}, {'&', "i32"}, {'!', "f32"}, {'#', "f64"},
+                           {'$', "str"}, {'@', "cur"}, {'~', "u"},   {'`', "bit"}};
+
+bool kept(unsigned char b) {
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_' ||
+           b == '.';
+}
+
+std::string spelled(std::string_view prefix, std::string_view name, bool fold_case) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out(prefix);
+    out.reserve(prefix.size() + name.size() + 8);
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (kept(b)) {
+            out += fold_case && b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : c;
+            continue;
+        }
+        out += '$';
+        const Code* code = nullptr;
+        for (const Code& k : kCodes)
+            if (k.byte == c) code = &k;
+        if (code != nullptr) {
+            out += code->text;
+        } else {
+            out += 'x';
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        }
+    }
+    return out;
+}
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string procedure_symbol(std::string_view name) { return spelled(kProcedure, name, true); }
+
+std::string data_symbol(std::string_view ir_name) { return spelled(kData, ir_name, false); }
+
+bool is_program_symbol(std::string_view symbol) {
+    return symbol.starts_with(kProcedure) || symbol.starts_with(kData);
+}
+
+std::string procedure_name_of(std::string_view symbol) {
+    if (!symbol.starts_with(kProcedure)) return "";
+    std::string name;
+    for (std::size_t i = kProcedure.size(); i < symbol.size();) {
+        if (symbol[i] != '$') {
+            name += symbol[i++];
+            continue;
+        }
+        const std::string_view rest = symbol.substr(i + 1);
+        const Code* code = nullptr;
+        for (const Code& k : kCodes)
+            if (rest.starts_with(k.text)) code = &k;
+        if (code != nullptr) {
+            name += code->byte;
+            i += 1 + code->text.size();
+        } else if (rest.size() >= 3 && rest[0] == 'x' && hex_value(rest[1]) >= 0 && hex_value(rest[2]) >= 0) {
+            name += static_cast<char>(hex_value(rest[1]) * 16 + hex_value(rest[2]));
+            i += 4;
+        } else {
+            return "";
+        }
+    }
+    return name;
+}
+
+}  // namespace ts::ir

@@ -1,0 +1,31 @@
+// Assembler symbols of what a program defines for itself: its SUBs, FUNCTIONs and DEF FNs, and
+// the data the lowering gives it. Each carries a ".", which no C, runtime or Windows symbol can
+// contain and no assembler word does, so no name a program chooses can meet one of theirs:
+// procedures begin with "P.", data with "G.". The rest spells the name one to one: letters,
+// digits, "_" and "." stay, every other byte becomes "$" and a code ("$i16" for %, "$str" for $,
+// "$x3F" for ?), so My.Sub and My_Sub, or A% and A_i16, stay apart.
+//
+// Lowering names procedures with procedure_symbol (the IR name is the symbol), code generation
+// names data with data_symbol and passes program symbols through, and the driver reads a
+// procedure's BASIC name back from its symbol when a link fails.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ts::ir {
+
+// The symbol of the BASIC procedure written `name`. BASIC names ignore case, so every spelling
+// of one name gives one symbol, in any module of a build.
+std::string procedure_symbol(std::string_view name);
+
+// The symbol of a data item that only its own module sees, from the item's IR name.
+std::string data_symbol(std::string_view ir_name);
+
+bool is_program_symbol(std::string_view symbol);
+
+// The BASIC name (in upper case, with its suffix) that a procedure symbol spells, or "" when
+// the symbol is no procedure symbol.
+std::string procedure_name_of(std::string_view symbol);
+
+}  // namespace ts::ir
