@@ -92,6 +92,8 @@ void CodeGenerator::generate_module() {
     asm_.emit_comment("");
     for (const char* name : kFixedExterns) asm_.emit_extern(name);
     generate_extern_lines();
+    if (std::any_of(module_.functions.begin(), module_.functions.end(), [](const auto& f) { return !f->is_external; }))
+        asm_.emit_extern(kStackOverflowRoutine);
     asm_.emit_comment("");
     generate_data_section();
     generate_text_section();

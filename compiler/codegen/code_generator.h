@@ -32,6 +32,9 @@ class Value;
 
 namespace ts::codegen {
 
+// The runtime routine a procedure's entry calls when the thread's stack is nearly spent.
+inline constexpr const char* kStackOverflowRoutine = "rt_stack_overflow";
+
 class CodeGenError : public std::exception {
 public:
     explicit CodeGenError(std::string message) : message_(std::move(message)) {}
@@ -68,6 +71,7 @@ public:
     void generate_function(ts::ir::Function* function);
     void allocate_stack_frame();
     void generate_prologue();
+    void generate_stack_check();
     void generate_epilogue();
     std::string get_block_label(ts::ir::BasicBlock* block);
     std::string make_label(const std::string& prefix);

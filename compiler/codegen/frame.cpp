@@ -2,6 +2,12 @@
 // slot below rbp; parameters live in the caller's argument area above it. The prologue saves
 // all callee-saved registers (the register cache may use any of them), zero-fills the frame
 // (probing each page of a large one in order) and keeps rsp 16-byte aligned for calls.
+//
+// Deep recursion must end with a BASIC error, not a crash: before anything is pushed, the entry
+// checks that the frame leaves a sixteenth of the thread's stack free (its bounds come from the
+// thread's TEB, so any thread that runs BASIC code is measured by its own stack), and otherwise
+// calls the runtime's stack-overflow routine, which reports and ends the program from that spare
+// room.
 #include "codegen/code_generator.h"
 
 #include "ir/ir.h"
@@ -87,7 +93,23 @@ void CodeGenerator::allocate_stack_frame() {
     final_frame_size_ = frame_size_;
 }
 
+void CodeGenerator::generate_stack_check() {
+    std::string room = asm_.unique_label("stack_ok");
+    asm_.emit_raw("    mov       r11, [gs:0x08]");  // the stack's top
+    asm_.emit_raw("    mov       r10, [gs:0x1478]");  // the bottom of its reserve
+    asm_.emit_raw("    sub       r11, r10");
+    asm_.emit_raw("    shr       r11, 4");
+    asm_.emit_raw("    add       r10, r11");
+    asm_.emit_raw("    add       r10, " + std::to_string(frame_size_ + 256));
+    asm_.emit_raw("    cmp       rsp, r10");
+    asm_.emit_raw("    jae       " + room);
+    asm_.emit_raw("    and       rsp, -16");
+    asm_.emit_raw("    call      " + std::string(kStackOverflowRoutine));
+    asm_.emit_label(room);
+}
+
 void CodeGenerator::generate_prologue() {
+    generate_stack_check();
     asm_.push(Register::RBP);
     asm_.mov(Register::RBP, Register::RSP);
     const auto& params = current_function_->params;

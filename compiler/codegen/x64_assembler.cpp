@@ -1,6 +1,8 @@
 // Line writers and operand formatting of the assembly text writer.
 #include "codegen/x64_assembler.h"
 
+#include <algorithm>
+
 namespace ts::codegen {
 
 namespace {
@@ -189,7 +191,10 @@ void X64Assembler::emit_data(const std::string& label, const std::vector<std::ui
     output_ += '\n';
 }
 
+// Printable runs are one quoted item, other bytes numbers, and a line holds at most 64 bytes: a
+// literal of megabytes stays a text NASM reads in proportion to its size.
 void X64Assembler::emit_string(const std::string& label, const std::string& text) {
+    constexpr std::size_t kBytesPerLine = 64;
     output_ += label;
     output_ += "_hdr: dd ";
     output_ += std::to_string(text.size());
@@ -199,10 +204,28 @@ void X64Assembler::emit_string(const std::string& label, const std::string& text
         output_ += ": db 0\n";
         return;
     }
-    output_ += ": db ";
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i > 0) output_ += ", ";
-        append_string_item(output_, static_cast<unsigned char>(text[i]));
+    output_ += ':';
+    for (std::size_t start = 0; start < text.size(); start += kBytesPerLine) {
+        output_ += start == 0 ? " db " : "\n    db ";
+        std::size_t end = std::min(text.size(), start + kBytesPerLine);
+        bool quoted = false;
+        for (std::size_t i = start; i < end; ++i) {
+            auto b = static_cast<unsigned char>(text[i]);
+            bool numeric = needs_numeric_item(b);
+            if (quoted && numeric) {
+                output_ += '\'';
+                quoted = false;
+            }
+            if (i > start && !quoted) output_ += ", ";
+            if (numeric) {
+                append_string_item(output_, b);
+            } else {
+                if (!quoted) output_ += '\'';
+                quoted = true;
+                output_ += static_cast<char>(b);
+            }
+        }
+        if (quoted) output_ += '\'';
     }
     output_ += ", 0\n";
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,14 @@ std::string base_folder_of(const std::string& source_file) {
     return fs::path(source_file).parent_path().string();
 }
 
-// Include pass (with the conditional pass); false after printing the collected errors.
-bool preprocess_source(std::string& text, const std::string& base_folder) {
-    text = preprocess_includes(text, base_folder, 0, {});
+// Include pass (with the conditional pass); false after printing the collected errors. The main
+// file starts the include chain, so that an $INCLUDE of itself is skipped like any other circle.
+bool preprocess_source(std::string& text, const std::string& source_file, const std::string& base_folder) {
+    std::set<std::string> chain;
+    std::error_code ec;
+    fs::path main_file = fs::weakly_canonical(source_file, ec);
+    if (!ec) chain.insert(main_file.string());
+    text = preprocess_includes(text, base_folder, 0, std::move(chain));
     for (const auto& error : g_pp_errors) std::cerr << " Error: " << error << std::endl;
     return g_pp_errors.empty();
 }
@@ -113,7 +119,7 @@ bool BasicCompiler::compile_source() {
     std::string text;
     if (!read_source_file(text)) return false;
     std::string base_folder = base_folder_of(source_file);
-    if (!preprocess_source(text, base_folder)) return false;
+    if (!preprocess_source(text, source_file, base_folder)) return false;
     bool option_explicit = false;
     auto program = lex_and_parse(*this, text, base_folder, option_explicit);
     if (!program) return false;

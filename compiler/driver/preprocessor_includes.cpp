@@ -5,6 +5,8 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
@@ -15,7 +17,31 @@ SourceLineMap g_pp_line_map;
 
 namespace {
 
+// Files nest ten levels below the main file; the file at the eleventh is still inserted, but an
+// $INCLUDE it would expand is an error naming the whole chain: dropping it would lose code.
 constexpr int kMaxIncludeDepth = 10;
+
+// The $INCLUDE lines whose expansion is in progress, outermost first: (file, line). The main
+// file has no name here.
+std::vector<std::pair<std::string, uint32_t>> g_include_stack;
+
+void report_include_depth(const std::string& name, uint32_t line_number) {
+    std::string message = "Include depth limit exceeded (more than " + std::to_string(kMaxIncludeDepth) +
+                          " levels): '" + name + "' included from ";
+    std::string here = "line " + std::to_string(line_number);
+    for (auto it = g_include_stack.rbegin(); it != g_include_stack.rend(); ++it) {
+        message += it->first + " " + here + " < ";
+        here = "line " + std::to_string(it->second);
+    }
+    g_pp_errors.push_back(message + here);
+}
+
+// The file's own identity, so that a file reached under another name still counts as itself.
+std::string file_identity(const fs::path& path) {
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(path, ec);
+    return ec ? std::string() : canonical.string();
+}
 
 // Files that include each other many times over multiply: three files that each include the next
 // a hundred times already make a million lines. The expanded text of one module is bounded; the
@@ -195,10 +221,20 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
         std::cerr << " Warning: include file not found: " << *name << std::endl;
         return Expansion{"REM [include file not found: " + *name + "]\n", true};
     }
+    std::string identity = file_identity(resolved);
+    if (!identity.empty() && chain.count(identity))
+        return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
+    if (depth > kMaxIncludeDepth) {
+        report_include_depth(*name, line_number);
+        return std::nullopt;
+    }
     if (!take_from_budget(content->size(), *name, line_number)) return std::nullopt;
     std::set<std::string> inner = chain;
     inner.insert(*name);
+    if (!identity.empty()) inner.insert(identity);
+    g_include_stack.emplace_back(*name, line_number);
     std::string text = preprocess_includes(*content, resolved.parent_path().string(), depth + 1, std::move(inner));
+    g_include_stack.pop_back();
     return Expansion{text + "\n", false};
 }
 
@@ -249,11 +285,8 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
     if (depth == 0) {
         g_pp_line_map.clear();
         g_budget = ExpansionBudget{};
+        g_include_stack.clear();
         g_budget.used = text.size();
-    }
-    if (depth > kMaxIncludeDepth) {
-        std::cerr << "Warning: Include depth limit exceeded (circular includes?)" << std::endl;
-        return text;
     }
     std::string out;
     out.reserve(text.size() + text.size() / 8);

@@ -90,6 +90,10 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
         return result(param_bound(*found, key, d, upper));
     if (found && d < found->dims.size()) {
         ArrayVar a = *found;
+        // An erased (or not yet dimensioned) dynamic array has no bounds to give.
+        if (a.dynamic && a.elem_bytes < 0 && a.storage)
+            builder.create_call(array_routine("rt_array_need_block", IrTypeKind::Void),
+                                {builder.create_load(a.storage, "bound_blk")});
         if (!upper) return result(dim_lo_value(a, key, d));
         if (bounds_read_at_run_time(a, key, d)) return result(builder.create_load(get_ubound_global(key, d), "ubound_rt"));
         return result(make_int32(a.dims[d].lower + a.dims[d].count - 1));

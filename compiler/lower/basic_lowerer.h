@@ -32,6 +32,11 @@
 
 class BasicCompiler;
 
+// An operand left out of LOCATE, WIDTH, GET or PUT: a value no written operand has, so that the
+// runtime can refuse a written 0 (row 0, record 0) instead of taking it as left out.
+inline constexpr int32_t kLeftOut32 = INT32_MIN;
+inline constexpr int64_t kLeftOut64 = INT64_MIN;
+
 namespace ts::ast {
 class Program;
 class AstNode;

@@ -139,8 +139,9 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     alias_typed_array(key, v.name, v.type.get(), type);
 }
 
-// The lower bound is a constant or evaluated at run time; an extent that is not constant is
-// checked by rt_array_extent. Both bounds are stored in the bound slots.
+// The lower bound is a constant or evaluated at run time; an extent that is not constant, or
+// constant but empty (1 TO 0), is checked by rt_array_extent. Both bounds are stored in the bound
+// slots.
 ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr,
                                           ts::ast::Expr* upper_expr, ArrayDim& dim, bool& runtime_lower) {
     int32_t lower = current_option_base, upper = 0;
@@ -154,7 +155,7 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
     }
     const bool upper_const = const_bound(upper_expr, upper);
     dim.lower = lower;
-    if (!lower_v && upper_const) {
+    if (!lower_v && upper_const && upper >= lower) {
         dim.count = std::max(1, upper - lower + 1);
         builder.create_store(make_int32(upper), get_ubound_global(key, d));
         builder.create_store(make_int32(lower), get_lbound_global(key, d));

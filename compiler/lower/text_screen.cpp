@@ -1,5 +1,6 @@
 // LOCATE, COLOR, CLS, WIDTH and VIEW PRINT: each operand converted to the integer the runtime
-// takes, with a fixed value for one left out (0 keeps a row or column, -1 a cursor setting).
+// takes, with a fixed value for one left out (kLeftOut32 keeps a row, column or WIDTH size, -1 a
+// cursor setting).
 // What the values do to the screen is the runtime's.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
@@ -15,8 +16,8 @@ ts::ast::Expr* given(const ts::ast::OptExpr& operand) { return operand ? operand
 
 // LOCATE [row] [, [column] [, [cursor] [, [start] [, stop]]]]
 void BasicLowerer::lower_locate(ts::ast::LocateStmt* stmt) {
-    ts::ir::Value* row = numeric_operand(stmt->row.get(), IrTypeKind::Int32, 0);
-    ts::ir::Value* column = numeric_operand(given(stmt->column), IrTypeKind::Int32, 0);
+    ts::ir::Value* row = numeric_operand(stmt->row.get(), IrTypeKind::Int32, kLeftOut32);
+    ts::ir::Value* column = numeric_operand(given(stmt->column), IrTypeKind::Int32, kLeftOut32);
     call_rt(RtSlot::locate, {row, column});
     if (!given(stmt->cursor) && !given(stmt->start) && !given(stmt->stop)) return;
     ts::ir::Value* cursor = numeric_operand(given(stmt->cursor), IrTypeKind::Int32, -1);
@@ -93,8 +94,8 @@ void BasicLowerer::lower_width(ts::ast::WidthStmt* stmt) {
         free_if_temp(first);
         return;
     }
-    ts::ir::Value* columns = first.value ? coerce_to(first, IrTypeKind::Int32) : make_int32(0);
-    builder.create_call(width_console, {columns, numeric_operand(given(stmt->lines), IrTypeKind::Int32, 0)});
+    ts::ir::Value* columns = first.value ? coerce_to(first, IrTypeKind::Int32) : make_int32(kLeftOut32);
+    builder.create_call(width_console, {columns, numeric_operand(given(stmt->lines), IrTypeKind::Int32, kLeftOut32)});
 }
 
 // VIEW PRINT [top TO bottom], which the parser makes a call of "__VIEW_PRINT__".

@@ -94,7 +94,7 @@ std::unique_ptr<ast::BinaryExpr> make_binary(ast::BinaryExpr::Op op, ExprPtr lef
 }  // namespace
 
 // expression = primary { binop primary }   (precedence climbing, all levels left-associative)
-// Each operator folded into `left` makes the tree one level deeper, so it counts as nesting.
+// Operators folded into `left` are a chain, not nesting: they count against the chain bound.
 ExprPtr Parser::parse_expression(int min_precedence) {
     DepthGuard guard(*this);
     if (guard.exceeded()) return nullptr;
@@ -108,7 +108,7 @@ ExprPtr Parser::parse_expression(int min_precedence) {
             int prec = word == "_ANDALSO" ? 5 : 4;
             if (prec < min_precedence) break;
             advance();
-            if (!guard.deepen()) break;
+            if (!guard.chain()) break;
             ExprPtr right = parse_expression(prec + 1);
             if (!right) {
                 report_error("Expected expression after " + word, current().location);
@@ -129,7 +129,7 @@ ExprPtr Parser::parse_expression(int min_precedence) {
         if (prec < 0 || prec < min_precedence) break;
         ast::BinaryExpr::Op op = token_to_binary_op(t.kind);
         advance();
-        if (!guard.deepen()) break;
+        if (!guard.chain()) break;
         ExprPtr right = parse_expression(ast::BinaryExpr::is_right_associative(op) ? prec : prec + 1);
         if (!right) {
             report_error("Expected expression after operator", current().location);

@@ -272,7 +272,10 @@ void Parser::close_block(TokenKind word, std::string_view message) {
 
 Parser::DepthGuard::DepthGuard(Parser& p) : parser_(p) { enter(); }
 
-Parser::DepthGuard::~DepthGuard() { parser_.depth -= levels_; }
+Parser::DepthGuard::~DepthGuard() {
+    parser_.depth -= levels_;
+    parser_.chain_depth -= chained_;
+}
 
 bool Parser::DepthGuard::deepen() { return enter(); }
 
@@ -280,16 +283,25 @@ bool Parser::DepthGuard::deepen() { return enter(); }
 bool Parser::DepthGuard::enter() {
     ++levels_;
     if (++parser_.depth <= kMaxDepth) return true;
+    stop("Program nested too deeply (more than " + std::to_string(kMaxDepth) + " levels of expressions or blocks)");
+    return false;
+}
+
+bool Parser::DepthGuard::chain() {
+    ++chained_;
+    if (++parser_.chain_depth <= kMaxChain) return true;
+    stop("Expression too complex (more than " + std::to_string(kMaxChain) + " operators in a row)");
+    return false;
+}
+
+void Parser::DepthGuard::stop(const std::string& message) {
     exceeded_ = true;
     if (!parser_.aborted) {
-        parser_.report_error("Program nested too deeply (more than " + std::to_string(kMaxDepth) +
-                                 " levels of expressions or blocks)",
-                             parser_.current().location);
+        parser_.report_error(message, parser_.current().location);
         parser_.aborted = true;
     }
     // Nothing after this point is parsed: every caller unwinds at the end of input.
     if (parser_.tokens != nullptr) parser_.pos = parser_.tokens->size();
-    return false;
 }
 
 Parser::BlockScope::BlockScope(Parser& p, Block block, uint32_t line) : parser_(p) {

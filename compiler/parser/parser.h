@@ -63,6 +63,9 @@ public:
 
     // Nesting of expressions and blocks beyond this is reported once and ends the parse.
     static constexpr int kMaxDepth = 200;
+    // A chain of operators at one level (1 + 1 + ... + 1) is not nesting, but each operator still
+    // makes the tree one level deeper for the phases that walk it; this bounds those levels.
+    static constexpr int kMaxChain = 5000;
 
     explicit Parser(const std::vector<lexer::Token>& toks);
     explicit Parser(lexer::Lexer& lexer);
@@ -325,14 +328,19 @@ public:
         ~DepthGuard();
         bool exceeded() const { return exceeded_; }
         bool deepen();
+        // One more operator folded into a chain; false (reported once) past kMaxChain.
+        bool chain();
 
     private:
         bool enter();
+        void stop(const std::string& message);
         Parser& parser_;
         int levels_ = 0;
+        int chained_ = 0;
         bool exceeded_ = false;
     };
     int depth = 0;
+    int chain_depth = 0;
     bool aborted = false;  // after the nesting limit: every further report is dropped
 
     // Keeps a construct on open_blocks for the life of the guard.

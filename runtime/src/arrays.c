@@ -49,6 +49,11 @@ int64_t rt_array_extent(int64_t lower, int64_t upper) {
     return upper - lower + 1;
 }
 
+/* LBOUND and UBOUND of a dynamic array that ERASE released (or no DIM made yet). */
+void rt_array_need_block(int64_t block) {
+    if (block == 0) rt_raise_error(RT_ERR_SUBSCRIPT_OUT_OF_RANGE);
+}
+
 int64_t rt_array_total(int64_t total, int64_t count) {
     if (total < 0 || count < 0 || (count != 0 && total > kMaxElements / count)) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);

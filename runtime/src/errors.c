@@ -42,6 +42,7 @@ static const struct {
     {6, "Overflow"}, {7, "Out of memory"}, {9, "Subscript out of range"},
     {10, "Duplicate definition"}, {11, "Division by zero"}, {13, "Type mismatch"},
     {14, "Out of string space"}, {19, "No RESUME"}, {20, "RESUME without error"},
+    {28, "Out of stack space"},
     {50, "FIELD overflow"}, {51, "Internal error"}, {52, "Bad file name or number"},
     {53, "File not found"}, {54, "Bad file mode"}, {55, "File already open"},
     {57, "Device I/O error"}, {58, "File already exists"}, {61, "Disk full"},
@@ -99,6 +100,16 @@ void rt_raise_error(int32_t number) {
     }
     report_and_exit(number);
 }
+
+/* An error no handler may take: the program cannot go on where it stands (its stack is spent). */
+void rt_fatal_error(int32_t number) {
+    g_error.number = number;
+    g_error.line = rt_current_basic_line();
+    report_and_exit(number);
+}
+
+/* A procedure's entry found its thread's stack nearly spent (the generated prologue's check). */
+void rt_stack_overflow(void) { rt_fatal_error(RT_ERR_OUT_OF_STACK_SPACE); }
 
 void rt_on_error_goto(int32_t id, int32_t owner) {
     g_error.handler_id = id;

@@ -7,7 +7,7 @@
 enum { CHUNK = 1 << 30 };
 
 static int name_error(const char *path) {
-    if (!rt_fh_plain_name(path)) return RT_ERR_BAD_FILE_NAME;
+    if (!path || !rt_fh_plain_name(path)) return RT_ERR_BAD_FILE_NAME;
     char *full = rt_fh_full_path(path);
     if (full == NULL) return RT_ERR_BAD_FILE_NAME;
     int open = rt_file_by_path(full) != NULL;
@@ -31,8 +31,9 @@ static int64_t read_all(void *h, char *s, int64_t size, int *error) {
 /* The result is never released by the program: it joins the ring of such strings. */
 const char *rt_readfile(const char *path) {
     void *h = NULL;
-    int error = rt_fh_plain_name(rt_str_text(path)) ? 0 : RT_ERR_BAD_FILE_NAME;
-    if (!error) error = rt_fh_open(rt_str_text(path), RT_FILE_INPUT, 0, &h);
+    const char *name = rt_file_name(path);
+    int error = name && rt_fh_plain_name(name) ? 0 : RT_ERR_BAD_FILE_NAME;
+    if (!error) error = rt_fh_open(name, RT_FILE_INPUT, 0, &h);
     if (error) {
         rt_raise_error(error);
         return rt_str_unowned("", 0);
@@ -55,8 +56,9 @@ const char *rt_readfile(const char *path) {
 /* Replaces the file with exactly the bytes of text. */
 void rt_writefile(const char *path, const char *text) {
     void *h = NULL;
-    int error = name_error(rt_str_text(path));
-    if (!error) error = rt_fh_open(rt_str_text(path), RT_FILE_OUTPUT, 0, &h);
+    const char *name = rt_file_name(path);
+    int error = name_error(name);
+    if (!error) error = rt_fh_open(name, RT_FILE_OUTPUT, 0, &h);
     if (error) {
         rt_raise_error(error);
         return;

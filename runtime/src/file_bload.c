@@ -19,7 +19,8 @@ static int fail(int error) {
 
 static int save(const char *path, const unsigned char *bytes, int64_t length, int64_t offset) {
     void *h;
-    int error = rt_fh_open(rt_str_text(path), RT_FILE_OUTPUT, 0, &h);
+    const char *name = rt_file_name(path);
+    int error = name ? rt_fh_open(name, RT_FILE_OUTPUT, 0, &h) : RT_ERR_BAD_FILE_NAME;
     if (error) return fail(error);
     int64_t shown = length < 0xFFFF ? length : 0xFFFF;
     unsigned char header[HEADER] = {MAGIC, 0, 0, (unsigned char)offset, (unsigned char)(offset >> 8),
@@ -33,7 +34,8 @@ static int save(const char *path, const unsigned char *bytes, int64_t length, in
 /* Reads the image into destination[offset ..] within room bytes; offset -1 takes the file's. */
 static void load(const char *path, unsigned char *destination, int64_t room, int64_t offset) {
     void *h;
-    int error = rt_fh_open(rt_str_text(path), RT_FILE_INPUT, 0, &h);
+    const char *name = rt_file_name(path);
+    int error = name ? rt_fh_open(name, RT_FILE_INPUT, 0, &h) : RT_ERR_BAD_FILE_NAME;
     if (error) {
         fail(error);
         return;

@@ -92,7 +92,11 @@ static void print_free_space(void) {
 }
 
 void rt_files(const char *spec) {
-    const char *pattern = rt_str_length(spec) > 0 ? rt_str_text(spec) : "*.*";
+    const char *pattern = rt_str_length(spec) > 0 ? rt_file_name(spec) : "*.*";
+    if (!pattern) {
+        rt_raise_error(RT_ERR_BAD_FILE_NAME);
+        return;
+    }
     rt_name_list l = {0};
     int error = rt_list_names(pattern, " <DIR>", &l);
     if (!error && l.count == 0) error = RT_ERR_FILE_NOT_FOUND;

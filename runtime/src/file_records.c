@@ -14,16 +14,17 @@
 
 #include "rt_files.h"
 
+/* Records and byte positions count from 1; a left-out one is the next. */
 int rt_record_place(rt_file *f, int64_t record) {
-    if (record < 0) {
+    if (record < 1 && record != RT_LEFT_OUT64) {
         rt_raise_error(RT_ERR_BAD_RECORD_NUMBER);
         return 0;
     }
     if (f->mode == RT_FILE_RANDOM) {
-        if (record == 0) record = f->pos / f->record_length + 1;
+        if (record == RT_LEFT_OUT64) record = f->pos / f->record_length + 1;
         rt_fbuf_seek(f, (record - 1) * f->record_length);
         f->last_record = record;
-    } else if (record > 0) {
+    } else if (record != RT_LEFT_OUT64) {
         rt_fbuf_seek(f, record - 1);
     }
     return 1;

@@ -33,8 +33,8 @@ static int kill_match(const char *pattern, size_t folder, const char *name) {
 
 /* KILL pattern: every file (not folder) the pattern matches; none is "File not found". */
 void rt_kill(const char *spec) {
-    const char *pattern = rt_str_text(spec);
-    if (pattern[0] == '\0') {
+    const char *pattern = rt_file_name(spec);
+    if (!pattern || pattern[0] == '\0') {
         rt_raise_error(RT_ERR_BAD_FILE_NAME);
         return;
     }
@@ -56,14 +56,14 @@ void rt_kill(const char *spec) {
 }
 
 static int named_path(const char *path) {
-    if (rt_fh_plain_name(path)) return 1;
+    if (path && rt_fh_plain_name(path)) return 1;
     rt_raise_error(RT_ERR_BAD_FILE_NAME);
     return 0;
 }
 
 /* NAME old AS new: the new name must not exist yet. */
 void rt_name(const char *old_name, const char *new_name) {
-    const char *from = rt_str_text(old_name), *to = rt_str_text(new_name);
+    const char *from = rt_file_name(old_name), *to = rt_file_name(new_name);
     if (!named_path(from) || !named_path(to)) return;
     if (GetFileAttributesA(from) == INVALID_FILE_ATTRIBUTES) {
         rt_raise_error(rt_fh_last_error());
@@ -92,16 +92,16 @@ static int folder_error(void) {
 }
 
 void rt_mkdir(const char *path) {
-    const char *text = rt_str_text(path);
+    const char *text = rt_file_name(path);
     if (named_path(text) && !CreateDirectoryA(text, NULL)) rt_raise_error(folder_error());
 }
 
 void rt_rmdir(const char *path) {
-    const char *text = rt_str_text(path);
+    const char *text = rt_file_name(path);
     if (named_path(text) && !RemoveDirectoryA(text)) rt_raise_error(folder_error());
 }
 
 void rt_chdir(const char *path) {
-    const char *text = rt_str_text(path);
+    const char *text = rt_file_name(path);
     if (named_path(text) && !SetCurrentDirectoryA(text)) rt_raise_error(folder_error());
 }

@@ -76,7 +76,8 @@ static void forget(rt_file *f) {
 void rt_file_open(int32_t number, const char *path, int32_t mode, int32_t record_length, int32_t lock_mode) {
     if (number < 1 || number > RT_FILE_MAX) { rt_raise_error(RT_ERR_BAD_FILE_NUMBER); return; }
     if (g_files[number].mode != RT_FILE_CLOSED) { rt_raise_error(RT_ERR_FILE_ALREADY_OPEN); return; }
-    const char *text = rt_str_text(path);
+    const char *text = rt_file_name(path);
+    if (!text) { rt_raise_error(RT_ERR_BAD_FILE_NAME); return; }
     char *full_path = rt_fh_full_path(text);
     int error = open_error(text, (enum rt_file_mode)mode, lock_mode, full_path);
     rt_file *f = &g_files[number];

@@ -7,6 +7,9 @@
 #include "graphics.h"
 
 static const double kTwoPi = 6.283185307179586;
+/* Past this a circle's visible part is a straight line or nothing; it keeps the pixel arithmetic
+ * in range. */
+static const double kMaxRadius = 1 << 30;
 
 static void plot_world(rt_image *img, double x, double y, uint32_t color) {
     int32_t px, py;
@@ -133,8 +136,13 @@ static void plot4(const ellipse *e, int32_t dx, int32_t dy) {
  * ellipse is a line. */
 static void draw_ellipse(const ellipse *e) {
     if (e->rx == 0 || e->ry == 0) {
-        for (int32_t dx = -e->rx; dx <= e->rx; ++dx)
-            for (int32_t dy = -e->ry; dy <= e->ry; ++dy)
+        /* only the columns and rows of the image: a flat ellipse may be a billion pixels long */
+        int32_t dx_from = e->rx > e->cx ? -e->cx : -e->rx, dy_from = e->ry > e->cy ? -e->cy : -e->ry;
+        int32_t dx_to = e->rx, dy_to = e->ry;
+        if ((int64_t)e->cx + dx_to >= e->img->width) dx_to = e->img->width - 1 - e->cx;
+        if ((int64_t)e->cy + dy_to >= e->img->height) dy_to = e->img->height - 1 - e->cy;
+        for (int32_t dx = dx_from; dx <= dx_to; ++dx)
+            for (int32_t dy = dy_from; dy <= dy_to; ++dy)
                 if (in_arc(e, dx, dy)) rt_gfx_plot(e->img, e->cx + dx, e->cy + dy, e->color);
         return;
     }
@@ -166,6 +174,32 @@ static void draw_ellipse(const ellipse *e) {
     }
 }
 
+/* The visible part of an ellipse far larger than the image: its shallow stretches column by
+ * column and its steep stretches row by row, over the viewport's columns and rows only, so the
+ * time goes with what can be seen rather than with the radius. */
+static void draw_clipped(const ellipse *e) {
+    const rt_gfx_state *st = e->img->state;
+    int32_t x1 = st->clip_x1 > 0 ? st->clip_x1 : 0, y1 = st->clip_y1 > 0 ? st->clip_y1 : 0;
+    int32_t x2 = st->clip_x2 < e->img->width - 1 ? st->clip_x2 : e->img->width - 1;
+    int32_t y2 = st->clip_y2 < e->img->height - 1 ? st->clip_y2 : e->img->height - 1;
+    double a = e->rx, b = e->ry, turn = sqrt(a * a + b * b);
+    double shallow = turn > 0 ? a * a / turn : 0, steep = turn > 0 ? b * b / turn : 0;
+    for (int32_t x = x1; x <= x2; ++x) {
+        double dx = (double)x - e->cx;
+        if (fabs(dx) > shallow) continue;
+        int32_t off = (int32_t)floor(b * sqrt(1 - dx * dx / (a * a)) + 0.5);
+        if (in_arc(e, (int32_t)dx, off)) rt_gfx_plot(e->img, x, e->cy + off, e->color);
+        if (off != 0 && in_arc(e, (int32_t)dx, -off)) rt_gfx_plot(e->img, x, e->cy - off, e->color);
+    }
+    for (int32_t y = y1; y <= y2; ++y) {
+        double dy = (double)y - e->cy;
+        if (fabs(dy) > steep) continue;
+        int32_t off = (int32_t)floor(a * sqrt(1 - dy * dy / (b * b)) + 0.5);
+        if (in_arc(e, off, (int32_t)dy)) rt_gfx_plot(e->img, e->cx + off, y, e->color);
+        if (off != 0 && in_arc(e, -off, (int32_t)dy)) rt_gfx_plot(e->img, e->cx - off, y, e->color);
+    }
+}
+
 /* A negative angle also draws the radius to that end of the arc. */
 static void arc_radius(const ellipse *e, double angle) {
     int32_t x = e->cx + (int32_t)floor(e->rx * cos(angle) + 0.5);
@@ -191,10 +225,12 @@ void rt_circle_gfx(double x, double y, double radius, int32_t color, double star
     ellipse e = {img, 0, 0, 0, 0, rt_gfx_color_arg(img, color), arc, norm_angle(fabs(start)), norm_angle(fabs(end))};
     rt_gfx_to_pixel(img, x, y, &e.cx, &e.cy);
     double rx = aspect > 1 ? r / aspect : r, ry = aspect > 1 ? r : r * aspect;
-    e.rx = (int32_t)floor(rx + 0.5);
-    e.ry = (int32_t)floor(ry + 0.5);
+    e.rx = (int32_t)floor(fmin(rx, kMaxRadius) + 0.5);
+    e.ry = (int32_t)floor(fmin(ry, kMaxRadius) + 0.5);
     if (arc && end == 0 && start != 0 && e.to == 0) e.to = kTwoPi;
-    draw_ellipse(&e);
+    int64_t seen = 2 * ((int64_t)img->width + img->height);
+    if (e.rx > 0 && e.ry > 0 && (e.rx > seen || e.ry > seen)) draw_clipped(&e);
+    else draw_ellipse(&e);
     if (arc && start < 0) arc_radius(&e, e.from);
     if (arc && end < 0) arc_radius(&e, e.to);
     rt_gfx_set_last(img, x, y);

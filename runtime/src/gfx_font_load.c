@@ -163,6 +163,11 @@ static void measure(truetype_font *font, int32_t size) {
 }
 
 int64_t rt_loadfont(const char *file, int32_t size, const char *style) {
+    const char *name = rt_file_name(file);
+    if (!name) {
+        rt_raise_error(RT_ERR_BAD_FILE_NAME);
+        return -1;
+    }
     if (size < 1 || size > MAX_FONT_SIZE) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return -1;
@@ -175,7 +180,7 @@ int64_t rt_loadfont(const char *file, int32_t size, const char *style) {
         return -1;
     }
     long bytes = 0;
-    font->data = read_whole_file(rt_str_text(file), &bytes);
+    font->data = read_whole_file(name, &bytes);
     if (!font->data || !rt_truetype_check_file(font->data, bytes, &font->layout) ||
         !stbtt_InitFont(&font->info, font->data, 0)) {
         free(font->data);

@@ -11,7 +11,12 @@
 
 int32_t rt_loadimage(const char *file) {
     int width, height, channels;
-    stbi_uc *rgba = stbi_load(rt_str_text(file), &width, &height, &channels, 4);
+    const char *name = rt_file_name(file);
+    if (!name) {
+        rt_raise_error(RT_ERR_BAD_FILE_NAME);
+        return -1;
+    }
+    stbi_uc *rgba = stbi_load(name, &width, &height, &channels, 4);
     if (!rgba) return -1;
     rt_image *img = rt_image_new(width, height, 0);
     if (!img) {

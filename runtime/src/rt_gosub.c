@@ -2,17 +2,22 @@
  * RESUME and event returns push an id and branch to their function's dispatch block, which pops
  * it and branches to the matching continuation. Popping an empty stack gives 0, which is no
  * function's id, so the dispatch ends its function. A stack that cannot grow is Out of memory:
- * a lost id would send a later RETURN to the wrong place. */
+ * a lost id would send a later RETURN to the wrong place. A GOSUB that never returns (10 GOSUB 10)
+ * would grow it until memory runs out: as classic BASIC's stack did, the depth is bounded, and
+ * passing the bound is Out of stack space, which no handler can take (its id would not fit). */
 #include <stdint.h>
 #include <stdlib.h>
 
 #include "rt_internal.h"
+
+enum { MAX_DEPTH = 1 << 20 };
 
 static int32_t *g_ids;
 static size_t g_count;
 static size_t g_capacity;
 
 void rt_gosub_push(int32_t id) {
+    if (g_count >= MAX_DEPTH) rt_fatal_error(RT_ERR_OUT_OF_STACK_SPACE);
     if (g_count == g_capacity) {
         size_t capacity = g_capacity ? g_capacity * 2 : 256;
         int32_t *grown = realloc(g_ids, capacity * sizeof *grown);

@@ -87,13 +87,21 @@ enum {
     RT_ERR_DIVISION_BY_ZERO = 11,
     RT_ERR_TYPE_MISMATCH = 13,
     RT_ERR_OUT_OF_STRING_SPACE = 14,
+    RT_ERR_OUT_OF_STACK_SPACE = 28,
     RT_ERR_BAD_FILE_NUMBER = 52,
     RT_ERR_INPUT_PAST_END = 62,
     RT_ERR_BAD_FILE_NAME = 64,
     RT_ERR_DEVICE_UNAVAILABLE = 68,
 };
 
+/* An operand the program left out (LOCATE, WIDTH, the record of GET and PUT): no written
+ * value is this, so a written 0 can be refused. */
+#define RT_LEFT_OUT INT32_MIN
+#define RT_LEFT_OUT64 INT64_MIN
+
 const char *rt_error_message(int32_t number);
+/* Ends the program with this error whatever ON ERROR says. */
+void rt_fatal_error(int32_t number);
 /* Writes "<message> in line <n>" where an error report goes and ends with `exit_code`. */
 void rt_report_and_exit(const char *message, int32_t exit_code);
 /* The line an error report names: the BASIC line number when the statement that failed
@@ -124,6 +132,8 @@ char *rt_str_alloc_kept(int64_t count);
 int rt_str_writable(const char *s);
 int rt_str_constant(const char *s); /* a string of the program's constant data */
 const char *rt_str_text(const char *s);
+/* The text of a file name, or NULL when the host cannot hold it (Bad file name). */
+const char *rt_file_name(const char *s);
 /* CHR$(0) + CHR$(scan): not owned, one shared string per code. */
 char *rt_chr0(int32_t scan);
 /* A string the program reads but never releases; it stays valid while later ones are made. */

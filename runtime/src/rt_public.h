@@ -39,6 +39,7 @@ void rt_data_seek(int32_t position);
 
 /* Run-time errors (errors.c) */
 void rt_raise_error(int32_t number);
+void rt_stack_overflow(void); /* never returns */
 int32_t rt_check_error(void);
 int32_t rt_err_unwinding(void);
 int32_t rt_is_error_trapping(void);
@@ -286,6 +287,7 @@ char *rt_cstruct_get_text(int64_t buffer, int64_t offset, int64_t length);
 /* Arrays (arrays.c): blocks of 8-byte element slots whose address is element 0; sizes are
  * 64-bit. A slot argument is the address of the i64 variable that holds a block's address. */
 int64_t rt_array_extent(int64_t lower, int64_t upper); /* error 9 when upper < lower */
+void rt_array_need_block(int64_t block); /* error 9 when the dynamic array has no block */
 int64_t rt_array_total(int64_t total, int64_t count);  /* error 7 when too large */
 int64_t rt_array_alloc(int64_t bytes);                 /* zero-filled */
 void rt_erase_dynamic(int64_t *slot);                  /* releases the block, sets the slot to 0 */

@@ -84,8 +84,13 @@ static int32_t new_handle(sound_data *data) {
 static float clamp(double x, double low, double high) { return (float)(x < low ? low : x > high ? high : x); }
 
 int32_t rt_sndopen(const char *file) {
+    const char *name = rt_file_name(file);
+    if (!name) {
+        rt_raise_error(RT_ERR_BAD_FILE_NAME);
+        return 0;
+    }
     audio_start();
-    sound_data *data = sound_load(rt_str_text(file));
+    sound_data *data = sound_load(name);
     if (!data) return 0;
     audio_lock();
     int32_t handle = new_handle(data);
@@ -177,9 +182,10 @@ void rt_sndsetpos(int32_t handle, double seconds) {
 void rt_sndplayfile(const char *file, int32_t sync, double volume) {
     (void)sync;
     audio_start();
-    sound_data *data = sound_load(rt_str_text(file));
+    const char *name = rt_file_name(file);
+    sound_data *data = name ? sound_load(name) : NULL;
     if (!data) {
-        rt_raise_error(ERR_FILE_NOT_FOUND);
+        rt_raise_error(name ? ERR_FILE_NOT_FOUND : RT_ERR_BAD_FILE_NAME);
         return;
     }
     audio_lock();

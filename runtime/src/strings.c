@@ -58,6 +58,19 @@ int32_t rt_str_length(const char *s) {
 
 const char *rt_str_text(const char *s) { return s ? s : ""; }
 
+/* Every file name on its way to the host passes here. A zero byte inside would end the C text
+ * early and name another file ("x.txt" + CHR$(0) + "evil" is not x.txt); control characters and
+ * < > " | can stand in no Windows file name. */
+const char *rt_file_name(const char *s) {
+    const char *text = rt_str_text(s);
+    int32_t length = rt_str_length(s);
+    for (int32_t i = 0; i < length; ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (c < 32 || c == '<' || c == '>' || c == '"' || c == '|') return NULL;
+    }
+    return text;
+}
+
 char *rt_str_alloc(int64_t count) {
     static char empty_after_error[1];
     if (count < 0 || count > INT32_MAX) {

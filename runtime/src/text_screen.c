@@ -1,7 +1,7 @@
 /* LOCATE, COLOR, CLS, WIDTH and VIEW PRINT on the text screen.
  *
- * Operands arrive 1-based as the program wrote them; 0 for a row or column, and -1 for a
- * cursor operand, mean "left out": that setting stays. A value the screen cannot take is an
+ * Operands arrive 1-based as the program wrote them; RT_LEFT_OUT for a row, a column or a WIDTH
+ * size, and -1 for a cursor operand, mean "left out": that setting stays. A value the screen cannot take is an
  * Illegal function call and changes nothing. In redirected mode the screen is kept all the same
  * (for the screen dump), but the output's own column is not moved: the file holds only what was
  * written. */
@@ -25,11 +25,12 @@ static int in_range(int32_t value, int32_t low, int32_t high) { return value >= 
 
 void rt_locate(int32_t row, int32_t column) {
     rt_screen *s = rt_screen_state();
-    if (!in_range(row, 0, s->rows) || !in_range(column, 0, s->cols)) {
+    int keep_row = row == RT_LEFT_OUT, keep_column = column == RT_LEFT_OUT;
+    if ((!keep_row && !in_range(row, 1, s->rows)) || (!keep_column && !in_range(column, 1, s->cols))) {
         illegal();
         return;
     }
-    rt_screen_move(row ? row - 1 : s->row, column ? column - 1 : (s->col < s->cols ? s->col : s->cols - 1));
+    rt_screen_move(keep_row ? s->row : row - 1, keep_column ? (s->col < s->cols ? s->col : s->cols - 1) : column - 1);
     changed();
 }
 
@@ -126,6 +127,12 @@ void rt_cls_color(int64_t color) {
 /* WIDTH 40 or 80 columns and 25, 43 or 50 lines, as the text screen of a VGA offers them; a
  * change clears the screen and ends VIEW PRINT. */
 void rt_width_console(int32_t columns, int32_t lines) {
+    if (columns == 0 || lines == 0) {
+        illegal();
+        return;
+    }
+    if (columns == RT_LEFT_OUT) columns = 0;
+    if (lines == RT_LEFT_OUT) lines = 0;
     const rt_screen_hooks *hooks = rt_screen_hooks_get();
     if (hooks && hooks->width) {
         hooks->width(columns, lines);
@@ -168,7 +175,7 @@ static int is_device(const char *name, const char *device) {
  * There are no serial ports. */
 void rt_width_device(const char *device, int32_t width) {
     if (is_device(device, "LPT1")) rt_lprint_set_width(width);
-    else if (is_device(device, "SCRN")) rt_width_console(width, 0);
+    else if (is_device(device, "SCRN")) rt_width_console(width, RT_LEFT_OUT);
     else if (is_device(device, "COM1") || is_device(device, "COM2")) rt_raise_error(RT_ERR_DEVICE_UNAVAILABLE);
     else rt_raise_error(RT_ERR_BAD_FILE_NAME);
 }

@@ -34,11 +34,11 @@ const char* const kDataTail =
     "; \n"
     "; Format strings\n"
     "fmt_int_hdr: dd 2\n"
-    "fmt_int: db '%', 'd', 0\n"
+    "fmt_int: db '%d', 0\n"
     "fmt_float_hdr: dd 2\n"
-    "fmt_float: db '%', 'g', 0\n"
+    "fmt_float: db '%g', 0\n"
     "fmt_str_hdr: dd 2\n"
-    "fmt_str: db '%', 's', 0\n"
+    "fmt_str: db '%s', 0\n"
     "fmt_newline_hdr: dd 0\n"
     "fmt_newline: db 0\n"
     "fmt_space_hdr: dd 1\n"
@@ -128,7 +128,7 @@ TEST(CodegenText, DataSection) {
     EXPECT_EQ(between(text, "section .data", "; Console handles"),
               "; String constants\n"
               "str_0_hdr: dd 2\n"
-              "str_0: db 'H', 'i', 0\n"
+              "str_0: db 'Hi', 0\n"
               "str_1_hdr: dd 0\n"
               "str_1: db 0\n"
               "str_2_hdr: dd 2\n"
@@ -168,6 +168,7 @@ TEST(CodegenText, ExternLines) {
               "extern $PRINTIT_str\n"
               "extern rt_rgb32\n"
               "extern common_x_f64\n"
+              "extern rt_stack_overflow\n"
               "; \n");
 }
 
@@ -180,16 +181,27 @@ TEST(CodegenText, SmallestFrame) {
               "; Function: Proc%\n"
               "global Proc_i16\n"
               "Proc_i16:\n"
+              "    mov       r11, [gs:0x08]\n"
+              "    mov       r10, [gs:0x1478]\n"
+              "    sub       r11, r10\n"
+              "    shr       r11, 4\n"
+              "    add       r10, r11\n"
+              "    add       r10, 448\n"
+              "    cmp       rsp, r10\n"
+              "    jae       .stack_ok_0\n"
+              "    and       rsp, -16\n"
+              "    call      rt_stack_overflow\n"
+              ".stack_ok_0:\n"
               "push      rbp\n"
               "mov       rbp, rsp\n"
               "sub       rsp, 192\n"
               "    lea       rax, [rsp]\n"
               "    mov       ecx, 24\n"
-              ".zinit_0:\n"
+              ".zinit_1:\n"
               "    mov       qword [rax], 0\n"
               "    add       rax, 8\n"
               "    dec       ecx\n"
-              "    jnz       .zinit_0\n"
+              "    jnz       .zinit_1\n"
               "push      rbx\n"
               "push      rsi\n"
               "push      rdi\n"
@@ -244,11 +256,11 @@ TEST(CodegenText, FrameSizesAndStackProbe) {
         {1, 0, "sub       rsp, 208\n"},
         {200, 280, "sub       rsp, 4032\n"},
         {201, 280,
-         "    mov       eax, 2\n.probe_0:\n    sub       rsp, 4096\n    mov       dword [rsp], 0\n"
-         "    dec       eax\n    jnz       .probe_0\n    add       rsp, 4144\n"},
+         "    mov       eax, 2\n.probe_1:\n    sub       rsp, 4096\n    mov       dword [rsp], 0\n"
+         "    dec       eax\n    jnz       .probe_1\n    add       rsp, 4144\n"},
         {0, 1002,
-         "    mov       eax, 3\n.probe_0:\n    sub       rsp, 4096\n    mov       dword [rsp], 0\n"
-         "    dec       eax\n    jnz       .probe_0\n    add       rsp, 4080\n"},
+         "    mov       eax, 3\n.probe_1:\n    sub       rsp, 4096\n    mov       dword [rsp], 0\n"
+         "    dec       eax\n    jnz       .probe_1\n    add       rsp, 4080\n"},
     };
     for (const Case& c : cases) {
         IrFixture ir;
@@ -257,7 +269,7 @@ TEST(CodegenText, FrameSizesAndStackProbe) {
         for (int k = 0; k < c.values; ++k) ir.b.create_add(ir.c64(1), ir.c64(2));
         ir.b.create_ret_void();
         std::string text = ir.generate();
-        EXPECT_EQ(between(text, "f:\npush      rbp\nmov       rbp, rsp", "    lea       rax, [rsp]"), c.lines)
+        EXPECT_EQ(between(text, ".stack_ok_0:\npush      rbp\nmov       rbp, rsp", "    lea       rax, [rsp]"), c.lines)
             << c.allocas << " allocas, " << c.values << " values";
     }
 }
@@ -268,7 +280,7 @@ TEST(CodegenText, ParametersAreHomed) {
     ir.b.create_add(ir.param(f, 5), ir.param(f, 2));
     ir.b.create_ret_void();
     std::string text = ir.generate();
-    EXPECT_EQ(between(text, "six:\npush      rbp\nmov       rbp, rsp", "sub       rsp, 208"),
+    EXPECT_EQ(between(text, ".stack_ok_0:\npush      rbp\nmov       rbp, rsp", "sub       rsp, 208"),
               "mov       [rbp + 16], rcx\n"
               "movsd     qword [rbp + 24], xmm1\n"
               "mov       [rbp + 32], r8d\n"

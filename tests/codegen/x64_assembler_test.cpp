@@ -155,14 +155,18 @@ TEST(X64Assembler, ByteData) {
 TEST(X64Assembler, StringData) {
     struct Case {
         std::string text;
-        const char* lines;
+        std::string lines;
     };
     const Case cases[] = {
-        {"Hi", "s_hdr: dd 2\ns: db 'H', 'i', 0\n"},
+        {"Hi", "s_hdr: dd 2\ns: db 'Hi', 0\n"},
         {"", "s_hdr: dd 0\ns: db 0\n"},
         {"\"'\\", "s_hdr: dd 3\ns: db 0x22, 0x27, 0x5C, 0\n"},
         // Line breaks, the CP437 arrow (0x1A, NASM's end-of-file byte) and DEL are numbers.
         {"a\r\nb", "s_hdr: dd 4\ns: db 'a', 0x0D, 0x0A, 'b', 0\n"},
+        {"ab'cd", "s_hdr: dd 5\ns: db 'ab', 0x27, 'cd', 0\n"},
+        // Long text goes out 64 bytes to a line, so that no line grows with the literal.
+        {std::string(64, 'x') + "yz", "s_hdr: dd 66\ns: db '" + std::string(64, 'x') + "'\n    db 'yz', 0\n"},
+        {std::string(63, 'x') + "\n\n", "s_hdr: dd 65\ns: db '" + std::string(63, 'x') + "', 0x0A\n    db 0x0A, 0\n"},
         {"\x1a\x7f\x01", "s_hdr: dd 3\ns: db 0x1A, 0x7F, 0x01, 0\n"},
         {std::string("\xc4\x00", 2), "s_hdr: dd 2\ns: db '\xc4', 0x00, 0\n"},
     };

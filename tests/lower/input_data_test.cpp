@@ -64,13 +64,14 @@ TEST(ScreenStatements, OmittedOperandsPassFixedValues) {
         const char* source;
         Lines calls;
     } cases[] = {
-        {"LOCATE\n", {"call @rt_locate, 0, 0"}},
-        {"LOCATE , , 1\n", {"call @rt_locate, 0, 0", "call @rt_locate_cursor3, 1, -1, -1"}},
+        {"LOCATE\n", {"call @rt_locate, -2147483648, -2147483648"}},
+        {"LOCATE 0, 3\n", {"call @rt_locate, 0, 3"}},
+        {"LOCATE , , 1\n", {"call @rt_locate, -2147483648, -2147483648", "call @rt_locate_cursor3, 1, -1, -1"}},
         {"COLOR 14\n", {"call @rt_color_fg_only, 14", "call @rt_gfx_color_fg, 14"}},
         {"COLOR , 1\n", {"call @rt_color_bg_only, 1", "call @rt_gfx_color_bg, 1"}},
         {"COLOR 15, 1, 4\n", {"call @rt_color_border, 15, 1, 4", "call @rt_gfx_color, 15, 1"}},
         {"CLS 2\n", {"call @rt_cls_mode, 2, -1"}},
-        {"WIDTH , 50\n", {"call @rt_width_console, 0, 50"}},
+        {"WIDTH , 50\n", {"call @rt_width_console, -2147483648, 50"}},
         {"VIEW PRINT 2 TO 20\n", {"call @rt_view_print, 2, 20"}},
         {"VIEW PRINT\n", {"call @rt_view_print, 0, 0"}},
     };

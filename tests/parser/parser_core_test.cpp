@@ -71,56 +71,75 @@ TEST(ParserCore, OperatorTables) {
 }
 
 // Deep nesting is a message, never a stack overflow; the parse stops at the first such report.
+// Chains of operators at one level are no nesting, but have their own, larger bound.
 TEST(ParserCore, DeepNestingIsReportedOnce) {
     const std::size_t depth = 100000;
+    const std::string nested = "Program nested too deeply (more than 200 levels";
+    const std::string chained = "Expression too complex (more than 5000 operators in a row)";
     struct Case {
         std::string source;
+        const std::string& message;
     };
     const Case cases[] = {
-        {"x = " + std::string(depth, '(') + "1" + std::string(depth, ')') + "\n"},
-        {"x = " + std::string(depth, '-') + "1\n"},
-        // Left-associative chains grow the tree as deep as they are long.
+        {"x = " + std::string(depth, '(') + "1" + std::string(depth, ')') + "\n", nested},
+        {"x = " + std::string(depth, '-') + "1\n", nested},
         {[&] {
             std::string s = "x = 1";
             for (std::size_t i = 0; i < depth; ++i) s += " + 1";
             return s + "\n";
-        }()},
+        }(), chained},
         {[&] {
             std::string s = "x = a";
             for (std::size_t i = 0; i < depth; ++i) s += " _ANDALSO a";
             return s + "\n";
-        }()},
+        }(), chained},
+        // A chain inside each of a few parentheses: the operators waiting to be folded add up.
+        {[&] {
+            std::string s = "x = 1";
+            for (int k = 0; k < 3; ++k) {
+                for (int i = 0; i < 2000; ++i) s += " + 1";
+                s += " + (1";
+            }
+            return s + std::string(3, ')') + "\n";
+        }(), chained},
         {[&] {
             std::string s = "x = a(1)";
             for (std::size_t i = 0; i < depth; ++i) s += ".b";
             return s + "\n";
-        }()},
+        }(), nested},
         {[&] {
             std::string s;
             for (std::size_t i = 0; i < 5000; ++i) s += "IF a THEN\n";
             return s;
-        }()},
+        }(), nested},
         {[&] {
             std::string s;
             for (std::size_t i = 0; i < 5000; ++i) s += "IF a THEN ";
             return s + "PRINT\n";
-        }()},
+        }(), nested},
     };
     for (const Case& c : cases) {
         auto p = parser_test::parse(c.source);
         ASSERT_EQ(p.messages.size(), 1u);
-        EXPECT_EQ(p.messages[0].rfind("Program nested too deeply (more than 200 levels", 0), 0u) << p.messages[0];
+        EXPECT_EQ(p.messages[0].rfind(c.message, 0), 0u) << p.messages[0];
         EXPECT_EQ(p.errors, 1u);
     }
 }
 
 TEST(ParserCore, NestingBelowTheLimitIsFine) {
-    std::string chain = "x = 1", members = "x = a(1)";
+    std::string chain = "x = 1", members = "x = a(1)", sum = "x = 1", joined = "x$ = \"a\"";
     for (int i = 0; i < 150; ++i) chain += " * 2", members += ".b";
+    for (int i = 1; i < 5000; ++i) sum += i % 2 ? " + 1" : " - 1";
+    for (int i = 1; i < 250; ++i) joined += " + \"a\"";
+    std::string chains_in_parentheses = "x = " + std::string(150, '(') + "1";
+    for (int i = 0; i < 150; ++i) chains_in_parentheses += " + 1 + 1)";
     const std::string sources[] = {
         "x = " + std::string(150, '(') + "1" + std::string(150, ')') + "\n",
         chain + "\n",
         members + "\n",
+        sum + "\n",
+        joined + "\n",
+        chains_in_parentheses + "\n",
     };
     for (const std::string& source : sources) EXPECT_EQ(parser_test::parse(source).errors, 0u) << source.substr(0, 20);
 }

@@ -93,7 +93,9 @@ TEST_F(IncludeTest, FileIncludingItselfIsInsertedOnce) {
     EXPECT_EQ(stderr_, "");
 }
 
-TEST_F(IncludeTest, DepthLimitKeepsTheDeepestIncludeLine) {
+// The file at depth 11 is still inserted; an $INCLUDE it would expand is an error naming the
+// chain back to the main file, never a file silently left out.
+TEST_F(IncludeTest, IncludingPastTheDepthLimitIsAnErrorWithTheChain) {
     for (int i = 1; i <= 12; ++i)
         write("f" + std::to_string(i) + ".bi",
               "L" + std::to_string(i) + "\n'$INCLUDE: 'f" + std::to_string(i + 1) + ".bi'\n");
@@ -101,7 +103,30 @@ TEST_F(IncludeTest, DepthLimitKeepsTheDeepestIncludeLine) {
     EXPECT_NE(out.find("L10\n"), std::string::npos);
     EXPECT_NE(out.find("L11\n'$INCLUDE: 'f12.bi'\n"), std::string::npos);
     EXPECT_EQ(out.find("L12"), std::string::npos);
-    EXPECT_EQ(stderr_, "Warning: Include depth limit exceeded (circular includes?)\n");
+    EXPECT_EQ(stderr_, "");
+    ASSERT_EQ(g_pp_errors.size(), 1u);
+    EXPECT_EQ(g_pp_errors[0],
+              "Include depth limit exceeded (more than 10 levels): 'f12.bi' included from f11.bi line 2 < "
+              "f10.bi line 2 < f9.bi line 2 < f8.bi line 2 < f7.bi line 2 < f6.bi line 2 < f5.bi line 2 < "
+              "f4.bi line 2 < f3.bi line 2 < f2.bi line 2 < f1.bi line 2 < line 1");
+}
+
+// A chain as deep as the limit allows, ending in a file without includes, is no error.
+TEST_F(IncludeTest, ElevenLevelsOfIncludesExpand) {
+    for (int i = 1; i <= 11; ++i)
+        write("g" + std::to_string(i) + ".bi",
+              "G" + std::to_string(i) + (i < 11 ? "\n'$INCLUDE: 'g" + std::to_string(i + 1) + ".bi'\n" : "\n"));
+    std::string out = run("'$INCLUDE: 'g1.bi'\n");
+    EXPECT_NE(out.find("G11\n"), std::string::npos);
+    EXPECT_TRUE(g_pp_errors.empty());
+}
+
+// The same file reached under another name (through its folder) is still the file itself.
+TEST_F(IncludeTest, FileReachedUnderAnotherNameIsSkippedAsCircular) {
+    fs::create_directories(dir_ / "inc");
+    write("inc/self.bi", "S\n'$INCLUDE: 'self.bi'\n");
+    EXPECT_EQ(run("'$INCLUDE: 'inc/self.bi'\n"), "S\nREM [circular include skipped: self.bi]\n\n");
+    EXPECT_TRUE(g_pp_errors.empty());
 }
 
 TEST_F(IncludeTest, QbBiIsBuiltInUnlessAFileIsThere) {

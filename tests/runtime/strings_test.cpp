@@ -126,3 +126,25 @@ TEST(Strings, FixedBufferHoldingZeroReadsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file name reaches the host whole or not at all: a zero byte inside would cut it short.
+TEST(Strings, FileNamesTheHostCannotHoldAreRefused) {
+    const struct {
+        std::string name;
+        bool held;
+    } cases[] = {
+        {"data.txt", true},          {"C:\\dir\\a b.txt", true}, {"*.bas", true},
+        {"\x82t\xe9.txt", true},     {std::string("x.txt\0evil", 10), false},
+        {"x\t.txt", false},          {"x\x1f", false},           {"a<b", false},
+        {"a>b", false},              {"a\"b", false},            {"a|b", false},
+    };
+    for (const auto& c : cases) {
+        char* s = rt_str_from_bytes(c.name.data(), static_cast<int64_t>(c.name.size()));
+        EXPECT_EQ(rt_file_name(s) != nullptr, c.held) << c.name;
+        rt_string_free(s);
+    }
+}
+
+}  // namespace

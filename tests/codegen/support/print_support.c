@@ -84,3 +84,9 @@ double mix_if7(long long a, double b, int c, float d, long long e, double f, flo
 int mix_i32_ret(int a, int b) { return a - b; }
 
 float mix_f32_ret(float a, long long b) { return a * (float)b; }
+
+/* A procedure's entry calls this when its thread's stack is nearly spent. */
+void rt_stack_overflow(void) {
+    write_line("Out of stack space", 18);
+    ExitProcess(28);
+}

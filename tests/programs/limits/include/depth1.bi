@@ -1,0 +1,2 @@
+PRINT "depth 1"
+'$INCLUDE: 'depth2.bi'

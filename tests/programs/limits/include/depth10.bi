@@ -1,0 +1,2 @@
+PRINT "depth 10"
+'$INCLUDE: 'depth11.bi'

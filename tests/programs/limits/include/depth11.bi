@@ -1,0 +1,2 @@
+PRINT "depth 11"
+'$INCLUDE: 'depth12.bi'

@@ -1,0 +1,2 @@
+PRINT "depth 12"
+'$INCLUDE: 'depth13.bi'

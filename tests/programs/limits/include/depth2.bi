@@ -1,0 +1,2 @@
+PRINT "depth 2"
+'$INCLUDE: 'depth3.bi'

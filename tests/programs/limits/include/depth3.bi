@@ -1,0 +1,2 @@
+PRINT "depth 3"
+'$INCLUDE: 'depth4.bi'

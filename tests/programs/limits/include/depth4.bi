@@ -1,0 +1,2 @@
+PRINT "depth 4"
+'$INCLUDE: 'depth5.bi'

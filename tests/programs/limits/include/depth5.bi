@@ -1,0 +1,2 @@
+PRINT "depth 5"
+'$INCLUDE: 'depth6.bi'

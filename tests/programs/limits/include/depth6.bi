@@ -1,0 +1,2 @@
+PRINT "depth 6"
+'$INCLUDE: 'depth7.bi'

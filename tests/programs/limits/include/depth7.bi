@@ -1,0 +1,2 @@
+PRINT "depth 7"
+'$INCLUDE: 'depth8.bi'

@@ -1,0 +1,2 @@
+PRINT "depth 8"
+'$INCLUDE: 'depth9.bi'

@@ -1,0 +1,2 @@
+PRINT "depth 9"
+'$INCLUDE: 'depth10.bi'
