@@ -68,7 +68,7 @@ void BasicLowerer::lower_read_items(ts::ast::ReadStmt* stmt) {
         LoweredExpr v = fractional
                             ? LoweredExpr{builder.create_call(rt(RtSlot::read_double), {}, "rdd"), IrType::get_double()}
                             : LoweredExpr{builder.create_call(rt(RtSlot::read_int), {}, "rdi"), IrType::get_int32()};
-        store_numeric(v, target.address, kind, tsint_of(target.address, target.name));
+        store_numeric(v, target.address, kind, target.tsint);
     }
     emit_error_stop();
 }
