@@ -1,5 +1,5 @@
-// The Immediate window's one-line programs: the line is written into a file of the IDE's own
-// private temporary folder, compiled and run.
+// The Immediate window's one-line programs: the line is written with three fixed lines after it
+// into a file of the IDE's own private temporary folder, compiled and run.
 #include "app_state.h"
 #include "compile_job.h"
 #include "host/host.h"
@@ -26,8 +26,7 @@ void run_immediate_line() {
     g_app.imm_cursor = static_cast<int>(g_app.imm_text.size());
   }
   std::string path = immediate_path();
-  // The program's window ends with its own "Press any key to continue" and waits for the key.
-  std::string text = g_app.imm_text + "\r\n";
+  std::string text = g_app.imm_text + "\r\nPRINT\r\nPRINT \"Press any key to continue\";\r\nSLEEP\r\n";
   if (host::replace_file(path, text) != host::WriteResult::ok) {
     show_msg("Immediate", "Cannot write " + path);
     return;

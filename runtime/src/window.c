@@ -286,21 +286,8 @@ int rt_key_wait(int edit_cursor) {
     }
 }
 
-/* "Press any key to continue" on the screen's last line. When the program's own text stands on
- * that line, the view scrolls first so that none of it is covered. */
-static void show_end_prompt(void) {
-    static const char prompt[] = "Press any key to continue";
-    rt_screen *s = rt_screen_state();
-    int32_t last = s->rows - 1;
-    if (s->row == last && s->col > 0) rt_screen_newline();
-    rt_screen_move(last, 0);
-    rt_screen_write(prompt, (int64_t)sizeof prompt - 1);
-    rt_screen_sync_console();
-}
-
 void rt_hold_screen(void) {
     if (!g_win.window) return;
-    show_end_prompt();
     rt_close_ends_program();
     g_win.key_count = 0;
     rt_key_wait(0);

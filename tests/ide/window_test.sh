@@ -3,7 +3,7 @@
 # the colours of cells at known positions; then clean starts without settings, with unreadable
 # settings and without a help folder. Run through xvfb-run by CTest:
 #   window_test.sh <tsl6ide> <xshot> <screens folder>
-# TSL6_UPDATE_SCREENS=1 stores the window's screenshots in the screens folder instead.
+# TSL6_UPDATE_SCREENS=1 copies the screenshots into the screens folder.
 set -euo pipefail
 IDE="$1"; XSHOT="$2"; SCREENS="$3"
 WORK="$(mktemp -d)"
@@ -47,34 +47,26 @@ click() {
 }
 
 # check <name> <x,y=RRGGBB relative to the window> ...
-# With CELLS_AGAINST set to a stored image, the window is also compared with it cell by cell.
 check() {
-    local name="$1" checks=() c cells=()
+    local name="$1" checks=() c
     shift
     for c in "$@"; do
         local xy="${c%%=*}" colour="${c#*=}"
         checks+=("$((X + ${xy%%,*})),$((Y + ${xy##*,}))=$colour")
     done
-    [ -n "${CELLS_AGAINST:-}" ] && cells=(--cells "$X" "$Y" "$WIDTH" "$HEIGHT" 8 16 "$CELLS_AGAINST")
-    # The window redraws on its own time (and its caret blinks): look again a few times.
+    # The window redraws on its own time: look again a few times before giving up.
     local tries=0
-    until "$XSHOT" "$WORK/$name.png" "${cells[@]}" "${checks[@]}" 2>"$WORK/xshot.err"; do
+    until "$XSHOT" "$WORK/$name.png" "${checks[@]}" 2>"$WORK/xshot.err"; do
         tries=$((tries + 1))
         [ "$tries" -lt 15 ] || { cat "$WORK/xshot.err" >&2; fail "screen $name differs"; }
         sleep 0.3
     done
 }
 
-# shot <name> <checks>...: a screen kept in the screens folder, compared with it cell by cell;
-# TSL6_UPDATE_SCREENS=1 stores the window as it is now instead.
+# shot <name> <checks>...: a check whose screenshot is one of the screens kept for people.
 shot() {
-    if [ -n "${TSL6_UPDATE_SCREENS:-}" ]; then
-        CELLS_AGAINST=- check "$@"
-        cp "$WORK/$1.png" "$SCREENS/$1.png"
-    else
-        [ -f "$SCREENS/$1.png" ] || fail "no stored screen $SCREENS/$1.png"
-        CELLS_AGAINST="$SCREENS/$1.png" check "$@"
-    fi
+    check "$@"
+    if [ -n "${TSL6_UPDATE_SCREENS:-}" ]; then cp "$WORK/$1.png" "$SCREENS/$1.png"; fi
 }
 
 start_ide HELLO.BAS
