@@ -252,10 +252,11 @@ static void open_find() {
   a.find_open = true;
   if (selection_in_one_line()) {
     a.dlg_text = a.cur.get_selection_text();
-    return;
+  } else {
+    std::string word = word_at_cursor();
+    a.dlg_text = word.empty() ? a.find_text : word;
   }
-  std::string word = word_at_cursor();
-  a.dlg_text = word.empty() ? a.find_text : word;
+  a.dlg_selected = !a.dlg_text.empty();
 }
 
 static void open_change() {
@@ -265,6 +266,7 @@ static void open_change() {
   if (selection_in_one_line()) a.find_text = a.cur.get_selection_text();
   else if (a.find_text.empty()) a.find_text = word_at_cursor();
   a.dlg_text = a.find_text;
+  a.dlg_selected = !a.dlg_text.empty();
 }
 
 static void jump_to_bookmark() {
@@ -307,7 +309,7 @@ static bool run_search_command(int id) {
     case 34: open_find(); return true;
     case 35: open_change(); return true;
     case 36: if (a.find_text.empty()) open_find(); else do_find_next(); return true;
-    case 37: a.goto_open = true; a.dlg_text.clear(); return true;
+    case 37: a.goto_open = true; a.dlg_text.clear(); a.dlg_selected = false; return true;
     case 40: jump_to_bookmark(); return true;
     case 41: toggle_bookmark(a.cur.cursor_line); return true;
     case 42: case 43: open_new_sub(id == 42); return true;
@@ -349,7 +351,11 @@ static bool run_run_command(int id) {
     case 44: start_program(); return true;
     case 45: make_exe(); return true;
     case 46: run_last_compiled(); return true;
-    case 47: g_app.cmdline_open = true; g_app.dlg_text = g_app.command_params; return true;
+    case 47:
+      g_app.cmdline_open = true;
+      g_app.dlg_text = g_app.command_params;
+      g_app.dlg_selected = !g_app.dlg_text.empty();
+      return true;
     case kCancelCompile: cancel_compile(); return true;
     default: return false;
   }

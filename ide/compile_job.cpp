@@ -61,12 +61,27 @@ static void show_job_start(int mode, const std::string& source) {
   g_app.job_label = (mode == kMakeExe ? "Making EXE file " : "Compiling ") + name + "...  please wait";
 }
 
+// An EXE left by an earlier compile must never pass for the result of this one.
+static void remove_old_exe(CompileJob& j) {
+  j.old_exe_kept = host::file_exists(j.exe_path) && !host::remove_file(j.exe_path);
+  j.old_exe_time = 0;
+  if (j.old_exe_kept) host::last_write_time(j.exe_path, j.old_exe_time);
+}
+
+// Success: the compiler said so and wrote the EXE afresh.
+static bool fresh_exe_written(const CompileJob& j) {
+  if (j.exit_code != 0 || !host::file_exists(j.exe_path)) return false;
+  int64_t t = 0;
+  return !j.old_exe_kept || (host::last_write_time(j.exe_path, t) && t > j.old_exe_time);
+}
+
 void start_compile(int mode, const std::string& source) {
   if (g_app.job_running) return;
   CompileJob& j = g_job;
   j.mode = mode;
   j.source_path = source;
   j.exe_path = expected_exe(source);
+  remove_old_exe(j);
   j.work_dir = dir_of(source);
   set_command(j, mode, source);
   j.output_lines.clear();
@@ -222,7 +237,7 @@ void poll_compile_job() {
   if (g_job.cancelled) {
     add_status("Compile cancelled.");
     g_app.status_clear_tick = shell_ticks() + 5000;
-  } else if (g_job.exit_code == 0 && host::file_exists(g_job.exe_path)) finish_success();
+  } else if (fresh_exe_written(g_job)) finish_success();
   else finish_failure();
 }
 

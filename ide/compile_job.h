@@ -26,6 +26,10 @@ struct CompileJob {
   size_t lines_shown = 0;
   uint32_t exit_code = 1;
   int mode = 0;  // 0 Make EXE, 1 compile and run, 2 Immediate line
+  // An EXE of an earlier compile that could not be removed before this one, and its write time:
+  // only a newer file counts as this compile's result.
+  bool old_exe_kept = false;
+  int64_t old_exe_time = 0;
   // Under lock: the running compiler while the worker reads it, and whether the user cancelled.
   host::PipedChild* child = nullptr;
   bool cancelled = false;

@@ -34,12 +34,14 @@ void dlg_frame(int w, int h, const std::string& title, int& x, int& y) {
   draw_string(x + ((w - static_cast<int>(text.size())) / 2) * cw, y, text.c_str(), dlg_fg(), dlg_bg());
 }
 
-void dlg_field(int x, int y, int w, const std::string& text, bool focused, int id) {
+void dlg_field(int x, int y, int w, const std::string& text, bool focused, int id, bool selected) {
   int cw = cell_w(), ch = cell_h();
   draw_box(x, y, w, 3, dlg_fg(), dlg_bg());
   int len = static_cast<int>(text.size());
   int first = std::max(len - w + 3, 0);
-  draw_string(x + cw, y + ch, text.c_str() + first, dlg_fg(), dlg_bg(), std::max(w - 2, 0));
+  bool marked = focused && selected;
+  draw_string(x + cw, y + ch, text.c_str() + first, marked ? g_cs->c[13] : dlg_fg(), marked ? g_cs->c[12] : dlg_bg(),
+              std::max(w - 2, 0));
   if (focused && g_app.caret_on) {
     int t = ch >= 24 ? ch / 8 : 2;
     fill_rect(x + cw + (len - first) * cw, y + 2 * ch - t, cw, t, dlg_fg());
@@ -94,7 +96,7 @@ static void labelled_field(int x, int y, const char* label, int label_row, int f
                            int width, const std::string& text, bool focused, int id) {
   int cw = cell_w(), ch = cell_h();
   draw_string(x + 2 * cw, y + label_row * ch, label, dlg_fg(), dlg_bg());
-  dlg_field(x + field_col * cw, y + field_row * ch, width, text, focused, id);
+  dlg_field(x + field_col * cw, y + field_row * ch, width, text, focused, id, g_app.dlg_selected);
 }
 
 static void ok_cancel(int x, int y, int w, int h, const char* ok) {
@@ -114,7 +116,7 @@ void render_dialog() {
   } else if (a.cmdline_open) {
     dlg_frame(64, 9, "Modify COMMAND$", x, y);
     draw_string(x + 2 * cell_w(), y + cell_h(), "Enter new COMMAND$:", dlg_fg(), dlg_bg());
-    dlg_field(x + 2 * cell_w(), y + 2 * cell_h(), 60, a.dlg_text, true, kHitField);
+    dlg_field(x + 2 * cell_w(), y + 2 * cell_h(), 60, a.dlg_text, true, kHitField, a.dlg_selected);
     ok_cancel(x, y, 64, 9, "OK");
   } else if (a.find_open) {
     dlg_frame(64, 8, "Find", x, y);

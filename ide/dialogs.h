@@ -18,7 +18,8 @@ extern int g_subs_vis;
 
 bool any_dialog_open();
 void dlg_frame(int w, int h, const std::string& title, int& x, int& y);
-void dlg_field(int x, int y, int w, const std::string& text, bool focused, int id);
+// selected: a focused field's text is drawn in the highlight colours (a suggestion typing replaces).
+void dlg_field(int x, int y, int w, const std::string& text, bool focused, int id, bool selected = false);
 void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const int* ids, int count);
 
 void render_msg_box();

@@ -31,6 +31,18 @@ int translate_keypad(SDL_Keycode key, bool num_lock) {
   }
 }
 
+void drop_pending_input() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+}
+
+void drop_opening_text() {
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && e.type == SDL_TEXTINPUT)
+    SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+}
+
 static int keypad_digit(SDL_Keycode key) {
   if (key == SDLK_KP_0) return 0;
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<int>(key - SDLK_KP_1) + 1;
@@ -101,6 +113,7 @@ static bool dialog_click(int x, int y, int clicks) {
     else if (h.id == kHitCancel) handle_key(SDLK_ESCAPE, false, false, false);
     else if (h.id == kHitStatic) { g_app.newsub_static = !g_app.newsub_static; g_app.newsub_focus = 2; }
     else if (h.id >= kHitField && h.id < kHitSubsRow) {
+      g_app.dlg_selected = false;
       if (g_app.change_open) g_app.change_focus = h.id - kHitField;
       else if (g_app.newsub_open) g_app.newsub_focus = h.id - kHitField;
     } else if (h.id >= kHitSubsRow) {

@@ -7,10 +7,13 @@
 
 #include "app_state.h"
 #include "dialogs.h"
+#include "events.h"
 #include "frame.h"
 #include "host/host.h"
+#include "input.h"
 #include "modules.h"
 #include "screen.h"
+#include "sdl_screen.h"
 #include "shell_hooks.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +67,7 @@ void file_dialog_begin(bool save, const std::string& start_folder) {
   d.folder = folder.string();
   if (d.folder.size() > 1 && d.folder.back() == '/') d.folder.pop_back();
   if (save && !g_app.cur.filename.empty()) d.name = g_app.cur.filename;
+  d.name_selected = !d.name.empty();
   file_dialog_list();
 }
 
@@ -126,6 +130,7 @@ static void select_entry(int i) {
 
 void file_dialog_key(int key) {
   FileDialogState& d = g_file_dlg;
+  if (selected_suggestion_key(key, false, d.name, d.name_selected)) return;
   switch (key) {
     case SDLK_ESCAPE: finish(false, ""); break;
     case SDLK_RETURN: accept(); break;
@@ -145,6 +150,8 @@ void file_dialog_key(int key) {
 }
 
 void file_dialog_text(const std::string& bytes) {
+  if (g_file_dlg.name_selected) g_file_dlg.name.clear();
+  g_file_dlg.name_selected = false;
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 32) g_file_dlg.name += c;
   g_file_dlg.error.clear();
@@ -176,7 +183,7 @@ void render_file_dialog() {
   uint32_t fg = g_cs->c[11], bg = g_cs->c[10], hi_fg = g_cs->c[13], hi_bg = g_cs->c[12];
   dlg_frame(kDlgCols, kDlgRows, d.save ? "Save As" : "Open", x, y);
   draw_string(x + 2 * cw, y + 2 * ch, "File Name:", fg, bg);
-  dlg_field(x + 13 * cw, y + ch, kDlgCols - 15, d.name, true, kHitField);
+  dlg_field(x + 13 * cw, y + ch, kDlgCols - 15, d.name, true, kHitField, d.name_selected);
   draw_string(x + 2 * cw, y + 4 * ch, shown_folder(d.folder, kDlgCols - 4).c_str(), fg, bg);
   draw_box(x + 2 * cw, y + 5 * ch, kDlgCols - 4, kListRows + 2, fg, bg);
   int n = static_cast<int>(d.entries.size());
@@ -220,16 +227,18 @@ bool run_file_dialog(bool save, std::string& path) {
   std::string start = dir_of(g_app.cur.path);
   file_dialog_begin(save, start.empty() ? host::current_dir() : start);
   g_app.menu_active = false;
+  drop_opening_text();
   while (!g_file_dlg.done && g_app.running) {
     if (g_frame_hook) g_frame_hook();
     SDL_Event e;
     while (!g_file_dlg.done && SDL_PollEvent(&e)) dialog_event(e);
     if (g_file_dlg.done || !g_screen) break;
     render_frame();
-    SDL_RenderPresent(g_app.renderer);
+    present_frame();
     SDL_Delay(16);
   }
   g_file_dlg.open = false;
+  drop_pending_input();
   if (!g_file_dlg.chosen) return false;
   path = g_file_dlg.path;
   return true;

@@ -13,6 +13,7 @@ struct FileDialogState {
   bool all_files = false;     // the "All (*.*)" filter instead of the BASIC one
   std::string folder;         // the folder listed, without a trailing separator
   std::string name;           // the file-name field
+  bool name_selected = false; // the name is a suggestion shown selected: typing replaces it
   std::vector<std::string> entries;  // ".." and the subfolders (ending in '/'), then the files
   int sel = -1;
   int top = 0;

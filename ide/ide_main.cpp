@@ -32,12 +32,19 @@ static host::BoxKind box_kind(BoxIcon icon) {
   }
 }
 
+NativeBox g_native_box = host::message_box;
+
+// The box, then nothing of what was typed or clicked while it was up.
+static host::BoxReply native_box(const std::string& text, host::BoxKind kind, bool question) {
+  host::BoxReply reply = g_native_box(kAppTitle, text, kind, question);
+  drop_pending_input();
+  return reply;
+}
+
 static void install_shell_hooks() {
-  g_shell.message_box = [](const std::string& text, BoxIcon icon) {
-    host::message_box(kAppTitle, text, box_kind(icon), false);
-  };
+  g_shell.message_box = [](const std::string& text, BoxIcon icon) { native_box(text, box_kind(icon), false); };
   g_shell.ask_yes_no_cancel = [](const std::string& text) {
-    switch (host::message_box(kAppTitle, text, host::BoxKind::question, true)) {
+    switch (native_box(text, host::BoxKind::question, true)) {
       case host::BoxReply::yes: return BoxAnswer::yes;
       case host::BoxReply::no: return BoxAnswer::no;
       default: return BoxAnswer::cancel;
@@ -79,6 +86,7 @@ static bool open_window() {
     return false;
   }
   SDL_SetWindowMinimumSize(g_app.window, 640, 400);
+  host::set_box_parent(g_app.window);
   SDL_GetWindowSize(g_app.window, &g_app.win_w, &g_app.win_h);
   g_app.renderer = SDL_CreateRenderer(g_app.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!g_app.renderer) g_app.renderer = SDL_CreateRenderer(g_app.window, -1, SDL_RENDERER_SOFTWARE);
@@ -97,8 +105,16 @@ static bool open_window() {
 static void frame_housekeeping() {
   static std::string last_name;
   static bool last_dirty = false;
+  static int last_w = 0, last_h = 0, last_scale = 0;
   AppState& a = g_app;
   SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
+  // After a resize or a new font size the cursor line stays on screen.
+  if (a.win_w != last_w || a.win_h != last_h || a.font_scale != last_scale) {
+    last_w = a.win_w;
+    last_h = a.win_h;
+    last_scale = a.font_scale;
+    scroll_to_cursor();
+  }
   uint32_t now = SDL_GetTicks();
   if (now - a.blink_tick >= 530) {
     a.caret_on = !a.caret_on;
@@ -129,7 +145,7 @@ static void run_loop() {
     while (SDL_PollEvent(&e)) dispatch_event(e, drop_text);
     frame_housekeeping();
     render_frame();
-    SDL_RenderPresent(g_app.renderer);
+    present_frame();
     SDL_Delay(16);
   }
   g_screen = nullptr;

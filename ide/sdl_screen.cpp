@@ -1,5 +1,7 @@
 #include "sdl_screen.h"
 
+#include <cstring>
+
 #include "app_state.h"
 #include "host/host_window.h"
 
@@ -7,41 +9,119 @@ static void set_colour(uint32_t argb) {
   SDL_SetRenderDrawColor(g_app.renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
 }
 
-void SdlScreen::fill(int x, int y, int w, int h, uint32_t argb) {
-  SDL_Rect r{x, y, w, h};
-  set_colour(argb | 0xFF000000u);
-  SDL_RenderFillRect(g_app.renderer, &r);
+SdlScreen::SdlScreen() { SDL_AddEventWatch(watch_events, this); }
+
+SdlScreen::~SdlScreen() {
+  SDL_DelEventWatch(watch_events, this);
+  if (kept_) SDL_DestroyTexture(kept_);
 }
 
-void SdlScreen::blend_fill(int x, int y, int w, int h, uint32_t argb) {
-  SDL_SetRenderDrawBlendMode(g_app.renderer, SDL_BLENDMODE_BLEND);
-  SDL_Rect r{x, y, w, h};
-  set_colour(argb);
-  SDL_RenderFillRect(g_app.renderer, &r);
-  SDL_SetRenderDrawBlendMode(g_app.renderer, SDL_BLENDMODE_NONE);
+// A renderer that lost its textures' contents (Direct3D after a device change) draws the next
+// frame afresh.
+int SDLCALL SdlScreen::watch_events(void* self, SDL_Event* e) {
+  if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<SdlScreen*>(self)->kept_valid_ = false;
+  return 0;
 }
+
+void SdlScreen::add(Op::Kind kind, int x, int y, int w, int h, uint32_t colour, unsigned char ch, SDL_Texture* tex) {
+  Op op{};  // zeroed padding: frames are compared byte for byte
+  op.kind = kind;
+  op.ch = ch;
+  op.x = x;
+  op.y = y;
+  op.w = w;
+  op.h = h;
+  op.colour = colour;
+  op.tex = tex;
+  ops_.push_back(op);
+}
+
+void SdlScreen::fill(int x, int y, int w, int h, uint32_t argb) { add(Op::fill, x, y, w, h, argb | 0xFF000000u); }
+
+void SdlScreen::blend_fill(int x, int y, int w, int h, uint32_t argb) { add(Op::blend, x, y, w, h, argb); }
 
 void SdlScreen::glyph(int x, int y, int w, int h, unsigned char ch, uint32_t fg, bool smooth) {
-  SDL_Texture* tex = smooth && g_app.font_tex_smooth ? g_app.font_tex_smooth : g_app.font_tex;
-  if (!tex) return;
-  SDL_Rect src{(ch % 16) * 8, (ch / 16) * 16, 8, 16};
-  SDL_Rect dst{x, y, w, h};
-  SDL_SetTextureColorMod(tex, (fg >> 16) & 0xFF, (fg >> 8) & 0xFF, fg & 0xFF);
-  SDL_RenderCopy(g_app.renderer, tex, &src, &dst);
+  add(smooth && g_app.font_tex_smooth ? Op::smooth : Op::glyph, x, y, w, h, fg, ch);
 }
 
-void SdlScreen::image(SDL_Texture* tex, int x, int y, int w, int h) {
-  SDL_Rect dst{x, y, w, h};
-  SDL_RenderCopy(g_app.renderer, tex, nullptr, &dst);
-}
+void SdlScreen::image(SDL_Texture* tex, int x, int y, int w, int h) { add(Op::image, x, y, w, h, 0, 0, tex); }
 
 bool SdlScreen::image_size(SDL_Texture* tex, int& w, int& h) {
   return SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) == 0;
 }
 
-void SdlScreen::clear() {
+void SdlScreen::clear() { ops_.clear(); }
+
+void SdlScreen::draw_ops() {
+  SDL_Renderer* r = g_app.renderer;
   set_colour(kBlack);
-  SDL_RenderClear(g_app.renderer);
+  SDL_RenderClear(r);
+  for (const Op& op : ops_) {
+    SDL_Rect dst{op.x, op.y, op.w, op.h};
+    switch (op.kind) {
+      case Op::fill:
+        set_colour(op.colour);
+        SDL_RenderFillRect(r, &dst);
+        break;
+      case Op::blend:
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        set_colour(op.colour);
+        SDL_RenderFillRect(r, &dst);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        break;
+      case Op::glyph:
+      case Op::smooth: {
+        SDL_Texture* tex = op.kind == Op::smooth ? g_app.font_tex_smooth : g_app.font_tex;
+        if (!tex) break;
+        SDL_Rect src{(op.ch % 16) * 8, (op.ch / 16) * 16, 8, 16};
+        SDL_SetTextureColorMod(tex, (op.colour >> 16) & 0xFF, (op.colour >> 8) & 0xFF, op.colour & 0xFF);
+        SDL_RenderCopy(r, tex, &src, &dst);
+        break;
+      }
+      case Op::image: SDL_RenderCopy(r, op.tex, nullptr, &dst); break;
+    }
+  }
+}
+
+// The texture that keeps the last picture, at the window's size; false where the renderer
+// cannot draw into textures.
+bool SdlScreen::ready_kept_texture() {
+  if (kept_ && kept_w_ == g_app.win_w && kept_h_ == g_app.win_h) return true;
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = nullptr;
+  kept_valid_ = false;
+  if (!SDL_RenderTargetSupported(g_app.renderer) || g_app.win_w <= 0 || g_app.win_h <= 0) return false;
+  kept_ = SDL_CreateTexture(g_app.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, g_app.win_w, g_app.win_h);
+  if (!kept_) return false;
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  kept_w_ = g_app.win_w;
+  kept_h_ = g_app.win_h;
+  return true;
+}
+
+void SdlScreen::present() {
+  SDL_Renderer* r = g_app.renderer;
+  if (!ready_kept_texture()) {
+    draw_ops();
+  } else {
+    bool same = kept_valid_ && ops_.size() == shown_.size() &&
+                (ops_.empty() || std::memcmp(ops_.data(), shown_.data(), ops_.size() * sizeof(Op)) == 0);
+    if (!same) {
+      SDL_SetRenderTarget(r, kept_);
+      draw_ops();
+      SDL_SetRenderTarget(r, nullptr);
+      shown_.swap(ops_);
+      kept_valid_ = true;
+    }
+    SDL_RenderCopy(r, kept_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(r);
+}
+
+void present_frame() {
+  if (auto* screen = dynamic_cast<SdlScreen*>(g_screen)) screen->present();
+  else SDL_RenderPresent(g_app.renderer);
 }
 
 SDL_Surface* build_font_atlas() {

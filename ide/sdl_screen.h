@@ -1,21 +1,53 @@
 // The screen target of the program: the SDL renderer and the two font atlas textures.
+//
+// A frame's drawing is recorded as a list of operations, not sent to the renderer at once. When
+// the list equals the last frame's, the frame is the kept texture that holds that picture: one
+// copy, whatever the renderer. Otherwise the list is drawn into the kept texture and the copy
+// follows. The whole screen is still described every turn; only unchanged pictures are not
+// drawn again (an idle IDE changes the picture twice a second, when the caret blinks).
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "screen.h"
 
 class SdlScreen : public ScreenTarget {
 public:
+  SdlScreen();
+  ~SdlScreen() override;
   void fill(int x, int y, int w, int h, uint32_t argb) override;
   void blend_fill(int x, int y, int w, int h, uint32_t argb) override;
   void glyph(int x, int y, int w, int h, unsigned char ch, uint32_t fg, bool smooth) override;
   void image(SDL_Texture* tex, int x, int y, int w, int h) override;
   bool image_size(SDL_Texture* tex, int& w, int& h) override;
   void clear() override;
+  // Puts the frame drawn since clear() on the window and presents it.
+  void present();
+
+  struct Op {
+    enum Kind : uint8_t { fill, blend, glyph, smooth, image } kind;
+    unsigned char ch;
+    int x, y, w, h;
+    uint32_t colour;
+    SDL_Texture* tex;
+  };
+
+private:
+  void add(Op::Kind kind, int x, int y, int w, int h, uint32_t colour, unsigned char ch = 0, SDL_Texture* tex = nullptr);
+  bool ready_kept_texture();
+  void draw_ops();
+  static int SDLCALL watch_events(void* self, SDL_Event* e);
+  std::vector<Op> ops_, shown_;
+  SDL_Texture* kept_ = nullptr;
+  int kept_w_ = 0, kept_h_ = 0;
+  bool kept_valid_ = false;
 };
+
+// Presents the frame drawn since the last clear: through the SdlScreen when it is the target.
+void present_frame();
 
 // The 128x256 ARGB atlas: glyph c at ((c mod 16)*8, (c div 16)*16), set bits opaque white.
 SDL_Surface* build_font_atlas();

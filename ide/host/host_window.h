@@ -5,6 +5,7 @@
 #include <string>
 
 struct SDL_Surface;
+struct SDL_Window;
 
 namespace host {
 
@@ -13,6 +14,10 @@ enum class BoxReply { yes, no, cancel, ok };
 
 // A native box without owner window: OK, or with question true Yes/No/Cancel.
 BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question);
+
+// The IDE's window. Where a window manager hands the keyboard only to a box that belongs to the
+// focused window (X11), boxes are tied to it as transient dialogs; Windows boxes keep no owner.
+void set_box_parent(SDL_Window* window);
 
 // The frame an overlapped, resizable, captioned window adds around its client area; 0 by 0
 // where the window system draws frames outside the program's control.

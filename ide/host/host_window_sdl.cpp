@@ -5,6 +5,10 @@
 
 namespace host {
 
+static SDL_Window* g_box_parent = nullptr;
+
+void set_box_parent(SDL_Window* window) { g_box_parent = window; }
+
 static Uint32 box_flags(BoxKind kind) {
   switch (kind) {
     case BoxKind::error: return SDL_MESSAGEBOX_ERROR;
@@ -22,6 +26,7 @@ BoxReply message_box(const std::string& title, const std::string& text, BoxKind 
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"}};
   SDL_MessageBoxData data{};
   data.flags = box_flags(kind);
+  data.window = g_box_parent;
   data.title = title.c_str();
   data.message = text.c_str();
   data.buttons = question ? yes_no_cancel : ok;

@@ -15,8 +15,11 @@ static UINT box_icon(BoxKind kind) {
   }
 }
 
+void set_box_parent(SDL_Window*) {}
+
+// MB_SETFOREGROUND: the box takes the keyboard even though it has no owner window.
 BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question) {
-  UINT flags = box_icon(kind) | (question ? MB_YESNOCANCEL : MB_OK);
+  UINT flags = box_icon(kind) | (question ? MB_YESNOCANCEL : MB_OK) | MB_SETFOREGROUND;
   switch (MessageBoxA(nullptr, text.c_str(), title.c_str(), flags)) {
     case IDYES: return BoxReply::yes;
     case IDNO: return BoxReply::no;

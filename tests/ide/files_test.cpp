@@ -1,5 +1,6 @@
 // Source files, the program's modules, the project file and the settings file, written and
 // read back; failed saves keep the old file.
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,14 +81,14 @@ TEST_F(Files, WriteEndsEveryLineWithCrLfButDropsAnEmptyLastLine) {
 }
 
 TEST_F(Files, FailedSaveKeepsTheOldFileAndTheDirtyFlag) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  std::string p = module("keep.bas", "OLD\r\n");
+  // A name as long as a folder entry can be: nothing with a longer name can be made beside it,
+  // which binds root as well as any user.
+  std::string name(NAME_MAX - 4, 'k');
+  std::string p = module(name + ".bas", "OLD\r\n");
   Buffer b = make_buffer({"NEW"});
   b.path = p;
   b.dirty = true;
-  chmod(dir.c_str(), 0500);
   EXPECT_FALSE(write_buffer(b));
-  chmod(dir.c_str(), 0700);
   EXPECT_TRUE(b.dirty);
   EXPECT_EQ(slurp(p), "OLD\r\n");
   EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + p});

@@ -39,6 +39,9 @@ protected:
   std::vector<BoxAnswer> answers;      // answers given in order
   std::string title;
   std::filesystem::path dir;
+  std::filesystem::path run_dir;  // the test's own per-user folder of the IDE
+  std::string saved_runtime_dir;
+  bool had_runtime_dir = false;
 
   void SetUp() override {
     if (g_keywords.empty()) init_keywords();
@@ -63,13 +66,25 @@ protected:
     dir = std::filesystem::temp_directory_path() / ("tsl6ide_test_" + std::to_string(getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    // The IDE's per-user folder (the Immediate file and its program) is this test's own.
+    const char* run = getenv("XDG_RUNTIME_DIR");
+    saved_runtime_dir = run ? run : "";
+    had_runtime_dir = run != nullptr;
+    run_dir = dir.string() + "_run";
+    std::filesystem::remove_all(run_dir);
+    std::filesystem::create_directory(run_dir);
+    std::filesystem::permissions(run_dir, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", run_dir.c_str(), 1);
   }
 
   void TearDown() override {
     g_shell = ShellHooks();
+    if (had_runtime_dir) setenv("XDG_RUNTIME_DIR", saved_runtime_dir.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
     std::error_code ec;
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(dir, ec);
+    std::filesystem::remove_all(run_dir, ec);
   }
 
   std::string file(const std::string& name) const { return (dir / name).string(); }

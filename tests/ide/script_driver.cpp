@@ -6,6 +6,7 @@
 //
 // Script lines (# starts a comment):
 //   key NAME [ctrl] [shift] [alt]   a key press by SDL key name ("F5", "Return", "a", "Keypad 8")
+//   press NAME [shift] [alt]        the same with the text a keyboard sends behind it ("f" gives f)
 //   text TEXT                       typed text (the rest of the line)
 //   click COL ROW [shift] [double]  left click at the middle of a cell; rclick COL ROW: right click
 //   drag COL ROW COL ROW            left button down, moved and released
@@ -16,6 +17,10 @@
 //   dump PATH                       the screen's characters, one row a line
 //   state PATH                      the editor's cursor, selection, file and texts
 //   clip_set TEXT / clip_get PATH   the clipboard
+//   resize W H                      the window made W by H pixels
+//   box REPLY [TEXT]                native boxes from now on answered with REPLY (yes, no, cancel,
+//                                   ok); while each is up, TEXT is typed, then Enter and a click
+//                                   land in the IDE's window; state lists the boxes as box=TEXT
 //   quit                            ends the IDE without asking
 #include <SDL.h>
 
@@ -28,6 +33,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "dialogs.h"
 #include "file_dialog.h"
 #include "frame.h"
 #include "help_manager.h"
@@ -44,19 +50,31 @@ int g_idle_frames = 0;
 std::string g_wait_file;
 bool g_wait_job = false;
 std::chrono::steady_clock::time_point g_wait_start;
+host::BoxReply g_box_reply = host::BoxReply::cancel;
+std::string g_box_typing;
+std::vector<std::string> g_boxes;
 
 void fail(const std::string& why) {
   std::fprintf(stderr, "script line %zu: %s\n", g_next, why.c_str());
   std::exit(3);
 }
 
-void push_key(SDL_Keycode key, Uint16 mod) {
+// A key press and release; typed: with the text a keyboard sends between them (none with Ctrl).
+void push_key(SDL_Keycode key, Uint16 mod, bool typed = false) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.state = SDL_PRESSED;
   e.key.keysym.sym = key;
   e.key.keysym.mod = mod;
   SDL_PushEvent(&e);
+  if (typed && key >= 32 && key < 127 && !(mod & KMOD_CTRL)) {
+    char c = static_cast<char>(key);
+    if ((mod & KMOD_SHIFT) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    t.text.text[0] = c;
+    SDL_PushEvent(&t);
+  }
   e.type = SDL_KEYUP;
   e.key.state = SDL_RELEASED;
   SDL_PushEvent(&e);
@@ -89,6 +107,20 @@ void push_motion(int x, int y, Uint32 state) {
   SDL_PushEvent(&e);
 }
 
+// The native box of a scripted session: what the user typed and clicked meanwhile arrives in
+// the IDE's queue, as it does when the box lacks the keyboard.
+host::BoxReply scripted_box(const std::string&, const std::string& text, host::BoxKind, bool question) {
+  g_boxes.push_back(text);
+  for (char c : g_box_typing) push_key(static_cast<unsigned char>(c), 0, true);
+  if (!g_box_typing.empty()) {
+    push_key(SDLK_RETURN, 0);
+    push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 40, 1);
+    push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 40, 1);
+  }
+  if (!question && g_box_reply != host::BoxReply::ok) return host::BoxReply::ok;
+  return g_box_reply;
+}
+
 int cell_x(int col) { return col * cell_w() + cell_w() / 2; }
 int cell_y(int row) { return row * cell_h() + cell_h() / 2; }
 
@@ -115,8 +147,12 @@ void write_state(const std::string& path) {
       << b.sel_anchor_line << "," << b.sel_anchor_col << "-" << b.sel_end_line << "," << b.sel_end_col
       << "\ndirty=" << b.dirty << "\nmodules=" << g_app.modules.size() << "\njob_running=" << g_app.job_running
       << "\nhelp_topic=" << (g_help.state.topic_open && g_help.state.topic ? g_help.state.topic->name : "")
-      << "\nhelp_index=" << g_help.state.index_open << "\nhelp_search=" << g_help.state.search_open << "\n";
+      << "\nhelp_index=" << g_help.state.index_open << "\nhelp_search=" << g_help.state.search_open
+      << "\nscroll_top=" << b.scroll_top + 1 << "\n";
+  if (any_dialog_open()) out << "field=" << g_app.dlg_text << "\nchange_to=" << g_app.change_to << "\n";
+  if (g_file_dlg.open) out << "file_name=" << g_file_dlg.name << "\n";
   for (const std::string& s : g_app.status_lines) out << "status=" << s << "\n";
+  for (const std::string& s : g_boxes) out << "box=" << s << "\n";
   if (g_app.msg_open)
     for (const std::string& s : g_app.msg_lines) out << "msg=" << s << "\n";
   for (const std::string& l : b.lines) out << "|" << l << "\n";
@@ -152,13 +188,13 @@ int run_line(const std::string& line) {
   in.clear();
   in.str(line);
   in >> cmd;
-  if (cmd == "key") {
+  if (cmd == "key" || cmd == "press") {
     std::string name = words.empty() ? "" : words[0];
     SDL_Keycode key = name.size() == 1 ? static_cast<SDL_Keycode>(name[0]) : SDL_GetKeyFromName(name.c_str());
     if (key == SDLK_UNKNOWN) fail("no key " + name);
     Uint16 mod = (has_word(words, "ctrl") ? KMOD_LCTRL : 0) | (has_word(words, "shift") ? KMOD_LSHIFT : 0) |
                  (has_word(words, "alt") ? KMOD_LALT : 0);
-    push_key(key, mod);
+    push_key(key, mod, cmd == "press");
   } else if (cmd == "text") {
     push_text(rest);
   } else if (cmd == "click" || cmd == "rclick") {
@@ -196,6 +232,15 @@ int run_line(const std::string& line) {
     char* text = SDL_GetClipboardText();
     std::ofstream(rest, std::ios::binary) << (text ? text : "");
     SDL_free(text);
+  } else if (cmd == "resize") {
+    SDL_SetWindowSize(g_app.window, std::stoi(words.at(0)), std::stoi(words.at(1)));
+    return 10;
+  } else if (cmd == "box") {
+    std::string reply = words.empty() ? "" : words[0];
+    g_box_reply = reply == "yes" ? host::BoxReply::yes : reply == "no" ? host::BoxReply::no
+                : reply == "ok" ? host::BoxReply::ok : host::BoxReply::cancel;
+    g_box_typing = rest.size() > reply.size() ? rest.substr(reply.size() + 1) : "";
+    g_native_box = scripted_box;
   } else if (cmd == "quit") {
     g_app.running = false;
   } else {

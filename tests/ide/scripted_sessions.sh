@@ -13,12 +13,14 @@ export SDL_VIDEODRIVER=x11
 FAILED=0
 fail() { echo "FAIL [$SESSION]: $*" >&2; FAILED=1; }
 
-# An IDE of its own per session: the driver with the real compiler and help beside it.
+# An IDE of its own per session: the driver with the real compiler and help beside it, and its
+# own per-user folder (run/, where the Immediate window's files go).
 new_session() {
     SESSION="$1"
     S="$WORK/$SESSION"
     rm -rf "$S"
-    mkdir -p "$S/ide" "$S/src"
+    mkdir -p "$S/ide" "$S/src" "$S/run"
+    chmod 700 "$S/run"
     cp "$DRIVER" "$S/ide/tsl6ide"
     ln -s "$DIST/tsl6" "$S/ide/tsl6"
     ln -s "$DIST/help" "$S/ide/help"
@@ -27,7 +29,7 @@ new_session() {
 # run_ide <script> [file]: the script's relative paths are in the session's src folder.
 run_ide() {
     local script="$1"; shift
-    (cd "$S/src" && timeout 300 "$S/ide/tsl6ide" "$script" "$@" >"$S/ide.log" 2>&1) ||
+    (cd "$S/src" && XDG_RUNTIME_DIR="$S/run" timeout 300 "$S/ide/tsl6ide" "$script" "$@" >"$S/ide.log" 2>&1) ||
         fail "the IDE ended with an error: $(cat "$S/ide.log")"
 }
 
@@ -46,6 +48,7 @@ source "$(dirname "$0")/sessions/editing.sh"
 source "$(dirname "$0")/sessions/files.sh"
 source "$(dirname "$0")/sessions/help.sh"
 source "$(dirname "$0")/sessions/compile.sh"
+source "$(dirname "$0")/sessions/dialogs.sh"
 
 [ "$FAILED" = 0 ] && echo "scripted_sessions: ok"
 exit "$FAILED"

@@ -1,0 +1,134 @@
+# Dialog fields that open with a suggestion, the key that opens a dialog, native boxes that
+# leave nothing behind, the cursor line after a resize, and compiles that write no EXE.
+
+# A suggestion is selected: typing replaces it, Backspace clears it, an arrow keeps it.
+new_session suggestions
+printf 'DECLARE SUB Foo ()\r\nPRINT total\r\n' > "$S/src/first.bas"
+cat > "$S/src/run.scr" <<'EOF'
+key f ctrl
+state opened.state
+press t
+text otal
+key Return
+frames 2
+state found.state
+key Home
+key f ctrl
+key Backspace
+state cleared.state
+key Escape
+key f ctrl
+key Right
+text X
+state kept.state
+key Escape
+key h ctrl
+text total
+key Tab
+text sum
+key Return
+frames 2
+state changed.state
+key Return
+key f alt
+press a
+state save_as.state
+text second
+key Return
+frames 2
+state saved.state
+EOF
+run_ide run.scr first.bas
+expect_line "$S/src/opened.state" "field=DECLARE"
+expect_line "$S/src/found.state" "cursor=2:7"
+expect_no_text "$S/src/found.state" "msg="
+expect_line "$S/src/cleared.state" "field="
+expect_line "$S/src/kept.state" "field=PRINTX"
+expect_line "$S/src/changed.state" "|PRINT sum"
+expect_line "$S/src/save_as.state" "file_name=first.bas"
+expect_line "$S/src/saved.state" "file=second.bas"
+[ -f "$S/src/second.bas" ] || fail "Save As wrote no second.bas"
+
+# The letter of the menu key that opened a dialog never reaches its field.
+new_session menu_key
+printf 'PRINT 1\r\n' > "$S/src/first.bas"
+cat > "$S/src/run.scr" <<'EOF'
+key f alt
+press f
+state create.state
+key Escape
+key s alt
+press f
+state find.state
+EOF
+run_ide run.scr first.bas
+expect_line "$S/src/create.state" "file_name=first.bas"
+expect_line "$S/src/find.state" "field=PRINT"
+
+# What is typed and clicked while a native box is up goes nowhere: the question's answer alone
+# decides, and the new program stays empty.
+new_session box_typing
+printf 'PRINT 1\r\n' > "$S/src/first.bas"
+cat > "$S/src/run.scr" <<'EOF'
+text x = 2
+key Return
+box no PRINT 5
+key n ctrl
+frames 5
+state after.state
+EOF
+run_ide run.scr first.bas
+expect_text "$S/src/after.state" "box=Save changes to first.bas?"
+expect_line "$S/src/after.state" "file="
+expect_line "$S/src/after.state" "dirty=0"
+expect_no_text "$S/src/after.state" "PRINT 5"
+expect_bytes "$S/src/first.bas" 'PRINT 1\r\n'
+
+# The cursor line stays on screen when the window shrinks.
+new_session resize
+for i in $(seq 1 40); do printf 'PRINT %d\r\n' "$i"; done > "$S/src/long.bas"
+cat > "$S/src/run.scr" <<'EOF'
+resize 1000 736
+key g ctrl
+text 30
+key Return
+frames 3
+resize 640 400
+frames 3
+dump small.dump
+state small.state
+EOF
+run_ide run.scr long.bas
+expect_line "$S/src/small.state" "cursor=30:1"
+expect_text "$S/src/small.dump" "PRINT 30"
+
+# A compile that writes no EXE fails, though an EXE of an earlier run lies where it would go:
+# for F5 as for the Immediate window.
+new_session stale_exe
+rm "$S/ide/tsl6"
+printf '#!/bin/sh\necho "Compiling..."\nexit 0\n' > "$S/ide/tsl6"
+chmod +x "$S/ide/tsl6"
+printf 'PRINT 1\r\n' > "$S/src/MAIN.BAS"
+printf 'old program' > "$S/src/MAIN.exe"
+mkdir -p "$S/run/tsl6ide" && chmod 700 "$S/run/tsl6ide"
+printf 'old program' > "$S/run/tsl6ide/TSL6IMM.exe"
+cat > "$S/src/run.scr" <<'EOF'
+key F5
+wait_job
+frames 2
+state f5.state
+key Return
+key F6
+text PRINT 2
+key Return
+wait_job
+frames 2
+state immediate.state
+EOF
+run_ide run.scr MAIN.BAS
+expect_text "$S/src/f5.state" "msg=Compilation failed (exit code 0)"
+expect_no_text "$S/src/f5.state" "status=Running"
+expect_text "$S/src/immediate.state" "msg=Compilation failed (exit code 0)"
+expect_no_text "$S/src/immediate.state" "status=Running"
+[ ! -e "$S/src/MAIN.exe" ] || fail "the old MAIN.exe is still there"
+[ ! -e "$S/run/tsl6ide/TSL6IMM.exe" ] || fail "the old TSL6IMM.exe is still there"
