@@ -123,7 +123,7 @@ TEST(ArrayView, SlotsPackToClassicBytesAndBack) {
         EXPECT_EQ(std::string(reinterpret_cast<char*>(packed), width), std::string(c.bytes, width)) << c.view;
         int64_t slot = 0;
         rt_view_unpack(packed, c.view, 1, &slot);
-        if (c.view & 16) slot &= width == 4 ? 0xFFFFFFFF : -1;
+        if (c.view == (4 | 16)) slot &= int64_t{0xFFFFFFFF};  // a SINGLE slot holds 4 bytes
         EXPECT_EQ(slot, c.back) << c.view;
     }
     EXPECT_FALSE(rt_view_valid(0));
