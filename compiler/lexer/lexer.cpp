@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "lexer/cp437.h"
 #include "lexer/huge_pages.h"
 
 namespace ts::lexer {
@@ -25,7 +26,7 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 }  // namespace
 
 Lexer::Lexer(std::string_view source_text, std::string_view file_name)
-    : source(source_text), filename(file_name) {
+    : source(source_text), filename(file_name), utf8_source(is_valid_utf8(source_text)) {
     current.file_id = file_name_id(filename);
     lookahead.reserve(4);
     scan_udt_variables();

@@ -96,6 +96,8 @@ public:
     bool at_line_start = true;
     bool after_period = false;
     bool no_prefix = false;
+    // A source that is not UTF-8 as a whole holds code page 437 bytes, read byte for byte.
+    bool utf8_source = false;
     std::unordered_set<std::string> udt_variables;
     uint32_t line_index = 1;
     std::vector<Token> lookahead;

@@ -240,6 +240,7 @@ int utf8_length(unsigned char b) {
 }  // namespace
 
 // string = " { char | "" } ( " | line end )
+// In a UTF-8 source a character code page 437 has becomes its byte; other sources keep theirs.
 Token Lexer::lex_string() {
     advance();
     std::string text;
@@ -255,7 +256,7 @@ Token Lexer::lex_string() {
             continue;
         }
         auto b = static_cast<unsigned char>(c);
-        int len = b >= 0xC0 ? utf8_length(b) : 0;
+        int len = b >= 0xC0 && utf8_source ? utf8_length(b) : 0;
         if (len > 0 && position + len <= source.size()) {
             char32_t cp = b & (0x7F >> len);
             bool ok = true;

@@ -1,6 +1,7 @@
 // Array elements: finding an array by name and forming an element's address.
 //
-// Elements occupy 8-byte slots in row-major order (the last subscript varies fastest). A small
+// Elements occupy 8-byte slots with the first subscript varying fastest, the order classic
+// programs rely on when they treat A(0, k) as the start of the k-th block of A. A small
 // constant-bounds array lives in consecutive stack slots of its function (the first-created slot
 // at the highest address); every other array in a runtime block whose address is kept in an i64
 // slot. Every subscript is checked: per dimension the adjusted subscript s - lower and its
@@ -63,10 +64,11 @@ ts::ir::Value* BasicLowerer::array_element_ptr(const std::string& name,
     return builder.create_add(base, offset, "elem_ptr");
 }
 
-// The linear index (i64) of the element, after the range check.
+// The linear index (i64) of the element, after the range check. The subscripts are evaluated
+// left to right; the index is then folded from the last one, the first varying fastest.
 ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::string& key,
                                                    const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts) {
-    ts::ir::Value* index = nullptr;
+    std::vector<ts::ir::Value*> adjusted, counts;
     ts::ir::Value* out_of_range = nullptr;
     for (size_t k = 0; k < subscripts.size(); ++k) {
         LoweredExpr s = lower_expression(subscripts[k].get());
@@ -86,19 +88,20 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
         ts::ir::Value* room = builder.create_sub(top, adj, "room");
         ts::ir::Value* flag = builder.create_or(adj, room, "range");
         out_of_range = out_of_range ? builder.create_or(out_of_range, flag, "range") : flag;
-        if (!index && array.desc_dims) {
+        if (k == 0 && array.desc_dims) {
             // An array parameter is addressed with as many subscripts as the caller's array has.
             ts::ir::Value* n = make_int64(static_cast<int64_t>(subscripts.size()));
             ts::ir::Value* fewer = builder.create_sub(array.desc_dims, n, "nd_lo");
             ts::ir::Value* more = builder.create_sub(n, array.desc_dims, "nd_hi");
             out_of_range = builder.create_or(out_of_range, builder.create_or(fewer, more, "nd_flag"), "range");
         }
-        if (!index) {
-            index = adj;
-        } else {
-            ts::ir::Value* scaled = builder.create_mul(index, count, "fi");
-            index = builder.create_add(scaled, adj, "fi");
-        }
+        adjusted.push_back(adj);
+        counts.push_back(count);
+    }
+    ts::ir::Value* index = adjusted.back();
+    for (size_t k = adjusted.size() - 1; k-- > 0;) {
+        ts::ir::Value* scaled = builder.create_mul(index, counts[k], "fi");
+        index = builder.create_add(scaled, adjusted[k], "fi");
     }
     branch_unless_in_range(out_of_range);
     return index;

@@ -908,13 +908,14 @@ public:
     void lower_files(ts::ast::FilesStmt* stmt);
     void lower_bload(ts::ast::BLoadStmt* stmt);
     void lower_bsave(ts::ast::BSaveStmt* stmt);
-    bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room);
+    bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view);
     void lower_lock(ts::ast::LockStmt* stmt);
     // --- Screen and graphics statements, graphics blocks, memory and ports, and the extension
     //     statements and functions (graphics_stmt.cpp, graphics_shapes.cpp, graphics_blocks.cpp,
     //     graphics_ports.cpp, extension_statements.cpp, extension_functions.cpp) ---
-    // The block of GET, PUT and PALETTE USING: the element's address, 8 for an array (-8 when
-    // the operand names none) and the bytes from that element to the array's end.
+    // The block of GET, PUT and PALETTE USING: the element's address, the element's view code
+    // (classic_view; -8 when the operand names no array) and the bytes from that element to the
+    // array's end.
     struct GfxBlock {
         ts::ir::Value* address = nullptr;
         ts::ir::Value* marker = nullptr;
@@ -938,6 +939,7 @@ public:
     void lower_out(ts::ast::OutStmt* stmt);
     void lower_wait(ts::ast::WaitStmt* stmt);
     GfxBlock gfx_block(ts::ast::Expr* array, const std::string& prefix);
+    int32_t classic_view(const ArrayVar& array, const std::string& name, const std::string& key) const;
     void lower_gfx_get(ts::ast::GfxGetStmt* stmt);
     void lower_gfx_put(ts::ast::GfxPutStmt* stmt);
     void lower_poke(ts::ast::PokeStmt* stmt);

@@ -1,8 +1,8 @@
 // The DATA index: for every line number, label and procedure name of the module, the index of
-// its first DATA item at or after that place, so that RESTORE's position is a constant. Only
-// DATA standing at the top level of the module and of SUB and FUNCTION bodies counts, as only
-// those items are pushed. A key at module level replaces an earlier one; a key inside a body is
-// entered only when the module has not got it.
+// its first DATA item at or after that place, so that RESTORE's position is a constant. DATA
+// counts wherever it stands, nested blocks included, as every item is pushed. A key at module
+// level replaces an earlier one; a key inside a body is entered only when the module has not
+// got it.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -20,9 +20,11 @@ KeysAt keys_by_index(const ts::ast::LineMap& lines, const ts::ast::LabelMap& lab
     return keys;
 }
 
-int32_t item_count(const ts::ast::Stmt* stmt) {
-    auto* data = dynamic_cast<const ts::ast::DataStmt*>(stmt);
-    return data ? static_cast<int32_t>(data->items.size()) : 0;
+// The DATA items a statement holds, its nested block lists included (not a procedure's body).
+int32_t item_count(ts::ast::Stmt* stmt) {
+    int32_t count = 0;
+    ts::lower::for_each_data(stmt, [&](ts::ast::DataStmt* data) { count += static_cast<int32_t>(data->items.size()); });
+    return count;
 }
 
 const std::string* procedure_name(const ts::ast::Stmt* stmt) {

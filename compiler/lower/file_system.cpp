@@ -57,14 +57,17 @@ void BasicLowerer::lower_files(ts::ast::FilesStmt* stmt) {
     emit_error_stop();
 }
 
-// VARPTR(A(i)) of a numeric array: the element's address and the bytes up to the array's end.
-bool BasicLowerer::array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room) {
+// VARPTR(A(i)) of a numeric array: the element's address, the bytes up to the array's end and
+// how the elements look as classic memory.
+bool BasicLowerer::array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view) {
     auto* varptr = dynamic_cast<ts::ast::FunctionCallExpr*>(address);
     if (!varptr || !eq_ci_str(varptr->name, "VARPTR") || varptr->arguments.size() != 1) return false;
     auto* target = dynamic_cast<ts::ast::FunctionCallExpr*>(varptr->arguments[0].get());
-    ArrayVar* array = target ? find_array(target->name) : nullptr;
+    std::string key;
+    ArrayVar* array = target ? find_array(target->name, &key) : nullptr;
     if (!array || !array->storage) return false;
     ArrayVar a = *array;
+    view = classic_view(a, target->name, key);
     ts::ir::Value* pointer = array_element_ptr(target->name, target->arguments);
     if (!pointer) return false;
     element = builder.create_ptrtoint(pointer, IrType::get_int64(), "image_addr");
@@ -85,11 +88,12 @@ void BasicLowerer::lower_bload(ts::ast::BLoadStmt* stmt) {
     LoweredExpr path = file_text_operand(stmt->file_name.get(), "bload_fn");
     ts::ir::Value* element = nullptr;
     ts::ir::Value* room = nullptr;
-    const bool to_array = stmt->offset && array_image(stmt->offset.get(), element, room);
+    int32_t view = 0;
+    const bool to_array = stmt->offset && array_image(stmt->offset.get(), element, room, view);
     ts::ir::Value* offset = to_array ? nullptr : numeric_operand(stmt->offset.get(), IrTypeKind::Int64, -1);
     ts::ir::Value* third = numeric_operand(stmt->length.get(), IrTypeKind::Int64, -1);
     if (to_array)
-        builder.create_call(routine(*this, "rt_bload_array"), {path.value, element, room, third});
+        builder.create_call(routine(*this, "rt_bload_array"), {path.value, element, room, make_int32(view)});
     else
         builder.create_call(routine(*this, "rt_bload"), {path.value, offset, third});
     free_if_temp(path);
@@ -101,9 +105,10 @@ void BasicLowerer::lower_bsave(ts::ast::BSaveStmt* stmt) {
     LoweredExpr path = file_text_operand(stmt->file_name.get(), "bsave_fn");
     ts::ir::Value* element = nullptr;
     ts::ir::Value* room = nullptr;
-    if (stmt->offset && array_image(stmt->offset.get(), element, room)) {
+    int32_t view = 0;
+    if (stmt->offset && array_image(stmt->offset.get(), element, room, view)) {
         ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);
-        builder.create_call(routine(*this, "rt_bsave_array"), {path.value, element, room, length});
+        builder.create_call(routine(*this, "rt_bsave_array"), {path.value, element, room, make_int32(view), length});
     } else {
         ts::ir::Value* offset = numeric_operand(stmt->offset.get(), IrTypeKind::Int64, 0);
         ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);

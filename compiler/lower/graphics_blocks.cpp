@@ -1,6 +1,7 @@
 // Graphics GET and PUT, and POKE. GET and PUT hand the runtime the raw address of the array
-// memory that holds the pixel block, and how many bytes the array has from there to its end,
-// so that a block larger than the array is refused rather than written past it.
+// memory that holds the pixel block, how its elements look as classic memory, and how many
+// bytes the array has from there to its end, so that a block larger than the array is refused
+// rather than written past it.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -17,6 +18,31 @@ const std::string* array_name(ts::ast::Expr* expr) {
 }
 
 }  // namespace
+
+// How GET, PUT, BSAVE and BLOAD see an element in classic memory: its byte width (INTEGER 2,
+// LONG and SINGLE 4, DOUBLE and CURRENCY 8, the extension integers their own), 16 for a
+// floating-point value, 32 for an unsigned one, 64 when its slot holds 64 bits. 0 for strings
+// and records, which these statements do not take. The runtime reads the same codes.
+int32_t BasicLowerer::classic_view(const ArrayVar& array, const std::string& name, const std::string& key) const {
+    if (udt_of_name.count(key)) return 0;
+    int32_t width = 0;
+    switch (tsint_of(array.storage, name) & 0xFF) {
+    case 1: case 2: width = 1; break;
+    case 3: width = 2; break;
+    case 4: width = 4; break;
+    case 5: case 6: width = 8; break;
+    default: break;
+    }
+    const int32_t unsigned_flag = tsint_unsigned(tsint_of(array.storage, name)) ? 32 : 0;
+    switch (array.elem_type->kind) {
+    case IrTypeKind::Int32: return (width ? width : 2) | unsigned_flag;
+    case IrTypeKind::Int64: return (width ? width : 4) | unsigned_flag | 64;
+    case IrTypeKind::Float: return 4 | 16;
+    case IrTypeKind::Double: return 8 | 16 | 64;
+    case IrTypeKind::Currency: return 8 | 64;
+    default: return 0;
+    }
+}
 
 // Elements are 8-byte slots from element 0 upward: a static array's storage is its last slot,
 // a dynamic array's storage holds the address of element 0.
@@ -48,7 +74,7 @@ BasicLowerer::GfxBlock BasicLowerer::gfx_block(ts::ast::Expr* expr, const std::s
         if (ts::ir::Value* element = array_element_ptr(*name, call->arguments))
             block.address = builder.create_ptrtoint(element, IrType::get_int64(), prefix + "_arr_elem");
     }
-    block.marker = make_int32(8);
+    block.marker = make_int32(classic_view(array, *name, key));
     block.capacity = builder.create_sub(end, block.address, prefix + "_room");
     block.elem_type = array.elem_type;
     return block;

@@ -36,7 +36,8 @@ void BasicLowerer::lower_screen(ts::ast::ScreenStmt* stmt) {
     ts::ir::Value* color_switch = gfx_operand(given(stmt->color_switch), IrTypeKind::Int32, 0);
     ts::ir::Value* active = gfx_operand(given(stmt->active_page), IrTypeKind::Int32, -1);
     ts::ir::Value* visual = gfx_operand(given(stmt->visual_page), IrTypeKind::Int32, -1);
-    call_rt(RtSlot::screen_safe, {mode, color_switch, active, visual});
+    // Without a mode (SCREEN , , 1, 0) the mode stays and only the pages change.
+    if (given(stmt->mode)) call_rt(RtSlot::screen_safe, {mode, color_switch, active, visual});
     if (given(stmt->active_page)) call_rt(RtSlot::set_active_page, {active});
     if (given(stmt->visual_page)) call_rt(RtSlot::set_visual_page, {visual});
 }

@@ -57,14 +57,14 @@ void BasicLowerer::emit_data_base() {
     builder.create_store(base, data_ptr_global);
 }
 
-// Only DATA at the top level of the program and of each procedure body is pushed.
+// The DATA of the program and of each procedure body is pushed in source order.
 void BasicLowerer::emit_data_table(ts::ast::Program* program) {
+    auto push = [this](ts::ast::DataStmt* data) { lower_data(data); };
     for (auto& stmt : program->statements) {
-        if (auto* data = dynamic_cast<ts::ast::DataStmt*>(stmt.get())) {
-            lower_data(data);
-        } else if (auto* body = ts::lower::procedure_body(stmt.get())) {
-            for (auto& inner : *body)
-                if (auto* data = dynamic_cast<ts::ast::DataStmt*>(inner.get())) lower_data(data);
+        if (auto* body = ts::lower::procedure_body(stmt.get())) {
+            for (auto& inner : *body) ts::lower::for_each_data(inner.get(), push);
+        } else {
+            ts::lower::for_each_data(stmt.get(), push);
         }
     }
 }

@@ -29,6 +29,19 @@ void for_each_block_list(ts::ast::Stmt* stmt, F&& f) {
     }
 }
 
+// f(data) for the DATA statement itself or each one nested in its block lists, in source order:
+// DATA counts wherever it stands (after the ELSE of a one-line IF, inside a loop).
+template <typename F>
+void for_each_data(ts::ast::Stmt* stmt, F&& f) {
+    if (auto* data = dynamic_cast<ts::ast::DataStmt*>(stmt)) {
+        f(data);
+        return;
+    }
+    for_each_block_list(stmt, [&](StmtList& list) {
+        for (auto& inner : list) for_each_data(inner.get(), f);
+    });
+}
+
 // The body of a SUB or FUNCTION statement, else null.
 inline StmtList* procedure_body(ts::ast::Stmt* stmt) {
     if (auto* s = dynamic_cast<ts::ast::SubStmt*>(stmt)) return &s->body;

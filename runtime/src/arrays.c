@@ -152,7 +152,7 @@ void rt_array_reshape_dim(int64_t old_count, int64_t new_count) {
 /* The new linear index of old element `index`, or -1 when it lies outside the new shape. */
 static int64_t moved_index(int64_t index) {
     int64_t target = 0, scale = 1;
-    for (int32_t d = g_shape.count - 1; d >= 0; --d) {
+    for (int32_t d = 0; d < g_shape.count; ++d) { /* the first subscript varies fastest */
         int64_t old_n = g_shape.old_counts[d];
         int64_t i = old_n > 0 ? index % old_n : 0;
         index = old_n > 0 ? index / old_n : 0;

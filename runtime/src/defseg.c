@@ -1,10 +1,10 @@
-/* DEF SEG, PEEK and POKE, OUT and WAIT. A Windows program has no real-mode memory, so each
+/* DEF SEG, PEEK and POKE. A Windows program has no real-mode memory, so each
  * segment is an area the runtime keeps: the text screen at &HB800 (and &HB000), a character
  * and its attribute per cell as the video card held them; the BIOS data area at &H40 with the
  * keyboard flags at offset &H17; the 256-colour screen at &HA000 in SCREEN 13; and for any
  * other segment (and the default one) a zeroed 64 KiB area. An offset outside the area is an
  * Illegal function call, so no address outside the program's own data is ever read or written.
- * Ports do not exist for a Windows program: OUT, WAIT and INP are an unavailable feature. */
+ * The VGA ports of OUT, WAIT and INP are in vga_ports.c. */
 #include <string.h>
 
 #include "graphics.h"
@@ -105,17 +105,4 @@ void rt_defseg_commit(void) {
     const unsigned char *stage = kind == SEG_TEXT ? g_seg.staged : g_seg.plain;
     int64_t length = area_length(kind);
     for (int64_t i = 0; i < length; ++i) rt_poke(i, stage[i]);
-}
-
-void rt_out(int32_t port, int32_t value) {
-    (void)port;
-    (void)value;
-    rt_raise_error(RT_ERR_FEATURE_UNAVAILABLE);
-}
-
-void rt_wait(int32_t port, int32_t and_mask, int32_t xor_mask) {
-    (void)port;
-    (void)and_mask;
-    (void)xor_mask;
-    rt_raise_error(RT_ERR_FEATURE_UNAVAILABLE);
 }

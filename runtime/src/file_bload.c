@@ -1,10 +1,11 @@
 /* BSAVE and BLOAD: a memory image in a file, after the classic 7-byte header (the byte &HFD,
  * then the segment, the offset and the length, 2 bytes each).
  *
- * Memory is only ever the destination the program names: an array (the compiler passes the
- * element's address and the bytes from it to the array's end) or the DEF SEG area that the
- * runtime keeps. An image that would not fit there is "Illegal function call", and nothing is
- * written; so is a length the array does not have. */
+ * Memory is only ever the destination the program names: an array, seen in its elements'
+ * classic widths (the compiler passes the element's address, its view code and the bytes from
+ * it to the array's end), or the DEF SEG area that the runtime keeps. An image that would not
+ * fit there is "Illegal function call", and nothing is written; so is a length the array does
+ * not have. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -31,42 +32,81 @@ static int save(const char *path, const unsigned char *bytes, int64_t length, in
     return error ? fail(error) : 1;
 }
 
-/* Reads the image into destination[offset ..] within room bytes; offset -1 takes the file's. */
-static void load(const char *path, unsigned char *destination, int64_t room, int64_t offset) {
+/* Opens an image file and reads its header: the bytes it holds and the offset it was saved
+ * from. NULL after an error. */
+static void *open_image(const char *path, int64_t *count, int64_t *saved_offset) {
     void *h;
     const char *name = rt_file_name(path);
     int error = name ? rt_fh_open(name, RT_FILE_INPUT, 0, &h) : RT_ERR_BAD_FILE_NAME;
-    if (error) {
-        fail(error);
-        return;
-    }
+    if (error) return fail(error), NULL;
     unsigned char header[HEADER];
     int32_t got = 0;
-    int64_t size = rt_fh_size(h);
     error = rt_fh_read_at(h, 0, header, HEADER, &got);
     if (!error && (got < HEADER || header[0] != MAGIC)) error = RT_ERR_BAD_FILE_MODE;
-    int64_t count = size - HEADER, shown = header[5] | header[6] << 8;
-    if (shown < 0xFFFF && shown < count) count = shown;
-    if (offset == -1) offset = header[3] | header[4] << 8;
-    if (!error && (destination == NULL || offset < 0 || count > room - offset || count > INT32_MAX))
+    if (error) {
+        rt_fh_close(h);
+        return fail(error), NULL;
+    }
+    int64_t shown = header[5] | header[6] << 8;
+    *count = rt_fh_size(h) - HEADER;
+    if (shown < 0xFFFF && shown < *count) *count = shown;
+    *saved_offset = header[3] | header[4] << 8;
+    return h;
+}
+
+/* Reads the image into destination[offset ..] within room bytes; offset -1 takes the file's. */
+static void load(const char *path, unsigned char *destination, int64_t room, int64_t offset) {
+    int64_t count, saved;
+    void *h = open_image(path, &count, &saved);
+    if (!h) return;
+    if (offset == -1) offset = saved;
+    int error = 0;
+    int32_t got = 0;
+    if (destination == NULL || offset < 0 || count > room - offset || count > INT32_MAX)
         error = RT_ERR_ILLEGAL_FUNCTION_CALL;
     if (!error && count > 0) error = rt_fh_read_at(h, HEADER, destination + offset, (int32_t)count, &got);
     rt_fh_close(h);
     if (error) fail(error);
 }
 
-/* The array forms: address is an element, room the bytes from it to the array's end. */
-void rt_bsave_array(const char *path, int64_t address, int64_t room, int64_t length) {
-    if (address == 0 || length < 0 || length > room || length > INT32_MAX) {
+/* The array forms: address is an element, room the slot bytes from it to the array's end, and
+ * view how the elements look as memory (array_view.c); lengths count bytes of that view. */
+void rt_bsave_array(const char *path, int64_t address, int64_t room, int32_t view, int64_t length) {
+    int64_t width = rt_view_valid(view) ? rt_view_width(view) : 0;
+    if (address == 0 || width == 0 || length < 0 || length > room / 8 * width || length > INT32_MAX) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return;
     }
-    save(path, (const unsigned char *)(intptr_t)address, length, 0);
+    int64_t used = (length + width - 1) / width;
+    unsigned char *bytes = rt_view_buffer(used * width);
+    if (!bytes) return;
+    rt_view_pack((const void *)(intptr_t)address, view, used, bytes);
+    save(path, bytes, length, 0);
 }
 
-void rt_bload_array(const char *path, int64_t address, int64_t room, int64_t unused) {
-    (void)unused;
-    load(path, (unsigned char *)(intptr_t)address, room, 0);
+void rt_bload_array(const char *path, int64_t address, int64_t room, int32_t view) {
+    int64_t width = rt_view_valid(view) ? rt_view_width(view) : 0;
+    if (address == 0 || width == 0) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return;
+    }
+    int64_t count, saved;
+    void *h = open_image(path, &count, &saved);
+    if (!h) return;
+    int64_t used = (count + width - 1) / width;
+    unsigned char *bytes = NULL;
+    int error = 0;
+    if (count > room / 8 * width || count > INT32_MAX) error = RT_ERR_ILLEGAL_FUNCTION_CALL;
+    else if (!(bytes = rt_view_buffer(used * width))) error = -1; /* error 7 is raised already */
+    void *slots = (void *)(intptr_t)address;
+    int32_t got = 0;
+    if (bytes) {
+        rt_view_pack(slots, view, used, bytes); /* the last element keeps what the file leaves of it */
+        if (count > 0) error = rt_fh_read_at(h, HEADER, bytes, (int32_t)count, &got);
+    }
+    rt_fh_close(h);
+    if (error > 0) fail(error);
+    else if (bytes) rt_view_unpack(bytes, view, used, slots);
 }
 
 /* The DEF SEG forms: address is an offset into the area. */

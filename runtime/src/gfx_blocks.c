@@ -1,13 +1,15 @@
-/* Graphics GET and PUT: a block of pixels in the program's array memory, in the classic layout
- * that programs size their arrays for: a 2-byte width (in bits for the packed modes), a 2-byte
- * height, then each row as one run of bytes per bit plane. The caller passes how many bytes the
- * array holds from the given element on; a block that does not fit is an Illegal function call
- * and nothing is written or read beyond the array. */
+/* Graphics GET and PUT: a block of pixels in the program's array, in the classic layout that
+ * programs size their arrays for and build from DATA: a 2-byte width (in bits for the packed
+ * modes), a 2-byte height, then each row as one run of bytes per bit plane. The array is seen
+ * in its elements' classic widths (array_view.c), so t%(0) is the width and t%(1) the height.
+ * The caller passes the element's view code and how many slot bytes the array holds from the
+ * given element on; a block that does not fit is an Illegal function call and nothing is
+ * written or read beyond the array. */
 #include <string.h>
 
 #include "graphics.h"
 
-enum { ARRAY_MARKER = 8, ACTION_XOR = 0, ACTION_OR, ACTION_AND, ACTION_PRESET, ACTION_PSET };
+enum { ACTION_XOR = 0, ACTION_OR, ACTION_AND, ACTION_PRESET, ACTION_PSET };
 
 typedef struct block_format {
     int32_t bits;   /* bits of a pixel in one plane */
@@ -85,11 +87,17 @@ static void store_block(const rt_image *img, int32_t x1, int32_t y1, int32_t x2,
         }
 }
 
-static void get_block(double fx1, double fy1, double fx2, double fy2, int64_t address, int32_t marker,
+/* The elements (ceiling) that hold `bytes` bytes of the view. */
+static int64_t elements_for(int64_t bytes, int32_t view) {
+    int64_t width = rt_view_width(view);
+    return (bytes + width - 1) / width;
+}
+
+static void get_block(double fx1, double fy1, double fx2, double fy2, int64_t address, int32_t view,
                       int64_t capacity) {
     rt_image *img = rt_gfx_need_dest();
     if (!img) return;
-    if (marker != ARRAY_MARKER || address == 0) {
+    if (!rt_view_valid(view) || address == 0) {
         illegal();
         return;
     }
@@ -98,20 +106,27 @@ static void get_block(double fx1, double fy1, double fx2, double fy2, int64_t ad
     rt_gfx_to_pixel(img, fx2, fy2, &x2, &y2);
     order(&x1, &x2);
     order(&y1, &y2);
-    if (!inside_image(img, x1, y1, x2, y2) || block_bytes(format_of(img), x2 - x1 + 1, y2 - y1 + 1) > capacity) {
+    int64_t used = inside_image(img, x1, y1, x2, y2)
+                       ? elements_for(block_bytes(format_of(img), x2 - x1 + 1, y2 - y1 + 1), view) : 0;
+    if (used == 0 || used > capacity / 8) {
         illegal();
         return;
     }
-    store_block(img, x1, y1, x2, y2, (unsigned char *)(intptr_t)address);
+    unsigned char *bytes = rt_view_buffer(used * rt_view_width(view));
+    if (!bytes) return;
+    void *slots = (void *)(intptr_t)address;
+    rt_view_pack(slots, view, used, bytes); /* the last element keeps what the block leaves of it */
+    store_block(img, x1, y1, x2, y2, bytes);
+    rt_view_unpack(bytes, view, used, slots);
     rt_gfx_set_last(img, fx2, fy2);
 }
 
-void rt_get_gfx(double x1, double y1, double x2, double y2, int64_t address, int32_t marker, int64_t capacity) {
-    get_block(x1, y1, x2, y2, address, marker, capacity);
+void rt_get_gfx(double x1, double y1, double x2, double y2, int64_t address, int32_t view, int64_t capacity) {
+    get_block(x1, y1, x2, y2, address, view, capacity);
 }
 
 void rt_get_gfx_step(double x1, double y1, int32_t step1, double x2, double y2, int32_t step2, int64_t address,
-                     int32_t marker, int64_t capacity) {
+                     int32_t view, int64_t capacity) {
     rt_image *img = rt_gfx_need_dest();
     if (!img) return;
     if (step1) {
@@ -122,7 +137,7 @@ void rt_get_gfx_step(double x1, double y1, int32_t step1, double x2, double y2, 
         x2 += x1;
         y2 += y1;
     }
-    get_block(x1, y1, x2, y2, address, marker, capacity);
+    get_block(x1, y1, x2, y2, address, view, capacity);
 }
 
 static int64_t g_omit_color = -1;
@@ -141,24 +156,42 @@ static uint32_t combine(const rt_image *img, int32_t action, uint32_t old, uint3
     }
 }
 
-static void put_block(double fx, double fy, int64_t address, int32_t action, int32_t marker, int64_t capacity) {
+/* The packed block from the array's slots: its header first, then as much as it says. NULL
+ * after an error (a block the array does not hold is an Illegal function call). */
+static const unsigned char *packed_block(int64_t address, int32_t view, int64_t elements, block_format f,
+                                         int32_t *width, int32_t *height) {
+    const void *slots = (const void *)(intptr_t)address;
+    int64_t head_elements = elements_for(4, view);
+    if (head_elements > elements) return illegal(), NULL;
+    unsigned char *bytes = rt_view_buffer(head_elements * rt_view_width(view));
+    if (!bytes) return NULL;
+    rt_view_pack(slots, view, head_elements, bytes);
+    uint16_t head[2];
+    memcpy(head, bytes, 4);
+    *width = f.bits == 32 ? head[0] : head[0] / f.bits;
+    *height = head[1];
+    int64_t used = elements_for(block_bytes(f, *width, *height), view);
+    if (*width == 0 || *height == 0 || used > elements) return illegal(), NULL;
+    bytes = rt_view_buffer(used * rt_view_width(view));
+    if (bytes) rt_view_pack(slots, view, used, bytes);
+    return bytes;
+}
+
+static void put_block(double fx, double fy, int64_t address, int32_t action, int32_t view, int64_t capacity) {
     int64_t omit = g_omit_color;
     g_omit_color = -1;
     rt_image *img = rt_gfx_need_dest();
     if (!img) return;
-    if (marker != ARRAY_MARKER || address == 0 || capacity < 4 || action < 0 || action > ACTION_PSET) {
+    if (!rt_view_valid(view) || address == 0 || action < 0 || action > ACTION_PSET) {
         illegal();
         return;
     }
-    const unsigned char *block = (const unsigned char *)(intptr_t)address;
-    uint16_t head[2];
-    memcpy(head, block, 4);
     block_format f = format_of(img);
-    int32_t width = f.bits == 32 ? head[0] : head[0] / f.bits, height = head[1];
-    int32_t x, y;
+    int32_t width = 0, height = 0, x, y;
+    const unsigned char *block = packed_block(address, view, capacity / 8, f, &width, &height);
+    if (!block) return;
     rt_gfx_to_pixel(img, fx, fy, &x, &y);
-    if (width == 0 || height == 0 || block_bytes(f, width, height) > capacity ||
-        !inside_image(img, x, y, x + width - 1, y + height - 1)) {
+    if (!inside_image(img, x, y, x + width - 1, y + height - 1)) {
         illegal();
         return;
     }
@@ -175,11 +208,11 @@ static void put_block(double fx, double fy, int64_t address, int32_t action, int
     rt_gfx_set_last(img, fx, fy);
 }
 
-void rt_put_gfx(double x, double y, int64_t address, int32_t action, int32_t marker, int64_t capacity) {
-    put_block(x, y, address, action, marker, capacity);
+void rt_put_gfx(double x, double y, int64_t address, int32_t action, int32_t view, int64_t capacity) {
+    put_block(x, y, address, action, view, capacity);
 }
 
-void rt_put_gfx_step(double x, double y, int64_t address, int32_t action, int32_t marker, int64_t capacity) {
+void rt_put_gfx_step(double x, double y, int64_t address, int32_t action, int32_t view, int64_t capacity) {
     rt_image *img = rt_gfx_need_dest();
-    if (img) put_block(img->state->last_x + x, img->state->last_y + y, address, action, marker, capacity);
+    if (img) put_block(img->state->last_x + x, img->state->last_y + y, address, action, view, capacity);
 }

@@ -55,6 +55,20 @@ static void set_attribute(int32_t attr, uint32_t rgb) {
     rt_gfx_changed();
 }
 
+/* The DAC ports' view of the palette (vga_ports.c): the attributes there are and their
+ * colours as 0x00RRGGBB. A change shows at once, as PALETTE's does. */
+int32_t rt_palette_attributes(void) { return attribute_count(); }
+
+uint32_t rt_palette_rgb(int32_t attr) {
+    rt_image *img = rt_gfx_screen_page();
+    return img ? img->palette[attr & 255] : rt_screen_palette_get(attr);
+}
+
+void rt_palette_rgb_set(int32_t attr, uint32_t rgb) {
+    set_attribute(attr, rgb);
+    rt_show_screen(0);
+}
+
 void rt_palette_set(int32_t attr, int32_t color) {
     uint32_t rgb;
     if (rt_gfx_mode() < 0 || attr < 0 || attr >= attribute_count() || !decode_color(rt_gfx_mode(), color, &rgb)) {

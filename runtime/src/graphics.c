@@ -213,7 +213,8 @@ void rt_gfx_render(uint32_t *pixels) {
         for (size_t i = 0; i < count; ++i) pixels[i] = img->pixels[i] & 0xFFFFFF;
         return;
     }
-    for (size_t i = 0; i < count; ++i) pixels[i] = img->palette[img->pixels[i] & 255];
+    uint32_t mask = rt_pixel_mask();
+    for (size_t i = 0; i < count; ++i) pixels[i] = img->palette[img->pixels[i] & mask];
 }
 
 void rt_gfx_visible_size(int32_t *width, int32_t *height) {

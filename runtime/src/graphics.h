@@ -113,6 +113,12 @@ void rt_gfx_set_cell_height(int32_t cell_height);
 void rt_gfx_text_attach(void);
 const unsigned char *rt_gfx_glyph(uint8_t code, int32_t cell_height);
 
+/* The palette as the VGA DAC ports see it (gfx_palette.c): the number of attributes (0 for a
+ * 32-bit screen), an attribute's 0x00RRGGBB, and a new colour for it, shown at once. */
+int32_t rt_palette_attributes(void);
+uint32_t rt_palette_rgb(int32_t attr);
+void rt_palette_rgb_set(int32_t attr, uint32_t rgb);
+
 /* The drawn screen as the window and the dump see it (graphics.c). */
 void rt_gfx_render(uint32_t *pixels);
 

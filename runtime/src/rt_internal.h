@@ -76,6 +76,18 @@ void rt_input_mouse_button(int32_t x, int32_t y, int32_t mask, int down);
 unsigned char *rt_defseg_area(size_t *len);
 void rt_defseg_commit(void);
 
+/* ---- Arrays as classic memory (array_view.c) ---- */
+
+/* A view code: the element's byte width, and flags; the compiler computes the same codes. */
+enum { RT_VIEW_WIDTH = 15, RT_VIEW_FLOAT = 16, RT_VIEW_UNSIGNED = 32, RT_VIEW_SLOT64 = 64 };
+int rt_view_valid(int32_t view);
+int64_t rt_view_width(int32_t view);
+/* `count` elements from their 8-byte slots to their classic bytes, and back. */
+void rt_view_pack(const void *slots, int32_t view, int64_t count, unsigned char *out);
+void rt_view_unpack(const unsigned char *in, int32_t view, int64_t count, void *slots);
+/* A scratch buffer of at least `bytes` for packed elements; NULL after error 7. */
+unsigned char *rt_view_buffer(int64_t bytes);
+
 /* ---- Run-time errors (errors.c) ---- */
 
 enum {
@@ -310,7 +322,11 @@ void rt_screen_show_pixels(uint32_t *pixels, int blink_on, int cursor_on);
 void rt_screen_render(uint32_t *pixels, int blink_on, int cursor_on);
 /* PALETTE in SCREEN 0: an attribute's colour as 0x00RRGGBB, and the default colours back. */
 void rt_screen_palette_set(int32_t attr, uint32_t rgb);
+uint32_t rt_screen_palette_get(int32_t attr);
 void rt_screen_palette_reset(void);
+/* The VGA pixel mask (port &H3C6) that every shown colour number passes through. */
+void rt_pixel_mask_set(uint8_t mask);
+uint8_t rt_pixel_mask(void);
 /* Both generated at build time from Debian's console font (see runtime/CMakeLists.txt). */
 extern const unsigned char g_font8x16[4096];
 /* The Unicode character each byte of code page 437 shows. */

@@ -368,8 +368,8 @@ void rt_chdir(const char *path);
 void rt_files(const char *pattern);
 void rt_bload(const char *path, int64_t offset, int64_t unused);
 void rt_bsave(const char *path, int64_t offset, int64_t length);
-void rt_bload_array(const char *path, int64_t address, int64_t room, int64_t unused);
-void rt_bsave_array(const char *path, int64_t address, int64_t room, int64_t length);
+void rt_bload_array(const char *path, int64_t address, int64_t room, int32_t view);
+void rt_bsave_array(const char *path, int64_t address, int64_t room, int32_t view, int64_t length);
 
 /* GUI forms and controls (gui_*.c): native windows of the standard control classes. A control
  * is its declaration number, a kind 1 Form, 2 Label, 3 TextBox, 4 CommandButton, 5 CheckBox,
@@ -418,12 +418,13 @@ void rt_window_off(void);
 int64_t rt_point_u(double x, double y);
 int32_t rt_point_cursor_impl(int32_t which);
 int32_t rt_pmap_impl(double coordinate, int32_t function);
-/* GET and PUT: the block's address, 8 for an array (-8 for none) and the bytes it may use. */
-void rt_get_gfx(double x1, double y1, double x2, double y2, int64_t address, int32_t marker, int64_t capacity);
+/* GET and PUT: the block's address, the element's view code (array_view.c; -8 for no array)
+ * and the slot bytes the array has from there to its end. */
+void rt_get_gfx(double x1, double y1, double x2, double y2, int64_t address, int32_t view, int64_t capacity);
 void rt_get_gfx_step(double x1, double y1, int32_t step1, double x2, double y2, int32_t step2, int64_t address,
-                     int32_t marker, int64_t capacity);
-void rt_put_gfx(double x, double y, int64_t address, int32_t action, int32_t marker, int64_t capacity);
-void rt_put_gfx_step(double x, double y, int64_t address, int32_t action, int32_t marker, int64_t capacity);
+                     int32_t view, int64_t capacity);
+void rt_put_gfx(double x, double y, int64_t address, int32_t action, int32_t view, int64_t capacity);
+void rt_put_gfx_step(double x, double y, int64_t address, int32_t action, int32_t view, int64_t capacity);
 void rt_put_omit(int32_t color);
 void rt_def_seg(int32_t segment);
 void rt_def_seg_reset(void);

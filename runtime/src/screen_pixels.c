@@ -14,7 +14,13 @@ static uint32_t g_palette[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
+/* The VGA pixel mask (port &H3C6): colour numbers are and-ed with it before the palette. */
+static uint8_t g_pixel_mask = 0xFF;
+
 void rt_screen_palette_set(int32_t attr, uint32_t rgb) { g_palette[attr & 15] = rgb; }
+uint32_t rt_screen_palette_get(int32_t attr) { return g_palette[attr & 15]; }
+void rt_pixel_mask_set(uint8_t mask) { g_pixel_mask = mask; }
+uint8_t rt_pixel_mask(void) { return g_pixel_mask; }
 
 void rt_screen_palette_reset(void) {
     for (int i = 0; i < 16; ++i) g_palette[i] = kDefaultPalette[i];
@@ -24,7 +30,7 @@ static void draw_cell(uint32_t *pixels, int32_t stride, const rt_screen *s, int3
                       int blink_on) {
     size_t at = (size_t)row * (size_t)s->cols + (size_t)col;
     uint8_t attr = s->attrs[at];
-    uint32_t fg = g_palette[attr & 15], bg = g_palette[(attr >> 4) & 7];
+    uint32_t fg = g_palette[attr & g_pixel_mask & 15], bg = g_palette[(attr >> 4) & g_pixel_mask & 7];
     const unsigned char *glyph = g_font8x16 + s->chars[at] * RT_CELL_HEIGHT;
     int hidden = (attr & 0x80) && !blink_on;
     uint32_t *line = pixels + (size_t)row * RT_CELL_HEIGHT * (size_t)stride + (size_t)col * RT_CELL_WIDTH;

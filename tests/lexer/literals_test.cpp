@@ -161,7 +161,12 @@ const StringRow kStringRows[] = {
     {"x=\"\xC3\x28\"", "\xC3("},                 // broken sequence
     {"x=\"\xC3", ""},
     {"x=\"\xF8\x80\"", "\xF8\x80"},
-    {"x=\"\xE0\x83\xBC\"", "\x81"},              // overlong u-umlaut
+    // A source that is not UTF-8 as a whole is code page 437, read byte for byte.
+    {"x=\"\xE0\x83\xBC\"", "\xE0\x83\xBC"},      // overlong u-umlaut
+    {"x=\"\xCF\x80\"", "\xE3"},                  // pi in a UTF-8 source
+    {"x=\"\xCF\x80\xB0\"", "\xCF\x80\xB0"},      // two CP437 bytes that look like pi
+    {"x=\"\xCF\x80\"\n'\xB0", "\xCF\x80"},       // a CP437 byte anywhere else decides
+    {"x=\"\xED\xA0\x80\"", "\xED\xA0\x80"},      // a surrogate is no UTF-8
 };
 
 TEST(StringLiterals, TextWithCodePageConversion) {

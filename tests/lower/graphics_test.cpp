@@ -42,6 +42,7 @@ TEST(GraphicsStatements, OmittedOperandsPassFixedValues) {
         {"SCREEN 12\n", {"call @rt_screen_safe, 12, 0, -1, -1"}},
         {"SCREEN 7, 0, 1, 0\n",
          {"call @rt_screen_safe, 7, 0, 1, 0", "call @rt_set_active_page, 1", "call @rt_set_visual_page, 0"}},
+        {"SCREEN , , 1, 0\n", {"call @rt_set_active_page, 1", "call @rt_set_visual_page, 0"}},
         {"PSET (1#, 2#)\n", {"call @rt_pset_gfx, 1, 2, -1", kShow[0], kShow[1]}},
         {"PRESET STEP (1#, 2#), 3\n", {"call @rt_pset_step_gfx, 1, 2, 3, 1", kShow[0], kShow[1]}},
         {"LINE -(100#, 50#), 4\n", {"call @rt_line_gfx, 0, 0, 0, 100, 50, 4, 0, 0, 0, 0", kShow[0], kShow[1]}},
@@ -101,16 +102,21 @@ TEST(DrawVariables, VarptrTextGivesTheRuntimeEachVariablesTypeByte) {
     EXPECT_NE(element.errors.find("line 2: VARPTR$ needs a simple variable"), std::string::npos) << element.errors;
 }
 
-TEST(GraphicsBlocks, GetAndPutPassTheArrayAndItsRoomToTheEnd) {
-    Lowered l("DIM a(99)\nGET (0#, 0#)-(15#, 15#), a(10)\nPUT (10#, 10#), a, PSET, 3\nGET (0#, 0#)-(1#, 1#), x\n");
+// The view code tells the runtime the element's classic width: 4 | 16 for SINGLE, 2 for INTEGER,
+// 4 | 64 for a LONG in its 64-bit slot, 8 | 16 | 64 for DOUBLE; 0 for strings.
+TEST(GraphicsBlocks, GetAndPutPassTheArrayItsViewAndItsRoomToTheEnd) {
+    Lowered l("DIM a(99)\nGET (0#, 0#)-(15#, 15#), a(10)\nPUT (10#, 10#), a, PSET, 3\nGET (0#, 0#)-(1#, 1#), x\n"
+              "DIM i%(9), l&(9), d#(9), s$(9)\nPUT (0#, 0#), i%\nPUT (0#, 0#), l&\nPUT (0#, 0#), d#\nPUT (0#, 0#), s$\n");
     ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
     Lines code = calls(l);
     auto find = [&](const std::string& prefix) {
         return std::find_if(code.begin(), code.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
     };
-    ASSERT_NE(find("call @rt_get_gfx, 0, 0, 15, 15, %get_arr_elem, 8, %get_room"), code.end());
+    ASSERT_NE(find("call @rt_get_gfx, 0, 0, 15, 15, %get_arr_elem, 20, %get_room"), code.end());
     auto omit = find("call @rt_put_omit, 3");
-    auto put = find("call @rt_put_gfx, 10, 10, %put_arr_base, 4, 8, %put_room");
+    auto put = find("call @rt_put_gfx, 10, 10, %put_arr_base, 4, 20, %put_room");
+    for (const char* view : {"4, 2, %put_room", "4, 68, %put_room", "4, 88, %put_room", "4, 0, %put_room"})
+        EXPECT_NE(find(std::string("call @rt_put_gfx, 0, 0, %put_arr_base, ") + view), code.end()) << view;
     ASSERT_NE(omit, code.end());
     ASSERT_NE(put, code.end());
     EXPECT_LT(omit, put);

@@ -1,5 +1,6 @@
 // Array blocks: sizes and their errors, REDIM PRESERVE moving elements between shapes, STATIC
-// blocks that grow, and blocks the runtime does not own being left alone.
+// blocks that grow, blocks the runtime does not own being left alone, and elements seen as
+// classic memory.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,11 +13,11 @@ namespace {
 
 int64_t* elems(int64_t block) { return reinterpret_cast<int64_t*>(block); }
 
-// A block of rows x cols elements holding r * 100 + c.
+// A block of rows x cols elements holding r * 100 + c, the row number varying fastest.
 int64_t filled(int64_t rows, int64_t cols) {
     int64_t block = rt_array_alloc(rows * cols * 8);
     for (int64_t r = 0; r < rows; ++r)
-        for (int64_t c = 0; c < cols; ++c) elems(block)[r * cols + c] = r * 100 + c;
+        for (int64_t c = 0; c < cols; ++c) elems(block)[c * rows + r] = r * 100 + c;
     return block;
 }
 
@@ -52,7 +53,7 @@ TEST(ArrayBlocks, PreserveKeepsEveryElementInsideBothShapes) {
         for (int64_t r = 0; r < c.new_rows; ++r)
             for (int64_t col = 0; col < c.new_cols; ++col) {
                 int64_t want = r < c.old_rows && col < c.old_cols ? r * 100 + col : 0;
-                EXPECT_EQ(elems(moved)[r * c.new_cols + col], want) << r << "," << col;
+                EXPECT_EQ(elems(moved)[col * c.new_rows + r], want) << r << "," << col;
             }
         rt_erase_dynamic(&moved);
         EXPECT_EQ(moved, 0);
@@ -95,6 +96,39 @@ TEST(ArrayBlocks, MemoryTheRuntimeDoesNotOwnIsNeverReleased) {
     rt_erase_param(desc);
     EXPECT_EQ(stack_elements[3], 0);
     rt_arrdesc_free(desc);
+}
+
+
+// GET, PUT, BSAVE and BLOAD see each 8-byte slot as its element's classic bytes, and back.
+TEST(ArrayView, SlotsPackToClassicBytesAndBack) {
+    struct Case {
+        int32_t view;
+        int64_t slot;        // the slot's 64 bits as the program stored the element
+        const char* bytes;   // its classic bytes
+        int64_t back;        // the slot after unpacking those bytes
+    } cases[] = {
+        {2, 0x0201, "\x01\x02", 0x0201},                              // INTEGER
+        {2, 0xFFFFFFFE, "\xFE\xFF", -2},                              // INTEGER -2 in an i32 slot
+        {2 | 32, 0xFFFE, "\xFE\xFF", 0xFFFE},                         // _UNSIGNED INTEGER
+        {4 | 64, -131071, "\x01\x00\xFE\xFF", -131071},               // LONG
+        {4 | 64 | 32, 0xFFFE0001, "\x01\x00\xFE\xFF", 0xFFFE0001},    // _UNSIGNED LONG
+        {1, 0xFF, "\xFF", -1},                                        // _BYTE
+        {4 | 16, 0x3FC00000, "\x00\x00\xC0\x3F", 0x3FC00000},         // SINGLE 1.5
+        {8 | 16 | 64, 0x3FF8000000000000, "\x00\x00\x00\x00\x00\x00\xF8\x3F", 0x3FF8000000000000},
+    };
+    for (const auto& c : cases) {
+        const int64_t width = rt_view_width(c.view);
+        unsigned char packed[8] = {0};
+        rt_view_pack(&c.slot, c.view, 1, packed);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(packed), width), std::string(c.bytes, width)) << c.view;
+        int64_t slot = 0;
+        rt_view_unpack(packed, c.view, 1, &slot);
+        if (c.view == (4 | 16)) slot &= int64_t{0xFFFFFFFF};  // a SINGLE slot holds 4 bytes
+        EXPECT_EQ(slot, c.back) << c.view;
+    }
+    EXPECT_FALSE(rt_view_valid(0));
+    EXPECT_FALSE(rt_view_valid(-8));
+    EXPECT_FALSE(rt_view_valid(3));
 }
 
 }  // namespace

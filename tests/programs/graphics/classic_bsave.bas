@@ -1,0 +1,29 @@
+' The classic round trips: the SCREEN 13 page through DEF SEG = &HA000, a sprite array through VARPTR
+DEFINT A-Z
+SCREEN 13
+FOR y = 0 TO 199: LINE (0, y)-(319, y), y MOD 256: NEXT
+DEF SEG = &HA000
+BSAVE "SCREEN.BIN", 0, 64000
+DEF SEG
+CLS
+DEF SEG = &HA000
+BLOAD "SCREEN.BIN", 0
+DEF SEG
+a = POINT(10, 57)
+DIM spr(201)
+GET (0, 0)-(19, 19), spr
+DEF SEG = VARSEG(spr(0))
+BSAVE "SPR.BIN", VARPTR(spr(0)), 404
+DEF SEG
+DIM spr2(201)
+DEF SEG = VARSEG(spr2(0))
+BLOAD "SPR.BIN", VARPTR(spr2(0))
+DEF SEG
+CLS
+PUT (100, 100), spr2, PSET
+b = POINT(100, 105)
+OPEN "SPR.BIN" FOR BINARY AS #1
+h$ = INPUT$(11, #1)
+CLOSE #1
+SCREEN 0
+PRINT a; b; ASC(MID$(h$, 6, 1)) + 256 * ASC(MID$(h$, 7, 1)); ASC(MID$(h$, 8, 1)); ASC(MID$(h$, 10, 1))
