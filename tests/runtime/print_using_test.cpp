@@ -98,9 +98,11 @@ TEST(PrintUsing, TheFormatIsCopiedAtTheStart) {
 }
 
 TEST(PrintUsing, AFormatWithoutAFieldIsAnIllegalFunctionCall) {
-    for (const char* format : {"abc", "^^^^^", ","}) {
+    static const char* format;
+    for (const char* each : {"abc", "^^^^^", ","}) {
+        format = each;
         rt_test_reset();
-        int code = rt_test_catch_exit([format] {
+        int code = rt_test_catch_exit([] {
             rt_print_using_begin(format);
             rt_print_using_dbl(5.0);
         });
