@@ -2,8 +2,9 @@
 //
 // A decimal literal's kind follows its suffix, or without one its form: digits only are INTEGER
 // (widened to a 64-bit value when large), a point or exponent makes SINGLE up to seven significant
-// digits and DOUBLE beyond or with a D exponent. &H and &O literals take the 16-bit or 32-bit
-// two's-complement reading that BASIC gives them.
+// digits and DOUBLE beyond, with a D exponent or outside SINGLE's range; a CURRENCY literal is its
+// exact count of ten-thousandths. &H and &O literals take the 16-bit or 32-bit two's-complement
+// reading that BASIC gives them.
 #include <charconv>
 
 #include "lexer/cp437.h"
@@ -15,6 +16,12 @@ namespace {
 
 bool has_fraction_or_exponent(std::string_view text) {
     return text.find_first_of(".Ee") != std::string_view::npos;
+}
+
+// A value SINGLE holds without becoming infinite or zero; 1E+300 and 1E-50 are DOUBLE.
+bool fits_single(double d) {
+    const float f = static_cast<float>(d);
+    return d == 0.0 || (f != 0.0f && f - f == 0.0f);
 }
 
 int significant_digits(std::string_view text) {
@@ -95,6 +102,54 @@ std::optional<NumericValue> parse_radix(std::string_view digits, int base) {
     return v;
 }
 
+// The exact count of ten-thousandths a CURRENCY literal's text names (digits, a point, an
+// exponent), rounded half to even below that; none when it is beyond 64 bits.
+std::optional<int64_t> currency_count(std::string_view text) {
+    std::string digits;
+    int scale = 4;
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+        } else {
+            digits += text[i];
+            if (point) --scale;
+        }
+    }
+    if (i < text.size()) {
+        int exponent = 0;
+        std::string_view e = text.substr(i + 1);
+        if (!e.empty() && e[0] == '+') e.remove_prefix(1);
+        auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), exponent);
+        if (ec != std::errc() || exponent > 40) return std::nullopt;
+        if (exponent < -40) return 0;
+        scale += exponent;
+    }
+    std::size_t first = digits.find_first_not_of('0');
+    digits = first == std::string::npos ? "" : digits.substr(first);
+    bool round_up = false;
+    if (scale < 0) {
+        const std::size_t cut = static_cast<std::size_t>(-scale);
+        std::string dropped = cut >= digits.size() ? std::string(cut - digits.size(), '0') + digits
+                                                   : digits.substr(digits.size() - cut);
+        digits = cut >= digits.size() ? "" : digits.substr(0, digits.size() - cut);
+        const bool half = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
+        const bool odd = !digits.empty() && (digits.back() - '0') % 2 == 1;
+        round_up = dropped[0] > '5' || (dropped[0] == '5' && !half) || (half && odd);
+        scale = 0;
+    }
+    digits.append(static_cast<std::size_t>(scale), '0');
+    uint64_t count = 0;
+    for (char c : digits) {
+        if (count > (UINT64_MAX - 9) / 10) return std::nullopt;
+        count = count * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (round_up) ++count;
+    if (count > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<int64_t>(count);
+}
+
 }  // namespace
 
 // A trailing suffix character (one more of the same is swallowed: && is &), or ~ with one.
@@ -160,10 +215,19 @@ Token Lexer::lex_number() {
     case TypeSuffix::Long: kind = TokenKind::LongLit; break;
     case TypeSuffix::Single: kind = TokenKind::SingleLit; value = single_value_of(value); break;
     case TypeSuffix::Double: kind = TokenKind::DoubleLit; value = double_value_of(value); break;
-    case TypeSuffix::String:
-    case TypeSuffix::Currency: kind = real ? TokenKind::DoubleLit : TokenKind::IntegerLit; break;
+    case TypeSuffix::String: kind = real ? TokenKind::DoubleLit : TokenKind::IntegerLit; break;
+    case TypeSuffix::Currency: {
+        // Never through DOUBLE: 900000000000000.1234@ keeps every digit.
+        auto count = currency_count(text);
+        if (!count) return make_error("Overflow in numeric literal: " + text + "@");
+        kind = real ? TokenKind::DoubleLit : TokenKind::IntegerLit;
+        value = NumericValue{};
+        value.kind = NumericValue::Currency;
+        value.currency_value = *count;
+        break;
+    }
     case TypeSuffix::None:
-        if (real && !d_exponent && significant_digits(text) <= 7) {
+        if (real && !d_exponent && significant_digits(text) <= 7 && fits_single(value.double_value)) {
             kind = TokenKind::SingleLit;
             value = single_value_of(value);
         } else if (real) {

@@ -20,7 +20,7 @@ using ts::lower::upper_ascii;
 namespace {
 
 // Names that look like arrays but are functions the keyword table does not know.
-const char* const kNotArrays[] = {"MKC", "CVC", "CDBL", "INPUT"};
+const char* const kNotArrays[] = {"MKC", "CVC", "CDBL", "CCUR", "INPUT"};
 
 std::string without_suffix(std::string name) {
     if (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();

@@ -518,6 +518,8 @@ public:
 
     // Keys (keys.cpp).
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    // The key of a name as written, whatever its suffix (x%, x&&, x~%%): the key its uses find.
+    std::string name_key(const std::string& name) const;
     static std::string array_key(const std::string& name);
     static std::string ev_target_key(bool has_label, const std::string& label, bool has_line,
                                      int32_t line);
@@ -899,6 +901,7 @@ public:
     void lower_field(ts::ast::FieldStmt* stmt);
     ts::ir::Value* field_length_slot(const std::string& name);
     void lower_lset(ts::ast::LSetStmt* stmt);
+    void lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width);
     void lower_kill(ts::ast::KillStmt* stmt);
     void lower_mkdir(ts::ast::MkdirStmt* stmt);
     void lower_rmdir(ts::ast::RmdirStmt* stmt);
@@ -1003,6 +1006,10 @@ public:
     void lower_run(ts::ast::Stmt* stmt);
     void clear_for_run();
     void emit_run_restarts();
+    void lower_clear(ts::ast::Stmt* stmt);
+    void emit_clears();
+    void clear_storage(const std::unordered_map<std::string, Var>& scalars);
+    std::vector<std::pair<ts::ir::BasicBlock*, ts::ir::BasicBlock*>> clear_blocks;  // CLEAR: block, after
     ts::ir::Value* zero_value(ts::ir::IrTypeKind kind);
     std::vector<std::pair<ts::ir::BasicBlock*, int32_t>> run_restarts;  // RUN line: block, line
     // Extension functions: numbers, bits and string searches (extension_numbers.cpp).

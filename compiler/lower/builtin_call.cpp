@@ -107,7 +107,7 @@ bool is_builtin_function_name(const std::string& name) {
         "ENVIRON$", "ENVIRON", "MKI$", "MKI", "MKL$", "MKL", "MKS$", "MKS", "MKD$", "MKD", "MKC$", "MKC",
         "CVI", "CVL", "CVS", "CVD", "CVC", "CVSMBF", "CVDMBF", "MKSMBF$", "MKSMBF", "MKDMBF$", "MKDMBF",
         "RND", "SQR", "SIN", "COS", "TAN", "ATN", "EXP", "LOG", "INT", "FIX", "CINT", "CLNG", "CSNG", "CDBL",
-        "ABS", "SGN"};
+        "CCUR", "ABS", "SGN"};
     return names.count(upper_ascii(name)) > 0;
 }
 

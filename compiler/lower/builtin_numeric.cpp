@@ -153,6 +153,10 @@ bool lower_numeric_function(BuiltinCall& c, LoweredExpr& out) {
     }
     if (c.name_is("CLNG")) {
         out = lower_clng(c);
+    } else if (c.name_is("CCUR")) {
+        // Rounded to ten-thousandths; a value beyond CURRENCY's range is an Overflow.
+        out = c.numeric_arg(0);
+        low.coerce_to(out, IrTypeKind::Currency);
     } else if (c.name_is("RND")) {
         // The argument's sign and, for a new seed, its SINGLE bits matter, so it stays SINGLE.
         out = c.typed_call(low.rt(RtSlot::rnd_arg), {c.num_arg(0, IrTypeKind::Float)}, "rnd");

@@ -225,6 +225,10 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         case ts::lexer::NumericValue::Long: out = classify(v.long_value); return true;
         case ts::lexer::NumericValue::Single: out = single_const(v.single_value); return true;
         case ts::lexer::NumericValue::Double: out = double_const(v.double_value); return true;
+        case ts::lexer::NumericValue::Currency:
+            out.kind = 4;
+            out.ival = v.currency_value;
+            return true;
         default: return false;
         }
     }

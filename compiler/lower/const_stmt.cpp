@@ -19,22 +19,23 @@ char suffix_of(const std::string& name) {
 
 }  // namespace
 
+// A constant exists from its own definition on: CONST V = W, W = 7 names W before it is one.
 void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
-    for (auto& item : stmt->constants) {
-        ConstVal zero;
-        zero.kind = 0;
-        constants[ts::lower::upper_ascii(item.name)] = zero;
-    }
     const std::string where = "line " + std::to_string(stmt->span.start.line) + ": ";
     for (auto& item : stmt->constants) {
+        // A constant in error still exists (as 0), so that its uses report nothing more.
+        ConstVal zero;
+        zero.kind = 0;
         ConstVal value;
         if (!fold_const(item.value.get(), value)) {
             lowerer_error(where + "Invalid constant " + item.name);
+            constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
         const char suffix = suffix_of(item.name);
         if ((value.kind == 5) != (suffix == '$') && suffix != 0) {
             report_type_mismatch(item.value.get());
+            constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
         if (value.kind != 5 && suffix != 0) {
@@ -70,6 +71,7 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
             }
             if (!fits) {
                 lowerer_error(where + "Overflow in constant " + item.name);
+                constants[ts::lower::upper_ascii(item.name)] = zero;
                 continue;
             }
             value = typed;

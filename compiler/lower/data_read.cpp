@@ -18,6 +18,11 @@ std::string literal_text(const ts::ast::LiteralExpr* lit) {
     const auto& v = lit->value;
     if (v.kind == ts::lexer::NumericValue::Integer) return std::to_string(v.int_value);
     if (v.kind == ts::lexer::NumericValue::Long) return std::to_string(v.long_value);
+    if (v.kind == ts::lexer::NumericValue::Currency) {
+        const uint64_t count = static_cast<uint64_t>(v.currency_value);
+        std::string fraction = std::to_string(count % 10000);
+        return std::to_string(count / 10000) + "." + std::string(4 - fraction.size(), '0') + fraction;
+    }
     char text[400];
     std::snprintf(text, sizeof text, "%f", v.kind == ts::lexer::NumericValue::Single ? v.single_value : v.double_value);
     return text;
@@ -65,10 +70,19 @@ void BasicLowerer::lower_read_items(ts::ast::ReadStmt* stmt) {
             continue;
         }
         const bool fractional = kind == IrTypeKind::Float || kind == IrTypeKind::Double || kind == IrTypeKind::Currency;
-        LoweredExpr v = fractional
-                            ? LoweredExpr{builder.create_call(rt(RtSlot::read_double), {}, "rdd"), IrType::get_double()}
-                            : LoweredExpr{builder.create_call(rt(RtSlot::read_int), {}, "rdi"), IrType::get_int32()};
-        store_numeric(v, target.address, kind, target.tsint);
+        const int32_t tsint = target.tsint;
+        LoweredExpr v;
+        if (fractional) {
+            v = LoweredExpr{builder.create_call(rt(RtSlot::read_double), {}, "rdd"), IrType::get_double()};
+        } else if (kind == IrTypeKind::Int64) {
+            // LONG and the 64-bit kinds take the item's full value, digits beyond DOUBLE's included.
+            ts::ir::Function* read_long = on_demand("read", "rt_read_long", IrType::get_int64());
+            v = LoweredExpr{builder.create_call(read_long, {make_int32(tsint_unsigned(tsint) ? 1 : 0)}, "rdl"),
+                            IrType::get_int64()};
+        } else {
+            v = LoweredExpr{builder.create_call(rt(RtSlot::read_int), {}, "rdi"), IrType::get_int32()};
+        }
+        store_numeric(v, target.address, kind, tsint);
     }
     emit_error_stop();
 }

@@ -50,12 +50,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_literal(ts::ast::LiteralExpr* lit)
     case ts::lexer::NumericValue::Long: out.value = make_int64(v.long_value); break;
     case ts::lexer::NumericValue::Single: out.value = make_single(v.single_value); break;
     case ts::lexer::NumericValue::Double: out.value = make_double(v.double_value); break;
-    case ts::lexer::NumericValue::Currency: {
-        int64_t count = v.double_value != 0.0 ? static_cast<int64_t>(v.double_value * 10000.0 + 0.5)
-                                              : v.currency_value;
-        out.value = make_currency(count);
-        break;
-    }
+    case ts::lexer::NumericValue::Currency: out.value = make_currency(v.currency_value); break;
     default: return out;
     }
     out.type = out.value->type;

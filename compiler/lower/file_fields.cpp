@@ -65,11 +65,25 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
     ts::ir::Value* address = nullptr;
     std::string name;
     LoweredExpr other;
+    StoreTarget field;
+    auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(stmt->target.get());
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get())) {
         name = id->name;
         Var& var = string_variable(*this, id->name, ts::lower::written_suffix(id));
+        if (var.fixed_length > 0) {
+            lset_fixed(stmt, builder.create_load(var.storage, "lset_buf"), var.fixed_length);
+            return;
+        }
         current = builder.create_load(var.storage, "lset_ptr_" + id->name);
         address = var.storage;
+    } else if (member && member_store_target(member, field) && field.type->kind == IrTypeKind::String) {
+        // A field of an array element holds a padded string of its own; a record variable's
+        // STRING * n field is a buffer.
+        if (field.fixed_length > 0 && !field.element) {
+            lset_fixed(stmt, builder.create_load(field.address, "lset_buf"), field.fixed_length);
+            return;
+        }
+        current = builder.create_load(field.address, "lset_field");
     } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(stmt->target.get()); call && find_array(call->name)) {
         ts::ir::Value* element = array_element_ptr(call->name, call->arguments);
         if (!element) return;
@@ -89,5 +103,15 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
     }
     free_if_temp(value);
     free_if_temp(other);
+    emit_error_stop();
+}
+
+// A STRING * n buffer keeps its length: the value is cut or padded with blanks on the side LSET
+// or RSET gives.
+void BasicLowerer::lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width) {
+    LoweredExpr value = file_text_operand(stmt->value.get(), "lr2s");
+    if (stmt->is_lset) call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), value.value});
+    else builder.create_call(on_demand("rset", "rt_str_fixed_rset", IrType::get_void()), {buffer, make_int32(width), value.value});
+    free_if_temp(value);
     emit_error_stop();
 }

@@ -1,6 +1,7 @@
 // Keys under which the lowering's maps hold variables, arrays and event targets.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix
     if (key.empty() || key.back() != c) key += c;
     for (size_t i = 0; i + 1 < key.size(); ++i) key[i] = to_lower(key[i]);
     return key;
+}
+
+std::string BasicLowerer::name_key(const std::string& name) const {
+    return var_key(name, ts::lower::trailing_suffix(name));
 }
 
 std::string BasicLowerer::array_key(const std::string& name) {

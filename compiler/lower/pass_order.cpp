@@ -38,6 +38,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     emit_gosub_dispatch(program_function);
     module_variables = variables;
     lower_procedure_bodies(program);
+    emit_clears();
     if (module_mode) emit_trailing_markers();
 }
 

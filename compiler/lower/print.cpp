@@ -2,6 +2,8 @@
 // Formatting (number text, print zones, the USING language, WRITE's quotes) is the runtime's;
 // the lowering decides which routine gets which value, the separators and the end of line.
 // Every string temporary an item or a format produced is released after its call.
+#include <cctype>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -24,6 +26,15 @@ KindRoutines routines_for(IrTypeKind kind) {
     case IrTypeKind::Currency: return {RtSlot::print_currency, RtSlot::file_print_currency, RtSlot::file_write_currency};
     default: return {RtSlot::print_double, RtSlot::file_print_double, RtSlot::file_write_double};
     }
+}
+
+// TAB(n) as a PRINT item, whose blanks depend on the column of the device it prints on.
+ts::ast::Expr* tab_column(ts::ast::Expr* item) {
+    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(item);
+    if (!call || call->arguments.size() != 1) return nullptr;
+    std::string name = call->name;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name == "TAB" ? call->arguments[0].get() : nullptr;
 }
 
 bool ends_line(const std::vector<ts::ast::PrintStmt::Item>& items) {
@@ -86,7 +97,10 @@ void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
         return;
     }
     for (auto& item : items) {
-        if (item.expr) emit_print_value(lower_print_item(item.expr.get()), to_file, file);
+        if (ts::ast::Expr* column = to_file ? tab_column(item.expr.get()) : nullptr)
+            builder.create_call(on_demand("print_tab", "rt_file_print_tab_to", IrType::get_void()),
+                                {file, numeric_operand(column, IrTypeKind::Int32, 0)});
+        else if (item.expr) emit_print_value(lower_print_item(item.expr.get()), to_file, file);
         if (item.comma) {
             if (to_file) call_rt(RtSlot::file_print_tab, {file});
             else call_rt(RtSlot::print_tab);
@@ -137,8 +151,8 @@ void BasicLowerer::emit_write_value(LoweredExpr value, bool last, ts::ir::Value*
     call_rt(r.write, {target, value.value, is_last});
 }
 
-// LPRINT writes numbers as their text followed by one blank, as PRINT does; a comma moves on by
-// fourteen blanks.
+// LPRINT writes numbers as their text followed by one blank, as PRINT does; a comma moves to the
+// next print zone and TAB to a column, both counted on the printer's own line.
 void BasicLowerer::lower_lprint(ts::ast::LPrintStmt* stmt) {
     if (stmt->has_using && stmt->using_format) {
         LoweredExpr format = lower_expression(stmt->using_format.get());
@@ -159,7 +173,10 @@ void BasicLowerer::lower_lprint(ts::ast::LPrintStmt* stmt) {
         return;
     }
     for (auto& item : stmt->items) {
-        if (item.expr) {
+        if (ts::ast::Expr* column = tab_column(item.expr.get())) {
+            builder.create_call(on_demand("lprint_tab", "rt_lprint_tab_to", IrType::get_void()),
+                                {numeric_operand(column, IrTypeKind::Int32, 0)});
+        } else if (item.expr) {
             LoweredExpr v = lower_print_item(item.expr.get());
             const bool blank_after = !v.is_string;
             if (!v.is_string) {
@@ -178,8 +195,7 @@ void BasicLowerer::lower_lprint(ts::ast::LPrintStmt* stmt) {
             free_if_temp(v);
             if (blank_after) call_rt(RtSlot::lprint_char, {make_int32(32)});
         }
-        if (item.comma)
-            for (int i = 0; i < 14; ++i) call_rt(RtSlot::lprint_char, {make_int32(32)});
+        if (item.comma) builder.create_call(on_demand("lprint_zone", "rt_lprint_zone", IrType::get_void()), {});
     }
     if (ends_line(stmt->items)) call_rt(RtSlot::lprint_crlf);
 }

@@ -13,11 +13,11 @@ using ts::ir::IrTypeKind;
 
 namespace {
 
-// The name without one trailing suffix character, and that character (or none).
-std::pair<std::string, ts::lexer::TypeSuffix> split_suffix(const std::string& name) {
-    ts::lexer::TypeSuffix suffix = ts::lower::trailing_suffix(name);
-    if (suffix == ts::lexer::TypeSuffix::None) return {name, suffix};
-    return {name.substr(0, name.size() - 1), suffix};
+// The name without its suffix characters (Total for Total%, Total~%% and Total&&).
+std::string bare_of(const std::string& name) {
+    std::string bare = name;
+    while (!bare.empty() && (ts::lexer::is_type_suffix(bare.back()) || bare.back() == '~')) bare.pop_back();
+    return bare;
 }
 
 ts::ir::Value* zero_of(BasicLowerer& l, IrTypeKind kind) {
@@ -110,28 +110,21 @@ ts::ir::Value* BasicLowerer::bind_function_result(ts::ast::FunctionStmt* fn, ts:
 
 // Inside FUNCTION Total%, Total% and Total both name the result; Total~%% also as Total.
 void BasicLowerer::bind_under_name_keys(const std::string& name, const Var& var) {
-    auto [base, suffix] = split_suffix(name);
-    variables[var_key(base, suffix)] = var;
-    if (suffix != ts::lexer::TypeSuffix::None) variables[var_key(base, ts::lexer::TypeSuffix::None)] = var;
-    std::string bare = name;
-    while (!bare.empty() && (ts::lexer::is_type_suffix(bare.back()) || bare.back() == '~')) bare.pop_back();
-    if (bare.empty() || name.size() - bare.size() < 2) return;
-    ts::lexer::TypeSuffix first = ts::lexer::TypeSuffix::None;
-    for (size_t i = bare.size(); i < name.size() && first == ts::lexer::TypeSuffix::None; ++i)
-        if (ts::lexer::is_type_suffix(name[i])) first = ts::lexer::char_to_type_suffix(name[i]);
-    variables[var_key(name, first)] = var;
-    variables[var_key(bare, ts::lexer::TypeSuffix::None)] = var;
+    variables[name_key(name)] = var;
+    const std::string bare = bare_of(name);
+    if (!bare.empty() && bare.size() < name.size()) variables[var_key(bare, ts::lexer::TypeSuffix::None)] = var;
 }
 
 template <typename Param>
 void BasicLowerer::bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params) {
     for (const Param& p : params) {
-        auto [base, suffix] = split_suffix(p.name);
         if (p.is_shared) {
-            auto it = module_variables.find(var_key(base, suffix));
+            auto it = module_variables.find(name_key(p.name));
             if (it == module_variables.end()) continue;
             variables[it->first] = it->second;
-            if (suffix != ts::lexer::TypeSuffix::None) variables[var_key(base, ts::lexer::TypeSuffix::None)] = it->second;
+            // X% also as X; X&& is not X&'s alias.
+            if (bare_of(p.name).size() + 1 == p.name.size())
+                variables[var_key(bare_of(p.name), ts::lexer::TypeSuffix::None)] = it->second;
         } else if (p.is_array) {
             bind_array_params(fn, p);
         } else if (std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
@@ -158,8 +151,7 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
     builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + name), local);
     if (!by_val) push_param_ref(ref, local, t);
     if (type && type->int_kind != 0) value_kinds[local] = static_cast<int32_t>(type->int_kind);
-    auto [base, suffix] = split_suffix(name);
-    variables[var_key(base, suffix)] = Var{local, t, 0};
+    variables[name_key(name)] = Var{local, t, 0};
 }
 
 // An array parameter arrives as a descriptor; an array of records as one per field.

@@ -37,6 +37,8 @@ bool BasicLowerer::lower_program_statement(ts::ast::Stmt* stmt) {
         continue_in_fresh_block("after_end");
     } else if (dynamic_cast<ts::ast::RunStmt*>(stmt)) {
         lower_run(stmt);
+    } else if (dynamic_cast<ts::ast::ClearStmt*>(stmt)) {
+        lower_clear(stmt);
     } else if (auto* s = dynamic_cast<ts::ast::ChainStmt*>(stmt)) {
         emit_common_flush();
         ts::ir::Value* file = lower_text_operand(s->file.get(), "chain_file");
@@ -114,9 +116,48 @@ void BasicLowerer::emit_run_restarts() {
     builder.set_current_block(here);
 }
 
+// CLEAR, like RUN line, needs every module-level variable; it branches to a block of its own that
+// is filled once the procedures are lowered, when the module's variables include those that only
+// SHARED statements created, and then goes on after the statement.
+void BasicLowerer::lower_clear(ts::ast::Stmt* stmt) {
+    if (!open_block()) return;
+    if (inside_procedure) {
+        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": CLEAR is allowed only in the main program");
+        return;
+    }
+    ts::ir::BasicBlock* clear = program_function->create_block(fresh_label("clear_all"));
+    ts::ir::BasicBlock* after = program_function->create_block(fresh_label("after_clear"));
+    clear_blocks.push_back({clear, after});
+    builder.create_br(clear);
+    builder.set_current_block(after);
+}
+
+// Numbers 0, strings empty, arrays erased, files closed, no GOSUB, handler or error left; the
+// DATA position stays.
+void BasicLowerer::emit_clears() {
+    if (clear_blocks.empty()) return;
+    builder.set_current_function(program_function);
+    for (const auto& [block, after] : clear_blocks) {
+        builder.set_current_block(block);
+        clear_storage(module_variables);
+        call_void(*this, "clear", "rt_reset", {});
+        builder.create_call(on_demand("clear", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
+        call_rt(RtSlot::clear_error);
+        builder.create_br(after);
+    }
+}
+
 void BasicLowerer::clear_for_run() {
+    clear_storage(variables);
+    ts::ast::RestoreStmt restore;
+    lower_restore(&restore);
+    builder.create_call(on_demand("run", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
+    call_rt(RtSlot::clear_error);
+}
+
+void BasicLowerer::clear_storage(const std::unordered_map<std::string, Var>& scalars) {
     std::set<ts::ir::Value*> cleared;
-    for (const auto& [key, var] : variables) {
+    for (const auto& [key, var] : scalars) {
         if (!var.storage || !var.type || !cleared.insert(var.storage).second) continue;
         if (var.type->kind != ts::ir::IrTypeKind::String) {
             builder.create_store(zero_value(var.type->kind), var.storage);
@@ -130,10 +171,6 @@ void BasicLowerer::clear_for_run() {
     }
     for (const auto& [key, array] : arrays)
         if (array.storage) erase_array(key, key, array);
-    ts::ast::RestoreStmt restore;
-    lower_restore(&restore);
-    builder.create_call(on_demand("run", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
-    call_rt(RtSlot::clear_error);
 }
 
 ts::ir::Value* BasicLowerer::zero_value(ts::ir::IrTypeKind kind) {

@@ -66,7 +66,7 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
         import_shared_record(upper, record);
         return;
     }
-    const std::string key = var_key(base, suffix);
+    const std::string key = name_key(name);
     auto it = module_variables.find(key);
     if (it == module_variables.end()) {
         const bool fixed = type && type->is_fixed_string && type->fixed_length > 0;

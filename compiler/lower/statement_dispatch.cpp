@@ -24,7 +24,7 @@ bool produces_no_code(const ts::ast::Stmt* s) {
            dynamic_cast<const ts::ast::DeclareLibraryBlock*>(s) ||
            dynamic_cast<const ts::ast::TypeDeclStmt*>(s) || dynamic_cast<const ts::ast::SharedStmt*>(s) ||
            dynamic_cast<const ts::ast::SubStmt*>(s) || dynamic_cast<const ts::ast::FunctionStmt*>(s) ||
-           dynamic_cast<const ts::ast::ClearStmt*>(s) || dynamic_cast<const ts::ast::OnEventStmt*>(s) ||
+           dynamic_cast<const ts::ast::OnEventStmt*>(s) ||
            dynamic_cast<const ts::ast::PeekStmt*>(s);
 }
 

@@ -54,10 +54,7 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
         }
         ts::ir::Value* g = static_global(global, type);
         if (width > 0) ensure_fixed_buffer(g, width);
-        const auto suffix = ts::lower::trailing_suffix(v.name);
-        std::string bare = v.name;
-        if (suffix != ts::lexer::TypeSuffix::None && bare.size() > 1) bare.pop_back();
-        variables[var_key(bare, bare.size() < v.name.size() ? suffix : ts::lexer::TypeSuffix::None)] = Var{g, type, width};
+        variables[name_key(v.name)] = Var{g, type, width};
         if (t && t->int_kind != 0) value_kinds[g] = static_cast<int32_t>(t->int_kind);
     }
 }

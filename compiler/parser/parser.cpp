@@ -104,9 +104,11 @@ const Token& Parser::peek(std::size_t offset) const {
 
 bool Parser::is_eof() const { return current().kind == TokenKind::Eof; }
 
+// A label token ends in its colon, so "Cnt: Cnt: Cnt" is a label and two statements.
 bool Parser::prev_is_colon() const {
     if (tokens == nullptr || pos == 0 || pos > tokens->size()) return false;
-    return (*tokens)[pos - 1].kind == TokenKind::Colon;
+    const TokenKind kind = (*tokens)[pos - 1].kind;
+    return kind == TokenKind::Colon || kind == TokenKind::AlphaLabel;
 }
 
 void Parser::advance() {

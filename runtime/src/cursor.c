@@ -47,3 +47,19 @@ void rt_cursor_next_zone(rt_cursor *c) {
     static const char blanks[ZONE_WIDTH] = "              ";
     rt_cursor_text(c, blanks, next - c->column);
 }
+
+/* TAB(n)'s column (1-based): columns beyond the width wrap around it and columns below 1
+ * count as 1, as in classic BASIC. */
+int32_t rt_tab_column(const rt_cursor *c, int32_t column) {
+    if (column < 1) column = 1;
+    if (c->width > 0 && column > c->width) column = (column - 1) % c->width + 1;
+    return column;
+}
+
+/* Blanks up to that column, on the next line when the cursor is already past it. */
+void rt_cursor_tab(rt_cursor *c, int32_t column) {
+    column = rt_tab_column(c, column);
+    if (c->column + 1 > column) rt_cursor_newline(c);
+    static const char blanks[32] = "                                ";
+    for (int32_t left = column - 1 - c->column; left > 0; left -= 32) rt_cursor_text(c, blanks, left < 32 ? left : 32);
+}

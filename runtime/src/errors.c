@@ -93,7 +93,9 @@ static void report_and_exit(int32_t number) { rt_report_and_exit(rt_error_messag
 void rt_raise_error(int32_t number) {
     if (number < 1 || number > 255) number = RT_ERR_ILLEGAL_FUNCTION_CALL;
     g_error.number = number;
-    g_error.line = rt_current_basic_line();
+    /* ERL names the line the report would: the failing statement's own line in a program
+     * without line numbers, not the line of the block around it. */
+    g_error.line = rt_error_report_line();
     if (is_trapped()) {
         g_error.pending = 1;
         return;

@@ -24,6 +24,12 @@ static void print_number(int32_t file, const char *text, int length) {
     rt_cursor_number(c, out, n);
 }
 
+/* TAB(n) in PRINT #: from the file's own column. */
+void rt_file_print_tab_to(int32_t file, int32_t column) {
+    rt_cursor *c = target(file);
+    if (c) rt_cursor_tab(c, column);
+}
+
 void rt_file_print_string(int32_t file, const char *s) {
     rt_cursor *c = target(file);
     if (c) rt_cursor_text(c, rt_str_text(s), rt_str_length(s));

@@ -17,6 +17,10 @@ void rt_lprint_char(int32_t code) {
 
 void rt_lprint_crlf(void) { rt_cursor_newline(&g_printer); }
 
+void rt_lprint_zone(void) { rt_cursor_next_zone(&g_printer); }
+
+void rt_lprint_tab_to(int32_t column) { rt_cursor_tab(&g_printer, column); }
+
 void rt_lprint_set_width(int32_t width) {
     if (width < 1 || width > MAX_PRINTER_WIDTH) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);

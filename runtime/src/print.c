@@ -71,14 +71,11 @@ void rt_print_tab(void) { rt_cursor_next_zone(rt_console()); }
 
 void rt_println(void) { rt_cursor_newline(rt_console()); }
 
-/* TAB(n): blanks up to column n (1-based), on the next line when the cursor is already past
- * it. Columns beyond the width wrap around it and columns below 1 count as 1, as in classic
- * BASIC. */
+/* TAB(n) as a string for the console: blanks up to column n, on the next line when the cursor
+ * is already past it (rt_cursor_tab does the same on any device). */
 char *rt_tab(int32_t column) {
     const rt_cursor *console = rt_console();
-    int32_t width = console->width;
-    if (column < 1) column = 1;
-    if (width > 0 && column > width) column = (column - 1) % width + 1;
+    column = rt_tab_column(console, column);
     int32_t current = console->column + 1;
     if (current <= column) return rt_space(column - current);
     char *s = rt_str_alloc(2 + (int64_t)column - 1);

@@ -219,6 +219,8 @@ void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count);
 void rt_cursor_newline(rt_cursor *c);
 void rt_cursor_number(rt_cursor *c, const char *text, int count);
 void rt_cursor_next_zone(rt_cursor *c);
+int32_t rt_tab_column(const rt_cursor *c, int32_t column);
+void rt_cursor_tab(rt_cursor *c, int32_t column);
 
 /* The console's cursor (print.c): where PRINT goes now, the screen or, after _DEST _CONSOLE,
  * standard output; the screen's own cursor, whose width follows the screen's; the printer's

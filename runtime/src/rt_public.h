@@ -32,6 +32,7 @@ void rt_data_push(const char *item); /* the table keeps the string itself */
 char *rt_read_str(void);
 double rt_read_double(void);        /* an item that is no number: Syntax error */
 int32_t rt_read_int(void);
+int64_t rt_read_long(int32_t unsigned_kind); /* whole digits exactly; Overflow beyond 64 bits */
 void rt_restore(void);
 void rt_restore_to(int32_t index);
 int32_t rt_data_pos(void);
@@ -73,6 +74,7 @@ int32_t rt_str_le(const char *a, const char *b);
 int32_t rt_str_ge(const char *a, const char *b);
 int32_t rt_len(const char *s);
 void rt_str_fixed_assign(char *buffer, int32_t length, const char *value);
+void rt_str_fixed_rset(char *buffer, int32_t length, const char *value);
 char *rt_str_fixed_pad(const char *value, int32_t length);
 char *rt_fixed_to_str(char *buffer, int32_t length); /* not owned: never released */
 char *rt_space(int32_t count);
@@ -108,6 +110,7 @@ void rt_file_print_single(int32_t file, float value);
 void rt_file_print_double(int32_t file, double value);
 void rt_file_print_currency(int32_t file, int64_t count);
 void rt_file_print_tab(int32_t file);
+void rt_file_print_tab_to(int32_t file, int32_t column);
 void rt_file_println(int32_t file);
 void rt_file_write_string(int32_t file, const char *s, int32_t last);
 void rt_file_write_int(int32_t file, int32_t value, int32_t last);
@@ -135,6 +138,8 @@ void rt_print_using_file_end(int32_t file, int32_t newline);
 void rt_lprint_string(const char *s);
 void rt_lprint_char(int32_t code);
 void rt_lprint_crlf(void);
+void rt_lprint_zone(void);
+void rt_lprint_tab_to(int32_t column);
 void rt_lprint_set_width(int32_t width);
 
 /* Console input (input.c, file_in.c; INKEY$ and INPUT$, below, in keyboard.c): INPUT notes

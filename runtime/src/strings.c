@@ -269,6 +269,17 @@ void rt_str_fixed_assign(char *buffer, int32_t length, const char *value) {
     buffer[length] = '\0';
 }
 
+/* RSET into a STRING * n buffer: the value's right end at the buffer's, blanks before it; a
+ * value that is too long loses its right end, as LSET's does. */
+void rt_str_fixed_rset(char *buffer, int32_t length, const char *value) {
+    if (buffer == NULL || length < 0) return;
+    int32_t n = rt_str_length(value);
+    if (n > length) n = length;
+    memmove(buffer + length - n, rt_str_text(value), (size_t)n); /* the value may be this buffer */
+    memset(buffer, ' ', (size_t)(length - n));
+    buffer[length] = '\0';
+}
+
 char *rt_str_fixed_pad(const char *value, int32_t length) {
     if (length < 0) length = 0;
     char *s = rt_str_alloc(length);

@@ -51,12 +51,13 @@ static int32_t parse_prefix(const char *f, int32_t len, int32_t p, rt_using_fiel
     return p;
 }
 
-/* A comma belongs to the field only while more digits or the point follow it. */
+/* A comma belongs to the field while more digits or the point follow it, and as the last
+ * character of the format ("######,"). */
 static int32_t parse_digits(const char *f, int32_t len, int32_t p, rt_using_field *fl) {
     for (; p < len; ++p) {
         if (f[p] == '#') {
             fl->int_digits++;
-        } else if (f[p] == ',' && p + 1 < len && (f[p + 1] == '#' || f[p + 1] == ',' || f[p + 1] == '.')) {
+        } else if (f[p] == ',' && (p + 1 == len || f[p + 1] == '#' || f[p + 1] == ',' || f[p + 1] == '.')) {
             fl->comma = 1;
             fl->int_digits++;
         } else {
@@ -174,30 +175,44 @@ static void fixed_body(const rt_using_field *fl, double value, rt_text *body) {
     if (sg.after) rt_text_add_char(body, sg.after);
 }
 
+static int exponent_of(const rt_decimal *d, int lead) { return d->count > 0 ? d->point - lead : 0; }
+
+static int digit_count(int exponent) { return exponent <= -100 || exponent >= 100 ? 3 : 2; }
+
 /* Exponent form: without an explicit sign one digit position before the point is kept for
- * the minus sign. Returns whether the exponent needs more digits than the field has. */
+ * the minus sign. An exponent that needs three digits in a ^^^^ field is written whole after
+ * a D, with at least one digit before the point and the sign's place before them
+ * (" 1.00D+300"); returns whether it was. */
 static int exponent_body(const rt_using_field *fl, double value, rt_text *body) {
     int reserve = !fl->lead_plus && !fl->trail_plus && !fl->trail_minus && fl->int_digits > 0;
     int lead = fl->int_digits - reserve;
     if (lead + fl->decimals == 0) lead = 1;
     rt_decimal d;
     rt_decimal_from_double(value < 0 ? -value : value, &d);
+    rt_decimal exact = d;
     rt_decimal_round(&d, lead + fl->decimals);
-    int exponent = d.count > 0 ? d.point - lead : 0;
+    int wide = digit_count(exponent_of(&d, lead)) > fl->exponent_digits;
+    if (wide && lead == 0) {
+        lead = 1;
+        d = exact;
+        rt_decimal_round(&d, lead + fl->decimals);
+    }
+    int exponent = exponent_of(&d, lead);
     signs sg = signs_for(fl, value < 0 && d.count > 0);
+    if (wide && reserve && !sg.before) sg.before = ' ';
     if (sg.before) rt_text_add_char(body, sg.before);
     if (fl->dollar) rt_text_add_char(body, '$');
     for (int i = 0; i < lead; ++i) rt_text_add_char(body, digit_at(&d, i));
     if (fl->has_point) rt_text_add_char(body, '.');
     for (int i = 0; i < fl->decimals; ++i) rt_text_add_char(body, digit_at(&d, lead + i));
-    rt_text_add_char(body, 'E');
+    rt_text_add_char(body, wide ? 'D' : 'E');
     rt_text_add_char(body, exponent < 0 ? '-' : '+');
     char digits[RT_NUMBER_TEXT_MAX];
     int n = rt_format_int64(exponent < 0 ? -(int64_t)exponent : exponent, digits);
     rt_text_add_repeat(body, '0', fl->exponent_digits - n);
     rt_text_add(body, digits, n);
     if (sg.after) rt_text_add_char(body, sg.after);
-    return n > fl->exponent_digits;
+    return wide;
 }
 
 void rt_using_format_number(const rt_using_field *fl, double value, rt_text *out) {
@@ -207,9 +222,11 @@ void rt_using_format_number(const rt_using_field *fl, double value, rt_text *out
         char text[RT_NUMBER_TEXT_MAX];
         rt_text_add(&body, text, rt_format_double(value, text));
         overflow = 1;
-    } else if (fl->exponent_digits) {
-        overflow = exponent_body(fl, value, &body);
-    } else {
+    } else if (fl->exponent_digits && exponent_body(fl, value, &body)) {
+        rt_text_add(out, body.bytes, body.length);
+        rt_text_release(&body);
+        return;
+    } else if (!fl->exponent_digits) {
         fixed_body(fl, value, &body);
     }
     place(fl, &body, overflow, out);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "lex_helpers.h"
 
@@ -14,6 +16,7 @@ constexpr auto I = NumericValue::Integer;
 constexpr auto L = NumericValue::Long;
 constexpr auto S = NumericValue::Single;
 constexpr auto D = NumericValue::Double;
+constexpr auto C = NumericValue::Currency;
 
 struct NumberRow {
     const char* source;
@@ -46,8 +49,11 @@ const NumberRow kNumberRows[] = {
     {"x=3!", TokenKind::SingleLit, "3", S, 3, TypeSuffix::Single},
     {"x=3#", TokenKind::DoubleLit, "3", D, 3, TypeSuffix::Double},
     {"x=1.1#", TokenKind::DoubleLit, "1.1", D, 1.1, TypeSuffix::Double},
-    {"x=7@", TokenKind::IntegerLit, "7", I, 7, TypeSuffix::Currency},
-    {"x=7.25@", TokenKind::DoubleLit, "7.25", D, 7.25, TypeSuffix::Currency},
+    {"x=7@", TokenKind::IntegerLit, "7", C, 7, TypeSuffix::Currency},
+    {"x=7.25@", TokenKind::DoubleLit, "7.25", C, 7.25, TypeSuffix::Currency},
+    {"x=1E+300", TokenKind::DoubleLit, "1E+300", D, 1e300, TypeSuffix::None},
+    {"x=1E-50", TokenKind::DoubleLit, "1E-50", D, 1e-50, TypeSuffix::None},
+    {"x=3E+38", TokenKind::SingleLit, "3E+38", S, 3e38f, TypeSuffix::None},
     {"x=5~%", TokenKind::IntegerLit, "5", I, 5, TypeSuffix::Integer},
     {"x=&HFFFF", TokenKind::HexLit, "&HFFFF", I, -1, TypeSuffix::None},
     {"x=&H8000", TokenKind::HexLit, "&H8000", I, -32768, TypeSuffix::None},
@@ -69,6 +75,7 @@ double value_of(const NumericValue& v) {
     case NumericValue::Integer: return v.int_value;
     case NumericValue::Long: return static_cast<double>(v.long_value);
     case NumericValue::Single: return v.single_value;
+    case NumericValue::Currency: return static_cast<double>(v.currency_value) / 10000.0;
     default: return v.double_value;
     }
 }
@@ -91,6 +98,29 @@ TEST(NumericLiterals, KindTextValueAndSuffix) {
             EXPECT_DOUBLE_EQ(value_of(*t.value), row.value) << row.source;
         }
     }
+}
+
+// CURRENCY literals are counts of ten-thousandths, exact where a DOUBLE is not.
+TEST(NumericLiterals, CurrencyLiteralsAreExactCounts) {
+    const std::pair<const char*, int64_t> rows[] = {
+        {"x=900000000000000.1234@", 9000000000000001234LL},
+        {"x=922337203685477.5807@", INT64_MAX},
+        {"x=1.23455@", 12346},
+        {"x=1.23445@", 12344},
+        {"x=1.2345500001@", 12346},
+        {"x=2.5E-3@", 25},
+        {"x=1D2@", 1000000},
+        {"x=.00001@", 0},
+    };
+    for (const auto& [source, count] : rows) {
+        auto lexed = lex(source);
+        ASSERT_EQ(lexed.tokens.size(), 3u) << source;
+        EXPECT_TRUE(lexed.errors.empty()) << source;
+        EXPECT_EQ(lexed.tokens[2].value->currency_value, count) << source;
+    }
+    auto too_big = lex("x=922337203685477.5808@");
+    ASSERT_EQ(too_big.errors.size(), 1u);
+    EXPECT_EQ(too_big.errors[0], "Overflow in numeric literal: 922337203685477.5808@ at 1:3");
 }
 
 TEST(NumericLiterals, DoubleValueKeepsSingleSlotZero) {

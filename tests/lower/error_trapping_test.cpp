@@ -76,6 +76,20 @@ TEST(ProgramStatements, RunToALineClearsAndBranches) {
         EXPECT_TRUE(has_line(code, call)) << call;
 }
 
+TEST(ProgramStatements, ClearResetsWithoutRestoringData) {
+    Lowered l("a$ = \"x\"\nCLEAR\nPRINT a$\nSUB S\nSHARED t$\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    const auto code = all_code(l, "main");
+    for (const char* call : {"rt_string_free", "rt_reset", "rt_gosub_unwind", "rt_clear_error"})
+        EXPECT_TRUE(has_line(code, call)) << call;
+    EXPECT_FALSE(has_line(code, "rt_restore"));
+}
+
+TEST(ProgramStatements, ClearInsideAProcedureIsReported) {
+    Lowered l("SUB S\nCLEAR\nEND SUB\n");
+    EXPECT_NE(l.errors.find("line 2: CLEAR is allowed only in the main program"), std::string::npos) << l.errors;
+}
+
 TEST(ProgramStatements, RunToALineInsideAProcedureIsReported) {
     Lowered l("100 PRINT\nSUB S\nRUN 100\nEND SUB\n");
     EXPECT_NE(l.errors.find("RUN 100 needs a line number of the main program"), std::string::npos) << l.errors;

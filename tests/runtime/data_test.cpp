@@ -48,6 +48,21 @@ TEST_F(Data, ANumberBeyondDoubleIsOverflow) {
     EXPECT_EQ(rt_test_catch_exit([] { rt_read_double(); }), 6);
 }
 
+TEST_F(Data, SixtyFourBitReadsKeepEveryDigit) {
+    for (const char* item : {"5000000000", "-9223372036854775808", " 18446744073709551615 ", "2.5E3", "-2.5"})
+        rt_data_push(item);
+    rt_data_seek(7);
+    EXPECT_EQ(rt_read_long(0), 5000000000LL);
+    EXPECT_EQ(rt_read_long(0), INT64_MIN);
+    EXPECT_EQ(static_cast<uint64_t>(rt_read_long(1)), 18446744073709551615ULL);
+    EXPECT_EQ(rt_read_long(0), 2500);
+    EXPECT_EQ(rt_read_long(0), -2);
+    rt_data_seek(9);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_read_long(0); }), 6);
+    rt_data_seek(5);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_read_long(0); }), 2);
+}
+
 TEST_F(Data, ReadingPastTheLastItemIsOutOfData) {
     rt_data_seek(rt_data_count());
     EXPECT_EQ(rt_test_catch_exit([] { rt_string_free(rt_read_str()); }), 4);

@@ -60,6 +60,23 @@ TEST(Errors, ErrAndErlKeepTheLastError) {
     EXPECT_EQ(rt_is_error_trapping(), 0);
 }
 
+// Without line numbers each statement's source line stands in for one, so a statement inside
+// a block names its own line, not the block's first.
+TEST(Errors, ErlNamesTheLineOfTheFailingStatement) {
+    struct ErlCase {
+        int basic_line, numbered_source, failing_source, erl;
+    };
+    const ErlCase cases[] = {{3, 3, 4, 4}, {120, 9, 9, 120}, {0, 0, 7, 7}};
+    for (const auto& c : cases) {
+        rt_test_reset();
+        rt_update_line(c.basic_line);
+        rt_src_line(c.numbered_source);
+        rt_src_line(c.failing_source);
+        rt_test_catch_exit([] { rt_raise_error(11); });
+        EXPECT_EQ(rt_erl(), c.erl) << c.failing_source;
+    }
+}
+
 TEST(Errors, EveryListedNumberHasItsMessage) {
     EXPECT_STREQ(rt_error_message(3), "RETURN without GOSUB");
     EXPECT_STREQ(rt_error_message(52), "Bad file name or number");

@@ -128,4 +128,18 @@ TEST_F(Print, LprintKeepsItsOwnColumnAndWidth) {
     EXPECT_EQ(rt_test_catch_exit([] { rt_lprint_set_width(0); }), 5);
 }
 
+TEST_F(Print, LprintZonesAndTabCountThePrintersColumn) {
+    rt_lprint_set_width(80);
+    text("console");
+    rt_lprint_string("ab");
+    rt_lprint_zone();
+    rt_lprint_string("c");
+    rt_lprint_tab_to(20);
+    rt_lprint_string("d");
+    rt_lprint_tab_to(3);
+    rt_lprint_string("e");
+    rt_lprint_crlf();
+    EXPECT_EQ(std::string(rt_test_printer()), "ab            c     d\r\n  e\r\n");
+}
+
 }  // namespace

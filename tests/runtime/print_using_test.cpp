@@ -53,6 +53,8 @@ TEST(PrintUsing, FormatsEveryKindOfField) {
         {"**##", {-5.0}, "**-5"},
         {"#,###", {1234.0, 12.0}, "1,234   12"},
         {"#,###,###.##", {1234567.891}, "1,234,567.89"},
+        {"#########,", {1234567.0}, " 1,234,567"},
+        {"######,", {1234567.0}, "%1,234,567"},
         {"##.##^^^^", {234.56}, " 2.35E+02"},
         {"##.##^^^^", {-234.56}, "-2.35E+02"},
         {"##.##^^^^", {0.0}, " 0.00E+00"},
@@ -61,6 +63,10 @@ TEST(PrintUsing, FormatsEveryKindOfField) {
         {"+.##^^^^", {123.0}, "+.12E+03"},
         {"##.#^^^^", {9.96}, " 1.0E+01"},
         {"#.#^^^^", {9.96}, " .1E+02"},
+        {"#.##^^^^", {1e300, -1e300}, " 1.00D+300-1.00D+300"},
+        {"##.##^^^^", {2.5e-200}, " 2.50D-200"},
+        {"+#.##^^^^", {1e300}, "+1.00D+300"},
+        {"#.##^^^^^", {1e300}, " .10E+301"},
         {"!", {"hello", ""}, "h "},
         {"\\  \\", {"hello", "ab"}, "hellab  "},
         {"&", {"hello"}, "hello"},
@@ -92,14 +98,18 @@ TEST(PrintUsing, TheFormatIsCopiedAtTheStart) {
 }
 
 TEST(PrintUsing, AFormatWithoutAFieldIsAnIllegalFunctionCall) {
-    rt_test_reset();
-    int code = rt_test_catch_exit([] {
-        rt_print_using_begin("abc");
-        rt_print_using_dbl(5.0);
-    });
-    EXPECT_EQ(code, 5);
-    EXPECT_EQ(std::string(rt_test_stdout()), "");
-    rt_print_using_end(0);
+    static const char* format;
+    for (const char* each : {"abc", "^^^^^", ","}) {
+        format = each;
+        rt_test_reset();
+        int code = rt_test_catch_exit([] {
+            rt_print_using_begin(format);
+            rt_print_using_dbl(5.0);
+        });
+        EXPECT_EQ(code, 5) << format;
+        EXPECT_EQ(std::string(rt_test_stdout()), "") << format;
+        rt_print_using_end(0);
+    }
 }
 
 TEST(PrintUsing, AnItemOfTheWrongKindIsATypeMismatch) {

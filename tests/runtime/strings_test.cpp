@@ -117,6 +117,19 @@ TEST(Strings, FixedLengthBuffersArePaddedOrCut) {
     EXPECT_EQ(take(rt_str_fixed_pad(nullptr, 3)), "   ");
 }
 
+TEST(Strings, RsetRightJustifiesInAFixedBuffer) {
+    char buffer[6] = "xxxxx";
+    rt_str_fixed_rset(buffer, 5, "ab");
+    EXPECT_STREQ(buffer, "   ab");
+    rt_str_fixed_rset(buffer, 5, "abcdefg");
+    EXPECT_STREQ(buffer, "abcde");
+    rt_str_fixed_rset(buffer, 5, nullptr);
+    EXPECT_STREQ(buffer, "     ");
+    rt_str_fixed_assign(buffer, 5, "q");
+    rt_str_fixed_rset(buffer, 5, buffer);
+    EXPECT_STREQ(buffer, "q    ");
+}
+
 TEST(Strings, FixedBufferHoldingZeroReadsWhole) {
     char buffer[4];
     char* value = rt_concat(rt_chr(0), "a");

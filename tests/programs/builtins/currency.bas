@@ -1,0 +1,9 @@
+' CCUR rounds to four decimals; CURRENCY literals are exact.
+PRINT CCUR(2.55555); CCUR(7); CCUR(-1.23456#)
+c@ = 900000000000000.1234@
+PRINT c@
+d@ = 922337203685477.5807@
+PRINT d@
+e@ = -922337203685477.5807@
+PRINT e@
+PRINT 0.0001@; 12@
