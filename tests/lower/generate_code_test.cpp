@@ -39,6 +39,6 @@ TEST(ExternLines, GoAfterTheFirstSectionLineForUndeclaredProcedures) {
     m.create_function("DEFINED", ts::ir::IrType::get_void())->create_block("entry");
     const std::string text = "BITS 64\nextern rt_end\nsection .data\nx: dq 0\nsection .text\n";
     EXPECT_EQ(add_extern_declarations(text, m),
-              "BITS 64\nextern rt_end\nsection .data\nextern FOO\nx: dq 0\nsection .text\n");
-    EXPECT_EQ(add_extern_declarations("nop\n", m), "extern FOO\nextern rt_end\nnop\n");
+              "BITS 64\nextern rt_end\nsection .data\nextern $FOO\nextern $BAR_str\nx: dq 0\nsection .text\n");
+    EXPECT_EQ(add_extern_declarations("nop\n", m), "extern $FOO\nextern $BAR_str\nextern rt_end\nnop\n");
 }

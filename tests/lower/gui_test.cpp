@@ -77,8 +77,8 @@ TEST(Gui, ProgramEndsInTheEventLoop) {
     ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
     const std::string ir = l.listing();
     const size_t wait = ir.find("@rt_gui_wait_event");
-    const size_t click = ir.find("@B_Click", wait);
-    const size_t unload = ir.find("@F_Unload", click);
+    const size_t click = ir.find("@P.B_CLICK", wait);
+    const size_t unload = ir.find("@P.F_UNLOAD", click);
     const size_t finish = ir.find("@rt_gui_finish", unload);
     EXPECT_NE(wait, std::string::npos) << ir;
     EXPECT_NE(click, std::string::npos) << ir;

@@ -110,7 +110,8 @@ TEST(DataStatements, ItemsArePushedAsTextAndRestoreUsesTheIndex) {
     EXPECT_EQ(code[0], "call @rt_restore_to, 1");
     EXPECT_EQ(code[1], "%rds = call @rt_read_str");
     EXPECT_NE(std::find(code.begin(), code.end(), "%rdi = call @rt_read_int"), code.end());
-    EXPECT_NE(std::find(code.begin(), code.end(), "call @rt_restore"), code.end());
+    // the READ's store check of B% ends the block; RESTORE nowhere comes after it
+    EXPECT_NE(l.listing().find("call @rt_restore\n"), std::string::npos);
 }
 
 TEST(DataStatements, AModuleReadsThroughItsOwnPosition) {

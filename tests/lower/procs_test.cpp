@@ -143,7 +143,7 @@ TEST(CallArgs, NumericVariableOfAnotherKindPassesAConvertedCopyWithAWarning) {
     Lowered l("SUB P (n AS INTEGER)\nEND SUB\nx! = 1.5\nP x!\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     EXPECT_NE(l.errors.find("Parameter type mismatch: 'x!' passed to P as a copy"), std::string::npos) << l.errors;
-    EXPECT_EQ(count_containing(l, "main", "call @P, %argconv_tmp"), 1u);
+    EXPECT_EQ(count_containing(l, "main", "call @P.P, %argconv_tmp"), 1u);
 }
 
 // What a DLL build reads back after lowering: one record per parameter under the name as written,

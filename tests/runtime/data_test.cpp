@@ -49,15 +49,16 @@ TEST_F(Data, ANumberBeyondDoubleIsOverflow) {
 }
 
 TEST_F(Data, SixtyFourBitReadsKeepEveryDigit) {
+    const int32_t first = rt_data_count();
     for (const char* item : {"5000000000", "-9223372036854775808", " 18446744073709551615 ", "2.5E3", "-2.5"})
         rt_data_push(item);
-    rt_data_seek(7);
+    rt_data_seek(first);
     EXPECT_EQ(rt_read_long(0), 5000000000LL);
     EXPECT_EQ(rt_read_long(0), INT64_MIN);
     EXPECT_EQ(static_cast<uint64_t>(rt_read_long(1)), 18446744073709551615ULL);
     EXPECT_EQ(rt_read_long(0), 2500);
     EXPECT_EQ(rt_read_long(0), -2);
-    rt_data_seek(9);
+    rt_data_seek(first + 2);
     EXPECT_EQ(rt_test_catch_exit([] { rt_read_long(0); }), 6);
     rt_data_seek(5);
     EXPECT_EQ(rt_test_catch_exit([] { rt_read_long(0); }), 2);

@@ -139,7 +139,7 @@ TEST_F(Print, LprintZonesAndTabCountThePrintersColumn) {
     rt_lprint_tab_to(3);
     rt_lprint_string("e");
     rt_lprint_crlf();
-    EXPECT_EQ(std::string(rt_test_printer()), "ab            c     d\r\n  e\r\n");
+    EXPECT_EQ(std::string(rt_test_printer()), "ab            c    d\r\n  e\r\n");
 }
 
 }  // namespace

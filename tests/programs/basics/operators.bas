@@ -2,8 +2,8 @@
 a% = 7: b% = 2
 PRINT a% + b%; a% - b%; a% * b%; a% / b%; a% \ b%; a% MOD b%
 PRINT -7 \ 2; -7 MOD 3; 7 MOD -3; 7.5 \ 2; 5.5 MOD 2
-l& = 5000000000&
-PRINT l&; l& MOD 7; l& \ 3; l& MOD 4294967296&
+l&& = 5000000000&&
+PRINT l&&; l&& MOD 7; l&& \ 3; l&& MOD 4294967296&&
 PRINT 1E10 \ 3; 1E10 MOD 7
 d# = 10: e# = 4: PRINT d# / e#; d# \ e#; d# ^ 2
 s! = 1.5: PRINT s! * 2; s! / 4; s! + a%
