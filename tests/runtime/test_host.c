@@ -53,8 +53,6 @@ int rt_key_wait(int edit_cursor) {
     if (key == RT_KEY_NONE) rt_exit(99);
     return key;
 }
-/* No event traps run in the native tests: the wait is a plain key wait. */
-int rt_key_wait_serving_events(void) { return rt_key_wait(0); }
 void rt_hold_screen(void) {}
 
 void rt_test_set_stdin(const char *bytes, size_t count) {

@@ -83,9 +83,10 @@ expect_line "$S/src/pasted.state" "|ma"
 new_session find_change
 printf 'FOR i = 1 TO 3\r\n    PRINT i\r\nNEXT i\r\nPRINT "done"\r\n' > "$S/src/find.bas"
 cat > "$S/src/run.scr" <<'EOF'
-# The Find field starts with the word at the cursor (FOR); a search that fails says so.
+# The Find field starts with the word at the cursor (FOR), selected, so typing replaces it; a
+# search that fails says so.
 key f ctrl
-text x
+text qq
 key Return
 state not_found.state
 key Escape
