@@ -62,13 +62,12 @@ std::string finding(int code, const std::string& log) {
             return "the link failed";
         if (auto at = line.find(undefined); at != std::string::npos) {
             const std::string symbol = line.substr(at + undefined.size(), line.find('\'', at) - at - undefined.size());
+            // a procedure the compiler reports as undefined is the program's, whatever its name
             const bool explained = log.find("Error: " + symbol + " is called but not defined") != std::string::npos;
             if (runtime_symbol(symbol) && !explained) return "the link failed";
             own_fault = true;
         }
         if (line.find("cannot find -l") != std::string::npos) own_fault = true;
-        // the compiler's own explanation of an undefined procedure replaces the linker's line
-        if (line.find(" is called but not defined") != std::string::npos) own_fault = true;
     }
     return own_fault ? "" : "the link failed";
 }
