@@ -1,5 +1,5 @@
 /* The file host for the native tests: POSIX calls in place of the Windows ones of
- * runtime/src/file_host.c, with the same BASIC errors for the same failures. */
+ * runtime/src/files/file_host.c, with the same BASIC errors for the same failures. */
 #define _XOPEN_SOURCE 700
 #include <errno.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "rt_files.h"
+#include "files/rt_files.h"
 
 static int basic_error(int code) {
     switch (code) {

@@ -8,7 +8,7 @@
 
 #include "test_host.h"
 extern "C" {
-#include "rt_files.h"
+#include "files/rt_files.h"
 }
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 extern "C" {
-#include "gfx_font_check.h"
+#include "fonts/gfx_font_check.h"
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "test_host.h"
 
 extern "C" {
-#include "audio.h"
+#include "sound/audio.h"
 }
 
 namespace {

@@ -5,7 +5,7 @@
  * and leaves the registers as they came. */
 #include <string.h>
 
-#include "graphics.h"
+#include "graphics/graphics.h"
 
 enum { AX, BX, CX, DX, BP, SI, DI, FLAGS, DS, ES, REGISTERS };
 enum { MAX_ABS_PARAMS = 64 };

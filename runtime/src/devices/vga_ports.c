@@ -14,8 +14,8 @@
  * unavailable feature. */
 #include <windows.h>
 
-#include "ext_window.h"
-#include "graphics.h"
+#include "window/ext_window.h"
+#include "graphics/graphics.h"
 
 enum { PORT_MASK = 0x3C6, PORT_READ_INDEX = 0x3C7, PORT_WRITE_INDEX = 0x3C8, PORT_DATA = 0x3C9, PORT_STATUS = 0x3DA };
 enum { RETRACE = 8 | 1 };

@@ -10,7 +10,7 @@
 #include <windows.h>
 
 #include "ext_window.h"
-#include "graphics.h"
+#include "graphics/graphics.h"
 #include "rt_public.h"
 
 enum { DEFAULT_FRAME_MS = 16, SMOOTH = 2, ALLOW_ALL = 3, NO_HANDLE = -999999 };

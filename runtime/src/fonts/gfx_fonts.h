@@ -10,7 +10,7 @@
 
 #include <stdint.h>
 
-#include "graphics.h"
+#include "graphics/graphics.h"
 
 enum {
     RT_FONT_FIRST_LOADED = 32,

@@ -4,7 +4,7 @@
  * Scrolling moves the page's pixels with the text. */
 #include <string.h>
 
-#include "gfx_fonts.h"
+#include "fonts/gfx_fonts.h"
 
 static unsigned char g_font8x14[256 * 14], g_font8x8[256 * 8];
 static int g_fonts_made;

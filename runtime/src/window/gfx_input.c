@@ -8,7 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include "ext_window.h"
-#include "graphics.h"
+#include "graphics/graphics.h"
 
 enum { QUEUE = 256, HELD = 64 };
 

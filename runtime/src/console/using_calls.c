@@ -1,5 +1,5 @@
 /* The PRINT USING entry points: the console, the printer and numbered files. */
-#include "rt_files.h"
+#include "files/rt_files.h"
 
 static rt_using g_console_using;
 static rt_using g_printer_using;

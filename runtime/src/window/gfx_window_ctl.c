@@ -1,6 +1,6 @@
 /* The window-control extension statements: _TITLE, _SCREENMOVE, _FULLSCREEN and _KEYCLEAR.
  * In redirected mode there is no window, and they change nothing that can be seen. */
-#include "graphics.h"
+#include "graphics/graphics.h"
 
 static int32_t g_fullscreen;
 
