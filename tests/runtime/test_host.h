@@ -7,7 +7,14 @@
 extern "C" {
 #endif
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "data/data.h"
+#include "host/host.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
+#include "window/window.h"
 
 #include <stddef.h>
 

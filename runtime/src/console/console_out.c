@@ -7,7 +7,11 @@
 #include <stdint.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "graphics/graphics.h"
+#include "host/host.h"
+#include "window/window.h"
 
 static void write_handle(DWORD which, const char *bytes, int64_t count) {
     HANDLE out = GetStdHandle(which);

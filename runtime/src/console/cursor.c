@@ -3,7 +3,8 @@
  * Wrapping is lazy: after the last column is filled the column equals the width, and the line
  * break is written only when more text follows, so an 80-character line ends with one CR LF,
  * not two. CR and LF in the text itself return the column to the start. */
-#include "rt_internal.h"
+#include "console/console.h"
+#include "rt_public.h"
 
 enum { NO_WRAP_WIDTH = 255, ZONE_WIDTH = 14 };
 

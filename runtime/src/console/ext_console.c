@@ -12,7 +12,11 @@
  * its window waits for a key, a close or Ctrl+Break ends it again. */
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "host/host.h"
+#include "rt_public.h"
+#include "strings/strings.h"
+#include "window/window.h"
 
 static volatile LONG g_close_request;
 static int g_close_taken;

@@ -13,7 +13,11 @@
  * input is Input past end of file. */
 #include <stdlib.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "host/host.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct target {
     enum rt_input_kind kind;

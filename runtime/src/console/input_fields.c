@@ -7,8 +7,12 @@
  * (blank is 0). The whole reply must hold exactly one field per target: anything else makes
  * the program ask again ("Redo from start"). */
 #include <float.h>
+#include <stddef.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "numbers/numbers.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct reply {
     const char *p, *end;

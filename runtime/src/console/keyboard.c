@@ -4,7 +4,14 @@
  * INKEY$ never waits. Its result is not released by the program, so it is a shared string:
  * CHR$'s one for a byte, one per scan code for CHR$(0) + scan code, NULL (the empty string) for
  * no key. */
-#include "rt_internal.h"
+#include <stddef.h>
+
+#include "console/console.h"
+#include "host/host.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
+#include "window/window.h"
 
 enum { MAX_INPUT_CHARS = 32767 };
 

@@ -7,7 +7,10 @@
  * classic BASIC. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "strings/strings.h"
+#include "window/window.h"
 
 enum {
     MAX_REPLY = 255,

@@ -1,6 +1,9 @@
 /* LPRINT: text for the printer, with its own column and line width (80 until WIDTH LPRINT
  * changes it; 255 means no wrapping). The device behind it is printer_device.c. */
-#include "rt_internal.h"
+#include "console/console.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { MAX_PRINTER_WIDTH = 255 };
 

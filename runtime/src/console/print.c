@@ -7,7 +7,12 @@
  * redirected console's do. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "graphics/graphics.h"
+#include "host/host.h"
+#include "numbers/numbers.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static rt_cursor g_screen_cursor = {0, 80, rt_con_write};
 static rt_cursor g_stdout_cursor = {0, 80, rt_stdout_write};

@@ -8,7 +8,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static int format_has_field(const rt_using *u) {
     rt_using_field field;

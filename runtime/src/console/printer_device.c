@@ -5,7 +5,8 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "rt_public.h"
 
 enum { BUFFER_SIZE = 4096, ERR_DEVICE_IO = 57, ERR_DEVICE_UNAVAILABLE = 68 };
 

@@ -1,7 +1,9 @@
 /* One reply line for INPUT and LINE INPUT: typed into the window's line editor, or in
  * redirected mode read from standard input up to its line feed (a CR before it is dropped;
  * nothing is echoed). The last line of the input may lack its line end. */
-#include "rt_internal.h"
+#include "console/console.h"
+#include "host/host.h"
+#include "strings/strings.h"
 
 int rt_read_reply(rt_text *line) {
     line->length = 0;

@@ -6,7 +6,9 @@
  * line end. Every other byte is a glyph of code page 437. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "host/host.h"
 
 enum { DEFAULT_ATTR = 0x07, DEFAULT_COLS = 80, DEFAULT_ROWS = 25 };
 

@@ -6,7 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "rt_internal.h"
+#include "console/screen.h"
 
 static void put_u16(unsigned char *p, uint32_t v) {
     p[0] = (unsigned char)v;

@@ -1,7 +1,9 @@
 /* SCREEN(row, column[, flag]): what the text screen holds at a cell, counted from 1: its
  * character code, or with a non-zero flag its colour attribute. A cell outside the screen is an
  * Illegal function call. */
-#include "rt_internal.h"
+#include "console/screen.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 int32_t rt_screen_attr(int32_t row, int32_t column, int32_t flag) {
     rt_screen *s = rt_screen_state();

@@ -1,7 +1,10 @@
 /* The text screen drawn as pixels: each cell is a glyph of the 8 x 16 code page 437 font in its
  * foreground colour on its background colour, from the 16 colours of the VGA text palette. The
  * window shows these pixels and the screen dump writes them. */
-#include "rt_internal.h"
+#include <stddef.h>
+
+#include "console/screen.h"
+#include "rt_public.h"
 
 static const uint32_t kDefaultPalette[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,

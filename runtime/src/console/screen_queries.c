@@ -1,7 +1,9 @@
 /* CSRLIN, POS and LPOS: where the screen's, the console's and the printer's cursors stand,
  * counted from 1. A line filled to its last column reads as the start of the next one, where
  * the next character will go. */
-#include "rt_internal.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "rt_public.h"
 
 static int32_t column_of(const rt_cursor *c) {
     return c->width > 0 && c->column >= c->width ? 1 : c->column + 1;

@@ -6,7 +6,7 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
 
 enum { BUFFER_SIZE = 4096 };
 

@@ -7,7 +7,12 @@
  * written. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
+#include "window/window.h"
 
 enum { MAX_FOREGROUND = 31, MAX_BACKGROUND = 15, MAX_SCAN_LINE = 31 };
 

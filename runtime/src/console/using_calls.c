@@ -1,5 +1,7 @@
 /* The PRINT USING entry points: the console, the printer and numbered files. */
+#include "console/console.h"
 #include "files/rt_files.h"
+#include "rt_public.h"
 
 static rt_using g_console_using;
 static rt_using g_printer_using;

@@ -8,7 +8,9 @@
  * the field; a zero before the point is shown when there is room for it. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "numbers/numbers.h"
+#include "strings/strings.h"
 
 static int at(const char *f, int32_t len, int32_t pos, const char *text) {
     int32_t n = (int32_t)strlen(text);

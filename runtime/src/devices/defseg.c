@@ -7,7 +7,12 @@
  * The VGA ports of OUT, WAIT and INP are in vga_ports.c. */
 #include <string.h>
 
+#include "console/screen.h"
+#include "devices/devices.h"
 #include "graphics/graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "window/window.h"
 
 enum { AREA_BYTES = 65536, BIOS_BYTES = 256, KEY_FLAGS = 0x17 };
 enum segment_kind { SEG_PLAIN, SEG_TEXT, SEG_BIOS, SEG_VGA };

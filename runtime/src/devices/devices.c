@@ -4,7 +4,9 @@
  * No light pen or joystick is attached to a program here, so their readings are those of an
  * idle device: 0 (not pressed, not moved). The ports of INP are in vga_ports.c, PEEK and POKE
  * in defseg.c. */
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static int32_t idle_reading(int32_t which, int32_t highest) {
     if (which < 0 || which > highest) rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);

@@ -5,7 +5,9 @@
  * and leaves the registers as they came. */
 #include <string.h>
 
+#include "console/screen.h"
 #include "graphics/graphics.h"
+#include "rt_public.h"
 
 enum { AX, BX, CX, DX, BP, SI, DI, FLAGS, DS, ES, REGISTERS };
 enum { MAX_ABS_PARAMS = 64 };

@@ -14,8 +14,11 @@
  * unavailable feature. */
 #include <windows.h>
 
-#include "window/ext_window.h"
+#include "console/screen.h"
 #include "graphics/graphics.h"
+#include "rt_public.h"
+#include "window/ext_window.h"
+#include "window/window.h"
 
 enum { PORT_MASK = 0x3C6, PORT_READ_INDEX = 0x3C7, PORT_WRITE_INDEX = 0x3C8, PORT_DATA = 0x3C9, PORT_STATUS = 0x3DA };
 enum { RETRACE = 8 | 1 };

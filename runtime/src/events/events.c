@@ -15,7 +15,12 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "host/host.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
+#include "window/window.h"
 
 enum { TRAP_OFF = 0, TRAP_ON = 1, TRAP_STOP = 2 };
 enum { KEY_TRAPS = 32, FIRST_USER_KEY = 15, LAST_USER_KEY = 25, SWITCH_MARGIN = 4096 };

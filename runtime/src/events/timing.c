@@ -6,7 +6,9 @@
  * seconds whatever happens. The window keeps being drawn and handled meanwhile. */
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "host/host.h"
+#include "window/window.h"
 
 enum { SLICE_MS = 10 };
 

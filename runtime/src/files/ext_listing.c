@@ -5,7 +5,10 @@
  * that matches nothing, or names a folder that does not exist, gives "" at once. */
 #include <string.h>
 
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct listing {
     rt_name_list names;

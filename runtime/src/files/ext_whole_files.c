@@ -2,7 +2,10 @@
  * included), read or written in one pass. A name that OPEN would refuse is refused here too. */
 #include <stdlib.h>
 
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { CHUNK = 1 << 30 };
 

@@ -9,7 +9,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "data/data.h"
+#include "devices/devices.h"
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { HEADER = 7, MAGIC = 0xFD };
 

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "rt_files.h"
+#include "rt_public.h"
 
 void rt_fbuf_init(rt_file *f) {
     f->buf = f->unbuffered ? NULL : malloc(RT_FILE_BUFFER);

@@ -2,7 +2,7 @@
  * takes control strings, so IOCTL on an open file is "Bad file mode" and on any other number
  * "Bad file name or number". */
 #include "rt_files.h"
-#include "rt_internal.h"
+#include "rt_public.h"
 
 void rt_reset(void) { rt_files_close_all(); }
 

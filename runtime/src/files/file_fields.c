@@ -10,7 +10,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct binding {
     int32_t file; /* 0 once the file is closed */

@@ -5,7 +5,9 @@
 #include <string.h>
 #include <windows.h>
 
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
 
 static int basic_error(DWORD code) {
     switch (code) {

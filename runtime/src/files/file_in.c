@@ -8,7 +8,12 @@
  * "Input past end of file". */
 #include <string.h>
 
+#include "console/console.h"
+#include "numbers/numbers.h"
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static int is_blank(int c) { return c == ' ' || c == '\t'; }
 

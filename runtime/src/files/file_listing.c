@@ -6,7 +6,12 @@
 #include <string.h>
 #include <windows.h>
 
+#include "console/console.h"
+#include "numbers/numbers.h"
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { COLUMN = 18, LINE_COLUMNS = 72 };
 

@@ -4,6 +4,7 @@
  * While a lock is in force the file is read and written straight through, so that what the
  * program sees and puts is what the file holds. */
 #include "rt_files.h"
+#include "rt_public.h"
 
 static const int64_t kWholeFile = (int64_t)1 << 62;
 

@@ -3,7 +3,11 @@
  * the screen; its lines end in CR LF. */
 #include <string.h>
 
+#include "console/console.h"
+#include "numbers/numbers.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static rt_cursor *target(int32_t file) {
     if (file == 0) return rt_console();

@@ -6,7 +6,9 @@
  * LOC is the last record read or written (RANDOM), the bytes before the position (BINARY), or
  * that count in 128-byte blocks (sequential files). SEEK gives and takes 1-based positions:
  * record numbers for RANDOM files, bytes for the others. */
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
 
 int32_t rt_eof(int32_t file) {
     rt_file *f = rt_file_lookup(file, RT_ANY_MODE);

@@ -12,7 +12,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 /* Records and byte positions count from 1; a left-out one is the next. */
 int rt_record_place(rt_file *f, int64_t record) {

@@ -5,7 +5,10 @@
 #include <string.h>
 #include <windows.h>
 
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static int is_open(const char *path) {
     char *full = rt_fh_full_path(path);

@@ -4,7 +4,11 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "console/console.h"
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static rt_file g_files[RT_FILE_MAX + 1];
 static rt_file *g_cursor_file; /* the file PRINT #'s cursor is writing to */

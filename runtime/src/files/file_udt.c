@@ -6,7 +6,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "program/program.h"
 #include "rt_files.h"
+#include "rt_public.h"
 
 typedef struct staging {
     int active;

@@ -10,7 +10,8 @@
 
 #include <stddef.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "rt_public.h"
 
 enum rt_file_mode {
     RT_FILE_CLOSED = 0,
@@ -74,6 +75,8 @@ rt_file *rt_file_lookup(int32_t number, int modes);
 rt_file *rt_file_by_path(const char *full_path);
 /* PRINT #'s cursor for the file, which its writes then reach. */
 rt_cursor *rt_file_cursor(rt_file *f);
+/* Writes what the open files hold back and closes them (file_table.c); rt_exit calls it. */
+void rt_files_close_all(void);
 
 /* Buffered access at f->pos (file_buffer.c). Each raises the file error itself and returns
  * what was done: bytes read, or 0/1. */

@@ -1,7 +1,13 @@
 /* The font statements and functions: _FONT, _FREEFONT, _FONTWIDTH, _FONTHEIGHT, _PRINTWIDTH
  * and _PRINTMODE. A font chosen for the screen resizes its text to the font's cells (what is
  * drawn stays); SCREEN 0's text keeps its 8 x 16 cells. */
+#include "console/console.h"
+#include "console/screen.h"
 #include "gfx_fonts.h"
+#include "graphics/graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { OMITTED = -999999 };
 

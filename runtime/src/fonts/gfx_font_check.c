@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "gfx_font_check.h"
+#include "rt_public.h"
 
 enum { MAX_COMPOSITE_DEPTH = 8, MAX_COMPOSITE_PARTS = 256 };
 

@@ -2,7 +2,9 @@
  * background of the character's cell filled, left alone (_KEEPBACKGROUND) or alone drawn
  * (_ONLYBACKGROUND). A loaded font's anti-aliased edges are blended into 32-bit images and
  * thresholded in palette images, where a pixel is one colour or another. */
+#include "console/screen.h"
 #include "gfx_fonts.h"
+#include "graphics/graphics.h"
 
 static uint32_t blend(uint32_t under, uint32_t over, uint32_t coverage) {
     uint32_t a = ((over >> 24) * coverage + 127) / 255;

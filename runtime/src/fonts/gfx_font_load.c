@@ -14,8 +14,12 @@
 #include <stb_truetype.h>
 #pragma GCC diagnostic pop
 
+#include "console/screen.h"
 #include "gfx_font_check.h"
 #include "gfx_fonts.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { MAX_FONT_BYTES = 64 << 20, MAX_FONT_SIZE = 2048 };
 

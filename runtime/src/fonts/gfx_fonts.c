@@ -2,7 +2,9 @@
  * _LOADFONT loaded, which keep their handle until _FREEFONT. */
 #include <stdlib.h>
 
+#include "console/screen.h"
 #include "gfx_fonts.h"
+#include "graphics/graphics.h"
 
 enum { MAX_LOADED_FONTS = 256 };
 

@@ -7,7 +7,10 @@
  * written or read beyond the array. */
 #include <string.h>
 
+#include "data/data.h"
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { ACTION_XOR = 0, ACTION_OR, ACTION_AND, ACTION_PRESET, ACTION_PSET };
 

@@ -4,7 +4,10 @@
  * when they are not the whole screen, else everything. A colour clears in that colour and leaves
  * the background as it was; an image that is not the screen has no text, and only its pixels are
  * cleared. CLS 0 and 1 put the graphics cursor back in the viewport's middle. */
+#include "console/screen.h"
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 static int whole_view(const rt_image *img) {
     const rt_gfx_state *st = img->state;

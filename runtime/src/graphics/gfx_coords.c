@@ -4,6 +4,8 @@
 #include <math.h>
 
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 static int32_t nearest(double v) { return (int32_t)floor(v + 0.5); }
 

@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include "graphics.h"
+#include "rt_public.h"
+#include "window/window.h"
 
 static struct {
     int manual;

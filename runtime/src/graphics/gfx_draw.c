@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 static const double kTwoPi = 6.283185307179586;
 /* Past this a circle's visible part is a straight line or nothing; it keeps the pixel arithmetic

@@ -9,6 +9,9 @@
 #include <math.h>
 
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 #include "varptr_text.h"
 
 /* X inside X inside ...: deep enough for any drawing, short of a string that runs itself. */

@@ -5,6 +5,9 @@
 #include <string.h>
 
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct span_seed {
     int32_t x, y;

@@ -4,7 +4,11 @@
  * 65536 * blue + 256 * green + red with 6-bit parts in the VGA modes. */
 #include <string.h>
 
+#include "console/screen.h"
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "window/window.h"
 
 
 static int illegal(void) {

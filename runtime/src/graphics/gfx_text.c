@@ -4,7 +4,12 @@
  * Scrolling moves the page's pixels with the text. */
 #include <string.h>
 
+#include "console/screen.h"
 #include "fonts/gfx_fonts.h"
+#include "graphics/graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static unsigned char g_font8x14[256 * 14], g_font8x8[256 * 8];
 static int g_fonts_made;

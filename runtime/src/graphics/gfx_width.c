@@ -6,7 +6,10 @@
  * Illegal function call. Like a new mode, WIDTH clears the screen. */
 #include <stddef.h>
 
+#include "console/screen.h"
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 /* Whether a mode draws text in cells of that height: its own, and 8 x 8 where its own cells
  * are taller. An image that is the screen can take each of the three fonts. */

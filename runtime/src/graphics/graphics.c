@@ -7,7 +7,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "console/console.h"
+#include "console/screen.h"
 #include "fonts/gfx_fonts.h"
+#include "graphics/graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "window/window.h"
 
 static const rt_mode_info kModes[] = {
     {1, 320, 200, 4, 1, 8, 40},   {2, 640, 200, 2, 1, 8, 80},   {7, 320, 200, 16, 8, 8, 40},

@@ -5,6 +5,8 @@
 #include <string.h>
 
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { MAX_IMAGES = 1024 };
 

@@ -3,6 +3,8 @@
  * green and blue only, so a colour made with _RGB32 finds the pixels a program drew with it
  * whatever alpha they carry by then. */
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { OMITTED = -999999 };
 

@@ -4,7 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "console/screen.h"
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { OMITTED = -999999, CONSOLE_DEST = 1 };
 

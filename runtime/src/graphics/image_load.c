@@ -8,6 +8,9 @@
 #include <stb_image.h>
 
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 int32_t rt_loadimage(const char *file) {
     int width, height, channels;

@@ -5,6 +5,8 @@
  * 32-bit pixel with alpha below 255 is blended onto a 32-bit destination; the source's clear
  * colour is left out. */
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { OMITTED = -999999 };
 

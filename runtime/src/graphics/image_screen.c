@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include "graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { FALLBACK_WIDTH = 640, FALLBACK_HEIGHT = 480 };
 

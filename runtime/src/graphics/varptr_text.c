@@ -4,7 +4,8 @@
  * newest MAX_NAMED of them), and any other text is an Illegal function call where it is used. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 #include "varptr_text.h"
 
 enum { MAX_NAMED = 256, TYPE_INTEGER = 2, TYPE_STRING = 3, TYPE_SINGLE = 4, TYPE_DOUBLE = 8, TYPE_LONG = 20 };

@@ -6,8 +6,9 @@
 #include <string.h>
 
 #include "gui_internal.h"
-#include "rt_internal.h"
+#include "program/program.h"
 #include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct named_style {
     const char *name;

@@ -2,8 +2,9 @@
  * unload; the generated event loop takes them one at a time and calls the handler SUBs. The
  * loop ends once every form is closed and every queued event has been taken. */
 #include "gui_internal.h"
-#include "rt_internal.h"
+#include "host/host.h"
 #include "rt_public.h"
+#include "window/window.h"
 
 enum { QUEUE_SIZE = 256 };
 

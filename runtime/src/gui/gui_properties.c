@@ -4,8 +4,8 @@
  * control that does not exist (never created, over the thousandth, or unloaded) reads as 0 or
  * the empty string and ignores what is set. */
 #include "gui_internal.h"
-#include "rt_internal.h"
 #include "rt_public.h"
+#include "strings/strings.h"
 
 enum { PROP_CAPTION = 1, PROP_TEXT, PROP_LEFT, PROP_TOP, PROP_WIDTH, PROP_HEIGHT, PROP_VISIBLE,
        PROP_ENABLED, PROP_VALUE, PROP_GROUP };

@@ -16,7 +16,7 @@
 #include <string.h>
 
 #include "gui_internal.h"
-#include "rt_internal.h"
+#include "window/window.h"
 
 enum { MAX_STEPS = 256, STEP_LENGTH = 512, FIRST_BUTTON = IDOK, LAST_BUTTON = IDNO };
 

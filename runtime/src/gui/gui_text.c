@@ -2,7 +2,7 @@
 #include <stdlib.h>
 
 #include "gui_internal.h"
-#include "rt_internal.h"
+#include "strings/strings.h"
 
 enum { CP437 = 437 };
 

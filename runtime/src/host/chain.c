@@ -11,7 +11,10 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "host/host.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { FILE_NOT_FOUND = 53 };
 

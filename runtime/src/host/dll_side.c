@@ -9,7 +9,9 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/screen.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static SRWLOCK g_start_lock = SRWLOCK_INIT;
 static volatile DWORD g_starting_thread;

@@ -4,8 +4,10 @@
 
 #include <string.h>
 
-#include "rt_internal.h"
+#include "host/host.h"
+#include "program/program.h"
 #include "rt_public.h"
+#include "strings/strings.h"
 
 static char g_start_dir[MAX_PATH];
 

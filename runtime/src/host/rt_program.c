@@ -12,7 +12,13 @@
  * TSL6_SCREEN_DUMP_TEXT (characters and colours) name. */
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "console/screen.h"
+#include "files/rt_files.h"
+#include "host/host.h"
+#include "rt_public.h"
+#include "sound/audio.h"
+#include "window/window.h"
 
 /* Until rt_init decides, text goes to standard output as it is (no window exists yet). */
 static enum rt_output_mode g_output_mode = RT_OUTPUT_REDIRECTED;

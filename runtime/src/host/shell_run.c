@@ -9,7 +9,9 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { SHELL_HIDE = 1, SHELL_DONTWAIT = 2 };
 

@@ -5,7 +5,9 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 /* Seconds since midnight, to the millisecond. */
 float rt_timer(void) {

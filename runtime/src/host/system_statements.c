@@ -7,7 +7,9 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { PERMISSION_DENIED = 70, MAX_SETTING = 32767 };
 

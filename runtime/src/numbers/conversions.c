@@ -8,7 +8,9 @@
  * the top bit of the byte before it. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static char *packed(const void *bytes, int count) { return rt_str_from_bytes(bytes, count); }
 

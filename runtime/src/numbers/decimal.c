@@ -6,7 +6,7 @@
  * to any number of digits is decided on the true value, the same on every host. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "numbers/numbers.h"
 
 enum { LIMB_BASE = 1000000000, MAX_LIMBS = 100 };
 

@@ -6,8 +6,8 @@
 #include <string.h>
 #include <stdint.h>
 
-#include "rt_internal.h"
 #include "rt_public.h"
+#include "strings/strings.h"
 
 enum { ILLEGAL_FUNCTION_CALL = 5 };
 

@@ -7,7 +7,9 @@
 #include <float.h>
 #include <math.h>
 
-#include "rt_internal.h"
+#include "numbers/numbers.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 static double illegal(void) {
     rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);

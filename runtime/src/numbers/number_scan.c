@@ -5,7 +5,9 @@
  * DOUBLE's range (the caller decides whether that is Overflow), and VAL's for &H and &O. */
 #include <stdlib.h>
 
-#include "rt_internal.h"
+#include "numbers/numbers.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 /* msvcrt's strtod, not MinGW's C99 one, which needs start-up code (as in val.c). */
 #undef strtod

@@ -5,7 +5,9 @@
  * agree. A value outside the target's range is Overflow. */
 #include <math.h>
 
-#include "rt_internal.h"
+#include "numbers/numbers.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 double rt_round_half_even(double x) {
     double lower = floor(x);

@@ -8,7 +8,9 @@
  * decimals. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "numbers/numbers.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct float_style {
     int digits;

@@ -6,7 +6,7 @@
  * the seed and keeps its low byte. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "rt_public.h"
 
 enum { SEED_BITS = 24 };
 static const uint32_t kSeedMask = (1u << SEED_BITS) - 1;

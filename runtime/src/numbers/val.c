@@ -9,7 +9,9 @@
 #include <math.h>
 #include <stdlib.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 /* MinGW maps strtod to its own C99 version, which needs start-up code generated programs do
  * not run; msvcrt's is the one wanted. */

@@ -15,7 +15,12 @@
  * raised while a handler runs is not trapped again: it ends the program, as in classic BASIC. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "host/host.h"
+#include "numbers/numbers.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "window/window.h"
 
 enum { RESUME_WITHOUT_ERROR = 20, NO_RESUME = 19 };
 

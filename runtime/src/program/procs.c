@@ -9,7 +9,7 @@
 #define PSAPI_VERSION 2
 #include <psapi.h>
 
-#include "rt_internal.h"
+#include "rt_public.h"
 
 int32_t rt_gosub_depth(void);
 

@@ -8,7 +8,8 @@
 #include <stdint.h>
 #include <stdlib.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { MAX_DEPTH = 1 << 20 };
 

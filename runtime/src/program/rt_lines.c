@@ -6,7 +6,8 @@
  * only while the program is still on that source line. */
 #include <stdint.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 static int32_t g_basic_line;
 static int32_t g_basic_line_source;

@@ -6,7 +6,8 @@
 #include <windows.h>
 
 #include "audio.h"
-#include "rt_internal.h"
+#include "rt_public.h"
+#include "window/window.h"
 
 enum { CHUNK_FRAMES = 1024, CLOCK_TICK_MS = 5 };
 

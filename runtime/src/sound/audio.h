@@ -18,6 +18,8 @@ enum { AUDIO_RATE = 44100 };
 void audio_start(void);
 void audio_lock(void);
 void audio_unlock(void);
+/* Queued tones and raw samples play to their end, then the output closes (audio.c). */
+void rt_audio_shutdown(void);
 /* Waits a few milliseconds while keeping the program window alive. */
 void audio_idle(void);
 

@@ -3,7 +3,8 @@
 #include <string.h>
 
 #include "audio.h"
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 static struct {
     float *frames; /* left, right interleaved */

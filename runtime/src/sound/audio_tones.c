@@ -6,7 +6,8 @@
 #include <math.h>
 
 #include "audio.h"
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { TONE_QUEUE = 4096, BEEP_HZ = 800, SOUND_MIN_HZ = 37, SOUND_MAX_HZ = 32767, SOUND_MAX_TICKS = 65535 };
 

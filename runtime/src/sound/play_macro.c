@@ -9,7 +9,8 @@
 #include <math.h>
 
 #include "audio.h"
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 enum { NOTE_COUNT = 84, A440_NOTE = 46 };
 

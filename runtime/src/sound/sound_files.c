@@ -6,8 +6,10 @@
 #include <stdlib.h>
 
 #include "audio.h"
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
 #include "sound_files.h"
+#include "strings/strings.h"
 
 enum { MAX_SOUNDS = 1024, MAX_FREE_VOICES = 256, ERR_FILE_NOT_FOUND = 53 };
 

@@ -7,7 +7,9 @@
  * empty string (or 0) for a handler that resumes. Counts beyond the text are cut to it. */
 #include <string.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static char *illegal_call(void) {
     rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);

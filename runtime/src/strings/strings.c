@@ -11,7 +11,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 enum { STR_HEAP = 1, STR_STATIC = 2 };
 

@@ -3,7 +3,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "rt_internal.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static void reserve(rt_text *t, int64_t extra) {
     if (t->length + extra <= t->capacity) return;

@@ -9,9 +9,12 @@
 #include <math.h>
 #include <windows.h>
 
+#include "console/screen.h"
 #include "ext_window.h"
 #include "graphics/graphics.h"
+#include "program/program.h"
 #include "rt_public.h"
+#include "window/window.h"
 
 enum { DEFAULT_FRAME_MS = 16, SMOOTH = 2, ALLOW_ALL = 3, NO_HANDLE = -999999 };
 enum { LOCK_CAPS, LOCK_NUM, LOCK_SCROLL };

@@ -8,7 +8,9 @@
 #include <SDL2/SDL.h>
 
 #include "ext_window.h"
-#include "graphics/graphics.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "window/window.h"
 
 enum { QUEUE = 256, HELD = 64 };
 

@@ -1,6 +1,10 @@
 /* The window-control extension statements: _TITLE, _SCREENMOVE, _FULLSCREEN and _KEYCLEAR.
  * In redirected mode there is no window, and they change nothing that can be seen. */
-#include "graphics/graphics.h"
+#include "console/console.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
+#include "window/window.h"
 
 static int32_t g_fullscreen;
 

@@ -13,8 +13,11 @@
 #include <string.h>
 #include <windows.h>
 
+#include "console/console.h"
+#include "console/screen.h"
 #include "ext_window.h"
-#include "rt_internal.h"
+#include "host/host.h"
+#include "window/window.h"
 
 enum { BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64 };
 

@@ -6,7 +6,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "rt_internal.h"
+#include "console/console.h"
+#include "host/host.h"
 
 void rt_init(void);
 void rt_init_mode(int32_t mode);

@@ -9,7 +9,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "rt_internal.h"
+#include "data/data.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 typedef struct block_header {
     int64_t bytes;

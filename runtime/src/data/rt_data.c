@@ -7,7 +7,10 @@
  * error. An empty item reads as 0 or as the empty string. */
 #include <stdlib.h>
 
-#include "rt_internal.h"
+#include "numbers/numbers.h"
+#include "program/program.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static const char **g_items;
 static int32_t g_count, g_capacity, g_position;

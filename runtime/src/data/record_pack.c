@@ -3,8 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "rt_internal.h"
 #include "rt_public.h"
+#include "strings/strings.h"
 
 int64_t rt_cstruct_alloc(int64_t bytes) {
     void *buffer = calloc(1, bytes > 0 ? (size_t)bytes : 1);

@@ -12,7 +12,9 @@
 #include <string.h>
 #include <windows.h>
 
-#include "rt_internal.h"
+#include "data/data.h"
+#include "rt_public.h"
+#include "strings/strings.h"
 
 static const char kMark[8] = {'T', 'S', 'L', '6', 'C', 'M', 'N', '1'};
 enum { KIND_VAR = 1, KIND_STR = 2, KIND_FIXED = 3, KIND_ARRAY = 4, MAX_DIMS = 4 };

@@ -7,7 +7,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "rt_internal.h"
+#include "data/data.h"
+#include "program/program.h"
+#include "rt_public.h"
 
 int rt_view_valid(int32_t view) {
     int32_t width = view & RT_VIEW_WIDTH;

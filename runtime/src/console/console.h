@@ -1,0 +1,128 @@
+/* Text output and input: standard output and error, the printer, the print cursors, PRINT
+ * USING, the keyboard and INPUT's replies. The portable parts reach the outside world only
+ * through the writers and readers below, which the Windows files implement; the native unit
+ * tests supply their own. */
+#ifndef TSL6_RT_CONSOLE_H
+#define TSL6_RT_CONSOLE_H
+
+#include <stdint.h>
+
+#include "strings/strings.h"
+
+/* Standard output in its mode, standard error and the printer (console_out.c,
+ * printer_device.c). */
+void rt_con_write(const char *bytes, int64_t count);
+void rt_err_write(const char *bytes, int64_t count);
+void rt_printer_write(const char *bytes, int64_t count);
+void rt_printer_flush(void);
+
+/* Standard input (stdin_reader.c), the one reader of it: the next byte, or -1 at its end
+ * (waiting for it when none is there yet); and whether a byte can be had without waiting. */
+int rt_stdin_byte(void);
+int rt_stdin_ready(void);
+/* The byte `ahead` places after the next one, without taking it; -1 when the input ends first.
+ * May wait, like rt_stdin_byte, when nothing is there yet. */
+int rt_stdin_peek(int ahead);
+
+/* ---- Output cursor shared by the console and the printer (cursor.c) ---- */
+
+typedef struct rt_cursor {
+    int32_t column; /* 0-based; equal to width while a wrap is pending */
+    int32_t width;  /* 255 means no wrapping */
+    void (*write)(const char *bytes, int64_t count);
+} rt_cursor;
+
+void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count);
+void rt_cursor_newline(rt_cursor *c);
+void rt_cursor_number(rt_cursor *c, const char *text, int count);
+void rt_cursor_next_zone(rt_cursor *c);
+int32_t rt_tab_column(const rt_cursor *c, int32_t column);
+void rt_cursor_tab(rt_cursor *c, int32_t column);
+
+/* The console's cursor (print.c): where PRINT goes now, the screen or, after _DEST _CONSOLE,
+ * standard output; the screen's own cursor, whose width follows the screen's; the printer's
+ * (lprint.c). */
+rt_cursor *rt_console(void);
+rt_cursor *rt_screen_cursor(void);
+rt_cursor *rt_printer(void);
+
+/* ---- PRINT USING fields (using_fields.c) ---- */
+
+enum rt_field_kind { RT_FIELD_NONE = 0, RT_FIELD_STRING, RT_FIELD_NUMBER };
+
+typedef struct rt_using_field {
+    enum rt_field_kind kind;
+    int32_t width;       /* characters of the format the field takes */
+    int32_t string_width; /* 0 for &: the whole string */
+    int lead_plus, trail_plus, trail_minus;
+    int fill_star, dollar, comma, has_point;
+    int32_t int_digits, decimals, exponent_digits;
+} rt_using_field;
+
+/* Reads the field that starts at pos, if one does. */
+enum rt_field_kind rt_using_field_at(const char *format, int32_t length, int32_t pos,
+                                     rt_using_field *field);
+void rt_using_format_number(const rt_using_field *field, double value, rt_text *out);
+void rt_using_format_string(const rt_using_field *field, const char *value, rt_text *out);
+
+/* ---- PRINT USING (print_using.c) ---- */
+
+typedef struct rt_using {
+    char *format;
+    int32_t length;
+    int32_t position;
+    int has_field;
+    rt_cursor *out;
+} rt_using;
+
+void rt_using_begin(rt_using *u, rt_cursor *out, const char *format);
+void rt_using_string(rt_using *u, const char *value);
+void rt_using_number(rt_using *u, double value);
+void rt_using_end(rt_using *u, int32_t newline);
+
+/* ---- Keyboard (keyboard.c): keys from the window, or bytes of redirected standard input ---- */
+
+int rt_keyboard_poll(void);
+int rt_keyboard_wait(int edit_cursor);
+
+/* ---- Reading one reply line for INPUT and LINE INPUT (reply_line.c, line_edit.c) ---- */
+
+/* 0 at the end of standard input; the reply has no line end. */
+int rt_read_reply(rt_text *line);
+/* The window's line editor: the reply is typed at the cursor and shown as it is edited. */
+void rt_edit_line(rt_text *line);
+
+/* ---- INPUT's reply fields (input_fields.c) ---- */
+
+enum rt_input_kind {
+    RT_IN_INT = 0, RT_IN_LONG, RT_IN_SINGLE, RT_IN_DOUBLE, RT_IN_CURRENCY, RT_IN_STRING
+};
+
+typedef struct rt_input_value {
+    enum rt_input_kind kind;
+    union {
+        int32_t i32;
+        int64_t i64;
+        float f32;
+        double f64;
+    } number;
+    char *text; /* RT_IN_STRING: a new string */
+} rt_input_value;
+
+/* Splits a reply into one value per kind; 0 (and nothing to release) when it does not fit:
+ * another number of fields, or a field that is no number of the kind's range. */
+int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *kinds,
+                   int32_t count, rt_input_value *values);
+
+/* value in the kind of out->kind (rounded for the integer kinds); 0 when it does not fit. */
+int rt_input_store_number(double value, rt_input_value *out);
+
+/* Console extensions (ext_console.c, console_out.c): standard output as it is, in either mode;
+ * the window's close button and Ctrl+Break, which end the program unless it took over closing
+ * with _EXIT; the end of that take-over once the program is over. */
+void rt_stdout_write(const char *bytes, int64_t count);
+void rt_window_close_request(void);
+void rt_window_break_request(void);
+void rt_close_ends_program(void);
+
+#endif

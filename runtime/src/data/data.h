@@ -1,0 +1,33 @@
+/* Arrays as other families see them: descriptors of whole arrays and their elements in
+ * classic widths. */
+#ifndef TSL6_RT_DATA_H
+#define TSL6_RT_DATA_H
+
+#include <stdint.h>
+
+/* ---- Arrays as classic memory (array_view.c) ---- */
+
+/* A view code: the element's byte width, and flags; the compiler computes the same codes. */
+enum { RT_VIEW_WIDTH = 15, RT_VIEW_FLOAT = 16, RT_VIEW_UNSIGNED = 32, RT_VIEW_SLOT64 = 64 };
+int rt_view_valid(int32_t view);
+int64_t rt_view_width(int32_t view);
+/* `count` elements from their 8-byte slots to their classic bytes, and back. */
+void rt_view_pack(const void *slots, int32_t view, int64_t count, unsigned char *out);
+void rt_view_unpack(const unsigned char *in, int32_t view, int64_t count, void *slots);
+/* A scratch buffer of at least `bytes` for packed elements; NULL after error 7. */
+unsigned char *rt_view_buffer(int64_t bytes);
+
+/* ---- Descriptors of whole arrays passed to procedures (arrays.c, common.c) ----
+ * Fields of 8 bytes: the address of the caller's data slot, the dimension count, the
+ * temporary-slot flag, then lower bound and count of each dimension (read as int32). */
+typedef struct rt_array_desc {
+    int64_t *slot;
+    int64_t dims;
+    int64_t temporary;
+    struct {
+        int32_t lower, pad0;
+        int32_t count, pad1;
+    } dim[];
+} rt_array_desc;
+
+#endif

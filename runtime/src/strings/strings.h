@@ -1,0 +1,45 @@
+/* The string model and the text buffer that the other families build strings with. */
+#ifndef TSL6_RT_STRINGS_H
+#define TSL6_RT_STRINGS_H
+
+#include <stdint.h>
+
+/* ---- Strings (strings.c) ----
+ *
+ * A string reference is a char* to zero-terminated CP437 text. Strings the runtime makes carry
+ * a header just before the text; anything else (the program's constants, fixed-length
+ * buffers, a caller's C string) is read up to its zero byte and never freed. */
+
+int32_t rt_str_length(const char *s);
+/* A new heap string of count bytes, uninitialised but zero-terminated; the caller owns it. */
+char *rt_str_alloc(int64_t count);
+char *rt_str_from_bytes(const char *bytes, int64_t count);
+/* rt_str_alloc's string that rt_string_free never frees and A$ = A$ + ... never grows in place. */
+char *rt_str_alloc_kept(int64_t count);
+/* 1 when s is a heap string of the runtime whose text may be changed in place (LSET). */
+int rt_str_writable(const char *s);
+int rt_str_constant(const char *s); /* a string of the program's constant data */
+const char *rt_str_text(const char *s);
+/* The text of a file name, or NULL when the host cannot hold it (Bad file name). */
+const char *rt_file_name(const char *s);
+/* CHR$(0) + CHR$(scan): not owned, one shared string per code. */
+char *rt_chr0(int32_t scan);
+/* A string the program reads but never releases; it stays valid while later ones are made. */
+char *rt_str_unowned(const char *bytes, int64_t count);
+/* The same for a heap string of the runtime that the caller made and now gives up. */
+char *rt_str_make_unowned(char *s);
+
+/* ---- Growable byte buffer for building text ---- */
+
+typedef struct rt_text {
+    char *bytes;
+    int64_t length;
+    int64_t capacity;
+} rt_text;
+
+void rt_text_add(rt_text *t, const char *bytes, int64_t count);
+void rt_text_add_char(rt_text *t, char c);
+void rt_text_add_repeat(rt_text *t, char c, int64_t count);
+void rt_text_release(rt_text *t);
+
+#endif

@@ -1,0 +1,33 @@
+/* The program window that shows the text screen, and the keys and mouse behind it. */
+#ifndef TSL6_RT_WINDOW_H
+#define TSL6_RT_WINDOW_H
+
+#include <stdint.h>
+
+/* The program window (window.c). Keys are bytes 0-255, or RT_KEY_EXTENDED + scan code for
+ * the keys that INKEY$ gives as CHR$(0) + scan code. */
+enum { RT_KEY_NONE = -1, RT_KEY_EXTENDED = 0x100 };
+/* 0 when no window can open here. */
+int rt_window_open(void);
+void rt_window_close(void);
+int rt_window_is_open(void);
+/* Shows the screen's changes (at most once a frame unless `now`) and handles window events. */
+void rt_show_screen(int now);
+int rt_key_poll(void);
+/* The next key without taking it, or RT_KEY_NONE. */
+int rt_key_peek(void);
+/* Waits for a key; with `edit_cursor` the text cursor blinks at the screen's cursor meanwhile. */
+int rt_key_wait(int edit_cursor);
+/* END and an unhandled error: the window keeps the screen until a key is pressed. */
+void rt_hold_screen(void);
+/* Window control (window.c) and the window's mouse and key events (gfx_input.c). Mouse
+ * positions are in window pixels (-1 when not moved); `buttons` is SDL's button mask. */
+void rt_window_set_title(const char *title);
+void rt_window_place(int32_t x, int32_t y);
+void rt_window_fullscreen(int on);
+void rt_window_pump(void);
+void rt_input_key_event(int32_t sdl_key, int32_t modifiers, int down);
+void rt_input_mouse_event(int32_t x, int32_t y, int32_t buttons, int32_t wheel); /* -1 keeps */
+void rt_input_mouse_button(int32_t x, int32_t y, int32_t mask, int down);
+
+#endif
