@@ -69,6 +69,7 @@ void rt_test_type_keys(const int *keys, int count) {
 }
 
 void rt_test_reset(void) {
+    rt_set_error_ending(rt_show_error_and_exit);
     g_mode = RT_OUTPUT_REDIRECTED;
     rt_test_set_stdin("", 0);
     g_key_count = g_key_used = 0;

@@ -9,14 +9,19 @@
 #include <string.h>
 #include <windows.h>
 
+#include "console/console.h"
 #include "console/screen.h"
+#include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
 
 static SRWLOCK g_start_lock = SRWLOCK_INIT;
 static volatile DWORD g_starting_thread;
 
-void rt_dll_init(void) { rt_screen_reset(); }
+void rt_dll_init(void) {
+    rt_set_error_ending(rt_show_error_and_exit);
+    rt_screen_reset();
+}
 
 void rt_dll_start(void (*start)(void), volatile int32_t *ready) {
     if (*ready != 0 || g_starting_thread == GetCurrentThreadId()) return;

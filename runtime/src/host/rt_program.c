@@ -16,6 +16,7 @@
 #include "console/screen.h"
 #include "files/rt_files.h"
 #include "host/host.h"
+#include "program/program.h"
 #include "rt_public.h"
 #include "sound/audio.h"
 #include "window/window.h"
@@ -33,6 +34,7 @@ void rt_init(void) {
     if (out != NULL && out != INVALID_HANDLE_VALUE) type = GetFileType(out);
     g_output_mode = (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED
                                                                        : RT_OUTPUT_WINDOW;
+    rt_set_error_ending(rt_show_error_and_exit);
     rt_remember_start_dir();
     rt_screen_reset();
     if (g_output_mode == RT_OUTPUT_WINDOW && !g_window_deferred && !rt_window_open())

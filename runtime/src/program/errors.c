@@ -13,14 +13,11 @@
  * procedure (unless the handler is the procedure's own), and the main program's poll puts the
  * handler's id on the GOSUB stack so that its dispatch block enters the handler. An error
  * raised while a handler runs is not trapped again: it ends the program, as in classic BASIC. */
+#include <stdlib.h>
 #include <string.h>
 
-#include "console/console.h"
-#include "host/host.h"
-#include "numbers/numbers.h"
 #include "program/program.h"
 #include "rt_public.h"
-#include "window/window.h"
 
 enum { RESUME_WITHOUT_ERROR = 20, NO_RESUME = 19 };
 
@@ -67,29 +64,16 @@ static int is_trapped(void) {
     return (g_error.handler_id != 0 || g_error.resume_next) && !g_error.in_handler;
 }
 
+static rt_error_ending g_ending;
+
+void rt_set_error_ending(rt_error_ending ending) { g_ending = ending; }
+
 /* The program's last words: "<message> in line <n>" (or the message alone when no line is
- * known), where the program's text goes. */
+ * known), shown by the ending rt_init registered. Without one the runtime was never started
+ * and nothing can show them. */
 void rt_report_and_exit(const char *message, int32_t exit_code) {
-    char line[160];
-    size_t n = strlen(message);
-    if (n > 100) n = 100;
-    memcpy(line, message, n);
-    int32_t at = rt_error_report_line();
-    if (at != 0) {
-        memcpy(line + n, " in line ", 9);
-        n += 9;
-        n += (size_t)rt_format_int64(at, line + n);
-    }
-    line[n++] = '\r';
-    line[n++] = '\n';
-    if (rt_output_mode() == RT_OUTPUT_REDIRECTED) {
-        rt_err_write(line, (int64_t)n);
-    } else {
-        if (rt_console()->column != 0) rt_cursor_newline(rt_console());
-        rt_con_write(line, (int64_t)n);
-        rt_hold_screen();
-    }
-    rt_exit(exit_code);
+    if (g_ending == NULL) abort();
+    g_ending(message, rt_error_report_line(), exit_code);
 }
 
 static void report_and_exit(int32_t number) { rt_report_and_exit(rt_error_message(number), number); }

@@ -32,7 +32,7 @@ enum {
 const char *rt_error_message(int32_t number);
 /* Ends the program with this error whatever ON ERROR says. */
 void rt_fatal_error(int32_t number);
-/* Writes "<message> in line <n>" where an error report goes and ends with `exit_code`. */
+/* Shows "<message> in line <n>" through the registered ending, which ends with `exit_code`. */
 void rt_report_and_exit(const char *message, int32_t exit_code);
 /* The line an error report names: the BASIC line number when the statement that failed
  * stands on a numbered line, else its source line; 0 when neither is known. */
