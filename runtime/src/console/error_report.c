@@ -1,6 +1,6 @@
 /* The report of an error that ends the program, shown where the program's text goes: on
  * standard error in redirected mode, else on the screen, which then waits for a key. The
- * error family reaches it through the ending rt_init registers. */
+ * error family reaches it through the ending the program's start registers. */
 #include <string.h>
 
 #include "console/console.h"

@@ -188,7 +188,7 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
     return block;
 }
 
-/* ---- Descriptors of whole arrays passed to procedures (rt_array_desc, rt_internal.h) ---- */
+/* ---- Descriptors of whole arrays passed to procedures (rt_array_desc, data.h) ---- */
 
 int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
     int32_t room = dims > 4 ? dims : 4;

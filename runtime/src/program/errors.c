@@ -69,7 +69,7 @@ static rt_error_ending g_ending;
 void rt_set_error_ending(rt_error_ending ending) { g_ending = ending; }
 
 /* The program's last words: "<message> in line <n>" (or the message alone when no line is
- * known), shown by the ending rt_init registered. Without one the runtime was never started
+ * known), shown by the ending the program's start registered. Without one the runtime was never started
  * and nothing can show them. */
 void rt_report_and_exit(const char *message, int32_t exit_code) {
     if (g_ending == NULL) abort();

@@ -1,6 +1,6 @@
 /* What the program family (errors, the executing line, the GOSUB stack) shares with every
  * other family. It calls no family above it: an unhandled error's report reaches the user
- * through the ending that the layer showing the program's text registers. */
+ * through the ending that the program's start registers. */
 #ifndef TSL6_RT_PROGRAM_H
 #define TSL6_RT_PROGRAM_H
 
@@ -42,7 +42,7 @@ int32_t rt_current_source_line(void);
 int32_t rt_basic_line_source(void);
 
 /* Shows "<message> in line <n>" (the message alone for line 0) where the program's text goes
- * and ends the program with `exit_code`; never returns. rt_init registers it. */
+ * and ends the program with `exit_code`; never returns. The program's start registers it. */
 typedef void (*rt_error_ending)(const char *message, int32_t line, int32_t exit_code);
 void rt_set_error_ending(rt_error_ending ending);
 
