@@ -69,8 +69,8 @@ static rt_error_ending g_ending;
 void rt_set_error_ending(rt_error_ending ending) { g_ending = ending; }
 
 /* The program's last words: "<message> in line <n>" (or the message alone when no line is
- * known), shown by the ending the program's start registered. Without one the runtime was never started
- * and nothing can show them. */
+ * known), shown by the ending the program's start registered. Without one the runtime was
+ * never started and nothing can show them. */
 void rt_report_and_exit(const char *message, int32_t exit_code) {
     if (g_ending == NULL) abort();
     g_ending(message, rt_error_report_line(), exit_code);
