@@ -69,7 +69,6 @@ void rt_test_type_keys(const int *keys, int count) {
 }
 
 void rt_test_reset(void) {
-    rt_set_error_ending(rt_show_error_and_exit);
     g_mode = RT_OUTPUT_REDIRECTED;
     rt_test_set_stdin("", 0);
     g_key_count = g_key_used = 0;
@@ -91,6 +90,7 @@ int rt_test_catch_exit(void (*fn)(void)) {
         return g_exit_code;
     }
     g_exit_armed = 1;
+    rt_set_error_ending(rt_show_error_and_exit); /* as the program's start does */
     fn();
     g_exit_armed = 0;
     return -1;
