@@ -36,8 +36,8 @@ int rt_format_single(float value, char *out);
 int rt_format_double(double value, char *out);
 int rt_format_currency(int64_t count, char *out);
 
-/* A numeric constant as DATA and INPUT accept it, blanks around it allowed: 1 and its value,
- * or 0. */
+/* A numeric constant as DATA and INPUT accept it (number_scan.c), blanks around it allowed: 1
+ * and its value, or 0. */
 int rt_number_text(const char *text, int64_t length, double *value);
 
 #endif
