@@ -88,8 +88,7 @@ static bool open_window() {
   SDL_SetWindowMinimumSize(g_app.window, 640, 400);
   host::set_box_parent(g_app.window);
   SDL_GetWindowSize(g_app.window, &g_app.win_w, &g_app.win_h);
-  g_app.renderer = SDL_CreateRenderer(g_app.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!g_app.renderer) g_app.renderer = SDL_CreateRenderer(g_app.window, -1, SDL_RENDERER_SOFTWARE);
+  g_app.renderer = create_renderer(g_app.window);
   if (SDL_Surface* icon = load_flash_image()) {
     SDL_SetWindowIcon(g_app.window, icon);
     SDL_FreeSurface(icon);

@@ -1,5 +1,6 @@
-// The Immediate window's one-line programs: the line is written with three fixed lines after it
-// into a file of the IDE's own private temporary folder, compiled and run.
+// The Immediate window's one-line programs: the line alone is written into a file of the IDE's own
+// private temporary folder, compiled and run. The program's end shows the runtime's own prompt and
+// waits for a key, as every program run from the IDE does.
 #include "app_state.h"
 #include "compile_job.h"
 #include "host/host.h"
@@ -26,7 +27,7 @@ void run_immediate_line() {
     g_app.imm_cursor = static_cast<int>(g_app.imm_text.size());
   }
   std::string path = immediate_path();
-  std::string text = g_app.imm_text + "\r\nPRINT\r\nPRINT \"Press any key to continue\";\r\nSLEEP\r\n";
+  std::string text = g_app.imm_text + "\r\n";
   if (host::replace_file(path, text) != host::WriteResult::ok) {
     show_msg("Immediate", "Cannot write " + path);
     return;

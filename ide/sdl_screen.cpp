@@ -1,6 +1,7 @@
 #include "sdl_screen.h"
 
 #include <cstring>
+#include <string>
 
 #include "app_state.h"
 #include "host/host_window.h"
@@ -17,10 +18,23 @@ SdlScreen::~SdlScreen() {
 }
 
 // A renderer that lost its textures' contents (Direct3D after a device change) draws the next
-// frame afresh.
+// frame afresh; a window that was uncovered, shown or resized is given the picture again.
 int SDLCALL SdlScreen::watch_events(void* self, SDL_Event* e) {
-  if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
-    static_cast<SdlScreen*>(self)->kept_valid_ = false;
+  auto* screen = static_cast<SdlScreen*>(self);
+  if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) {
+    screen->kept_valid_ = false;
+    screen->on_window_ = false;
+  }
+  if (e->type == SDL_WINDOWEVENT) {
+    switch (e->window.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: screen->on_window_ = false; break;
+      default: break;
+    }
+  }
   return 0;
 }
 
@@ -102,26 +116,57 @@ bool SdlScreen::ready_kept_texture() {
 
 void SdlScreen::present() {
   SDL_Renderer* r = g_app.renderer;
-  if (!ready_kept_texture()) {
+  bool kept = ready_kept_texture();
+  bool same = kept_valid_ && ops_.size() == shown_.size() &&
+              (ops_.empty() || std::memcmp(ops_.data(), shown_.data(), ops_.size() * sizeof(Op)) == 0);
+  if (same && on_window_) return;  // the window already shows this picture
+  if (!kept) {
     draw_ops();
   } else {
-    bool same = kept_valid_ && ops_.size() == shown_.size() &&
-                (ops_.empty() || std::memcmp(ops_.data(), shown_.data(), ops_.size() * sizeof(Op)) == 0);
     if (!same) {
       SDL_SetRenderTarget(r, kept_);
       draw_ops();
       SDL_SetRenderTarget(r, nullptr);
-      shown_.swap(ops_);
-      kept_valid_ = true;
     }
     SDL_RenderCopy(r, kept_, nullptr, nullptr);
   }
+  if (!same) {
+    shown_.swap(ops_);
+    kept_valid_ = true;
+  }
   SDL_RenderPresent(r);
+  on_window_ = true;
 }
 
 void present_frame() {
   if (auto* screen = dynamic_cast<SdlScreen*>(g_screen)) screen->present();
   else SDL_RenderPresent(g_app.renderer);
+}
+
+// An OpenGL renderer that is a software rasteriser (no GPU) costs several times what SDL's own
+// software renderer does for the same picture.
+static bool gl_in_software(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);  // one calling convention on x86-64
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string s(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (s.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // A renderer the user named (SDL_RENDER_DRIVER) is kept whatever it costs.
+  if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_in_software(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
+  return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 SDL_Surface* build_font_atlas() {

@@ -1,9 +1,10 @@
 // The screen target of the program: the SDL renderer and the two font atlas textures.
 //
 // A frame's drawing is recorded as a list of operations, not sent to the renderer at once. When
-// the list equals the last frame's, the frame is the kept texture that holds that picture: one
-// copy, whatever the renderer. Otherwise the list is drawn into the kept texture and the copy
-// follows. The whole screen is still described every turn; only unchanged pictures are not
+// the list equals the last frame's, nothing is drawn or presented: the window still shows that
+// picture (it is given again from the kept texture once the window was uncovered, shown or
+// resized). Otherwise the list is drawn into the kept texture, which is copied to the window and
+// presented. The whole screen is still described every turn; only unchanged pictures are not
 // drawn again (an idle IDE changes the picture twice a second, when the caret blinks).
 #pragma once
 
@@ -44,10 +45,15 @@ private:
   SDL_Texture* kept_ = nullptr;
   int kept_w_ = 0, kept_h_ = 0;
   bool kept_valid_ = false;
+  bool on_window_ = false;  // the last present showed shown_ and nothing has covered it since
 };
 
 // Presents the frame drawn since the last clear: through the SdlScreen when it is the target.
 void present_frame();
+
+// An accelerated renderer with vertical sync, else the software one; an OpenGL renderer that
+// runs in software (no GPU) counts as none, unless SDL_RENDER_DRIVER asked for it.
+SDL_Renderer* create_renderer(SDL_Window* window);
 
 // The 128x256 ARGB atlas: glyph c at ((c mod 16)*8, (c div 16)*16), set bits opaque white.
 SDL_Surface* build_font_atlas();

@@ -214,7 +214,7 @@ TEST_F(CompileJobs, ImmediateLineIsWrittenPrivatelyAndCompiled) {
   EXPECT_EQ(g_app.status_lines.front(), "Compiling Immediate line...");
   EXPECT_EQ(g_app.job_label, "Compiling TSL6IMM.BAS...  please wait");
   finish();
-  EXPECT_EQ(slurp(path), "PRINT 1+1\r\nPRINT\r\nPRINT \"Press any key to continue\";\r\nSLEEP\r\n");
+  EXPECT_EQ(slurp(path), "PRINT 1+1\r\n");
   struct stat st;
   ASSERT_EQ(stat(dir_of(path).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 077, 0u);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real tsl6ide window under Xvfb: splash, editor, a menu, a dialog and a resize, checked by
-# the colours of cells at known positions; then clean starts without settings, with unreadable
-# settings and without a help folder. Run through xvfb-run by CTest:
+# the colours of cells at known positions and, for the kept screens, cell by cell against them;
+# then clean starts without settings, with unreadable settings and without a help folder. Run
+# through xvfb-run by CTest:
 #   window_test.sh <tsl6ide> <xshot> <screens folder>
-# TSL6_UPDATE_SCREENS=1 copies the screenshots into the screens folder.
+# TSL6_UPDATE_SCREENS=1 stores the screenshots of the window in the screens folder.
 set -euo pipefail
 IDE="$1"; XSHOT="$2"; SCREENS="$3"
 WORK="$(mktemp -d)"
@@ -63,10 +64,22 @@ check() {
     done
 }
 
-# shot <name> <checks>...: a check whose screenshot is one of the screens kept for people.
+# shot <name> <checks>...: the window is also compared cell by cell (8x16: each cell's background
+# and glyph pixels) with the stored screen $SCREENS/<name>.png; with TSL6_UPDATE_SCREENS=1 it is
+# only checked at the given pixels and then stored in place of that screen.
 shot() {
+    local name="$1" stored="$SCREENS/$1.png" tries=0
     check "$@"
-    if [ -n "${TSL6_UPDATE_SCREENS:-}" ]; then cp "$WORK/$1.png" "$SCREENS/$1.png"; fi
+    if [ -n "${TSL6_UPDATE_SCREENS:-}" ]; then
+        "$XSHOT" "$WORK/$name.win.png" --cells "$X" "$Y" "$WIDTH" "$HEIGHT" 8 16 - && cp "$WORK/$name.win.png" "$stored"
+        return
+    fi
+    # The caret blinks: a screen that differs is looked at again for a while.
+    until "$XSHOT" "$WORK/$name.win.png" --cells "$X" "$Y" "$WIDTH" "$HEIGHT" 8 16 "$stored" 2>"$WORK/xshot.err"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 15 ] || { cat "$WORK/xshot.err" >&2; fail "screen $name differs from $stored cell by cell (see $WORK/$name.win.png)"; }
+        sleep 0.3
+    done
 }
 
 start_ide HELLO.BAS

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -102,6 +103,38 @@ TEST_F(Screen, OperandsOutOfRangeAreIllegalFunctionCalls) {
         [] { rt_locate_cursor3(2, -1, -1); }, [] { rt_cls_color(-1); }, [] { rt_color_fg_only(-1); },
         [] { rt_cls_mode(3, -1); }, [] { rt_cls_mode(2, 16); }};
     for (auto call : calls) EXPECT_EQ(errors_raised(call), 5);
+}
+
+TEST_F(Screen, TheEndPromptTakesTheLastRowWithoutCoveringText) {
+    const std::string prompt = "Press any key to continue";
+    struct Case {
+        const char* name;
+        void (*setup)();
+        int prompt_row;
+        const char* row_above; // the start of the row above the prompt afterwards
+    } cases[] = {
+        {"output at the top", [] { rt_print(0, "done", 0); }, 24, ""},
+        {"cursor on the last row", [] { rt_locate(25, 1); rt_print(0, "tail", 0); }, 24, "tail"},
+        {"inside a small VIEW PRINT", [] { rt_view_print(2, 5); rt_print(0, "view", 0); }, 24, ""},
+        {"a 50-row screen", [] { rt_width_console(80, 50); }, 49, ""},
+    };
+    for (const Case& c : cases) {
+        rt_test_reset();
+        rt_test_set_window_mode(1);
+        c.setup();
+        rt_screen_end_prompt();
+        EXPECT_EQ(row(c.prompt_row).substr(0, prompt.size() + 1), prompt + " ") << c.name;
+        EXPECT_EQ(row(c.prompt_row - 1).substr(0, strlen(c.row_above)), c.row_above) << c.name;
+        EXPECT_EQ(rt_console()->column, static_cast<int>(prompt.size())) << c.name;
+    }
+    // Text left on the last row is scrolled up with the rest, not overwritten.
+    rt_test_reset();
+    rt_test_set_window_mode(1);
+    rt_locate(25, 70);
+    print("corner");
+    rt_locate(3, 1);
+    rt_screen_end_prompt();
+    EXPECT_EQ(row(23).substr(69, 6), "corner");
 }
 
 TEST_F(Screen, RedirectedOutputKeepsItsColumnWhileTheScreenMoves) {

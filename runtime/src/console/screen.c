@@ -129,3 +129,26 @@ void rt_screen_sync_console(void) {
     rt_screen_cursor()->column = s->col;
     rt_screen_cursor()->width = s->cols;
 }
+
+static int row_is_blank(int32_t row) {
+    const rt_screen *s = &g_screen;
+    const uint8_t *c = s->chars + (size_t)row * (size_t)s->cols;
+    for (int32_t i = 0; i < s->cols; ++i)
+        if (c[i] != ' ') return 0;
+    return 1;
+}
+
+/* The ended program's prompt goes on the screen's last row; whatever the program left there is
+ * scrolled up first, never written over. */
+void rt_screen_end_prompt(void) {
+    static const char prompt[] = "Press any key to continue";
+    rt_screen *s = rt_screen_state();
+    int32_t last = s->rows - 1;
+    s->view_top = 0;
+    s->view_bottom = last;
+    rt_screen_move(last, 0);
+    if (!row_is_blank(last)) rt_screen_newline();
+    int32_t n = (int32_t)sizeof prompt - 1;
+    rt_screen_write(prompt, n < s->cols ? n : s->cols - 1);
+    rt_screen_sync_console();
+}

@@ -292,6 +292,7 @@ int rt_key_wait(int edit_cursor) {
 void rt_hold_screen(void) {
     if (!g_win.window) return;
     rt_close_ends_program();
+    rt_screen_end_prompt();
     g_win.key_count = 0;
     rt_key_wait(0);
 }

@@ -65,3 +65,40 @@ expect_line "$S/src/cancelled.state" "job_running=0"
 expect_text "$S/src/cancelled.state" "status=Compile cancelled."
 expect_no_text "$S/src/cancelled.state" "msg="
 expect_text "$S/src/cancelled2.state" "status=Compile cancelled."
+
+# end_program <window name> <screen dump>: one key in the program's window ends the program,
+# which then leaves its screen dump.
+end_program() {
+    local win
+    win="$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" || true
+    [ -n "$win" ] || { fail "no program window named $1"; return; }
+    sleep 1
+    xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
+    xdotool key x
+    for _ in $(seq 100); do [ -s "$2" ] && break; sleep 0.2; done
+    sleep 0.5
+    [ -s "$2" ] || { fail "$1 did not end after one key"; xdotool windowclose "$win" 2>/dev/null || true; }
+}
+
+# A program run with F5 and an Immediate line both end on "Press any key to continue" on the
+# last row, and one key ends them.
+new_session end_prompt
+printf 'PRINT "hello"\r\n' > "$S/src/hello.bas"
+printf 'key F5\nwait_job\nframes 10\n' > "$S/src/run.scr"
+printf 'key F6\ntext PRINT 7\nkey Return\nwait_job\nframes 10\n' > "$S/src/imm.scr"
+# The programs get SDL's own video driver (the IDE's x11 is not one of the Windows SDL's).
+export TSL6_SCREEN_DUMP_TEXT="$S/src/f5.screen"
+SDL_VIDEODRIVER= run_ide run.scr hello.bas
+end_program hello "$S/src/f5.screen"
+export TSL6_SCREEN_DUMP_TEXT="$S/src/imm.screen"
+SDL_VIDEODRIVER= run_ide imm.scr
+end_program TSL6IMM "$S/src/imm.screen"
+unset TSL6_SCREEN_DUMP_TEXT
+for screen in f5 imm; do
+    [ -s "$S/src/$screen.screen" ] || continue
+    sed -n 25p "$S/src/$screen.screen" | grep -qx 'Press any key to continue *' ||
+        fail "$screen: the last row is '$(sed -n 25p "$S/src/$screen.screen")'"
+done
+[ -s "$S/src/f5.screen" ] && { sed -n 1p "$S/src/f5.screen" | grep -qx 'hello *' || fail "f5: the first row is not hello"; }
+[ -s "$S/src/imm.screen" ] && { sed -n 1,3p "$S/src/imm.screen" | tr -d ' ' | tr -d '\n' | grep -qx '7' ||
+    fail "imm: the first rows are not 7 alone: $(sed -n 1,3p "$S/src/imm.screen")"; }

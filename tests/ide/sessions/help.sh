@@ -72,3 +72,18 @@ expect_line "$S/src/search_click.state" "help_topic=LPRINT"
 expect_text "$S/src/search.dump" "Search for:"
 expect_line "$S/src/closed.state" "help_topic="
 expect_line "$S/src/closed.state" "help_index=0"
+
+# Every character of a topic shows as written: the * fill and $ fields of the USING topic.
+new_session help_marks
+printf 'USING\r\n' > "$S/src/marks.bas"
+cat > "$S/src/run.scr" <<'EOF2'
+key End
+key F1
+key PageDown
+dump using.dump
+state using.state
+EOF2
+run_ide run.scr marks.bas
+expect_line "$S/src/using.state" "help_topic=USING"
+expect_text "$S/src/using.dump" '**$###.##      45.6         [***$45.60]     **$: both: * fill and a dollar sign'
+expect_text "$S/src/using.dump" '$$###.##       45.6         [  $45.60]      $$: a dollar sign just before the first digit'
