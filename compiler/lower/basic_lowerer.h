@@ -457,6 +457,7 @@ public:
     void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
     void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
+    void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
     bool callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
@@ -481,6 +482,7 @@ public:
     LoweredExpr lower_array_element(ts::ast::FunctionCallExpr* call, ArrayVar& array);
     bool storage_len(ts::ast::Expr* arg, LoweredExpr& out);
     bool lower_storage_let(ts::ast::LetStmt* stmt);
+    bool element_or_field_target(ts::ast::Expr* target, StoreTarget& t);
     void store_to_target(const StoreTarget& target, LoweredExpr v);
 
     BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
@@ -771,7 +773,10 @@ public:
     // Assignment (assign.cpp).
     void lower_let(ts::ast::LetStmt* stmt);
     void lower_mid(ts::ast::MidStmt* stmt);
+    ts::ir::Value* written_mid_length(ts::ir::Value* length);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
+    ts::ir::BasicBlock* classic_width_check(LoweredExpr& value, ts::ir::IrTypeKind kind, uint32_t line = 0);
+    void join_overflow_path(ts::ir::BasicBlock* overflow);
     void store_string(LoweredExpr value, ts::ir::Value* target);
 
     // Output (print.cpp).
@@ -809,6 +814,7 @@ public:
         int32_t fixed_length = 0;
         std::string name;
         bool element = false;  // an array element: a STRING * n one holds its own padded string
+        int32_t tsint = 0;     // the extension integer kind, 0 for none
     };
     // A string read into a temporary for a STRING * n target, stored there after the read.
     struct FixedStringRead {

@@ -55,6 +55,8 @@ int rt_key_poll(void);
 int rt_key_peek(void);
 /* Waits for a key; with `edit_cursor` the text cursor blinks at the screen's cursor meanwhile. */
 int rt_key_wait(int edit_cursor);
+/* The same for INPUT$, serving ON KEY and ON TIMER traps meanwhile. */
+int rt_key_wait_serving_events(void);
 /* END and an unhandled error: the window keeps the screen until a key is pressed. */
 void rt_hold_screen(void);
 /* Window control (window.c) and the window's mouse and key events (gfx_input.c). Mouse
@@ -342,6 +344,15 @@ int rt_screen_dump_text(const char *path);
 int rt_keyboard_poll(void);
 int rt_keyboard_wait(int edit_cursor);
 
+/* ---- Waits that serve ON KEY and ON TIMER (events.c, timing.c) ---- */
+
+/* Delivers a due trapped event: its handler runs before this returns. */
+void rt_ev_poll(void);
+/* Whether a trap that is on has an event waiting. */
+int rt_ev_due(void);
+/* Waits ms milliseconds, delivering trapped events as they fall due. */
+void rt_wait_serving_events(unsigned long long ms);
+
 /* ---- Reading one reply line for INPUT and LINE INPUT (reply_line.c, line_edit.c) ---- */
 
 /* 0 at the end of standard input; the reply has no line end. */
@@ -351,8 +362,11 @@ void rt_edit_line(rt_text *line);
 
 /* ---- INPUT's reply fields (input_fields.c) ---- */
 
+/* RT_IN_INTEGER and RT_IN_LONG32 are INTEGER and LONG, kept in 32 and 64 bits; RT_IN_INT and
+ * RT_IN_LONG the extension integer kinds of those registers, which take any value they hold. */
 enum rt_input_kind {
-    RT_IN_INT = 0, RT_IN_LONG, RT_IN_SINGLE, RT_IN_DOUBLE, RT_IN_CURRENCY, RT_IN_STRING
+    RT_IN_INT = 0, RT_IN_LONG, RT_IN_SINGLE, RT_IN_DOUBLE, RT_IN_CURRENCY, RT_IN_STRING,
+    RT_IN_INTEGER, RT_IN_LONG32
 };
 
 typedef struct rt_input_value {
