@@ -165,6 +165,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         bool is_string = false;
         bool is_temp = false;
+        // A value of an unsigned or narrow extension kind (a colour is one): an INTEGER or LONG
+        // place takes its low bits, as conversions between those kinds do, never Overflow.
+        bool keeps_bits = false;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,
@@ -183,6 +186,7 @@ public:
         int64_t ival = 0;
         double dval = 0.0;
         std::string text;
+        bool keeps_bits = false;  // a colour, as LoweredExpr::keeps_bits
     };
 
     // --- The runtime-function table, the module and the driver ---
@@ -726,6 +730,8 @@ public:
     static std::shared_ptr<ts::ir::IrType> ir_type_from_ast(const ts::ast::Type* type);
     static int32_t tsint_from_name(const std::string& name);
     static bool tsint_unsigned(int32_t kind);
+    static bool tsint_keeps_bits(int32_t kind) { return kind != 0 && (kind & 0xFF) != 5; }
+    bool field_keeps_bits(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
     bool stmt_shared_scalar(const std::string& name) const;

@@ -234,6 +234,7 @@ bool lower_system_function_late(BuiltinCall& c, LoweredExpr& out) {
         ts::ir::Value* x = c.num_arg(0, IrTypeKind::Double);
         ts::ir::Value* y = c.num_arg(1, IrTypeKind::Double);
         out = c.typed_call(c.routine("rt_point_u", IrType::get_int64()), {x, y}, "point_xy");
+        out.keeps_bits = true;  // a colour of a 32-bit image
     } else if (c.name_is("FILEATTR") && n == 2) {
         ts::ir::Value* file = c.int_arg(0);
         ts::ir::Value* attribute = c.int_arg(1);

@@ -4,7 +4,8 @@
 //
 // Integers travel in 64-bit registers whatever their kind, so a value leaving for an INTEGER or
 // LONG place is checked against the classic range there (one add, one and, one branch): outside
-// it is Overflow. Intermediate results are not checked; the extension kinds wrap instead.
+// it is Overflow. Intermediate results are not checked; the extension kinds wrap instead, and a
+// value of an unsigned or narrow extension kind (a colour) keeps its low bits in such a place.
 //
 // Float-to-integer conversion rounds halves to even (the processor's default mode, which the
 // generated code never changes); CURRENCY-to-integer truncates toward zero.
@@ -36,6 +37,10 @@ std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
 struct ClassicWidth {
     int64_t bias, high_bits;
 };
+
+// The signed _BIT kinds as wide as INTEGER and LONG, to wrap a value into them.
+constexpr int32_t kSigned16 = 7 + 16 * 256;
+constexpr int32_t kSigned32 = 7 + 32 * 256;
 
 bool classic_width(IrTypeKind k, ClassicWidth& w) {
     if (k == IrTypeKind::Int32) w = {INT64_C(32768), INT64_C(-65536)};
@@ -109,6 +114,10 @@ ts::ir::Value* BasicLowerer::round_to_int64(ts::ir::Value* value, IrTypeKind kin
 ts::ir::BasicBlock* BasicLowerer::classic_width_check(LoweredExpr& value, IrTypeKind kind, uint32_t line) {
     ClassicWidth w;
     if (!classic_width(kind, w) || !value.value || !value.type || value.is_string) return nullptr;
+    if (value.keeps_bits) {
+        tsint_wrap(value, kind == IrTypeKind::Int32 ? kSigned16 : kSigned32);
+        return nullptr;
+    }
     IrTypeKind from = value.type->kind;
     if (from != IrTypeKind::Int32 && from != IrTypeKind::Int64 && from != IrTypeKind::Bool) {
         coerce_to(value, IrTypeKind::Int64);
