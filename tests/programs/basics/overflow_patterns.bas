@@ -16,6 +16,7 @@ u~& = 4294967295: c& = u~&: i% = u~&: PRINT c&; i%
 k(1) = 3000000000: p.c = k(1): PRINT p.c
 p.u = 4294967294: c& = p.u: PRINT c&
 w~% = 65535: i% = w~%: PRINT i%
+c& = Shade~&(7): PRINT c&
 q~&& = -1: c& = q~&&: PRINT c&
 c& = &HFFFF0000: i% = &HFFFF: PRINT c&; i%; &H7FFFFFFF; &HFFFFFFFF
 c& = 1: c& = 40000 * 60000: PRINT "after product:"; c&
@@ -27,3 +28,7 @@ END
 Trap:
 PRINT "Overflow:"; ERR
 RESUME NEXT
+
+FUNCTION Shade~& (v)
+  Shade~& = _RGB32(v, v, v)
+END FUNCTION
