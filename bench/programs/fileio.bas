@@ -18,15 +18,15 @@ OPEN "RECS.DAT" FOR RANDOM AS #1 LEN = 32
 FOR r = 1 TO 100000
   PUT #1, r, r
 NEXT r
-sum = 0
+sum&& = 0
 FOR r = 1 TO 100000
   GET #1, r, v
-  sum = sum + v
+  sum&& = sum&& + v
 NEXT r
 FOR r = 1 TO 100000
   GET #1, (r * 7919) MOD 100000 + 1, v
-  sum = sum + v
+  sum&& = sum&& + v
 NEXT r
 CLOSE #1
 KILL "LINES.TXT": KILL "RECS.DAT"
-PRINT count; total; sum
+PRINT count; total; sum&&

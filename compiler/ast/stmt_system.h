@@ -62,6 +62,7 @@ public:
     OnEventStmt() : Stmt(StmtKind::OnEvent) {}
     std::string to_string() const override;
 
+    std::string event;  // the word after ON, upper-cased (PLAY, PEN, STRIG, COM, UEVENT)
     std::optional<std::int32_t> line_number;
     std::optional<std::string> label;
 };

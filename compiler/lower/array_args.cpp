@@ -113,6 +113,13 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
 
 // The callee's view of an array parameter: its bounds are read from the descriptor once, where
 // the body begins; after a REDIM the body uses its own bound slots.
+// An array whose elements are of an extension integer kind wraps its stores to that kind.
+void BasicLowerer::note_array_int_kind(const std::string& name, const ts::ast::Type* type) {
+    while (type && type->int_kind == 0 && type->element_type) type = type->element_type.get();
+    ArrayVar* array = type && type->int_kind != 0 ? find_array(name) : nullptr;
+    if (array && array->storage) value_kinds[array->storage] = static_cast<int32_t>(type->int_kind);
+}
+
 void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<IrType> elem_type) {
     ts::ir::Value* param = nullptr;
     for (auto& p : fn->params)

@@ -59,7 +59,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_array_element(ts::ast::FunctionCal
         return zero;
     }
     ts::ir::Value* v = builder.create_load(p, "arr_ld");
-    return LoweredExpr{v, type, type->kind == IrTypeKind::String, false};
+    LoweredExpr out{v, type, type->kind == IrTypeKind::String, false};
+    out.keeps_bits = tsint_keeps_bits(tsint_of(array.storage, call->name));
+    return out;
 }
 
 // Bytes of a record, a record field, a numeric variable or a numeric array element; strings

@@ -1,5 +1,5 @@
-// Assignment: the one store path. A numeric value is wrapped to an extension kind's range, then
-// converted to the target's kind; a variable-length string target takes over a temporary or an
+// Assignment: the one store path. A numeric value is wrapped to an extension kind's range or
+// checked against INTEGER's or LONG's, then converted to the target's kind; a variable-length string target takes over a temporary or an
 // owned copy and releases its old string; a fixed-length target is filled by the runtime.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
@@ -10,10 +10,13 @@ using ts::ir::IrTypeKind;
 
 using ts::lower::written_suffix;
 
+// A value that does not fit an INTEGER or LONG target leaves it unchanged (after Overflow).
 void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTypeKind kind, int32_t tsint) {
     tsint_wrap(value, tsint);
+    ts::ir::BasicBlock* overflow = tsint == 0 ? classic_width_check(value, kind) : nullptr;
     coerce_to(value, kind);
     builder.create_store(value.value, target);
+    if (overflow) join_overflow_path(overflow);
 }
 
 // The new string is stored before the old one is released, so the slot never holds a freed string.
@@ -55,20 +58,32 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
     store_string(v, var.storage);
 }
 
-// MID$(target$, start[, length]) = text changes the target's string in place.
+// The runtime reads a length of -1 as "to the end"; a negative length written in the program is
+// moved one further down, so that it stays negative and is refused as an illegal call.
+ts::ir::Value* BasicLowerer::written_mid_length(ts::ir::Value* length) {
+    return builder.create_add(length, builder.create_icmp_slt(length, make_int32(0), "mid_neg"), "mid_len");
+}
+
+// MID$(target$, start[, length]) = text changes the string of a variable, an array element or a
+// record field in place.
 void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get());
-    if (!id) {
+    ts::ast::Expr* target_expr = stmt->target.get();
+    StoreTarget place;
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(target_expr)) {
+        Var& var = get_or_create_var(id->name, written_suffix(id));
+        place = StoreTarget{var.storage, var.type, var.fixed_length, 0, false};
+    } else if (dynamic_cast<ts::ast::FunctionCallExpr*>(target_expr) || dynamic_cast<ts::ast::MemberAccessExpr*>(target_expr)) {
+        if (!element_or_field_target(target_expr, place)) return;
+    } else {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": MID$ assignment to " +
-                      (stmt->target ? stmt->target->to_string() : std::string("nothing")) + " is not supported yet");
+                      (target_expr ? target_expr->to_string() : std::string("nothing")) + " is not supported yet");
         return;
     }
-    Var& var = get_or_create_var(id->name, written_suffix(id));
-    if (var.type->kind != IrTypeKind::String) {
-        report_type_mismatch(stmt->target.get());
+    if (place.type->kind != IrTypeKind::String) {
+        report_type_mismatch(target_expr);
         return;
     }
-    ts::ir::Value* target = builder.create_load(var.storage, "mid_tgt");
+    ts::ir::Value* target = builder.create_load(place.address, "mid_tgt");
     LoweredExpr start = lower_expression(stmt->start.get());
     make_numeric(start);
     coerce_to(start, IrTypeKind::Int32);
@@ -76,7 +91,7 @@ void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
     if (stmt->length) {
         LoweredExpr len = lower_expression(stmt->length.get());
         make_numeric(len);
-        length = coerce_to(len, IrTypeKind::Int32);
+        length = written_mid_length(coerce_to(len, IrTypeKind::Int32));
     }
     LoweredExpr text = lower_expression(stmt->value.get());
     if (!text.is_string) make_string(text, "mid_vs");

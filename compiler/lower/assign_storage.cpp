@@ -20,36 +20,37 @@ bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
         udt_copy_record(stmt->target, stmt->value, record);
         return true;
     }
+    if (!dynamic_cast<ts::ast::FunctionCallExpr*>(target) && !dynamic_cast<ts::ast::MemberAccessExpr*>(target))
+        return false;
     StoreTarget t;
-    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(target)) {
-        ArrayVar* array = find_array(call->name);
-        if (!array) {
-            lowerer_error(call->name + " is not an array at " + position_of(call));
-            return true;
-        }
-        if (!array->storage) {
-            lowerer_error("Type mismatch at " + position_of(call) + ": " + call->name + "() is an array of records");
-            return true;
-        }
-        t.type = array->elem_type;
-        t.fixed_length = array->fixed_len;
-        t.tsint = tsint_of(array->storage, call->name);
-        t.element = true;
-        t.address = array_element_ptr(call->name, call->arguments);
-        if (!t.address) {
-            lowerer_error("Wrong number of dimensions at " + position_of(call) + ": " + call->to_string());
-            return true;
-        }
-    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(target)) {
-        if (!member_store_target(member, t)) {
-            report_unknown_member(member);
-            return true;
-        }
-    } else {
+    if (element_or_field_target(target, t)) store_to_target(t, lower_expression(stmt->value.get()));
+    return true;
+}
+
+// An array element or a record field as a place to store into; false (reported) when it is none.
+bool BasicLowerer::element_or_field_target(ts::ast::Expr* target, StoreTarget& t) {
+    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(target)) {
+        if (member_store_target(member, t)) return true;
+        report_unknown_member(member);
         return false;
     }
-    store_to_target(t, lower_expression(stmt->value.get()));
-    return true;
+    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(target);
+    ArrayVar* array = call ? find_array(call->name) : nullptr;
+    if (!array) {
+        lowerer_error((call ? call->name : target->to_string()) + " is not an array at " + position_of(target));
+        return false;
+    }
+    if (!array->storage) {
+        lowerer_error("Type mismatch at " + position_of(call) + ": " + call->name + "() is an array of records");
+        return false;
+    }
+    t.type = array->elem_type;
+    t.fixed_length = array->fixed_len;
+    t.tsint = tsint_of(array->storage, call->name);
+    t.element = true;
+    t.address = array_element_ptr(call->name, call->arguments);
+    if (!t.address) lowerer_error("Wrong number of dimensions at " + position_of(call) + ": " + call->to_string());
+    return t.address != nullptr;
 }
 
 void BasicLowerer::store_to_target(const StoreTarget& target, LoweredExpr v) {

@@ -165,6 +165,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         bool is_string = false;
         bool is_temp = false;
+        // A value of an unsigned or narrow extension kind (a colour is one): an INTEGER or LONG
+        // place takes its low bits, as conversions between those kinds do, never Overflow.
+        bool keeps_bits = false;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,
@@ -183,6 +186,7 @@ public:
         int64_t ival = 0;
         double dval = 0.0;
         std::string text;
+        bool keeps_bits = false;  // a colour, as LoweredExpr::keeps_bits
     };
 
     // --- The runtime-function table, the module and the driver ---
@@ -457,6 +461,7 @@ public:
     void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
     void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
+    void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
     bool callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
@@ -481,6 +486,7 @@ public:
     LoweredExpr lower_array_element(ts::ast::FunctionCallExpr* call, ArrayVar& array);
     bool storage_len(ts::ast::Expr* arg, LoweredExpr& out);
     bool lower_storage_let(ts::ast::LetStmt* stmt);
+    bool element_or_field_target(ts::ast::Expr* target, StoreTarget& t);
     void store_to_target(const StoreTarget& target, LoweredExpr v);
 
     BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
@@ -724,6 +730,8 @@ public:
     static std::shared_ptr<ts::ir::IrType> ir_type_from_ast(const ts::ast::Type* type);
     static int32_t tsint_from_name(const std::string& name);
     static bool tsint_unsigned(int32_t kind);
+    static bool tsint_keeps_bits(int32_t kind) { return kind != 0 && (kind & 0xFF) != 5; }
+    bool field_keeps_bits(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
     bool stmt_shared_scalar(const std::string& name) const;
@@ -771,7 +779,10 @@ public:
     // Assignment (assign.cpp).
     void lower_let(ts::ast::LetStmt* stmt);
     void lower_mid(ts::ast::MidStmt* stmt);
+    ts::ir::Value* written_mid_length(ts::ir::Value* length);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
+    ts::ir::BasicBlock* classic_width_check(LoweredExpr& value, ts::ir::IrTypeKind kind, uint32_t line = 0);
+    void join_overflow_path(ts::ir::BasicBlock* overflow);
     void store_string(LoweredExpr value, ts::ir::Value* target);
 
     // Output (print.cpp).
@@ -809,6 +820,7 @@ public:
         int32_t fixed_length = 0;
         std::string name;
         bool element = false;  // an array element: a STRING * n one holds its own padded string
+        int32_t tsint = 0;     // the extension integer kind, 0 for none
     };
     // A string read into a temporary for a STRING * n target, stored there after the read.
     struct FixedStringRead {

@@ -1,8 +1,9 @@
 // Conversion and numeric functions: the packed binary strings (MK$ and CV, with their MBF
 // forms), RND, the transcendental functions, rounding and the type conversions, ABS and SGN.
 //
-// LONG values stay 64-bit all the way: ABS, SGN and CLNG of a LONG never narrow it, and MKL$
-// receives the whole value, so that one a LONG field cannot hold is Overflow, not its low bits.
+// LONG values stay 64-bit all the way: ABS and SGN of a LONG never narrow it, and MKL$ receives
+// the whole value, so that one a LONG field cannot hold is Overflow, not its low bits. CINT and
+// CLNG give values of INTEGER's and LONG's classic ranges, else Overflow.
 #include "lower/builtin_call.h"
 
 using ts::ir::IrType;
@@ -84,14 +85,16 @@ LoweredExpr lower_sgn(BuiltinCall& c) {
     return c.typed_call(low.rt(RtSlot::sgn_int), {low.coerce_to(v, IrTypeKind::Int32)}, "sgn");
 }
 
-// CLNG rounds floats halves to even within the 64-bit range; integers are already whole.
+// CLNG rounds floats halves to even; integers are already whole. The result must fit a LONG.
 LoweredExpr lower_clng(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     LoweredExpr v = c.numeric_arg(0);
-    if (kind_of(v) == IrTypeKind::Int32 || kind_of(v) == IrTypeKind::Int64)
-        return LoweredExpr{low.coerce_to(v, IrTypeKind::Int64), IrType::get_int64(), false, false};
-    ts::ir::Value* x = low.coerce_to(v, IrTypeKind::Double);
-    return c.typed_call(c.routine("rt_clng_dbl", IrType::get_int64()), {x}, "clng");
+    if (kind_of(v) != IrTypeKind::Int32 && kind_of(v) != IrTypeKind::Int64) {
+        ts::ir::Value* x = low.coerce_to(v, IrTypeKind::Double);
+        v = c.typed_call(c.routine("rt_clng_dbl", IrType::get_int64()), {x}, "clng");
+    }
+    if (ts::ir::BasicBlock* overflow = low.classic_width_check(v, IrTypeKind::Int64)) low.join_overflow_path(overflow);
+    return LoweredExpr{low.coerce_to(v, IrTypeKind::Int64), IrType::get_int64(), false, false};
 }
 
 struct SlotRow {
@@ -144,6 +147,8 @@ bool lower_numeric_function(BuiltinCall& c, LoweredExpr& out) {
     for (const SlotRow& row : kConvertRows) {
         if (!c.name_is(row.name)) continue;
         out = c.typed_call(low.rt(row.slot), {c.dbl_arg0()}, row.value_name);
+        if (ts::ir::BasicBlock* overflow = row.slot == RtSlot::cint_dbl ? low.classic_width_check(out, IrTypeKind::Int32) : nullptr)
+            low.join_overflow_path(overflow);
         return true;
     }
     if (c.name_is("CLNG")) {

@@ -88,7 +88,7 @@ LoweredExpr lower_string_of(BuiltinCall& c) {
 
 // The length is evaluated before the string and the start.
 LoweredExpr lower_mid(BuiltinCall& c) {
-    ts::ir::Value* length = c.count() >= 3 ? c.int_arg(2) : c.low.make_int32(-1);
+    ts::ir::Value* length = c.count() >= 3 ? c.low.written_mid_length(c.int_arg(2)) : c.low.make_int32(-1);
     ts::ir::Value* text = c.str_arg(0);
     ts::ir::Value* start = c.int_arg(1);
     return c.str_call(c.low.rt(RtSlot::mid), {text, start, length});

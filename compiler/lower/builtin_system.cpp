@@ -106,7 +106,8 @@ LoweredExpr lower_screen(BuiltinCall& c) {
     return c.typed_call(c.routine("rt_screen_attr", IrType::get_int32()), {row, column, flag}, "screen_attr");
 }
 
-// VARPTR(variable) is the variable's address; a variable not met before is created.
+// VARPTR(variable) is the variable's address, a variable not met before being created;
+// VARPTR(A(i)) is the element's address, 0 for an element that cannot be formed.
 LoweredExpr lower_varptr(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(c.arg_node(0))) {
@@ -114,9 +115,10 @@ LoweredExpr lower_varptr(BuiltinCall& c) {
         ts::ir::Value* addr = low.builder.create_gep(var.storage, low.make_int32(0), "varptr_addr");
         return LoweredExpr{addr, IrType::get_int64(), false, false};
     }
-    if (dynamic_cast<ts::ast::FunctionCallExpr*>(c.arg_node(0))) {
-        low.lowerer_error("line " + std::to_string(c.node->span.start.line) +
-                          ": VARPTR of an array element is not supported yet");
+    if (auto* element = dynamic_cast<ts::ast::FunctionCallExpr*>(c.arg_node(0))) {
+        if (ts::ir::Value* p = low.array_element_ptr(element->name, element->arguments))
+            return LoweredExpr{low.builder.create_ptrtoint(p, IrType::get_int64(), "varptr_addr"), IrType::get_int64(),
+                               false, false};
     }
     return LoweredExpr{low.make_int64(0), IrType::get_int64(), false, false};
 }
@@ -232,6 +234,7 @@ bool lower_system_function_late(BuiltinCall& c, LoweredExpr& out) {
         ts::ir::Value* x = c.num_arg(0, IrTypeKind::Double);
         ts::ir::Value* y = c.num_arg(1, IrTypeKind::Double);
         out = c.typed_call(c.routine("rt_point_u", IrType::get_int64()), {x, y}, "point_xy");
+        out.keeps_bits = true;  // a colour of a 32-bit image
     } else if (c.name_is("FILEATTR") && n == 2) {
         ts::ir::Value* file = c.int_arg(0);
         ts::ir::Value* attribute = c.int_arg(1);

@@ -54,7 +54,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
     }
     if (library_functions.count(fn) != 0) return narrow_library_result(value, fn->type);
     const bool is_string = fn->type->kind == IrTypeKind::String;
-    return LoweredExpr{value, fn->type, is_string, is_string && is_basic_proc(fn)};
+    LoweredExpr out{value, fn->type, is_string, is_string && is_basic_proc(fn)};
+    out.keeps_bits = tsint_keeps_bits(tsint_from_name(call->name));
+    return out;
 }
 
 // A C routine declared AS INTEGER or AS LONG fills only the low 16 or 32 bits of its register.

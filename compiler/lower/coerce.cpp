@@ -1,5 +1,11 @@
 // Numeric conversion between INTEGER (i32), LONG (i64), SINGLE (f32), DOUBLE (f64) and CURRENCY
-// (a 64-bit count of ten-thousandths), and the wrapping of the extension integer kinds.
+// (a 64-bit count of ten-thousandths), the wrapping of the extension integer kinds, and the
+// classic widths of INTEGER and LONG.
+//
+// Integers travel in 64-bit registers whatever their kind, so a value leaving for an INTEGER or
+// LONG place is checked against the classic range there (one add, one and, one branch): outside
+// it is Overflow. Intermediate results are not checked; the extension kinds wrap instead, and a
+// value of an unsigned or narrow extension kind (a colour) keeps its low bits in such a place.
 //
 // Float-to-integer conversion rounds halves to even (the processor's default mode, which the
 // generated code never changes); CURRENCY-to-integer truncates toward zero.
@@ -24,6 +30,33 @@ std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
     case IrTypeKind::Currency: return IrType::get_currency();
     default: return IrType::get_double();
     }
+}
+
+// The classic range of INTEGER and LONG as a bias that moves it to 0 .. 2^w - 1, and the bits
+// that must then be clear.
+struct ClassicWidth {
+    int64_t bias, high_bits;
+};
+
+// The signed _BIT kinds as wide as INTEGER and LONG, to wrap a value into them.
+constexpr int32_t kSigned16 = 7 + 16 * 256;
+constexpr int32_t kSigned32 = 7 + 32 * 256;
+
+bool classic_width(IrTypeKind k, ClassicWidth& w) {
+    if (k == IrTypeKind::Int32) w = {INT64_C(32768), INT64_C(-65536)};
+    else if (k == IrTypeKind::Int64) w = {INT64_C(2147483648), INT64_C(-4294967296)};
+    else return false;
+    return true;
+}
+
+// A constant within the range, or an INTEGER-typed load for a LONG place (loads sign-extend 32 bits).
+bool known_to_fit(const ts::ir::Value* v, IrTypeKind from, IrTypeKind to, const ClassicWidth& w) {
+    if (const auto* c = dynamic_cast<const ts::ir::Constant*>(v)) {
+        const int64_t n = c->as_int64();
+        return n >= -w.bias && n < w.bias;
+    }
+    const auto* load = dynamic_cast<const ts::ir::Instruction*>(v);
+    return to == IrTypeKind::Int64 && from == IrTypeKind::Int32 && load && load->opcode == ts::ir::Opcode::Load;
 }
 
 }  // namespace
@@ -73,6 +106,46 @@ ts::ir::Value* BasicLowerer::round_to_int64(ts::ir::Value* value, IrTypeKind kin
     LoweredExpr tmp{value, type_of_kind(kind), false, false};
     if (kind == IrTypeKind::Int32 || kind == IrTypeKind::Bool) tmp.type = IrType::get_int32();
     return coerce_to(tmp, IrTypeKind::Int64);
+}
+
+// Emits the check and goes on where the value fits; gives back the block that raised Overflow,
+// for the caller to end, or null when the value needs no check. A fraction is rounded first.
+// A line other than 0 is announced as the one running before the error is raised.
+ts::ir::BasicBlock* BasicLowerer::classic_width_check(LoweredExpr& value, IrTypeKind kind, uint32_t line) {
+    ClassicWidth w;
+    if (!classic_width(kind, w) || !value.value || !value.type || value.is_string) return nullptr;
+    if (value.keeps_bits) {
+        tsint_wrap(value, kind == IrTypeKind::Int32 ? kSigned16 : kSigned32);
+        return nullptr;
+    }
+    IrTypeKind from = value.type->kind;
+    if (from != IrTypeKind::Int32 && from != IrTypeKind::Int64 && from != IrTypeKind::Bool) {
+        coerce_to(value, IrTypeKind::Int64);
+        from = IrTypeKind::Int64;
+    }
+    if (known_to_fit(value.value, from, kind, w)) return nullptr;
+    // Typed i64 from the bias on, so that no step narrows the value being tested.
+    ts::ir::Value* moved = builder.create_add(make_int64(w.bias), value.value, "width_bias");
+    ts::ir::Value* outside = builder.create_and(moved, make_int64(w.high_bits), "width_out");
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* overflow = fn->create_block(fresh_label("width_ovf"));
+    ts::ir::BasicBlock* fits = fn->create_block(fresh_label("width_ok"));
+    builder.create_cond_br(outside, overflow, fits);
+    builder.set_current_block(overflow);
+    if (line != 0)
+        builder.create_call(on_demand("statement", "rt_src_line", IrType::get_void()), {make_int32(static_cast<int32_t>(line))});
+    call_rt(RtSlot::raise_error, {make_int32(6)});
+    builder.set_current_block(fits);
+    return overflow;
+}
+
+// The path being lowered and the Overflow path go on together in a new block.
+void BasicLowerer::join_overflow_path(ts::ir::BasicBlock* overflow) {
+    ts::ir::BasicBlock* after = builder.current_function->create_block(fresh_label("width_join"));
+    builder.create_br(after);
+    builder.set_current_block(overflow);
+    builder.create_br(after);
+    builder.set_current_block(after);
 }
 
 void BasicLowerer::tsint_wrap(LoweredExpr& value, int32_t kind) {

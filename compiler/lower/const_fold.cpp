@@ -100,6 +100,7 @@ bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& 
     case Op::Mul:
         if (is_integer_kind(l) && is_integer_kind(r)) {
             out = classify(wrap_op(op, il, ir));
+            out.keeps_bits = l.keeps_bits || r.keeps_bits;
         } else {
             out = floating_const(op == Op::Add ? dl + dr : op == Op::Sub ? dl - dr : dl * dr, l, r);
         }
@@ -123,13 +124,15 @@ bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& 
         if (std::isnan(dl) || std::isnan(dr)) out = classify(op == Op::Ne ? -1 : 0);
         else out = classify(compare(op, dl < dr ? -1 : dl > dr ? 1 : 0) ? -1 : 0);
         return true;
-    case Op::And: out = classify(il & ir); return true;
-    case Op::Or: out = classify(il | ir); return true;
-    case Op::Xor: out = classify(il ^ ir); return true;
-    case Op::Eqv: out = classify(~(il ^ ir)); return true;
-    case Op::Imp: out = classify(~il | ir); return true;
+    case Op::And: out = classify(il & ir); break;
+    case Op::Or: out = classify(il | ir); break;
+    case Op::Xor: out = classify(il ^ ir); break;
+    case Op::Eqv: out = classify(~(il ^ ir)); break;
+    case Op::Imp: out = classify(~il | ir); break;
+    default: return false;
     }
-    return false;
+    out.keeps_bits = l.keeps_bits || r.keeps_bits;
+    return true;
 }
 
 // The colour functions give the unsigned 32-bit pattern, as they do at run time.
@@ -138,6 +141,7 @@ ConstVal colour(int64_t a, int64_t r, int64_t g, int64_t b) {
     ConstVal c;
     c.kind = 1;
     c.ival = pattern;
+    c.keeps_bits = true;
     return c;
 }
 
@@ -207,7 +211,11 @@ const BasicLowerer::ConstVal* BasicLowerer::find_const(const std::string& name, 
 BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
     switch (v.kind) {
     case 0: return LoweredExpr{make_int32(static_cast<int32_t>(v.ival)), IrType::get_int32(), false, false};
-    case 1: return LoweredExpr{make_int64(v.ival), IrType::get_int64(), false, false};
+    case 1: {
+        LoweredExpr out{make_int64(v.ival), IrType::get_int64(), false, false};
+        out.keeps_bits = v.keeps_bits;
+        return out;
+    }
     case 2: return LoweredExpr{make_single(static_cast<float>(v.dval)), IrType::get_float(), false, false};
     case 3: return LoweredExpr{make_double(v.dval), IrType::get_double(), false, false};
     case 4: return LoweredExpr{make_currency(v.ival), IrType::get_currency(), false, false};

@@ -1,8 +1,10 @@
 // FOR counter = start TO limit [STEP step] ... NEXT
 //
 // Start, limit and step are evaluated once, in that order; limit and step live in slots of the
-// counter's type. The direction is settled while compiling for a missing step or a (negated)
-// numeric literal, else tested on every pass. A step of zero counts as ascending.
+// counter's type, which an INTEGER or LONG counter must hold: a value outside it, or a step that
+// takes the counter out of it, is Overflow (the loop is then left). The direction is settled
+// while compiling for a missing step or a (negated) numeric literal, else tested on every pass.
+// A step of zero counts as ascending.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -51,23 +53,27 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
         return;
     }
     const bool fl = t == IrTypeKind::Float || t == IrTypeKind::Double;
-    auto value_of = [&](ts::ast::Expr* e) {
+    const bool classic = tsint_of(counter.storage, name) == 0;
+    auto store_value = [&](ts::ast::Expr* e, ts::ir::Value* slot) {
         LoweredExpr v = lower_expression(e);
         make_numeric(v);
-        coerce_to(v, t);
-        return v.value;
+        if (classic) store_numeric(v, slot, t, 0);
+        else builder.create_store(coerce_to(v, t), slot);
     };
-    builder.create_store(value_of(stmt->start.get()), counter.storage);
+    store_value(stmt->start.get(), counter.storage);
     ts::ir::Value* limit = make_temp_slot(counter.type, fresh_label("for_end_v"));
-    builder.create_store(value_of(stmt->limit.get()), limit);
-    ts::ir::Value* step_value = stmt->step ? value_of(stmt->step.get())
-                                : t == IrTypeKind::Float    ? make_single(1.0f)
-                                : t == IrTypeKind::Double   ? make_double(1.0)
-                                : t == IrTypeKind::Currency ? make_currency(10000)
-                                : t == IrTypeKind::Int64    ? make_int64(1)
-                                                            : make_int32(1);
+    store_value(stmt->limit.get(), limit);
     ts::ir::Value* step = make_temp_slot(counter.type, fresh_label("for_step_v"));
-    builder.create_store(step_value, step);
+    if (stmt->step) {
+        store_value(stmt->step.get(), step);
+    } else {
+        builder.create_store(t == IrTypeKind::Float      ? make_single(1.0f)
+                             : t == IrTypeKind::Double   ? make_double(1.0)
+                             : t == IrTypeKind::Currency ? make_currency(10000)
+                             : t == IrTypeKind::Int64    ? make_int64(1)
+                                                         : make_int32(1),
+                             step);
+    }
     const Direction direction = direction_of(stmt->step.get());
 
     ts::ir::Function* fn = builder.current_function;
@@ -103,9 +109,15 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
     if (open_block()) {
         ts::ir::Value* old = builder.create_load(counter.storage, "for_old");
         ts::ir::Value* inc = builder.create_load(step, "for_inc");
-        ts::ir::Value* next = fl ? builder.create_fadd(old, inc, "for_nxt") : builder.create_add(old, inc, "for_nxt");
-        builder.create_store(next, counter.storage);
+        LoweredExpr next{fl ? builder.create_fadd(old, inc, "for_nxt") : builder.create_add(old, inc, "for_nxt"),
+                         counter.type, false, false};
+        ts::ir::BasicBlock* overflow = classic ? classic_width_check(next, t, stmt->span.end.line) : nullptr;
+        builder.create_store(next.value, counter.storage);
         builder.create_br(head);
+        if (overflow) {
+            builder.set_current_block(overflow);
+            builder.create_br(end);
+        }
     }
     pop_loop_exit();
     builder.set_current_block(end);

@@ -70,7 +70,7 @@ void BasicLowerer::lower_read_items(ts::ast::ReadStmt* stmt) {
             continue;
         }
         const bool fractional = kind == IrTypeKind::Float || kind == IrTypeKind::Double || kind == IrTypeKind::Currency;
-        const int32_t tsint = tsint_of(target.address, target.name);
+        const int32_t tsint = target.tsint;
         LoweredExpr v;
         if (fractional) {
             v = LoweredExpr{builder.create_call(rt(RtSlot::read_double), {}, "rdd"), IrType::get_double()};

@@ -1,5 +1,5 @@
 // The timing and event statements: SLEEP and _DELAY, KEY, ON KEY, ON TIMER and the TIMER
-// switches. Each is a runtime call; a trap passes the handler code that the event-target pass
+// switches, and the traps of events that never come here (ON PLAY, ON PEN, ...). Each is a runtime call; a trap passes the handler code that the event-target pass
 // gave its target (0 when the target has none), and the event frame enters the handler.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
@@ -18,6 +18,15 @@ int32_t handler_code(BasicLowerer& l, const Trap* s) {
     auto it = l.event_handler_codes.find(
         BasicLowerer::ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line));
     return it == l.event_handler_codes.end() ? 0 : it->second;
+}
+
+// Nothing on this system raises these events, so their traps compile to nothing, said aloud.
+void warn_untriggered_trap(BasicLowerer& l, const ts::ast::OnEventStmt* s) {
+    static const char* const events[] = {"PLAY", "PEN", "STRIG", "COM", "UEVENT"};
+    for (const char* event : events)
+        if (s->event == event)
+            l.warn("line " + std::to_string(s->span.start.line) + ": ON " + event +
+                   " is accepted but never triggers on this system");
 }
 
 }  // namespace
@@ -57,6 +66,8 @@ bool BasicLowerer::lower_event_statement(ts::ast::Stmt* stmt) {
         call_event(*this, "rt_timer_stop", i32, {make_int32(s->timer_id)});
     } else if (auto* s = dynamic_cast<ts::ast::KillTimerStmt*>(stmt)) {
         call_event(*this, "rt_kill_timer", i32, {make_int32(s->timer_id)});
+    } else if (auto* s = dynamic_cast<ts::ast::OnEventStmt*>(stmt)) {
+        warn_untriggered_trap(*this, s);
     } else {
         return false;
     }

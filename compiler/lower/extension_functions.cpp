@@ -97,6 +97,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
             ts::ir::Function* wrap = on_demand("qb64_function", "rt_tsint_wrap", IrType::get_int64());
             out = LoweredExpr{builder.create_call(wrap, {wide, make_int32(4)}, "rgb_u"), IrType::get_int64(), false,
                               false};
+            out.keeps_bits = true;
         }
         return true;
     }

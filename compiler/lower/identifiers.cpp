@@ -100,5 +100,7 @@ BasicLowerer::LoweredExpr BasicLowerer::load_variable(const std::string& name, V
         ts::ir::Function* read = on_demand("identifier", "rt_fixed_to_str", IrType::get_string());
         v = builder.create_call(read, {v, make_int32(var.fixed_length)}, "fx2s_" + name);
     }
-    return LoweredExpr{v, var.type, is_string, false};
+    LoweredExpr out{v, var.type, is_string, false};
+    out.keeps_bits = tsint_keeps_bits(tsint_of(var.storage, name));
+    return out;
 }

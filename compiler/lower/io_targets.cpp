@@ -19,7 +19,7 @@ bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
     if (expr && !id) return storage_io_target(expr, statement, out);
     Var& var = get_or_create_var(name, id ? ts::lower::written_suffix(id) : ts::lower::trailing_suffix(name));
-    out = IoTarget{var.storage, var.type, var.fixed_length, name};
+    out = IoTarget{var.storage, var.type, var.fixed_length, name, false, tsint_of(var.storage, name)};
     return true;
 }
 
@@ -33,6 +33,7 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
             t.fixed_length = array->fixed_len;
             t.address = array_element_ptr(call->name, call->arguments);
             t.element = true;
+            t.tsint = tsint_of(array->storage, call->name);
             name = call->name;
         }
         if (!t.address) {
@@ -56,7 +57,7 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
                       ": not a variable");
         return false;
     }
-    out = IoTarget{t.address, t.type, t.fixed_length, name, t.element};
+    out = IoTarget{t.address, t.type, t.fixed_length, name, t.element, t.tsint};
     return true;
 }
 

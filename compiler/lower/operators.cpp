@@ -1,7 +1,7 @@
 // Operators: concatenation and string comparison through the runtime, arithmetic in the common
-// kind of the operands (DOUBLE > SINGLE > CURRENCY > LONG > INTEGER), "/" always floating,
-// checked "\" and MOD, "^" through the runtime, comparisons giving 0 or -1, bitwise logic on
-// 64-bit integers.
+// kind of the operands (DOUBLE > SINGLE > CURRENCY > LONG > INTEGER; INTEGER + - * in 64 bits),
+// "/" always floating, checked "\" and MOD, "^" through the runtime, comparisons giving 0 or -1,
+// bitwise logic on 64-bit integers.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -81,6 +81,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
         return LoweredExpr{p, IrType::get_double(), false, false};
     }
     if (op == Op::Div && !is_float(k) && k != IrTypeKind::Currency) k = IrTypeKind::Float;
+    // INTEGER sums and products are typed 64-bit: a wide one stays whole until a store checks it.
+    if (k == IrTypeKind::Int32 && (op == Op::Add || op == Op::Sub || op == Op::Mul)) k = IrTypeKind::Int64;
     coerce_to(l, k);
     coerce_to(r, k);
     const bool fl = is_float(k);
@@ -121,7 +123,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     }
     if (is_comparison(op)) type = IrType::get_int32();
-    return LoweredExpr{v, type, false, false};
+    LoweredExpr out{v, type, false, false};
+    out.keeps_bits = (l.keeps_bits || r.keeps_bits) && !fl && k != IrTypeKind::Currency && !is_comparison(op);
+    return out;
 }
 
 // A number joining a string takes its STR$ text, released with the other temporaries.

@@ -161,6 +161,7 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
     if (record.empty()) {
         bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()));
         seed_param_bounds(array_key(p.name));
+        note_array_int_kind(p.name, p.type.get());
         return;
     }
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {

@@ -69,6 +69,11 @@ std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
     return result;
 }
 
+bool BasicLowerer::field_keeps_bits(const std::string& key) {
+    const size_t dot = key.find('.');
+    return dot != std::string::npos && tsint_keeps_bits(udt_field_tsint(key.substr(0, dot), key.substr(dot + 1)));
+}
+
 BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
     if (LoweredExpr property; gui_lower_property_get(member, property)) return property;
     std::string key;
@@ -80,10 +85,14 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
                 if (!p) return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
                 ts::ir::Value* v = builder.create_load(p, "udt_arr_" + field_part(member->member));
                 bool is_string = field->elem_type->kind == ts::ir::IrTypeKind::String;
-                return LoweredExpr{v, field->elem_type, is_string, false};
+                LoweredExpr out{v, field->elem_type, is_string, false};
+                out.keeps_bits = field_keeps_bits(key);
+                return out;
             }
         } else if (Var* var = find_var(key)) {
-            return load_variable(key, *var);
+            LoweredExpr out = load_variable(key, *var);
+            out.keeps_bits = out.keeps_bits || field_keeps_bits(key);
+            return out;
         }
     }
     report_unknown_member(member);

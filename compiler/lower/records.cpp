@@ -134,9 +134,16 @@ std::string BasicLowerer::udt_temp_record(const std::string& type_name, const st
     v.type->category = ts::ast::Type::Category::UserDefined;
     v.type->name = type_name;
     dim.variables.push_back(std::move(v));
-    size_t mark = builder.current_block ? builder.current_block->instructions.size() : 0;
+    // The temporary holds nothing from one statement to the next, so in a STATIC procedure too it
+    // is an ordinary local: a kept record would set up its STRING * n buffers in blocks of their
+    // own, which the initialisation point cannot take over.
+    const bool was_static = static_procedure;
+    static_procedure = false;
+    ts::ir::BasicBlock* at = builder.current_block;
+    size_t mark = at ? at->instructions.size() : 0;
     lower_dim(&dim);
-    hoist_to_var_init(mark);
+    static_procedure = was_static;
+    if (builder.current_block == at) hoist_to_var_init(mark);
     return name;
 }
 

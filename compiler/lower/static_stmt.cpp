@@ -38,6 +38,7 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
             std::vector<ts::ast::Expr*> uppers;
             for (const auto& e : v.dimensions) uppers.push_back(e.get());
             static_array(v.name, std::vector<ts::ast::Expr*>(uppers.size(), nullptr), uppers, type, width, procedure);
+            note_array_int_kind(v.name, t);
             continue;
         }
         const std::string record = t && t->category == ts::ast::Type::Category::UserDefined ? upper_ascii(t->name) : "";

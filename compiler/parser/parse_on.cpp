@@ -29,12 +29,14 @@ bool looks_like_expression(TokenKind k) {
 StmtPtr Parser::parse_on_event() {
     lexer::SourceLocation start = location();
     std::size_t selector_pos = pos;
+    const std::string event_word = upper_ascii(current().text);
     bool expression_like = looks_like_expression(current().kind);
     while (!is_eof() && !check_any({TokenKind::KwGosub, TokenKind::KwGoto, TokenKind::Newline, TokenKind::Colon}))
         advance();
     bool is_gosub = check(TokenKind::KwGosub);
     if (!match(TokenKind::KwGosub) && !match(TokenKind::KwGoto)) {
         auto event = std::make_unique<ast::OnEventStmt>();
+        event->event = event_word;
         event->span = span_from(start);
         return event;
     }
@@ -62,6 +64,7 @@ StmtPtr Parser::parse_on_event() {
 
     if (targets.empty() || !expression_like) {
         auto event = std::make_unique<ast::OnEventStmt>();
+        event->event = event_word;
         if (!targets.empty()) {
             if (targets[0].is_line)
                 event->line_number = targets[0].line;

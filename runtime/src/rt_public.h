@@ -148,6 +148,9 @@ void rt_input_same_line(void);
 void rt_input_prompt(const char *prompt, int32_t question_mark);
 void rt_input_int(int32_t *address);
 void rt_input_long(int64_t *address);
+/* The extension integer kinds held in those registers (_BYTE, _INTEGER64, the unsigned kinds). */
+void rt_input_int_ext(int32_t *address);
+void rt_input_long_ext(int64_t *address);
 void rt_input_single(float *address);
 void rt_input_double(double *address);
 void rt_input_currency(int64_t *address);
@@ -156,6 +159,8 @@ void rt_input_done(void);
 char *rt_line_input_console(void);
 void rt_file_input_int(int32_t file, int64_t address);
 void rt_file_input_long(int32_t file, int64_t address);
+void rt_file_input_int_ext(int32_t file, int64_t address);
+void rt_file_input_long_ext(int32_t file, int64_t address);
 void rt_file_input_single(int32_t file, int64_t address);
 void rt_file_input_double(int32_t file, int64_t address);
 void rt_file_input_currency(int32_t file, int64_t address);

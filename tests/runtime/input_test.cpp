@@ -60,7 +60,8 @@ TEST_F(Input, PromptsWithAndWithoutQuestionMark) {
 TEST_F(Input, ABadReplyAsksAgainAndStoresNothingUntilOneFits) {
     struct Case {
         const char* bad;
-    } cases[] = {{"abc"}, {"1,2,3"}, {"1"}, {"\"1\",2"}, {"1e99999,2"}, {"99999999999,2"}, {"1 2,3"}};
+    } cases[] = {{"abc"}, {"1,2,3"}, {"1"}, {"\"1\",2"}, {"1e99999,2"}, {"99999999999,2"}, {"1 2,3"},
+                 {"32768,2"}, {"1,32767.5"}};
     for (const Case& c : cases) {
         rt_test_reset();
         stdin_is(std::string(c.bad) + "\n4,5\n");
@@ -91,6 +92,33 @@ TEST_F(Input, NumbersRoundToTheTargetAndBlankIsZero) {
     EXPECT_EQ(h, 255);
     EXPECT_EQ(l, 4);
     EXPECT_EQ(cur, 12346);
+}
+
+// INTEGER and LONG take their classic ranges; the extension kinds of the same registers take
+// any value those hold.
+TEST_F(Input, EachIntegerKindTakesItsOwnRange) {
+    struct Case {
+        const char* reply;
+        bool fits;
+    } cases[] = {{"-32768,-2147483648,2147483647,5000000000", true},
+                 {"-32769,0,0,0", false},
+                 {"0,2147483648,0,0", false},
+                 {"0,0,2147483648,0", false}};
+    for (const Case& c : cases) {
+        rt_test_reset();
+        stdin_is(std::string(c.reply) + "\n1,2,3,4\n");
+        int32_t integer = 0, ext = 0;
+        int64_t lng = 0, ext64 = 0;
+        rt_input_prompt("", 1);
+        rt_input_int(&integer);
+        rt_input_long(&lng);
+        rt_input_int_ext(&ext);
+        rt_input_long_ext(&ext64);
+        rt_input_done();
+        EXPECT_EQ(out(), c.fits ? "? " : "? \r\nRedo from start\r\n? ") << c.reply;
+        EXPECT_EQ(integer, c.fits ? -32768 : 1) << c.reply;
+        EXPECT_EQ(ext64, c.fits ? INT64_C(5000000000) : 4) << c.reply;
+    }
 }
 
 static int ended_by_input_past_end() {

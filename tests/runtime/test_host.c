@@ -53,6 +53,7 @@ int rt_key_wait(int edit_cursor) {
     if (key == RT_KEY_NONE) rt_exit(99);
     return key;
 }
+int rt_key_wait_serving_events(void) { return rt_key_wait(0); }
 void rt_hold_screen(void) {}
 
 void rt_test_set_stdin(const char *bytes, size_t count) {

@@ -97,8 +97,11 @@ void rt_edit_line(rt_text *line);
 
 /* ---- INPUT's reply fields (input_fields.c) ---- */
 
+/* RT_IN_INTEGER and RT_IN_LONG32 are INTEGER and LONG, kept in 32 and 64 bits; RT_IN_INT and
+ * RT_IN_LONG the extension integer kinds of those registers, which take any value they hold. */
 enum rt_input_kind {
-    RT_IN_INT = 0, RT_IN_LONG, RT_IN_SINGLE, RT_IN_DOUBLE, RT_IN_CURRENCY, RT_IN_STRING
+    RT_IN_INT = 0, RT_IN_LONG, RT_IN_SINGLE, RT_IN_DOUBLE, RT_IN_CURRENCY, RT_IN_STRING,
+    RT_IN_INTEGER, RT_IN_LONG32
 };
 
 typedef struct rt_input_value {

@@ -46,6 +46,14 @@ static void plain_field(reply *r, const char **start, int64_t *length) {
 int rt_input_store_number(double v, rt_input_value *out) {
     double whole = rt_round_half_even(v);
     switch (out->kind) {
+    case RT_IN_INTEGER:
+        if (!(whole >= -32768.0 && whole <= 32767.0)) return 0;
+        out->number.i32 = (int32_t)whole;
+        return 1;
+    case RT_IN_LONG32:
+        if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return 0;
+        out->number.i64 = (int64_t)whole;
+        return 1;
     case RT_IN_INT:
         if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return 0;
         out->number.i32 = (int32_t)whole;

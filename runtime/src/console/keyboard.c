@@ -31,6 +31,13 @@ char *rt_inkey(void) {
     return key >= RT_KEY_EXTENDED ? rt_chr0(key - RT_KEY_EXTENDED) : rt_chr(key);
 }
 
+/* INPUT$ serves ON KEY and ON TIMER traps while it waits in the window; standard input is read
+ * as it comes. */
+static int input_key(void) {
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_key_wait_serving_events();
+    return rt_stdin_byte();
+}
+
 /* INPUT$(n) waits for n characters; an extended key counts as its two. Standard input that
  * ends first is Input past end of file. The program does not release the result either, so it
  * comes from the runtime's ring of such strings. */
@@ -42,7 +49,7 @@ char *rt_input_chars(int32_t count) {
     static int pending_scan = -1;
     rt_text got = {0};
     while (got.length < count) {
-        int key = pending_scan >= 0 ? pending_scan : rt_keyboard_wait(0);
+        int key = pending_scan >= 0 ? pending_scan : input_key();
         pending_scan = -1;
         if (key < 0) {
             rt_raise_error(RT_ERR_INPUT_PAST_END);

@@ -41,6 +41,8 @@ void rt_screen_sync_console(void);
 uint8_t rt_screen_attr_byte(int32_t foreground, int32_t background);
 /* A screen of another size, cleared in the current attribute, the viewport whole, the cursor home. */
 void rt_screen_set_size(int32_t cols, int32_t rows);
+/* "Press any key to continue" on the last row, for a program that has ended. */
+void rt_screen_end_prompt(void);
 
 /* Graphics modes (graphics.c) draw the text screen into their page and show their own pixels;
  * without hooks (text mode, the native tests) the text screen stands alone. */

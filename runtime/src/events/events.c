@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include "console/console.h"
+#include "events/events.h"
 #include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"

@@ -86,7 +86,8 @@ static void input_number(int32_t file, enum rt_input_kind kind, int64_t address)
     if (ok) {
         void *to = (void *)(intptr_t)address;
         switch (kind) {
-        case RT_IN_INT: *(int32_t *)to = v.number.i32; break;
+        case RT_IN_INT:
+        case RT_IN_INTEGER: *(int32_t *)to = v.number.i32; break;
         case RT_IN_SINGLE: *(float *)to = v.number.f32; break;
         case RT_IN_DOUBLE: *(double *)to = v.number.f64; break;
         default: *(int64_t *)to = v.number.i64; break;
@@ -95,8 +96,10 @@ static void input_number(int32_t file, enum rt_input_kind kind, int64_t address)
     rt_text_release(&item);
 }
 
-void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_IN_INT, address); }
-void rt_file_input_long(int32_t file, int64_t address) { input_number(file, RT_IN_LONG, address); }
+void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_IN_INTEGER, address); }
+void rt_file_input_long(int32_t file, int64_t address) { input_number(file, RT_IN_LONG32, address); }
+void rt_file_input_int_ext(int32_t file, int64_t address) { input_number(file, RT_IN_INT, address); }
+void rt_file_input_long_ext(int32_t file, int64_t address) { input_number(file, RT_IN_LONG, address); }
 void rt_file_input_single(int32_t file, int64_t address) { input_number(file, RT_IN_SINGLE, address); }
 void rt_file_input_double(int32_t file, int64_t address) { input_number(file, RT_IN_DOUBLE, address); }
 void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, RT_IN_CURRENCY, address); }

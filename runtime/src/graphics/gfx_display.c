@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "graphics.h"
+#include "events/events.h"
 #include "rt_public.h"
 #include "window/window.h"
 
@@ -69,7 +70,7 @@ void rt_limit(int32_t per_second) {
     LONGLONG step = (LONGLONG)(frequency.QuadPart / per_second);
     if (g_display.next_pass.QuadPart > now.QuadPart) {
         LONGLONG wait_ms = (g_display.next_pass.QuadPart - now.QuadPart) * 1000 / frequency.QuadPart;
-        if (wait_ms > 0) Sleep((DWORD)wait_ms);
+        if (wait_ms > 0) rt_wait_serving_events((unsigned long long)wait_ms);
         g_display.next_pass.QuadPart += step;
     } else {
         g_display.next_pass.QuadPart = now.QuadPart + step;

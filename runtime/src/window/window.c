@@ -15,6 +15,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "events/events.h"
 #include "ext_window.h"
 #include "host/host.h"
 #include "window/window.h"
@@ -277,10 +278,13 @@ int rt_key_poll(void) {
     return take_key();
 }
 
-int rt_key_wait(int edit_cursor) {
+/* With serve_events, ON KEY and ON TIMER traps are served while the key is awaited: a trapped
+ * key goes to its handler, any other key ends the wait. */
+static int wait_for_key(int edit_cursor, int serve_events) {
     if (!window_ready()) return RT_KEY_NONE;
     for (;;) {
         pump_events();
+        if (serve_events) rt_ev_poll();
         int key = take_key();
         if (key != RT_KEY_NONE) return key;
         present_if_due(1, edit_cursor);
@@ -288,6 +292,10 @@ int rt_key_wait(int edit_cursor) {
         if (SDL_WaitEventTimeout(&e, WAIT_MS)) handle_event(&e);
     }
 }
+
+int rt_key_wait(int edit_cursor) { return wait_for_key(edit_cursor, 0); }
+
+int rt_key_wait_serving_events(void) { return wait_for_key(0, 1); }
 
 void rt_hold_screen(void) {
     if (!g_win.window) return;

@@ -18,6 +18,8 @@ int rt_key_poll(void);
 int rt_key_peek(void);
 /* Waits for a key; with `edit_cursor` the text cursor blinks at the screen's cursor meanwhile. */
 int rt_key_wait(int edit_cursor);
+/* The same for INPUT$, serving ON KEY and ON TIMER traps meanwhile. */
+int rt_key_wait_serving_events(void);
 /* END and an unhandled error: the window keeps the screen until a key is pressed. */
 void rt_hold_screen(void);
 /* Window control (window.c) and the window's mouse and key events (gfx_input.c). Mouse

@@ -29,10 +29,10 @@ SELECT CASE 3
   CASE 5 TO 1: PRINT "never"
   CASE ELSE: PRINT "empty range"
 END SELECT
-big& = 4294967297&
-SELECT CASE big&
+big&& = 4294967297&&
+SELECT CASE big&&
   CASE 1: PRINT "wrapped to 32 bits"
-  CASE 4294967297&: PRINT "LONG compared as LONG"
+  CASE 4294967297&&: PRINT "LONG compared as LONG"
 END SELECT
 v% = 1
 SELECT CASE v%

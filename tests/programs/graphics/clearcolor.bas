@@ -20,12 +20,12 @@ LINE (3, 3)-(6, 6), 14, BF
 _CLEARCOLOR 4
 _DEST 0
 _PUTIMAGE (2, 26), pal&
-kept& = POINT(2, 2): seen& = POINT(8, 4): after& = POINT(44, 2): under& = POINT(2, 26): box& = POINT(6, 30)
+kept~& = POINT(2, 2): seen~& = POINT(8, 4): after~& = POINT(44, 2): under~& = POINT(2, 26): box~& = POINT(6, 30)
 _DEST _CONSOLE
 _CLEARCOLOR 300, pal&
 _CLEARCOLOR 1, -77
 ' one value a line: the console is as narrow as this screen
-PRINT HEX$(kept&): PRINT HEX$(seen&): PRINT HEX$(after&): PRINT HEX$(under&): PRINT HEX$(box&)
+PRINT HEX$(kept~&): PRINT HEX$(seen~&): PRINT HEX$(after~&): PRINT HEX$(under~&): PRINT HEX$(box~&)
 END
 
 refused:

@@ -18,8 +18,8 @@ _DEST spr&
 _SETALPHA 255
 _DEST 0
 _PUTIMAGE (55, 30), spr&
-opaque& = POINT(3, 3): onblue& = POINT(31, 3): onwhite& = POINT(45, 3)
-hole& = POINT(40, 40): edge& = POINT(31, 31): again& = POINT(62, 37)
+opaque~& = POINT(3, 3): onblue~& = POINT(31, 3): onwhite~& = POINT(45, 3)
+hole~& = POINT(40, 40): edge~& = POINT(31, 31): again~& = POINT(62, 37)
 _DEST _CONSOLE
 _SETALPHA 256, , spr&
 _SETALPHA -1, , spr&
@@ -27,8 +27,8 @@ indexed& = _NEWIMAGE(8, 8, 13)
 _SETALPHA 10, , indexed&
 _SETALPHA 10, , -77
 ' one value a line: the console is as narrow as this screen
-PRINT HEX$(opaque&): PRINT HEX$(onblue&): PRINT HEX$(onwhite&)
-PRINT HEX$(hole&): PRINT HEX$(edge&): PRINT HEX$(again&)
+PRINT HEX$(opaque~&): PRINT HEX$(onblue~&): PRINT HEX$(onwhite~&)
+PRINT HEX$(hole~&): PRINT HEX$(edge~&): PRINT HEX$(again~&)
 END
 
 refused:
