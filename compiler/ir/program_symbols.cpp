@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::string_view kProcedure = "P.";
 constexpr std::string_view kData = "G.";
+constexpr std::string_view kGenerator = "T.";
 
 struct Code {
     char byte;
@@ -57,6 +58,8 @@ int hex_value(char c) {
 std::string procedure_symbol(std::string_view name) { return spelled(kProcedure, name, true); }
 
 std::string data_symbol(std::string_view ir_name) { return spelled(kData, ir_name, false); }
+
+std::string generator_symbol(std::string_view name) { return std::string(kGenerator) + std::string(name); }
 
 bool is_program_symbol(std::string_view symbol) {
     return symbol.starts_with(kProcedure) || symbol.starts_with(kData);

@@ -25,11 +25,25 @@ int32_t common_type_code(const std::shared_ptr<IrType>& type) {
     }
 }
 
+// A named block's tag spells its name one to one in symbol characters ("_" doubled, any other
+// character "_" and two hex digits), after "N_", so that /a.b/, /a_b/ and /blank/ stay apart
+// from each other and from the blank block.
 std::string block_tag(const ts::ast::CommonStmt* stmt) {
     if (!stmt->block_name || stmt->block_name->empty()) return "BLANK";
-    std::string tag = upper_ascii(*stmt->block_name);
-    for (char& c : tag)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    static const char hex[] = "0123456789ABCDEF";
+    std::string tag = "N_";
+    for (char c : upper_ascii(*stmt->block_name)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b)) {
+            tag += c;
+        } else if (c == '_') {
+            tag += "__";
+        } else {
+            tag += '_';
+            tag += hex[b >> 4];
+            tag += hex[b & 15];
+        }
+    }
     return tag;
 }
 
