@@ -30,6 +30,7 @@ PRINT "const"; str_2; fmt_str$; " fn"; FNfp_3(2); " arrays"; str_4(3); fp_4$(2)
 PRINT "record"; rec.fp_1; rec.str_1
 GOSUB str_1
 GOSUB stack_ok_0
+GOSUB 0
 GOTO L_main_bb1
 PRINT "skipped"
 L_main_bb1:
@@ -43,6 +44,8 @@ PRINT "label str_1"
 RETURN
 stack_ok_0:
 PRINT "label stack_ok_0"
+RETURN
+0 PRINT "line 0"
 RETURN
 
 SUB fmt_float (n%)
