@@ -27,6 +27,11 @@ std::string data_symbol(std::string_view ir_name);
 // The symbol of one of the code generator's own labels ("str_3", "stdout_handle").
 std::string generator_symbol(std::string_view name);
 
+// `text` upper-cased and spelled one to one in letters, digits and "_" ("_" doubled, any other
+// byte "_" and two hex digits), for symbols that other objects of a build name too: a.b and a_b
+// stay apart.
+std::string symbol_word(std::string_view text);
+
 bool is_program_symbol(std::string_view symbol);
 
 // The BASIC name (in upper case, with its suffix) that a procedure symbol spells, or "" when

@@ -2,9 +2,8 @@
 // its block and lives in the global "TSL6COM_<block>_<n>", which the main program defines and
 // every separately compiled module imports, so the linker joins the items position by
 // position. A COMMON array's block address and bounds are published the same way.
-#include <cctype>
-
 #include "ast/ast.h"
+#include "ir/program_symbols.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 
@@ -25,26 +24,11 @@ int32_t common_type_code(const std::shared_ptr<IrType>& type) {
     }
 }
 
-// A named block's tag spells its name one to one in symbol characters ("_" doubled, any other
-// character "_" and two hex digits), after "N_", so that /a.b/, /a_b/ and /blank/ stay apart
-// from each other and from the blank block.
+// A named block's tag spells its name one to one after "N_", so that /a.b/, /a_b/ and /blank/
+// stay apart from each other and from the blank block.
 std::string block_tag(const ts::ast::CommonStmt* stmt) {
     if (!stmt->block_name || stmt->block_name->empty()) return "BLANK";
-    static const char hex[] = "0123456789ABCDEF";
-    std::string tag = "N_";
-    for (char c : upper_ascii(*stmt->block_name)) {
-        const auto b = static_cast<unsigned char>(c);
-        if (std::isalnum(b)) {
-            tag += c;
-        } else if (c == '_') {
-            tag += "__";
-        } else {
-            tag += '_';
-            tag += hex[b >> 4];
-            tag += hex[b & 15];
-        }
-    }
-    return tag;
+    return "N_" + ts::ir::symbol_word(*stmt->block_name);
 }
 
 char suffix_of_type_name(const std::string& name) {
