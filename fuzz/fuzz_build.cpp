@@ -57,16 +57,20 @@ std::string finding(int code, const std::string& log) {
     bool own_fault = false;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("multiple definition") != std::string::npos ||
-            line.find("relocation") != std::string::npos)
-            return "the link failed";
+        // only the linker's lines count, and in them not the quoted symbol: a program may call
+        // an undefined SUB named "relocation5", which the compiler's explanation names too
+        if (line.find("ld: ") == std::string::npos) continue;
         if (auto at = line.find(undefined); at != std::string::npos) {
             const std::string symbol = line.substr(at + undefined.size(), line.find('\'', at) - at - undefined.size());
             // a procedure the compiler reports as undefined is the program's, whatever its name
             const bool explained = log.find("Error: " + symbol + " is called but not defined") != std::string::npos;
             if (runtime_symbol(symbol) && !explained) return "the link failed";
             own_fault = true;
+            continue;
         }
+        if (line.find("multiple definition") != std::string::npos ||
+            line.find("relocation") != std::string::npos)
+            return "the link failed";
         if (line.find("cannot find -l") != std::string::npos) own_fault = true;
     }
     return own_fault ? "" : "the link failed";

@@ -5,6 +5,7 @@
 
 #include "codegen/ir_queries.h"
 #include "ir/ir.h"
+#include "ir/program_symbols.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,6 +33,10 @@ const char* const kPredeclared[] = {
     "malloc", "free", "memcpy", "strlen", "strcmp", "strcpy", "strcat", "pow", "sin", "cos", "tan",
     "sqrt", "exp", "log", "rand", "srand", "time", "CreateFileA", "CloseHandle", "ReadFile",
     "WriteFile", "SetFilePointer"};
+
+const std::string kStdinHandle = ts::ir::generator_symbol("stdin_handle");
+const std::string kStdoutHandle = ts::ir::generator_symbol("stdout_handle");
+const std::string kInitConsole = ts::ir::generator_symbol("init_console");
 
 // "@.str.12" -> 12; other names sort after every numbered one.
 std::uint64_t string_number(const std::string& name) {
@@ -130,7 +135,7 @@ void CodeGenerator::generate_data_section() {
     });
     std::size_t n = 0;
     for (const auto& [number, name] : names) {
-        std::string label = "str_" + std::to_string(n++);
+        std::string label = ts::ir::generator_symbol("str_" + std::to_string(n++));
         string_labels_[*name] = label;
         const ts::ir::Constant* constant = module_.string_constants.at(*name).get();
         const std::string* text = constant ? std::get_if<std::string>(&constant->value) : nullptr;
@@ -144,15 +149,15 @@ void CodeGenerator::generate_data_section() {
     generate_data_globals();
     asm_.emit_comment("");
     asm_.emit_comment("Console handles");
-    asm_.emit_directive("stdin_handle: dq 0");
-    asm_.emit_directive("stdout_handle: dq 0");
+    asm_.emit_directive(kStdinHandle + ": dq 0");
+    asm_.emit_directive(kStdoutHandle + ": dq 0");
     asm_.emit_comment("");
     asm_.emit_comment("Format strings");
-    asm_.emit_string("fmt_int", "%d");
-    asm_.emit_string("fmt_float", "%g");
-    asm_.emit_string("fmt_str", "%s");
-    asm_.emit_string("fmt_newline", "");
-    asm_.emit_string("fmt_space", " ");
+    asm_.emit_string(ts::ir::generator_symbol("fmt_int"), "%d");
+    asm_.emit_string(ts::ir::generator_symbol("fmt_float"), "%g");
+    asm_.emit_string(ts::ir::generator_symbol("fmt_str"), "%s");
+    asm_.emit_string(ts::ir::generator_symbol("fmt_newline"), "");
+    asm_.emit_string(ts::ir::generator_symbol("fmt_space"), " ");
 }
 
 void CodeGenerator::generate_float_constants() {
@@ -170,7 +175,7 @@ void CodeGenerator::generate_float_constants() {
                     if (!is_float_type(op)) continue;
                     auto* constant = static_cast<ts::ir::Constant*>(op);
                     if (float_labels_.count(constant) != 0) continue;
-                    std::string label = "fp_" + std::to_string(counter++);
+                    std::string label = ts::ir::generator_symbol("fp_" + std::to_string(counter++));
                     float_labels_[constant] = label;
                     double v = constant->as_double();
                     if (constant->type->kind == IrTypeKind::Float)
@@ -209,23 +214,23 @@ void CodeGenerator::generate_entry_code() {
     asm_.emit_label("_start");
     asm_.emit_raw("    and       rsp, -16");
     asm_.sub(Register::RSP, 32);
-    asm_.call("init_console");
+    asm_.call(kInitConsole);
     asm_.call("main");
     asm_.mov(Register::RCX, Register::RAX);
     asm_.call("ExitProcess");
     asm_.add(Register::RSP, 32);
     asm_.ret();
     asm_.emit_comment("");
-    asm_.emit_label("init_console");
+    asm_.emit_label(kInitConsole);
     asm_.push(Register::RBP);
     asm_.mov(Register::RBP, Register::RSP);
     asm_.sub(Register::RSP, 32);
     asm_.mov(Register::RCX, -11);
     asm_.call("GetStdHandle");
-    asm_.mov(mem_rip("stdout_handle"), Register::RAX);
+    asm_.mov(mem_rip(kStdoutHandle), Register::RAX);
     asm_.mov(Register::RCX, -10);
     asm_.call("GetStdHandle");
-    asm_.mov(mem_rip("stdin_handle"), Register::RAX);
+    asm_.mov(mem_rip(kStdinHandle), Register::RAX);
     asm_.add(Register::RSP, 32);
     asm_.pop(Register::RBP);
     asm_.ret();

@@ -8,6 +8,7 @@
 
 #include "driver/basic_compiler.h"
 #include "driver/file_util.h"
+#include "ir/program_symbols.h"
 
 namespace {
 
@@ -87,13 +88,9 @@ void take_marker(const std::string& name, const std::string& path, Markers& m) {
 
 }  // namespace
 
+// The stem is spelled one to one, so that modules a.b.bas and a_b.bas of one build keep apart.
 std::string BasicCompiler::module_init_name(const std::string& source_path) {
-    std::string stem = std::filesystem::path(source_path).stem().string();
-    for (char& c : stem) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) c = '_';
-    }
-    return "TSL6_MODINIT_" + stem;
+    return "TSL6_MODINIT_" + ts::ir::symbol_word(std::filesystem::path(source_path).stem().string());
 }
 
 bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx,

@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::string_view kProcedure = "P.";
 constexpr std::string_view kData = "G.";
+constexpr std::string_view kGenerator = "T.";
 
 struct Code {
     char byte;
@@ -57,6 +58,29 @@ int hex_value(char c) {
 std::string procedure_symbol(std::string_view name) { return spelled(kProcedure, name, true); }
 
 std::string data_symbol(std::string_view ir_name) { return spelled(kData, ir_name, false); }
+
+std::string generator_symbol(std::string_view name) { return std::string(kGenerator) + std::string(name); }
+
+std::string symbol_word(std::string_view text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 'a' && b <= 'z') {
+            out += static_cast<char>(b - 'a' + 'A');
+        } else if ((b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) {
+            out += c;
+        } else if (c == '_') {
+            out += "__";
+        } else {
+            out += '_';
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        }
+    }
+    return out;
+}
 
 bool is_program_symbol(std::string_view symbol) {
     return symbol.starts_with(kProcedure) || symbol.starts_with(kData);

@@ -1,7 +1,9 @@
 // Assembler symbols of what a program defines for itself: its SUBs, FUNCTIONs and DEF FNs, and
 // the data the lowering gives it. Each carries a ".", which no C, runtime or Windows symbol can
 // contain and no assembler word does, so no name a program chooses can meet one of theirs:
-// procedures begin with "P.", data with "G.". The rest spells the name one to one: letters,
+// procedures begin with "P.", data with "G.", and the code generator's own labels (constants,
+// console handles, start-up code) with "T.", so that neither a program's names nor the outside
+// names it declares can meet them. The rest spells the name one to one: letters,
 // digits, "_" and "." stay, every other byte becomes "$" and a code ("$i16" for %, "$str" for $,
 // "$x3F" for ?), so My.Sub and My_Sub, or A% and A_i16, stay apart.
 //
@@ -21,6 +23,14 @@ std::string procedure_symbol(std::string_view name);
 
 // The symbol of a data item that only its own module sees, from the item's IR name.
 std::string data_symbol(std::string_view ir_name);
+
+// The symbol of one of the code generator's own labels ("str_3", "stdout_handle").
+std::string generator_symbol(std::string_view name);
+
+// `text` upper-cased and spelled one to one in letters, digits and "_" ("_" doubled, any other
+// byte "_" and two hex digits), for symbols that other objects of a build name too: a.b and a_b
+// stay apart.
+std::string symbol_word(std::string_view text);
 
 bool is_program_symbol(std::string_view symbol);
 

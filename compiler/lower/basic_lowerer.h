@@ -446,7 +446,8 @@ public:
                                const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
                                int32_t width, bool strings);
     void lower_static(ts::ast::StaticStmt* stmt);
-    ts::ir::Value* static_global(const std::string& name, std::shared_ptr<ts::ir::IrType> type);
+    ts::ir::Value* static_global(const std::string& procedure, const std::string& item,
+                                 std::shared_ptr<ts::ir::IrType> type);
     void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
     void static_array(const std::string& name, const std::vector<ts::ast::Expr*>& lowers,
                       const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<ts::ir::IrType> type,

@@ -2,9 +2,8 @@
 // its block and lives in the global "TSL6COM_<block>_<n>", which the main program defines and
 // every separately compiled module imports, so the linker joins the items position by
 // position. A COMMON array's block address and bounds are published the same way.
-#include <cctype>
-
 #include "ast/ast.h"
+#include "ir/program_symbols.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 
@@ -25,12 +24,11 @@ int32_t common_type_code(const std::shared_ptr<IrType>& type) {
     }
 }
 
+// A named block's tag spells its name one to one after "N_", so that /a.b/, /a_b/ and /blank/
+// stay apart from each other and from the blank block.
 std::string block_tag(const ts::ast::CommonStmt* stmt) {
     if (!stmt->block_name || stmt->block_name->empty()) return "BLANK";
-    std::string tag = upper_ascii(*stmt->block_name);
-    for (char& c : tag)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return tag;
+    return "N_" + ts::ir::symbol_word(*stmt->block_name);
 }
 
 char suffix_of_type_name(const std::string& name) {

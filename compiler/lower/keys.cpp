@@ -31,7 +31,8 @@ std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix
             c = s;
         }
     }
-    if (key.empty() || key.back() != c) key += c;
+    // A name that ends in "_" still gets its own marker: a_ and a are different variables.
+    if (c == '_' || key.empty() || key.back() != c) key += c;
     for (size_t i = 0; i + 1 < key.size(); ++i) key[i] = to_lower(key[i]);
     return key;
 }

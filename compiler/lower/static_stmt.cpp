@@ -1,9 +1,10 @@
 // STATIC: variables that keep their values from one execution of a procedure to the next live
-// in module globals named after the procedure and the variable ("__static_Tally__Count"). Types
-// follow the rules of DIM. An array's block is allocated by the first execution and enlarged
-// when a later execution asks for more elements; its bounds are kept under the block's name, so
-// that a STATIC array never shares bound slots with another array of the same name.
-#include <cctype>
+// in module globals named after the procedure and the variable ("static:TALLY:var_count_"), with
+// ":", which no BASIC name holds, between the parts, so that no two procedures or variables (a%
+// beside a&, a.b beside a_b, SUB f_ beside FUNCTION f%) ever share one. Types follow the rules of
+// DIM. An array's block is allocated by the first execution and enlarged when a later execution
+// asks for more elements; its bounds are kept under the block's name, so that a STATIC array
+// never shares bound slots with another array of the same name.
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
@@ -14,26 +15,15 @@ using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 using ts::lower::upper_ascii;
 
-namespace {
-
-std::string sanitised(std::string name) {
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') c = '_';
-    return name;
-}
-
-}  // namespace
-
 void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
     ts::lower::OptionBaseScope base(*this, stmt);
-    const std::string procedure = inside_procedure ? current_proc_name : "__main";
+    const std::string procedure = inside_procedure ? current_proc_name : "";
     for (auto& v : stmt->variables) {
         const ts::ast::Type* t = v.type.get();
         const bool fixed = t && t->is_fixed_string && t->fixed_length > 0;
         const int32_t width = fixed ? t->fixed_length : 0;
         auto type = t ? ir_type_from_ast(t) : default_type_for_name(v.name);
         if (fixed) type = IrType::get_string();
-        const std::string global = "__static_" + procedure + "__" + v.name;
         if (!v.dimensions.empty()) {
             std::vector<ts::ast::Expr*> uppers;
             for (const auto& e : v.dimensions) uppers.push_back(e.get());
@@ -46,28 +36,30 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
             udt_of_name[upper_ascii(v.name)] = record;
             for (const UdtFieldInfo& f : layout->fields) {
                 const int32_t field_width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
-                ts::ir::Value* g = static_global(global + "__" + f.name, f.type);
+                ts::ir::Value* g = static_global(procedure, "udt_" + upper_ascii(v.name) + "." + f.name, f.type);
                 if (field_width > 0) ensure_fixed_buffer(g, field_width);
                 variables[upper_ascii(v.name) + "." + f.name] = Var{g, f.type, field_width};
             }
             continue;
         }
-        ts::ir::Value* g = static_global(global, type);
+        ts::ir::Value* g = static_global(procedure, "var_" + name_key(v.name), type);
         if (width > 0) ensure_fixed_buffer(g, width);
         variables[name_key(v.name)] = Var{g, type, width};
         if (t && t->int_kind != 0) value_kinds[g] = static_cast<int32_t>(t->int_kind);
     }
 }
 
-ts::ir::Value* BasicLowerer::static_global(const std::string& name, std::shared_ptr<IrType> type) {
-    const std::string symbol = sanitised(name);
+// `procedure` is "" at module level, which no procedure's name is.
+ts::ir::Value* BasicLowerer::static_global(const std::string& procedure, const std::string& item,
+                                           std::shared_ptr<IrType> type) {
+    const std::string symbol = "static:" + sub_fn_key(procedure) + ":" + item;
     ts::ir::Value* g = module.get_global(symbol);
     return g ? g : module.create_global(symbol, std::move(type));
 }
 
 // In a SUB or FUNCTION declared STATIC every local lives where a STATIC statement would put it.
 ts::ir::Value* BasicLowerer::static_local_slot(std::shared_ptr<IrType> type, const std::string& name) {
-    return static_global("__static_" + current_proc_name + "__" + name, std::move(type));
+    return static_global(current_proc_name, name, std::move(type));
 }
 
 // The slot of a procedure-local STRING * n buffer: zero on entry, released at the exit.
@@ -96,7 +88,7 @@ void BasicLowerer::static_array(const std::string& name, const std::vector<ts::a
                                 const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<IrType> type, int32_t width,
                                 const std::string& procedure) {
     const std::string key = array_key(name);
-    ts::ir::Value* block = static_global("__static_ptr_" + procedure + "__" + name, IrType::get_int64());
+    ts::ir::Value* block = static_global(procedure, "arr_" + key, IrType::get_int64());
     ArrayVar a;
     a.elem_type = type;
     a.elem_bytes = -8;

@@ -129,7 +129,7 @@ TEST(BuildFlow, ModuleBuildOfOneFileCompilesInThisProcess) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fs::exists(f.log));
     EXPECT_TRUE(c.module_mode);
-    EXPECT_EQ(c.module_init_symbol, "TSL6_MODINIT_MY_MOD_REV");
+    EXPECT_EQ(c.module_init_symbol, "TSL6_MODINIT_MY_2DMOD_2EREV");
     EXPECT_NE(err.find("Compiling module: " + p(f, "my-mod.rev.bas")), std::string::npos);
 }
 

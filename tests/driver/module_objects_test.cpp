@@ -53,11 +53,13 @@ TEST(ModuleObjects, InitialiserNames) {
     struct Case { std::string path, name; };
     const Case cases[] = {
         {"prog.bas", "TSL6_MODINIT_PROG"},
-        {"a b.bas", "TSL6_MODINIT_A_B"},
-        {".bas", "TSL6_MODINIT__BAS"},
-        {"dir/my-mod.rev.bas", "TSL6_MODINIT_MY_MOD_REV"},
+        {"a b.bas", "TSL6_MODINIT_A_20B"},
+        {"a.b.bas", "TSL6_MODINIT_A_2EB"},
+        {"a_b.bas", "TSL6_MODINIT_A__B"},
+        {".bas", "TSL6_MODINIT__2EBAS"},
+        {"dir/my-mod.rev.bas", "TSL6_MODINIT_MY_2DMOD_2EREV"},
         {"Mod2", "TSL6_MODINIT_MOD2"},
-        {"caf\xe9.bas", "TSL6_MODINIT_CAF_"},
+        {"caf\xe9.bas", "TSL6_MODINIT_CAF_E9"},
     };
     for (const auto& c : cases) EXPECT_EQ(BasicCompiler::module_init_name(c.path), c.name) << c.path;
 }

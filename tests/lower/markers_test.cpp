@@ -50,7 +50,7 @@ TEST(Markers, HandlerOfAProcedureAtModuleLevelMarksErrorTrapping) {
 // libraries through the driver's own reader.
 TEST(Markers, DriverReadsThemBackFromTheObject) {
     namespace fs = std::filesystem;
-    Config c = module_config("A_B");
+    Config c = module_config("A_2EB");
     c.libraries = {"my lib", "z"};
     Lowered l("", c);
     ts::codegen::CodeGenerator generator(l.module);
@@ -63,11 +63,11 @@ TEST(Markers, DriverReadsThemBackFromTheObject) {
     std::vector<std::string> inits, libs;
     bool gfx = false, err = false;
     ASSERT_TRUE(BasicCompiler::scan_obj((dir / "a.b.obj").string(), inits, gfx, err, libs));
-    EXPECT_EQ(inits, (std::vector<std::string>{"TSL6_MODINIT_A_B"}));
+    EXPECT_EQ(inits, (std::vector<std::string>{"TSL6_MODINIT_A_2EB"}));
     EXPECT_TRUE(gfx);
     EXPECT_FALSE(err);
     EXPECT_EQ(libs, (std::vector<std::string>{"my lib", "z"}));
-    EXPECT_EQ(BasicCompiler::module_init_name("dir/a.b.bas"), "TSL6_MODINIT_A_B");
+    EXPECT_EQ(BasicCompiler::module_init_name("dir/a.b.bas"), "TSL6_MODINIT_A_2EB");
 }
 
 TEST(LabelBlocks, NestedLinesAndLabelsGetBlocksAndRecords) {

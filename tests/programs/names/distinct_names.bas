@@ -1,5 +1,5 @@
-' Names that differ only in "." and "_", or in a suffix and its spelled ending, are
-' different procedures and variables.
+' Names that differ only in "." and "_", in a suffix and its spelled ending, or in a trailing
+' "_", are different procedures and variables.
 DIM SHARED a.b, a_b
 DIM SHARED count%, count_i16%
 SUB My.Sub: PRINT "My.Sub"; a.b: END SUB
@@ -13,3 +13,5 @@ count% = 10: count_i16% = 20
 My.Sub
 My_Sub
 PRINT f.g%(); f_g%(); Total&
+x_ = 5: x = 6
+PRINT x_; x

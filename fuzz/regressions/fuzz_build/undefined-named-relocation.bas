@@ -1,0 +1,1 @@
+relocation5

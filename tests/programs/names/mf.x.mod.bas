@@ -1,0 +1,3 @@
+SUB One
+    PRINT "module mf.x"
+END SUB

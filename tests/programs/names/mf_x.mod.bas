@@ -1,0 +1,3 @@
+SUB Two
+    PRINT "module mf_x"
+END SUB

@@ -1,0 +1,11 @@
+' Recursion that spends the stack ends with Out of stack space in the window, which waits for a
+' key; the error number is the exit code. Keys typed while the program still runs do not end the
+' wait, so the test sends a key every second until the window is gone.
+DECLARE SUB dive (n&)
+PRINT "diving"
+dive 1
+PRINT "never"
+
+SUB dive (n&)
+    dive n& + 1
+END SUB
