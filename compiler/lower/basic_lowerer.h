@@ -134,6 +134,9 @@ class ErrorStmt;
 class KeyStmt;
 }  // namespace ts::ast
 
+// The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
+enum class LoopKind : int32_t { For, Do, While, Select };
+
 class BasicLowerer {
 public:
     using ParamSig = ProcParamSig;
@@ -287,7 +290,7 @@ public:
     std::unordered_set<std::string> warned_names;
     std::unordered_set<const ts::ast::Expr*> already_reported;  // stand-ins for unbuilt constructs
     std::vector<ts::ir::BasicBlock*> loop_exit_stack;
-    std::unordered_map<const ts::ir::BasicBlock*, int32_t> loop_exit_kind;
+    std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
 
     // --- Records and arrays (records.cpp, record_members.cpp, array_model.cpp, array_bounds.cpp,
@@ -584,6 +587,7 @@ public:
     // Statement lowering and the operations the pass order calls (statement_dispatch.cpp; the
     // GUI pre-scan and event loop in gui_prescan.cpp and gui_event_loop.cpp).
     void lower_statement(ts::ast::Stmt* stmt);
+    void dispatch_statement(ts::ast::Stmt* stmt);
     void lower_program_end(RtSlot ending);
     void lower_label(ts::ast::LabelStmt* label);
     void lower_procedure_exit();
@@ -796,7 +800,7 @@ public:
     void lower_goto(ts::ast::GotoStmt* stmt);
     void lower_on_goto(ts::ast::OnGotoStmt* stmt);
     void lower_exit(ts::ast::ExitStmt* stmt);
-    void push_loop_exit(ts::ir::BasicBlock* exit, int32_t kind);
+    void push_loop_exit(ts::ir::BasicBlock* exit, LoopKind kind);
     void pop_loop_exit();
     void continue_in_fresh_block(const std::string& prefix);
 

@@ -61,11 +61,11 @@ StmtPtr Parser::parse_exit() {
     auto node = node_at<ast::ExitStmt>(*this);
     advance();
     switch (current().kind) {
-    case TokenKind::KwFor: node->exit_kind = 0; break;
-    case TokenKind::KwDo: node->exit_kind = 1; break;
-    case TokenKind::KwWhile: node->exit_kind = 2; break;
-    case TokenKind::KwSub: node->exit_kind = 3; break;
-    case TokenKind::KwFunction: case TokenKind::KwDef: node->exit_kind = 4; break;
+    case TokenKind::KwFor: node->exit_kind = ts::ast::ExitKind::For; break;
+    case TokenKind::KwDo: node->exit_kind = ts::ast::ExitKind::Do; break;
+    case TokenKind::KwWhile: node->exit_kind = ts::ast::ExitKind::While; break;
+    case TokenKind::KwSub: node->exit_kind = ts::ast::ExitKind::Sub; break;
+    case TokenKind::KwFunction: case TokenKind::KwDef: node->exit_kind = ts::ast::ExitKind::Function; break;
     default:
         report_error("Expected FOR, DO, WHILE, SUB, FUNCTION or DEF after EXIT", location());
         return node;

@@ -149,11 +149,10 @@ void Resolver::validate_labels() {
 }
 
 void Resolver::resolve_exit(ts::ast::ExitStmt& stmt) {
-    constexpr unsigned kExitSub = 3, kExitFunction = 4;
-    unsigned kind = static_cast<unsigned>(stmt.exit_kind);
-    if (loop_depth == 0 && kind != kExitSub && kind != kExitFunction)
+    using ts::ast::ExitKind;
+    if (loop_depth == 0 && stmt.exit_kind != ExitKind::Sub && stmt.exit_kind != ExitKind::Function)
         report_warning("EXIT outside of loop", stmt.span);
-    if (kind == kExitFunction) function_returns = true;
+    if (stmt.exit_kind == ExitKind::Function) function_returns = true;
 }
 
 void Resolver::resolve_if(ts::ast::IfStmt& stmt) {
