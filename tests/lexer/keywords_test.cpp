@@ -58,7 +58,7 @@ TEST(KeywordTable, EveryEntryIsFoundInAnyCaseAndNoneIsALogicalKeywordKind) {
     const auto& map = get_keywords();
     ASSERT_FALSE(map.empty());
     for (const auto& [word, kind] : map) {
-        std::string lower = word;
+        std::string lower(word);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(get_keyword_from_string(lower), kind) << word;
         for (TokenKind never : {TokenKind::KwAnd, TokenKind::KwEqv, TokenKind::KwImp, TokenKind::KwMod,
