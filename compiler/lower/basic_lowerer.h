@@ -720,6 +720,7 @@ public:
     LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
     void lower_call(ts::ast::CallStmt* stmt);
     void lower_unresolved_call(ts::ast::CallStmt* stmt);
+    void lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn);
     LoweredExpr call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called);
 
     // Names and scalar variables (variables.cpp).
