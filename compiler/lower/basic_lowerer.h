@@ -181,8 +181,10 @@ public:
     // The value of a named constant. Kinds: 0 INTEGER, 1 LONG, 2 SINGLE, 3 DOUBLE, 4 CURRENCY,
     // 5 STRING. Integer kinds and CURRENCY (a count of ten-thousandths) use `ival`; SINGLE (held
     // at single precision) and DOUBLE use `dval`.
+    // The type of a folded constant, as its BASIC type.
+    enum class ConstKind { Integer, Long, Single, Double, Currency, String };
     struct ConstVal {
-        int32_t kind = 3;
+        ConstKind kind = ConstKind::Double;
         int64_t ival = 0;
         double dval = 0.0;
         std::string text;
@@ -332,8 +334,9 @@ public:
         // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
         std::vector<std::pair<std::string, std::string>> inner_records;
     };
+    enum class CommonKind { Number, String, FixedString, Array };
     struct CommonItem {
-        int32_t kind = 1;  // 1 number, 2 string, 3 fixed-length string, 4 array
+        CommonKind kind = CommonKind::Number;
         std::string key;
         ts::ir::Value* storage = nullptr;
         int32_t type_code = 3;
