@@ -145,17 +145,13 @@ void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& nam
 }
 
 // An element given to a scalar parameter passes its address; a whole array (A()) is no scalar.
-bool BasicLowerer::callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg) {
-    pending_array_ptr = nullptr;
+BasicLowerer::ElementArg BasicLowerer::callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg) {
     ArrayVar* found = find_array(arg->name);
-    if (!found) return false;
-    pending_array_type = found->elem_type;
-    pending_array_subscripted = !arg->arguments.empty();
+    if (!found) return {};
     if (arg->arguments.empty()) {
         lowerer_error("Type mismatch at " + position_of(arg) + ": the array " + arg->name + "() is passed where a "
                       "single value belongs");
-        return false;
+        return {};
     }
-    pending_array_ptr = array_element_ptr(arg->name, arg->arguments);
-    return pending_array_ptr != nullptr;
+    return {array_element_ptr(arg->name, arg->arguments), found->elem_type};
 }

@@ -25,12 +25,10 @@
 #include <variant>
 #include <vector>
 
-#include "driver/proc_param_sig.h"
 #include "ir/ir.h"
 #include "lexer/token.h"
+#include "lower/proc_param_sig.h"
 #include "lower/runtime_slots.h"
-
-class BasicCompiler;
 
 // An operand left out of LOCATE, WIDTH, GET or PUT: a value no written operand has, so that the
 // runtime can refuse a written 0 (row 0, record 0) instead of taking it as left out.
@@ -190,10 +188,9 @@ public:
         std::string text;
     };
 
-    // --- The runtime-function table, the module and the driver ---
+    // --- The runtime-function table and the module ---
     std::array<ts::ir::Function*, kRuntimeSlotCount> rt_funcs{};
     ts::ir::Module& module;
-    BasicCompiler* compiler;
 
     // --- Configuration set by the driver ---
     bool module_mode = false;
@@ -378,9 +375,6 @@ public:
     std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
     std::unordered_set<std::string> module_shared_arrays;
     std::vector<CommonItem> common_items;
-    ts::ir::Value* pending_array_ptr = nullptr;
-    std::shared_ptr<ts::ir::IrType> pending_array_type;
-    bool pending_array_subscripted = false;
 
     // Records (records.cpp, record_members.cpp).
     uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
@@ -463,7 +457,13 @@ public:
     void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
     void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
-    bool callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
+    // An array element given to a scalar parameter: its address (none when the argument is no
+    // element) and the array's element type.
+    struct ElementArg {
+        ts::ir::Value* address = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+    };
+    ElementArg callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void lower_common(ts::ast::CommonStmt* stmt);
@@ -489,7 +489,7 @@ public:
     bool lower_storage_let(ts::ast::LetStmt* stmt);
     void store_to_target(const StoreTarget& target, LoweredExpr v);
 
-    BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
+    BasicLowerer(ts::ir::Module& module);
     ~BasicLowerer();
     BasicLowerer(const BasicLowerer&) = delete;
     BasicLowerer& operator=(const BasicLowerer&) = delete;
@@ -971,7 +971,8 @@ public:
     void release_fixed_buffers();
     bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
-    ts::ir::Value* byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg);
+    ts::ir::Value* byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg,
+                                  const ElementArg& element);
     bool is_whole_array(ts::ast::Expr* arg);
     void finish_record_copies(CallArgs& args);
     ts::ir::Value* static_local_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);

@@ -59,7 +59,7 @@ TEST(DeclareExtern, ReplacesTypeSuffixCharactersOnly) {
 
 TEST(LowererCore, FreshLabelsCountUp) {
     ts::ir::Module m("m");
-    BasicLowerer l(m, nullptr);
+    BasicLowerer l(m);
     EXPECT_EQ(l.fresh_label("after_return"), "after_return_0");
     EXPECT_EQ(l.fresh_label("after_return"), "after_return_1");
     EXPECT_EQ(l.fresh_label("x"), "x_2");
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqCi,
 
 TEST(LowererCore, ConstantsAreNeverShared) {
     ts::ir::Module m("m");
-    BasicLowerer l(m, nullptr);
+    BasicLowerer l(m);
     ts::ir::Value* a = l.make_int32(0);
     ts::ir::Value* b = l.make_int32(0);
     EXPECT_NE(a, b);
@@ -98,7 +98,7 @@ TEST(LowererCore, ConstantsAreNeverShared) {
 
 TEST(LowererCore, DiagnosticsGoToStandardErrorInOrderAndErrorsCount) {
     ts::ir::Module m("m");
-    BasicLowerer l(m, nullptr);
+    BasicLowerer l(m);
     testing::internal::CaptureStderr();
     l.warn("first");
     l.lowerer_error("second");
