@@ -2,8 +2,8 @@
 // every lowering.
 //
 // Routines are declared by name and return type only; each call site states its own arguments.
-// Declaration order is slot order except for two moved runs (see declare_runtime), and it matters:
-// the module keeps functions in creation order and the assembly declares them in that order.
+// Declaration order is slot order, the order of rt_routines.def, and it matters: the module keeps
+// functions in creation order and the assembly declares them in that order.
 #include "lower/basic_lowerer.h"
 
 namespace {
@@ -39,22 +39,6 @@ std::shared_ptr<ts::ir::IrType> type_of(K kind) {
     }
 }
 
-// Slots in declaration order: 173-174 right after 168, and 210-233 right after 181.
-std::vector<int> declaration_order() {
-    std::vector<int> order;
-    auto run = [&order](int first, int last) {
-        for (int i = first; i <= last; ++i) order.push_back(i);
-    };
-    run(0, 168);
-    run(173, 174);
-    run(169, 172);
-    run(175, 181);
-    run(210, 233);
-    run(182, 209);
-    run(234, 235);
-    return order;
-}
-
 }  // namespace
 
 ts::ir::Function* BasicLowerer::declare_extern(const std::string& name,
@@ -69,7 +53,7 @@ ts::ir::Function* BasicLowerer::declare_extern(const std::string& name,
 }
 
 void BasicLowerer::declare_runtime() {
-    for (int slot : declaration_order())
+    for (int slot = 0; slot < kRuntimeSlotCount; ++slot)
         rt_funcs[slot] = declare_extern(kSlots[slot].name, type_of(kSlots[slot].ret));
 }
 
