@@ -4,7 +4,9 @@
 
 #include <string>
 
-enum class OutsideProgram { text_editor, calculator, terminal };
+#include "host/host.h"
+
+using OutsideProgram = host::DesktopTool;
 
 // Starts the program (the terminal in folder, ours when empty).
 void start_outside_program(OutsideProgram which, const std::string& folder);

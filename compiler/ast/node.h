@@ -28,23 +28,11 @@ struct SourceSpan {
     ts::lexer::SourceLocation end;
 };
 
-// Numbers 50, 62, 95 and 102 belong to no class.
+// The kinds and their names are listed in stmt_kinds.def.
 enum class StmtKind : std::uint32_t {
-    Let = 0, If = 1, SelectCase = 2, For = 3, While = 4, Do = 5, Goto = 6, Gosub = 7, Return = 8,
-    Exit = 9, End = 10, Stop = 11, Print = 12, Input = 13, Read = 14, Data = 15, Restore = 16,
-    Open = 17, Close = 18, Write = 19, Put = 20, Get = 21, Field = 22, Dim = 23, Redim = 24,
-    Static = 25, Shared = 26, Common = 27, Const = 28, DefType = 29, TypeDecl = 30, Sub = 31,
-    Function = 32, Declare = 33, Call = 34, Rem = 35, Error = 36, Resume = 37, OnError = 38,
-    OnEvent = 39, KeyEvent = 40, TimerEvent = 41, OptionBase = 42, Chain = 43, Shell = 44,
-    System = 45, Swap = 46, Erase = 47, Clear = 48, Lock = 49, Mid = 51, TimerStop = 52,
-    TimerOn = 53, TimerOff = 54, KillTimer = 55, Cls = 56, Color = 57, Locate = 58, Circle = 59,
-    Paint = 60, Pset = 61, Draw = 63, GraphicsLine = 64, Screen = 65, View = 66, Window = 67,
-    Pcopy = 68, Palette = 69, Sound = 70, Play = 71, Beep = 72, Seek = 73, Name = 74, Kill = 75,
-    Reset = 76, Mkdir = 77, Rmdir = 78, Chdir = 79, Files = 80, GfxGet = 81, GfxPut = 82,
-    DefSeg = 83, LPrint = 84, BLoad = 85, BSave = 86, Key = 87, Environ = 88, Date = 89, Time = 90,
-    Out = 91, Wait = 92, Ioctl = 93, LSet = 94, Peek = 96, Poke = 97, Run = 98, Randomize = 99,
-    OnGosub = 100, OnGoto = 101, LineInput = 103, Width = 104, Sleep = 105, Delay = 106,
-    Label = 107, GuiControl = 108, GuiMethod = 109,
+#define STMT_KIND(kind, number, name) kind = number,
+#include "ast/stmt_kinds.def"
+#undef STMT_KIND
 };
 
 enum class ExprKind : std::uint32_t {

@@ -110,12 +110,15 @@ public:
     std::optional<std::string> label;
 };
 
+// What an EXIT leaves; the numbers are the ones the syntax-tree listing shows.
+enum class ExitKind : std::uint32_t { For = 0, Do = 1, While = 2, Sub = 3, Function = 4 /* and DEF */ };
+
 class ExitStmt : public Stmt {
 public:
     ExitStmt() : Stmt(StmtKind::Exit) {}
     std::string to_string() const override;
 
-    std::uint32_t exit_kind = 0;  // 0 FOR, 1 DO, 2 WHILE, 3 SUB, 4 FUNCTION and DEF
+    ExitKind exit_kind = ExitKind::For;
 };
 
 // ON n GOTO t1, t2, ...: jumps to the n-th target; any other n falls through.

@@ -44,9 +44,9 @@ std::string CallStmt::to_string() const { return "CALL"; }
 
 std::string OnErrorStmt::to_string() const {
     switch (mode) {
-    case 1: return "ON ERROR RESUME NEXT";
-    case 2: return "ON ERROR GOTO 0";
-    case 0:
+    case OnErrorMode::ResumeNext: return "ON ERROR RESUME NEXT";
+    case OnErrorMode::GotoZero: return "ON ERROR GOTO 0";
+    case OnErrorMode::Goto:
         if (line_number) return "ON ERROR GOTO " + std::to_string(*line_number);
         if (label) return "ON ERROR GOTO " + *label;
         break;
@@ -56,10 +56,10 @@ std::string OnErrorStmt::to_string() const {
 
 std::string ResumeStmt::to_string() const {
     switch (mode) {
-    case 0: return "RESUME NEXT";
-    case 1:
-    case 2: return "RESUME " + render::target(target);
-    case 3: return "RESUME 0";
+    case ResumeMode::Next: return "RESUME NEXT";
+    case ResumeMode::Line:
+    case ResumeMode::Label: return "RESUME " + render::target(target);
+    case ResumeMode::Retry: return "RESUME 0";
     }
     return "RESUME";
 }

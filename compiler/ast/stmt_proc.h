@@ -93,13 +93,17 @@ public:
     ExprList args;  // ("arguments" elsewhere)
 };
 
+// What an ON ERROR sets, and where a RESUME goes; the numbers are the ones the syntax-tree
+// listing shows.
+enum class OnErrorMode : std::uint32_t { Goto = 0, ResumeNext = 1, GotoZero = 2 };
+enum class ResumeMode : std::uint32_t { Next = 0, Line = 1, Label = 2, Retry = 3 /* also RESUME 0 */ };
+
 class OnErrorStmt : public Stmt {
 public:
     OnErrorStmt() : Stmt(StmtKind::OnError) {}
     std::string to_string() const override;
 
-    // 0 ON ERROR GOTO a target (possibly none found), 1 ON ERROR RESUME NEXT, 2 ON ERROR GOTO 0.
-    std::uint32_t mode = 0;
+    OnErrorMode mode = OnErrorMode::Goto;  // Goto: to a target, possibly none found
     std::optional<int> line_number;
     std::optional<std::string> label;
 };
@@ -109,9 +113,8 @@ public:
     ResumeStmt() : Stmt(StmtKind::Resume) {}
     std::string to_string() const override;
 
-    // 0 RESUME NEXT, 1 to a line number, 2 to a label, 3 plain RESUME (also RESUME 0).
-    std::uint32_t mode = 0;
-    JumpTarget target = 0;  // the line (mode 1) or label (mode 2); 0 otherwise
+    ResumeMode mode = ResumeMode::Next;
+    JumpTarget target = 0;  // the line or label to go to; 0 otherwise
 };
 
 class ErrorStmt : public Stmt {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/proc_param_sig.h"
+#include "lower/proc_param_sig.h"
 
 namespace ts::ast {
 class Program;

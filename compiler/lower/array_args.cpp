@@ -111,8 +111,6 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
     temps.clear();
 }
 
-// The callee's view of an array parameter: its bounds are read from the descriptor once, where
-// the body begins; after a REDIM the body uses its own bound slots.
 // An array whose elements are of an extension integer kind wraps its stores to that kind.
 void BasicLowerer::note_array_int_kind(const std::string& name, const ts::ast::Type* type) {
     while (type && type->int_kind == 0 && type->element_type) type = type->element_type.get();
@@ -120,6 +118,8 @@ void BasicLowerer::note_array_int_kind(const std::string& name, const ts::ast::T
     if (array && array->storage) value_kinds[array->storage] = static_cast<int32_t>(type->int_kind);
 }
 
+// The callee's view of an array parameter: its bounds are read from the descriptor once, where
+// the body begins; after a REDIM the body uses its own bound slots.
 void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<IrType> elem_type) {
     ts::ir::Value* param = nullptr;
     for (auto& p : fn->params)
@@ -152,17 +152,13 @@ void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& nam
 }
 
 // An element given to a scalar parameter passes its address; a whole array (A()) is no scalar.
-bool BasicLowerer::callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg) {
-    pending_array_ptr = nullptr;
+BasicLowerer::ElementArg BasicLowerer::callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg) {
     ArrayVar* found = find_array(arg->name);
-    if (!found) return false;
-    pending_array_type = found->elem_type;
-    pending_array_subscripted = !arg->arguments.empty();
+    if (!found) return {};
     if (arg->arguments.empty()) {
         lowerer_error("Type mismatch at " + position_of(arg) + ": the array " + arg->name + "() is passed where a "
                       "single value belongs");
-        return false;
+        return {};
     }
-    pending_array_ptr = array_element_ptr(arg->name, arg->arguments);
-    return pending_array_ptr != nullptr;
+    return {array_element_ptr(arg->name, arg->arguments), found->elem_type};
 }

@@ -25,12 +25,10 @@
 #include <variant>
 #include <vector>
 
-#include "driver/proc_param_sig.h"
 #include "ir/ir.h"
 #include "lexer/token.h"
+#include "lower/proc_param_sig.h"
 #include "lower/runtime_slots.h"
-
-class BasicCompiler;
 
 // An operand left out of LOCATE, WIDTH, GET or PUT: a value no written operand has, so that the
 // runtime can refuse a written 0 (row 0, record 0) instead of taking it as left out.
@@ -134,6 +132,9 @@ class ErrorStmt;
 class KeyStmt;
 }  // namespace ts::ast
 
+// The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
+enum class LoopKind : int32_t { For, Do, While, Select };
+
 class BasicLowerer {
 public:
     using ParamSig = ProcParamSig;
@@ -181,18 +182,19 @@ public:
     // The value of a named constant. Kinds: 0 INTEGER, 1 LONG, 2 SINGLE, 3 DOUBLE, 4 CURRENCY,
     // 5 STRING. Integer kinds and CURRENCY (a count of ten-thousandths) use `ival`; SINGLE (held
     // at single precision) and DOUBLE use `dval`.
+    // The type of a folded constant, as its BASIC type.
+    enum class ConstKind { Integer, Long, Single, Double, Currency, String };
     struct ConstVal {
-        int32_t kind = 3;
+        ConstKind kind = ConstKind::Double;
         int64_t ival = 0;
         double dval = 0.0;
         std::string text;
         bool keeps_bits = false;  // a colour, as LoweredExpr::keeps_bits
     };
 
-    // --- The runtime-function table, the module and the driver ---
+    // --- The runtime-function table and the module ---
     std::array<ts::ir::Function*, kRuntimeSlotCount> rt_funcs{};
     ts::ir::Module& module;
-    BasicCompiler* compiler;
 
     // --- Configuration set by the driver ---
     bool module_mode = false;
@@ -291,7 +293,7 @@ public:
     std::unordered_set<std::string> warned_names;
     std::unordered_set<const ts::ast::Expr*> already_reported;  // stand-ins for unbuilt constructs
     std::vector<ts::ir::BasicBlock*> loop_exit_stack;
-    std::unordered_map<const ts::ir::BasicBlock*, int32_t> loop_exit_kind;
+    std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
 
     // --- Records and arrays (records.cpp, record_members.cpp, array_model.cpp, array_bounds.cpp,
@@ -333,8 +335,9 @@ public:
         // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
         std::vector<std::pair<std::string, std::string>> inner_records;
     };
+    enum class CommonKind { Number, String, FixedString, Array };
     struct CommonItem {
-        int32_t kind = 1;  // 1 number, 2 string, 3 fixed-length string, 4 array
+        CommonKind kind = CommonKind::Number;
         std::string key;
         ts::ir::Value* storage = nullptr;
         int32_t type_code = 3;
@@ -376,9 +379,6 @@ public:
     std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
     std::unordered_set<std::string> module_shared_arrays;
     std::vector<CommonItem> common_items;
-    ts::ir::Value* pending_array_ptr = nullptr;
-    std::shared_ptr<ts::ir::IrType> pending_array_type;
-    bool pending_array_subscripted = false;
 
     // Records (records.cpp, record_members.cpp).
     uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
@@ -463,7 +463,13 @@ public:
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
     void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
     void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
-    bool callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
+    // An array element given to a scalar parameter: its address (none when the argument is no
+    // element) and the array's element type.
+    struct ElementArg {
+        ts::ir::Value* address = nullptr;
+        std::shared_ptr<ts::ir::IrType> type;
+    };
+    ElementArg callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void lower_common(ts::ast::CommonStmt* stmt);
@@ -490,7 +496,7 @@ public:
     bool element_or_field_target(ts::ast::Expr* target, StoreTarget& t);
     void store_to_target(const StoreTarget& target, LoweredExpr v);
 
-    BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
+    BasicLowerer(ts::ir::Module& module);
     ~BasicLowerer();
     BasicLowerer(const BasicLowerer&) = delete;
     BasicLowerer& operator=(const BasicLowerer&) = delete;
@@ -591,6 +597,7 @@ public:
     // Statement lowering and the operations the pass order calls (statement_dispatch.cpp; the
     // GUI pre-scan and event loop in gui_prescan.cpp and gui_event_loop.cpp).
     void lower_statement(ts::ast::Stmt* stmt);
+    void dispatch_statement(ts::ast::Stmt* stmt);
     void lower_program_end(RtSlot ending);
     void lower_label(ts::ast::LabelStmt* label);
     void lower_procedure_exit();
@@ -723,6 +730,7 @@ public:
     LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
     void lower_call(ts::ast::CallStmt* stmt);
     void lower_unresolved_call(ts::ast::CallStmt* stmt);
+    void lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn);
     LoweredExpr call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called);
 
     // Names and scalar variables (variables.cpp).
@@ -808,7 +816,7 @@ public:
     void lower_goto(ts::ast::GotoStmt* stmt);
     void lower_on_goto(ts::ast::OnGotoStmt* stmt);
     void lower_exit(ts::ast::ExitStmt* stmt);
-    void push_loop_exit(ts::ir::BasicBlock* exit, int32_t kind);
+    void push_loop_exit(ts::ir::BasicBlock* exit, LoopKind kind);
     void pop_loop_exit();
     void continue_in_fresh_block(const std::string& prefix);
 
@@ -976,7 +984,8 @@ public:
     void release_fixed_buffers();
     bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
-    ts::ir::Value* byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg);
+    ts::ir::Value* byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg,
+                                  const ElementArg& element);
     bool is_whole_array(ts::ast::Expr* arg);
     void finish_record_copies(CallArgs& args);
     ts::ir::Value* static_local_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);

@@ -170,19 +170,22 @@ bool BasicLowerer::is_whole_array(ts::ast::Expr* arg) {
 // CALL S(A(2)) lets S change A(2): the element's own address passes.
 bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
     auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
-    if (!call || arg->parenthesized || call->arguments.empty() || !callstmt_array_arg_ptr(call)) return false;
-    ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call);
+    if (!call || arg->parenthesized || call->arguments.empty()) return false;
+    const ElementArg element = callstmt_array_arg_ptr(call);
+    if (!element.address) return false;
+    ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call, element);
     out.values.push_back(address);
     const ArrayVar* array = find_array(call->name);
-    if (array && array->fixed_len > 0 && address == pending_array_ptr) out.fixed_elements.emplace_back(address, array->fixed_len);
+    if (array && array->fixed_len > 0 && address == element.address) out.fixed_elements.emplace_back(address, array->fixed_len);
     return true;
 }
 
-ts::ir::Value* BasicLowerer::byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg) {
-    ts::ir::Value* p = pending_array_ptr;
+ts::ir::Value* BasicLowerer::byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg,
+                                            const ElementArg& element) {
+    ts::ir::Value* p = element.address;
     auto want = param_type(proc, k);
-    auto have = pending_array_type;
-    if (!pending_array_subscripted || !want || !have) return p;
+    auto have = element.type;
+    if (!want || !have) return p;
     if ((want->kind == IrTypeKind::String) != (have->kind == IrTypeKind::String)) {
         lowerer_error("Parameter type mismatch: '" + arg->name + "(...)' passed to " + proc + " at " + position(arg));
         return p;

@@ -11,33 +11,70 @@
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
+namespace {
+
+using ts::ast::CallStmt;
+using ts::ir::Function;
+
+bool is_machine_call(const std::string& upper) {
+    return upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE";
+}
+
+// One way of lowering a call statement: it takes the call (true) or leaves it to the next.
+// `own` is the procedure of that name the program defines or declares, if any.
+using CallHandler = bool (*)(BasicLowerer& low, CallStmt* call, Function* own);
+
+// The ways a call statement is tried, in this order; the first that takes the call lowers it.
+// The order decides which meaning wins when a name could have several.
+const CallHandler kCallHandlers[] = {
+    // SOUND-family and window or dialog extensions, even over a procedure of the same name
+    [](BasicLowerer& low, CallStmt* call, Function*) { return ts::lower::lower_sound_call(low, call); },
+    [](BasicLowerer& low, CallStmt* call, Function*) { return ts::lower::lower_window_call(low, call); },
+    // MSGBOX and DOEVENTS, unless the program has its own
+    [](BasicLowerer& low, CallStmt* call, Function* own) { return !own && low.gui_lower_builtin_call(call); },
+    // graphics, console and machine extensions; INTERRUPT and ABSOLUTE give way only to a
+    // procedure this program defines, not to one it merely declares
+    [](BasicLowerer& low, CallStmt* call, Function* own) {
+        const bool machine_call = is_machine_call(ts::lower::upper_ascii(call->name));
+        return (!own || (machine_call && own->is_external)) && low.lower_extension_statement(call);
+    },
+    // an extension keyword this compiler does not build
+    [](BasicLowerer& low, CallStmt* call, Function* own) {
+        if (own || !qb64_unsupported_keyword(call->name)) return false;
+        low.lowerer_error("line " + std::to_string(call->span.start.line) + ": " +
+                          ts::lower::upper_ascii(call->name) + " is not supported yet (QB64 keyword)");
+        return true;
+    },
+    // any other underscore name, and machine calls left over
+    [](BasicLowerer& low, CallStmt* call, Function* own) {
+        const std::string upper = ts::lower::upper_ascii(call->name);
+        if (own || (call->name[0] != '_' && upper != "ABSOLUTE" && upper.rfind("INTERRUPT", 0) != 0)) return false;
+        low.report_not_supported(call);
+        return true;
+    },
+    // a routine of another object file, for the linker to find
+    [](BasicLowerer& low, CallStmt* call, Function* own) {
+        if (own) return false;
+        low.lower_unresolved_call(call);
+        return true;
+    },
+    // the program's own procedure
+    [](BasicLowerer& low, CallStmt* call, Function* own) {
+        low.lower_procedure_call(call, own);
+        return true;
+    },
+};
+
+}  // namespace
+
 void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
     if (stmt->name.empty() || stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
-    // Extension statements of the sound family.
-    if (ts::lower::lower_sound_call(*this, stmt)) return;
-    // Window and dialog extensions.
-    if (ts::lower::lower_window_call(*this, stmt)) return;
-    ts::ir::Function* fn = find_user_proc(stmt->name);
-    if (!fn && gui_lower_builtin_call(stmt)) return;  // MSGBOX, DOEVENTS
-    // Graphics, window and machine extensions; INTERRUPT and ABSOLUTE give way only to a
-    // procedure this program defines.
-    const std::string upper = ts::lower::upper_ascii(stmt->name);
-    const bool machine_call = upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE";
-    if ((!fn || (machine_call && fn->is_external)) && lower_extension_statement(stmt)) return;
-    if (!fn && qb64_unsupported_keyword(stmt->name)) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + ts::lower::upper_ascii(stmt->name) +
-                      " is not supported yet (QB64 keyword)");
-        return;
-    }
-    if (!fn && (stmt->name[0] == '_' || ts::lower::upper_ascii(stmt->name) == "ABSOLUTE" ||
-                ts::lower::upper_ascii(stmt->name).rfind("INTERRUPT", 0) == 0)) {
-        report_not_supported(stmt);
-        return;
-    }
-    if (!fn) {
-        lower_unresolved_call(stmt);
-        return;
-    }
+    ts::ir::Function* own = find_user_proc(stmt->name);
+    for (CallHandler handler : kCallHandlers)
+        if (handler(*this, stmt, own)) return;
+}
+
+void BasicLowerer::lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn) {
     CallArgs args = lower_call_args(fn, stmt->name, stmt->args, true);
     if (!check_argument_count(fn, stmt->name, args, stmt)) return;
     ts::ir::Value* result = emit_procedure_call(fn, args, fn->type->kind == IrTypeKind::Void ? "" : "call_ret");

@@ -100,11 +100,11 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
     builder.set_current_block(take);
     auto routine = [&](const char* name) { return on_demand("common", name, IrType::get_void()); };
     for (const CommonItem& item : items) {
-        if (item.kind == 1) {
+        if (item.kind == CommonKind::Number) {
             builder.create_call(routine("rt_cmn_in_var"), {make_int32(item.type_code), item.storage});
-        } else if (item.kind == 2) {
+        } else if (item.kind == CommonKind::String) {
             builder.create_call(routine("rt_cmn_in_str"), {item.storage});
-        } else if (item.kind == 3) {
+        } else if (item.kind == CommonKind::FixedString) {
             builder.create_call(routine("rt_cmn_in_fixed"), {item.storage, make_int32(item.fixed_len)});
         } else {
             std::vector<ArrayArgTmp> temps;
@@ -129,11 +129,11 @@ void BasicLowerer::emit_common_flush() {
     builder.create_call(routine("rt_cmn_out_begin"), {});
     for (const CommonItem& item : common_items) {
         ts::ir::Value* storage = item.storage;
-        if (item.kind == 1) {
+        if (item.kind == CommonKind::Number) {
             builder.create_call(routine("rt_cmn_out_var"), {make_int32(item.type_code), storage});
-        } else if (item.kind == 2) {
+        } else if (item.kind == CommonKind::String) {
             builder.create_call(routine("rt_cmn_out_str"), {storage});
-        } else if (item.kind == 3) {
+        } else if (item.kind == CommonKind::FixedString) {
             builder.create_call(routine("rt_cmn_out_fixed"), {storage, make_int32(item.fixed_len)});
         } else {
             std::vector<ArrayArgTmp> temps;
@@ -220,7 +220,9 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
             builder.create_store(empty, var.storage);
         }
     }
-    const int32_t kind = type->kind != IrTypeKind::String ? 1 : width > 0 ? 3 : 2;
+    const CommonKind kind = type->kind != IrTypeKind::String ? CommonKind::Number
+                           : width > 0                        ? CommonKind::FixedString
+                                                              : CommonKind::String;
     items.push_back(CommonItem{kind, key, var.storage, common_type_code(type), width});
 }
 
@@ -267,5 +269,5 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
         }
     }
     if (shared) module_shared_arrays.insert(key);
-    items.push_back(CommonItem{4, key, nullptr, common_type_code(type), width});
+    items.push_back(CommonItem{CommonKind::Array, key, nullptr, common_type_code(type), width});
 }

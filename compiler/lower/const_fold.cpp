@@ -16,6 +16,7 @@ using Op = BinaryExpr::Op;
 namespace {
 
 using ConstVal = BasicLowerer::ConstVal;
+using ConstKind = BasicLowerer::ConstKind;
 
 // Out-of-range doubles become the most negative value, as a conversion instruction gives them.
 int64_t to_i64(double d) {
@@ -25,38 +26,38 @@ int64_t to_i64(double d) {
 
 ConstVal classify(int64_t v) {
     ConstVal c;
-    c.kind = v >= -32768 && v <= 32767 ? 0 : 1;
+    c.kind = v >= -32768 && v <= 32767 ? ConstKind::Integer : ConstKind::Long;
     c.ival = v;
     return c;
 }
 
 ConstVal double_const(double d) {
     ConstVal c;
-    c.kind = 3;
+    c.kind = ConstKind::Double;
     c.dval = d;
     return c;
 }
 
 ConstVal single_const(double d) {
     ConstVal c;
-    c.kind = 2;
+    c.kind = ConstKind::Single;
     c.dval = static_cast<float>(d);
     return c;
 }
 
 // Floating results keep SINGLE precision unless a DOUBLE took part, as at run time.
 ConstVal floating_const(double d, const ConstVal& l, const ConstVal& r) {
-    return l.kind == 3 || r.kind == 3 ? double_const(d) : single_const(d);
+    return l.kind == ConstKind::Double || r.kind == ConstKind::Double ? double_const(d) : single_const(d);
 }
 
 ConstVal text_const(std::string text) {
     ConstVal c;
-    c.kind = 5;
+    c.kind = ConstKind::String;
     c.text = std::move(text);
     return c;
 }
 
-bool is_integer_kind(const ConstVal& v) { return v.kind == 0 || v.kind == 1; }
+bool is_integer_kind(const ConstVal& v) { return v.kind == ConstKind::Integer || v.kind == ConstKind::Long; }
 
 // 64-bit arithmetic that wraps instead of overflowing.
 int64_t wrap_op(Op op, int64_t a, int64_t b) {
@@ -80,7 +81,7 @@ bool compare(Op op, int c) {
 }
 
 bool fold_string_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& out) {
-    if (r.kind != 5) return false;
+    if (r.kind != ConstKind::String) return false;
     if (op == Op::Add) {
         out = text_const(l.text + r.text);
         return true;
@@ -139,7 +140,7 @@ bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& 
 ConstVal colour(int64_t a, int64_t r, int64_t g, int64_t b) {
     uint32_t pattern = static_cast<uint32_t>((a & 255) << 24 | (r & 255) << 16 | (g & 255) << 8 | (b & 255));
     ConstVal c;
-    c.kind = 1;
+    c.kind = ConstKind::Long;
     c.ival = pattern;
     c.keeps_bits = true;
     return c;
@@ -148,16 +149,16 @@ ConstVal colour(int64_t a, int64_t r, int64_t g, int64_t b) {
 bool fold_function(const std::string& name, const std::vector<ConstVal>& args, ConstVal& out) {
     const size_t n = args.size();
     for (const ConstVal& a : args)
-        if (a.kind == 5 && name != "ASC" && name != "LEN") return false;
+        if (a.kind == ConstKind::String && name != "ASC" && name != "LEN") return false;
     auto x = [&](size_t i) { return BasicLowerer::const_dbl(args[i]); };
     auto v = [&](size_t i) { return BasicLowerer::const_i64(args[i]); };
     if ((name == "_RGB32" || name == "_RGB") && n == 3) out = colour(255, v(0), v(1), v(2));
     else if ((name == "_RGB32" || name == "_RGBA32" || name == "_RGBA") && n == 4) out = colour(v(3), v(0), v(1), v(2));
     else if (name == "_RGB32" && n == 1) out = colour(255, v(0), v(0), v(0));
     else if ((name == "CHR$" || name == "CHR") && n == 1) out = text_const(std::string(1, static_cast<char>(v(0) & 255)));
-    else if (name == "ASC" && n == 1 && args[0].kind == 5 && !args[0].text.empty())
+    else if (name == "ASC" && n == 1 && args[0].kind == ConstKind::String && !args[0].text.empty())
         out = classify(static_cast<unsigned char>(args[0].text[0]));
-    else if (name == "LEN" && n == 1 && args[0].kind == 5) out = classify(static_cast<int64_t>(args[0].text.size()));
+    else if (name == "LEN" && n == 1 && args[0].kind == ConstKind::String) out = classify(static_cast<int64_t>(args[0].text.size()));
     else if (name == "ABS" && n == 1 && is_integer_kind(args[0])) out = classify(v(0) < 0 ? -v(0) : v(0));
     else if (name == "ABS" && n == 1) out = double_const(std::fabs(x(0)));
     else if (name == "SGN" && n == 1) out = classify(x(0) > 0 ? 1 : x(0) < 0 ? -1 : 0);
@@ -181,18 +182,18 @@ bool fold_function(const std::string& name, const std::vector<ConstVal>& args, C
 
 double BasicLowerer::const_dbl(const ConstVal& v) {
     switch (v.kind) {
-    case 0:
-    case 1: return static_cast<double>(v.ival);
-    case 2:
-    case 3: return v.dval;
-    case 4: return static_cast<double>(v.ival) / 10000.0;
+    case ConstKind::Integer:
+    case ConstKind::Long: return static_cast<double>(v.ival);
+    case ConstKind::Single:
+    case ConstKind::Double: return v.dval;
+    case ConstKind::Currency: return static_cast<double>(v.ival) / 10000.0;
     default: return 0.0;
     }
 }
 
 int64_t BasicLowerer::const_i64(const ConstVal& v) {
-    if (v.kind == 0 || v.kind == 1) return v.ival;
-    if (v.kind == 5) return 0;
+    if (v.kind == ConstKind::Integer || v.kind == ConstKind::Long) return v.ival;
+    if (v.kind == ConstKind::String) return 0;
     return to_i64(std::nearbyint(const_dbl(v)));
 }
 
@@ -210,16 +211,16 @@ const BasicLowerer::ConstVal* BasicLowerer::find_const(const std::string& name, 
 
 BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
     switch (v.kind) {
-    case 0: return LoweredExpr{make_int32(static_cast<int32_t>(v.ival)), IrType::get_int32(), false, false};
-    case 1: {
+    case ConstKind::Integer: return LoweredExpr{make_int32(static_cast<int32_t>(v.ival)), IrType::get_int32(), false, false};
+    case ConstKind::Long: {
         LoweredExpr out{make_int64(v.ival), IrType::get_int64(), false, false};
         out.keeps_bits = v.keeps_bits;
         return out;
     }
-    case 2: return LoweredExpr{make_single(static_cast<float>(v.dval)), IrType::get_float(), false, false};
-    case 3: return LoweredExpr{make_double(v.dval), IrType::get_double(), false, false};
-    case 4: return LoweredExpr{make_currency(v.ival), IrType::get_currency(), false, false};
-    case 5: return LoweredExpr{make_string_arg(v.text), IrType::get_string(), true, false};
+    case ConstKind::Single: return LoweredExpr{make_single(static_cast<float>(v.dval)), IrType::get_float(), false, false};
+    case ConstKind::Double: return LoweredExpr{make_double(v.dval), IrType::get_double(), false, false};
+    case ConstKind::Currency: return LoweredExpr{make_currency(v.ival), IrType::get_currency(), false, false};
+    case ConstKind::String: return LoweredExpr{make_string_arg(v.text), IrType::get_string(), true, false};
     default: return LoweredExpr{};
     }
 }
@@ -234,7 +235,7 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         case ts::lexer::NumericValue::Single: out = single_const(v.single_value); return true;
         case ts::lexer::NumericValue::Double: out = double_const(v.double_value); return true;
         case ts::lexer::NumericValue::Currency:
-            out.kind = 4;
+            out.kind = ConstKind::Currency;
             out.ival = v.currency_value;
             return true;
         default: return false;
@@ -252,18 +253,18 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
     }
     if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {
         ConstVal v;
-        if (!fold_const(un->operand.get(), v) || v.kind == 5) return false;
+        if (!fold_const(un->operand.get(), v) || v.kind == ConstKind::String) return false;
         if (un->op == ts::ast::UnaryExpr::Op::Plus) out = v;
         else if (un->op == ts::ast::UnaryExpr::Op::Not) out = classify(~const_i64(v));
         else if (is_integer_kind(v)) out = classify(static_cast<int64_t>(0 - static_cast<uint64_t>(v.ival)));
-        else out = v.kind == 2 ? single_const(-v.dval) : double_const(-const_dbl(v));
+        else out = v.kind == ConstKind::Single ? single_const(-v.dval) : double_const(-const_dbl(v));
         return true;
     }
     if (auto* bin = dynamic_cast<BinaryExpr*>(expr)) {
         ConstVal l, r;
         if (!fold_const(bin->left.get(), l) || !fold_const(bin->right.get(), r)) return false;
-        if (l.kind == 5) return fold_string_binary(bin->op, l, r, out);
-        if (r.kind == 5) return false;
+        if (l.kind == ConstKind::String) return fold_string_binary(bin->op, l, r, out);
+        if (r.kind == ConstKind::String) return false;
         return fold_numeric_binary(bin->op, l, r, out);
     }
     if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
@@ -293,7 +294,7 @@ int32_t BasicLowerer::try_const_eval(ts::ast::Expr* expr) const {
     }
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
         auto it = constants.find(ts::lower::upper_ascii(id->name));
-        if (it == constants.end() || it->second.kind == 5) return 0;
+        if (it == constants.end() || it->second.kind == ConstKind::String) return 0;
         return static_cast<int32_t>(const_i64(it->second));
     }
     if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {

@@ -25,7 +25,7 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
     for (auto& item : stmt->constants) {
         // A constant in error still exists (as 0), so that its uses report nothing more.
         ConstVal zero;
-        zero.kind = 0;
+        zero.kind = ConstKind::Integer;
         ConstVal value;
         if (!fold_const(item.value.get(), value)) {
             lowerer_error(where + "Invalid constant " + item.name);
@@ -33,39 +33,39 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
             continue;
         }
         const char suffix = suffix_of(item.name);
-        if ((value.kind == 5) != (suffix == '$') && suffix != 0) {
+        if ((value.kind == ConstKind::String) != (suffix == '$') && suffix != 0) {
             report_type_mismatch(item.value.get());
             constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
-        if (value.kind != 5 && suffix != 0) {
+        if (value.kind != ConstKind::String && suffix != 0) {
             const double d = const_dbl(value);
-            const double nearest = value.kind <= 1 ? static_cast<double>(value.ival) : std::nearbyint(d);
+            const double nearest = value.kind == ConstKind::Integer || value.kind == ConstKind::Long ? static_cast<double>(value.ival) : std::nearbyint(d);
             ConstVal typed;
             bool fits = true;
             switch (suffix) {
             case '%':
                 fits = nearest >= -32768.0 && nearest <= 32767.0;
-                typed.kind = 0;
+                typed.kind = ConstKind::Integer;
                 typed.ival = fits ? static_cast<int64_t>(nearest) : 0;
                 break;
             case '&':
                 fits = nearest >= -2147483648.0 && nearest <= 2147483647.0;
-                typed.kind = 1;
+                typed.kind = ConstKind::Long;
                 typed.ival = fits ? static_cast<int64_t>(nearest) : 0;
                 break;
             case '!':
                 fits = !std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max();
-                typed.kind = 2;
+                typed.kind = ConstKind::Single;
                 typed.dval = static_cast<float>(d);
                 break;
             case '@':
                 fits = std::fabs(d) < 922337203685477.0;
-                typed.kind = 4;
+                typed.kind = ConstKind::Currency;
                 typed.ival = fits ? static_cast<int64_t>(d >= 0 ? d * 10000.0 + 0.5 : d * 10000.0 - 0.5) : 0;
                 break;
             default:
-                typed.kind = 3;
+                typed.kind = ConstKind::Double;
                 typed.dval = d;
                 break;
             }

@@ -103,7 +103,7 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
         go = builder.create_or(up, down, "for_go");
     }
     builder.create_cond_br(go, body, end);
-    push_loop_exit(end, 0);
+    push_loop_exit(end, LoopKind::For);
     builder.set_current_block(body);
     lower_body(stmt->body);
     if (open_block()) {

@@ -1,12 +1,12 @@
 // Block IF, WHILE ... WEND and DO ... LOOP as blocks of the current function, and the loop-exit
-// stack that EXIT FOR/DO/WHILE read: each loop (and SELECT CASE, kind 5) pushes its end block
+// stack that EXIT FOR/DO/WHILE read: each loop (and SELECT CASE) pushes its end block
 // before lowering its body and pops it afterwards.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
 using ts::ir::BasicBlock;
 
-void BasicLowerer::push_loop_exit(BasicBlock* exit, int32_t kind) {
+void BasicLowerer::push_loop_exit(BasicBlock* exit, LoopKind kind) {
     loop_exit_stack.push_back(exit);
     loop_exit_kind[exit] = kind;
 }
@@ -81,7 +81,7 @@ void BasicLowerer::lower_while(ts::ast::WhileStmt* stmt) {
     enter_block(head);
     emit_event_check();
     branch_on_condition(stmt->condition.get(), body, end);
-    push_loop_exit(end, 2);
+    push_loop_exit(end, LoopKind::While);
     builder.set_current_block(body);
     lower_body(stmt->body);
     branch_if_open(head);
@@ -105,7 +105,7 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     } else {
         builder.create_br(body);
     }
-    push_loop_exit(end, 1);
+    push_loop_exit(end, LoopKind::Do);
     builder.set_current_block(body);
     lower_body(stmt->body);
     if (open_block()) {

@@ -90,7 +90,7 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     builder.create_store(selector.value, sel.slot);
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("sel_end"));
-    push_loop_exit(end, 5);
+    push_loop_exit(end, LoopKind::Select);
     std::vector<BasicBlock*> bodies;
     for (size_t i = 0; i < stmt->cases.size(); ++i) bodies.push_back(fn->create_block(fresh_label("sel_body")));
     for (size_t i = 0; i < stmt->cases.size(); ++i) {

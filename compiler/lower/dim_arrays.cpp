@@ -37,7 +37,7 @@ ts::ir::Function* BasicLowerer::array_routine(const char* name, IrTypeKind ret) 
 // A bound that folds to a number; halves round to even, as subscripts do.
 bool BasicLowerer::const_bound(ts::ast::Expr* expr, int32_t& out) const {
     ConstVal c;
-    if (!expr || !fold_const(expr, c) || c.kind == 5) return false;
+    if (!expr || !fold_const(expr, c) || c.kind == ConstKind::String) return false;
     double v = std::nearbyint(const_dbl(c));
     if (v < -2147483648.0 || v > 2147483647.0) return false;
     out = static_cast<int32_t>(v);

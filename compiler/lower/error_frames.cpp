@@ -20,10 +20,10 @@ void BasicLowerer::begin_procedure_trapping(const StmtList& body) {
     std::function<void(const StmtList&)> walk = [&](const StmtList& list) {
         for (const auto& owned : list) {
             auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(owned.get());
-            if (s && s->mode == 1) own_handler = true;
-            else if (s && s->mode == 0 && s->line_number && *s->line_number != 0)
+            if (s && s->mode == ts::ast::OnErrorMode::ResumeNext) own_handler = true;
+            else if (s && s->mode == ts::ast::OnErrorMode::Goto && s->line_number && *s->line_number != 0)
                 own_handler |= resolve_target_block(*s->line_number) != nullptr;
-            else if (s && s->mode == 0 && s->label)
+            else if (s && s->mode == ts::ast::OnErrorMode::Goto && s->label)
                 own_handler |= resolve_target_block(*s->label) != nullptr;
             ts::lower::for_each_block_list(owned.get(), [&](StmtList& inner) { walk(inner); });
         }

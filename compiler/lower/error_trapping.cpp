@@ -10,8 +10,9 @@ using ts::ir::IrType;
 
 void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
     if (!open_block()) return;
+    using ts::ast::OnErrorMode;
     switch (stmt->mode) {
-    case 1:
+    case OnErrorMode::ResumeNext:
         if (inside_procedure && local_trap_token)
             builder.create_call(on_demand("on_error", "rt_on_error_resume_next_in", IrType::get_void()),
                                 {make_int32(local_trap_token)});
@@ -19,9 +20,8 @@ void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
             call_rt(RtSlot::on_error_resume_next);
         if (!inside_procedure) error_trapping_used = 1;
         break;
-    case 2: call_rt(RtSlot::on_error_goto_0); break;
-    case 0: register_error_handler(stmt); break;
-    default: break;
+    case OnErrorMode::GotoZero: call_rt(RtSlot::on_error_goto_0); break;
+    case OnErrorMode::Goto: register_error_handler(stmt); break;
     }
 }
 
@@ -68,22 +68,23 @@ ts::ir::BasicBlock* BasicLowerer::forward_handler_block(const std::string& targe
 }
 
 void BasicLowerer::lower_resume(ts::ast::ResumeStmt* stmt) {
+    using ts::ast::ResumeMode;
     if (!open_block()) return;
-    if (module_mode && !inside_procedure && (stmt->mode == 0 || stmt->mode == 3)) {
+    if (module_mode && !inside_procedure && (stmt->mode == ResumeMode::Next || stmt->mode == ResumeMode::Retry)) {
         call_rt(RtSlot::resume_next);
-        builder.create_ret(make_int32(stmt->mode == 3 ? 1 : 2));
+        builder.create_ret(make_int32(stmt->mode == ResumeMode::Retry ? 1 : 2));
         continue_in_fresh_block("after_resume");
         return;
     }
     switch (stmt->mode) {
-    case 3:
-    case 0:
+    case ResumeMode::Retry:
+    case ResumeMode::Next:
         call_rt(RtSlot::resume_next);
-        call_rt(stmt->mode == 3 ? RtSlot::resume_push_cont : RtSlot::resume_push_cont_next);
+        call_rt(stmt->mode == ResumeMode::Retry ? RtSlot::resume_push_cont : RtSlot::resume_push_cont_next);
         builder.create_br(gosub_dispatch_block);
         break;
-    case 1:
-    case 2: {
+    case ResumeMode::Line:
+    case ResumeMode::Label: {
         ts::ir::BasicBlock* target = resume_target(stmt->target);
         if (!target) {
             call_rt(RtSlot::raise_error, {make_int32(8)});

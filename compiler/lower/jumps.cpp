@@ -41,12 +41,24 @@ void BasicLowerer::lower_on_goto(ts::ast::OnGotoStmt* stmt) {
     builder.set_current_block(end);
 }
 
+namespace {
+
+LoopKind loop_kind_of(ts::ast::ExitKind exit) {
+    switch (exit) {
+    case ts::ast::ExitKind::Do: return LoopKind::Do;
+    case ts::ast::ExitKind::While: return LoopKind::While;
+    default: return LoopKind::For;
+    }
+}
+
+}  // namespace
+
 // The innermost loop of the EXIT's kind, else the innermost entry of any kind.
 void BasicLowerer::lower_exit(ts::ast::ExitStmt* stmt) {
     if (loop_exit_stack.empty()) return;
     BasicBlock* target = loop_exit_stack.back();
     for (auto it = loop_exit_stack.rbegin(); it != loop_exit_stack.rend(); ++it) {
-        if (loop_exit_kind[*it] == static_cast<int32_t>(stmt->exit_kind)) {
+        if (loop_exit_kind[*it] == loop_kind_of(stmt->exit_kind)) {
             target = *it;
             break;
         }

@@ -64,9 +64,9 @@ void BasicLowerer::error_target_walk(ts::ast::Program* program) {
         for (auto& owned : list) {
             ts::ast::Stmt* stmt = owned.get();
             if (auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(stmt)) {
-                if (s->mode == 1) has_error_goto = true;  // an error under RESUME NEXT unwinds too
-                if (s->mode != 2) traps_in_procedures |= in_proc;
-                if (s->mode != 0 || (!s->line_number && !s->label)) continue;
+                if (s->mode == ts::ast::OnErrorMode::ResumeNext) has_error_goto = true;  // an error under RESUME NEXT unwinds too
+                if (s->mode != ts::ast::OnErrorMode::GotoZero) traps_in_procedures |= in_proc;
+                if (s->mode != ts::ast::OnErrorMode::Goto || (!s->line_number && !s->label)) continue;
                 has_error_goto = true;
                 if (in_proc)
                     proc_error_targets.insert(s->line_number ? "N:" + std::to_string(*s->line_number)

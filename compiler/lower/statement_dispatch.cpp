@@ -1,6 +1,6 @@
 // The one entry for a statement: its frame (the source line and the event poll), then the
-// statement's own lowering, chosen by its class. A statement whose lowering is not built yet is
-// reported as not supported, so that no program is ever compiled into silently wrong code.
+// statement's own lowering, chosen by its kind. The switch names every kind, so the compiler
+// points at it when a kind is added; a new statement is one case here and its lowering.
 #include <cctype>
 
 #include "ast/ast.h"
@@ -13,156 +13,164 @@ using ts::ast::StmtKind;
 namespace {
 
 bool is_definition_or_rem(const ts::ast::Stmt* s) {
-    return dynamic_cast<const ts::ast::SubStmt*>(s) || dynamic_cast<const ts::ast::FunctionStmt*>(s) ||
-           dynamic_cast<const ts::ast::TypeDeclStmt*>(s) || dynamic_cast<const ts::ast::RemStmt*>(s);
+    return s->kind == StmtKind::Sub || s->kind == StmtKind::Function || s->kind == StmtKind::TypeDecl ||
+           s->kind == StmtKind::Rem;
 }
 
-// Statements that lower to nothing of their own (besides the source line and the event poll).
-bool produces_no_code(const ts::ast::Stmt* s) {
-    return dynamic_cast<const ts::ast::RemStmt*>(s) || dynamic_cast<const ts::ast::IncludeStmt*>(s) ||
-           dynamic_cast<const ts::ast::DataStmt*>(s) || dynamic_cast<const ts::ast::DeclareStmt*>(s) ||
-           dynamic_cast<const ts::ast::DeclareLibraryBlock*>(s) ||
-           dynamic_cast<const ts::ast::TypeDeclStmt*>(s) || dynamic_cast<const ts::ast::SharedStmt*>(s) ||
-           dynamic_cast<const ts::ast::SubStmt*>(s) || dynamic_cast<const ts::ast::FunctionStmt*>(s) ||
-           dynamic_cast<const ts::ast::OnEventStmt*>(s) ||
-           dynamic_cast<const ts::ast::PeekStmt*>(s);
+template <class Node>
+Node* as(ts::ast::Stmt* stmt) {
+    return static_cast<Node*>(stmt);
 }
 
 }  // namespace
 
 void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
-    if (!stmt || dynamic_cast<ts::ast::OptionBaseStmt*>(stmt)) return;
+    if (!stmt || stmt->kind == StmtKind::OptionBase) return;
     const uint32_t line = stmt->span.start.line;
     if (line != 0 && !is_definition_or_rem(stmt) && open_block()) {
         ts::ir::Function* src_line = on_demand("statement", "rt_src_line", ts::ir::IrType::get_void());
         builder.create_call(src_line, {make_int32(static_cast<int32_t>(line))});
     }
-    if (event_trapping_used && !is_definition_or_rem(stmt) && !dynamic_cast<ts::ast::DataStmt*>(stmt))
-        emit_event_check();
+    if (event_trapping_used && !is_definition_or_rem(stmt) && stmt->kind != StmtKind::Data) emit_event_check();
+    dispatch_statement(stmt);
+}
 
-    if (auto* print = dynamic_cast<ts::ast::PrintStmt*>(stmt)) {
-        lower_print(print);
-    } else if (auto* write = dynamic_cast<ts::ast::WriteStmt*>(stmt)) {
-        lower_write(write);
-    } else if (auto* lprint = dynamic_cast<ts::ast::LPrintStmt*>(stmt)) {
-        lower_lprint(lprint);
-    } else if (auto* constant = dynamic_cast<ts::ast::ConstStmt*>(stmt)) {
-        lower_const(constant);
-    } else if (auto* let = dynamic_cast<ts::ast::LetStmt*>(stmt)) {
-        lower_let(let);
-    } else if (auto* if_stmt = dynamic_cast<ts::ast::IfStmt*>(stmt)) {
-        lower_if(if_stmt);
-    } else if (auto* while_stmt = dynamic_cast<ts::ast::WhileStmt*>(stmt)) {
-        lower_while(while_stmt);
-    } else if (auto* do_stmt = dynamic_cast<ts::ast::DoStmt*>(stmt)) {
-        lower_do(do_stmt);
-    } else if (auto* for_stmt = dynamic_cast<ts::ast::ForStmt*>(stmt)) {
-        lower_for(for_stmt);
-    } else if (auto* select = dynamic_cast<ts::ast::SelectCaseStmt*>(stmt)) {
-        lower_select_case(select);
-    } else if (auto* go = dynamic_cast<ts::ast::GotoStmt*>(stmt)) {
-        lower_goto(go);
-    } else if (auto* on_goto = dynamic_cast<ts::ast::OnGotoStmt*>(stmt)) {
-        lower_on_goto(on_goto);
-    } else if (auto* exit = dynamic_cast<ts::ast::ExitStmt*>(stmt); exit && exit->exit_kind <= 2) {
-        lower_exit(exit);
-    } else if (dynamic_cast<ts::ast::ExitStmt*>(stmt)) {
-        lower_procedure_exit();
-    } else if (auto* gosub = dynamic_cast<ts::ast::GosubStmt*>(stmt)) {
-        lower_gosub(gosub);
-    } else if (auto* on_gosub = dynamic_cast<ts::ast::OnGosubStmt*>(stmt)) {
-        lower_on_gosub(on_gosub);
-    } else if (auto* ret = dynamic_cast<ts::ast::ReturnStmt*>(stmt)) {
-        lower_return(ret);
-    } else if (auto* view_print = dynamic_cast<ts::ast::CallStmt*>(stmt); view_print && view_print->name == "__VIEW_PRINT__") {
-        lower_view_print(view_print);
-    } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt)) {
-        lower_call(call);
-    } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(stmt)) {
-        lower_mid(mid);
-    } else if (auto* input = dynamic_cast<ts::ast::InputStmt*>(stmt)) {  // console input, screen, DATA
-        lower_input(input);
-    } else if (auto* line_input = dynamic_cast<ts::ast::LineInputStmt*>(stmt)) {
-        lower_line_input(line_input);
-    } else if (auto* locate = dynamic_cast<ts::ast::LocateStmt*>(stmt)) {
-        lower_locate(locate);
-    } else if (auto* color = dynamic_cast<ts::ast::ColorStmt*>(stmt)) {
-        lower_color(color);
-    } else if (auto* cls = dynamic_cast<ts::ast::ClsStmt*>(stmt)) {
-        lower_cls(cls);
-    } else if (auto* width = dynamic_cast<ts::ast::WidthStmt*>(stmt)) {
-        lower_width(width);
-    } else if (auto* read = dynamic_cast<ts::ast::ReadStmt*>(stmt)) {
-        lower_read(read);
-    } else if (auto* restore = dynamic_cast<ts::ast::RestoreStmt*>(stmt)) {
-        lower_restore(restore);
-    } else if (auto* randomize = dynamic_cast<ts::ast::RandomizeStmt*>(stmt)) {
-        lower_randomize(randomize);
-    } else if (lower_program_statement(stmt) || lower_event_statement(stmt)) {
-    } else if (dynamic_cast<ts::ast::EndStmt*>(stmt) || dynamic_cast<ts::ast::StopStmt*>(stmt)) {
-        if (dynamic_cast<ts::ast::EndStmt*>(stmt) && gui_used && !inside_procedure) {
+// Each kind of statement to its lowering; a family's own dispatcher where a family shares one.
+void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
+    using namespace ts::ast;
+    switch (stmt->kind) {
+    // console and printer output
+    case StmtKind::Print: lower_print(as<PrintStmt>(stmt)); break;
+    case StmtKind::Write: lower_write(as<WriteStmt>(stmt)); break;
+    case StmtKind::LPrint: lower_lprint(as<LPrintStmt>(stmt)); break;
+    // declarations and assignment
+    case StmtKind::Const: lower_const(as<ConstStmt>(stmt)); break;
+    case StmtKind::Let: lower_let(as<LetStmt>(stmt)); break;
+    case StmtKind::Dim: lower_dim(as<DimStmt>(stmt)); break;
+    case StmtKind::Redim: lower_redim(as<RedimStmt>(stmt)); break;
+    case StmtKind::Static: lower_static(as<StaticStmt>(stmt)); break;
+    case StmtKind::Common: lower_common(as<CommonStmt>(stmt)); break;
+    case StmtKind::Erase: lower_erase(as<EraseStmt>(stmt)); break;
+    case StmtKind::Swap: lower_swap(as<SwapStmt>(stmt)); break;
+    case StmtKind::DefType: apply_def_type(as<DefTypeStmt>(stmt)); break;
+    case StmtKind::Mid: lower_mid(as<MidStmt>(stmt)); break;
+    // control flow
+    case StmtKind::If: lower_if(as<IfStmt>(stmt)); break;
+    case StmtKind::While: lower_while(as<WhileStmt>(stmt)); break;
+    case StmtKind::Do: lower_do(as<DoStmt>(stmt)); break;
+    case StmtKind::For: lower_for(as<ForStmt>(stmt)); break;
+    case StmtKind::SelectCase: lower_select_case(as<SelectCaseStmt>(stmt)); break;
+    case StmtKind::Goto: lower_goto(as<GotoStmt>(stmt)); break;
+    case StmtKind::OnGoto: lower_on_goto(as<OnGotoStmt>(stmt)); break;
+    case StmtKind::Gosub: lower_gosub(as<GosubStmt>(stmt)); break;
+    case StmtKind::OnGosub: lower_on_gosub(as<OnGosubStmt>(stmt)); break;
+    case StmtKind::Return: lower_return(as<ReturnStmt>(stmt)); break;
+    case StmtKind::Label: lower_label(as<LabelStmt>(stmt)); break;
+    case StmtKind::Exit:
+        if (as<ExitStmt>(stmt)->exit_kind == ExitKind::Sub || as<ExitStmt>(stmt)->exit_kind == ExitKind::Function)
+            lower_procedure_exit();
+        else lower_exit(as<ExitStmt>(stmt));
+        break;
+    case StmtKind::Call: {
+        auto* call = as<CallStmt>(stmt);
+        if (call->name == "__VIEW_PRINT__") lower_view_print(call);
+        else lower_call(call);
+        break;
+    }
+    case StmtKind::End:
+        if (gui_used && !inside_procedure) {
             gui_emit_event_loop(true);
             builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
         }
         lower_program_end(RtSlot::end);
-    } else if (dynamic_cast<ts::ast::SystemStmt*>(stmt)) {
-        lower_program_end(RtSlot::system);
-    } else if (auto* label = dynamic_cast<ts::ast::LabelStmt*>(stmt)) {
-        lower_label(label);
-    } else if (auto* dim = dynamic_cast<ts::ast::DimStmt*>(stmt)) {
-        lower_dim(dim);
-    } else if (auto* redim = dynamic_cast<ts::ast::RedimStmt*>(stmt)) {
-        lower_redim(redim);
-    } else if (auto* static_stmt = dynamic_cast<ts::ast::StaticStmt*>(stmt)) {
-        lower_static(static_stmt);
-    } else if (auto* common = dynamic_cast<ts::ast::CommonStmt*>(stmt)) {
-        lower_common(common);
-    } else if (auto* erase = dynamic_cast<ts::ast::EraseStmt*>(stmt)) {
-        lower_erase(erase);
-    } else if (auto* swap = dynamic_cast<ts::ast::SwapStmt*>(stmt)) {
-        lower_swap(swap);
-    } else if (auto* deftype_stmt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
-        apply_def_type(deftype_stmt);
-    } else if (auto* controls = dynamic_cast<ts::ast::GuiControlStmt*>(stmt)) {  // GUI forms
-        gui_lower_controls(controls);
-    } else if (auto* method = dynamic_cast<ts::ast::GuiMethodStmt*>(stmt)) {
-        gui_lower_method(method);
-    } else if (auto* open = dynamic_cast<ts::ast::OpenStmt*>(stmt)) {  // files
-        lower_open(open);
-    } else if (auto* close = dynamic_cast<ts::ast::CloseStmt*>(stmt)) {
-        lower_close(close);
-    } else if (auto* seek = dynamic_cast<ts::ast::SeekStmt*>(stmt)) {
-        lower_seek(seek);
-    } else if (auto* get = dynamic_cast<ts::ast::GetStmt*>(stmt)) {
-        lower_get(get);
-    } else if (auto* put = dynamic_cast<ts::ast::PutStmt*>(stmt)) {
-        lower_put(put);
-    } else if (auto* field = dynamic_cast<ts::ast::FieldStmt*>(stmt)) {
-        lower_field(field);
-    } else if (auto* lset = dynamic_cast<ts::ast::LSetStmt*>(stmt)) {
-        lower_lset(lset);
-    } else if (auto* kill = dynamic_cast<ts::ast::KillStmt*>(stmt)) {
-        lower_kill(kill);
-    } else if (auto* mkdir = dynamic_cast<ts::ast::MkdirStmt*>(stmt)) {
-        lower_mkdir(mkdir);
-    } else if (auto* rmdir = dynamic_cast<ts::ast::RmdirStmt*>(stmt)) {
-        lower_rmdir(rmdir);
-    } else if (auto* chdir = dynamic_cast<ts::ast::ChdirStmt*>(stmt)) {
-        lower_chdir(chdir);
-    } else if (auto* name = dynamic_cast<ts::ast::NameStmt*>(stmt)) {
-        lower_name(name);
-    } else if (auto* files = dynamic_cast<ts::ast::FilesStmt*>(stmt)) {
-        lower_files(files);
-    } else if (auto* bload = dynamic_cast<ts::ast::BLoadStmt*>(stmt)) {
-        lower_bload(bload);
-    } else if (auto* bsave = dynamic_cast<ts::ast::BSaveStmt*>(stmt)) {
-        lower_bsave(bsave);
-    } else if (auto* lock = dynamic_cast<ts::ast::LockStmt*>(stmt)) {
-        lower_lock(lock);
-    } else if (lower_graphics_statement(stmt)) {  // screen, graphics, blocks, memory and ports
-    } else if (ts::lower::lower_sound_statement(*this, stmt)) {  // SOUND, PLAY, BEEP
-    } else if (!produces_no_code(stmt)) {
-        report_not_supported(stmt);
+        break;
+    case StmtKind::System: lower_program_end(RtSlot::system); break;
+    // console input, the text screen and DATA
+    case StmtKind::Input: lower_input(as<InputStmt>(stmt)); break;
+    case StmtKind::LineInput: lower_line_input(as<LineInputStmt>(stmt)); break;
+    case StmtKind::Locate: lower_locate(as<LocateStmt>(stmt)); break;
+    case StmtKind::Color: lower_color(as<ColorStmt>(stmt)); break;
+    case StmtKind::Cls: lower_cls(as<ClsStmt>(stmt)); break;
+    case StmtKind::Width: lower_width(as<WidthStmt>(stmt)); break;
+    case StmtKind::Read: lower_read(as<ReadStmt>(stmt)); break;
+    case StmtKind::Restore: lower_restore(as<RestoreStmt>(stmt)); break;
+    case StmtKind::Randomize: lower_randomize(as<RandomizeStmt>(stmt)); break;
+    // error handling and program control
+    case StmtKind::OnError:
+    case StmtKind::Resume:
+    case StmtKind::Error:
+    case StmtKind::Stop:
+    case StmtKind::Run:
+    case StmtKind::Chain:
+    case StmtKind::Shell:
+    case StmtKind::Environ:
+    case StmtKind::Date:
+    case StmtKind::Time:
+    case StmtKind::Ioctl:
+    case StmtKind::Clear:
+    case StmtKind::Reset: lower_program_statement(stmt); break;
+    // event traps and waits
+    case StmtKind::Sleep:
+    case StmtKind::Delay:
+    case StmtKind::Key:
+    case StmtKind::KeyEvent:
+    case StmtKind::TimerEvent:
+    case StmtKind::TimerOn:
+    case StmtKind::TimerOff:
+    case StmtKind::TimerStop:
+    case StmtKind::KillTimer: lower_event_statement(stmt); break;
+    // GUI forms
+    case StmtKind::GuiControl: gui_lower_controls(as<GuiControlStmt>(stmt)); break;
+    case StmtKind::GuiMethod: gui_lower_method(as<GuiMethodStmt>(stmt)); break;
+    // files
+    case StmtKind::Open: lower_open(as<OpenStmt>(stmt)); break;
+    case StmtKind::Close: lower_close(as<CloseStmt>(stmt)); break;
+    case StmtKind::Seek: lower_seek(as<SeekStmt>(stmt)); break;
+    case StmtKind::Get: lower_get(as<GetStmt>(stmt)); break;
+    case StmtKind::Put: lower_put(as<PutStmt>(stmt)); break;
+    case StmtKind::Field: lower_field(as<FieldStmt>(stmt)); break;
+    case StmtKind::LSet: lower_lset(as<LSetStmt>(stmt)); break;
+    case StmtKind::Kill: lower_kill(as<KillStmt>(stmt)); break;
+    case StmtKind::Mkdir: lower_mkdir(as<MkdirStmt>(stmt)); break;
+    case StmtKind::Rmdir: lower_rmdir(as<RmdirStmt>(stmt)); break;
+    case StmtKind::Chdir: lower_chdir(as<ChdirStmt>(stmt)); break;
+    case StmtKind::Name: lower_name(as<NameStmt>(stmt)); break;
+    case StmtKind::Files: lower_files(as<FilesStmt>(stmt)); break;
+    case StmtKind::BLoad: lower_bload(as<BLoadStmt>(stmt)); break;
+    case StmtKind::BSave: lower_bsave(as<BSaveStmt>(stmt)); break;
+    case StmtKind::Lock: lower_lock(as<LockStmt>(stmt)); break;
+    // screen, graphics, blocks, memory and ports
+    case StmtKind::Screen:
+    case StmtKind::Pset:
+    case StmtKind::GraphicsLine:
+    case StmtKind::Circle:
+    case StmtKind::Paint:
+    case StmtKind::Draw:
+    case StmtKind::Pcopy:
+    case StmtKind::Palette:
+    case StmtKind::View:
+    case StmtKind::Window:
+    case StmtKind::GfxGet:
+    case StmtKind::GfxPut:
+    case StmtKind::Poke:
+    case StmtKind::DefSeg:
+    case StmtKind::Out:
+    case StmtKind::Wait: lower_graphics_statement(stmt); break;
+    // sound
+    case StmtKind::Sound:
+    case StmtKind::Play:
+    case StmtKind::Beep: ts::lower::lower_sound_statement(*this, stmt); break;
+    // statements that lower to nothing of their own (besides the source line and the event poll)
+    case StmtKind::Rem:
+    case StmtKind::Data:
+    case StmtKind::Declare:
+    case StmtKind::TypeDecl:
+    case StmtKind::Shared:
+    case StmtKind::Sub:
+    case StmtKind::Function:
+    case StmtKind::OnEvent:
+    case StmtKind::Peek:
+    case StmtKind::OptionBase: break;
     }
 }
 

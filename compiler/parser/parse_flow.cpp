@@ -61,11 +61,11 @@ StmtPtr Parser::parse_exit() {
     auto node = node_at<ast::ExitStmt>(*this);
     advance();
     switch (current().kind) {
-    case TokenKind::KwFor: node->exit_kind = 0; break;
-    case TokenKind::KwDo: node->exit_kind = 1; break;
-    case TokenKind::KwWhile: node->exit_kind = 2; break;
-    case TokenKind::KwSub: node->exit_kind = 3; break;
-    case TokenKind::KwFunction: case TokenKind::KwDef: node->exit_kind = 4; break;
+    case TokenKind::KwFor: node->exit_kind = ts::ast::ExitKind::For; break;
+    case TokenKind::KwDo: node->exit_kind = ts::ast::ExitKind::Do; break;
+    case TokenKind::KwWhile: node->exit_kind = ts::ast::ExitKind::While; break;
+    case TokenKind::KwSub: node->exit_kind = ts::ast::ExitKind::Sub; break;
+    case TokenKind::KwFunction: case TokenKind::KwDef: node->exit_kind = ts::ast::ExitKind::Function; break;
     default:
         report_error("Expected FOR, DO, WHILE, SUB, FUNCTION or DEF after EXIT", location());
         return node;
@@ -80,15 +80,15 @@ StmtPtr Parser::parse_on_error() {
     lexer::SourceLocation start = location();
     if (match(TokenKind::KwResume)) {
         expect(TokenKind::KwNext, "Expected NEXT");
-        node->mode = 1;
+        node->mode = ast::OnErrorMode::ResumeNext;
     } else {
         expect(TokenKind::KwGoto, "Expected GOTO");
-        node->mode = 0;
+        node->mode = ast::OnErrorMode::Goto;
         if (check(TokenKind::IntegerLit)) {
             int line = line_target(current());
             advance();
             if (line == 0)
-                node->mode = 2;
+                node->mode = ast::OnErrorMode::GotoZero;
             else
                 node->line_number = line;
         } else if (check(TokenKind::Identifier)) {
@@ -104,19 +104,19 @@ StmtPtr Parser::parse_on_error() {
 StmtPtr Parser::parse_resume() {
     auto node = node_at<ast::ResumeStmt>(*this);
     advance();
-    node->mode = 3;
+    node->mode = ast::ResumeMode::Retry;
     if (is_eof() || check_any({TokenKind::Newline, TokenKind::Colon})) return node;
     if (match(TokenKind::KwNext)) {
-        node->mode = 0;
+        node->mode = ast::ResumeMode::Next;
     } else if (check(TokenKind::IntegerLit)) {
         int line = line_target(current());
         advance();
         if (line != 0) {
-            node->mode = 1;
+            node->mode = ast::ResumeMode::Line;
             node->target = line;
         }
     } else if (check(TokenKind::Identifier)) {
-        node->mode = 2;
+        node->mode = ast::ResumeMode::Label;
         node->target = current().text;
         advance();
     }

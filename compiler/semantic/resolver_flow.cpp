@@ -94,10 +94,10 @@ void Resolver::resolve_return(ts::ast::ReturnStmt& stmt) {
 }
 
 void Resolver::resolve_resume(ts::ast::ResumeStmt& stmt) {
-    if (stmt.mode == 1) {
+    if (stmt.mode == ts::ast::ResumeMode::Line) {
         int line = std::get_if<int>(&stmt.target) ? std::get<int>(stmt.target) : 0;
         if (line != 0) record_line_ref(scope_defining_line(line), line, stmt.span);
-    } else if (stmt.mode == 2) {
+    } else if (stmt.mode == ts::ast::ResumeMode::Label) {
         if (const auto* label = std::get_if<std::string>(&stmt.target))
             record_label_ref(scope_defining_label(*label), *label, stmt.span);
     }
@@ -149,11 +149,10 @@ void Resolver::validate_labels() {
 }
 
 void Resolver::resolve_exit(ts::ast::ExitStmt& stmt) {
-    constexpr unsigned kExitSub = 3, kExitFunction = 4;
-    unsigned kind = static_cast<unsigned>(stmt.exit_kind);
-    if (loop_depth == 0 && kind != kExitSub && kind != kExitFunction)
+    using ts::ast::ExitKind;
+    if (loop_depth == 0 && stmt.exit_kind != ExitKind::Sub && stmt.exit_kind != ExitKind::Function)
         report_warning("EXIT outside of loop", stmt.span);
-    if (kind == kExitFunction) function_returns = true;
+    if (stmt.exit_kind == ExitKind::Function) function_returns = true;
 }
 
 void Resolver::resolve_if(ts::ast::IfStmt& stmt) {

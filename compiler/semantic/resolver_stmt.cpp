@@ -5,40 +5,41 @@
 namespace ts::semantic {
 
 using ts::ast::BuiltinType;
+using ts::ast::StmtKind;
 
 void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     if (!stmt) return;
     using namespace ts::ast;
-    switch (static_cast<unsigned>(stmt->kind)) {
-        case 0: resolve_let(static_cast<LetStmt&>(*stmt)); break;
-        case 1: resolve_if(static_cast<IfStmt&>(*stmt)); break;
-        case 2: resolve_select_case(static_cast<SelectCaseStmt&>(*stmt)); break;
-        case 3: resolve_for(static_cast<ForStmt&>(*stmt)); break;
-        case 4: resolve_while(static_cast<WhileStmt&>(*stmt)); break;
-        case 5: resolve_do(static_cast<DoStmt&>(*stmt)); break;
-        case 6: resolve_goto(static_cast<GotoStmt&>(*stmt)); break;
-        case 7: resolve_gosub(static_cast<GosubStmt&>(*stmt)); break;
-        case 8: resolve_return(static_cast<ReturnStmt&>(*stmt)); break;
-        case 9: resolve_exit(static_cast<ExitStmt&>(*stmt)); break;
-        case 12: resolve_print(static_cast<PrintStmt&>(*stmt)); break;
-        case 13: resolve_input(static_cast<InputStmt&>(*stmt)); break;
-        case 14: resolve_read(static_cast<ReadStmt&>(*stmt)); break;
-        case 15:
+    switch (stmt->kind) {
+        case StmtKind::Let: resolve_let(static_cast<LetStmt&>(*stmt)); break;
+        case StmtKind::If: resolve_if(static_cast<IfStmt&>(*stmt)); break;
+        case StmtKind::SelectCase: resolve_select_case(static_cast<SelectCaseStmt&>(*stmt)); break;
+        case StmtKind::For: resolve_for(static_cast<ForStmt&>(*stmt)); break;
+        case StmtKind::While: resolve_while(static_cast<WhileStmt&>(*stmt)); break;
+        case StmtKind::Do: resolve_do(static_cast<DoStmt&>(*stmt)); break;
+        case StmtKind::Goto: resolve_goto(static_cast<GotoStmt&>(*stmt)); break;
+        case StmtKind::Gosub: resolve_gosub(static_cast<GosubStmt&>(*stmt)); break;
+        case StmtKind::Return: resolve_return(static_cast<ReturnStmt&>(*stmt)); break;
+        case StmtKind::Exit: resolve_exit(static_cast<ExitStmt&>(*stmt)); break;
+        case StmtKind::Print: resolve_print(static_cast<PrintStmt&>(*stmt)); break;
+        case StmtKind::Input: resolve_input(static_cast<InputStmt&>(*stmt)); break;
+        case StmtKind::Read: resolve_read(static_cast<ReadStmt&>(*stmt)); break;
+        case StmtKind::Data:
             for (auto& item : static_cast<DataStmt&>(*stmt).items) resolve_expression(item.get());
             break;
-        case 16: resolve_restore(static_cast<RestoreStmt&>(*stmt)); break;
-        case 17: {
+        case StmtKind::Restore: resolve_restore(static_cast<RestoreStmt&>(*stmt)); break;
+        case StmtKind::Open: {
             auto& open = static_cast<OpenStmt&>(*stmt);
             if (open.record_length) resolve_expression(open.record_length->get());
             break;
         }
-        case 19:
+        case StmtKind::Write:
             for (auto& item : static_cast<WriteStmt&>(*stmt).items) resolve_expression(item.get());
             break;
-        case 23: resolve_dim(static_cast<DimStmt&>(*stmt)); break;
-        case 24: resolve_redim(static_cast<RedimStmt&>(*stmt)); break;
-        case 25: resolve_static(static_cast<StaticStmt&>(*stmt)); break;
-        case 26: {
+        case StmtKind::Dim: resolve_dim(static_cast<DimStmt&>(*stmt)); break;
+        case StmtKind::Redim: resolve_redim(static_cast<RedimStmt&>(*stmt)); break;
+        case StmtKind::Static: resolve_static(static_cast<StaticStmt&>(*stmt)); break;
+        case StmtKind::Shared: {
             // SHARED A() names the array A, which lives under its own key.
             auto& shared = static_cast<SharedStmt&>(*stmt);
             for (std::size_t i = 0; i < shared.names.size(); ++i) {
@@ -48,19 +49,19 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
             }
             break;
         }
-        case 28: resolve_const(static_cast<ConstStmt&>(*stmt)); break;
-        case 31:
+        case StmtKind::Const: resolve_const(static_cast<ConstStmt&>(*stmt)); break;
+        case StmtKind::Sub:
             if (auto* sub = dynamic_cast<SubStmt*>(stmt)) resolve_sub_body(*sub);
             break;
-        case 32:
+        case StmtKind::Function:
             if (auto* func = dynamic_cast<FunctionStmt*>(stmt)) resolve_function_body(*func);
             break;
-        case 34: resolve_call(static_cast<CallStmt&>(*stmt)); break;
-        case 37: resolve_resume(static_cast<ResumeStmt&>(*stmt)); break;
-        case 38: resolve_on_error(static_cast<OnErrorStmt&>(*stmt)); break;
-        case 46: resolve_swap(static_cast<SwapStmt&>(*stmt)); break;
-        case 47: resolve_erase(static_cast<EraseStmt&>(*stmt)); break;
-        case 51: {
+        case StmtKind::Call: resolve_call(static_cast<CallStmt&>(*stmt)); break;
+        case StmtKind::Resume: resolve_resume(static_cast<ResumeStmt&>(*stmt)); break;
+        case StmtKind::OnError: resolve_on_error(static_cast<OnErrorStmt&>(*stmt)); break;
+        case StmtKind::Swap: resolve_swap(static_cast<SwapStmt&>(*stmt)); break;
+        case StmtKind::Erase: resolve_erase(static_cast<EraseStmt&>(*stmt)); break;
+        case StmtKind::Mid: {
             auto& mid = static_cast<MidStmt&>(*stmt);
             resolve_expression(mid.target.get());
             resolve_expression(mid.start.get());
@@ -68,31 +69,31 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
             resolve_expression(mid.value.get());
             break;
         }
-        case 100: {
+        case StmtKind::OnGosub: {
             auto& on = static_cast<OnGosubStmt&>(*stmt);
             resolve_on_jump(on.selector.get(), on.targets, on.span);
             break;
         }
-        case 101: {
+        case StmtKind::OnGoto: {
             auto& on = static_cast<OnGotoStmt&>(*stmt);
             resolve_on_jump(on.selector.get(), on.targets, on.span);
             break;
         }
-        case 105: {
+        case StmtKind::Sleep: {
             auto& sleep = static_cast<SleepStmt&>(*stmt);
             if (sleep.seconds) resolve_expression(sleep.seconds->get());
             break;
         }
-        case 106: resolve_expression(static_cast<DelayStmt&>(*stmt).seconds.get()); break;
-        case 107: {
+        case StmtKind::Delay: resolve_expression(static_cast<DelayStmt&>(*stmt).seconds.get()); break;
+        case StmtKind::Label: {
             auto& label = static_cast<LabelStmt&>(*stmt);
             LabelScope& scope = current_label_scope();
             if (label.line_number < 0) scope.labels[label.name] = label.span;
             else scope.line_numbers[label.line_number] = label.span;
             break;
         }
-        case 108: resolve_gui_control(static_cast<GuiControlStmt&>(*stmt)); break;
-        case 109: resolve_gui_method(static_cast<GuiMethodStmt&>(*stmt)); break;
+        case StmtKind::GuiControl: resolve_gui_control(static_cast<GuiControlStmt&>(*stmt)); break;
+        case StmtKind::GuiMethod: resolve_gui_method(static_cast<GuiMethodStmt&>(*stmt)); break;
         default: break;
     }
 }
@@ -267,10 +268,11 @@ void Resolver::check_file_handle_usage(const StmtList& list) {
             for (int n : close->file_numbers) open_files.erase(n);
             continue;
         }
-        switch (static_cast<unsigned>(stmt->kind)) {
-            case 1: case 2: case 3: case 4: case 5:  // blocks
-            case 6: case 7: case 8: case 38:         // jumps, ON ERROR
-            case 100: case 101:                      // ON ... GOSUB / GOTO
+        switch (stmt->kind) {
+            case StmtKind::If: case StmtKind::SelectCase: case StmtKind::For:  // blocks
+            case StmtKind::While: case StmtKind::Do:
+            case StmtKind::Goto: case StmtKind::Gosub: case StmtKind::Return:  // jumps
+            case StmtKind::OnError: case StmtKind::OnGosub: case StmtKind::OnGoto:
                 open_files.clear();
                 break;
             default: break;

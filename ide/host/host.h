@@ -88,6 +88,17 @@ std::string find_program(const std::vector<std::string>& names);
 // from an argument vector, in work_dir (ours when empty). True when the process was created.
 bool start_tool(const std::vector<std::string>& argv, const std::string& work_dir);
 
+// The desktop programs the IDE offers to start: what the user reads in a message, and the
+// names it may have on this host, the likeliest first.
+enum class DesktopTool { text_editor, calculator, terminal };
+struct ToolChoice {
+  const char* what;
+  std::vector<std::string> names;
+};
+const ToolChoice& tool_choice(DesktopTool which);
+// Prints a file with the host's print program; empty when it started, else the message to show.
+std::string print_file(const std::string& path);
+
 // Splits a parameter text into arguments at blanks and tabs; double quotes group and are removed.
 std::vector<std::string> split_params(const std::string& params);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -230,6 +231,27 @@ bool launch_detached(const std::string& exe, const std::string& params, const st
 
 bool start_tool(const std::vector<std::string>& argv, const std::string& work_dir) {
   return !argv.empty() && spawn_detached(argv, work_dir);
+}
+
+const ToolChoice& tool_choice(DesktopTool which) {
+  static const ToolChoice editor{"A text editor", {"gedit", "gnome-text-editor", "kate", "mousepad", "xed", "pluma", "leafpad"}};
+  static const ToolChoice calc{"A calculator", {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}};
+  static const ToolChoice term{"A terminal", {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "xterm"}};
+  switch (which) {
+    case DesktopTool::text_editor: return editor;
+    case DesktopTool::calculator: return calc;
+    default: return term;
+  }
+}
+
+std::string print_file(const std::string& path) {
+  std::string program = find_program({"lp", "lpr"});
+  if (program.empty()) return "Printing is not available on this system.";
+  // An absolute path never starts with a dash, so it never reads as an option.
+  std::error_code ec;
+  std::string full = std::filesystem::absolute(path, ec).string();
+  if (ec || !start_tool({program, full}, "")) return "Could not start " + program + " to print.";
+  return {};
 }
 
 std::string find_program(const std::vector<std::string>& names) {

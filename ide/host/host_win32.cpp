@@ -181,6 +181,24 @@ void PipedChild::stop() {
   if (process_ != -1) TerminateProcess(reinterpret_cast<HANDLE>(process_), 1);
 }
 
+const ToolChoice& tool_choice(DesktopTool which) {
+  static const ToolChoice editor{"Notepad", {"notepad.exe"}};
+  static const ToolChoice calc{"Calculator", {"calc.exe"}};
+  static const ToolChoice term{"Command Prompt", {"cmd.exe"}};
+  switch (which) {
+    case DesktopTool::text_editor: return editor;
+    case DesktopTool::calculator: return calc;
+    default: return term;
+  }
+}
+
+// Notepad prints the file itself and ends.
+std::string print_file(const std::string& path) {
+  std::string program = find_program({"notepad.exe"});
+  if (program.empty() || !start_tool({program, "/p", path}, "")) return "Could not start Notepad to print.";
+  return {};
+}
+
 std::string find_program(const std::vector<std::string>& names) {
   char buf[MAX_PATH];
   for (const std::string& name : names) {

@@ -151,7 +151,7 @@ TEST(ControlFlowRendering, Table) {
 
 std::unique_ptr<Stmt> on_error(unsigned mode, std::optional<int> line, std::optional<std::string> label) {
     auto s = std::make_unique<OnErrorStmt>();
-    s->mode = mode;
+    s->mode = static_cast<OnErrorMode>(mode);
     s->line_number = line;
     s->label = std::move(label);
     return s;
@@ -159,7 +159,7 @@ std::unique_ptr<Stmt> on_error(unsigned mode, std::optional<int> line, std::opti
 
 std::unique_ptr<Stmt> resume(unsigned mode, JumpTarget target) {
     auto s = std::make_unique<ResumeStmt>();
-    s->mode = mode;
+    s->mode = static_cast<ResumeMode>(mode);
     s->target = std::move(target);
     return s;
 }

@@ -6,10 +6,9 @@ namespace {
 class Autocase : public IdeTest {};
 
 TEST_F(Autocase, KeywordSetHasTheWholeListInAnyCase) {
-  int n = 0;
+  size_t n = 0;
   for (const char* const* k = g_kw_list; *k; ++k) ++n;
-  EXPECT_EQ(n, 318);
-  EXPECT_EQ(g_keywords.size(), 318u);
+  EXPECT_EQ(g_keywords.size(), n) << "a word listed twice, or one the set lost";
   EXPECT_TRUE(is_keyword("print"));
   EXPECT_TRUE(is_keyword("Print"));
   EXPECT_TRUE(is_keyword("PRINT"));

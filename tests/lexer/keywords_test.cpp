@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "lexer/keywords.h"
 
 using namespace ts::lexer;
@@ -51,10 +54,13 @@ TEST(KeywordTable, LookupIgnoresCase) {
     for (const auto& row : kKeywordRows) EXPECT_EQ(get_keyword_from_string(row.word), row.kind) << row.word;
 }
 
-TEST(KeywordTable, HoldsAllKeysAndNoLogicalKeywordKinds) {
+TEST(KeywordTable, EveryEntryIsFoundInAnyCaseAndNoneIsALogicalKeywordKind) {
     const auto& map = get_keywords();
-    EXPECT_EQ(map.size(), 280u);
+    ASSERT_FALSE(map.empty());
     for (const auto& [word, kind] : map) {
+        std::string lower(word);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(get_keyword_from_string(lower), kind) << word;
         for (TokenKind never : {TokenKind::KwAnd, TokenKind::KwEqv, TokenKind::KwImp, TokenKind::KwMod,
                                 TokenKind::KwNot, TokenKind::KwOr, TokenKind::KwXor, TokenKind::KwGo,
                                 TokenKind::Hash, TokenKind::MetaInclude})

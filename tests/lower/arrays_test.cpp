@@ -72,11 +72,12 @@ TEST(ArrayArguments, AWholeArrayIsNoScalarArgument) {
     one->value.int_value = 1;
     element.arguments.push_back(std::move(one));
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(l.lowerer->callstmt_array_arg_ptr(&whole));
-    EXPECT_TRUE(l.lowerer->callstmt_array_arg_ptr(&element));
+    EXPECT_EQ(l.lowerer->callstmt_array_arg_ptr(&whole).address, nullptr);
+    const auto taken = l.lowerer->callstmt_array_arg_ptr(&element);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(l.lowerer->error_count, 1);
-    EXPECT_TRUE(l.lowerer->pending_array_subscripted);
+    EXPECT_NE(taken.address, nullptr);
+    EXPECT_NE(taken.type, nullptr);
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ TEST(Statements, JumpTargets) {
 
 TEST(Statements, ExitKinds) {
     auto p = parse("EXIT FOR\nEXIT DO\nEXIT WHILE\nEXIT SUB\nEXIT FUNCTION\nEXIT DEF\n");
-    std::vector<uint32_t> kinds;
+    using K = ast::ExitKind;
+    std::vector<K> kinds;
     for (std::size_t i = 0; i < 6; ++i) kinds.push_back(p.as<ast::ExitStmt>(i).exit_kind);
-    EXPECT_EQ(kinds, (std::vector<uint32_t>{0, 1, 2, 3, 4, 4}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::For, K::Do, K::While, K::Sub, K::Function, K::Function}));
 }
 
 TEST(Statements, CallForms) {

@@ -149,7 +149,7 @@ TEST(ResolverTree, FunctionReturnRule) {
 TEST(ResolverTree, WarningsAloneSucceedAndCountsReset) {
     ast::Program program;
     auto exit = at(std::make_unique<ast::ExitStmt>(), 1);
-    exit->exit_kind = 0;
+    exit->exit_kind = ast::ExitKind::For;
     program.statements.push_back(std::move(exit));
     SymbolTable table;
     Resolver resolver(table);
