@@ -118,6 +118,7 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     case StmtKind::TimerOn:
     case StmtKind::TimerOff:
     case StmtKind::TimerStop:
+    case StmtKind::OnEvent:
     case StmtKind::KillTimer: lower_event_statement(stmt); break;
     // GUI forms
     case StmtKind::GuiControl: gui_lower_controls(as<GuiControlStmt>(stmt)); break;
@@ -168,7 +169,6 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Shared:
     case StmtKind::Sub:
     case StmtKind::Function:
-    case StmtKind::OnEvent:
     case StmtKind::Peek:
     case StmtKind::OptionBase: break;
     }
