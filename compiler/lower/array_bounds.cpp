@@ -61,7 +61,7 @@ ts::ir::Value* BasicLowerer::bound_slot(const std::string& key, size_t d, bool u
     const std::string slot_key = key + "#" + std::to_string(d);
     const std::string name = key + (upper ? "_ub" : "_lb") + std::to_string(d) + "_gbl";
     const ts::ir::Function* fn = builder.current_function;
-    if (inside_procedure && local_array_keys.count({fn, key})) {
+    if (body.inside_procedure && local_array_keys.count({fn, key})) {
         ts::ir::Value*& slot = local_bound_slots[{fn, slot_key + (upper ? "U" : "L")}];
         if (!slot) slot = make_temp_slot(IrType::get_int32(), name);
         return slot;
@@ -72,7 +72,7 @@ ts::ir::Value* BasicLowerer::bound_slot(const std::string& key, size_t d, bool u
 }
 
 void BasicLowerer::mark_local_array(const std::string& key) {
-    if (inside_procedure) local_array_keys.insert({builder.current_function, key});
+    if (body.inside_procedure) local_array_keys.insert({builder.current_function, key});
 }
 
 // LBOUND(A[, d]) and UBOUND(A[, d]), d counted from 1.

@@ -117,10 +117,10 @@ void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
     builder.create_cond_br(bad, error, ok);
     builder.set_current_block(error);
     call_rt(RtSlot::raise_error, {make_int32(9)});
-    if (!inside_procedure && !module_mode && has_error_goto && gosub_dispatch_block && fn == program_function)
+    if (!body.inside_procedure && !module_mode && has_error_goto && body.gosub_dispatch_block && fn == program_function)
         emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
-    else if (inside_procedure && proc_exit_block)
-        builder.create_br(proc_exit_block);
+    else if (body.inside_procedure && body.proc_exit_block)
+        builder.create_br(body.proc_exit_block);
     else
         builder.create_br(ok);
     builder.set_current_block(ok);

@@ -240,13 +240,33 @@ public:
     std::unordered_set<std::string> shared_stmt_arrays;   // array keys
     std::unordered_set<std::string> field_var_names;      // upper case
 
+    // --- The body being lowered, the main program's or a procedure's: ProcScope puts the main
+    // program's aside and gives each procedure body a fresh one ---
+    struct BodyState {
+        std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
+        std::unordered_map<std::string, ts::ir::BasicBlock*> label_blocks;
+        std::vector<GosubCont> gosub_conts;
+        std::vector<ts::ir::BasicBlock*> loop_exit_stack;
+        std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
+        int32_t next_cont_id = 1;
+        ts::ir::BasicBlock* gosub_dispatch_block = nullptr;
+        ts::ir::BasicBlock* proc_exit_block = nullptr;
+        bool inside_procedure = false;
+        ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
+        size_t var_init_index = 0;
+        std::string current_proc_name;
+        int32_t label_counter = 0;
+        ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
+        std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
+        std::vector<ParamRef> param_refs;
+        bool copy_back = false;
+        std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
+        bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
+    };
+    BodyState body;
+
     // --- Procedures and the function being lowered ---
     bool main_body_implicit_arrays = false;
-    ts::ir::BasicBlock* proc_exit_block = nullptr;
-    bool inside_procedure = false;
-    ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
-    size_t var_init_index = 0;
-    std::string current_proc_name;
 
     // --- Procedure signatures, keyed by sub_fn_key (proc_signatures.cpp) ---
     std::unordered_map<std::string, ts::ir::Function*> user_procs;
@@ -259,14 +279,8 @@ public:
     // --- The procedure body being lowered (proc_bodies.cpp, param_refs.cpp) ---
     std::unordered_map<std::string, Var> module_variables;  // the main program's, for procedures
     std::unordered_set<std::string> module_shared_scalars;  // keys DIM SHARED makes visible
-    std::vector<ParamRef> param_refs;
-    bool copy_back = false;
-    std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
-    ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
 
     // --- Line and label blocks of the function being lowered ---
-    std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
-    std::unordered_map<std::string, ts::ir::BasicBlock*> label_blocks;
     std::unordered_map<int32_t, LabelLineInfo> line_records;  // kept for the whole lowering
     std::unordered_map<const ts::ir::BasicBlock*, int32_t> record_line_of;  // its reverse
     // Per module-level statement index (one past the last for trailing ones): the blocks of the
@@ -275,15 +289,11 @@ public:
     std::vector<int32_t> statement_lines;
 
     // --- GOSUB, error and event frames ---
-    std::vector<GosubCont> gosub_conts;
-    int32_t next_cont_id = 1;
-    ts::ir::BasicBlock* gosub_dispatch_block = nullptr;
     bool has_error_goto = false;
     std::set<std::string> proc_error_targets;
     std::unordered_map<std::string, int32_t> error_handler_ids;
     int64_t error_trapping_used = 0;
 
-    int32_t label_counter = 0;
     int32_t expression_depth = 0;
 
     // --- Storage and expressions ---
@@ -292,8 +302,6 @@ public:
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
     std::unordered_set<const ts::ast::Expr*> already_reported;  // stand-ins for unbuilt constructs
-    std::vector<ts::ir::BasicBlock*> loop_exit_stack;
-    std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
 
     // --- Records and arrays (records.cpp, record_members.cpp, array_model.cpp, array_bounds.cpp,
@@ -972,8 +980,6 @@ public:
     // Per procedure key and IR parameter position: the record type of a record parameter at the
     // position of its first field, "" elsewhere.
     std::unordered_map<std::string, std::vector<std::string>> proc_param_records;
-    std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
-    bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
     std::string param_record(const std::string& proc_name, size_t k) const;
     void import_module_array(const std::string& key, bool with_variants);
     void import_shared_record(const std::string& upper_name, const std::string& record);

@@ -89,7 +89,7 @@ ts::ir::Value* BasicLowerer::value_copy_slot(const std::string& proc, size_t k, 
 bool BasicLowerer::names_parameterless_function(const std::string& name) const {
     const std::string key = sub_fn_key(name);
     ts::ir::Function* fn = find_user_proc(name);
-    return fn && function_suffixes.count(key) != 0 && fn->params.empty() && sub_fn_key(current_proc_name) != key;
+    return fn && function_suffixes.count(key) != 0 && fn->params.empty() && sub_fn_key(body.current_proc_name) != key;
 }
 
 ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id,

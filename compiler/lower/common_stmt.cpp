@@ -45,7 +45,7 @@ char suffix_of_type_name(const std::string& name) {
 
 void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
     const std::string block = block_tag(stmt);
-    const bool shared = stmt->is_shared && !inside_procedure;
+    const bool shared = stmt->is_shared && !body.inside_procedure;
     std::vector<CommonItem> items;
     for (const auto& v : stmt->variables) {
         std::string name = v.name;

@@ -7,12 +7,12 @@
 using ts::ir::BasicBlock;
 
 void BasicLowerer::push_loop_exit(BasicBlock* exit, LoopKind kind) {
-    loop_exit_stack.push_back(exit);
-    loop_exit_kind[exit] = kind;
+    body.loop_exit_stack.push_back(exit);
+    body.loop_exit_kind[exit] = kind;
 }
 
 void BasicLowerer::pop_loop_exit() {
-    if (!loop_exit_stack.empty()) loop_exit_stack.pop_back();
+    if (!body.loop_exit_stack.empty()) body.loop_exit_stack.pop_back();
 }
 
 void BasicLowerer::lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body) {
@@ -22,9 +22,9 @@ void BasicLowerer::lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>&
 // A statement inside a block is a resume point of its own, as at the top level: RESUME NEXT
 // after an error in a loop's body goes on with the body, not after the whole loop.
 void BasicLowerer::lower_nested_statement(ts::ast::Stmt* stmt) {
-    if (inside_procedure && local_trap_token) {
+    if (body.inside_procedure && local_trap_token) {
         lower_procedure_statement(stmt);
-    } else if (!inside_procedure && !module_mode && error_trapping_used &&
+    } else if (!body.inside_procedure && !module_mode && error_trapping_used &&
                builder.current_function == program_function) {
         if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
         lower_trapped_statement(stmt);

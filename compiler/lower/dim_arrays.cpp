@@ -67,7 +67,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         ts::lexer::is_type_suffix(v.name.back()))
         key += v.name.back();
     const bool in_slots = constant && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
-                          (inside_procedure || !shared_stmt_arrays.count(key));
+                          (body.inside_procedure || !shared_stmt_arrays.count(key));
     const bool is_record = v.type && v.type->category == ts::ast::Type::Category::UserDefined &&
                            udt_layout(upper_ascii(v.type->name));
     const std::string record = is_record ? upper_ascii(v.type->name) : "";
@@ -125,7 +125,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         a.elem_bytes = -1;
         if (is_record) {
             // Field arrays a SHARED statement reaches live in module globals, as the array would.
-            dim_field_arrays(key, record, a, total, 0, v.is_shared || (!inside_procedure && shared_stmt_arrays.count(key)));
+            dim_field_arrays(key, record, a, total, 0, v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key)));
         } else {
             a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
             allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap");
@@ -135,7 +135,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     if (is_record) udt_of_name[key] = record;
     arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
-    if (v.is_shared && !inside_procedure) module_shared_arrays.insert(key);
+    if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
 
@@ -183,12 +183,12 @@ ts::ir::Value* BasicLowerer::array_slot_for(const std::string& key, bool shared,
     if (it != arrays.end() && it->second.dynamic && it->second.elem_bytes < 0 && it->second.storage &&
         it->second.storage->kind == ts::ir::Value::Kind::Global)
         return it->second.storage;
-    if (shared || (!inside_procedure && shared_stmt_arrays.count(key))) {
+    if (shared || (!body.inside_procedure && shared_stmt_arrays.count(key))) {
         ts::ir::Value* g = module.get_global(slot_name);
         return g ? g : module.create_global(slot_name, IrType::get_int64());
     }
     ts::ir::Value* slot = make_temp_slot(IrType::get_int64(), slot_name);
-    if (inside_procedure) local_array_slots.emplace_back(builder.current_function, slot);
+    if (body.inside_procedure) local_array_slots.emplace_back(builder.current_function, slot);
     return slot;
 }
 

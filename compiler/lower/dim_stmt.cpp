@@ -55,14 +55,14 @@ void BasicLowerer::lower_dim(ts::ast::DimStmt* stmt) {
             width = v.string_length;
         }
         dim_trace(v, width);
-        if (!v.bounds.empty() && static_procedure && !v.is_shared && !is_user_type(v.type.get())) {
+        if (!v.bounds.empty() && body.static_procedure && !v.is_shared && !is_user_type(v.type.get())) {
             // The arrays of a STATIC procedure keep their elements from one call to the next.
             std::vector<ts::ast::Expr*> lowers, uppers;
             for (const auto& [lo, up] : v.bounds) {
                 lowers.push_back(lo.get());
                 uppers.push_back(up.get());
             }
-            static_array(v.name, lowers, uppers, type, width, current_proc_name);
+            static_array(v.name, lowers, uppers, type, width, body.current_proc_name);
             continue;
         }
         if (!v.bounds.empty()) {
@@ -107,7 +107,7 @@ void BasicLowerer::store_zero(ts::ir::Value* slot, const std::shared_ptr<IrType>
 // A DIM run again (in a loop) first releases the buffer or string the variable holds.
 void BasicLowerer::zero_local(ts::ir::Value* slot, const std::shared_ptr<IrType>& type, int32_t width,
                               const std::string& buffer_name) {
-    if (inside_procedure && type->kind == IrTypeKind::String && slot->kind != ts::ir::Value::Kind::Global) {
+    if (body.inside_procedure && type->kind == IrTypeKind::String && slot->kind != ts::ir::Value::Kind::Global) {
         if (width > 0) builder.create_call(on_demand("dim", "rt_fixed_buffer_free", IrType::get_void()), {slot});
         else call_rt(RtSlot::string_free, {builder.create_load(slot, "dim_old")});
     }
@@ -123,22 +123,22 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
         if (kind != 0 && existing->storage) value_kinds[existing->storage] = kind;
         return;
     }
-    const bool global = v.is_shared || (!inside_procedure && (def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
+    const bool global = v.is_shared || (!body.inside_procedure && (def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
     ts::ir::Value* storage = nullptr;
-    const bool keeps_value = !global && static_procedure;
+    const bool keeps_value = !global && body.static_procedure;
     if (global) {
         storage = module.get_global("var_" + key);
         if (!storage) storage = module.create_global("var_" + key, type);
     } else if (keeps_value) {
         storage = static_local_slot(type, "var_" + key);
-    } else if (inside_procedure && width > 0) {
+    } else if (body.inside_procedure && width > 0) {
         storage = fixed_buffer_slot("var_" + key);
-    } else if (inside_procedure) {
+    } else if (body.inside_procedure) {
         storage = make_local_slot(type, "var_" + key);
     } else {
         storage = builder.make_alloca(type, "var_" + key);
     }
-    if (v.is_shared && !inside_procedure) module_shared_scalars.insert(key);
+    if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key);
     variables[key] = Var{storage, type, width};
     if (kind != 0) value_kinds[storage] = kind;
     if (suffix == ts::lexer::TypeSuffix::None && v.type && !is_user_type(v.type.get())) {
@@ -146,7 +146,7 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
             const std::string key2 = var_key(v.name, static_cast<ts::lexer::TypeSuffix>(c));
             if (!variables.count(key2)) {
                 variables[key2] = variables[key];
-                if (v.is_shared && !inside_procedure) module_shared_scalars.insert(key2);
+                if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key2);
             }
         }
     }
@@ -183,21 +183,21 @@ void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const 
     for (const UdtFieldInfo& f : udt_layouts[type_name].fields) {
         const std::string key = name + "." + f.name;
         if (Var* existing = find_var(key)) {
-            bool replace = inside_procedure && !v.is_shared && existing->storage &&
+            bool replace = body.inside_procedure && !v.is_shared && existing->storage &&
                            existing->storage->kind == ts::ir::Value::Kind::Global;
             if (!replace) continue;
         }
         ts::ir::Value* storage = nullptr;
         const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
-        const bool keeps_value = !global && static_procedure;
+        const bool keeps_value = !global && body.static_procedure;
         if (global) {
             storage = module.get_global("udt_" + key);
             if (!storage) storage = module.create_global("udt_" + key, f.type);
         } else if (keeps_value) {
             storage = static_local_slot(f.type, "udt_" + key);
-        } else if (inside_procedure && width > 0) {
+        } else if (body.inside_procedure && width > 0) {
             storage = fixed_buffer_slot("udt_" + key);
-        } else if (inside_procedure) {
+        } else if (body.inside_procedure) {
             storage = make_local_slot(f.type, "udt_" + key);
         } else {
             storage = builder.make_alloca(f.type, "udt_" + key);
@@ -205,6 +205,6 @@ void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const 
         if (keeps_value && width > 0) ensure_fixed_buffer(storage, width);
         else if (!keeps_value) zero_local(storage, f.type, width, "fixbuf_" + key);
         variables[key] = Var{storage, f.type, width};
-        if (v.is_shared && !inside_procedure) module_shared_scalars.insert(key);
+        if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key);
     }
 }

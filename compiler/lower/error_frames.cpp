@@ -39,13 +39,13 @@ void BasicLowerer::lower_procedure_statement(ts::ast::Stmt* stmt) {
         return;
     }
     ts::ir::Function* fn = builder.current_function;
-    const int32_t id = next_cont_id;
-    next_cont_id += 2;
+    const int32_t id = body.next_cont_id;
+    body.next_cont_id += 2;
     ts::ir::BasicBlock* retry = fn->create_block("stmt_retry");
     ts::ir::BasicBlock* resume_after = fn->create_block("resume_after");
     enter_block(retry);
-    gosub_conts.push_back(GosubCont{id, retry});
-    gosub_conts.push_back(GosubCont{id + 1, resume_after});
+    body.gosub_conts.push_back(GosubCont{id, retry});
+    body.gosub_conts.push_back(GosubCont{id + 1, resume_after});
     builder.create_call(on_demand("local_frame", "rt_set_local_resume_cont", IrType::get_void()), {make_int32(id)});
     lower_statement(stmt);
     emit_unwinding_poll();
@@ -60,7 +60,7 @@ void BasicLowerer::emit_local_take_poll() {
     ts::ir::Value* taken = builder.create_call(take, {make_int32(local_trap_token)}, "err_local");
     ts::ir::Value* is_taken = builder.create_icmp_ne(taken, make_int32(0), "is_local");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_local_err");
-    builder.create_cond_br(is_taken, gosub_dispatch_block, go_on);
+    builder.create_cond_br(is_taken, body.gosub_dispatch_block, go_on);
     builder.set_current_block(go_on);
 }
 

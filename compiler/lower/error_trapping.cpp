@@ -13,12 +13,12 @@ void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
     using ts::ast::OnErrorMode;
     switch (stmt->mode) {
     case OnErrorMode::ResumeNext:
-        if (inside_procedure && local_trap_token)
+        if (body.inside_procedure && local_trap_token)
             builder.create_call(on_demand("on_error", "rt_on_error_resume_next_in", IrType::get_void()),
                                 {make_int32(local_trap_token)});
         else
             call_rt(RtSlot::on_error_resume_next);
-        if (!inside_procedure) error_trapping_used = 1;
+        if (!body.inside_procedure) error_trapping_used = 1;
         break;
     case OnErrorMode::GotoZero: call_rt(RtSlot::on_error_goto_0); break;
     case OnErrorMode::Goto: register_error_handler(stmt); break;
@@ -32,7 +32,7 @@ void BasicLowerer::register_error_handler(ts::ast::OnErrorStmt* stmt) {
     const bool has_label = !has_line && stmt->label && !stmt->label->empty();
     if (!has_line && !has_label) return;
     ts::ir::BasicBlock* block = has_line ? resolve_target_block(*stmt->line_number) : resolve_target_block(*stmt->label);
-    if (inside_procedure && !block) {
+    if (body.inside_procedure && !block) {
         const std::string key = has_line ? "N:" + std::to_string(*stmt->line_number) : "L:" + *stmt->label;
         auto it = error_handler_ids.find(key);
         if (it != error_handler_ids.end()) {
@@ -41,10 +41,10 @@ void BasicLowerer::register_error_handler(ts::ast::OnErrorStmt* stmt) {
         }
     }
     if (!block) block = forward_handler_block(has_line ? std::to_string(*stmt->line_number) : *stmt->label);
-    const int32_t id = next_cont_id++;
-    gosub_conts.push_back(GosubCont{id, block});
+    const int32_t id = body.next_cont_id++;
+    body.gosub_conts.push_back(GosubCont{id, block});
     error_trapping_used = 1;
-    const int32_t owner = inside_procedure ? local_trap_token : 0;
+    const int32_t owner = body.inside_procedure ? local_trap_token : 0;
     call_rt(RtSlot::on_error_goto, {make_int32(id), make_int32(owner)});
 }
 
@@ -57,8 +57,8 @@ ts::ir::BasicBlock* BasicLowerer::forward_handler_block(const std::string& targe
     ts::ir::BasicBlock* here = builder.current_block;
     builder.set_current_block(block);
     call_rt(RtSlot::raise_error, {make_int32(8)});
-    if (inside_procedure && proc_exit_block) {
-        builder.create_br(proc_exit_block);
+    if (body.inside_procedure && body.proc_exit_block) {
+        builder.create_br(body.proc_exit_block);
     } else {
         call_rt(RtSlot::end);
         builder.create_ret(make_int32(0));
@@ -70,7 +70,7 @@ ts::ir::BasicBlock* BasicLowerer::forward_handler_block(const std::string& targe
 void BasicLowerer::lower_resume(ts::ast::ResumeStmt* stmt) {
     using ts::ast::ResumeMode;
     if (!open_block()) return;
-    if (module_mode && !inside_procedure && (stmt->mode == ResumeMode::Next || stmt->mode == ResumeMode::Retry)) {
+    if (module_mode && !body.inside_procedure && (stmt->mode == ResumeMode::Next || stmt->mode == ResumeMode::Retry)) {
         call_rt(RtSlot::resume_next);
         builder.create_ret(make_int32(stmt->mode == ResumeMode::Retry ? 1 : 2));
         continue_in_fresh_block("after_resume");
@@ -81,7 +81,7 @@ void BasicLowerer::lower_resume(ts::ast::ResumeStmt* stmt) {
     case ResumeMode::Next:
         call_rt(RtSlot::resume_next);
         call_rt(stmt->mode == ResumeMode::Retry ? RtSlot::resume_push_cont : RtSlot::resume_push_cont_next);
-        builder.create_br(gosub_dispatch_block);
+        builder.create_br(body.gosub_dispatch_block);
         break;
     case ResumeMode::Line:
     case ResumeMode::Label: {

@@ -6,11 +6,11 @@
 using ts::ir::IrType;
 
 void BasicLowerer::emit_event_dispatch_frame() {
-    const int32_t id = next_cont_id++;
+    const int32_t id = body.next_cont_id++;
     ts::ir::BasicBlock* ret_block = program_function->create_block("ev_return");
     ts::ir::BasicBlock* dispatch = program_function->create_block("ev_dispatch");
     ts::ir::BasicBlock* ready = program_function->create_block("ev_ready");
-    gosub_conts.push_back(GosubCont{id, ret_block});
+    body.gosub_conts.push_back(GosubCont{id, ret_block});
 
     builder.create_call(on_demand("event_frame", "rt_ev_set_ret_id", IrType::get_void()),
                         {make_int32(id)});
@@ -38,7 +38,7 @@ void BasicLowerer::emit_event_dispatch_frame() {
         builder.create_cond_br(builder.create_icmp_eq(idv, make_int32(code), "ev_eq"), block, next);
         builder.set_current_block(next);
     }
-    builder.create_br(gosub_dispatch_block);
+    builder.create_br(body.gosub_dispatch_block);
 
     builder.set_current_block(ret_block);
     builder.create_call(on_demand("event_frame", "rt_ev_return", IrType::get_void()), {});

@@ -79,17 +79,17 @@ ts::ir::Value* BasicLowerer::owned_string_copy(ts::ir::Value* text) {
 // that unwinds to such a handler leaves through the procedure's exit.
 void BasicLowerer::emit_error_stop() {
     if (!builder.current_function || !open_block()) return;
-    if (inside_procedure) {
+    if (body.inside_procedure) {
         emit_unwinding_poll();
         return;
     }
-    if (module_mode || !error_trapping_used || !gosub_dispatch_block ||
+    if (module_mode || !error_trapping_used || !body.gosub_dispatch_block ||
         builder.current_function != program_function)
         return;
     ts::ir::Value* err = builder.create_call(rt(RtSlot::check_error), {}, "err_stop");
     ts::ir::Value* stop = builder.create_icmp_ne(err, make_int32(0), "is_stop");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_err_stop");
-    builder.create_cond_br(stop, gosub_dispatch_block, go_on);
+    builder.create_cond_br(stop, body.gosub_dispatch_block, go_on);
     builder.set_current_block(go_on);
 }
 

@@ -7,12 +7,12 @@
 using ts::ir::IrType;
 
 void BasicLowerer::emit_gosub_dispatch(ts::ir::Function* fn) {
-    if (!gosub_dispatch_block) return;
-    builder.set_current_block(gosub_dispatch_block);
+    if (!body.gosub_dispatch_block) return;
+    builder.set_current_block(body.gosub_dispatch_block);
     ts::ir::Value* raw = builder.create_call(rt(RtSlot::gosub_pop), {}, "rid_raw");
     ts::ir::Value* slot = builder.make_alloca(IrType::get_int32(), "rid_slot");
     builder.create_store(raw, slot);
-    for (const GosubCont& cont : gosub_conts) {
+    for (const GosubCont& cont : body.gosub_conts) {
         ts::ir::Value* rid = builder.create_load(slot, "rid");
         ts::ir::Value* match = builder.create_icmp_eq(rid, make_int32(cont.id), "rcmp");
         ts::ir::BasicBlock* next = fn->create_block("rdisp_next");
@@ -53,9 +53,9 @@ void BasicLowerer::emit_cross_module_resume(ts::ir::Value* rid_slot) {
     ts::ir::BasicBlock* tail = builder.current_block;
     builder.set_current_block(again);
     builder.create_call(push_cont, {});
-    builder.create_br(gosub_dispatch_block);
+    builder.create_br(body.gosub_dispatch_block);
     builder.set_current_block(again_next);
     builder.create_call(push_cont_next, {});
-    builder.create_br(gosub_dispatch_block);
+    builder.create_br(body.gosub_dispatch_block);
     builder.set_current_block(tail);
 }

@@ -24,7 +24,7 @@ void BasicLowerer::lower_gosub(ts::ast::GosubStmt* stmt) {
     ts::ir::BasicBlock* target = find_target(*this, stmt->target);
     if (!target || !open_block()) return;
     ts::ir::BasicBlock* after =
-        builder.current_function->create_block(fresh_label("after_gosub_" + std::to_string(next_cont_id)));
+        builder.current_function->create_block(fresh_label("after_gosub_" + std::to_string(body.next_cont_id)));
     emit_gosub_jump(target, after);
     builder.set_current_block(after);
 }
@@ -53,8 +53,8 @@ void BasicLowerer::lower_on_gosub(ts::ast::OnGosubStmt* stmt) {
 }
 
 void BasicLowerer::emit_gosub_jump(ts::ir::BasicBlock* target, ts::ir::BasicBlock* after) {
-    const int32_t id = next_cont_id++;
-    gosub_conts.push_back(GosubCont{id, after});
+    const int32_t id = body.next_cont_id++;
+    body.gosub_conts.push_back(GosubCont{id, after});
     call_rt(RtSlot::gosub_push, {make_int32(id)});
     if (int32_t line = recorded_line(target); line >= 0) call_rt(RtSlot::update_line, {make_int32(line)});
     builder.create_br(target);
@@ -72,7 +72,7 @@ void BasicLowerer::lower_return(ts::ast::ReturnStmt* stmt) {
             builder.create_call(on_demand("return", "rt_ev_return_to", IrType::get_void()), {dropped});
         builder.create_br(target);
     } else {
-        builder.create_br(gosub_dispatch_block);
+        builder.create_br(body.gosub_dispatch_block);
     }
     builder.set_current_block(builder.current_function->create_block(fresh_label("after_return")));
 }
@@ -84,21 +84,21 @@ void BasicLowerer::check_return_has_gosub() {
 }
 
 ts::ir::Value* BasicLowerer::gosub_entry_depth() {
-    if (!gosub_base_slot) {
+    if (!body.gosub_base_slot) {
         size_t mark = builder.current_block->instructions.size();
         ts::ir::Function* depth = on_demand("return", "rt_gosub_depth", IrType::get_int32());
         ts::ir::Value* entry_depth = builder.create_call(depth, {}, "gosub_entry_depth");
-        gosub_base_slot = builder.make_alloca(IrType::get_int32(), "gosub_base");
-        builder.create_store(entry_depth, gosub_base_slot);
+        body.gosub_base_slot = builder.make_alloca(IrType::get_int32(), "gosub_base");
+        builder.create_store(entry_depth, body.gosub_base_slot);
         hoist_to_var_init(mark);
     }
-    return builder.create_load(gosub_base_slot, "gosub_base_ld");
+    return builder.create_load(body.gosub_base_slot, "gosub_base_ld");
 }
 
 // A procedure left while one of its GOSUBs is open (EXIT SUB inside the subroutine) drops that
 // GOSUB's id, so that the caller's next RETURN finds its own.
 void BasicLowerer::drop_open_gosubs() {
-    if (gosub_conts.empty()) return;
+    if (body.gosub_conts.empty()) return;
     ts::ir::Function* unwind = on_demand("return", "rt_gosub_unwind", IrType::get_void());
     builder.create_call(unwind, {gosub_entry_depth()});
 }

@@ -55,10 +55,10 @@ LoopKind loop_kind_of(ts::ast::ExitKind exit) {
 
 // The innermost loop of the EXIT's kind, else the innermost entry of any kind.
 void BasicLowerer::lower_exit(ts::ast::ExitStmt* stmt) {
-    if (loop_exit_stack.empty()) return;
-    BasicBlock* target = loop_exit_stack.back();
-    for (auto it = loop_exit_stack.rbegin(); it != loop_exit_stack.rend(); ++it) {
-        if (loop_exit_kind[*it] == loop_kind_of(stmt->exit_kind)) {
+    if (body.loop_exit_stack.empty()) return;
+    BasicBlock* target = body.loop_exit_stack.back();
+    for (auto it = body.loop_exit_stack.rbegin(); it != body.loop_exit_stack.rend(); ++it) {
+        if (body.loop_exit_kind[*it] == loop_kind_of(stmt->exit_kind)) {
             target = *it;
             break;
         }

@@ -32,7 +32,7 @@ void BasicLowerer::create_top_level_label_blocks(ts::ast::Program* program) {
     for (const auto& [index, line] : by_index(program->line_map)) {
         if (index > count) continue;
         ts::ir::BasicBlock* block = program_function->create_block("L" + std::to_string(line));
-        line_blocks[line] = block;
+        body.line_blocks[line] = block;
         record_line(line, block);
         statement_blocks[index].push_back(block);
         statement_lines[index] = line;
@@ -40,7 +40,7 @@ void BasicLowerer::create_top_level_label_blocks(ts::ast::Program* program) {
     for (const auto& [index, label] : by_index(program->label_map)) {
         if (index > count) continue;
         ts::ir::BasicBlock* block = program_function->create_block("L_" + label);
-        label_blocks[label] = block;
+        body.label_blocks[label] = block;
         statement_blocks[index].push_back(block);
     }
     create_nested_label_blocks(program->statements, program_function);
@@ -54,12 +54,12 @@ void BasicLowerer::create_nested_label_blocks(const StmtList& stmts, ts::ir::Fun
                 if (!nested) continue;
                 if (label->line_number >= 0) {
                     int32_t line = label->line_number;
-                    if (line_blocks.count(line) != 0) continue;
+                    if (body.line_blocks.count(line) != 0) continue;
                     ts::ir::BasicBlock* block = fn->create_block("L" + std::to_string(line));
-                    line_blocks[line] = block;
+                    body.line_blocks[line] = block;
                     record_line(line, block);
-                } else if (!label->name.empty() && label_blocks.count(label->name) == 0) {
-                    label_blocks[label->name] = fn->create_block("L_" + label->name);
+                } else if (!label->name.empty() && body.label_blocks.count(label->name) == 0) {
+                    body.label_blocks[label->name] = fn->create_block("L_" + label->name);
                 }
                 continue;
             }
@@ -82,13 +82,13 @@ int32_t BasicLowerer::recorded_line(const ts::ir::BasicBlock* block) const {
 }
 
 ts::ir::BasicBlock* BasicLowerer::resolve_target_block(int32_t line) {
-    auto it = line_blocks.find(line);
-    return it == line_blocks.end() ? nullptr : it->second;
+    auto it = body.line_blocks.find(line);
+    return it == body.line_blocks.end() ? nullptr : it->second;
 }
 
 ts::ir::BasicBlock* BasicLowerer::resolve_target_block(const std::string& label) {
-    auto it = label_blocks.find(label);
-    return it == label_blocks.end() ? nullptr : it->second;
+    auto it = body.label_blocks.find(label);
+    return it == body.label_blocks.end() ? nullptr : it->second;
 }
 
 // A target written as text: the digits of a line number, else a label.

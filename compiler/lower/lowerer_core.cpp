@@ -18,7 +18,7 @@ void BasicLowerer::lowerer_error(const std::string& message) {
 }
 
 std::string BasicLowerer::fresh_label(const std::string& prefix) {
-    return prefix + "_" + std::to_string(label_counter++);
+    return prefix + "_" + std::to_string(body.label_counter++);
 }
 
 // Only a to z fold: bytes above 127 compare exactly.

@@ -14,7 +14,7 @@ ts::ir::Value* BasicLowerer::typed_address(ts::ir::Value* address, std::shared_p
 void BasicLowerer::push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<IrType> type) {
     ts::ir::Value* snapshot = builder.make_alloca(type, "param_snap");
     builder.create_store(builder.create_load(local, "snap_ld"), snapshot);
-    param_refs.push_back(ParamRef{ref_slot, local, std::move(type), snapshot});
+    body.param_refs.push_back(ParamRef{ref_slot, local, std::move(type), snapshot});
 }
 
 // The bits of a copy and of its snapshot are compared in the generated code itself: a SUB that
@@ -37,7 +37,7 @@ ts::ir::Value* BasicLowerer::param_changed(const ParamRef& ref) {
 ts::ir::Value* BasicLowerer::param_differs(const ParamRef& ref) {
     const uint64_t size = ref.type->size_in_bytes();
     if (size == 0) return make_int32(1);
-    ts::ir::Function* differs = on_demand("param_refs", "rt_bytes_differ", IrType::get_int32());
+    ts::ir::Function* differs = on_demand("body.param_refs", "rt_bytes_differ", IrType::get_int32());
     return builder.create_call(differs, {ref.local, ref.snapshot, make_int64(static_cast<int64_t>(size))}, "pdiff");
 }
 
@@ -56,13 +56,13 @@ void BasicLowerer::copy_param_out_if_changed(const ParamRef& ref, bool update_sn
 }
 
 void BasicLowerer::sync_params_out() {
-    if (!inside_procedure || !copy_back) return;
-    for (const ParamRef& ref : param_refs) copy_param_out_if_changed(ref, true);
+    if (!body.inside_procedure || !body.copy_back) return;
+    for (const ParamRef& ref : body.param_refs) copy_param_out_if_changed(ref, true);
 }
 
 void BasicLowerer::sync_params_in() {
-    if (!inside_procedure || !copy_back) return;
-    for (const ParamRef& ref : param_refs) {
+    if (!body.inside_procedure || !body.copy_back) return;
+    for (const ParamRef& ref : body.param_refs) {
         ts::ir::Value* caller = builder.create_load(ref.ref_slot, "si_ptr");
         ts::ir::Value* value = builder.create_load(typed_address(caller, ref.type), "si_val");
         builder.create_store(value, ref.local);
@@ -71,8 +71,8 @@ void BasicLowerer::sync_params_in() {
 }
 
 ts::ir::Value* BasicLowerer::param_caller_ptr(ts::ir::Value* storage) {
-    if (!inside_procedure || !copy_back || !storage) return nullptr;
-    for (const ParamRef& ref : param_refs)
+    if (!body.inside_procedure || !body.copy_back || !storage) return nullptr;
+    for (const ParamRef& ref : body.param_refs)
         if (ref.local == storage) return builder.create_load(ref.ref_slot, "pass_ref");
     return nullptr;
 }

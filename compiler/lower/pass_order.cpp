@@ -20,8 +20,8 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     create_program_function(program);
     emit_error_handlers_and_body();
     if (event_trapping_used && !module_mode) emit_event_dispatch_frame();
-    var_init_block = builder.current_block;
-    var_init_index = builder.current_block->instructions.size();
+    body.var_init_block = builder.current_block;
+    body.var_init_index = builder.current_block->instructions.size();
     collect_array_shapes(program->statements);
     main_body_implicit_arrays = true;
     for (auto& stmt : program->statements)
@@ -63,11 +63,11 @@ void BasicLowerer::create_program_function(ts::ast::Program* program) {
 
 // Steps 19 to 22: the dispatch block, the error-handler ids and the way into "main_body".
 void BasicLowerer::emit_error_handlers_and_body() {
-    gosub_dispatch_block = program_function->create_block("gosub_dispatch");
+    body.gosub_dispatch_block = program_function->create_block("gosub_dispatch");
     if (module_mode) {
         ts::ir::BasicBlock* here = builder.current_block;
         builder.set_current_block(module_reentry_block);
-        builder.create_br(gosub_dispatch_block);
+        builder.create_br(body.gosub_dispatch_block);
         builder.set_current_block(here);
     }
     assign_error_handler_ids();

@@ -46,13 +46,13 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) deftype = it->second;
     auto* as_function = dynamic_cast<ts::ast::FunctionStmt*>(static_cast<ts::ast::Stmt*>(proc));
     const bool def_fn = as_function && as_function->is_def_fn;
-    inside_procedure = true;
-    copy_back = !def_fn;
-    static_procedure = proc->is_static;
+    body.inside_procedure = true;
+    body.copy_back = !def_fn;
+    body.static_procedure = proc->is_static;
 
     builder.set_current_function(fn);
     ts::ir::BasicBlock* entry = fn->create_block("entry");
-    proc_exit_block = fn->create_block(is_function ? "fn_exit" : "sub_exit");
+    body.proc_exit_block = fn->create_block(is_function ? "fn_exit" : "sub_exit");
     builder.set_current_block(entry);
     // The imports come first, so that a parameter of the same name hides a shared variable; a
     // fixed-length string they create gets its buffer here, in the entry block.
@@ -65,19 +65,19 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     std::vector<std::vector<ts::ir::BasicBlock*>> at_index;
     create_procedure_label_blocks(proc, fn, at_index);
     begin_procedure_trapping(proc->body);
-    gosub_dispatch_block = fn->create_block("gosub_dispatch");
-    var_init_block = entry;
-    var_init_index = entry->instructions.size();
+    body.gosub_dispatch_block = fn->create_block("gosub_dispatch");
+    body.var_init_block = entry;
+    body.var_init_index = entry->instructions.size();
     std::vector<std::string> param_names;
     for (const auto& p : proc->params) param_names.push_back(p.name);
     if (as_function) param_names.push_back(proc->name);
     dim_implicit_arrays(proc->body, param_names);
     lower_procedure_statements(proc->body, at_index);
 
-    enter_block(proc_exit_block);
-    if (copy_back)
-        for (const ParamRef& ref : param_refs) copy_param_out_if_changed(ref, false);
-    if (!static_procedure) {
+    enter_block(body.proc_exit_block);
+    if (body.copy_back)
+        for (const ParamRef& ref : body.param_refs) copy_param_out_if_changed(ref, false);
+    if (!body.static_procedure) {
         release_procedure_locals();
         release_local_arrays();
         release_fixed_buffers();
@@ -232,13 +232,13 @@ void BasicLowerer::create_procedure_label_blocks(Proc* proc, ts::ir::Function* f
     for (const auto& [index, line] : lines) {
         if (index > count) continue;
         ts::ir::BasicBlock* block = fn->create_block("L" + std::to_string(line));
-        line_blocks[line] = block;
+        body.line_blocks[line] = block;
         at_index[index].push_back(block);
     }
     for (const auto& [index, label] : labels) {
         if (index > count) continue;
         ts::ir::BasicBlock* block = fn->create_block("L_" + label);
-        label_blocks[label] = block;
+        body.label_blocks[label] = block;
         at_index[index].push_back(block);
     }
     create_nested_label_blocks(proc->body, fn);
@@ -258,26 +258,26 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
 // A separately compiled module cannot know whether the main program traps errors, so its
 // procedures always poll and an error raised in them unwinds to the main program's handler.
 void BasicLowerer::emit_unwinding_poll() {
-    if ((!has_error_goto && !module_mode) || !proc_exit_block || !open_block()) return;
+    if ((!has_error_goto && !module_mode) || !body.proc_exit_block || !open_block()) return;
     emit_local_take_poll();
     ts::ir::Function* unwinding = on_demand("procedure", "rt_err_unwinding", IrType::get_int32());
     ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");
     ts::ir::Value* is_unw = builder.create_icmp_ne(unw, make_int32(0), "is_unw");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_unwind");
-    builder.create_cond_br(is_unw, proc_exit_block, go_on);
+    builder.create_cond_br(is_unw, body.proc_exit_block, go_on);
     builder.set_current_block(go_on);
 }
 
 // Fixed-length string buffers of the procedure's own variables; the slots start at zero, so a
 // DIM the body never reached releases nothing.
 void BasicLowerer::release_fixed_buffers() {
-    if (proc_fixed_buffers.empty()) return;
+    if (body.proc_fixed_buffers.empty()) return;
     ts::ir::Function* release = on_demand("procedure", "rt_fixed_buffer_free", IrType::get_void());
-    for (ts::ir::Value* slot : proc_fixed_buffers) builder.create_call(release, {slot});
+    for (ts::ir::Value* slot : body.proc_fixed_buffers) builder.create_call(release, {slot});
 }
 
 void BasicLowerer::release_procedure_locals() {
-    for (ts::ir::Value* slot : proc_local_strings) call_rt(RtSlot::string_free, {builder.create_load(slot, "local_str")});
+    for (ts::ir::Value* slot : body.proc_local_strings) call_rt(RtSlot::string_free, {builder.create_load(slot, "local_str")});
 }
 
 template void BasicLowerer::lower_procedure(ts::ast::SubStmt*, ts::ir::Function*, bool);

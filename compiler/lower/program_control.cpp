@@ -32,7 +32,7 @@ bool BasicLowerer::lower_program_statement(ts::ast::Stmt* stmt) {
         lower_error_stmt(s);
     } else if (dynamic_cast<ts::ast::StopStmt*>(stmt)) {
         if (!open_block()) return true;
-        if (!(dll_build && !inside_procedure)) call_void(*this, "stop", "rt_stop", {});
+        if (!(dll_build && !body.inside_procedure)) call_void(*this, "stop", "rt_stop", {});
         builder.create_ret(make_int32(0));
         continue_in_fresh_block("after_end");
     } else if (dynamic_cast<ts::ast::RunStmt*>(stmt)) {
@@ -90,7 +90,7 @@ void BasicLowerer::lower_run(ts::ast::Stmt* stmt) {
         return;
     }
     const int line = std::get<int>(*run->target);
-    ts::ir::BasicBlock* target = inside_procedure ? nullptr : resolve_target_block(line);
+    ts::ir::BasicBlock* target = body.inside_procedure ? nullptr : resolve_target_block(line);
     if (!target) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": RUN " + std::to_string(line) +
                       " needs a line number of the main program");
@@ -121,7 +121,7 @@ void BasicLowerer::emit_run_restarts() {
 // SHARED statements created, and then goes on after the statement.
 void BasicLowerer::lower_clear(ts::ast::Stmt* stmt) {
     if (!open_block()) return;
-    if (inside_procedure) {
+    if (body.inside_procedure) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": CLEAR is allowed only in the main program");
         return;
     }

@@ -75,10 +75,10 @@ void BasicLowerer::call_other_module_inits() {
 }
 
 void BasicLowerer::reset_function_frame() {
-    line_blocks.clear();
-    label_blocks.clear();
-    gosub_conts.clear();
-    next_cont_id = continuation_base();
+    body.line_blocks.clear();
+    body.label_blocks.clear();
+    body.gosub_conts.clear();
+    body.next_cont_id = continuation_base();
     error_trapping_used = 0;
 }
 
@@ -104,12 +104,12 @@ void BasicLowerer::assign_error_handler_ids() {
         } else {
             const std::string label = key.substr(2);
             block = resolve_target_block(label);
-            for (auto it = label_blocks.begin(); !block && it != label_blocks.end(); ++it)
+            for (auto it = body.label_blocks.begin(); !block && it != body.label_blocks.end(); ++it)
                 if (eq_ci_str(it->first, label)) block = it->second;
         }
         if (!block) continue;
-        int32_t id = next_cont_id++;
-        gosub_conts.push_back(GosubCont{id, block});
+        int32_t id = body.next_cont_id++;
+        body.gosub_conts.push_back(GosubCont{id, block});
         error_handler_ids[key] = id;
     }
 }
@@ -136,7 +136,7 @@ void BasicLowerer::open_main_body() {
     } else {
         ts::ir::Value* sj = builder.create_call(rt(RtSlot::onerror_setjmp), {}, "sj_result");
         ts::ir::Value* is_err = builder.create_icmp_ne(sj, make_int32(0), "sj_is_err");
-        builder.create_cond_br(is_err, gosub_dispatch_block, main_body);
+        builder.create_cond_br(is_err, body.gosub_dispatch_block, main_body);
     }
     builder.set_current_block(main_body);
 }

@@ -137,12 +137,12 @@ std::string BasicLowerer::udt_temp_record(const std::string& type_name, const st
     // The temporary holds nothing from one statement to the next, so in a STATIC procedure too it
     // is an ordinary local: a kept record would set up its STRING * n buffers in blocks of their
     // own, which the initialisation point cannot take over.
-    const bool was_static = static_procedure;
-    static_procedure = false;
+    const bool was_static = body.static_procedure;
+    body.static_procedure = false;
     ts::ir::BasicBlock* at = builder.current_block;
     size_t mark = at ? at->instructions.size() : 0;
     lower_dim(&dim);
-    static_procedure = was_static;
+    body.static_procedure = was_static;
     if (builder.current_block == at) hoist_to_var_init(mark);
     return name;
 }

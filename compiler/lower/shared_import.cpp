@@ -122,11 +122,11 @@ void BasicLowerer::import_def_fn_globals() {
         }
         auto rec = def_fn_vars.find(key);
         if (rec == def_fn_vars.end()) continue;
-        const bool was_inside = inside_procedure;
-        inside_procedure = false;
+        const bool was_inside = body.inside_procedure;
+        body.inside_procedure = false;
         variables.erase(key);
         Var var = get_or_create_var(rec->second.first, rec->second.second);
-        inside_procedure = was_inside;
+        body.inside_procedure = was_inside;
         module_variables.emplace(key, var);
         variables[key] = module_variables.at(key);
     }

@@ -78,7 +78,7 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
         break;
     }
     case StmtKind::End:
-        if (gui_used && !inside_procedure) {
+        if (gui_used && !body.inside_procedure) {
             gui_emit_event_loop(true);
             builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
         }
@@ -178,7 +178,7 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
 // caller), a return of 0, and a fresh block for whatever follows.
 void BasicLowerer::lower_program_end(RtSlot ending) {
     if (!open_block()) return;
-    if (!(dll_build && !inside_procedure)) call_rt(ending);
+    if (!(dll_build && !body.inside_procedure)) call_rt(ending);
     builder.create_ret(make_int32(0));
     builder.set_current_block(builder.current_function->create_block(fresh_label("after_end")));
 }
@@ -186,8 +186,8 @@ void BasicLowerer::lower_program_end(RtSlot ending) {
 // EXIT SUB, EXIT FUNCTION and EXIT DEF leave through the procedure's exit, which copies the
 // parameters back; at module level they do nothing.
 void BasicLowerer::lower_procedure_exit() {
-    if (!proc_exit_block || !open_block()) return;
-    builder.create_br(proc_exit_block);
+    if (!body.proc_exit_block || !open_block()) return;
+    builder.create_br(body.proc_exit_block);
     builder.set_current_block(builder.current_function->create_block(fresh_label("after_exit")));
 }
 

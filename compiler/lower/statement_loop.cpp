@@ -91,13 +91,13 @@ void BasicLowerer::close_skipped_run() {
 // The runtime learns the statement's retry continuation before it runs; after it, a pending
 // error goes to the dispatch block, which takes the handler's continuation.
 void BasicLowerer::lower_trapped_statement(ts::ast::Stmt* stmt) {
-    const int32_t id = next_cont_id;
-    next_cont_id += 2;
+    const int32_t id = body.next_cont_id;
+    body.next_cont_id += 2;
     ts::ir::BasicBlock* retry = program_function->create_block("stmt_retry");
     enter_block(retry);
-    gosub_conts.push_back(GosubCont{id, retry});
+    body.gosub_conts.push_back(GosubCont{id, retry});
     ts::ir::BasicBlock* resume_after = program_function->create_block("resume_after");
-    gosub_conts.push_back(GosubCont{id + 1, resume_after});
+    body.gosub_conts.push_back(GosubCont{id + 1, resume_after});
     // A procedure may switch trapping on while the statement that called it runs, so then every
     // statement announces its retry id.
     if (error_handler_ids.empty() && !other_modules_trap_errors && !traps_in_procedures) {
@@ -121,7 +121,7 @@ void BasicLowerer::lower_trapped_statement(ts::ast::Stmt* stmt) {
 void BasicLowerer::emit_error_poll(ts::ir::BasicBlock* no_error) {
     ts::ir::Value* herr = builder.create_call(rt(RtSlot::check_error), {}, "herr");
     ts::ir::Value* is_err = builder.create_icmp_ne(herr, make_int32(0), "is_err");
-    builder.create_cond_br(is_err, gosub_dispatch_block, no_error);
+    builder.create_cond_br(is_err, body.gosub_dispatch_block, no_error);
 }
 
 void BasicLowerer::finish_program_function(ts::ast::Program* program) {

@@ -17,7 +17,7 @@ using ts::lower::upper_ascii;
 
 void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
     ts::lower::OptionBaseScope base(*this, stmt);
-    const std::string procedure = inside_procedure ? current_proc_name : "";
+    const std::string procedure = body.inside_procedure ? body.current_proc_name : "";
     for (auto& v : stmt->variables) {
         const ts::ast::Type* t = v.type.get();
         const bool fixed = t && t->is_fixed_string && t->fixed_length > 0;
@@ -59,13 +59,13 @@ ts::ir::Value* BasicLowerer::static_global(const std::string& procedure, const s
 
 // In a SUB or FUNCTION declared STATIC every local lives where a STATIC statement would put it.
 ts::ir::Value* BasicLowerer::static_local_slot(std::shared_ptr<IrType> type, const std::string& name) {
-    return static_global(current_proc_name, name, std::move(type));
+    return static_global(body.current_proc_name, name, std::move(type));
 }
 
 // The slot of a procedure-local STRING * n buffer: zero on entry, released at the exit.
 ts::ir::Value* BasicLowerer::fixed_buffer_slot(const std::string& name) {
     ts::ir::Value* slot = make_temp_slot(IrType::get_string(), name);
-    proc_fixed_buffers.push_back(slot);
+    body.proc_fixed_buffers.push_back(slot);
     return slot;
 }
 

@@ -102,7 +102,7 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
     std::string key = var_key(name, suffix);
     if (Var* existing = find_var(key)) return *existing;
     auto type = suffix != ts::lexer::TypeSuffix::None ? ir_type_from_suffix(suffix) : default_type_for_name(name);
-    bool global = !inside_procedure &&
+    bool global = !body.inside_procedure &&
                   (def_fn_global_keys.count(key) ||
                    (!shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(name))));
     if (global) return variables[key] = Var{module.create_global("var_" + key, type), type, 0};
@@ -113,7 +113,7 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key
                                                           std::shared_ptr<IrType> type) {
     if (Var* existing = find_var(key)) return *existing;
     std::string bare = key.empty() ? key : key.substr(0, key.size() - 1);
-    bool global = !inside_procedure && !shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(bare));
+    bool global = !body.inside_procedure && !shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(bare));
     if (global) return variables[key] = Var{module.create_global("var_" + key, type), type, 0};
     return variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
@@ -121,9 +121,9 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key
 // A procedure's own strings die with it: they are released at its exit. The locals of a STATIC
 // procedure live on in module globals.
 ts::ir::Value* BasicLowerer::make_local_slot(std::shared_ptr<IrType> type, const std::string& name) {
-    if (static_procedure) return static_local_slot(type, name);
+    if (body.static_procedure) return static_local_slot(type, name);
     ts::ir::Value* slot = make_temp_slot(type, name);
-    if (inside_procedure && type->kind == ts::ir::IrTypeKind::String) proc_local_strings.push_back(slot);
+    if (body.inside_procedure && type->kind == ts::ir::IrTypeKind::String) body.proc_local_strings.push_back(slot);
     return slot;
 }
 
@@ -140,29 +140,29 @@ ts::ir::Value* BasicLowerer::make_temp_slot(std::shared_ptr<IrType> type, const 
 }
 
 bool BasicLowerer::stmt_shared_scalar(const std::string& name) const {
-    if (inside_procedure || shared_stmt_scalars.empty()) return false;
+    if (body.inside_procedure || shared_stmt_scalars.empty()) return false;
     return shared_stmt_scalars.count(bare_name(name)) > 0;
 }
 
 void BasicLowerer::hoist_to_var_init(size_t mark) {
     ts::ir::BasicBlock* current = builder.current_block;
-    ts::ir::BasicBlock* area = var_init_block;
+    ts::ir::BasicBlock* area = body.var_init_block;
     if (!current || !area || current->parent != area->parent) return;
-    if (current == area && var_init_index >= mark) {
-        var_init_index = area->instructions.size();
+    if (current == area && body.var_init_index >= mark) {
+        body.var_init_index = area->instructions.size();
         return;
     }
     auto& from = current->instructions;
     if (current == area) {
         const size_t moved = from.size() - mark;
-        std::rotate(from.begin() + static_cast<std::ptrdiff_t>(var_init_index),
+        std::rotate(from.begin() + static_cast<std::ptrdiff_t>(body.var_init_index),
                     from.begin() + static_cast<std::ptrdiff_t>(mark), from.end());
-        var_init_index += moved;
+        body.var_init_index += moved;
         return;
     }
     for (size_t i = mark; i < from.size(); ++i) {
         from[i]->parent = area;
-        area->instructions.insert(area->instructions.begin() + static_cast<std::ptrdiff_t>(var_init_index++),
+        area->instructions.insert(area->instructions.begin() + static_cast<std::ptrdiff_t>(body.var_init_index++),
                                   std::move(from[i]));
     }
     from.erase(from.begin() + static_cast<std::ptrdiff_t>(mark), from.end());

@@ -137,8 +137,8 @@ protected:
         ts::ir::Function* fn = l.module.create_function("probe", ts::ir::IrType::get_int32());
         lw.builder.set_current_function(fn);
         lw.builder.set_current_block(fn->create_block("entry"));
-        lw.var_init_block = lw.builder.current_block;
-        lw.var_init_index = 0;
+        lw.body.var_init_block = lw.builder.current_block;
+        lw.body.var_init_index = 0;
         auto type = ts::ir::IrType::get_string();
         lw.variables[lw.var_key("S$", ts::lexer::TypeSuffix::String)] =
             BasicLowerer::Var{l.module.create_global("fixed_s", type), type, 20};

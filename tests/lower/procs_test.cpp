@@ -129,7 +129,7 @@ TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIds) {
     for (const char* fn : {"A", "B"})
         EXPECT_EQ(count_containing(l, fn, "call @rt_gosub_push, 1"), 1u) << fn;
     EXPECT_EQ(count_containing(l, "main", "call @rt_gosub_push, 1"), 1u);
-    EXPECT_TRUE(l.lowerer->gosub_conts.size() >= 1u);
+    EXPECT_TRUE(l.lowerer->body.gosub_conts.size() >= 1u);
 }
 
 TEST(ProcBodies, StringLocalsAreReleasedAtTheExit) {

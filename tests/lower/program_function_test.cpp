@@ -143,7 +143,7 @@ TEST_P(ContinuationBase, ModuleIdsStartInTheirOwnBand) {
     c.module_mode = true;
     c.init_symbol = GetParam().init;
     Lowered l("", c);
-    EXPECT_EQ(l.lowerer->next_cont_id, GetParam().first_id);
+    EXPECT_EQ(l.lowerer->body.next_cont_id, GetParam().first_id);
 }
 
 // FNV-1a of the name, mod 9000, times 100000, plus 1000000; the empty name hashes to the basis.
@@ -167,7 +167,7 @@ TEST(ErrorTrapFrame, TrappingModulesPutEveryStatementInTheFrame) {
     EXPECT_EQ(l.code("main", "stmt_retry"),
               (Lines{"call @rt_set_resume_cont, 1", "call @rt_src_line, 1", "call @rt_end", "ret 0"}));
     EXPECT_TRUE(l.lowerer->has_error_goto);
-    ASSERT_EQ(l.lowerer->gosub_conts.size(), 2u);
+    ASSERT_EQ(l.lowerer->body.gosub_conts.size(), 2u);
     // The dispatch offers ids that are not its own to the trapping module.
     Lines tail = l.code("main", "modres_again");
     EXPECT_EQ(tail, (Lines{"call @rt_resume_push_cont", "br label %gosub_dispatch"}));
