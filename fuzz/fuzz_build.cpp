@@ -68,8 +68,7 @@ std::string finding(int code, const std::string& log) {
             own_fault = true;
             continue;
         }
-        if (line.find("multiple definition") != std::string::npos ||
-            line.find("relocation") != std::string::npos)
+        if (line.find("multiple definition") != std::string::npos || line.find("relocation") != std::string::npos)
             return "the link failed";
         if (line.find("cannot find -l") != std::string::npos) own_fault = true;
     }

@@ -7,9 +7,9 @@
 class Buffer;
 
 struct BlockEv {
-  char kind = 'O';      // 'O' opens, 'M' continues the innermost block, 'C' closes
-  std::string keyword;  // IF FOR DO WHILE SELECT SUB FUNCTION TYPE DEF DECLARE
-  bool first_in_line = false;
+    char kind = 'O';      // 'O' opens, 'M' continues the innermost block, 'C' closes
+    std::string keyword;  // IF FOR DO WHILE SELECT SUB FUNCTION TYPE DEF DECLARE
+    bool first_in_line = false;
 };
 
 // The block events of one line in statement order. in_decl_lib carries the DECLARE LIBRARY

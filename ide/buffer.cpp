@@ -4,178 +4,175 @@
 #include <algorithm>
 
 void Buffer::ensure_line(int line) {
-  while (static_cast<int>(lines.size()) <= line) lines.emplace_back();
+    while (static_cast<int>(lines.size()) <= line) lines.emplace_back();
 }
 
-void Buffer::clear_selection() {
-  sel_anchor_line = sel_anchor_col = sel_end_line = sel_end_col = -1;
-}
+void Buffer::clear_selection() { sel_anchor_line = sel_anchor_col = sel_end_line = sel_end_col = -1; }
 
 void Buffer::record_edit_position() {
-  last_edit_line = cursor_line;
-  last_edit_col = cursor_col;
+    last_edit_line = cursor_line;
+    last_edit_col = cursor_col;
 }
 
 void Buffer::insert_char(char c) {
-  cursor_line = std::max(cursor_line, 0);
-  cursor_col = std::max(cursor_col, 0);
-  ensure_line(cursor_line);
-  if (c == ' ') {
-    checkpoint(0);
-    last_edit_kind = 1;  // the word typed after a space joins the space's step
-  } else {
-    checkpoint(1);
-  }
-  std::string& s = lines[cursor_line];
-  if (cursor_col > static_cast<int>(s.size())) s.resize(cursor_col, ' ');
-  s.insert(s.begin() + cursor_col, c);
-  dirty = true;
-  ++cursor_col;
-  record_edit_position();
+    cursor_line = std::max(cursor_line, 0);
+    cursor_col = std::max(cursor_col, 0);
+    ensure_line(cursor_line);
+    if (c == ' ') {
+        checkpoint(0);
+        last_edit_kind = 1;  // the word typed after a space joins the space's step
+    } else {
+        checkpoint(1);
+    }
+    std::string& s = lines[cursor_line];
+    if (cursor_col > static_cast<int>(s.size())) s.resize(cursor_col, ' ');
+    s.insert(s.begin() + cursor_col, c);
+    dirty = true;
+    ++cursor_col;
+    record_edit_position();
 }
 
 void Buffer::delete_forward() {
-  if (!valid_line(cursor_line)) return;
-  cursor_col = std::max(cursor_col, 0);
-  std::string& s = lines[cursor_line];
-  if (cursor_col < static_cast<int>(s.size())) {
-    checkpoint(2);
-    s.erase(cursor_col, 1);
-    dirty = true;
-  } else if (cursor_line + 1 < static_cast<int>(lines.size())) {
-    checkpoint(0);
-    s.resize(cursor_col, ' ');
-    s += lines[cursor_line + 1];
-    lines.erase(lines.begin() + cursor_line + 1);
-    dirty = true;
-    last_edit_kind = 0;
-  }
-  record_edit_position();
+    if (!valid_line(cursor_line)) return;
+    cursor_col = std::max(cursor_col, 0);
+    std::string& s = lines[cursor_line];
+    if (cursor_col < static_cast<int>(s.size())) {
+        checkpoint(2);
+        s.erase(cursor_col, 1);
+        dirty = true;
+    } else if (cursor_line + 1 < static_cast<int>(lines.size())) {
+        checkpoint(0);
+        s.resize(cursor_col, ' ');
+        s += lines[cursor_line + 1];
+        lines.erase(lines.begin() + cursor_line + 1);
+        dirty = true;
+        last_edit_kind = 0;
+    }
+    record_edit_position();
 }
 
 namespace {
 struct Pos {
-  int line, col;
+    int line, col;
 };
 
 // The selection's ends in text order (the anchor first when both are equal).
 void ordered_ends(const Buffer& b, Pos& first, Pos& last) {
-  Pos a{b.sel_anchor_line, b.sel_anchor_col}, e{b.sel_end_line, b.sel_end_col};
-  bool anchor_first = a.line < e.line || (a.line == e.line && a.col <= e.col);
-  first = anchor_first ? a : e;
-  last = anchor_first ? e : a;
+    Pos a{b.sel_anchor_line, b.sel_anchor_col}, e{b.sel_end_line, b.sel_end_col};
+    bool anchor_first = a.line < e.line || (a.line == e.line && a.col <= e.col);
+    first = anchor_first ? a : e;
+    last = anchor_first ? e : a;
 }
 
 Pos clamped(const Buffer& b, Pos p) {
-  p.line = std::clamp(p.line, 0, static_cast<int>(b.lines.size()) - 1);
-  p.col = std::clamp(p.col, 0, static_cast<int>(b.lines[p.line].size()));
-  return p;
+    p.line = std::clamp(p.line, 0, static_cast<int>(b.lines.size()) - 1);
+    p.col = std::clamp(p.col, 0, static_cast<int>(b.lines[p.line].size()));
+    return p;
 }
 }  // namespace
 
 void Buffer::delete_selection() {
-  if (!has_selection()) return;
-  Pos first, last;
-  ordered_ends(*this, first, last);
-  first = clamped(*this, first);
-  last = clamped(*this, last);
-  if (first.line != last.line || first.col != last.col) {
-    checkpoint(0);
-    if (first.line == last.line) {
-      lines[first.line].erase(first.col, last.col - first.col);
-    } else {
-      lines[first.line] = lines[first.line].substr(0, first.col) + lines[last.line].substr(last.col);
-      lines.erase(lines.begin() + first.line + 1, lines.begin() + last.line + 1);
+    if (!has_selection()) return;
+    Pos first, last;
+    ordered_ends(*this, first, last);
+    first = clamped(*this, first);
+    last = clamped(*this, last);
+    if (first.line != last.line || first.col != last.col) {
+        checkpoint(0);
+        if (first.line == last.line) {
+            lines[first.line].erase(first.col, last.col - first.col);
+        } else {
+            lines[first.line] = lines[first.line].substr(0, first.col) + lines[last.line].substr(last.col);
+            lines.erase(lines.begin() + first.line + 1, lines.begin() + last.line + 1);
+        }
+        dirty = true;
+        cursor_line = first.line;
+        cursor_col = first.col;
+        last_edit_kind = 0;
     }
-    dirty = true;
-    cursor_line = first.line;
-    cursor_col = first.col;
-    last_edit_kind = 0;
-  }
-  mouse_selecting = false;
-  clear_selection();
+    mouse_selecting = false;
+    clear_selection();
 }
 
 std::string Buffer::get_selection_text() const {
-  if (!has_selection()) return {};
-  Pos first, last;
-  ordered_ends(*this, first, last);
-  int top = static_cast<int>(lines.size()) - 1;
-  first.line = std::clamp(first.line, 0, top);
-  last.line = std::clamp(last.line, 0, top);
-  std::string out;
-  for (int l = first.line; l <= last.line; ++l) {
-    const std::string& s = lines[l];
-    size_t from = l == first.line ? static_cast<size_t>(std::max(first.col, 0)) : 0;
-    size_t to = l == last.line ? std::min(static_cast<size_t>(std::max(last.col, 0)), s.size()) : s.size();
-    if (from < to) out.append(s, from, to - from);
-    if (l != last.line) out += "\r\n";
-  }
-  return out;
+    if (!has_selection()) return {};
+    Pos first, last;
+    ordered_ends(*this, first, last);
+    int top = static_cast<int>(lines.size()) - 1;
+    first.line = std::clamp(first.line, 0, top);
+    last.line = std::clamp(last.line, 0, top);
+    std::string out;
+    for (int l = first.line; l <= last.line; ++l) {
+        const std::string& s = lines[l];
+        size_t from = l == first.line ? static_cast<size_t>(std::max(first.col, 0)) : 0;
+        size_t to = l == last.line ? std::min(static_cast<size_t>(std::max(last.col, 0)), s.size()) : s.size();
+        if (from < to) out.append(s, from, to - from);
+        if (l != last.line) out += "\r\n";
+    }
+    return out;
 }
 
 std::string Buffer::joined_text() const {
-  size_t total = 0;
-  for (const std::string& s : lines) total += s.size() + 1;
-  std::string text;
-  text.reserve(total);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) text += '\n';
-    text += lines[i];
-  }
-  return text;
+    size_t total = 0;
+    for (const std::string& s : lines) total += s.size() + 1;
+    std::string text;
+    text.reserve(total);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += '\n';
+        text += lines[i];
+    }
+    return text;
 }
 
 void Buffer::checkpoint(int kind) {
-  if (undo_group_depth > 0) return;
-  if (kind != 0 && kind == last_edit_kind && cursor_line == last_edit_line && cursor_col == last_edit_col)
-    return;
-  undo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
-  if (undo_stack.size() > kUndoLimit) undo_stack.erase(undo_stack.begin());
-  redo_stack.clear();
-  last_edit_kind = kind;
+    if (undo_group_depth > 0) return;
+    if (kind != 0 && kind == last_edit_kind && cursor_line == last_edit_line && cursor_col == last_edit_col) return;
+    undo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
+    if (undo_stack.size() > kUndoLimit) undo_stack.erase(undo_stack.begin());
+    redo_stack.clear();
+    last_edit_kind = kind;
 }
 
 void Buffer::undo() {
-  if (undo_stack.empty()) return;
-  redo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
-  UndoSnap snap = std::move(undo_stack.back());
-  undo_stack.pop_back();
-  restore_snap(snap);
+    if (undo_stack.empty()) return;
+    redo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
+    UndoSnap snap = std::move(undo_stack.back());
+    undo_stack.pop_back();
+    restore_snap(snap);
 }
 
 void Buffer::redo() {
-  if (redo_stack.empty()) return;
-  undo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
-  UndoSnap snap = std::move(redo_stack.back());
-  redo_stack.pop_back();
-  restore_snap(snap);
+    if (redo_stack.empty()) return;
+    undo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
+    UndoSnap snap = std::move(redo_stack.back());
+    redo_stack.pop_back();
+    restore_snap(snap);
 }
 
 void Buffer::restore_snap(const UndoSnap& snap) {
-  lines.clear();
-  size_t start = 0;
-  for (;;) {
-    size_t nl = snap.text.find('\n', start);
-    if (nl == std::string::npos) break;
-    lines.push_back(snap.text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  lines.push_back(snap.text.substr(start));
-  cursor_line = std::max(std::min(snap.line, static_cast<int>(lines.size()) - 1), 0);
-  cursor_col = std::clamp(snap.col, 0, static_cast<int>(lines[cursor_line].size()));
-  clear_selection();
-  mouse_selecting = false;
-  last_edit_kind = 0;
-  dirty = true;
+    lines.clear();
+    size_t start = 0;
+    for (;;) {
+        size_t nl = snap.text.find('\n', start);
+        if (nl == std::string::npos) break;
+        lines.push_back(snap.text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    lines.push_back(snap.text.substr(start));
+    cursor_line = std::max(std::min(snap.line, static_cast<int>(lines.size()) - 1), 0);
+    cursor_col = std::clamp(snap.col, 0, static_cast<int>(lines[cursor_line].size()));
+    clear_selection();
+    mouse_selecting = false;
+    last_edit_kind = 0;
+    dirty = true;
 }
 
 void Buffer::begin_group() {
-  checkpoint(0);
-  ++undo_group_depth;
+    checkpoint(0);
+    ++undo_group_depth;
 }
 
 void Buffer::end_group() {
-  if (undo_group_depth > 0) --undo_group_depth;
-  last_edit_kind = 0;
+    if (undo_group_depth > 0) --undo_group_depth;
+    last_edit_kind = 0;
 }

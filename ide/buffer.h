@@ -15,134 +15,146 @@
 #include "keywords.h"
 
 struct UndoSnap {
-  std::string text;  // lines joined by "\n"
-  int line = 0;
-  int col = 0;
+    std::string text;  // lines joined by "\n"
+    int line = 0;
+    int col = 0;
 };
 
 class Buffer {
 public:
-  struct FoldRegion {
-    int start = 0;
-    int end = 0;
-    std::string keyword;
-    bool collapsed = false;
-    std::string first_line_text;
-  };
-  struct IntelliSenseItem {
-    std::string text;
-    std::string kind;
-  };
+    struct FoldRegion {
+        int start = 0;
+        int end = 0;
+        std::string keyword;
+        bool collapsed = false;
+        std::string first_line_text;
+    };
+    struct IntelliSenseItem {
+        std::string text;
+        std::string kind;
+    };
 
-  std::vector<std::string> lines{std::string()};
-  std::string path;
-  std::string filename;
-  bool dirty = false;
-  int cursor_line = 0;
-  int cursor_col = 0;
-  int sel_anchor_line = -1;
-  int sel_anchor_col = -1;
-  int sel_end_line = -1;
-  int sel_end_col = -1;
-  bool mouse_selecting = false;
-  int scroll_top = 0;
-  int scroll_left = 0;
-  std::vector<UndoSnap> undo_stack;
-  std::vector<UndoSnap> redo_stack;
-  int last_edit_kind = 0;
-  int last_edit_line = -1;
-  int last_edit_col = -1;
-  int undo_group_depth = 0;
-  int tracked_line = -1;
-  std::string tracked_line_text;
-  std::unordered_set<int> bookmarks;
-  bool vscroll_dragging = false;
-  bool hscroll_dragging = false;
-  std::vector<IntelliSenseItem> intellisense_items;
-  bool intellisense_open = false;
-  int intellisense_sel = -1;
-  int intellisense_top = 0;
-  int intellisense_x = 0;
-  int intellisense_y = 0;
-  std::vector<FoldRegion> folds;
+    std::vector<std::string> lines{std::string()};
+    std::string path;
+    std::string filename;
+    bool dirty = false;
+    int cursor_line = 0;
+    int cursor_col = 0;
+    int sel_anchor_line = -1;
+    int sel_anchor_col = -1;
+    int sel_end_line = -1;
+    int sel_end_col = -1;
+    bool mouse_selecting = false;
+    int scroll_top = 0;
+    int scroll_left = 0;
+    std::vector<UndoSnap> undo_stack;
+    std::vector<UndoSnap> redo_stack;
+    int last_edit_kind = 0;
+    int last_edit_line = -1;
+    int last_edit_col = -1;
+    int undo_group_depth = 0;
+    int tracked_line = -1;
+    std::string tracked_line_text;
+    std::unordered_set<int> bookmarks;
+    bool vscroll_dragging = false;
+    bool hscroll_dragging = false;
+    std::vector<IntelliSenseItem> intellisense_items;
+    bool intellisense_open = false;
+    int intellisense_sel = -1;
+    int intellisense_top = 0;
+    int intellisense_x = 0;
+    int intellisense_y = 0;
+    std::vector<FoldRegion> folds;
 
-  Buffer() = default;
-  Buffer(Buffer&&) = default;
-  Buffer& operator=(Buffer&&) = default;
-  Buffer(const Buffer&) = delete;
-  Buffer& operator=(const Buffer&) = delete;
+    Buffer() = default;
+    Buffer(Buffer&&) = default;
+    Buffer& operator=(Buffer&&) = default;
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
 
-  static constexpr size_t kUndoLimit = 200;
+    static constexpr size_t kUndoLimit = 200;
 
-  // Elementary edits and the selection.
-  void ensure_line(int line);
-  void insert_char(char c);
-  void delete_forward();
-  void delete_selection();
-  std::string get_selection_text() const;
-  bool has_selection() const { return sel_anchor_line >= 0; }
-  void clear_selection();
+    // Elementary edits and the selection.
+    void ensure_line(int line);
+    void insert_char(char c);
+    void delete_forward();
+    void delete_selection();
+    std::string get_selection_text() const;
+    bool has_selection() const { return sel_anchor_line >= 0; }
+    void clear_selection();
 
-  // Undo and redo.
-  void checkpoint(int kind);
-  void undo();
-  void redo();
-  void restore_snap(const UndoSnap& snap);
-  // Opens and closes a compound edit that forms one undo step.
-  void begin_group();
-  void end_group();
-  std::string joined_text() const;
+    // Undo and redo.
+    void checkpoint(int kind);
+    void undo();
+    void redo();
+    void restore_snap(const UndoSnap& snap);
+    // Opens and closes a compound edit that forms one undo step.
+    void begin_group();
+    void end_group();
+    std::string joined_text() const;
 
-  // Line formatting.
-  void insert_newline(bool auto_indent);
-  void auto_format_line(int line, bool auto_case);
-  void beautify(bool auto_case);
+    // Line formatting.
+    void insert_newline(bool auto_indent);
+    void auto_format_line(int line, bool auto_case);
+    void beautify(bool auto_case);
 
-  // Auto-case and the print shortcut.
-  using VariableMap = std::unordered_map<std::string, std::string, CIHash, CIEqual>;
-  template <class F> static void for_each_word(const std::string& line, F&& callback);
-  void build_variable_map(VariableMap& map) const;
-  void autocase_single_line(int line, const VariableMap& map);
-  void autocase_line(int line);
-  void expand_print_shortcut(int line);
+    // Auto-case and the print shortcut.
+    using VariableMap = std::unordered_map<std::string, std::string, CIHash, CIEqual>;
+    template <class F>
+    static void for_each_word(const std::string& line, F&& callback);
+    void build_variable_map(VariableMap& map) const;
+    void autocase_single_line(int line, const VariableMap& map);
+    void autocase_line(int line);
+    void expand_print_shortcut(int line);
 
-  bool valid_line(int line) const { return line >= 0 && line < static_cast<int>(lines.size()); }
+    bool valid_line(int line) const { return line >= 0 && line < static_cast<int>(lines.size()); }
 
 private:
-  void record_edit_position();
+    void record_edit_position();
 };
 
 // The characters of an auto-case word after its first (letters, digits and _ ! # $ % &).
 inline bool autocase_word_char(char c) {
-  return ascii_alnum(c) || c == '_' || c == '!' || c == '#' || c == '$' || c == '%' || c == '&';
+    return ascii_alnum(c) || c == '_' || c == '!' || c == '#' || c == '$' || c == '%' || c == '&';
 }
 
 // Words of a BASIC line: strings, comments, REM tails, DATA items and numbers are no words.
-template <class F> void Buffer::for_each_word(const std::string& line, F&& callback) {
-  bool in_string = false;
-  size_t i = 0, n = line.size();
-  while (i < n) {
-    char c = line[i];
-    if (c == '"') { in_string = !in_string; ++i; continue; }
-    if (in_string) { ++i; continue; }
-    if (c == '\'') return;
-    if (ascii_alpha(c) || c == '_') {
-      size_t start = i++;
-      while (i < n && autocase_word_char(line[i])) ++i;
-      std::string word = line.substr(start, i - start);
-      callback(static_cast<int>(start), word);
-      if (CIEqual()(word, "REM")) return;
-      if (CIEqual()(word, "DATA")) {
-        bool q = false;
-        while (i < n && (q || line[i] != ':')) { if (line[i] == '"') q = !q; ++i; }
-      }
-      continue;
+template <class F>
+void Buffer::for_each_word(const std::string& line, F&& callback) {
+    bool in_string = false;
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        char c = line[i];
+        if (c == '"') {
+            in_string = !in_string;
+            ++i;
+            continue;
+        }
+        if (in_string) {
+            ++i;
+            continue;
+        }
+        if (c == '\'') return;
+        if (ascii_alpha(c) || c == '_') {
+            size_t start = i++;
+            while (i < n && autocase_word_char(line[i])) ++i;
+            std::string word = line.substr(start, i - start);
+            callback(static_cast<int>(start), word);
+            if (CIEqual()(word, "REM")) return;
+            if (CIEqual()(word, "DATA")) {
+                bool q = false;
+                while (i < n && (q || line[i] != ':')) {
+                    if (line[i] == '"') q = !q;
+                    ++i;
+                }
+            }
+            continue;
+        }
+        if ((c >= '0' && c <= '9') || c == '&') {
+            ++i;
+            while (i < n && (ascii_alnum(line[i]) || line[i] == '.')) ++i;
+            continue;
+        }
+        ++i;
     }
-    if ((c >= '0' && c <= '9') || c == '&') {
-      ++i;
-      while (i < n && (ascii_alnum(line[i]) || line[i] == '.')) ++i;
-      continue;
-    }
-    ++i;
-  }
 }

@@ -13,71 +13,71 @@ const char kModulePrefix[] = "Compiling module: ";
 
 // The module a "Compiling module: " name stands for: same path, else same file name.
 std::string match_module(const std::string& name, const std::vector<std::string>& files) {
-  for (const std::string& f : files)
-    if (path_key(f) == path_key(name)) return f;
-  for (const std::string& f : files)
-    if (path_key(file_name_of(f)) == path_key(file_name_of(name))) return f;
-  return name;
+    for (const std::string& f : files)
+        if (path_key(f) == path_key(name)) return f;
+    for (const std::string& f : files)
+        if (path_key(file_name_of(f)) == path_key(file_name_of(name))) return f;
+    return name;
 }
 
 // An integer with leading blanks and an optional sign; false when no digit follows.
 bool read_int(const std::string& s, size_t& i, long long& value) {
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  size_t digits = i;
-  value = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    if (value < INT_MAX) value = value * 10 + (s[i] - '0');
-    ++i;
-  }
-  if (i == digits) return false;
-  if (negative) value = -value;
-  return true;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    size_t digits = i;
+    value = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        if (value < INT_MAX) value = value * 10 + (s[i] - '0');
+        ++i;
+    }
+    if (i == digits) return false;
+    if (negative) value = -value;
+    return true;
 }
 
 // "<line>:<column>" at the start of s.
 bool read_position(const std::string& s, long long& line, long long& column) {
-  size_t i = 0;
-  if (!read_int(s, i, line) || i >= s.size() || s[i] != ':') return false;
-  ++i;
-  return read_int(s, i, column);
+    size_t i = 0;
+    if (!read_int(s, i, line) || i >= s.size() || s[i] != ':') return false;
+    ++i;
+    return read_int(s, i, column);
 }
 
 std::string without_leading_blanks(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t");
-  return b == std::string::npos ? std::string() : s.substr(b);
+    size_t b = s.find_first_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b);
 }
 
 }  // namespace
 
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code) {
-  CompileError e;
-  e.module = source_path;
-  for (const std::string& l : lines) {
-    size_t m = l.find(kModulePrefix);
-    if (m != std::string::npos) {
-      std::string name = l.substr(m + sizeof kModulePrefix - 1);
-      while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
-      e.module = match_module(name, source_files);
-      continue;
+    CompileError e;
+    e.module = source_path;
+    for (const std::string& l : lines) {
+        size_t m = l.find(kModulePrefix);
+        if (m != std::string::npos) {
+            std::string name = l.substr(m + sizeof kModulePrefix - 1);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
+            e.module = match_module(name, source_files);
+            continue;
+        }
+        size_t at = l.rfind(" at ");
+        long long line, column;
+        if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) continue;
+        e.found = true;
+        e.message = without_leading_blanks(l.substr(0, at));
+        e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
+        e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
+        return e;
     }
-    size_t at = l.rfind(" at ");
-    long long line, column;
-    if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) continue;
-    e.found = true;
-    e.message = without_leading_blanks(l.substr(0, at));
-    e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
-    e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
+    for (const std::string& l : lines)
+        if (l.find("rror") != std::string::npos) {
+            e.message = without_leading_blanks(l);
+            break;
+        }
+    if (e.message.empty())
+        e.message = "Compilation failed (exit code " + std::to_string(static_cast<int32_t>(exit_code)) + ")";
     return e;
-  }
-  for (const std::string& l : lines)
-    if (l.find("rror") != std::string::npos) {
-      e.message = without_leading_blanks(l);
-      break;
-    }
-  if (e.message.empty())
-    e.message = "Compilation failed (exit code " + std::to_string(static_cast<int32_t>(exit_code)) + ")";
-  return e;
 }

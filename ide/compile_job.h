@@ -10,29 +10,31 @@
 #include <thread>
 #include <vector>
 
-namespace host { class PipedChild; }
+namespace host {
+class PipedChild;
+}
 
 struct CompileJob {
-  std::thread thread_handle;
-  std::atomic<int> done{0};
-  std::mutex lock;  // guards output_lines while the worker runs
-  std::string command_line;               // the command as the user would read it
-  std::vector<std::string> command_args;  // what is started: compiler, main module, modules
-  std::string work_dir;
-  std::string source_path;
-  std::string exe_path;
-  std::vector<std::string> source_files;
-  std::vector<std::string> output_lines;
-  size_t lines_shown = 0;
-  uint32_t exit_code = 1;
-  int mode = 0;  // 0 Make EXE, 1 compile and run, 2 Immediate line
-  // An EXE of an earlier compile that could not be removed before this one, and its write time:
-  // only a newer file counts as this compile's result.
-  bool old_exe_kept = false;
-  int64_t old_exe_time = 0;
-  // Under lock: the running compiler while the worker reads it, and whether the user cancelled.
-  host::PipedChild* child = nullptr;
-  bool cancelled = false;
+    std::thread thread_handle;
+    std::atomic<int> done{0};
+    std::mutex lock;                        // guards output_lines while the worker runs
+    std::string command_line;               // the command as the user would read it
+    std::vector<std::string> command_args;  // what is started: compiler, main module, modules
+    std::string work_dir;
+    std::string source_path;
+    std::string exe_path;
+    std::vector<std::string> source_files;
+    std::vector<std::string> output_lines;
+    size_t lines_shown = 0;
+    uint32_t exit_code = 1;
+    int mode = 0;  // 0 Make EXE, 1 compile and run, 2 Immediate line
+    // An EXE of an earlier compile that could not be removed before this one, and its write time:
+    // only a newer file counts as this compile's result.
+    bool old_exe_kept = false;
+    int64_t old_exe_time = 0;
+    // Under lock: the running compiler while the worker reads it, and whether the user cancelled.
+    host::PipedChild* child = nullptr;
+    bool cancelled = false;
 };
 
 extern std::string COMPILER_EXE;
@@ -60,11 +62,11 @@ std::string expected_exe(const std::string& source);
 
 // The error found in a failed job's output.
 struct CompileError {
-  bool found = false;  // a "<line>:<column>" position was found
-  std::string message;
-  std::string module;
-  int line = 0;
-  int column = 0;
+    bool found = false;  // a "<line>:<column>" position was found
+    std::string message;
+    std::string module;
+    int line = 0;
+    int column = 0;
 };
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code);

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct DlgHit {
-  int x, y, w, h, id;
+    int x, y, w, h, id;
 };
 
 // Hit ids of the dialog widgets.

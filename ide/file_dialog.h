@@ -8,20 +8,20 @@
 #include <vector>
 
 struct FileDialogState {
-  bool open = false;
-  bool save = false;          // Save As (new or existing file) rather than Open (existing file)
-  bool all_files = false;     // the "All (*.*)" filter instead of the BASIC one
-  std::string folder;         // the folder listed, without a trailing separator
-  std::string name;           // the file-name field
-  bool name_selected = false; // the name is a suggestion shown selected: typing replaces it
-  std::vector<std::string> entries;  // ".." and the subfolders (ending in '/'), then the files
-  int sel = -1;
-  int top = 0;
-  std::string error;          // why the last OK did not end the dialog
-  // Results: true once the dialog ended, chosen with the full path when a file was picked.
-  bool done = false;
-  bool chosen = false;
-  std::string path;
+    bool open = false;
+    bool save = false;                 // Save As (new or existing file) rather than Open (existing file)
+    bool all_files = false;            // the "All (*.*)" filter instead of the BASIC one
+    std::string folder;                // the folder listed, without a trailing separator
+    std::string name;                  // the file-name field
+    bool name_selected = false;        // the name is a suggestion shown selected: typing replaces it
+    std::vector<std::string> entries;  // ".." and the subfolders (ending in '/'), then the files
+    int sel = -1;
+    int top = 0;
+    std::string error;  // why the last OK did not end the dialog
+    // Results: true once the dialog ended, chosen with the full path when a file was picked.
+    bool done = false;
+    bool chosen = false;
+    std::string path;
 };
 
 extern FileDialogState g_file_dlg;

@@ -11,8 +11,8 @@ class Buffer;
 constexpr int kIndentUnit = 4;
 
 struct LineRule {
-  int outdent = 0;  // 1 when the line starts with a middle or closing keyword
-  int delta = 0;    // change of level for the lines below
+    int outdent = 0;  // 1 when the line starts with a middle or closing keyword
+    int delta = 0;    // change of level for the lines below
 };
 
 LineRule line_rule(const std::vector<BlockEv>& events);

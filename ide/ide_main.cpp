@@ -24,161 +24,161 @@
 #include "window_size.h"
 
 static host::BoxKind box_kind(BoxIcon icon) {
-  switch (icon) {
+    switch (icon) {
     case BoxIcon::error: return host::BoxKind::error;
     case BoxIcon::warning: return host::BoxKind::warning;
     case BoxIcon::question: return host::BoxKind::question;
     default: return host::BoxKind::information;
-  }
+    }
 }
 
 NativeBox g_native_box = host::message_box;
 
 // The box, then nothing of what was typed or clicked while it was up.
 static host::BoxReply native_box(const std::string& text, host::BoxKind kind, bool question) {
-  host::BoxReply reply = g_native_box(kAppTitle, text, kind, question);
-  drop_pending_input();
-  return reply;
+    host::BoxReply reply = g_native_box(kAppTitle, text, kind, question);
+    drop_pending_input();
+    return reply;
 }
 
 static void install_shell_hooks() {
-  g_shell.message_box = [](const std::string& text, BoxIcon icon) { native_box(text, box_kind(icon), false); };
-  g_shell.ask_yes_no_cancel = [](const std::string& text) {
-    switch (native_box(text, host::BoxKind::question, true)) {
-      case host::BoxReply::yes: return BoxAnswer::yes;
-      case host::BoxReply::no: return BoxAnswer::no;
-      default: return BoxAnswer::cancel;
-    }
-  };
-  g_shell.set_window_title = [](const std::string& title) {
-    if (g_app.window) SDL_SetWindowTitle(g_app.window, title.c_str());
-  };
-  g_shell.save_as_dialog = [](std::string& path) { return run_file_dialog(true, path); };
-  g_shell.open_dialog = [](std::string& path) { return run_file_dialog(false, path); };
-  g_shell.clamp_scroll = clamp_scroll;
-  g_shell.ticks = [] { return static_cast<uint32_t>(SDL_GetTicks()); };
-  g_lock_keys = [] {
-    SDL_Keymod m = SDL_GetModState();
-    return LockKeys{(m & KMOD_CAPS) != 0, (m & KMOD_NUM) != 0};
-  };
+    g_shell.message_box = [](const std::string& text, BoxIcon icon) { native_box(text, box_kind(icon), false); };
+    g_shell.ask_yes_no_cancel = [](const std::string& text) {
+        switch (native_box(text, host::BoxKind::question, true)) {
+        case host::BoxReply::yes: return BoxAnswer::yes;
+        case host::BoxReply::no: return BoxAnswer::no;
+        default: return BoxAnswer::cancel;
+        }
+    };
+    g_shell.set_window_title = [](const std::string& title) {
+        if (g_app.window) SDL_SetWindowTitle(g_app.window, title.c_str());
+    };
+    g_shell.save_as_dialog = [](std::string& path) { return run_file_dialog(true, path); };
+    g_shell.open_dialog = [](std::string& path) { return run_file_dialog(false, path); };
+    g_shell.clamp_scroll = clamp_scroll;
+    g_shell.ticks = [] { return static_cast<uint32_t>(SDL_GetTicks()); };
+    g_lock_keys = [] {
+        SDL_Keymod m = SDL_GetModState();
+        return LockKeys{(m & KMOD_CAPS) != 0, (m & KMOD_NUM) != 0};
+    };
 }
 
 // The help folder beside the program, else "help" in the working directory.
 static void load_help() {
-  std::string exe = host::exe_path();
-  size_t cut = exe.find_last_of("\\/");
-  std::string folder = cut == std::string::npos ? exe : exe.substr(0, cut);
-  if (!g_help.Init(folder + host::kPathSep + "help")) g_help.Init("help");
+    std::string exe = host::exe_path();
+    size_t cut = exe.find_last_of("\\/");
+    std::string folder = cut == std::string::npos ? exe : exe.substr(0, cut);
+    if (!g_help.Init(folder + host::kPathSep + "help")) g_help.Init("help");
 }
 
 static SDL_Surface* load_flash_image() {
-  SDL_Surface* s = load_image_gdiplus("flash.png");
-  return s ? s : load_image_gdiplus("flash.bmp");
+    SDL_Surface* s = load_image_gdiplus("flash.png");
+    return s ? s : load_image_gdiplus("flash.bmp");
 }
 
 static bool open_window() {
-  int w, h;
-  choose_window_size(w, h);
-  g_app.window = SDL_CreateWindow(kBaseTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-  if (!g_app.window) {
-    host::message_box("Error", SDL_GetError(), host::BoxKind::error, false);
-    return false;
-  }
-  SDL_SetWindowMinimumSize(g_app.window, 640, 400);
-  host::set_box_parent(g_app.window);
-  SDL_GetWindowSize(g_app.window, &g_app.win_w, &g_app.win_h);
-  g_app.renderer = create_renderer(g_app.window);
-  if (SDL_Surface* icon = load_flash_image()) {
-    SDL_SetWindowIcon(g_app.window, icon);
-    SDL_FreeSurface(icon);
-  }
-  create_font_textures();
-  if (SDL_Surface* splash = load_flash_image()) {
-    g_app.splash_tex = SDL_CreateTextureFromSurface(g_app.renderer, splash);
-    SDL_FreeSurface(splash);
-  }
-  return true;
+    int w, h;
+    choose_window_size(w, h);
+    g_app.window = SDL_CreateWindow(kBaseTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!g_app.window) {
+        host::message_box("Error", SDL_GetError(), host::BoxKind::error, false);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(g_app.window, 640, 400);
+    host::set_box_parent(g_app.window);
+    SDL_GetWindowSize(g_app.window, &g_app.win_w, &g_app.win_h);
+    g_app.renderer = create_renderer(g_app.window);
+    if (SDL_Surface* icon = load_flash_image()) {
+        SDL_SetWindowIcon(g_app.window, icon);
+        SDL_FreeSurface(icon);
+    }
+    create_font_textures();
+    if (SDL_Surface* splash = load_flash_image()) {
+        g_app.splash_tex = SDL_CreateTextureFromSurface(g_app.renderer, splash);
+        SDL_FreeSurface(splash);
+    }
+    return true;
 }
 
 static void frame_housekeeping() {
-  static std::string last_name;
-  static bool last_dirty = false;
-  static int last_w = 0, last_h = 0, last_scale = 0;
-  AppState& a = g_app;
-  SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
-  // After a resize or a new font size the cursor line stays on screen.
-  if (a.win_w != last_w || a.win_h != last_h || a.font_scale != last_scale) {
-    last_w = a.win_w;
-    last_h = a.win_h;
-    last_scale = a.font_scale;
-    scroll_to_cursor();
-  }
-  uint32_t now = SDL_GetTicks();
-  if (now - a.blink_tick >= 530) {
-    a.caret_on = !a.caret_on;
-    a.blink_tick = now;
-  }
-  if (a.splash_on && now - a.splash_tick > 8000) a.splash_on = false;
-  if (a.status_clear_tick && SDL_TICKS_PASSED(now, a.status_clear_tick)) {
-    a.status_lines.clear();
-    a.status_clear_tick = 0;
-  }
-  format_line_left(a.cur, a.opt_auto_case);
-  if (a.job_running) poll_compile_job();
-  analyze_buffer_if_changed();
-  if (a.cur.dirty != last_dirty || a.cur.filename != last_name) {
-    last_dirty = a.cur.dirty;
-    last_name = a.cur.filename;
-    update_title();
-  }
+    static std::string last_name;
+    static bool last_dirty = false;
+    static int last_w = 0, last_h = 0, last_scale = 0;
+    AppState& a = g_app;
+    SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
+    // After a resize or a new font size the cursor line stays on screen.
+    if (a.win_w != last_w || a.win_h != last_h || a.font_scale != last_scale) {
+        last_w = a.win_w;
+        last_h = a.win_h;
+        last_scale = a.font_scale;
+        scroll_to_cursor();
+    }
+    uint32_t now = SDL_GetTicks();
+    if (now - a.blink_tick >= 530) {
+        a.caret_on = !a.caret_on;
+        a.blink_tick = now;
+    }
+    if (a.splash_on && now - a.splash_tick > 8000) a.splash_on = false;
+    if (a.status_clear_tick && SDL_TICKS_PASSED(now, a.status_clear_tick)) {
+        a.status_lines.clear();
+        a.status_clear_tick = 0;
+    }
+    format_line_left(a.cur, a.opt_auto_case);
+    if (a.job_running) poll_compile_job();
+    analyze_buffer_if_changed();
+    if (a.cur.dirty != last_dirty || a.cur.filename != last_name) {
+        last_dirty = a.cur.dirty;
+        last_name = a.cur.filename;
+        update_title();
+    }
 }
 
 static void run_loop() {
-  SdlScreen screen;
-  g_screen = &screen;
-  bool drop_text = false;
-  while (g_app.running) {
-    if (g_frame_hook) g_frame_hook();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) dispatch_event(e, drop_text);
-    frame_housekeeping();
-    render_frame();
-    present_frame();
-    SDL_Delay(16);
-  }
-  g_screen = nullptr;
+    SdlScreen screen;
+    g_screen = &screen;
+    bool drop_text = false;
+    while (g_app.running) {
+        if (g_frame_hook) g_frame_hook();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) dispatch_event(e, drop_text);
+        frame_housekeeping();
+        render_frame();
+        present_frame();
+        SDL_Delay(16);
+    }
+    g_screen = nullptr;
 }
 
 static void shut_down() {
-  save_ini();
-  for (SDL_Texture* t : {g_app.splash_tex, g_app.font_tex, g_app.font_tex_smooth})
-    if (t) SDL_DestroyTexture(t);
-  g_app.splash_tex = g_app.font_tex = g_app.font_tex_smooth = nullptr;
-  if (g_app.renderer) SDL_DestroyRenderer(g_app.renderer);
-  if (g_app.window) SDL_DestroyWindow(g_app.window);
-  SDL_Quit();
+    save_ini();
+    for (SDL_Texture* t : {g_app.splash_tex, g_app.font_tex, g_app.font_tex_smooth})
+        if (t) SDL_DestroyTexture(t);
+    g_app.splash_tex = g_app.font_tex = g_app.font_tex_smooth = nullptr;
+    if (g_app.renderer) SDL_DestroyRenderer(g_app.renderer);
+    if (g_app.window) SDL_DestroyWindow(g_app.window);
+    SDL_Quit();
 }
 
 int ide_main(int argc, char** argv) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    host::message_box("SDL Error", SDL_GetError(), host::BoxKind::error, false);
-    return 1;
-  }
-  install_shell_hooks();
-  init_keywords();
-  init_menus();
-  load_ini();
-  load_help();
-  if (!open_window()) {
-    SDL_Quit();
-    return 1;
-  }
-  g_app.splash_on = true;
-  g_app.splash_tick = SDL_GetTicks();
-  if (argc > 1 && load_file(argv[1], true)) read_mak(argv[1]);
-  update_title();
-  run_loop();
-  shut_down();
-  return 0;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        host::message_box("SDL Error", SDL_GetError(), host::BoxKind::error, false);
+        return 1;
+    }
+    install_shell_hooks();
+    init_keywords();
+    init_menus();
+    load_ini();
+    load_help();
+    if (!open_window()) {
+        SDL_Quit();
+        return 1;
+    }
+    g_app.splash_on = true;
+    g_app.splash_tick = SDL_GetTicks();
+    if (argc > 1 && load_file(argv[1], true)) read_mak(argv[1]);
+    update_title();
+    run_loop();
+    shut_down();
+    return 0;
 }

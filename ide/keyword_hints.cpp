@@ -273,7 +273,7 @@ const KeywordHint g_kwhelp[] = {
 };
 
 const char* keyword_hint(const char* word) {
-  for (const KeywordHint* k = g_kwhelp; k->keyword; ++k)
-    if (CIEqual()(k->keyword, word)) return k->hint;
-  return nullptr;
+    for (const KeywordHint* k = g_kwhelp; k->keyword; ++k)
+        if (CIEqual()(k->keyword, word)) return k->hint;
+    return nullptr;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 struct KeywordHint {
-  const char* keyword;
-  const char* hint;
+    const char* keyword;
+    const char* hint;
 };
 
 // 266 rows in a fixed order, ended by a row whose keyword is null; searched in order.

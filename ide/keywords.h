@@ -10,7 +10,7 @@
 extern const char* const g_kw_list[];
 
 inline unsigned char ascii_upper(unsigned char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
 }
 
 inline bool ascii_alpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -19,21 +19,21 @@ inline bool ascii_alnum(char c) { return ascii_alpha(c) || ascii_digit(c); }
 
 // Case-insensitive hash over ASCII letters; other bytes (CP437 128-255 too) count as they are.
 struct CIHash {
-  size_t operator()(const std::string& s) const {
-    uint64_t h = 5381;
-    for (unsigned char c : s) h = h * 33 + ascii_upper(c);
-    return static_cast<size_t>(h);
-  }
+    size_t operator()(const std::string& s) const {
+        uint64_t h = 5381;
+        for (unsigned char c : s) h = h * 33 + ascii_upper(c);
+        return static_cast<size_t>(h);
+    }
 };
 
 struct CIEqual {
-  bool operator()(const std::string& a, const std::string& b) const {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (ascii_upper(static_cast<unsigned char>(a[i])) != ascii_upper(static_cast<unsigned char>(b[i])))
-        return false;
-    return true;
-  }
+    bool operator()(const std::string& a, const std::string& b) const {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (ascii_upper(static_cast<unsigned char>(a[i])) != ascii_upper(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    }
 };
 
 using KeywordSet = std::unordered_set<std::string, CIHash, CIEqual>;

@@ -7,25 +7,25 @@
 #include <vector>
 
 struct MenuItem {
-  std::string label;
-  std::string shortcut;
-  int id = 0;
-  bool separator = false;
-  bool enabled = true;
-  std::string help;
+    std::string label;
+    std::string shortcut;
+    int id = 0;
+    bool separator = false;
+    bool enabled = true;
+    std::string help;
 
-  MenuItem(const char* label, const char* shortcut, int id, bool separator);
+    MenuItem(const char* label, const char* shortcut, int id, bool separator);
 };
 
 struct Menu {
-  std::string title;
-  char hotkey = 0;
-  std::vector<MenuItem> items;
+    std::string title;
+    char hotkey = 0;
+    std::vector<MenuItem> items;
 };
 
 struct RclickItem {
-  const char* label;
-  int id;
+    const char* label;
+    int id;
 };
 
 // The command that stops a running compile (after the 71 commands of the menus).

@@ -2,232 +2,227 @@
 // through a temporary file beside the target, so a failed save leaves the old file whole.
 #include "modules.h"
 
-
 #include "app_state.h"
 #include "host/host.h"
 #include "settings.h"
 #include "shell_hooks.h"
 
 std::string path_key(const std::string& path) {
-  std::string key = path;
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    else if (c == '/') c = '\\';
-  }
-  return key;
+    std::string key = path;
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        else if (c == '/') c = '\\';
+    }
+    return key;
 }
 
 std::string dir_of(const std::string& path) {
-  size_t sep = path.find_last_of("\\/");
-  return sep == std::string::npos ? std::string() : path.substr(0, sep);
+    size_t sep = path.find_last_of("\\/");
+    return sep == std::string::npos ? std::string() : path.substr(0, sep);
 }
 
 std::string file_name_of(const std::string& path) {
-  size_t sep = path.find_last_of("\\/");
-  return sep == std::string::npos ? path : path.substr(sep + 1);
+    size_t sep = path.find_last_of("\\/");
+    return sep == std::string::npos ? path : path.substr(sep + 1);
 }
 
 bool prog_has(const std::string& path) {
-  std::string key = path_key(path);
-  for (const std::string& m : g_app.modules)
-    if (path_key(m) == key) return true;
-  return false;
+    std::string key = path_key(path);
+    for (const std::string& m : g_app.modules)
+        if (path_key(m) == key) return true;
+    return false;
 }
 
 // Tabs of the leading indentation become blanks up to the next multiple of 8; later tabs stay,
 // since inside a string or DATA they are part of what the program prints or reads.
 static std::string expand_leading_tabs(const std::string& line) {
-  std::string out;
-  size_t i = 0;
-  for (; i < line.size() && (line[i] == ' ' || line[i] == '\t'); ++i) {
-    if (line[i] == ' ') {
-      out += ' ';
-      continue;
+    std::string out;
+    size_t i = 0;
+    for (; i < line.size() && (line[i] == ' ' || line[i] == '\t'); ++i) {
+        if (line[i] == ' ') {
+            out += ' ';
+            continue;
+        }
+        do out += ' ';
+        while (out.size() % 8 != 0);
     }
-    do out += ' ';
-    while (out.size() % 8 != 0);
-  }
-  return out + line.substr(i);
+    return out + line.substr(i);
 }
 
 std::vector<std::string> split_lines(const std::string& data) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < data.size()) {
-    size_t nl = data.find('\n', start);
-    size_t end = nl == std::string::npos ? data.size() : nl;
-    out.push_back(data.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < data.size()) {
+        size_t nl = data.find('\n', start);
+        size_t end = nl == std::string::npos ? data.size() : nl;
+        out.push_back(data.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
 }
 
 std::string with_extension(const std::string& path, const char* ext) {
-  std::string base = path;
-  size_t dot = base.rfind('.');
-  size_t sep = base.find_last_of("\\/");
-  if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) base.erase(dot);
-  return base + ext;
+    std::string base = path;
+    size_t dot = base.rfind('.');
+    size_t sep = base.find_last_of("\\/");
+    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) base.erase(dot);
+    return base + ext;
 }
 
 bool read_file_buffer(const std::string& path, Buffer& b) {
-  std::string data;
-  if (!host::read_file(path, data)) return false;
-  b = Buffer();
-  b.lines = split_lines(data);
-  for (size_t i = 0; i < b.lines.size(); ++i) {
-    std::string& line = b.lines[i];
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (i == 0 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-    if (line.find('\t') != std::string::npos) line = expand_leading_tabs(line);
-  }
-  if (b.lines.empty()) b.lines.emplace_back();
-  b.path = path;
-  b.filename = file_name_of(path);
-  return true;
+    std::string data;
+    if (!host::read_file(path, data)) return false;
+    b = Buffer();
+    b.lines = split_lines(data);
+    for (size_t i = 0; i < b.lines.size(); ++i) {
+        std::string& line = b.lines[i];
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (i == 0 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        if (line.find('\t') != std::string::npos) line = expand_leading_tabs(line);
+    }
+    if (b.lines.empty()) b.lines.emplace_back();
+    b.path = path;
+    b.filename = file_name_of(path);
+    return true;
 }
 
 bool write_buffer(Buffer& b) {
-  std::string data;
-  size_t n = b.lines.size();
-  if (n > 0 && b.lines.back().empty()) --n;
-  for (size_t i = 0; i < n; ++i) {
-    data += b.lines[i];
-    data += "\r\n";
-  }
-  switch (host::replace_file(b.path, data)) {
-    case host::WriteResult::ok:
-      b.dirty = false;
-      return true;
-    case host::WriteResult::cannot_create:
-      shell_message_box("Cannot write " + b.path, BoxIcon::error);
-      return false;
-    case host::WriteResult::write_failed:
-      break;
-  }
-  shell_message_box("Error while saving the file.", BoxIcon::error);
-  return false;
+    std::string data;
+    size_t n = b.lines.size();
+    if (n > 0 && b.lines.back().empty()) --n;
+    for (size_t i = 0; i < n; ++i) {
+        data += b.lines[i];
+        data += "\r\n";
+    }
+    switch (host::replace_file(b.path, data)) {
+    case host::WriteResult::ok: b.dirty = false; return true;
+    case host::WriteResult::cannot_create: shell_message_box("Cannot write " + b.path, BoxIcon::error); return false;
+    case host::WriteResult::write_failed: break;
+    }
+    shell_message_box("Error while saving the file.", BoxIcon::error);
+    return false;
 }
 
 bool load_file(const std::string& path, bool add_recent) {
-  Buffer b;
-  if (!read_file_buffer(path, b)) return false;
-  g_app.cur = std::move(b);
-  g_app.edited_since_compile = true;
-  if (add_recent) add_recent_impl(path);
-  return true;
+    Buffer b;
+    if (!read_file_buffer(path, b)) return false;
+    g_app.cur = std::move(b);
+    g_app.edited_since_compile = true;
+    if (add_recent) add_recent_impl(path);
+    return true;
 }
 
 void open_path(const std::string& path) {
-  if (!load_file(path, true)) {
-    shell_message_box("Cannot open " + path, BoxIcon::error);
-    return;
-  }
-  read_mak(path);
-  update_title();
+    if (!load_file(path, true)) {
+        shell_message_box("Cannot open " + path, BoxIcon::error);
+        return;
+    }
+    read_mak(path);
+    update_title();
 }
 
 void do_new() {
-  g_app.cur = Buffer();
-  g_app.modules.clear();
-  g_app.module_bufs.clear();
-  g_app.edited_since_compile = true;
-  update_title();
+    g_app.cur = Buffer();
+    g_app.modules.clear();
+    g_app.module_bufs.clear();
+    g_app.edited_since_compile = true;
+    update_title();
 }
 
 static bool same_path_ignoring_case(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && CIEqual()(a, b);
+    return a.size() == b.size() && CIEqual()(a, b);
 }
 
 bool do_save() {
-  Buffer& cur = g_app.cur;
-  if (cur.path.empty()) {
-    std::string chosen;
-    if (!shell_save_as(chosen) || chosen.empty()) return false;
-    cur.path = chosen;
-    cur.filename = file_name_of(chosen);
-  }
-  if (!write_buffer(cur)) return false;
-  if (g_app.modules.empty() || same_path_ignoring_case(cur.path, g_app.modules[0])) add_recent_impl(cur.path);
-  if (g_app.modules.size() >= 2) write_mak();
-  update_title();
-  return true;
+    Buffer& cur = g_app.cur;
+    if (cur.path.empty()) {
+        std::string chosen;
+        if (!shell_save_as(chosen) || chosen.empty()) return false;
+        cur.path = chosen;
+        cur.filename = file_name_of(chosen);
+    }
+    if (!write_buffer(cur)) return false;
+    if (g_app.modules.empty() || same_path_ignoring_case(cur.path, g_app.modules[0])) add_recent_impl(cur.path);
+    if (g_app.modules.size() >= 2) write_mak();
+    update_title();
+    return true;
 }
 
 bool save_all() {
-  if (!do_save()) return false;
-  for (auto& [key, b] : g_app.module_bufs)
-    if (b.dirty && !write_buffer(b)) return false;
-  return true;
+    if (!do_save()) return false;
+    for (auto& [key, b] : g_app.module_bufs)
+        if (b.dirty && !write_buffer(b)) return false;
+    return true;
 }
 
 // Asks about one changed Buffer; false when the user cancels or the save fails.
 static bool ask_to_save(Buffer& b, bool on_screen) {
-  std::string name = b.filename.empty() ? "Untitled" : b.filename;
-  switch (shell_ask("Save changes to " + name + "?")) {
+    std::string name = b.filename.empty() ? "Untitled" : b.filename;
+    switch (shell_ask("Save changes to " + name + "?")) {
     case BoxAnswer::cancel: return false;
     case BoxAnswer::yes: return on_screen ? do_save() : write_buffer(b);
     case BoxAnswer::no: return true;
-  }
-  return false;
+    }
+    return false;
 }
 
 bool confirm_discard() {
-  if (g_app.cur.dirty && !ask_to_save(g_app.cur, true)) return false;
-  for (auto& [key, b] : g_app.module_bufs)
-    if (b.dirty && !ask_to_save(b, false)) return false;
-  return true;
+    if (g_app.cur.dirty && !ask_to_save(g_app.cur, true)) return false;
+    for (auto& [key, b] : g_app.module_bufs)
+        if (b.dirty && !ask_to_save(b, false)) return false;
+    return true;
 }
 
 bool prog_ready_for_modules() {
-  if (g_app.cur.path.empty()) {
-    if (!g_app.modules.empty()) return true;
-    shell_message_box("Save the main module first.", BoxIcon::information);
-    if (!do_save()) return false;
-  }
-  if (g_app.modules.empty()) g_app.modules.push_back(g_app.cur.path);
-  return true;
+    if (g_app.cur.path.empty()) {
+        if (!g_app.modules.empty()) return true;
+        shell_message_box("Save the main module first.", BoxIcon::information);
+        if (!do_save()) return false;
+    }
+    if (g_app.modules.empty()) g_app.modules.push_back(g_app.cur.path);
+    return true;
 }
 
 void add_module(Buffer&& b) {
-  std::string path = b.path;
-  g_app.module_bufs[path_key(path)] = std::move(b);
-  g_app.modules.push_back(path);
-  write_mak();
-  g_app.edited_since_compile = true;
-  switch_to_file(path);
+    std::string path = b.path;
+    g_app.module_bufs[path_key(path)] = std::move(b);
+    g_app.modules.push_back(path);
+    write_mak();
+    g_app.edited_since_compile = true;
+    switch_to_file(path);
 }
 
 void switch_to_file(const std::string& path) {
-  std::string key = path_key(path);
-  if (key == path_key(g_app.cur.path)) return;
-  auto it = g_app.module_bufs.find(key);
-  if (it == g_app.module_bufs.end()) return;
-  Buffer old = std::move(g_app.cur);
-  g_app.cur = std::move(it->second);
-  g_app.module_bufs.erase(it);
-  std::string old_key = path_key(old.path);
-  g_app.module_bufs[old_key] = std::move(old);
-  g_buffer_swapped = true;
-  shell_clamp_scroll();
-  update_title();
+    std::string key = path_key(path);
+    if (key == path_key(g_app.cur.path)) return;
+    auto it = g_app.module_bufs.find(key);
+    if (it == g_app.module_bufs.end()) return;
+    Buffer old = std::move(g_app.cur);
+    g_app.cur = std::move(it->second);
+    g_app.module_bufs.erase(it);
+    std::string old_key = path_key(old.path);
+    g_app.module_bufs[old_key] = std::move(old);
+    g_buffer_swapped = true;
+    shell_clamp_scroll();
+    update_title();
 }
 
 void add_recent_impl(const std::string& path) {
-  if (path.empty()) return;
-  std::vector<std::string>& r = g_app.recent;
-  std::erase(r, path);
-  r.insert(r.begin(), path);
-  if (r.size() > 8) r.resize(8);
+    if (path.empty()) return;
+    std::vector<std::string>& r = g_app.recent;
+    std::erase(r, path);
+    r.insert(r.begin(), path);
+    if (r.size() > 8) r.resize(8);
 }
 
 std::string window_title() {
-  std::string t = kBaseTitle;
-  if (!g_app.cur.filename.empty()) t += " - " + g_app.cur.filename;
-  if (g_app.cur.dirty) t += " *";
-  if (g_app.modules.size() >= 2)
-    t += "   [program " + file_name_of(g_app.modules[0]) + ", " + std::to_string(g_app.modules.size()) + " modules]";
-  return t;
+    std::string t = kBaseTitle;
+    if (!g_app.cur.filename.empty()) t += " - " + g_app.cur.filename;
+    if (g_app.cur.dirty) t += " *";
+    if (g_app.modules.size() >= 2)
+        t +=
+            "   [program " + file_name_of(g_app.modules[0]) + ", " + std::to_string(g_app.modules.size()) + " modules]";
+    return t;
 }
 
 void update_title() { shell_set_title(window_title()); }

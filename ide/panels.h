@@ -14,8 +14,8 @@ void chart_str(int x, int y, const char* text, uint32_t fg, uint32_t bg);
 
 // The lock keys the info bar shows; the program reads them from SDL, the tests set them.
 struct LockKeys {
-  bool caps = false;
-  bool num = false;
+    bool caps = false;
+    bool num = false;
 };
 extern LockKeys (*g_lock_keys)();
 // The developer credit of the splash and the About box.

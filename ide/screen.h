@@ -13,24 +13,24 @@ struct SDL_Texture;
 // bitmap stretched to the rectangle and drawn in fg where its bits are set.
 class ScreenTarget {
 public:
-  virtual ~ScreenTarget() = default;
-  virtual void fill(int x, int y, int w, int h, uint32_t argb) = 0;
-  // Blends a fill of the colour's alpha over what lies below (the overtype caret).
-  virtual void blend_fill(int x, int y, int w, int h, uint32_t argb) = 0;
-  // smooth: the linearly scaled atlas (reduced-size text).
-  virtual void glyph(int x, int y, int w, int h, unsigned char ch, uint32_t fg, bool smooth) = 0;
-  virtual void image(SDL_Texture* tex, int x, int y, int w, int h) = 0;
-  // Size of an image in pixels; false when it has none.
-  virtual bool image_size(SDL_Texture* tex, int& w, int& h) = 0;
-  virtual void clear() = 0;
+    virtual ~ScreenTarget() = default;
+    virtual void fill(int x, int y, int w, int h, uint32_t argb) = 0;
+    // Blends a fill of the colour's alpha over what lies below (the overtype caret).
+    virtual void blend_fill(int x, int y, int w, int h, uint32_t argb) = 0;
+    // smooth: the linearly scaled atlas (reduced-size text).
+    virtual void glyph(int x, int y, int w, int h, unsigned char ch, uint32_t fg, bool smooth) = 0;
+    virtual void image(SDL_Texture* tex, int x, int y, int w, int h) = 0;
+    // Size of an image in pixels; false when it has none.
+    virtual bool image_size(SDL_Texture* tex, int& w, int& h) = 0;
+    virtual void clear() = 0;
 };
 
 // The target every drawing function uses; set by the program and by the tests.
 extern ScreenTarget* g_screen;
 
 struct ColorScheme {
-  const char* name;
-  uint32_t c[22];
+    const char* name;
+    uint32_t c[22];
 };
 
 extern const ColorScheme g_schemes[12];

@@ -17,35 +17,36 @@
 
 class SdlScreen : public ScreenTarget {
 public:
-  SdlScreen();
-  ~SdlScreen() override;
-  void fill(int x, int y, int w, int h, uint32_t argb) override;
-  void blend_fill(int x, int y, int w, int h, uint32_t argb) override;
-  void glyph(int x, int y, int w, int h, unsigned char ch, uint32_t fg, bool smooth) override;
-  void image(SDL_Texture* tex, int x, int y, int w, int h) override;
-  bool image_size(SDL_Texture* tex, int& w, int& h) override;
-  void clear() override;
-  // Puts the frame drawn since clear() on the window and presents it.
-  void present();
+    SdlScreen();
+    ~SdlScreen() override;
+    void fill(int x, int y, int w, int h, uint32_t argb) override;
+    void blend_fill(int x, int y, int w, int h, uint32_t argb) override;
+    void glyph(int x, int y, int w, int h, unsigned char ch, uint32_t fg, bool smooth) override;
+    void image(SDL_Texture* tex, int x, int y, int w, int h) override;
+    bool image_size(SDL_Texture* tex, int& w, int& h) override;
+    void clear() override;
+    // Puts the frame drawn since clear() on the window and presents it.
+    void present();
 
-  struct Op {
-    enum Kind : uint8_t { fill, blend, glyph, smooth, image } kind;
-    unsigned char ch;
-    int x, y, w, h;
-    uint32_t colour;
-    SDL_Texture* tex;
-  };
+    struct Op {
+        enum Kind : uint8_t { fill, blend, glyph, smooth, image } kind;
+        unsigned char ch;
+        int x, y, w, h;
+        uint32_t colour;
+        SDL_Texture* tex;
+    };
 
 private:
-  void add(Op::Kind kind, int x, int y, int w, int h, uint32_t colour, unsigned char ch = 0, SDL_Texture* tex = nullptr);
-  bool ready_kept_texture();
-  void draw_ops();
-  static int SDLCALL watch_events(void* self, SDL_Event* e);
-  std::vector<Op> ops_, shown_;
-  SDL_Texture* kept_ = nullptr;
-  int kept_w_ = 0, kept_h_ = 0;
-  bool kept_valid_ = false;
-  bool on_window_ = false;  // the last present showed shown_ and nothing has covered it since
+    void add(Op::Kind kind, int x, int y, int w, int h, uint32_t colour, unsigned char ch = 0,
+             SDL_Texture* tex = nullptr);
+    bool ready_kept_texture();
+    void draw_ops();
+    static int SDLCALL watch_events(void* self, SDL_Event* e);
+    std::vector<Op> ops_, shown_;
+    SDL_Texture* kept_ = nullptr;
+    int kept_w_ = 0, kept_h_ = 0;
+    bool kept_valid_ = false;
+    bool on_window_ = false;  // the last present showed shown_ and nothing has covered it since
 };
 
 // Presents the frame drawn since the last clear: through the SdlScreen when it is the target.

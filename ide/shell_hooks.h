@@ -11,19 +11,19 @@ enum class BoxIcon { error, warning, information, question };
 enum class BoxAnswer { yes, no, cancel };
 
 struct ShellHooks {
-  // A native box titled kAppTitle with an OK button.
-  std::function<void(const std::string& text, BoxIcon icon)> message_box;
-  // A native Yes/No/Cancel question titled kAppTitle.
-  std::function<BoxAnswer(const std::string& text)> ask_yes_no_cancel;
-  // The Save As dialog for a BASIC file; false when cancelled.
-  std::function<bool(std::string& path)> save_as_dialog;
-  // The Open dialog for an existing BASIC file; false when cancelled.
-  std::function<bool(std::string& path)> open_dialog;
-  std::function<void(const std::string& title)> set_window_title;
-  // Keeps the scroll position of cur inside its text.
-  std::function<void()> clamp_scroll;
-  // Milliseconds since some fixed start (the tick of the status-panel timer).
-  std::function<uint32_t()> ticks;
+    // A native box titled kAppTitle with an OK button.
+    std::function<void(const std::string& text, BoxIcon icon)> message_box;
+    // A native Yes/No/Cancel question titled kAppTitle.
+    std::function<BoxAnswer(const std::string& text)> ask_yes_no_cancel;
+    // The Save As dialog for a BASIC file; false when cancelled.
+    std::function<bool(std::string& path)> save_as_dialog;
+    // The Open dialog for an existing BASIC file; false when cancelled.
+    std::function<bool(std::string& path)> open_dialog;
+    std::function<void(const std::string& title)> set_window_title;
+    // Keeps the scroll position of cur inside its text.
+    std::function<void()> clamp_scroll;
+    // Milliseconds since some fixed start (the tick of the status-panel timer).
+    std::function<uint32_t()> ticks;
 };
 
 extern ShellHooks g_shell;

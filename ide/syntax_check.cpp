@@ -13,195 +13,205 @@ constexpr size_t kMaxMessages = 16;
 
 // A logical line: one physical line, or several joined by continuation (then in joined).
 struct LogicalLine {
-  int first = 0;
-  bool continued = false;
-  std::string joined;
-  const std::string& text(const std::vector<std::string>& lines) const { return continued ? joined : lines[first]; }
+    int first = 0;
+    bool continued = false;
+    std::string joined;
+    const std::string& text(const std::vector<std::string>& lines) const { return continued ? joined : lines[first]; }
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
 // The line up to its first apostrophe outside double quotes, without trailing blanks.
 std::string code_part(const std::string& line) {
-  bool quoted = false;
-  size_t end = line.size();
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') quoted = !quoted;
-    else if (line[i] == '\'' && !quoted) { end = i; break; }
-  }
-  while (end > 0 && blank(line[end - 1])) --end;
-  return line.substr(0, end);
+    bool quoted = false;
+    size_t end = line.size();
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        else if (line[i] == '\'' && !quoted) {
+            end = i;
+            break;
+        }
+    }
+    while (end > 0 && blank(line[end - 1])) --end;
+    return line.substr(0, end);
 }
 
 // A physical line continues when its code ends in '_' standing alone after a blank.
 bool continues(const std::string& line, std::string& code) {
-  code = code_part(line);
-  size_t n = code.size();
-  if (n == 0 || code[n - 1] != '_' || (n > 1 && !blank(code[n - 2]))) return false;
-  code.pop_back();
-  return true;
+    code = code_part(line);
+    size_t n = code.size();
+    if (n == 0 || code[n - 1] != '_' || (n > 1 && !blank(code[n - 2]))) return false;
+    code.pop_back();
+    return true;
 }
 
 std::vector<LogicalLine> logical_lines(const std::vector<std::string>& lines) {
-  std::vector<LogicalLine> out;
-  out.reserve(lines.size());
-  bool pending = false;
-  std::string code;
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    if (!pending) {
-      out.push_back(LogicalLine{i, false, {}});
-      pending = true;
+    std::vector<LogicalLine> out;
+    out.reserve(lines.size());
+    bool pending = false;
+    std::string code;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (!pending) {
+            out.push_back(LogicalLine{i, false, {}});
+            pending = true;
+        }
+        LogicalLine& cur = out.back();
+        bool more = lines[i].find('_') != std::string::npos && continues(lines[i], code);
+        if (more || cur.continued) {
+            if (!cur.continued) cur.joined.clear();
+            cur.continued = true;
+            cur.joined += more ? code + ' ' : lines[i];
+        }
+        if (!more) pending = false;
     }
-    LogicalLine& cur = out.back();
-    bool more = lines[i].find('_') != std::string::npos && continues(lines[i], code);
-    if (more || cur.continued) {
-      if (!cur.continued) cur.joined.clear();
-      cur.continued = true;
-      cur.joined += more ? code + ' ' : lines[i];
-    }
-    if (!more) pending = false;
-  }
-  return out;
+    return out;
 }
 
 class Reporter {
 public:
-  explicit Reporter(std::vector<std::string>& errors) : errors_(errors) { errors_.clear(); }
-  void report(int line, const std::string& message) {
-    if (errors_.size() < kMaxMessages) errors_.push_back("Line " + std::to_string(line + 1) + ": " + message);
-  }
+    explicit Reporter(std::vector<std::string>& errors) : errors_(errors) { errors_.clear(); }
+    void report(int line, const std::string& message) {
+        if (errors_.size() < kMaxMessages) errors_.push_back("Line " + std::to_string(line + 1) + ": " + message);
+    }
 
 private:
-  std::vector<std::string>& errors_;
+    std::vector<std::string>& errors_;
 };
 
 std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(ascii_upper(static_cast<unsigned char>(c)));
-  return s;
+    for (char& c : s) c = static_cast<char>(ascii_upper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 // word (upper case) stands in u with no letter or digit either side, outside strings and
 // before the first apostrophe outside a string.
 bool has_code_word(const std::string& u, const std::string& word) {
-  bool quoted = false;
-  for (size_t i = 0; i < u.size(); ++i) {
-    char c = u[i];
-    if (c == '"') { quoted = !quoted; continue; }
-    if (quoted) continue;
-    if (c == '\'') return false;
-    if (u.compare(i, word.size(), word) == 0 && (i == 0 || !ascii_alnum(u[i - 1])) &&
-        (i + word.size() >= u.size() || !ascii_alnum(u[i + word.size()])))
-      return true;
-  }
-  return false;
+    bool quoted = false;
+    for (size_t i = 0; i < u.size(); ++i) {
+        char c = u[i];
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted) continue;
+        if (c == '\'') return false;
+        if (u.compare(i, word.size(), word) == 0 && (i == 0 || !ascii_alnum(u[i - 1])) &&
+            (i + word.size() >= u.size() || !ascii_alnum(u[i + word.size()])))
+            return true;
+    }
+    return false;
 }
 
 bool odd_quotes(const std::string& l) {
-  int quotes = 0;
-  for (char c : l) {
-    if (c == '\'' && quotes % 2 == 0) break;
-    if (c == '"') ++quotes;
-  }
-  return quotes % 2 != 0;
+    int quotes = 0;
+    for (char c : l) {
+        if (c == '\'' && quotes % 2 == 0) break;
+        if (c == '"') ++quotes;
+    }
+    return quotes % 2 != 0;
 }
 
 // "" when the parentheses pair up, else the message.
 const char* paren_problem(const std::string& l) {
-  int depth = 0;
-  bool quoted = false;
-  for (char c : l) {
-    if (c == '"') { quoted = !quoted; continue; }
-    if (quoted) continue;
-    if (c == '\'') break;
-    if (c == '(') ++depth;
-    if (c == ')' && --depth < 0) return "Unexpected ')'";
-  }
-  return depth > 0 ? "Expected: )" : "";
+    int depth = 0;
+    bool quoted = false;
+    for (char c : l) {
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted) continue;
+        if (c == '\'') break;
+        if (c == '(') ++depth;
+        if (c == ')' && --depth < 0) return "Unexpected ')'";
+    }
+    return depth > 0 ? "Expected: )" : "";
 }
 
 // The first statement-level problem of a logical line; "" when none.
 std::string line_problem(const std::string& text) {
-  size_t b = 0;
-  while (b < text.size() && blank(text[b])) ++b;
-  std::string l = text.substr(b);
-  if (l.empty() || l[0] == '\'') return {};
-  size_t e = l.size();
-  while (e > 0 && blank(l[e - 1])) --e;
-  if (e > 0 && l[e - 1] == '_' && (e == 1 || !ascii_alnum(l[e - 2]))) return {};
-  if (ascii_digit(l[0])) {
-    size_t i = 0;
-    while (i < l.size() && ascii_digit(l[i])) ++i;
-    while (i < l.size() && blank(l[i])) ++i;
-    l.erase(0, i);
-  }
-  size_t w_end = 0;
-  while (w_end < l.size() && (ascii_alnum(l[w_end]) || l[w_end] == '_')) ++w_end;
-  std::string w = upper(l.substr(0, w_end));
-  if (w == "REM" || w == "DATA") return {};
-  if (odd_quotes(l)) return "Expected: end of string (missing closing quote)";
-  if (l.empty() || l[0] != '\'') {
-    std::string p = paren_problem(l);
-    if (!p.empty()) return p;
-  }
-  if (w != "IF" && w != "FOR" && w != "SELECT") return {};
-  std::string u = upper(l);
-  if (w == "IF" && (u.size() < 4 || (!has_code_word(u, "THEN") && !has_code_word(u, "GOTO"))))
-    return "Expected: THEN or GOTO";
-  if (w == "FOR") {
-    if (u.find('=') == std::string::npos) return "Expected: = in FOR";
-    if (!has_code_word(u, "TO")) return "Expected: TO in FOR";
-  }
-  if (w == "SELECT" && u.find("CASE") == std::string::npos) return "Expected: CASE after SELECT";
-  return {};
+    size_t b = 0;
+    while (b < text.size() && blank(text[b])) ++b;
+    std::string l = text.substr(b);
+    if (l.empty() || l[0] == '\'') return {};
+    size_t e = l.size();
+    while (e > 0 && blank(l[e - 1])) --e;
+    if (e > 0 && l[e - 1] == '_' && (e == 1 || !ascii_alnum(l[e - 2]))) return {};
+    if (ascii_digit(l[0])) {
+        size_t i = 0;
+        while (i < l.size() && ascii_digit(l[i])) ++i;
+        while (i < l.size() && blank(l[i])) ++i;
+        l.erase(0, i);
+    }
+    size_t w_end = 0;
+    while (w_end < l.size() && (ascii_alnum(l[w_end]) || l[w_end] == '_')) ++w_end;
+    std::string w = upper(l.substr(0, w_end));
+    if (w == "REM" || w == "DATA") return {};
+    if (odd_quotes(l)) return "Expected: end of string (missing closing quote)";
+    if (l.empty() || l[0] != '\'') {
+        std::string p = paren_problem(l);
+        if (!p.empty()) return p;
+    }
+    if (w != "IF" && w != "FOR" && w != "SELECT") return {};
+    std::string u = upper(l);
+    if (w == "IF" && (u.size() < 4 || (!has_code_word(u, "THEN") && !has_code_word(u, "GOTO"))))
+        return "Expected: THEN or GOTO";
+    if (w == "FOR") {
+        if (u.find('=') == std::string::npos) return "Expected: = in FOR";
+        if (!has_code_word(u, "TO")) return "Expected: TO in FOR";
+    }
+    if (w == "SELECT" && u.find("CASE") == std::string::npos) return "Expected: CASE after SELECT";
+    return {};
 }
 
 struct OpenBlock {
-  std::string keyword;
-  int line;
+    std::string keyword;
+    int line;
 };
 
 std::string unmatched_close(const std::string& k) {
-  if (k == "FOR") return "NEXT without FOR";
-  if (k == "DO") return "LOOP without DO";
-  if (k == "WHILE") return "WEND without WHILE";
-  return "END " + k + " without " + k;
+    if (k == "FOR") return "NEXT without FOR";
+    if (k == "DO") return "LOOP without DO";
+    if (k == "WHILE") return "WEND without WHILE";
+    return "END " + k + " without " + k;
 }
 
 std::string unclosed(const std::string& k) {
-  if (k == "FOR") return "FOR without NEXT";
-  if (k == "DO") return "DO without LOOP";
-  if (k == "WHILE") return "WHILE without WEND";
-  return k + " without END " + k;
+    if (k == "FOR") return "FOR without NEXT";
+    if (k == "DO") return "DO without LOOP";
+    if (k == "WHILE") return "WHILE without WEND";
+    return k + " without END " + k;
 }
 
 std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& logical,
                                              const std::vector<std::string>& lines, Reporter& rep) {
-  std::vector<Buffer::FoldRegion> regions;
-  std::vector<OpenBlock> stack;
-  std::vector<BlockEv> events;
-  bool in_decl_lib = false;
-  for (const LogicalLine& ll : logical) {
-    block_events(ll.text(lines), events, &in_decl_lib);
-    for (const BlockEv& ev : events) {
-      if (ev.kind == 'O') {
-        stack.push_back(OpenBlock{ev.keyword, ll.first});
-      } else if (ev.kind == 'M') {
-        if (stack.empty() || stack.back().keyword != ev.keyword)
-          rep.report(ll.first, ev.keyword == "IF" ? "ELSE/ELSEIF without IF" : "CASE without SELECT CASE");
-      } else {
-        auto it = std::find_if(stack.rbegin(), stack.rend(),
-                               [&](const OpenBlock& o) { return o.keyword == ev.keyword; });
-        if (it == stack.rend()) {
-          rep.report(ll.first, unmatched_close(ev.keyword));
-          continue;
+    std::vector<Buffer::FoldRegion> regions;
+    std::vector<OpenBlock> stack;
+    std::vector<BlockEv> events;
+    bool in_decl_lib = false;
+    for (const LogicalLine& ll : logical) {
+        block_events(ll.text(lines), events, &in_decl_lib);
+        for (const BlockEv& ev : events) {
+            if (ev.kind == 'O') {
+                stack.push_back(OpenBlock{ev.keyword, ll.first});
+            } else if (ev.kind == 'M') {
+                if (stack.empty() || stack.back().keyword != ev.keyword)
+                    rep.report(ll.first, ev.keyword == "IF" ? "ELSE/ELSEIF without IF" : "CASE without SELECT CASE");
+            } else {
+                auto it = std::find_if(stack.rbegin(), stack.rend(),
+                                       [&](const OpenBlock& o) { return o.keyword == ev.keyword; });
+                if (it == stack.rend()) {
+                    rep.report(ll.first, unmatched_close(ev.keyword));
+                    continue;
+                }
+                if (ll.first > it->line)
+                    regions.push_back(Buffer::FoldRegion{it->line, ll.first, ev.keyword, false, {}});
+                stack.erase(std::next(it).base());
+            }
         }
-        if (ll.first > it->line) regions.push_back(Buffer::FoldRegion{it->line, ll.first, ev.keyword, false, {}});
-        stack.erase(std::next(it).base());
-      }
     }
-  }
-  for (auto it = stack.rbegin(); it != stack.rend(); ++it) rep.report(it->line, unclosed(it->keyword));
-  return regions;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) rep.report(it->line, unclosed(it->keyword));
+    return regions;
 }
 
 // A region stays collapsed when an old collapsed one of the same keyword and height, with the
@@ -209,62 +219,62 @@ std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& log
 // Old regions are grouped by what must match exactly, so a module full of collapsed regions
 // costs no more than one with a few.
 std::string carry_key(const std::string& keyword, int height, const std::string& text) {
-  return keyword + '\n' + std::to_string(height) + '\n' + text;
+    return keyword + '\n' + std::to_string(height) + '\n' + text;
 }
 
 void carry_collapsed(std::vector<Buffer::FoldRegion>& regions, const std::vector<Buffer::FoldRegion>& old,
                      const std::vector<std::string>& lines) {
-  struct Group {
-    std::vector<int> starts;  // old regions in their order
-    std::vector<bool> used;
-    size_t head = 0;  // entries before it are all used
-  };
-  std::unordered_map<std::string, Group> groups;
-  for (const Buffer::FoldRegion& o : old)
-    if (o.collapsed && o.keyword != "#used") {
-      Group& g = groups[carry_key(o.keyword, o.end - o.start, o.first_line_text)];
-      g.starts.push_back(o.start);
-      g.used.push_back(false);
-    }
-  for (Buffer::FoldRegion& r : regions) {
-    const std::string& t = lines[r.start];
-    if (!groups.empty()) {
-      auto it = groups.find(carry_key(r.keyword, r.end - r.start, t));
-      if (it != groups.end()) {
-        Group& g = it->second;
-        while (g.head < g.used.size() && g.used[g.head]) ++g.head;
-        for (size_t i = g.head; i < g.starts.size(); ++i) {
-          int shift = g.starts[i] - r.start;
-          if (!g.used[i] && shift >= -9999 && shift <= 9999) {
-            g.used[i] = true;
-            r.collapsed = true;
-            break;
-          }
+    struct Group {
+        std::vector<int> starts;  // old regions in their order
+        std::vector<bool> used;
+        size_t head = 0;  // entries before it are all used
+    };
+    std::unordered_map<std::string, Group> groups;
+    for (const Buffer::FoldRegion& o : old)
+        if (o.collapsed && o.keyword != "#used") {
+            Group& g = groups[carry_key(o.keyword, o.end - o.start, o.first_line_text)];
+            g.starts.push_back(o.start);
+            g.used.push_back(false);
         }
-      }
+    for (Buffer::FoldRegion& r : regions) {
+        const std::string& t = lines[r.start];
+        if (!groups.empty()) {
+            auto it = groups.find(carry_key(r.keyword, r.end - r.start, t));
+            if (it != groups.end()) {
+                Group& g = it->second;
+                while (g.head < g.used.size() && g.used[g.head]) ++g.head;
+                for (size_t i = g.head; i < g.starts.size(); ++i) {
+                    int shift = g.starts[i] - r.start;
+                    if (!g.used[i] && shift >= -9999 && shift <= 9999) {
+                        g.used[i] = true;
+                        r.collapsed = true;
+                        break;
+                    }
+                }
+            }
+        }
+        r.first_line_text = t;
     }
-    r.first_line_text = t;
-  }
 }
 
 }  // namespace
 
 void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& errors) {
-  Reporter rep(errors);
-  std::vector<LogicalLine> logical = logical_lines(b.lines);
-  for (size_t k = 0; k < logical.size(); ++k) {
-    int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
-    if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
-    std::string problem = line_problem(logical[k].text(b.lines));
-    if (!problem.empty()) rep.report(logical[k].first, problem);
-  }
-  std::vector<Buffer::FoldRegion> regions = match_blocks(logical, b.lines, rep);
-  std::stable_sort(regions.begin(), regions.end(),
-                   [](const Buffer::FoldRegion& x, const Buffer::FoldRegion& y) { return x.start < y.start; });
-  if (!folding) {
-    b.folds.clear();
-    return;
-  }
-  carry_collapsed(regions, b.folds, b.lines);
-  b.folds = std::move(regions);
+    Reporter rep(errors);
+    std::vector<LogicalLine> logical = logical_lines(b.lines);
+    for (size_t k = 0; k < logical.size(); ++k) {
+        int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
+        if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
+        std::string problem = line_problem(logical[k].text(b.lines));
+        if (!problem.empty()) rep.report(logical[k].first, problem);
+    }
+    std::vector<Buffer::FoldRegion> regions = match_blocks(logical, b.lines, rep);
+    std::stable_sort(regions.begin(), regions.end(),
+                     [](const Buffer::FoldRegion& x, const Buffer::FoldRegion& y) { return x.start < y.start; });
+    if (!folding) {
+        b.folds.clear();
+        return;
+    }
+    carry_collapsed(regions, b.folds, b.lines);
+    b.folds = std::move(regions);
 }

@@ -20,9 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 struct Pool {
     std::vector<std::unique_ptr<Constant>> constants;
@@ -30,8 +28,8 @@ struct Pool {
 };
 
 // One block of twelve instructions ending in a conditional branch to the next block or to exit.
-void fill_block(Module& module, IrBuilder& b, Pool& pool, Function* f, Function* print, Value* global,
-                Value* slot, BasicBlock* exit, long i) {
+void fill_block(Module& module, IrBuilder& b, Pool& pool, Function* f, Function* print, Value* global, Value* slot,
+                BasicBlock* exit, long i) {
     Value* v = b.create_load(global);
     Value* w = b.create_add(v, pool.keep(Constant::int64(i)));
     Value* m = b.create_mul(w, v);
@@ -59,8 +57,7 @@ std::size_t build(Module& module, Pool& pool, long count) {
     long blocks_left = count / 12;
     for (int fn = 0; blocks_left > 0; ++fn) {
         long blocks = fn == 0 ? big / 12 : std::min(100L, blocks_left);
-        Function* f = module.create_function(fn == 0 ? "main" : "proc" + std::to_string(fn),
-                                             IrType::get_int64());
+        Function* f = module.create_function(fn == 0 ? "main" : "proc" + std::to_string(fn), IrType::get_int64());
         b.set_current_function(f);
         b.set_current_block(f->create_block(""));
         Value* slot = b.make_alloca(IrType::get_double());
@@ -78,7 +75,7 @@ std::size_t build(Module& module, Pool& pool, long count) {
     return total;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     long base = argc > 1 ? std::atol(argv[1]) : 100000;

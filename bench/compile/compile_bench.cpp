@@ -42,7 +42,8 @@ std::string ordinary(long lines) {
     long i = 0;
     while (i < lines) {
         std::string n = std::to_string(i);
-        text += "SUB Work" + n + " (k AS INTEGER, s$)\n"
+        text += "SUB Work" + n +
+                " (k AS INTEGER, s$)\n"
                 "  DIM t(1 TO 10) AS DOUBLE, total AS LONG\n"
                 "  FOR j = 1 TO k STEP 2\n"
                 "    IF j MOD 3 = 0 AND LEN(s$) > 2 THEN\n"
@@ -58,7 +59,9 @@ std::string ordinary(long lines) {
                 "    CASE ELSE: PRINT \"other \" + s$\n"
                 "  END SELECT\n"
                 "  DO WHILE k > 0: k = k - 1: LOOP\n"
-                "  REM a plain comment line " + n + "\n"
+                "  REM a plain comment line " +
+                n +
+                "\n"
                 "  DATA 1, two, \"three, four\", -5.5\n"
                 "END SUB\n";
         i += 19;
@@ -103,15 +106,13 @@ struct Case {
 
 const std::map<std::string, Case>& cases() {
     static const std::map<std::string, Case> all = {
-        {"ordinary", {ordinary, 100000}}, {"data", {data_line, 3000000}}, {"let", {lets, 80000}},
+        {"ordinary", {ordinary, 100000}}, {"data", {data_line, 3000000}},   {"let", {lets, 80000}},
         {"ifchain", {if_chain, 32000}},   {"include", {include_bomb, 300}},
     };
     return all;
 }
 
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 long status_kb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -164,11 +165,12 @@ void run_front_end(const std::string& name, long size) {
     }
     long peak_kb = status_kb("VmHWM:") - base_kb;
     double front = lex + parse + sema;
-    std::printf("%-9s %9ld lines %10zu bytes %9zu tokens | pre %7.3f lex %7.3f parse %7.3f sema %7.3f s | "
-                "%9.0f lines/s | peak %7.1f MB %6.1f B/byte%s\n",
-                name.c_str(), lines, source.size(), tokens, pre, lex, parse, sema,
-                front > 0 ? static_cast<double>(lines) / front : 0.0, peak_kb / 1024.0,
-                peak_kb * 1024.0 / static_cast<double>(source.size()), refused ? " (refused)" : "");
+    std::printf(
+        "%-9s %9ld lines %10zu bytes %9zu tokens | pre %7.3f lex %7.3f parse %7.3f sema %7.3f s | "
+        "%9.0f lines/s | peak %7.1f MB %6.1f B/byte%s\n",
+        name.c_str(), lines, source.size(), tokens, pre, lex, parse, sema,
+        front > 0 ? static_cast<double>(lines) / front : 0.0, peak_kb / 1024.0,
+        peak_kb * 1024.0 / static_cast<double>(source.size()), refused ? " (refused)" : "");
     std::fflush(stdout);
 }
 

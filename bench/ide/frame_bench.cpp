@@ -37,109 +37,110 @@ std::string g_renderer = "none";
 enum class Phase { warm_up, idle, keys, parts, done } g_phase = Phase::warm_up;
 
 double cpu_seconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 // Typing: a letter, then Backspace, each a key as the keyboard sends it.
 void push_keystroke(int k) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.keysym.sym = k % 2 ? SDLK_BACKSPACE : SDLK_x;
-  SDL_PushEvent(&e);
-  if (k % 2 == 0) {
-    SDL_Event t{};
-    t.type = SDL_TEXTINPUT;
-    t.text.text[0] = 'x';
-    SDL_PushEvent(&t);
-  }
-  e.type = SDL_KEYUP;
-  e.key.state = SDL_RELEASED;
-  SDL_PushEvent(&e);
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = k % 2 ? SDLK_BACKSPACE : SDLK_x;
+    SDL_PushEvent(&e);
+    if (k % 2 == 0) {
+        SDL_Event t{};
+        t.type = SDL_TEXTINPUT;
+        t.text.text[0] = 'x';
+        SDL_PushEvent(&t);
+    }
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
 }
 
 void step() {
-  g_app.splash_on = false;
-  ++g_frame;
-  switch (g_phase) {
+    g_app.splash_on = false;
+    ++g_frame;
+    switch (g_phase) {
     case Phase::warm_up:
-      if (g_frame == 60) {
-        g_phase = Phase::idle;
-        g_mark = Clock::now();
-        g_cpu_mark = cpu_seconds();
-      }
-      break;
-    case Phase::idle:
-      if (ms_since(g_mark) >= g_idle_seconds * 1000.0) {
-        g_idle_share = (cpu_seconds() - g_cpu_mark) / (ms_since(g_mark) / 1000.0);
-        g_phase = Phase::keys;
-        g_frame = 0;
-      }
-      break;
-    case Phase::keys:
-      // The turn after a push: the key was handled, the frame drawn and presented, 16 ms slept.
-      if (g_frame > 1) g_key_ms.push_back(ms_since(g_mark) - 16.0);
-      if (static_cast<int>(g_key_ms.size()) == g_keys) {
-        g_phase = Phase::parts;
+        if (g_frame == 60) {
+            g_phase = Phase::idle;
+            g_mark = Clock::now();
+            g_cpu_mark = cpu_seconds();
+        }
         break;
-      }
-      push_keystroke(g_frame);
-      g_mark = Clock::now();
-      break;
+    case Phase::idle:
+        if (ms_since(g_mark) >= g_idle_seconds * 1000.0) {
+            g_idle_share = (cpu_seconds() - g_cpu_mark) / (ms_since(g_mark) / 1000.0);
+            g_phase = Phase::keys;
+            g_frame = 0;
+        }
+        break;
+    case Phase::keys:
+        // The turn after a push: the key was handled, the frame drawn and presented, 16 ms slept.
+        if (g_frame > 1) g_key_ms.push_back(ms_since(g_mark) - 16.0);
+        if (static_cast<int>(g_key_ms.size()) == g_keys) {
+            g_phase = Phase::parts;
+            break;
+        }
+        push_keystroke(g_frame);
+        g_mark = Clock::now();
+        break;
     case Phase::parts:
-      if (SDL_RendererInfo info{}; SDL_GetRendererInfo(g_app.renderer, &info) == 0) g_renderer = info.name;
-      for (int i = 0; i < 20; ++i) {
-        g_app.caret_on = i % 2;  // a frame that differs from the one before, as the blinking caret makes
-        auto t = Clock::now();
-        render_frame();
-        g_draw_ms.push_back(ms_since(t));
-        t = Clock::now();
-        present_frame();
-        g_present_ms.push_back(ms_since(t));
-      }
-      g_phase = Phase::done;
-      g_app.running = false;
-      break;
+        if (SDL_RendererInfo info{}; SDL_GetRendererInfo(g_app.renderer, &info) == 0) g_renderer = info.name;
+        for (int i = 0; i < 20; ++i) {
+            g_app.caret_on = i % 2;  // a frame that differs from the one before, as the blinking caret makes
+            auto t = Clock::now();
+            render_frame();
+            g_draw_ms.push_back(ms_since(t));
+            t = Clock::now();
+            present_frame();
+            g_present_ms.push_back(ms_since(t));
+        }
+        g_phase = Phase::done;
+        g_app.running = false;
+        break;
     case Phase::done: g_app.running = false; break;
-  }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int lines = argc > 1 ? std::atoi(argv[1]) : 10000;
-  if (argc > 2) g_idle_seconds = std::atoi(argv[2]);
-  if (argc > 3) g_keys = std::atoi(argv[3]);
-  if (lines < 10 || g_idle_seconds < 1 || g_keys < 2) {
-    std::fprintf(stderr, "usage: ide_frame_bench [lines >= 10] [idle seconds >= 1] [keys >= 2]\n");
-    return 1;
-  }
-  std::string path = "/tmp/ide_frame_bench_" + std::to_string(getpid()) + ".bas";
-  {
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& l : make_program(lines)) out << l << "\r\n";
-  }
-  g_frame_hook = step;
-  char arg0[] = "ide_frame_bench";
-  std::vector<char> file(path.begin(), path.end());
-  file.push_back(0);
-  char* args[] = {arg0, file.data(), nullptr};
-  int code = ide_main(2, args);
-  std::remove(path.c_str());
-  std::printf("program: %d lines; renderer: %s\n", lines, g_renderer.c_str());
-  std::printf("idle: %.0f %% of one core\n", g_idle_share * 100);
-  std::printf("key to screen: %.1f ms median, %.1f ms worst of %zu\n", median(g_key_ms),
-              g_key_ms.empty() ? 0.0 : *std::max_element(g_key_ms.begin(), g_key_ms.end()), g_key_ms.size());
-  std::printf("a changed frame: drawing %.2f ms, present %.2f ms (medians)\n", median(g_draw_ms), median(g_present_ms));
-  return code;
+    int lines = argc > 1 ? std::atoi(argv[1]) : 10000;
+    if (argc > 2) g_idle_seconds = std::atoi(argv[2]);
+    if (argc > 3) g_keys = std::atoi(argv[3]);
+    if (lines < 10 || g_idle_seconds < 1 || g_keys < 2) {
+        std::fprintf(stderr, "usage: ide_frame_bench [lines >= 10] [idle seconds >= 1] [keys >= 2]\n");
+        return 1;
+    }
+    std::string path = "/tmp/ide_frame_bench_" + std::to_string(getpid()) + ".bas";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string& l : make_program(lines)) out << l << "\r\n";
+    }
+    g_frame_hook = step;
+    char arg0[] = "ide_frame_bench";
+    std::vector<char> file(path.begin(), path.end());
+    file.push_back(0);
+    char* args[] = {arg0, file.data(), nullptr};
+    int code = ide_main(2, args);
+    std::remove(path.c_str());
+    std::printf("program: %d lines; renderer: %s\n", lines, g_renderer.c_str());
+    std::printf("idle: %.0f %% of one core\n", g_idle_share * 100);
+    std::printf("key to screen: %.1f ms median, %.1f ms worst of %zu\n", median(g_key_ms),
+                g_key_ms.empty() ? 0.0 : *std::max_element(g_key_ms.begin(), g_key_ms.end()), g_key_ms.size());
+    std::printf("a changed frame: drawing %.2f ms, present %.2f ms (medians)\n", median(g_draw_ms),
+                median(g_present_ms));
+    return code;
 }

@@ -14,57 +14,61 @@
 
 namespace {
 
-template <class F> double median_ms(int runs, F&& f) {
-  std::vector<double> t;
-  for (int r = 0; r < runs; ++r) {
-    auto a = std::chrono::steady_clock::now();
-    f();
-    auto b = std::chrono::steady_clock::now();
-    t.push_back(std::chrono::duration<double, std::milli>(b - a).count());
-  }
-  std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
+template <class F>
+double median_ms(int runs, F&& f) {
+    std::vector<double> t;
+    for (int r = 0; r < runs; ++r) {
+        auto a = std::chrono::steady_clock::now();
+        f();
+        auto b = std::chrono::steady_clock::now();
+        t.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int n = argc > 1 ? std::atoi(argv[1]) : 10000;
-  int runs = argc > 2 ? std::atoi(argv[2]) : 21;
-  if (n < 10 || runs < 1) {
-    std::fprintf(stderr, "usage: ide_bench [lines >= 10] [runs >= 1]\n");
-    return 1;
-  }
-  init_keywords();
-  g_app.cur.lines = make_program(n);
-  g_app.cur.cursor_line = n / 2;
-  run_syntax_check();
-  std::printf("program: %d lines, %zu fold regions, %zu messages\n", n, g_app.cur.folds.size(),
-              g_app.syntax_errors.size());
-
-  auto keystroke = [] {
-    g_app.cur.lines[g_app.cur.cursor_line] += "x";
+    int n = argc > 1 ? std::atoi(argv[1]) : 10000;
+    int runs = argc > 2 ? std::atoi(argv[2]) : 21;
+    if (n < 10 || runs < 1) {
+        std::fprintf(stderr, "usage: ide_bench [lines >= 10] [runs >= 1]\n");
+        return 1;
+    }
+    init_keywords();
+    g_app.cur.lines = make_program(n);
+    g_app.cur.cursor_line = n / 2;
     run_syntax_check();
-  };
-  std::printf("syntax check:                        %8.3f ms median of %d\n", median_ms(runs, keystroke), runs);
-  // Every fold collapsed: carrying the collapsed states over costs its most.
-  for (auto& f : g_app.cur.folds) f.collapsed = true;
-  std::printf("syntax check, all folds collapsed:   %8.3f ms\n", median_ms(runs, keystroke));
+    std::printf("program: %d lines, %zu fold regions, %zu messages\n", n, g_app.cur.folds.size(),
+                g_app.syntax_errors.size());
 
-  Buffer& b = g_app.cur;
-  int last = n - 2;
-  double format = median_ms(runs, [&] { b.auto_format_line(last, true); b.lines[last] = "  x = 1"; });
-  std::printf("format the last line left:           %8.3f ms\n", format);
-  double autocase = median_ms(runs, [&] { b.autocase_line(last); });
-  std::printf("auto-case one line:                  %8.3f ms\n", autocase);
-  double newline = median_ms(runs, [&] {
-    b.cursor_line = last;
-    b.cursor_col = static_cast<int>(b.lines[last].size());
-    b.insert_newline(true);
-    b.undo();
-  });
-  std::printf("Enter with auto-indent (and undo):   %8.3f ms\n", newline);
-  double beautify = median_ms(std::max(runs / 5, 1), [&] { b.beautify(true); });
-  std::printf("beautify:                            %8.3f ms\n", beautify);
-  return 0;
+    auto keystroke = [] {
+        g_app.cur.lines[g_app.cur.cursor_line] += "x";
+        run_syntax_check();
+    };
+    std::printf("syntax check:                        %8.3f ms median of %d\n", median_ms(runs, keystroke), runs);
+    // Every fold collapsed: carrying the collapsed states over costs its most.
+    for (auto& f : g_app.cur.folds) f.collapsed = true;
+    std::printf("syntax check, all folds collapsed:   %8.3f ms\n", median_ms(runs, keystroke));
+
+    Buffer& b = g_app.cur;
+    int last = n - 2;
+    double format = median_ms(runs, [&] {
+        b.auto_format_line(last, true);
+        b.lines[last] = "  x = 1";
+    });
+    std::printf("format the last line left:           %8.3f ms\n", format);
+    double autocase = median_ms(runs, [&] { b.autocase_line(last); });
+    std::printf("auto-case one line:                  %8.3f ms\n", autocase);
+    double newline = median_ms(runs, [&] {
+        b.cursor_line = last;
+        b.cursor_col = static_cast<int>(b.lines[last].size());
+        b.insert_newline(true);
+        b.undo();
+    });
+    std::printf("Enter with auto-indent (and undo):   %8.3f ms\n", newline);
+    double beautify = median_ms(std::max(runs / 5, 1), [&] { b.beautify(true); });
+    std::printf("beautify:                            %8.3f ms\n", beautify);
+    return 0;
 }

@@ -15,9 +15,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // About `count` instructions in blocks of eight, all branching to one dispatch block.
 std::size_t build(Module& module, long count) {
@@ -46,7 +44,7 @@ std::size_t build(Module& module, long count) {
     return main->num_instructions();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     long base = argc > 1 ? std::atol(argv[1]) : 100000;
@@ -58,7 +56,7 @@ int main(int argc, char** argv) {
         start = Clock::now();
         std::string text = module.to_string();
         double printed = seconds_since(start);
-        std::printf("%8zu instructions: build %.3f s (%.0f ns each), print %.3f s (%.0f ns each), %zu bytes\n",
-                    n, built, built * 1e9 / n, printed, printed * 1e9 / n, text.size());
+        std::printf("%8zu instructions: build %.3f s (%.0f ns each), print %.3f s (%.0f ns each), %zu bytes\n", n,
+                    built, built * 1e9 / n, printed, printed * 1e9 / n, text.size());
     }
 }

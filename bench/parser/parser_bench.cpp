@@ -24,15 +24,24 @@ std::string program(long lines) {
     long i = 0;
     while (i < lines) {
         std::string n = std::to_string(i);
-        text += "SUB Work" + n + " (a AS INTEGER, b$())\n"
-                "  DIM t" + n + "(1 TO 10) AS DOUBLE, s$ * 8\n"
+        text += "SUB Work" + n +
+                " (a AS INTEGER, b$())\n"
+                "  DIM t" +
+                n +
+                "(1 TO 10) AS DOUBLE, s$ * 8\n"
                 "  FOR k = 1 TO a STEP 2\n"
                 "    IF k MOD 3 = 0 THEN\n"
-                "      t" + n + "(k) = SQR(k) * 2.5 + LEN(b$(k)) - (k \\ 2) ^ 2\n"
+                "      t" +
+                n +
+                "(k) = SQR(k) * 2.5 + LEN(b$(k)) - (k \\ 2) ^ 2\n"
                 "    ELSEIF k > 5 AND NOT a = 0 THEN\n"
-                "      PRINT USING \"##.#\"; t" + n + "(k); TAB(10); \"done\", k\n"
+                "      PRINT USING \"##.#\"; t" +
+                n +
+                "(k); TAB(10); \"done\", k\n"
                 "    ELSE\n"
-                "      GOSUB lbl" + n + "\n"
+                "      GOSUB lbl" +
+                n +
+                "\n"
                 "    END IF\n"
                 "  NEXT k\n"
                 "  SELECT CASE a\n"
@@ -40,7 +49,9 @@ std::string program(long lines) {
                 "    CASE ELSE: PRINT \"other\"\n"
                 "  END SELECT\n"
                 "  EXIT SUB\n"
-                "lbl" + n + ":\n"
+                "lbl" +
+                n +
+                ":\n"
                 "  WHILE a > 0: a = a - 1: WEND\n"
                 "END SUB\n";
         i += 19;

@@ -5,11 +5,18 @@ int main(void) {
     for (long long i = 0; i < n; ++i) perm1[i] = i;
     long long r = n, perm_count = 0, checksum = 0, max_flips = 0;
     for (;;) {
-        while (r != 1) { cnt[r - 1] = r; r = r - 1; }
+        while (r != 1) {
+            cnt[r - 1] = r;
+            r = r - 1;
+        }
         for (long long i = 0; i < n; ++i) perm[i] = perm1[i];
         long long flips = 0, k;
         while ((k = perm[0]) != 0) {
-            for (long long i = 0, j = k; i < j; ++i, --j) { long long t = perm[i]; perm[i] = perm[j]; perm[j] = t; }
+            for (long long i = 0, j = k; i < j; ++i, --j) {
+                long long t = perm[i];
+                perm[i] = perm[j];
+                perm[j] = t;
+            }
             flips = flips + 1;
         }
         if (flips > max_flips) max_flips = flips;

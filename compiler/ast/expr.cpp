@@ -16,9 +16,8 @@ struct BinaryOpInfo {
 
 // Indexed by BinaryExpr::Op.
 constexpr BinaryOpInfo binary_ops[] = {
-    {"+", 8},   {"-", 8},   {"*", 11},   {"/", 11},   {"\\", 10},  {"^", 12},
-    {"MOD", 9}, {"=", 7},   {"<>", 7},   {"<", 7},    {">", 7},    {"<=", 7},
-    {">=", 7},  {"AND", 5}, {"OR", 4},   {"XOR", 3},  {"EQV", 2},  {"IMP", 1},
+    {"+", 8}, {"-", 8}, {"*", 11}, {"/", 11}, {"\\", 10}, {"^", 12}, {"MOD", 9}, {"=", 7},   {"<>", 7},
+    {"<", 7}, {">", 7}, {"<=", 7}, {">=", 7}, {"AND", 5}, {"OR", 4}, {"XOR", 3}, {"EQV", 2}, {"IMP", 1},
 };
 constexpr std::size_t binary_op_count = sizeof binary_ops / sizeof binary_ops[0];
 

@@ -55,9 +55,24 @@ public:
 class BinaryExpr : public Expr {
 public:
     enum class Op : std::uint32_t {
-        Add = 0, Sub = 1, Mul = 2, Div = 3, IntDiv = 4, Pow = 5, Mod = 6,
-        Eq = 7, Ne = 8, Lt = 9, Gt = 10, Le = 11, Ge = 12,
-        And = 13, Or = 14, Xor = 15, Eqv = 16, Imp = 17,
+        Add = 0,
+        Sub = 1,
+        Mul = 2,
+        Div = 3,
+        IntDiv = 4,
+        Pow = 5,
+        Mod = 6,
+        Eq = 7,
+        Ne = 8,
+        Lt = 9,
+        Gt = 10,
+        Le = 11,
+        Ge = 12,
+        And = 13,
+        Or = 14,
+        Xor = 15,
+        Eqv = 16,
+        Imp = 17,
     };
 
     BinaryExpr() : Expr(ExprKind::Binary) {}

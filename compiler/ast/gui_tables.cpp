@@ -16,9 +16,8 @@ constexpr std::uint32_t kinds(std::initializer_list<Control> list) {
     return mask;
 }
 
-constexpr std::uint32_t all_kinds = kinds({Control::Form, Control::Label, Control::TextBox,
-                                           Control::CommandButton, Control::CheckBox,
-                                           Control::OptionButton});
+constexpr std::uint32_t all_kinds = kinds({Control::Form, Control::Label, Control::TextBox, Control::CommandButton,
+                                           Control::CheckBox, Control::OptionButton});
 
 template <typename Row, std::size_t N>
 const Row* find_row(const Row (&rows)[N], const std::string& name) {
@@ -76,16 +75,36 @@ bool may_name_vb_constant(std::string_view name) {
 bool vb_constant(const std::string& name, int& value) {
     static const ConstantInfo constants[] = {
         // Message-box styles.
-        {"VBOKONLY", 0}, {"VBOKCANCEL", 1}, {"VBABORTRETRYIGNORE", 2}, {"VBYESNOCANCEL", 3},
-        {"VBYESNO", 4}, {"VBRETRYCANCEL", 5}, {"VBCRITICAL", 16}, {"VBQUESTION", 32},
-        {"VBEXCLAMATION", 48}, {"VBINFORMATION", 64}, {"VBDEFAULTBUTTON1", 0},
-        {"VBDEFAULTBUTTON2", 256}, {"VBDEFAULTBUTTON3", 512}, {"VBAPPLICATIONMODAL", 0},
+        {"VBOKONLY", 0},
+        {"VBOKCANCEL", 1},
+        {"VBABORTRETRYIGNORE", 2},
+        {"VBYESNOCANCEL", 3},
+        {"VBYESNO", 4},
+        {"VBRETRYCANCEL", 5},
+        {"VBCRITICAL", 16},
+        {"VBQUESTION", 32},
+        {"VBEXCLAMATION", 48},
+        {"VBINFORMATION", 64},
+        {"VBDEFAULTBUTTON1", 0},
+        {"VBDEFAULTBUTTON2", 256},
+        {"VBDEFAULTBUTTON3", 512},
+        {"VBAPPLICATIONMODAL", 0},
         {"VBSYSTEMMODAL", 4096},
         // Message-box answers.
-        {"VBOK", 1}, {"VBCANCEL", 2}, {"VBABORT", 3}, {"VBRETRY", 4}, {"VBIGNORE", 5}, {"VBYES", 6},
+        {"VBOK", 1},
+        {"VBCANCEL", 2},
+        {"VBABORT", 3},
+        {"VBRETRY", 4},
+        {"VBIGNORE", 5},
+        {"VBYES", 6},
         {"VBNO", 7},
         // Check-box states and truth values.
-        {"VBUNCHECKED", 0}, {"VBCHECKED", 1}, {"VBTRUE", -1}, {"VBFALSE", 0}, {"TRUE", -1}, {"FALSE", 0},
+        {"VBUNCHECKED", 0},
+        {"VBCHECKED", 1},
+        {"VBTRUE", -1},
+        {"VBFALSE", 0},
+        {"TRUE", -1},
+        {"FALSE", 0},
     };
     const ConstantInfo* row = find_row(constants, name);
     if (!row) return false;

@@ -28,7 +28,7 @@ struct MethodInfo {
 struct PropertyInfo {
     const char* name;
     std::int32_t id;
-    bool is_string;  // else the value is a number
+    bool is_string;          // else the value is a number
     std::uint32_t controls;  // the kinds that have the property
 };
 

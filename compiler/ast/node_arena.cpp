@@ -32,7 +32,7 @@ struct alignas(16) ChunkHeader {
 void release(ChunkHeader* chunk) {
     if (chunk->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         chunk->~ChunkHeader();
-        ::operator delete(static_cast<void*>(chunk), std::align_val_t{kChunkBytes});
+        ::operator delete (static_cast<void*>(chunk), std::align_val_t{kChunkBytes});
     }
 }
 
@@ -51,7 +51,7 @@ struct CurrentChunk {
 
     void start_new() {
         if (chunk) release(chunk);
-        void* memory = ::operator new(kChunkBytes, std::align_val_t{kChunkBytes});
+        void* memory = ::operator new (kChunkBytes, std::align_val_t{kChunkBytes});
         ts::lexer::advise_huge_pages(memory, kChunkBytes);
         chunk = new (memory) ChunkHeader;
         next = static_cast<char*>(memory) + sizeof(ChunkHeader);

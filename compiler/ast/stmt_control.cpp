@@ -70,9 +70,7 @@ std::string GotoStmt::to_string() const { return "GOTO " + render::target(target
 std::string GosubStmt::to_string() const { return "GOSUB " + render::target(target); }
 
 // A label target is not shown.
-std::string ReturnStmt::to_string() const {
-    return line_number ? "RETURN " + std::to_string(*line_number) : "RETURN";
-}
+std::string ReturnStmt::to_string() const { return line_number ? "RETURN " + std::to_string(*line_number) : "RETURN"; }
 
 std::string ExitStmt::to_string() const { return "EXIT"; }
 

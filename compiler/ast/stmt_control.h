@@ -148,7 +148,7 @@ public:
     LabelStmt() : Stmt(StmtKind::Label) {}
     std::string to_string() const override;
 
-    std::string name;           // empty for a line number
+    std::string name;              // empty for a line number
     std::int32_t line_number = 0;  // -1 for an alphanumeric label
 };
 

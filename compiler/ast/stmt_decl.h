@@ -50,7 +50,7 @@ public:
     bool is_dynamic = false;
     bool is_static = false;
     bool is_custom_type = false;  // ("is_customtype" elsewhere)
-    std::string library;  // the first string after LIBRARY; empty when none
+    std::string library;          // the first string after LIBRARY; empty when none
     std::vector<std::unique_ptr<DeclareStmt>> declarations;
 };
 
@@ -101,7 +101,7 @@ public:
         std::string name;
         std::vector<ExprPtr> upper_bounds;
         std::vector<ExprPtr> lower_bounds;  // null for a dimension without TO
-        std::shared_ptr<Type> type;  // null without AS
+        std::shared_ptr<Type> type;         // null without AS
     };
 
     RedimStmt() : Stmt(StmtKind::Redim) {}
@@ -118,7 +118,7 @@ public:
         // A separate suffix token after the identifier is appended (total#).
         std::string name;
         std::vector<ExprPtr> dimensions;  // empty for a scalar and for name()
-        std::shared_ptr<Type> type;  // null without AS
+        std::shared_ptr<Type> type;       // null without AS
     };
 
     StaticStmt() : Stmt(StmtKind::Static) {}

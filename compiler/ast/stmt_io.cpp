@@ -27,8 +27,7 @@ std::string RestoreStmt::to_string() const {
 
 // ACCESS and the sharing clause are not rendered; an expression file number shows as 0.
 std::string OpenStmt::to_string() const {
-    static const char* const mode_words[] = {"FOR INPUT ", "FOR OUTPUT ", "FOR APPEND ", "FOR RANDOM ",
-                                             "FOR BINARY "};
+    static const char* const mode_words[] = {"FOR INPUT ", "FOR OUTPUT ", "FOR APPEND ", "FOR RANDOM ", "FOR BINARY "};
     std::string out = "OPEN \"" + file_name + "\" ";
     if (mode < std::size(mode_words)) out += mode_words[mode];
     out += "AS #" + std::to_string(file_number);

@@ -52,10 +52,10 @@ public:
     // A string literal's text, an identifier's name, else the expression's rendering.
     std::string file_name;
     ExprPtr file_name_expr;
-    std::int32_t file_number = 0;  // a literal file number
-    ExprPtr file_number_expr;      // any other file number
-    std::uint32_t mode = 3;        // 0 INPUT, 1 OUTPUT, 2 APPEND, 3 RANDOM, 4 BINARY
-    OptExpr record_length;         // LEN =
+    std::int32_t file_number = 0;         // a literal file number
+    ExprPtr file_number_expr;             // any other file number
+    std::uint32_t mode = 3;               // 0 INPUT, 1 OUTPUT, 2 APPEND, 3 RANDOM, 4 BINARY
+    OptExpr record_length;                // LEN =
     std::optional<std::uint32_t> access;  // 1 READ, 2 WRITE, 3 READ WRITE
     // 1 SHARED (also LOCK SHARED), 2 LOCK READ, 3 LOCK WRITE, 4 LOCK READ WRITE.
     std::optional<std::uint32_t> lock;
@@ -135,7 +135,7 @@ public:
     struct Item {
         // TAB(n) and SPC(n) are FunctionCallExpr nodes named "TAB" and "SPC"; null for an empty item.
         ExprPtr expr;
-        bool comma = false;      // ("comma_after" elsewhere)
+        bool comma = false;  // ("comma_after" elsewhere)
         // A semicolon follows, or another item follows without a separator ("semicolon_after").
         bool semicolon = false;
     };
@@ -183,9 +183,9 @@ public:
     std::optional<std::string> prompt;
     // False when the prompt is followed by a comma ("prompt_question_mark" elsewhere).
     bool question_mark = true;
-    bool same_line = false;  // INPUT; ...
+    bool same_line = false;          // INPUT; ...
     std::vector<std::string> names;  // ("variable_names" elsewhere)
-    ExprList targets;  // parallel to `names`; null after a target error
+    ExprList targets;                // parallel to `names`; null after a target error
 };
 
 class LineInputStmt : public Stmt {

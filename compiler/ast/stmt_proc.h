@@ -58,7 +58,7 @@ public:
     FunctionStmt() : Stmt(StmtKind::Function) {}
     std::string to_string() const override;
 
-    std::string name;  // for a DEF FN the FN name the parser forms
+    std::string name;               // for a DEF FN the FN name the parser forms
     std::vector<Parameter> params;  // ("parameters" elsewhere)
     // From the AS clause, else the name's suffix, else the DEFtype default.
     std::shared_ptr<Type> return_type;

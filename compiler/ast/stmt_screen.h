@@ -60,7 +60,7 @@ public:
     WindowStmt() : Stmt(StmtKind::Window) {}
     std::string to_string() const override;
 
-    bool screen = false;  // WINDOW SCREEN
+    bool screen = false;     // WINDOW SCREEN
     ExprPtr x1, y1, x2, y2;  // all null without coordinates
 };
 
@@ -70,7 +70,7 @@ public:
     ViewStmt() : Stmt(StmtKind::View) {}
     std::string to_string() const override;
 
-    bool screen = false;  // VIEW SCREEN
+    bool screen = false;     // VIEW SCREEN
     OptExpr x1, y1, x2, y2;  // all empty without coordinates
     OptExpr color;
     OptExpr border;
@@ -151,7 +151,7 @@ public:
     std::string to_string() const override;
 
     OptExpr attribute;
-    ExprPtr color;  // null when absent
+    ExprPtr color;        // null when absent
     OptExpr using_array;  // present exactly for PALETTE USING
     OptExpr using_start;
     OptExpr using_count;

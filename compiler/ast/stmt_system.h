@@ -19,8 +19,8 @@ public:
     KeyStmt() : Stmt(StmtKind::Key) {}
     std::string to_string() const override;
 
-    ExprPtr key;   // null for KEY ON, KEY OFF, KEY LIST and a bare KEY
-    ExprPtr text;  // KEY n, text
+    ExprPtr key;               // null for KEY ON, KEY OFF, KEY LIST and a bare KEY
+    ExprPtr text;              // KEY n, text
     std::int32_t action = -1;  // KEY(n) ON 1, OFF 0, STOP 2; -1 for every other form
 };
 
@@ -45,8 +45,8 @@ public:
     TimerEventStmt() : Stmt(StmtKind::TimerEvent) {}
     std::string to_string() const override;
 
-    double interval = 0.0;   // n written as a numeric literal
-    ExprPtr interval_expr;   // any other interval; null when interval is used
+    double interval = 0.0;  // n written as a numeric literal
+    ExprPtr interval_expr;  // any other interval; null when interval is used
     bool is_gosub = false;
     std::int32_t target_line = 0;
     std::string target_label;
@@ -120,7 +120,7 @@ public:
     ShellStmt() : Stmt(StmtKind::Shell) {}
     std::string to_string() const override;
 
-    ExprPtr command;  // null when absent
+    ExprPtr command;         // null when absent
     bool hide = false;       // _HIDE
     bool dont_wait = false;  // _DONTWAIT
 };
@@ -207,12 +207,17 @@ class GuiControlStmt : public Stmt {
 public:
     // Also the number after "GUI:" in control type names, and bit k of the GUI tables' masks.
     enum class Control : std::uint32_t {
-        Form = 0, Label = 1, TextBox = 2, CommandButton = 3, CheckBox = 4, OptionButton = 5,
+        Form = 0,
+        Label = 1,
+        TextBox = 2,
+        CommandButton = 3,
+        CheckBox = 4,
+        OptionButton = 5,
     };
 
     struct Decl {
         Control control = Control::Form;  // ("control_kind" elsewhere)
-        std::string name;  // as written
+        std::string name;                 // as written
     };
 
     GuiControlStmt() : Stmt(StmtKind::GuiControl) {}

@@ -38,11 +38,11 @@ public:
     BuiltinType builtin = BuiltinType::Integer;
     // UserDefined: the TYPE name as written, or "GUI:" and the control-kind number.
     std::string name;
-    std::shared_ptr<Type> element_type;  // Array
-    std::shared_ptr<Type> return_type;   // Function
+    std::shared_ptr<Type> element_type;              // Array
+    std::shared_ptr<Type> return_type;               // Function
     std::vector<std::shared_ptr<Type>> param_types;  // Function
-    bool is_fixed_string = false;  // STRING * n ("has_fixed_length")
-    std::int32_t fixed_length = 0;  // n, a number or a CONST's value; 0 when it was neither
+    bool is_fixed_string = false;                    // STRING * n ("has_fixed_length")
+    std::int32_t fixed_length = 0;                   // n, a number or a CONST's value; 0 when it was neither
     // Extension integer kind: 1 _BYTE, 2 _UNSIGNED _BYTE, 3 _UNSIGNED INTEGER, 4 _UNSIGNED LONG,
     // 5 _INTEGER64/_OFFSET, 6 their _UNSIGNED forms, 7 + 256*width _BIT, 8 + 256*width _UNSIGNED _BIT.
     std::uint32_t int_kind = 0;

@@ -19,8 +19,7 @@ namespace {
 
 bool is_pointer_like(const ts::ir::Value* v) {
     const ts::ir::Instruction* inst = as_instruction(v);
-    if (inst && (inst->opcode == Opcode::GetElementPtr || inst->opcode == Opcode::PtrToInt))
-        return true;
+    if (inst && (inst->opcode == Opcode::GetElementPtr || inst->opcode == Opcode::PtrToInt)) return true;
     return kind_of(v) == IrTypeKind::Pointer;
 }
 
@@ -31,19 +30,43 @@ const std::unordered_set<std::string>& str_cmp_fns() {
 }
 
 const std::unordered_set<std::string>& str_returning() {
-    static const std::unordered_set<std::string> names = {
-        "INKEY_", "rt_inkey", "rt_chr", "rt_concat", "rt_left", "rt_right", "rt_mid", "rt_ucase",
-        "rt_lcase", "rt_ltrim", "rt_rtrim", "rt_space", "rt_string_n", "rt_string_s",
-        "rt_str_val_fn", "rt_hex", "rt_oct", "rt_mki", "rt_mkl", "rt_mks", "rt_mkd", "rt_time_str",
-        "rt_date_str", "rt_environ_str", "rt_strdup_pub", "rt_input_chars", "rt_read_str",
-        "rt_file_line_input", "rt_common_str_load", "rt_fixed_to_str", "rt_str_fixed_pad",
-        "rt_error_string"};
+    static const std::unordered_set<std::string> names = {"INKEY_",
+                                                          "rt_inkey",
+                                                          "rt_chr",
+                                                          "rt_concat",
+                                                          "rt_left",
+                                                          "rt_right",
+                                                          "rt_mid",
+                                                          "rt_ucase",
+                                                          "rt_lcase",
+                                                          "rt_ltrim",
+                                                          "rt_rtrim",
+                                                          "rt_space",
+                                                          "rt_string_n",
+                                                          "rt_string_s",
+                                                          "rt_str_val_fn",
+                                                          "rt_hex",
+                                                          "rt_oct",
+                                                          "rt_mki",
+                                                          "rt_mkl",
+                                                          "rt_mks",
+                                                          "rt_mkd",
+                                                          "rt_time_str",
+                                                          "rt_date_str",
+                                                          "rt_environ_str",
+                                                          "rt_strdup_pub",
+                                                          "rt_input_chars",
+                                                          "rt_read_str",
+                                                          "rt_file_line_input",
+                                                          "rt_common_str_load",
+                                                          "rt_fixed_to_str",
+                                                          "rt_str_fixed_pad",
+                                                          "rt_error_string"};
     return names;
 }
 
 std::string call_symbol(const std::string& name) {
-    if (name == "_start" || name == "init_console" || name == "main" || name.rfind("rt_", 0) == 0)
-        return name;
+    if (name == "_start" || name == "init_console" || name == "main" || name.rfind("rt_", 0) == 0) return name;
     return CodeGenerator::reference_symbol(name);
 }
 
@@ -59,7 +82,7 @@ void unwrap_val_arguments(ts::ir::Instruction* call) {
     }
 }
 
-} // namespace
+}  // namespace
 
 // rt_str_val_fn of a value that is not floating point is the value itself, as an i64.
 bool CodeGenerator::fold_str_val_fn(ts::ir::Instruction* call) {
@@ -94,10 +117,8 @@ bool CodeGenerator::stage_argument(ts::ir::Value* arg, const MemoryOperand& slot
     bool is_float = false;
     if (is_pointer_like(arg)) {
         if (is_xmm(reg)) {
-            if (single)
-                asm_.movss(slot, reg);
-            else
-                asm_.movsd(slot, reg);
+            if (single) asm_.movss(slot, reg);
+            else asm_.movsd(slot, reg);
             asm_.mov(Register::RAX, slot);
             reg = Register::RAX;
         }
@@ -105,21 +126,16 @@ bool CodeGenerator::stage_argument(ts::ir::Value* arg, const MemoryOperand& slot
         is_float = false;
     } else if (is_float_type(arg) && !is_xmm(reg)) {
         asm_.mov(slot, reg);
-        if (single)
-            asm_.movss(Register::XMM0, slot);
-        else
-            asm_.movsd(Register::XMM0, slot);
+        if (single) asm_.movss(Register::XMM0, slot);
+        else asm_.movsd(Register::XMM0, slot);
         reg = Register::XMM0;
         is_float = true;
     } else if (is_float_type(arg)) {
         is_float = true;
     }
-    if (is_xmm(reg) && single)
-        asm_.movss(slot, reg);
-    else if (is_xmm(reg))
-        asm_.movsd(slot, reg);
-    else
-        asm_.mov(slot, reg);
+    if (is_xmm(reg) && single) asm_.movss(slot, reg);
+    else if (is_xmm(reg)) asm_.movsd(slot, reg);
+    else asm_.mov(slot, reg);
     return is_float;
 }
 
@@ -135,18 +151,14 @@ void CodeGenerator::generate_call(ts::ir::Instruction* call) {
     std::vector<bool> in_xmm(n, false);
     SimpleRegisterAllocator* simple = simple_allocator();
     for (std::size_t i = 0; i < n; ++i) {
-        in_xmm[i] = stage_argument(call->operands[i + 1],
-                                   mem_base(Register::RSP, 8 * static_cast<std::int64_t>(i)));
+        in_xmm[i] = stage_argument(call->operands[i + 1], mem_base(Register::RSP, 8 * static_cast<std::int64_t>(i)));
         if (simple != nullptr) simple->pinned_.clear();
     }
     for (std::size_t i = 0; i < n && i < 4; ++i) {
         MemoryOperand slot = mem_base(Register::RSP, 8 * static_cast<std::int64_t>(i));
-        if (!in_xmm[i])
-            asm_.mov(arg_regs_[i], slot);
-        else if (kind_of(call->operands[i + 1]) == IrTypeKind::Float)
-            asm_.movss(arg_regs_float_[i], slot);
-        else
-            asm_.movsd(arg_regs_float_[i], slot);
+        if (!in_xmm[i]) asm_.mov(arg_regs_[i], slot);
+        else if (kind_of(call->operands[i + 1]) == IrTypeKind::Float) asm_.movss(arg_regs_float_[i], slot);
+        else asm_.movsd(arg_regs_float_[i], slot);
     }
     asm_.call(symbol);
     asm_.add(Register::RSP, area);
@@ -175,8 +187,7 @@ void CodeGenerator::take_call_result(ts::ir::Instruction* call, const std::strin
     }
     if (!string_result && kind == IrTypeKind::Int32 && call->type->size == 0)
         asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(X64Assembler::to64bit(dst)) + ", eax");
-    else
-        asm_.mov(dst, Register::RAX);
+    else asm_.mov(dst, Register::RAX);
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

@@ -15,24 +15,22 @@ namespace ts::codegen {
 
 using ts::ir::IrTypeKind;
 
-const std::vector<Register> CodeGenerator::arg_regs_ = {Register::RCX, Register::RDX, Register::R8,
-                                                        Register::R9};
-const std::vector<Register> CodeGenerator::arg_regs_float_ = {Register::XMM0, Register::XMM1,
-                                                              Register::XMM2, Register::XMM3};
+const std::vector<Register> CodeGenerator::arg_regs_ = {Register::RCX, Register::RDX, Register::R8, Register::R9};
+const std::vector<Register> CodeGenerator::arg_regs_float_ = {Register::XMM0, Register::XMM1, Register::XMM2,
+                                                              Register::XMM3};
 const Register CodeGenerator::return_reg_ = Register::RAX;
 const Register CodeGenerator::return_reg_float_ = Register::XMM0;
 
 namespace {
 
-const char* const kFixedExterns[] = {"GetStdHandle", "WriteConsoleA", "ReadConsoleA",
-                                     "ExitProcess",  "CreateFileA",   "CloseHandle",
-                                     "ReadFile",     "WriteFile",     "SetFilePointer"};
+const char* const kFixedExterns[] = {"GetStdHandle", "WriteConsoleA", "ReadConsoleA", "ExitProcess",   "CreateFileA",
+                                     "CloseHandle",  "ReadFile",      "WriteFile",    "SetFilePointer"};
 
 const char* const kPredeclared[] = {
-    "GetStdHandle", "WriteConsoleA", "ReadConsoleA", "ExitProcess", "MessageBoxA", "wsprintfA",
-    "malloc", "free", "memcpy", "strlen", "strcmp", "strcpy", "strcat", "pow", "sin", "cos", "tan",
-    "sqrt", "exp", "log", "rand", "srand", "time", "CreateFileA", "CloseHandle", "ReadFile",
-    "WriteFile", "SetFilePointer"};
+    "GetStdHandle", "WriteConsoleA", "ReadConsoleA", "ExitProcess", "MessageBoxA", "wsprintfA", "malloc",
+    "free",         "memcpy",        "strlen",       "strcmp",      "strcpy",      "strcat",    "pow",
+    "sin",          "cos",           "tan",          "sqrt",        "exp",         "log",       "rand",
+    "srand",        "time",          "CreateFileA",  "CloseHandle", "ReadFile",    "WriteFile", "SetFilePointer"};
 
 const std::string kStdinHandle = ts::ir::generator_symbol("stdin_handle");
 const std::string kStdoutHandle = ts::ir::generator_symbol("stdout_handle");
@@ -57,7 +55,7 @@ std::vector<std::uint8_t> bytes_of(T v) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 CodeGenerator::CodeGenerator(ts::ir::Module& module)
     : module_(module), allocator_(std::make_unique<SimpleRegisterAllocator>()) {}
@@ -128,8 +126,7 @@ void CodeGenerator::generate_data_section() {
     asm_.emit_comment("String constants");
     std::vector<std::pair<std::uint64_t, const std::string*>> names;
     names.reserve(module_.string_constants.size());
-    for (const auto& [name, constant] : module_.string_constants)
-        names.emplace_back(string_number(name), &name);
+    for (const auto& [name, constant] : module_.string_constants) names.emplace_back(string_number(name), &name);
     std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : *a.second < *b.second;
     });
@@ -180,8 +177,7 @@ void CodeGenerator::generate_float_constants() {
                     double v = constant->as_double();
                     if (constant->type->kind == IrTypeKind::Float)
                         asm_.emit_data(label, bytes_of(static_cast<float>(v)));
-                    else
-                        asm_.emit_data(label, bytes_of(v));
+                    else asm_.emit_data(label, bytes_of(v));
                 }
             }
         }
@@ -237,4 +233,4 @@ void CodeGenerator::generate_entry_code() {
     asm_.emit_comment("");
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

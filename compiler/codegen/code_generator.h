@@ -28,7 +28,7 @@ class Function;
 class Instruction;
 class Module;
 class Value;
-} // namespace ts::ir
+}  // namespace ts::ir
 
 namespace ts::codegen {
 
@@ -171,4 +171,4 @@ private:
     static const Register return_reg_float_;
 };
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

@@ -21,11 +21,11 @@ using ts::ir::Opcode;
 
 namespace {
 
-constexpr std::int32_t kMaxPlainFrame = 4032; // 4096 minus the 64 bytes pushed after the frame
+constexpr std::int32_t kMaxPlainFrame = 4032;  // 4096 minus the 64 bytes pushed after the frame
 const Register kSavedGprs[] = {Register::RBX, Register::RSI, Register::RDI, Register::R12,
                                Register::R13, Register::R14, Register::R15};
 
-} // namespace
+}  // namespace
 
 void CodeGenerator::generate_function(ts::ir::Function* function) {
     current_function_ = function;
@@ -95,7 +95,7 @@ void CodeGenerator::allocate_stack_frame() {
 
 void CodeGenerator::generate_stack_check() {
     std::string room = asm_.unique_label("stack_ok");
-    asm_.emit_raw("    mov       r11, [gs:0x08]");  // the stack's top
+    asm_.emit_raw("    mov       r11, [gs:0x08]");    // the stack's top
     asm_.emit_raw("    mov       r10, [gs:0x1478]");  // the bottom of its reserve
     asm_.emit_raw("    sub       r11, r10");
     asm_.emit_raw("    shr       r11, 4");
@@ -117,14 +117,10 @@ void CodeGenerator::generate_prologue() {
         MemoryOperand slot = mem_base(Register::RBP, 16 + 8 * static_cast<std::int64_t>(k));
         const auto& type = params[k]->type;
         IrTypeKind kind = type ? type->kind : IrTypeKind::Void;
-        if (type && kind == IrTypeKind::Float)
-            asm_.movss(slot, arg_regs_float_[k]);
-        else if (type && kind == IrTypeKind::Double)
-            asm_.movsd(slot, arg_regs_float_[k]);
-        else if (type && kind == IrTypeKind::Int32)
-            asm_.mov(slot, X64Assembler::to32bit(arg_regs_[k]));
-        else
-            asm_.mov(slot, arg_regs_[k]);
+        if (type && kind == IrTypeKind::Float) asm_.movss(slot, arg_regs_float_[k]);
+        else if (type && kind == IrTypeKind::Double) asm_.movsd(slot, arg_regs_float_[k]);
+        else if (type && kind == IrTypeKind::Int32) asm_.mov(slot, X64Assembler::to32bit(arg_regs_[k]));
+        else asm_.mov(slot, arg_regs_[k]);
     }
     std::int32_t f = frame_size_;
     if (f <= kMaxPlainFrame) {
@@ -180,4 +176,4 @@ std::string CodeGenerator::make_label(const std::string& prefix) {
     return "." + prefix + "_" + std::to_string(counter++);
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

@@ -21,9 +21,8 @@ inline bool is_float_type(const ts::ir::Value* v) {
 }
 
 inline const ts::ir::Instruction* as_instruction(const ts::ir::Value* v) {
-    return (v != nullptr && v->kind == ts::ir::Value::Kind::Instruction)
-               ? static_cast<const ts::ir::Instruction*>(v)
-               : nullptr;
+    return (v != nullptr && v->kind == ts::ir::Value::Kind::Instruction) ? static_cast<const ts::ir::Instruction*>(v)
+                                                                         : nullptr;
 }
 
 inline bool is_gep(const ts::ir::Value* v) {
@@ -31,8 +30,6 @@ inline bool is_gep(const ts::ir::Value* v) {
     return inst != nullptr && inst->opcode == ts::ir::Opcode::GetElementPtr;
 }
 
-inline bool is_global(const ts::ir::Value* v) {
-    return v != nullptr && v->kind == ts::ir::Value::Kind::Global;
-}
+inline bool is_global(const ts::ir::Value* v) { return v != nullptr && v->kind == ts::ir::Value::Kind::Global; }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

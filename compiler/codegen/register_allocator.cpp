@@ -16,7 +16,7 @@ thread_local std::uint64_t temp_cursor = 0;
 
 bool is_xmm(Register r) { return X64Assembler::is_float_reg(r); }
 
-} // namespace
+}  // namespace
 
 SimpleRegisterAllocator::SimpleRegisterAllocator() {
     temp_regs_ = {Register::RAX, Register::RCX, Register::RDX, Register::R8, Register::R9};
@@ -166,9 +166,7 @@ Register SimpleRegisterAllocator::get_reg(ts::ir::Value* value) {
     return it == value_to_reg_.end() ? Register::NONE : it->second;
 }
 
-bool SimpleRegisterAllocator::is_allocated(ts::ir::Value* value) const {
-    return value_to_reg_.count(value) != 0;
-}
+bool SimpleRegisterAllocator::is_allocated(ts::ir::Value* value) const { return value_to_reg_.count(value) != 0; }
 
 std::int32_t SimpleRegisterAllocator::get_stack_slot(ts::ir::Value* value) const {
     auto it = home_slots_.find(value);
@@ -184,4 +182,4 @@ bool SimpleRegisterAllocator::is_spilled(ts::ir::Value* value) const {
     return get_stack_slot(value) >= 0 && !is_allocated(value);
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

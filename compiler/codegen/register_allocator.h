@@ -82,4 +82,4 @@ private:
     Register take_from_map(bool xmm);
 };
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

@@ -15,10 +15,8 @@ using ts::ir::Opcode;
 // that a value of an unexpected type still assembles.
 void CodeGenerator::copy_register(Register dst, Register src) {
     if (is_xmm(dst) == is_xmm(src)) {
-        if (is_xmm(dst))
-            asm_.movsd(dst, src);
-        else
-            asm_.mov(dst, src);
+        if (is_xmm(dst)) asm_.movsd(dst, src);
+        else asm_.mov(dst, src);
         return;
     }
     asm_.emit_raw("    movq      " + X64Assembler::reg_name(dst) + ", " + X64Assembler::reg_name(src));
@@ -32,9 +30,7 @@ void CodeGenerator::generate_block(ts::ir::BasicBlock* block) {
 
 namespace {
 
-bool is_block(const ts::ir::Value* v) {
-    return v != nullptr && v->kind == ts::ir::Value::Kind::BasicBlock;
-}
+bool is_block(const ts::ir::Value* v) { return v != nullptr && v->kind == ts::ir::Value::Kind::BasicBlock; }
 
 // Whether the instruction has the operands its pattern reads (the builder always gives them;
 // a hand-made instruction may not).
@@ -59,7 +55,7 @@ bool operands_complete(const ts::ir::Instruction* instruction) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     if (SimpleRegisterAllocator* simple = simple_allocator()) simple->pinned_.clear();
@@ -119,8 +115,7 @@ void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     case Opcode::DebugLoc: break;
     default:
         if (static_cast<int>(instruction->opcode) != 54)
-            asm_.emit_comment("Unhandled opcode: " +
-                              std::to_string(static_cast<int>(instruction->opcode)));
+            asm_.emit_comment("Unhandled opcode: " + std::to_string(static_cast<int>(instruction->opcode)));
         break;
     }
     write_home(instruction);
@@ -135,8 +130,7 @@ void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {
         if (kind_of(instruction->operands[0]) == IrTypeKind::Int32 && !is_xmm(s) && !is_xmm(d))
             asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(X64Assembler::to64bit(d)) + ", " +
                           X64Assembler::reg_name(X64Assembler::to32bit(X64Assembler::to64bit(s))));
-        else if (d != s)
-            copy_register(d, s);
+        else if (d != s) copy_register(d, s);
         break;
     }
     case Opcode::Trunc: {
@@ -145,8 +139,7 @@ void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {
         if (kind_of(instruction) == IrTypeKind::Int32 && !is_xmm(s) && !is_xmm(d))
             asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(X64Assembler::to64bit(d)) + ", " +
                           X64Assembler::reg_name(X64Assembler::to32bit(X64Assembler::to64bit(s))));
-        else if (d != s)
-            copy_register(d, s);
+        else if (d != s) copy_register(d, s);
         break;
     }
     case Opcode::FPTrunc:
@@ -164,10 +157,8 @@ void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {
         Register d = cg_alloc(instruction);
         Register x = gpr_to_xmm(s, Register::XMM0);
         Register target = is_xmm(d) ? Register::R10 : d;
-        if (kind_of(instruction->operands[0]) == IrTypeKind::Double)
-            asm_.cvtsd2si(target, x);
-        else
-            asm_.cvtss2si(target, x);
+        if (kind_of(instruction->operands[0]) == IrTypeKind::Double) asm_.cvtsd2si(target, x);
+        else asm_.cvtss2si(target, x);
         if (target != d) copy_register(d, target);
         break;
     }
@@ -177,10 +168,8 @@ void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {
             copy_register(Register::R10, s);
             s = Register::R10;
         }
-        if (kind_of(instruction) == IrTypeKind::Double)
-            asm_.cvtsi2sd(d, s);
-        else
-            asm_.cvtsi2ss(d, s);
+        if (kind_of(instruction) == IrTypeKind::Double) asm_.cvtsi2sd(d, s);
+        else asm_.cvtsi2ss(d, s);
         break;
     }
     default: {
@@ -209,8 +198,8 @@ void CodeGenerator::generate_cond_br(ts::ir::Instruction* instruction) {
     }
     asm_.emit_raw("    xorps     xmm2, xmm2");
     X64Instruction cmp;
-    cmp.mnemonic = kind_of(condition) == IrTypeKind::Double ? X64Instruction::Mnemonic::COMISD
-                                                            : X64Instruction::Mnemonic::COMISS;
+    cmp.mnemonic =
+        kind_of(condition) == IrTypeKind::Double ? X64Instruction::Mnemonic::COMISD : X64Instruction::Mnemonic::COMISS;
     cmp.operands = {Operand::make_reg(c), Operand::make_reg(Register::XMM2)};
     asm_.emit(cmp);
     asm_.jne(if_true);
@@ -224,12 +213,9 @@ void CodeGenerator::generate_ret(ts::ir::Instruction* instruction) {
         Register r = get_operand_reg(value);
         if (r != Register::RAX && r != Register::XMM0) {
             IrTypeKind kind = kind_of(value);
-            if (kind == IrTypeKind::Float)
-                asm_.movss(Register::XMM0, gpr_to_xmm(r, Register::XMM0));
-            else if (kind == IrTypeKind::Double)
-                asm_.movsd(Register::XMM0, gpr_to_xmm(r, Register::XMM0));
-            else
-                copy_register(Register::RAX, r);
+            if (kind == IrTypeKind::Float) asm_.movss(Register::XMM0, gpr_to_xmm(r, Register::XMM0));
+            else if (kind == IrTypeKind::Double) asm_.movsd(Register::XMM0, gpr_to_xmm(r, Register::XMM0));
+            else copy_register(Register::RAX, r);
         }
     }
     asm_.jmp(".L_" + mangle_asm_symbol(current_function_->name) + "_epilogue");
@@ -239,4 +225,4 @@ void CodeGenerator::generate_alloca(ts::ir::Instruction*) {}
 
 void CodeGenerator::generate_phi(ts::ir::Instruction* instruction) { cg_alloc(instruction); }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

@@ -14,9 +14,7 @@ using Mnemonic = X64Instruction::Mnemonic;
 
 namespace {
 
-bool is_double(const ts::ir::Value* v) {
-    return v != nullptr && v->type && v->type->kind == IrTypeKind::Double;
-}
+bool is_double(const ts::ir::Value* v) { return v != nullptr && v->type && v->type->kind == IrTypeKind::Double; }
 
 X64Instruction reg_reg(Mnemonic m, Register dst, Register src) {
     X64Instruction line;
@@ -25,7 +23,7 @@ X64Instruction reg_reg(Mnemonic m, Register dst, Register src) {
     return line;
 }
 
-} // namespace
+}  // namespace
 
 // Result and operand registers of a two-operand float pattern, all xmm.
 CodeGenerator::FloatOperands CodeGenerator::float_operands(ts::ir::Instruction* instruction) {
@@ -39,14 +37,11 @@ CodeGenerator::FloatOperands CodeGenerator::float_operands(ts::ir::Instruction* 
     return r;
 }
 
-void CodeGenerator::generate_float_binary(ts::ir::Instruction* instruction, Mnemonic single,
-                                          Mnemonic dbl) {
+void CodeGenerator::generate_float_binary(ts::ir::Instruction* instruction, Mnemonic single, Mnemonic dbl) {
     auto [d, a, b, wide] = float_operands(instruction);
     if (a != d) {
-        if (wide)
-            asm_.movsd(d, a);
-        else
-            asm_.movss(d, a);
+        if (wide) asm_.movsd(d, a);
+        else asm_.movss(d, a);
     }
     asm_.emit(reg_reg(wide ? dbl : single, d, b));
 }
@@ -69,18 +64,14 @@ void CodeGenerator::generate_fdiv(ts::ir::Instruction* instruction) {
     asm_.emit(reg_reg(wide ? Mnemonic::COMISD : Mnemonic::COMISS, b, Register::XMM2));
     asm_.je(zero);
     if (a != d) {
-        if (wide)
-            asm_.movsd(d, a);
-        else
-            asm_.movss(d, a);
+        if (wide) asm_.movsd(d, a);
+        else asm_.movss(d, a);
     }
     asm_.emit(reg_reg(wide ? Mnemonic::DIVSD : Mnemonic::DIVSS, d, b));
     asm_.jmp(done);
     asm_.emit_label(zero);
-    if (wide)
-        asm_.movsd(d, Register::XMM2);
-    else
-        asm_.movss(d, Register::XMM2);
+    if (wide) asm_.movsd(d, Register::XMM2);
+    else asm_.movss(d, Register::XMM2);
     asm_.emit_label(done);
 }
 
@@ -123,4 +114,4 @@ void CodeGenerator::generate_fcmp(ts::ir::Instruction* instruction) {
     if (target != d) copy_register(d, target);
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

@@ -30,10 +30,8 @@ void CodeGenerator::generate_int_binary(ts::ir::Instruction* instruction, Mnemon
 }
 
 void CodeGenerator::set_zero(Register r) {
-    if (is_xmm(r))
-        asm_.emit_raw("    xorps     " + X64Assembler::reg_name(r) + ", " + X64Assembler::reg_name(r));
-    else
-        asm_.mov(r, 0);
+    if (is_xmm(r)) asm_.emit_raw("    xorps     " + X64Assembler::reg_name(r) + ", " + X64Assembler::reg_name(r));
+    else asm_.mov(r, 0);
 }
 
 void CodeGenerator::generate_add(ts::ir::Instruction* i) { generate_int_binary(i, Mnemonic::ADD); }
@@ -141,4 +139,4 @@ void CodeGenerator::generate_icmp(ts::ir::Instruction* instruction) {
     if (target != d) copy_register(d, target);
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

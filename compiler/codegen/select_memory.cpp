@@ -30,14 +30,13 @@ bool stores_single(const ts::ir::Value* p) {
     return p->type->kind == IrTypeKind::Float;
 }
 
-} // namespace
+}  // namespace
 
 void CodeGenerator::generate_load(ts::ir::Instruction* instruction) {
     ts::ir::Value* p = instruction->operands[0];
     auto t = loaded_type(instruction);
     IrTypeKind kind = t ? t->kind : IrTypeKind::Void;
-    Register d = is_float_kind(kind) ? ensure_xmm(instruction, cg_alloc(instruction))
-                                     : cg_alloc(instruction);
+    Register d = is_float_kind(kind) ? ensure_xmm(instruction, cg_alloc(instruction)) : cg_alloc(instruction);
     MemoryOperand m;
     std::string text;
     auto offset = stack_offsets_.find(p);
@@ -57,14 +56,10 @@ void CodeGenerator::generate_load(ts::ir::Instruction* instruction) {
         m = mem_base(Register::R10);
         text = "[r10]";
     }
-    if (is_xmm(d) && kind == IrTypeKind::Float)
-        asm_.movss(d, m);
-    else if (is_xmm(d))
-        asm_.movsd(d, m);
-    else if (kind == IrTypeKind::Int32)
-        asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(d) + ", dword " + text);
-    else
-        asm_.mov(d, m);
+    if (is_xmm(d) && kind == IrTypeKind::Float) asm_.movss(d, m);
+    else if (is_xmm(d)) asm_.movsd(d, m);
+    else if (kind == IrTypeKind::Int32) asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(d) + ", dword " + text);
+    else asm_.mov(d, m);
 }
 
 void CodeGenerator::generate_store(ts::ir::Instruction* instruction) {
@@ -73,14 +68,10 @@ void CodeGenerator::generate_store(ts::ir::Instruction* instruction) {
     bool single = stores_single(p);
     auto offset = stack_offsets_.find(p);
     if (is_global(p) || offset != stack_offsets_.end()) {
-        MemoryOperand m = is_global(p) ? mem_rip(global_symbol(p->name))
-                                                  : frame_mem(offset->second);
-        if (is_xmm(v) && single)
-            asm_.movss(m, v);
-        else if (is_xmm(v))
-            asm_.movsd(m, v);
-        else
-            asm_.mov(m, v);
+        MemoryOperand m = is_global(p) ? mem_rip(global_symbol(p->name)) : frame_mem(offset->second);
+        if (is_xmm(v) && single) asm_.movss(m, v);
+        else if (is_xmm(v)) asm_.movsd(m, v);
+        else asm_.mov(m, v);
         return;
     }
     if (!is_xmm(v)) {
@@ -91,16 +82,12 @@ void CodeGenerator::generate_store(ts::ir::Instruction* instruction) {
         return;
     }
     // movss/movsd between two xmm registers is written even when both are xmm0.
-    if (single)
-        asm_.movss(Register::XMM0, v);
-    else
-        asm_.movsd(Register::XMM0, v);
+    if (single) asm_.movss(Register::XMM0, v);
+    else asm_.movsd(Register::XMM0, v);
     Register r = get_operand_reg(p);
     copy_register(Register::R10, r);
-    if (single)
-        asm_.movss(mem_base(Register::R10), Register::XMM0);
-    else
-        asm_.movsd(mem_base(Register::R10), Register::XMM0);
+    if (single) asm_.movss(mem_base(Register::R10), Register::XMM0);
+    else asm_.movsd(mem_base(Register::R10), Register::XMM0);
 }
 
 void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
@@ -124,21 +111,16 @@ void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
         }
         asm_.imul(Register::R10, 8);
         asm_.mov(d, Register::R11);
-        if (is_global(base))
-            asm_.add(d, Register::R10);
-        else
-            asm_.sub(d, Register::R10);
+        if (is_global(base)) asm_.add(d, Register::R10);
+        else asm_.sub(d, Register::R10);
         return;
     }
     Register d = cg_alloc(instruction);
     if (is_xmm(d)) d = exchange_register(instruction, d, false);
     if (auto* simple = simple_allocator()) simple->pinned_.insert(d);
-    if (offset != stack_offsets_.end())
-        asm_.lea(d, frame_mem(offset->second));
-    else if (is_global(base))
-        asm_.lea(d, mem_rip(global_symbol(base->name)));
-    else
-        copy_register(d, get_operand_reg(base));
+    if (offset != stack_offsets_.end()) asm_.lea(d, frame_mem(offset->second));
+    else if (is_global(base)) asm_.lea(d, mem_rip(global_symbol(base->name)));
+    else copy_register(d, get_operand_reg(base));
     for (std::size_t k = 1; k < ops.size(); ++k) {
         Register index = get_operand_reg(ops[k]);
         if (is_xmm(index)) {
@@ -149,4 +131,4 @@ void CodeGenerator::generate_gep(ts::ir::Instruction* instruction) {
     }
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

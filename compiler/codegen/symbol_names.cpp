@@ -58,10 +58,11 @@ const std::unordered_map<std::string, std::string>& builtin_map() {
 
 bool is_pass_through(const std::string& name) {
     static const std::unordered_set<std::string> names = {
-        "_start", "init_console", "main", "GetStdHandle", "WriteConsoleA", "ReadConsoleA",
-        "ExitProcess", "CreateFileA", "CloseHandle", "ReadFile", "WriteFile", "SetFilePointer",
-        "MessageBoxA", "wsprintfA", "malloc", "free", "memcpy", "strlen", "strcmp", "strcpy",
-        "strcat", "pow", "sin", "cos", "tan", "sqrt", "exp", "log", "rand", "srand", "time"};
+        "_start",      "init_console", "main",     "GetStdHandle", "WriteConsoleA",  "ReadConsoleA", "ExitProcess",
+        "CreateFileA", "CloseHandle",  "ReadFile", "WriteFile",    "SetFilePointer", "MessageBoxA",  "wsprintfA",
+        "malloc",      "free",         "memcpy",   "strlen",       "strcmp",         "strcpy",       "strcat",
+        "pow",         "sin",          "cos",      "tan",          "sqrt",           "exp",          "log",
+        "rand",        "srand",        "time"};
     return name.rfind("rt_", 0) == 0 || names.count(name) != 0;
 }
 
@@ -83,9 +84,8 @@ bool is_word_byte(unsigned char b) {
 
 // Punctuation folds into "_"; quotes, semicolon, control bytes and bytes from 0x80 are dropped.
 bool is_punctuation(unsigned char b) {
-    return b == 0x20 || b == 0x21 || (b >= 0x23 && b <= 0x26) || (b >= 0x28 && b <= 0x2F) ||
-           b == 0x3A || (b >= 0x3C && b <= 0x40) || (b >= 0x5B && b <= 0x5E) || b == 0x60 ||
-           (b >= 0x7B && b <= 0x7E);
+    return b == 0x20 || b == 0x21 || (b >= 0x23 && b <= 0x26) || (b >= 0x28 && b <= 0x2F) || b == 0x3A ||
+           (b >= 0x3C && b <= 0x40) || (b >= 0x5B && b <= 0x5E) || b == 0x60 || (b >= 0x7B && b <= 0x7E);
 }
 
 std::string rewrite(const std::string& name) {
@@ -108,7 +108,7 @@ std::string rewrite(const std::string& name) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string CodeGenerator::mangle_asm_symbol(const std::string& name) {
     if (name.empty()) return "";
@@ -124,8 +124,7 @@ std::string CodeGenerator::mangle_asm_symbol(const std::string& name) {
 
 std::string CodeGenerator::reference_symbol(const std::string& name) {
     std::string symbol = mangle_asm_symbol(name);
-    if (symbol.empty() || ts::ir::is_program_symbol(symbol) || is_pass_through(symbol) ||
-        symbol.rfind("TSL6", 0) == 0)
+    if (symbol.empty() || ts::ir::is_program_symbol(symbol) || is_pass_through(symbol) || symbol.rfind("TSL6", 0) == 0)
         return symbol;
     return "$" + symbol;
 }
@@ -138,4 +137,4 @@ std::string CodeGenerator::global_symbol(const std::string& name) const {
     return ts::ir::data_symbol(name);
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

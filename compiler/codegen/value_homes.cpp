@@ -43,12 +43,9 @@ void CodeGenerator::store_evicted() {
     std::int32_t slot = simple->last_spill_slot_;
     if (victim != nullptr && reg != Register::NONE && slot >= 0) {
         MemoryOperand m = spill_slot_mem(slot);
-        if (is_xmm(reg) && kind_of(victim) == IrTypeKind::Float && !is_gep(victim))
-            asm_.movss(m, reg);
-        else if (is_xmm(reg))
-            asm_.movsd(m, reg);
-        else
-            asm_.mov(m, reg);
+        if (is_xmm(reg) && kind_of(victim) == IrTypeKind::Float && !is_gep(victim)) asm_.movss(m, reg);
+        else if (is_xmm(reg)) asm_.movsd(m, reg);
+        else asm_.mov(m, reg);
     }
     simple->last_spill_value_ = nullptr;
     simple->last_spill_reg_ = Register::NONE;
@@ -102,10 +99,8 @@ Register CodeGenerator::get_operand_reg_unpinned(ts::ir::Value* value) {
             auto it = float_labels_.find(constant);
             bool single = kind_of(value) == IrTypeKind::Float;
             if (it != float_labels_.end()) {
-                if (single)
-                    asm_.movss(r, mem_rip(it->second));
-                else
-                    asm_.movsd(r, mem_rip(it->second));
+                if (single) asm_.movss(r, mem_rip(it->second));
+                else asm_.movsd(r, mem_rip(it->second));
             } else {
                 // A constant the data section did not see: build its bits in a scratch register.
                 std::int64_t bits = 0;
@@ -151,16 +146,12 @@ Register CodeGenerator::get_operand_reg_unpinned(ts::ir::Value* value) {
         std::int32_t d = offset->second;
         MemoryOperand m = frame_mem(d);
         IrTypeKind kind = kind_of(value);
-        if (!has_type(value))
-            asm_.mov(r, m);
+        if (!has_type(value)) asm_.mov(r, m);
         else if (kind == IrTypeKind::Int32 && !is_xmm(r))
             asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(r) + ", dword " + frame_text(d));
-        else if (kind == IrTypeKind::Float)
-            asm_.movss(r, m);
-        else if (kind == IrTypeKind::Double || is_xmm(r))
-            asm_.movsd(r, m);
-        else
-            asm_.mov(r, m);
+        else if (kind == IrTypeKind::Float) asm_.movss(r, m);
+        else if (kind == IrTypeKind::Double || is_xmm(r)) asm_.movsd(r, m);
+        else asm_.mov(r, m);
         return r;
     }
     if (offset != stack_offsets_.end()) {
@@ -190,10 +181,8 @@ Register CodeGenerator::reload_spilled(ts::ir::Value* value) {
         asm_.mov(r, m);
     } else if (is_float_type(value) && !is_gep(value)) {
         if (!is_xmm(r)) r = exchange_register(value, r, true);
-        if (kind == IrTypeKind::Float)
-            asm_.movss(r, m);
-        else
-            asm_.movsd(r, m);
+        if (kind == IrTypeKind::Float) asm_.movss(r, m);
+        else asm_.movsd(r, m);
     } else if (kind == IrTypeKind::Int32 && !is_gep(value)) {
         asm_.emit_raw("    movsxd    " + X64Assembler::reg_name(r) + ", dword [rbp - " +
                       std::to_string(locals_end_ + 8 * slot + 8) + "]");
@@ -211,12 +200,9 @@ void CodeGenerator::write_home(ts::ir::Instruction* instruction) {
     Register r = allocator_->get_reg(instruction);
     if (r == Register::NONE) return;
     MemoryOperand m = spill_slot_mem(slot);
-    if (is_xmm(r) && kind_of(instruction) == IrTypeKind::Float)
-        asm_.movss(m, r);
-    else if (is_xmm(r))
-        asm_.movsd(m, r);
-    else
-        asm_.mov(m, r);
+    if (is_xmm(r) && kind_of(instruction) == IrTypeKind::Float) asm_.movss(m, r);
+    else if (is_xmm(r)) asm_.movsd(m, r);
+    else asm_.mov(m, r);
 }
 
 Register CodeGenerator::ensure_xmm(ts::ir::Value* value, Register reg) {
@@ -229,8 +215,7 @@ Register CodeGenerator::ensure_xmm(ts::ir::Value* value, Register reg) {
 
 Register CodeGenerator::gpr_to_xmm(Register source, Register destination) {
     if (is_xmm(source)) return source;
-    asm_.emit_raw("movq      " + X64Assembler::reg_name(destination) + ", " +
-                  X64Assembler::reg_name(source));
+    asm_.emit_raw("movq      " + X64Assembler::reg_name(destination) + ", " + X64Assembler::reg_name(source));
     return destination;
 }
 
@@ -239,9 +224,7 @@ void CodeGenerator::move_to_reg(ts::ir::Value* value, Register reg) {
     if (r != reg) asm_.mov(reg, r);
 }
 
-void CodeGenerator::move_to_mem(ts::ir::Value* value, Register reg) {
-    asm_.mov(get_operand_mem(value), reg);
-}
+void CodeGenerator::move_to_mem(ts::ir::Value* value, Register reg) { asm_.mov(get_operand_mem(value), reg); }
 
 MemoryOperand CodeGenerator::get_operand_mem(ts::ir::Value* value) {
     auto offset = stack_offsets_.find(value);
@@ -258,4 +241,4 @@ Register CodeGenerator::get_reg_for_type(const ts::ir::Value* value, bool is_flo
     return (is_float || is_float_type(value)) ? Register::XMM0 : Register::RAX;
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

@@ -12,21 +12,17 @@ constexpr char kHexUpper[] = "0123456789ABCDEF";
 
 bool is_single_precision(X64Instruction::Mnemonic m) {
     using M = X64Instruction::Mnemonic;
-    return m == M::ADDSS || m == M::SUBSS || m == M::MULSS || m == M::DIVSS || m == M::COMISS ||
-           m == M::MOVSS;
+    return m == M::ADDSS || m == M::SUBSS || m == M::MULSS || m == M::DIVSS || m == M::COMISS || m == M::MOVSS;
 }
 
 bool is_double_precision(X64Instruction::Mnemonic m) {
     using M = X64Instruction::Mnemonic;
-    return m == M::COMISD || m == M::ADDSD || m == M::SUBSD || m == M::MULSD || m == M::DIVSD ||
-           m == M::MOVSD;
+    return m == M::COMISD || m == M::ADDSD || m == M::SUBSD || m == M::MULSD || m == M::DIVSD || m == M::MOVSD;
 }
 
 // Bytes that cannot stand inside a quoted NASM string (line breaks, the end-of-file byte 0x1A,
 // the quotes themselves) are written as numbers; so is the backslash.
-bool needs_numeric_item(unsigned char b) {
-    return b < 0x20 || b == 0x7F || b == '"' || b == '\'' || b == '\\';
-}
+bool needs_numeric_item(unsigned char b) { return b < 0x20 || b == 0x7F || b == '"' || b == '\'' || b == '\\'; }
 
 void append_string_item(std::string& out, unsigned char b) {
     if (needs_numeric_item(b)) {
@@ -42,7 +38,7 @@ void append_string_item(std::string& out, unsigned char b) {
 
 void append_signed(std::string& out, std::int64_t v) { out += std::to_string(v); }
 
-} // namespace
+}  // namespace
 
 MemoryOperand mem_base(Register base, std::int64_t disp) {
     MemoryOperand m;
@@ -243,10 +239,8 @@ void X64Assembler::emit(const X64Instruction& instruction) {
         if (i > 0) output_ += ", ";
         if (op.kind == Operand::Kind::MEM && single) output_ += "dword ";
         if (op.kind == Operand::Kind::MEM && dbl) output_ += "qword ";
-        if (op.kind == Operand::Kind::REG)
-            output_ += register_text(op.reg);
-        else
-            output_ += format_operand(op);
+        if (op.kind == Operand::Kind::REG) output_ += register_text(op.reg);
+        else output_ += format_operand(op);
     }
     if (!instruction.comment.empty()) {
         output_ += " ; ";
@@ -255,4 +249,4 @@ void X64Assembler::emit(const X64Instruction& instruction) {
     output_ += '\n';
 }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

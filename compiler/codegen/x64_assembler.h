@@ -138,4 +138,4 @@ private:
     std::int32_t indent_level_ = 0;
 };
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

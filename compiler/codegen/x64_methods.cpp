@@ -11,7 +11,7 @@ Operand R(Register r) { return Operand::make_reg(r); }
 Operand M(const MemoryOperand& m) { return Operand::make_mem(m); }
 Operand I(std::int64_t v) { return Operand::make_imm(v); }
 Operand L(const std::string& l) { return Operand::make_label(l); }
-} // namespace
+}  // namespace
 
 void X64Assembler::emit_ops(Mnemonic m, std::vector<Operand> ops) {
     X64Instruction instruction;
@@ -95,4 +95,4 @@ void X64Assembler::mov(const MemoryOperand& dst, Register src) { emit_ops(Mnemon
 void X64Assembler::movss(const MemoryOperand& dst, Register src) { emit_ops(Mnemonic::MOVSS, {M(dst), R(src)}); }
 void X64Assembler::movsd(const MemoryOperand& dst, Register src) { emit_ops(Mnemonic::MOVSD, {M(dst), R(src)}); }
 
-} // namespace ts::codegen
+}  // namespace ts::codegen

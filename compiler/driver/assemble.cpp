@@ -83,7 +83,8 @@ bool assemble_pieces(const BasicCompiler& c, std::size_t pieces, const fs::path&
 
 }  // namespace
 
-bool BasicCompiler::assemble_program(const std::string& asm_path, const std::string& obj_path, const std::string& text) {
+bool BasicCompiler::assemble_program(const std::string& asm_path, const std::string& obj_path,
+                                     const std::string& text) {
     std::size_t parts = module_mode || dll_build ? 1 : piece_count(text.size());
     const std::string folder = parts < 2 ? "" : ts::host::make_private_folder();
     if (folder.empty()) return run_nasm(asm_path, obj_path);

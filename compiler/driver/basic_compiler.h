@@ -24,11 +24,11 @@ class BasicCompiler {
 public:
     // One procedure exported by a DLL build.
     struct DllProc {
-        std::string name;        // as the lowered program names its function, suffix included
-        std::string symbol;      // assembler symbol, taken from the generated text
-        std::string ret_type;    // "" for a SUB, else i32, i64, f32, f64, str or cur
-        std::string ret_native;  // a FUNCTION's native return type text, may be empty
-        bool c_callable = false; // no array or record parameter
+        std::string name;         // as the lowered program names its function, suffix included
+        std::string symbol;       // assembler symbol, taken from the generated text
+        std::string ret_type;     // "" for a SUB, else i32, i64, f32, f64, str or cur
+        std::string ret_native;   // a FUNCTION's native return type text, may be empty
+        bool c_callable = false;  // no array or record parameter
         std::vector<ProcParamSig> params;
     };
 
@@ -107,8 +107,8 @@ public:
     bool compile_icon(const std::string& out_path, std::string& icon_obj);
 
     // Module objects (module_objects.cpp).
-    static bool scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx,
-                         bool& err, std::vector<std::string>& libs);
+    static bool scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx, bool& err,
+                         std::vector<std::string>& libs);
     static std::string module_init_name(const std::string& source_path);
 
     // DLL export files (dll_exports.cpp, dll_headers.cpp).

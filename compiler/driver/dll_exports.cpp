@@ -47,17 +47,13 @@ void write_wrapper(std::ostream& o, const BasicCompiler::DllProc& p, size_t i) {
     o << wr << " TSL6C_" << i << "(" << joined(params, "void") << ") {\n";
     for (size_t j = 0; j < p.params.size(); ++j) {
         const std::string t = p.params[j].type, a = "a" + std::to_string(j), s = "s" + std::to_string(j);
-        if (t == "str")
-            o << "    char* " << s << " = TSL6_NewString(" << a << " ? " << a << " : \"\");\n";
+        if (t == "str") o << "    char* " << s << " = TSL6_NewString(" << a << " ? " << a << " : \"\");\n";
         else if (t == "cur")
             o << "    int64_t " << s << " = " << a << " ? (int64_t)(*" << a << " * 10000.0 + (*" << a
               << " < 0 ? -0.5 : 0.5)) : 0;\n";
-        else
-            o << "    " << storage_c(t) << " " << s << " = " << a << " ? (" << storage_c(t) << ")*"
-              << a << " : 0;\n";
+        else o << "    " << storage_c(t) << " " << s << " = " << a << " ? (" << storage_c(t) << ")*" << a << " : 0;\n";
     }
-    o << "    " << (r.empty() ? "" : sr + " r = ") << "TSL6DLL_" << i << "(" << joined(refs, "")
-      << ");\n";
+    o << "    " << (r.empty() ? "" : sr + " r = ") << "TSL6DLL_" << i << "(" << joined(refs, "") << ");\n";
     for (size_t j = 0; j < p.params.size(); ++j) {
         const std::string t = p.params[j].type, a = "a" + std::to_string(j), s = "s" + std::to_string(j);
         if (t == "str") {
@@ -70,17 +66,14 @@ void write_wrapper(std::ostream& o, const BasicCompiler::DllProc& p, size_t i) {
         } else if (t == "cur") {
             o << "    if (" << a << ") *" << a << " = " << s << " / 10000.0;\n";
         } else {
-            o << "    if (" << a << ") *" << a << " = (" << dll_native_c(p.params[j].native) << ")" << s
-              << ";\n";
+            o << "    if (" << a << ") *" << a << " = (" << dll_native_c(p.params[j].native) << ")" << s << ";\n";
         }
     }
     if (r == "str")
         o << "    TSL6_FreeString(tsl6_last_" << i << ");\n    tsl6_last_" << i
           << " = r;\n    return r ? r : (char*)\"\";\n";
-    else if (r == "cur")
-        o << "    return r / 10000.0;\n";
-    else if (!r.empty())
-        o << "    return (" << wr << ")r;\n";
+    else if (r == "cur") o << "    return r / 10000.0;\n";
+    else if (!r.empty()) o << "    return (" << wr << ")r;\n";
     o << "}\n";
 }
 
@@ -144,8 +137,7 @@ std::string dll_native_c(const std::string& t) {
     return "void";
 }
 
-std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,
-                         const std::string& dll_file_name) {
+std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs, const std::string& dll_file_name) {
     std::ostringstream o;
     o << "LIBRARY \"" << dll_file_name << "\"\nEXPORTS\n";
     std::set<std::string> used;

@@ -20,13 +20,12 @@ struct TypeNames {
     const char* suffix;
 };
 
-constexpr TypeNames kTypes[] = {
-    {"i8", "LONG", "_BYTE", "%%"},          {"u8", "LONG", "_UNSIGNED _BYTE", "~%%"},
-    {"i16", "LONG", "INTEGER", "%"},        {"u16", "LONG", "_UNSIGNED INTEGER", "~%"},
-    {"i32", "INTEGER", "LONG", "&"},        {"u32", "LONG", "_UNSIGNED LONG", "~&"},
-    {"i64", "LONG", "_INTEGER64", "&&"},    {"u64", "LONG", "_UNSIGNED _INTEGER64", "~&&"},
-    {"cur", "CURRENCY", "DOUBLE", "#"},     {"f32", "SINGLE", "SINGLE", "!"},
-    {"f64", "DOUBLE", "DOUBLE", "#"},       {"str", "STRING", "STRING", "$"}};
+constexpr TypeNames kTypes[] = {{"i8", "LONG", "_BYTE", "%%"},       {"u8", "LONG", "_UNSIGNED _BYTE", "~%%"},
+                                {"i16", "LONG", "INTEGER", "%"},     {"u16", "LONG", "_UNSIGNED INTEGER", "~%"},
+                                {"i32", "INTEGER", "LONG", "&"},     {"u32", "LONG", "_UNSIGNED LONG", "~&"},
+                                {"i64", "LONG", "_INTEGER64", "&&"}, {"u64", "LONG", "_UNSIGNED _INTEGER64", "~&&"},
+                                {"cur", "CURRENCY", "DOUBLE", "#"},  {"f32", "SINGLE", "SINGLE", "!"},
+                                {"f64", "DOUBLE", "DOUBLE", "#"},    {"str", "STRING", "STRING", "$"}};
 
 const TypeNames* find_type(const std::string& t) {
     for (const auto& row : kTypes)
@@ -55,17 +54,16 @@ bool ends_with_suffix(const std::string& name) {
 }
 
 std::string strip_suffixes(std::string name) {
-    while (!name.empty() && std::string("%&!#$@~`").find(name.back()) != std::string::npos)
-        name.pop_back();
+    while (!name.empty() && std::string("%&!#$@~`").find(name.back()) != std::string::npos) name.pop_back();
     return name;
 }
 
 std::string c_param_name(const std::string& name) {
     static const std::set<std::string> kw = {
-        "int", "char", "double", "float", "long", "short", "void", "auto", "case", "default",
-        "do", "else", "for", "if", "return", "signed", "unsigned", "static", "struct", "switch",
-        "union", "while", "const", "goto", "break", "continue", "enum", "extern", "register",
-        "sizeof", "typedef", "volatile", "new", "delete", "class", "this", "bool", "true", "false"};
+        "int",     "char",     "double", "float",  "long",   "short",    "void",     "auto",   "case",     "default",
+        "do",      "else",     "for",    "if",     "return", "signed",   "unsigned", "static", "struct",   "switch",
+        "union",   "while",    "const",  "goto",   "break",  "continue", "enum",     "extern", "register", "sizeof",
+        "typedef", "volatile", "new",    "delete", "class",  "this",     "bool",     "true",   "false"};
     std::string c = BasicCompiler::dll_export_name(name);
     if (c.empty()) c = "arg";
     if (kw.count(c)) c += "_";
@@ -79,8 +77,8 @@ std::string list_or(const std::vector<std::string>& items, const std::string& no
     return s;
 }
 
-void write_c_header(std::ostream& o, const std::vector<BasicCompiler::DllProc>& procs,
-                    const std::string& name, const std::string& file) {
+void write_c_header(std::ostream& o, const std::vector<BasicCompiler::DllProc>& procs, const std::string& name,
+                    const std::string& file) {
     std::string guard = name;
     for (char& ch : guard) {
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
@@ -106,25 +104,22 @@ void write_c_header(std::ostream& o, const std::vector<BasicCompiler::DllProc>& 
             o << "/* " << p.name << ": takes an array or a TYPE - for BASIC programs only */\n";
             continue;
         }
-        std::string ret = p.ret_type.empty()      ? "void"
+        std::string ret = p.ret_type.empty()    ? "void"
                           : p.ret_type == "str" ? "const char*"
-                                                  : dll_native_c(p.ret_native);
+                                                : dll_native_c(p.ret_native);
         std::vector<std::string> params;
         for (const auto& q : p.params)
-            params.push_back((q.native == "str" ? "char" : dll_native_c(q.native)) + "* " +
-                             c_param_name(q.name));
-        o << ret << " " << BasicCompiler::dll_export_name(p.name) << "(" << list_or(params, "void")
-          << ");\n";
+            params.push_back((q.native == "str" ? "char" : dll_native_c(q.native)) + "* " + c_param_name(q.name));
+        o << ret << " " << BasicCompiler::dll_export_name(p.name) << "(" << list_or(params, "void") << ");\n";
     }
     o << "\n#ifdef __cplusplus\n}\n#endif\n#endif\n";
 }
 
-void write_basic_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& procs,
-                    const std::string& name, const std::string& file) {
+void write_basic_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& procs, const std::string& name,
+                    const std::string& file) {
     o << "' " << name << ".bi - DECLAREs for " << file << ", made by TarselBASIC 7.1 (tsl6 -dll)\n"
       << "' In your program:  '$INCLUDE: '" << name << ".bi'\n"
-      << "' The next line links " << file << " with it.  Keep " << file
-      << " next to PROGRAM.EXE.\n"
+      << "' The next line links " << file << " with it.  Keep " << file << " next to PROGRAM.EXE.\n"
       << "'$LIB: 'lib" << name << ".a'\n";
     for (const auto& p : procs) {
         std::vector<std::string> params;
@@ -136,17 +131,17 @@ void write_basic_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& 
                 text += " AS " + (q.native.empty() || t == "cur" ? basic_type(t) : qb64_type(q.native));
             params.push_back(text);
         }
-        o << "DECLARE " << (p.ret_type.empty() ? "SUB " : "FUNCTION ") << p.name << " ALIAS \"TSL6P_"
-          << p.name << "\" (" << list_or(params, "") << ")";
+        o << "DECLARE " << (p.ret_type.empty() ? "SUB " : "FUNCTION ") << p.name << " ALIAS \"TSL6P_" << p.name
+          << "\" (" << list_or(params, "") << ")";
         if (!p.ret_type.empty() && !ends_with_suffix(p.name))
-            o << " AS " << (p.ret_native.empty() || p.ret_type == "cur" ? basic_type(p.ret_type)
-                                                                         : qb64_type(p.ret_native));
+            o << " AS "
+              << (p.ret_native.empty() || p.ret_type == "cur" ? basic_type(p.ret_type) : qb64_type(p.ret_native));
         o << "\n";
     }
 }
 
-void write_qb64_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& procs,
-                   const std::string& name, const std::string& file) {
+void write_qb64_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& procs, const std::string& name,
+                   const std::string& file) {
     o << "' " << name << "_qb64.bi - " << file << " for QB64 programs, made by TarselBASIC 7.1\n"
       << "' In your QB64 program:  '$INCLUDE: '" << name << "_qb64.bi'\n"
       << "' and keep " << file << " next to the program's .EXE.  No BYVAL: every\n"
@@ -159,8 +154,7 @@ void write_qb64_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& p
             continue;
         }
         std::vector<std::string> params;
-        for (const auto& q : p.params)
-            params.push_back(strip_suffixes(q.name) + " AS " + qb64_type(q.native));
+        for (const auto& q : p.params) params.push_back(strip_suffixes(q.name) + " AS " + qb64_type(q.native));
         o << "    " << (p.ret_type.empty() ? "SUB " : "FUNCTION ") << strip_suffixes(p.name);
         if (!p.ret_type.empty()) o << qb64_suffix(p.ret_type == "str" ? "str" : p.ret_native);
         o << " (" << list_or(params, "") << ")\n";
@@ -175,7 +169,6 @@ void BasicCompiler::write_dll_headers(const std::string& dll_path) const {
     const std::string name = dll.stem().string(), file = dll.filename().string();
     if (std::ofstream h(dir / (name + ".h")); h) write_c_header(h, dll_procs, name, file);
     if (std::ofstream b(dir / (name + ".bi")); b) write_basic_bi(b, dll_procs, name, file);
-    if (std::ofstream q(dir / (name + "_qb64.bi")); q)
-        write_qb64_bi(q, dll_procs, name, file);
+    if (std::ofstream q(dir / (name + "_qb64.bi")); q) write_qb64_bi(q, dll_procs, name, file);
     std::cerr << "  Wrote " << name << ".h, " << name << ".bi and " << name << "_qb64.bi" << std::endl;
 }

@@ -6,8 +6,7 @@
 
 #include "driver/basic_compiler.h"
 
-std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs,
-                         const std::string& dll_file_name);
+std::string dll_def_text(const std::vector<BasicCompiler::DllProc>& procs, const std::string& dll_file_name);
 
 // C type of a native type text (i16 gives int16_t, cur double, str char; unknown texts void).
 std::string dll_native_c(const std::string& native);

@@ -14,8 +14,7 @@ std::string claim_temp_file(const std::string& wanted) {
     std::error_code ec;
     if (!fs::exists(p, ec)) return "";
     for (int n = 2; n < 1000; ++n) {
-        fs::path alt = p.parent_path() / (p.stem().string() + "-" + std::to_string(n) +
-                                          p.extension().string());
+        fs::path alt = p.parent_path() / (p.stem().string() + "-" + std::to_string(n) + p.extension().string());
         if (ts::host::create_new_file(alt.string())) return alt.string();
         std::error_code ec;
         if (!fs::exists(alt, ec)) break;  // not taken, just not creatable

@@ -172,8 +172,8 @@ bool BasicCompiler::generate_code(ts::ast::Program* program) {
     for (const auto& fn : module.functions)
         for (const auto& block : fn->blocks) ir_instruction_count += static_cast<int64_t>(block->instructions.size());
     if (verbose) {
-        std::cerr << "  IR: " << module.functions.size() << " functions, " << ir_instruction_count
-                  << " instructions" << std::endl;
+        std::cerr << "  IR: " << module.functions.size() << " functions, " << ir_instruction_count << " instructions"
+                  << std::endl;
         std::cerr << "  Running x64 code generator..." << std::endl;
     }
     ts::codegen::CodeGenerator generator(module);

@@ -28,8 +28,8 @@ ToolCommand find_windres(const fs::path& compiler_dir) {
 // Characters that mean nothing to a shell or a command interpreter, inside double quotes or not.
 bool is_plain_path(const std::string& path) {
     for (unsigned char c : path) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                     c == '/' || c == '\\' || c == '.' || c == '_' || c == '-' || c == ':' || c == ' ';
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                     c == '\\' || c == '.' || c == '_' || c == '-' || c == ':' || c == ' ';
         if (!plain) return false;
     }
     return true;
@@ -69,8 +69,7 @@ bool BasicCompiler::compile_icon(const std::string& out_path, std::string& icon_
     }
     icon_obj = fs::path(out_path).replace_extension().string() + "_icon.o";
     const std::string folder = ts::host::make_private_folder();
-    bool made = !folder.empty() && is_plain_path(folder) &&
-                run_windres(find_windres(compiler_dir), folder, exe_icon) &&
+    bool made = !folder.empty() && is_plain_path(folder) && run_windres(find_windres(compiler_dir), folder, exe_icon) &&
                 fs::copy_file(fs::path(folder) / "tsl6icon.o", icon_obj, fs::copy_options::overwrite_existing, ec);
     if (!folder.empty()) fs::remove_all(folder, ec);
     if (made) {

@@ -13,17 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSystemLibraries[] = {
-    "-static-libgcc", "-static-libstdc++", "-lmingwex", "-lmsvcrt", "-lgcc", "-lkernel32",
-    "-luser32", "-lgdi32", "-lcomdlg32", "-lwinmm", "-limm32", "-lversion", "-lole32",
-    "-loleaut32", "-lshell32", "-lsetupapi", "-lwinspool", "-lcfgmgr32", "-lhid"};
+const char* const kSystemLibraries[] = {"-static-libgcc", "-static-libstdc++", "-lmingwex",  "-lmsvcrt",   "-lgcc",
+                                        "-lkernel32",     "-luser32",          "-lgdi32",    "-lcomdlg32", "-lwinmm",
+                                        "-limm32",        "-lversion",         "-lole32",    "-loleaut32", "-lshell32",
+                                        "-lsetupapi",     "-lwinspool",        "-lcfgmgr32", "-lhid"};
 
 }  // namespace
 
 ToolCommand find_gcc(const fs::path& compiler_dir) {
     std::vector<std::string> places;
-    for (const auto& f : ts::host::gcc_files())
-        places.push_back((compiler_dir / "c_compiler" / "bin" / f).string());
+    for (const auto& f : ts::host::gcc_files()) places.push_back((compiler_dir / "c_compiler" / "bin" / f).string());
     return find_tool(places, ts::host::gcc_program());
 }
 
@@ -70,8 +69,7 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
     else std::cerr << "  Linking: " << (uses_graphics ? "SDL2 graphics" : "console") << " mode\n";
     std::cerr << "  $ " << cmd.text() << std::endl;
 
-    const std::string log =
-        claim_temp_file((out_dir / (fs::path(out_path).stem().string() + "_link.txt")).string());
+    const std::string log = claim_temp_file((out_dir / (fs::path(out_path).stem().string() + "_link.txt")).string());
     if (log.empty()) {
         std::cerr << "Error: cannot create the link log next to " << out_path << std::endl;
         dll_files.remove_all();

@@ -16,8 +16,7 @@ struct SuffixRow {
     char suffix;
 };
 
-constexpr SuffixRow sfx[] = {{"_i16", '%'}, {"_i32", '&'}, {"_f32", '!'},
-                             {"_f64", '#'}, {"_str", '$'}, {"_cur", '@'}};
+constexpr SuffixRow sfx[] = {{"_i16", '%'}, {"_i32", '&'}, {"_f32", '!'}, {"_f64", '#'}, {"_str", '$'}, {"_cur", '@'}};
 
 std::string upper(std::string s) {
     for (char& c : s)
@@ -54,8 +53,7 @@ void explain_missing_library(const std::string& name) {
             }
         }
     }
-    std::cerr << "Error: library " << name << " not found (" << declaration << "). " << name
-              << ".dll was not found";
+    std::cerr << "Error: library " << name << " not found (" << declaration << "). " << name << ".dll was not found";
     if (!folder.empty()) std::cerr << " in " << folder;
     std::cerr << ". Put it there, or if it is a TarselBASIC DLL, make it from " << name
               << ".BAS with Make DLL File (Ctrl+F11)." << std::endl;
@@ -78,8 +76,7 @@ void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) 
         } else if (auto at = line.find(kUndefined); at != std::string::npos) {
             std::string rest = line.substr(at + kUndefined.size());
             std::string symbol = rest.substr(0, rest.find('\''));
-            if (symbol.starts_with("rt_") || symbol.starts_with("SDL_") || symbol.starts_with("__"))
-                continue;
+            if (symbol.starts_with("rt_") || symbol.starts_with("SDL_") || symbol.starts_with("__")) continue;
             std::string name = basic_name(symbol);
             if (!procedures.insert(name).second || procedures.size() > 8) continue;
             std::cerr << "Error: " << name << " is called but not defined: there is no SUB or "
@@ -89,6 +86,5 @@ void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) 
         }
     }
     if (explained == 0)
-        std::cerr << "Error: the program could not be linked (the linker's messages follow)."
-                  << std::endl;
+        std::cerr << "Error: the program could not be linked (the linker's messages follow)." << std::endl;
 }

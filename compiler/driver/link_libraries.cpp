@@ -9,8 +9,7 @@
 
 namespace fs = std::filesystem;
 
-void add_link_library(ToolCommand& cmd, const std::string& entry,
-                      std::vector<std::string>& copy_list) {
+void add_link_library(ToolCommand& cmd, const std::string& entry, std::vector<std::string>& copy_list) {
     auto slash = entry.find_last_of("/\\");
     if (slash == std::string::npos) {
         if (!entry.empty()) cmd.arg("-l" + entry);
@@ -19,8 +18,7 @@ void add_link_library(ToolCommand& cmd, const std::string& entry,
     const std::string folder = entry.substr(0, slash), base = entry.substr(slash + 1);
     const fs::path dir(folder);
     const fs::path dll = dir / (base + ".dll");
-    bool has_lib = path_exists(dir / ("lib" + base + ".a")) ||
-                   path_exists(dir / ("lib" + base + ".dll.a")) ||
+    bool has_lib = path_exists(dir / ("lib" + base + ".a")) || path_exists(dir / ("lib" + base + ".dll.a")) ||
                    path_exists(dir / (base + ".a")) || path_exists(dir / (base + ".lib"));
     if (!has_lib && path_exists(dll)) {
         cmd.path(dll.string());
@@ -51,8 +49,8 @@ void copy_dlls(const std::vector<std::string>& copy_list, const std::string& out
             std::cerr << "  Copied " << fs::path(dll).filename().string() << " next to "
                       << fs::path(out_path).filename().string() << std::endl;
         } else {
-            std::cerr << "  Warning: could not copy " << dll << " next to " << out_path << ": "
-                      << copy_ec.message() << std::endl;
+            std::cerr << "  Warning: could not copy " << dll << " next to " << out_path << ": " << copy_ec.message()
+                      << std::endl;
         }
     }
 }

@@ -29,8 +29,7 @@ std::vector<std::string> sdl2_candidates(const std::filesystem::path& compiler_d
 bool find_sdl2(const std::vector<std::string>& candidates, std::string& lib_dir, bool& is_static);
 
 // The message for a build without SDL2 development files.
-void report_sdl2_missing(const std::filesystem::path& compiler_dir,
-                         const std::vector<std::string>& candidates);
+void report_sdl2_missing(const std::filesystem::path& compiler_dir, const std::vector<std::string>& candidates);
 
 // Copies SDL2.dll into out_dir unless one is there already.
 void place_sdl2_dll(const std::string& lib_dir, const std::filesystem::path& compiler_dir,
@@ -38,8 +37,7 @@ void place_sdl2_dll(const std::string& lib_dir, const std::filesystem::path& com
 
 // Adds one library of the link list to the command: a bare name as -l, a folder-and-base-name
 // entry as its import library or its DLL; DLLs to place next to the product go to copy_list.
-void add_link_library(ToolCommand& cmd, const std::string& entry,
-                      std::vector<std::string>& copy_list);
+void add_link_library(ToolCommand& cmd, const std::string& entry, std::vector<std::string>& copy_list);
 
 // Copies each DLL of the list next to the product.
 void copy_dlls(const std::vector<std::string>& copy_list, const std::string& out_path);

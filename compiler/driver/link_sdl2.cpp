@@ -51,10 +51,9 @@ void report_sdl2_missing(const fs::path& compiler_dir, const std::vector<std::st
     std::cerr.flush();
 }
 
-void place_sdl2_dll(const std::string& lib_dir, const fs::path& compiler_dir,
-                    const fs::path& out_dir) {
-    const fs::path sources[] = {fs::path(lib_dir).parent_path() / "bin" / "SDL2.dll",
-                                fs::path(lib_dir) / "SDL2.dll", compiler_dir / "SDL2.dll"};
+void place_sdl2_dll(const std::string& lib_dir, const fs::path& compiler_dir, const fs::path& out_dir) {
+    const fs::path sources[] = {fs::path(lib_dir).parent_path() / "bin" / "SDL2.dll", fs::path(lib_dir) / "SDL2.dll",
+                                compiler_dir / "SDL2.dll"};
     fs::path source;
     for (const auto& s : sources) {
         if (path_exists(s)) {

@@ -23,8 +23,7 @@ uint32_t read_u32(const std::string& b, size_t at) {
 }
 
 uint16_t read_u16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) |
-                                 static_cast<unsigned char>(b[at + 1]) << 8);
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
 // The name of the symbol record at `rec`; long names live in the string table.
@@ -78,8 +77,7 @@ void take_marker(const std::string& name, const std::string& path, Markers& m) {
         std::string rest = name.substr(9);
         std::string lib;
         if (!decode_hex_name(rest.substr(0, rest.find('_')), lib)) {
-            std::cerr << " Warning: ignoring the damaged library marker " << name << " in "
-                      << path << std::endl;
+            std::cerr << " Warning: ignoring the damaged library marker " << name << " in " << path << std::endl;
         } else if (!lib.empty()) {
             m.libs.push_back(lib);
         }
@@ -93,8 +91,8 @@ std::string BasicCompiler::module_init_name(const std::string& source_path) {
     return "TSL6_MODINIT_" + ts::ir::symbol_word(std::filesystem::path(source_path).stem().string());
 }
 
-bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx,
-                             bool& err, std::vector<std::string>& libs) {
+bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx, bool& err,
+                             std::vector<std::string>& libs) {
     std::string b;
     if (!read_whole_file(path, b)) return false;
     if (b.size() < kHeaderSize || read_u16(b, 0) != 0x8664) return false;
@@ -108,8 +106,7 @@ bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& 
         auto section = static_cast<int16_t>(read_u16(b, rec + 12));
         auto storage = static_cast<unsigned char>(b[rec + 16]);
         auto aux = static_cast<unsigned char>(b[rec + 17]);
-        if (section > 0 && storage == 2)
-            take_marker(symbol_name(b, rec, static_cast<size_t>(strings)), path, m);
+        if (section > 0 && storage == 2) take_marker(symbol_name(b, rec, static_cast<size_t>(strings)), path, m);
         i += 1 + aux;
     }
     return true;

@@ -60,8 +60,7 @@ static bool apply_flag(BasicCompiler& c, std::string_view arg) {
 
 // The member that an option with a value fills, or null when arg takes no value.
 static void (*value_setter(std::string_view arg))(BasicCompiler&, const std::string&) {
-    if (arg == "-o" || arg == "--output")
-        return [](BasicCompiler& c, const std::string& v) { c.output_file = v; };
+    if (arg == "-o" || arg == "--output") return [](BasicCompiler& c, const std::string& v) { c.output_file = v; };
     if (arg == "-I") return [](BasicCompiler& c, const std::string& v) { c.include_dirs.push_back(v); };
     if (arg == "-L") return [](BasicCompiler& c, const std::string& v) { c.lib_dirs.push_back(v); };
     if (arg == "-l") return [](BasicCompiler& c, const std::string& v) { c.link_libs.push_back(v); };
@@ -103,9 +102,7 @@ bool BasicCompiler::parse_options(int argc, char** argv) {
     return true;
 }
 
-void BasicCompiler::print_version() {
-    std::cout << "VXW 7.1 Compiler " << VERSION << "\n" << COPYRIGHT_LINE << "\n";
-}
+void BasicCompiler::print_version() { std::cout << "VXW 7.1 Compiler " << VERSION << "\n" << COPYRIGHT_LINE << "\n"; }
 
 void BasicCompiler::print_help() {
     print_version();

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr int kDropped = -1;
-constexpr int kOpen = 1;         // the level belongs to an $IF block
+constexpr int kOpen = 1;  // the level belongs to an $IF block
 constexpr int kElseSeen = 2;
-constexpr int kBranchTaken = 4;  // a branch was selected while the enclosing level was kept
+constexpr int kBranchTaken = 4;               // a branch was selected while the enclosing level was kept
 constexpr std::size_t kPredefinedCount = 10;  // $LET never changes these
 
 struct Level {

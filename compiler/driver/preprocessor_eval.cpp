@@ -13,8 +13,8 @@
 #include "driver/preprocessor.h"
 
 PreprocessorSymbols g_pp_defs = {
-    {"WINDOWS", "-1"}, {"WIN", "-1"},    {"LINUX", "0"},    {"MAC", "0"},       {"MACOSX", "0"},
-    {"32BIT", "0"},    {"64BIT", "-1"},  {"VERSION", "4.7.0"}, {"_QB64PE_", "-1"}, {"_ARM_", "0"},
+    {"WINDOWS", "-1"}, {"WIN", "-1"},   {"LINUX", "0"},       {"MAC", "0"},       {"MACOSX", "0"},
+    {"32BIT", "0"},    {"64BIT", "-1"}, {"VERSION", "4.7.0"}, {"_QB64PE_", "-1"}, {"_ARM_", "0"},
 };
 std::vector<std::string> g_pp_errors;
 
@@ -67,8 +67,7 @@ std::string normalise_operator(char first, char second) {
 
 // The operator at p: its text and the position of its last character. False (with error set)
 // when its first character is repeated.
-bool read_operator(const std::string& text, std::size_t p, std::string& op, std::size_t& last,
-                   std::string& error) {
+bool read_operator(const std::string& text, std::size_t p, std::string& op, std::size_t& last, std::string& error) {
     char c = text[p], second = 0;
     last = p;
     for (std::size_t i = p + 1; i < text.size(); ++i) {
@@ -224,8 +223,7 @@ bool pp_compare(const std::string& name, const std::string& op, const std::strin
             if (g_pp_defs[i].second != literal) return true;
     }
     if (op.find('=') != std::string::npos) {
-        if (is_version_name(name) && pp_compare_versions(g_pp_defs[kVersionEntry].second, literal) == 0)
-            return true;
+        if (is_version_name(name) && pp_compare_versions(g_pp_defs[kVersionEntry].second, literal) == 0) return true;
         if (any_entry_named(name, [&](const std::string& v) { return v == literal; })) return true;
         bool defined = any_entry_named(name, [](const std::string&) { return true; });
         std::string word = pp_trim(literal);
@@ -240,7 +238,6 @@ bool pp_compare(const std::string& name, const std::string& op, const std::strin
     }
     return false;
 }
-
 
 int pp_eval(const std::string& condition, std::string& error) {
     error.clear();

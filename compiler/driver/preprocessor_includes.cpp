@@ -155,8 +155,8 @@ void record_library(const std::string& name, const std::string& base_folder) {
     std::string up = upper(base);
     if (up.size() > 6 && ends_with(up, ".DLL.A")) base.resize(base.size() - 6);
     else if (up.size() > 2 && ends_with(up, ".A")) base.resize(base.size() - 2);
-    if (base.size() > 3 && (base.compare(0, 3, "lib") == 0 || base.compare(0, 3, "LIB") == 0 ||
-                            base.compare(0, 3, "Lib") == 0))
+    if (base.size() > 3 &&
+        (base.compare(0, 3, "lib") == 0 || base.compare(0, 3, "LIB") == 0 || base.compare(0, 3, "Lib") == 0))
         base = base.substr(3);
     fs::path folder = path.parent_path();
     if (!file_exists(path) && !file_exists(folder / (base + ".dll")))
@@ -321,7 +321,8 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
                 if (depth == 0) g_pp_line_map.add(line_number, 1, true);
             }
             out += expansion->text;
-            if (depth == 0) g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact && code.empty());
+            if (depth == 0)
+                g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact && code.empty());
             continue;
         }
         keep_line(out, line, last_unterminated && depth == 0, depth == 0 ? line_number : 0);

@@ -91,7 +91,8 @@ std::size_t rewrite_block(ts::ast::Program& program, std::size_t index, const fs
     }
     auto found = find_library(candidates);
     if (!found) {
-        g_libs_not_here.emplace_back(p.filename().string(), absolute_quietly(candidates.front().parent_path()).string());
+        g_libs_not_here.emplace_back(p.filename().string(),
+                                     absolute_quietly(candidates.front().parent_path()).string());
         return 1;
     }
     const fs::path& probe = found->dll ? *found->dll : *found->import_lib;

@@ -131,7 +131,7 @@ private:
         std::vector<std::string_view> uses;  // symbols defined in other pieces
         bool unsplittable = false;
         std::string declarations;
-        std::vector<std::size_t> alias_at;  // offsets of own label lines that get an alias before them
+        std::vector<std::size_t> alias_at;       // offsets of own label lines that get an alias before them
         std::vector<std::size_t> moved_globals;  // offsets of global lines that go to another piece
     };
 
@@ -227,7 +227,8 @@ private:
             std::size_t copied = 0;
             for_each_word(line, [&](std::size_t offset, std::size_t size) {
                 const char next = size > 1 ? line[offset + 1] : '\0';
-                const bool local_label = line[offset] == '.' && (std::isalpha(static_cast<unsigned char>(next)) || next == '_');
+                const bool local_label =
+                    line[offset] == '.' && (std::isalpha(static_cast<unsigned char>(next)) || next == '_');
                 if (!local_label || scope.empty()) return;
                 qualified_.append(line.substr(copied, offset - copied)).append(scope);
                 copied = offset;
@@ -275,7 +276,8 @@ private:
                     return;
                 }
                 // A local label named through its owner must stay beside that owner.
-                for (std::size_t dot = name.find('.', 1); dot != std::string_view::npos; dot = name.find('.', dot + 1)) {
+                for (std::size_t dot = name.find('.', 1); dot != std::string_view::npos;
+                     dot = name.find('.', dot + 1)) {
                     auto scope = definitions_.find(name.substr(0, dot));
                     if (scope != definitions_.end() && scope->second.piece != p) piece.unsplittable = true;
                 }

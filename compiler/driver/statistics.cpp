@@ -96,7 +96,8 @@ void BasicCompiler::print_stats() {
 
 void BasicCompiler::print_ast(ast::Program* program) {
     const std::string rule = "+" + std::string(62, '-') + "+";
-    std::cout << "\n" << rule << "\n|" << std::string(27, ' ') << "AST OUTPUT" << std::string(25, ' ') << "|\n"
+    std::cout << "\n"
+              << rule << "\n|" << std::string(27, ' ') << "AST OUTPUT" << std::string(25, ' ') << "|\n"
               << rule << "\n\n";
     if (program != nullptr)
         for (const auto& stmt : program->statements) print_ast_node(stmt.get(), 0);

@@ -27,9 +27,7 @@ ToolCommand& ToolCommand::joined(const std::string& prefix, const std::string& p
     return *this;
 }
 
-int ToolCommand::run(const std::string& output_path) const {
-    return ts::host::run_program(argv_, output_path);
-}
+int ToolCommand::run(const std::string& output_path) const { return ts::host::run_program(argv_, output_path); }
 
 ToolCommand find_tool(const std::vector<std::string>& candidates, const std::string& bare_name) {
     for (const auto& c : candidates) {

@@ -12,9 +12,9 @@ public:
     // A tool found below the compiler is shown as its path in quotes; a bare name as it is.
     ToolCommand(const std::string& program, bool quoted);
 
-    ToolCommand& arg(const std::string& a);                                  // shown as is
-    ToolCommand& path(const std::string& p);                                 // shown in quotes
-    ToolCommand& joined(const std::string& prefix, const std::string& p);   // prefix"p", one argument
+    ToolCommand& arg(const std::string& a);                                // shown as is
+    ToolCommand& path(const std::string& p);                               // shown in quotes
+    ToolCommand& joined(const std::string& prefix, const std::string& p);  // prefix"p", one argument
 
     const std::vector<std::string>& argv() const { return argv_; }
     const std::string& text() const { return text_; }

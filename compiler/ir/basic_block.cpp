@@ -15,10 +15,9 @@ void erase_first(std::vector<BasicBlock*>& list, const BasicBlock* block) {
     auto it = std::find(list.begin(), list.end(), block);
     if (it != list.end()) list.erase(it);
 }
-} // namespace
+}  // namespace
 
-BasicBlock::BasicBlock(std::string name)
-    : Value(Kind::BasicBlock, make_type(IrTypeKind::Label), std::move(name)) {}
+BasicBlock::BasicBlock(std::string name) : Value(Kind::BasicBlock, make_type(IrTypeKind::Label), std::move(name)) {}
 
 void BasicBlock::add_instruction(std::unique_ptr<Instruction> inst) {
     inst->parent = this;
@@ -85,4 +84,4 @@ std::string BasicBlock::to_string() const {
 
 std::string BasicBlock::to_llvm() const { return to_string(); }
 
-} // namespace ts::ir
+}  // namespace ts::ir

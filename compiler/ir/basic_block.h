@@ -21,8 +21,8 @@ public:
     std::vector<std::unique_ptr<Instruction>> instructions;
     Function* parent = nullptr;
     std::vector<BasicBlock*> predecessors;
-    std::vector<BasicBlock*> successors; // in the order the edges were added
-    int32_t dfs_index = -1;              // -1: not numbered
+    std::vector<BasicBlock*> successors;  // in the order the edges were added
+    int32_t dfs_index = -1;               // -1: not numbered
     bool is_gosub_block = false;
 
     explicit BasicBlock(std::string name);
@@ -52,4 +52,4 @@ private:
     bool unmirrored_predecessors_ = false;
 };
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -65,4 +65,4 @@ std::string Function::to_string() const {
 
 std::string Function::to_llvm() const { return to_string(); }
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -15,11 +15,11 @@ namespace ts::ir {
 class Function : public Value {
 public:
     std::vector<std::unique_ptr<Value>> params;
-    std::unique_ptr<BasicBlock> entry; // printed and numbered first when set; nothing sets it
+    std::unique_ptr<BasicBlock> entry;  // printed and numbered first when set; nothing sets it
     std::vector<std::unique_ptr<BasicBlock>> blocks;
     std::unordered_map<std::string, std::unique_ptr<Value>> locals;
-    bool is_external = false;    // defined in another object, a DLL or the runtime library
-    bool is_declaration = false; // always written together with is_external
+    bool is_external = false;     // defined in another object, a DLL or the runtime library
+    bool is_declaration = false;  // always written together with is_external
 
     // type is the RETURN type.
     Function(std::string name, std::shared_ptr<IrType> return_type);
@@ -40,4 +40,4 @@ public:
     std::string to_llvm() const override;
 };
 
-} // namespace ts::ir
+}  // namespace ts::ir

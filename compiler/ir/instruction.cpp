@@ -51,7 +51,7 @@ const char* opcode_text(Opcode op) {
     case Opcode::Call: return "call";
     case Opcode::Phi: return "phi";
     case Opcode::DebugLoc: return "debug_loc";
-    default: return "unknown"; // FPTrunc, FPExt, PtrToInt, IntToPtr and the reserved numbers
+    default: return "unknown";  // FPTrunc, FPExt, PtrToInt, IntToPtr and the reserved numbers
     }
 }
 
@@ -79,10 +79,8 @@ bool Instruction::is_commutative() const {
     case Opcode::FMul:
     case Opcode::And:
     case Opcode::Or:
-    case Opcode::Xor:
-        return true;
-    default:
-        return false;
+    case Opcode::Xor: return true;
+    default: return false;
     }
 }
 
@@ -99,4 +97,4 @@ std::string Instruction::to_string() const {
 
 std::string Instruction::to_llvm() const { return to_string(); }
 
-} // namespace ts::ir
+}  // namespace ts::ir

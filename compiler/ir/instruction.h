@@ -81,9 +81,9 @@ bool is_terminator(Opcode op);
 class Instruction : public Value {
 public:
     Opcode opcode;
-    std::vector<Value*> operands; // non-owning; entries may be null
-    BasicBlock* parent = nullptr; // set when the instruction is put into a block
-    std::string comment;          // written by the code generator before the instruction's code
+    std::vector<Value*> operands;  // non-owning; entries may be null
+    BasicBlock* parent = nullptr;  // set when the instruction is put into a block
+    std::string comment;           // written by the code generator before the instruction's code
 
     Instruction(Opcode opcode, std::shared_ptr<IrType> type, std::string name);
     Instruction(Opcode opcode, std::shared_ptr<IrType> type);
@@ -98,4 +98,4 @@ public:
     std::string to_llvm() const override;
 };
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -12,7 +12,7 @@ std::shared_ptr<IrType> type_of(const Value* v) { return v ? v->type : nullptr; 
 std::shared_ptr<IrType> pointee(const Value* pointer) {
     return pointer && pointer->type ? pointer->type->element_type : nullptr;
 }
-} // namespace
+}  // namespace
 
 IrBuilder::IrBuilder(Module& module, Function* function) : module(module), current_function(function) {}
 
@@ -23,9 +23,7 @@ void IrBuilder::set_current_function(Function* function) {
 
 void IrBuilder::set_current_block(BasicBlock* block) { current_block = block; }
 
-std::string IrBuilder::get_temp_name(const std::string& prefix) {
-    return prefix + std::to_string(++temp_counter);
-}
+std::string IrBuilder::get_temp_name(const std::string& prefix) { return prefix + std::to_string(++temp_counter); }
 
 // Emitting without a block is a fault in the lowering; it fails the compilation as a crash of that
 // phase instead of writing through a null pointer or losing the code without a word.
@@ -39,17 +37,13 @@ std::unique_ptr<Constant> IrBuilder::make_int64(long long v) { return Constant::
 std::unique_ptr<Constant> IrBuilder::make_float(float v) { return Constant::float32(v); }
 std::unique_ptr<Constant> IrBuilder::make_double(double v) { return Constant::float64(v); }
 std::unique_ptr<Constant> IrBuilder::make_boolean(bool v) { return Constant::boolean(v); }
-std::unique_ptr<Constant> IrBuilder::make_null(std::shared_ptr<IrType> type) {
-    return Constant::null(std::move(type));
-}
-std::unique_ptr<Constant> IrBuilder::make_string(const std::string& text) {
-    return Constant::string_val(text);
-}
+std::unique_ptr<Constant> IrBuilder::make_null(std::shared_ptr<IrType> type) { return Constant::null(std::move(type)); }
+std::unique_ptr<Constant> IrBuilder::make_string(const std::string& text) { return Constant::string_val(text); }
 
 // The temporary name is drawn before anything else is built, so nested operations number their
 // inner instruction first.
-Instruction* IrBuilder::emit(Opcode op, std::shared_ptr<IrType> type, std::string name,
-                             const char* prefix, std::vector<Value*> operands) {
+Instruction* IrBuilder::emit(Opcode op, std::shared_ptr<IrType> type, std::string name, const char* prefix,
+                             std::vector<Value*> operands) {
     if (name.empty()) name = get_temp_name(prefix);
     auto inst = std::make_unique<Instruction>(op, std::move(type), std::move(name));
     inst->operands = std::move(operands);
@@ -72,37 +66,65 @@ Value* IrBuilder::compare(Opcode op, Value* lhs, Value* rhs, std::string name, c
     return emit(op, make_type(IrTypeKind::Bool), std::move(name), prefix, {lhs, rhs});
 }
 
-Value* IrBuilder::cast(Opcode op, Value* operand, std::shared_ptr<IrType> type, std::string name,
-                       const char* prefix) {
+Value* IrBuilder::cast(Opcode op, Value* operand, std::shared_ptr<IrType> type, std::string name, const char* prefix) {
     return emit(op, std::move(type), std::move(name), prefix, {operand});
 }
 
 Value* IrBuilder::make_alloca(std::shared_ptr<IrType> type, std::string name) {
-    return emit(Opcode::Alloca, make_type(IrTypeKind::Pointer, std::move(type)), std::move(name),
-                "alloca", {});
+    return emit(Opcode::Alloca, make_type(IrTypeKind::Pointer, std::move(type)), std::move(name), "alloca", {});
 }
 
 Value* IrBuilder::make_global_alloca(std::shared_ptr<IrType> type, std::string name) {
     return make_alloca(std::move(type), std::move(name));
 }
 
-Value* IrBuilder::create_add(Value* l, Value* r, std::string n) { return binary(Opcode::Add, l, r, std::move(n), "add"); }
-Value* IrBuilder::create_sub(Value* l, Value* r, std::string n) { return binary(Opcode::Sub, l, r, std::move(n), "sub"); }
-Value* IrBuilder::create_mul(Value* l, Value* r, std::string n) { return binary(Opcode::Mul, l, r, std::move(n), "mul"); }
-Value* IrBuilder::create_div(Value* l, Value* r, std::string n) { return binary(Opcode::Div, l, r, std::move(n), "div"); }
-Value* IrBuilder::create_idiv(Value* l, Value* r, std::string n) { return binary(Opcode::IDiv, l, r, std::move(n), "idiv"); }
-Value* IrBuilder::create_mod(Value* l, Value* r, std::string n) { return binary(Opcode::Mod, l, r, std::move(n), "mod"); }
-Value* IrBuilder::create_fadd(Value* l, Value* r, std::string n) { return binary(Opcode::FAdd, l, r, std::move(n), "fadd"); }
-Value* IrBuilder::create_fsub(Value* l, Value* r, std::string n) { return binary(Opcode::FSub, l, r, std::move(n), "fsub"); }
-Value* IrBuilder::create_fmul(Value* l, Value* r, std::string n) { return binary(Opcode::FMul, l, r, std::move(n), "fmul"); }
-Value* IrBuilder::create_fdiv(Value* l, Value* r, std::string n) { return binary(Opcode::FDiv, l, r, std::move(n), "fdiv"); }
-Value* IrBuilder::create_and(Value* l, Value* r, std::string n) { return binary(Opcode::And, l, r, std::move(n), "and"); }
+Value* IrBuilder::create_add(Value* l, Value* r, std::string n) {
+    return binary(Opcode::Add, l, r, std::move(n), "add");
+}
+Value* IrBuilder::create_sub(Value* l, Value* r, std::string n) {
+    return binary(Opcode::Sub, l, r, std::move(n), "sub");
+}
+Value* IrBuilder::create_mul(Value* l, Value* r, std::string n) {
+    return binary(Opcode::Mul, l, r, std::move(n), "mul");
+}
+Value* IrBuilder::create_div(Value* l, Value* r, std::string n) {
+    return binary(Opcode::Div, l, r, std::move(n), "div");
+}
+Value* IrBuilder::create_idiv(Value* l, Value* r, std::string n) {
+    return binary(Opcode::IDiv, l, r, std::move(n), "idiv");
+}
+Value* IrBuilder::create_mod(Value* l, Value* r, std::string n) {
+    return binary(Opcode::Mod, l, r, std::move(n), "mod");
+}
+Value* IrBuilder::create_fadd(Value* l, Value* r, std::string n) {
+    return binary(Opcode::FAdd, l, r, std::move(n), "fadd");
+}
+Value* IrBuilder::create_fsub(Value* l, Value* r, std::string n) {
+    return binary(Opcode::FSub, l, r, std::move(n), "fsub");
+}
+Value* IrBuilder::create_fmul(Value* l, Value* r, std::string n) {
+    return binary(Opcode::FMul, l, r, std::move(n), "fmul");
+}
+Value* IrBuilder::create_fdiv(Value* l, Value* r, std::string n) {
+    return binary(Opcode::FDiv, l, r, std::move(n), "fdiv");
+}
+Value* IrBuilder::create_and(Value* l, Value* r, std::string n) {
+    return binary(Opcode::And, l, r, std::move(n), "and");
+}
 Value* IrBuilder::create_or(Value* l, Value* r, std::string n) { return binary(Opcode::Or, l, r, std::move(n), "or"); }
-Value* IrBuilder::create_xor(Value* l, Value* r, std::string n) { return binary(Opcode::Xor, l, r, std::move(n), "xor"); }
+Value* IrBuilder::create_xor(Value* l, Value* r, std::string n) {
+    return binary(Opcode::Xor, l, r, std::move(n), "xor");
+}
 
-Value* IrBuilder::create_neg(Value* v, std::string n) { return emit(Opcode::Neg, type_of(v), std::move(n), "neg", {v}); }
-Value* IrBuilder::create_fneg(Value* v, std::string n) { return emit(Opcode::FNeg, type_of(v), std::move(n), "fneg", {v}); }
-Value* IrBuilder::create_not(Value* v, std::string n) { return emit(Opcode::Not, type_of(v), std::move(n), "not", {v}); }
+Value* IrBuilder::create_neg(Value* v, std::string n) {
+    return emit(Opcode::Neg, type_of(v), std::move(n), "neg", {v});
+}
+Value* IrBuilder::create_fneg(Value* v, std::string n) {
+    return emit(Opcode::FNeg, type_of(v), std::move(n), "fneg", {v});
+}
+Value* IrBuilder::create_not(Value* v, std::string n) {
+    return emit(Opcode::Not, type_of(v), std::move(n), "not", {v});
+}
 
 Value* IrBuilder::create_eqv(Value* lhs, Value* rhs, std::string name) {
     Value* x = create_xor(lhs, rhs, get_temp_name("xor_tmp"));
@@ -114,18 +136,42 @@ Value* IrBuilder::create_imp(Value* lhs, Value* rhs, std::string name) {
     return create_or(n, rhs, std::move(name));
 }
 
-Value* IrBuilder::create_icmp_eq(Value* l, Value* r, std::string n) { return compare(Opcode::ICmpEq, l, r, std::move(n), "cmp"); }
-Value* IrBuilder::create_icmp_ne(Value* l, Value* r, std::string n) { return compare(Opcode::ICmpNe, l, r, std::move(n), "cmp"); }
-Value* IrBuilder::create_icmp_slt(Value* l, Value* r, std::string n) { return compare(Opcode::ICmpSlt, l, r, std::move(n), "cmp"); }
-Value* IrBuilder::create_icmp_sle(Value* l, Value* r, std::string n) { return compare(Opcode::ICmpSle, l, r, std::move(n), "cmp"); }
-Value* IrBuilder::create_icmp_sgt(Value* l, Value* r, std::string n) { return compare(Opcode::ICmpSgt, l, r, std::move(n), "cmp"); }
-Value* IrBuilder::create_icmp_sge(Value* l, Value* r, std::string n) { return compare(Opcode::ICmpSge, l, r, std::move(n), "cmp"); }
-Value* IrBuilder::create_fcmp_oeq(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOeq, l, r, std::move(n), "fcmp"); }
-Value* IrBuilder::create_fcmp_one(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOne, l, r, std::move(n), "fcmp"); }
-Value* IrBuilder::create_fcmp_olt(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOlt, l, r, std::move(n), "fcmp"); }
-Value* IrBuilder::create_fcmp_ole(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOle, l, r, std::move(n), "fcmp"); }
-Value* IrBuilder::create_fcmp_ogt(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOgt, l, r, std::move(n), "fcmp"); }
-Value* IrBuilder::create_fcmp_oge(Value* l, Value* r, std::string n) { return compare(Opcode::FCmpOge, l, r, std::move(n), "fcmp"); }
+Value* IrBuilder::create_icmp_eq(Value* l, Value* r, std::string n) {
+    return compare(Opcode::ICmpEq, l, r, std::move(n), "cmp");
+}
+Value* IrBuilder::create_icmp_ne(Value* l, Value* r, std::string n) {
+    return compare(Opcode::ICmpNe, l, r, std::move(n), "cmp");
+}
+Value* IrBuilder::create_icmp_slt(Value* l, Value* r, std::string n) {
+    return compare(Opcode::ICmpSlt, l, r, std::move(n), "cmp");
+}
+Value* IrBuilder::create_icmp_sle(Value* l, Value* r, std::string n) {
+    return compare(Opcode::ICmpSle, l, r, std::move(n), "cmp");
+}
+Value* IrBuilder::create_icmp_sgt(Value* l, Value* r, std::string n) {
+    return compare(Opcode::ICmpSgt, l, r, std::move(n), "cmp");
+}
+Value* IrBuilder::create_icmp_sge(Value* l, Value* r, std::string n) {
+    return compare(Opcode::ICmpSge, l, r, std::move(n), "cmp");
+}
+Value* IrBuilder::create_fcmp_oeq(Value* l, Value* r, std::string n) {
+    return compare(Opcode::FCmpOeq, l, r, std::move(n), "fcmp");
+}
+Value* IrBuilder::create_fcmp_one(Value* l, Value* r, std::string n) {
+    return compare(Opcode::FCmpOne, l, r, std::move(n), "fcmp");
+}
+Value* IrBuilder::create_fcmp_olt(Value* l, Value* r, std::string n) {
+    return compare(Opcode::FCmpOlt, l, r, std::move(n), "fcmp");
+}
+Value* IrBuilder::create_fcmp_ole(Value* l, Value* r, std::string n) {
+    return compare(Opcode::FCmpOle, l, r, std::move(n), "fcmp");
+}
+Value* IrBuilder::create_fcmp_ogt(Value* l, Value* r, std::string n) {
+    return compare(Opcode::FCmpOgt, l, r, std::move(n), "fcmp");
+}
+Value* IrBuilder::create_fcmp_oge(Value* l, Value* r, std::string n) {
+    return compare(Opcode::FCmpOge, l, r, std::move(n), "fcmp");
+}
 
 Value* IrBuilder::create_load(Value* pointer, std::string name) {
     return emit(Opcode::Load, pointee(pointer), std::move(name), "load", {pointer});
@@ -145,15 +191,33 @@ Value* IrBuilder::create_gep(Value* base, Value* index, std::string name) {
     return create_gep(base, std::vector<Value*>{index}, std::move(name));
 }
 
-Value* IrBuilder::create_trunc(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::Trunc, v, std::move(t), std::move(n), "trunc"); }
-Value* IrBuilder::create_zext(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::ZExt, v, std::move(t), std::move(n), "zext"); }
-Value* IrBuilder::create_sext(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::SExt, v, std::move(t), std::move(n), "sext"); }
-Value* IrBuilder::create_fptrunc(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::FPTrunc, v, std::move(t), std::move(n), "fptrunc"); }
-Value* IrBuilder::create_fpext(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::FPExt, v, std::move(t), std::move(n), "fpext"); }
-Value* IrBuilder::create_fptosi(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::FPToSI, v, std::move(t), std::move(n), "fptosi"); }
-Value* IrBuilder::create_sitofp(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::SIToFP, v, std::move(t), std::move(n), "sitofp"); }
-Value* IrBuilder::create_ptrtoint(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::PtrToInt, v, std::move(t), std::move(n), "ptrtoint"); }
-Value* IrBuilder::create_inttoptr(Value* v, std::shared_ptr<IrType> t, std::string n) { return cast(Opcode::IntToPtr, v, std::move(t), std::move(n), "inttoptr"); }
+Value* IrBuilder::create_trunc(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::Trunc, v, std::move(t), std::move(n), "trunc");
+}
+Value* IrBuilder::create_zext(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::ZExt, v, std::move(t), std::move(n), "zext");
+}
+Value* IrBuilder::create_sext(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::SExt, v, std::move(t), std::move(n), "sext");
+}
+Value* IrBuilder::create_fptrunc(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::FPTrunc, v, std::move(t), std::move(n), "fptrunc");
+}
+Value* IrBuilder::create_fpext(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::FPExt, v, std::move(t), std::move(n), "fpext");
+}
+Value* IrBuilder::create_fptosi(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::FPToSI, v, std::move(t), std::move(n), "fptosi");
+}
+Value* IrBuilder::create_sitofp(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::SIToFP, v, std::move(t), std::move(n), "sitofp");
+}
+Value* IrBuilder::create_ptrtoint(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::PtrToInt, v, std::move(t), std::move(n), "ptrtoint");
+}
+Value* IrBuilder::create_inttoptr(Value* v, std::shared_ptr<IrType> t, std::string n) {
+    return cast(Opcode::IntToPtr, v, std::move(t), std::move(n), "inttoptr");
+}
 
 Value* IrBuilder::create_call(Function* callee, const std::vector<Value*>& args, std::string name) {
     std::vector<Value*> operands;
@@ -192,4 +256,4 @@ void IrBuilder::add_phi_incoming(Value* phi, Value* value, BasicBlock* block) {
     inst->operands.push_back(block);
 }
 
-} // namespace ts::ir
+}  // namespace ts::ir

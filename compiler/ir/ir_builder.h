@@ -114,13 +114,12 @@ public:
     void add_phi_incoming(Value* phi, Value* value, BasicBlock* block);
 
 private:
-    Instruction* emit(Opcode op, std::shared_ptr<IrType> type, std::string name,
-                      const char* prefix, std::vector<Value*> operands);
+    Instruction* emit(Opcode op, std::shared_ptr<IrType> type, std::string name, const char* prefix,
+                      std::vector<Value*> operands);
     void emit_void(Opcode op, std::vector<Value*> operands);
     Value* binary(Opcode op, Value* lhs, Value* rhs, std::string name, const char* prefix);
     Value* compare(Opcode op, Value* lhs, Value* rhs, std::string name, const char* prefix);
-    Value* cast(Opcode op, Value* operand, std::shared_ptr<IrType> type, std::string name,
-                const char* prefix);
+    Value* cast(Opcode op, Value* operand, std::shared_ptr<IrType> type, std::string name, const char* prefix);
 };
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -48,10 +48,8 @@ bool IrType::operator==(const IrType& other) const {
             a = a->element_type.get();
             b = b->element_type.get();
             break;
-        case IrTypeKind::Struct:
-            return a->name == b->name;
-        default:
-            return true;
+        case IrTypeKind::Struct: return a->name == b->name;
+        default: return true;
         }
     }
 }
@@ -60,18 +58,14 @@ uint64_t IrType::size_in_bytes() const {
     if (size != 0) return size;
     switch (kind) {
     case IrTypeKind::Int32:
-    case IrTypeKind::Float:
-        return 4;
+    case IrTypeKind::Float: return 4;
     case IrTypeKind::Int64:
     case IrTypeKind::Double:
     case IrTypeKind::String:
     case IrTypeKind::Currency:
-    case IrTypeKind::Pointer:
-        return 8;
-    case IrTypeKind::Bool:
-        return 1;
-    default:
-        return 0;
+    case IrTypeKind::Pointer: return 8;
+    case IrTypeKind::Bool: return 1;
+    default: return 0;
     }
 }
 
@@ -80,4 +74,4 @@ bool IrType::is_integer() const { return kind == IrTypeKind::Int32 || kind == Ir
 bool IrType::is_float() const { return kind == IrTypeKind::Float || kind == IrTypeKind::Double; }
 bool IrType::is_signed() const { return is_integer(); }
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -20,8 +20,8 @@ enum class IrTypeKind : uint8_t {
     Int64 = 2,
     Float = 3,
     Double = 4,
-    String = 5,   // the runtime's 8-byte string reference
-    Currency = 6, // 64-bit count of ten-thousandths; prints as i64
+    String = 5,    // the runtime's 8-byte string reference
+    Currency = 6,  // 64-bit count of ten-thousandths; prints as i64
     Pointer = 7,
     Array = 8,
     Struct = 9,
@@ -32,12 +32,12 @@ enum class IrTypeKind : uint8_t {
 class IrType {
 public:
     IrTypeKind kind;
-    std::shared_ptr<IrType> element_type; // pointee of a Pointer, element of an Array
+    std::shared_ptr<IrType> element_type;  // pointee of a Pointer, element of an Array
     int32_t array_size = 0;
-    std::vector<int32_t> dimensions;      // extents of an Array; only the first is printed
-    std::string name;                     // name of a Struct
+    std::vector<int32_t> dimensions;  // extents of an Array; only the first is printed
+    std::string name;                 // name of a Struct
     std::vector<std::pair<std::string, std::shared_ptr<IrType>>> fields;
-    uint64_t size = 0;                    // explicit size in bytes; 0: the kind decides
+    uint64_t size = 0;  // explicit size in bytes; 0: the kind decides
 
     explicit IrType(IrTypeKind kind) : kind(kind) {}
 
@@ -61,4 +61,4 @@ public:
 // A new type of the given kind (Pointer, Bool, Label) with the given element type.
 std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> element = nullptr);
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -50,9 +50,7 @@ std::shared_ptr<IrType> Module::get_named_type(const std::string& name) const {
     return it == named_types.end() ? nullptr : it->second;
 }
 
-std::string Module::get_unique_name(const std::string& base) {
-    return base + std::to_string(++unique_counter);
-}
+std::string Module::get_unique_name(const std::string& base) { return base + std::to_string(++unique_counter); }
 
 std::string Module::to_string() const {
     std::string out;
@@ -62,4 +60,4 @@ std::string Module::to_string() const {
 
 std::string Module::to_llvm() const { return to_string(); }
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -21,10 +21,10 @@ public:
     std::vector<std::unique_ptr<Function>> functions;
     std::vector<std::unique_ptr<Value>> globals;
     std::unordered_map<std::string, std::shared_ptr<IrType>> named_types;
-    std::unordered_map<std::string, std::unique_ptr<Constant>> string_constants; // "@.str.<N>"
+    std::unordered_map<std::string, std::unique_ptr<Constant>> string_constants;  // "@.str.<N>"
     bool is_main_module = true;
-    std::unordered_set<std::string> exported_globals; // other objects must see these
-    std::unordered_set<std::string> external_globals; // another object defines these
+    std::unordered_set<std::string> exported_globals;  // other objects must see these
+    std::unordered_set<std::string> external_globals;  // another object defines these
     int32_t unique_counter = 0;
 
     // Value numbering restarts here.
@@ -53,4 +53,4 @@ public:
     std::string to_llvm() const;
 };
 
-} // namespace ts::ir
+}  // namespace ts::ir

@@ -18,8 +18,7 @@ constexpr Code kCodes[] = {{'%', "i16"}, {'&', "i32"}, {'!', "f32"}, {'#', "f64"
                            {'$', "str"}, {'@', "cur"}, {'~', "u"},   {'`', "bit"}};
 
 bool kept(unsigned char b) {
-    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_' ||
-           b == '.';
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_' || b == '.';
 }
 
 std::string spelled(std::string_view prefix, std::string_view name, bool fold_case) {
@@ -82,9 +81,7 @@ std::string symbol_word(std::string_view text) {
     return out;
 }
 
-bool is_program_symbol(std::string_view symbol) {
-    return symbol.starts_with(kProcedure) || symbol.starts_with(kData);
-}
+bool is_program_symbol(std::string_view symbol) { return symbol.starts_with(kProcedure) || symbol.starts_with(kData); }
 
 std::string procedure_name_of(std::string_view symbol) {
     if (!symbol.starts_with(kProcedure)) return "";

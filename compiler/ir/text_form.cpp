@@ -25,7 +25,7 @@ const char* scalar_word(IrTypeKind kind) {
     default: return nullptr;
     }
 }
-} // namespace
+}  // namespace
 
 // A missing type (an empty shared pointer where a caller built one so) prints as "unknown".
 void append_type(std::string& out, const IrType* type) {
@@ -53,9 +53,7 @@ void append_type(std::string& out, const IrType* type) {
         out += '%';
         out += type->name;
         break;
-    default:
-        out += "unknown";
-        break;
+    default: out += "unknown"; break;
     }
 }
 
@@ -109,8 +107,7 @@ void append_operand(std::string& out, const Value* operand) {
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     append_value_ref(out, *operand);
 }
@@ -190,7 +187,7 @@ void append_string_constants(std::string& out, const Module& module) {
         out += '\n';
     }
 }
-} // namespace
+}  // namespace
 
 void append_module(std::string& out, const Module& module) {
     out += "; Module: ";
@@ -204,4 +201,4 @@ void append_module(std::string& out, const Module& module) {
     }
 }
 
-} // namespace ts::ir::text
+}  // namespace ts::ir::text

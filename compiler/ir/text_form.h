@@ -12,7 +12,7 @@ class Instruction;
 class BasicBlock;
 class Function;
 class Module;
-} // namespace ts::ir
+}  // namespace ts::ir
 
 namespace ts::ir::text {
 
@@ -30,4 +30,4 @@ void append_module(std::string& out, const Module& module);
 // C's %g with six significant digits, independent of the locale and the C library.
 std::string format_double(double value);
 
-} // namespace ts::ir::text
+}  // namespace ts::ir::text

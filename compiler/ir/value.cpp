@@ -11,7 +11,7 @@ namespace {
 // The last id handed out. Per thread, and restarted by every new module, so the numbers a listing
 // shows never depend on what was built before.
 thread_local uint64_t last_id = 0;
-} // namespace
+}  // namespace
 
 Value::Value(Kind kind, std::shared_ptr<IrType> type, std::string name)
     : kind(kind), type(std::move(type)), name(std::move(name)), id(++last_id) {}
@@ -35,11 +35,9 @@ std::unique_ptr<Constant> make_constant(std::shared_ptr<IrType> type, T v) {
     c->value = std::move(v);
     return c;
 }
-} // namespace
+}  // namespace
 
-std::unique_ptr<Constant> Constant::int32(int v) {
-    return make_constant(IrType::get_int32(), static_cast<int32_t>(v));
-}
+std::unique_ptr<Constant> Constant::int32(int v) { return make_constant(IrType::get_int32(), static_cast<int32_t>(v)); }
 std::unique_ptr<Constant> Constant::int64(long long v) {
     return make_constant(IrType::get_int64(), static_cast<int64_t>(v));
 }
@@ -65,7 +63,7 @@ int64_t truncate_to_int64(double d) {
     if (d <= -9223372036854775808.0) return INT64_MIN;
     return static_cast<int64_t>(d);
 }
-} // namespace
+}  // namespace
 
 bool Constant::is_zero() const {
     return std::visit(
@@ -118,4 +116,4 @@ std::string Constant::to_string() const {
 
 std::string Constant::to_llvm() const { return to_string(); }
 
-} // namespace ts::ir
+}  // namespace ts::ir

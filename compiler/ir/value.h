@@ -29,8 +29,8 @@ public:
 
     Kind kind;
     std::shared_ptr<IrType> type;
-    std::string name;           // without sigil; may be empty
-    bool holds_address = false; // a parameter whose slot holds the address of the caller's data
+    std::string name;            // without sigil; may be empty
+    bool holds_address = false;  // a parameter whose slot holds the address of the caller's data
     uint64_t id;
 
     Value(Kind kind, std::shared_ptr<IrType> type, std::string name);
@@ -72,4 +72,4 @@ public:
     std::string to_llvm() const override;
 };
 
-} // namespace ts::ir
+}  // namespace ts::ir

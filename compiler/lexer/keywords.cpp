@@ -299,9 +299,9 @@ constexpr KeywordEntry kKeywords[] = {
 };
 
 constexpr std::array<std::string_view, 29> kSuffixedFunctions = {
-    "CHR",   "COMMAND", "DATE",  "DIR",   "ENVIRON", "HEX",    "INKEY",  "IOCTL",  "LCASE", "LEFT",
-    "LTRIM", "MID",     "MKD",   "MKI",   "MKL",     "MKS",    "OCT",    "RIGHT",  "RTRIM", "SPACE",
-    "STR",   "STRING",  "TIME",  "UCASE", "VARPTR",  "MKDMBF", "MKSMBF", "CVDMBF", "CVSMBF",
+    "CHR",   "COMMAND", "DATE", "DIR",   "ENVIRON", "HEX",    "INKEY",  "IOCTL",  "LCASE",  "LEFT",
+    "LTRIM", "MID",     "MKD",  "MKI",   "MKL",     "MKS",    "OCT",    "RIGHT",  "RTRIM",  "SPACE",
+    "STR",   "STRING",  "TIME", "UCASE", "VARPTR",  "MKDMBF", "MKSMBF", "CVDMBF", "CVSMBF",
 };
 
 }  // namespace
@@ -361,7 +361,7 @@ private:
 
     // The key's slot, or the empty slot where it would go.
     std::size_t find(std::string_view word) const {
-        std::size_t slot = static_cast<std::size_t>(CaseInsensitiveHash{}(word) * 0x9E3779B97F4A7C15ULL >> 54);
+        std::size_t slot = static_cast<std::size_t>(CaseInsensitiveHash{}(word)*0x9E3779B97F4A7C15ULL >> 54);
         while (!slots_[slot].text.empty() && !CaseInsensitiveEqual{}(slots_[slot].text, word))
             slot = (slot + 1) & (kSize - 1);
         return slot;

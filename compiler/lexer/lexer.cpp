@@ -15,10 +15,10 @@ constexpr char kCtrlZ = 0x1A;
 
 // Meta-commands that an apostrophe comment hands on as tokens instead of swallowing them.
 constexpr std::array<std::string_view, 24> kEmbeddedMetaNames = {
-    "$EMBED",   "$COLOR",     "$STATIC",    "$INCLUDE",    "$EXEICON", "$DYNAMIC",
-    "$CONSOLE", "$ASSERTS",   "$SCREENHIDE", "$SCREENSHOW", "$VERSIONINFO", "$NOPREFIX",
-    "$DEBUG",   "$CHECKING",  "$VIRTUALKEYBOARD", "$UNSTABLE", "$MIDISOUNDFONT", "$IF",
-    "$ELSE",    "$ELSEIF",    "$END",       "$ENDIF",      "$LET",     "$ERROR",
+    "$EMBED",           "$COLOR",      "$STATIC",        "$INCLUDE",     "$EXEICON",  "$DYNAMIC", "$CONSOLE",
+    "$ASSERTS",         "$SCREENHIDE", "$SCREENSHOW",    "$VERSIONINFO", "$NOPREFIX", "$DEBUG",   "$CHECKING",
+    "$VIRTUALKEYBOARD", "$UNSTABLE",   "$MIDISOUNDFONT", "$IF",          "$ELSE",     "$ELSEIF",  "$END",
+    "$ENDIF",           "$LET",        "$ERROR",
 };
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -34,9 +34,7 @@ Lexer::Lexer(std::string_view source_text, std::string_view file_name)
 
 Lexer::~Lexer() = default;
 
-void Lexer::set_error_handler(std::function<void(const LexerError&)> handler) {
-    error_handler = std::move(handler);
-}
+void Lexer::set_error_handler(std::function<void(const LexerError&)> handler) { error_handler = std::move(handler); }
 
 std::vector<Token> Lexer::tokenize_all() {
     // Every token takes at least one byte, so room for one per byte means the vector is filled
@@ -264,8 +262,11 @@ Token Lexer::lex_operator_or_punctuation() {
         if (match('=')) return make_token(TokenKind::GreaterEqual, ">=");
         if (match('<')) return make_token(TokenKind::NotEqual, "><");
         return one(TokenKind::Greater);
-    case '!': case '$': case '%': case '&': case '@':
-        return one(TokenKind::TypeSuffixChar);
+    case '!':
+    case '$':
+    case '%':
+    case '&':
+    case '@': return one(TokenKind::TypeSuffixChar);
     case '~': {
         std::string text = "~";
         while (!at_end()) {
@@ -284,8 +285,7 @@ Token Lexer::lex_operator_or_punctuation() {
         }
         return make_token(TokenKind::TypeSuffixChar, std::move(text));
     }
-    default:
-        return make_error(std::string("Unexpected character: ") + c);
+    default: return make_error(std::string("Unexpected character: ") + c);
     }
 }
 

@@ -14,9 +14,7 @@ namespace ts::lexer {
 
 namespace {
 
-bool has_fraction_or_exponent(std::string_view text) {
-    return text.find_first_of(".Ee") != std::string_view::npos;
-}
+bool has_fraction_or_exponent(std::string_view text) { return text.find_first_of(".Ee") != std::string_view::npos; }
 
 // A value SINGLE holds without becoming infinite or zero; 1E+300 and 1E-50 are DOUBLE.
 bool fits_single(double d) {
@@ -131,8 +129,8 @@ std::optional<int64_t> currency_count(std::string_view text) {
     bool round_up = false;
     if (scale < 0) {
         const std::size_t cut = static_cast<std::size_t>(-scale);
-        std::string dropped = cut >= digits.size() ? std::string(cut - digits.size(), '0') + digits
-                                                   : digits.substr(digits.size() - cut);
+        std::string dropped =
+            cut >= digits.size() ? std::string(cut - digits.size(), '0') + digits : digits.substr(digits.size() - cut);
         digits = cut >= digits.size() ? "" : digits.substr(0, digits.size() - cut);
         const bool half = dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
         const bool odd = !digits.empty() && (digits.back() - '0') % 2 == 1;
@@ -188,8 +186,7 @@ Token Lexer::lex_number() {
                 advance();
             }
         } else if ((c == 'D' || c == 'd') && !exponent &&
-                   (is_digit(peek_char()) ||
-                    ((peek_char() == '+' || peek_char() == '-') && is_digit(peek_char(2))))) {
+                   (is_digit(peek_char()) || ((peek_char() == '+' || peek_char() == '-') && is_digit(peek_char(2))))) {
             text += 'E';
             exponent = d_exponent = true;
             advance();
@@ -213,8 +210,14 @@ Token Lexer::lex_number() {
     switch (suffix) {
     case TypeSuffix::Integer: break;
     case TypeSuffix::Long: kind = TokenKind::LongLit; break;
-    case TypeSuffix::Single: kind = TokenKind::SingleLit; value = single_value_of(value); break;
-    case TypeSuffix::Double: kind = TokenKind::DoubleLit; value = double_value_of(value); break;
+    case TypeSuffix::Single:
+        kind = TokenKind::SingleLit;
+        value = single_value_of(value);
+        break;
+    case TypeSuffix::Double:
+        kind = TokenKind::DoubleLit;
+        value = double_value_of(value);
+        break;
     case TypeSuffix::String: kind = real ? TokenKind::DoubleLit : TokenKind::IntegerLit; break;
     case TypeSuffix::Currency: {
         // Never through DOUBLE: 900000000000000.1234@ keeps every digit.

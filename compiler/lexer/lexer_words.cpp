@@ -18,37 +18,138 @@ namespace ts::lexer {
 namespace {
 
 constexpr std::array<std::string_view, 19> kBuiltinTypeNames = {
-    "INTEGER", "LONG",    "SINGLE",   "DOUBLE",    "STRING", "CURRENCY", "ANY",
-    "_BYTE",   "BYTE",    "_INTEGER64", "INTEGER64", "_UNSIGNED", "UNSIGNED", "_FLOAT",
-    "FLOAT",   "_OFFSET", "OFFSET",   "_BIT",      "BIT",
+    "INTEGER",   "LONG",      "SINGLE",   "DOUBLE", "STRING", "CURRENCY", "ANY",    "_BYTE", "BYTE", "_INTEGER64",
+    "INTEGER64", "_UNSIGNED", "UNSIGNED", "_FLOAT", "FLOAT",  "_OFFSET",  "OFFSET", "_BIT",  "BIT",
 };
 
 constexpr std::array<std::string_view, 119> kNoPrefixNames = {
-    "_ALLOWFULLSCREEN", "_ALPHA", "_ALPHA32", "_ATAN2", "_AUTODISPLAY", "_BIT", "_BLUE", "_BLUE32",
-    "_BYTE", "_CEIL", "_CINP", "_CLEARCOLOR", "_CONSOLE", "_CONSOLEINPUT", "_CONSOLETITLE",
-    "_COPYIMAGE", "_CTRLCLICKED", "_CTRLFREE", "_CTRLFREEALL", "_CTRLSTATE", "_D2R", "_DELAY",
-    "_DESKTOPHEIGHT", "_DESKTOPWIDTH", "_DEST", "_DIREXISTS", "_DISPLAY", "_DONTWAIT", "_EMBEDDED",
-    "_EMBEDDED$", "_ERRORLINE", "_EXPLICIT", "_EXPLICITARRAY", "_FILEEXISTS", "_FLOAT", "_FONT",
-    "_FONTHEIGHT", "_FONTWIDTH", "_FREEFONT", "_FREEIMAGE", "_FULLSCREEN", "_GREEN", "_GREEN32",
-    "_HEIGHT", "_HIDE", "_HYPOT", "_ICON", "_INPUTBOX", "_INPUTBOX$", "_INTEGER64", "_KEYCLEAR",
-    "_KEYDOWN", "_KEYHIT", "_LIMIT", "_LOADFONT", "_LOADIMAGE", "_MEMCOPY", "_MEMEXISTS", "_MEMFREE",
-    "_MEMGET", "_MEMNEW", "_MEMPUT", "_MESSAGEBOX", "_MIDDLE", "_MOUSEBUTTON", "_MOUSEINPUT",
-    "_MOUSEX", "_MOUSEY", "_NEWIMAGE", "_OFFSET", "_OS$", "_PI", "_PRINTSTRING", "_PRINTWIDTH",
-    "_PUTIMAGE", "_R2D", "_RED", "_RED32", "_RESIZE", "_RESIZEHEIGHT", "_RESIZEWIDTH", "_RGB",
-    "_RGB32", "_RGBA", "_RGBA32", "_ROUND", "_SCREENEXISTS", "_SCREENHIDE", "_SCREENIMAGE",
-    "_SCREENMOVE", "_SCREENSHOW", "_SCREENX", "_SCREENY", "_SETALPHA", "_SMOOTH", "_SNDBAL",
-    "_SNDCLOSE", "_SNDCOPY", "_SNDGETPOS", "_SNDLEN", "_SNDLOOP", "_SNDOPEN", "_SNDPAUSE",
-    "_SNDPAUSED", "_SNDPLAY", "_SNDPLAYCOPY", "_SNDPLAYFILE", "_SNDPLAYING", "_SNDSETPOS",
-    "_SNDSTOP", "_SNDVOL", "_SOURCE", "_SQUAREPIXELS", "_STRETCH", "_TITLE", "_TRIM", "_TRIM$",
-    "_UNSIGNED", "_WIDTH",
+    "_ALLOWFULLSCREEN",
+    "_ALPHA",
+    "_ALPHA32",
+    "_ATAN2",
+    "_AUTODISPLAY",
+    "_BIT",
+    "_BLUE",
+    "_BLUE32",
+    "_BYTE",
+    "_CEIL",
+    "_CINP",
+    "_CLEARCOLOR",
+    "_CONSOLE",
+    "_CONSOLEINPUT",
+    "_CONSOLETITLE",
+    "_COPYIMAGE",
+    "_CTRLCLICKED",
+    "_CTRLFREE",
+    "_CTRLFREEALL",
+    "_CTRLSTATE",
+    "_D2R",
+    "_DELAY",
+    "_DESKTOPHEIGHT",
+    "_DESKTOPWIDTH",
+    "_DEST",
+    "_DIREXISTS",
+    "_DISPLAY",
+    "_DONTWAIT",
+    "_EMBEDDED",
+    "_EMBEDDED$",
+    "_ERRORLINE",
+    "_EXPLICIT",
+    "_EXPLICITARRAY",
+    "_FILEEXISTS",
+    "_FLOAT",
+    "_FONT",
+    "_FONTHEIGHT",
+    "_FONTWIDTH",
+    "_FREEFONT",
+    "_FREEIMAGE",
+    "_FULLSCREEN",
+    "_GREEN",
+    "_GREEN32",
+    "_HEIGHT",
+    "_HIDE",
+    "_HYPOT",
+    "_ICON",
+    "_INPUTBOX",
+    "_INPUTBOX$",
+    "_INTEGER64",
+    "_KEYCLEAR",
+    "_KEYDOWN",
+    "_KEYHIT",
+    "_LIMIT",
+    "_LOADFONT",
+    "_LOADIMAGE",
+    "_MEMCOPY",
+    "_MEMEXISTS",
+    "_MEMFREE",
+    "_MEMGET",
+    "_MEMNEW",
+    "_MEMPUT",
+    "_MESSAGEBOX",
+    "_MIDDLE",
+    "_MOUSEBUTTON",
+    "_MOUSEINPUT",
+    "_MOUSEX",
+    "_MOUSEY",
+    "_NEWIMAGE",
+    "_OFFSET",
+    "_OS$",
+    "_PI",
+    "_PRINTSTRING",
+    "_PRINTWIDTH",
+    "_PUTIMAGE",
+    "_R2D",
+    "_RED",
+    "_RED32",
+    "_RESIZE",
+    "_RESIZEHEIGHT",
+    "_RESIZEWIDTH",
+    "_RGB",
+    "_RGB32",
+    "_RGBA",
+    "_RGBA32",
+    "_ROUND",
+    "_SCREENEXISTS",
+    "_SCREENHIDE",
+    "_SCREENIMAGE",
+    "_SCREENMOVE",
+    "_SCREENSHOW",
+    "_SCREENX",
+    "_SCREENY",
+    "_SETALPHA",
+    "_SMOOTH",
+    "_SNDBAL",
+    "_SNDCLOSE",
+    "_SNDCOPY",
+    "_SNDGETPOS",
+    "_SNDLEN",
+    "_SNDLOOP",
+    "_SNDOPEN",
+    "_SNDPAUSE",
+    "_SNDPAUSED",
+    "_SNDPLAY",
+    "_SNDPLAYCOPY",
+    "_SNDPLAYFILE",
+    "_SNDPLAYING",
+    "_SNDSETPOS",
+    "_SNDSTOP",
+    "_SNDVOL",
+    "_SOURCE",
+    "_SQUAREPIXELS",
+    "_STRETCH",
+    "_TITLE",
+    "_TRIM",
+    "_TRIM$",
+    "_UNSIGNED",
+    "_WIDTH",
 };
 
 // Meta-commands that are accepted and passed on as a REM. $LIB is handled before lexing and is
 // ignored here like the others, so that REM $LIB: lines compile.
 constexpr std::array<std::string_view, 19> kIgnoredMetaNames = {
-    "$SCREENHIDE", "$SCREENSHOW", "$VERSIONINFO", "$RESIZE", "$COLOR", "$ASSERTS", "$DEBUG",
-    "$CHECKING", "$VIRTUALKEYBOARD", "$UNSTABLE", "$MIDISOUNDFONT", "$IF", "$ELSE", "$ELSEIF",
-    "$END", "$ENDIF", "$LET", "$ERROR", "$LIB",
+    "$SCREENHIDE", "$SCREENSHOW",      "$VERSIONINFO", "$RESIZE",        "$COLOR", "$ASSERTS", "$DEBUG",
+    "$CHECKING",   "$VIRTUALKEYBOARD", "$UNSTABLE",    "$MIDISOUNDFONT", "$IF",    "$ELSE",    "$ELSEIF",
+    "$END",        "$ENDIF",           "$LET",         "$ERROR",         "$LIB",
 };
 
 template <std::size_t N>
@@ -131,8 +232,8 @@ bool names_user_type(const std::string& u, std::size_t at) {
 
 // The words that start a form or control declaration (FORM Form1, COMMAND BUTTON Ok, Cancel).
 constexpr std::array<std::string_view, 10> kControlWords = {
-    "FORM", "LABEL", "TEXTBOX", "COMMANDBUTTON", "COMMAND BUTTON", "BUTTON", "CHECKBOX",
-    "OPTIONBUTTON", "OPTION BUTTON", "RADIOBUTTON",
+    "FORM",   "LABEL",    "TEXTBOX",      "COMMANDBUTTON", "COMMAND BUTTON",
+    "BUTTON", "CHECKBOX", "OPTIONBUTTON", "OPTION BUTTON", "RADIOBUTTON",
 };
 
 std::size_t skip_blanks(const std::string& u, std::size_t p) {
@@ -188,10 +289,9 @@ std::vector<std::string> declared_controls(const std::string& u, std::size_t beg
 // the keyword and the # are two tokens, not a name with a # suffix.
 bool takes_file_number(std::string_view word) {
     static constexpr TokenKind kKinds[] = {
-        TokenKind::KwPrint, TokenKind::KwWrite, TokenKind::KwInput, TokenKind::KwClose,
-        TokenKind::KwGet,   TokenKind::KwPut,   TokenKind::KwField, TokenKind::KwLock,
-        TokenKind::KwUnlock, TokenKind::KwSeek, TokenKind::KwWidth, TokenKind::KwAs,
-        TokenKind::KwIoctlStr,
+        TokenKind::KwPrint, TokenKind::KwWrite, TokenKind::KwInput,    TokenKind::KwClose,  TokenKind::KwGet,
+        TokenKind::KwPut,   TokenKind::KwField, TokenKind::KwLock,     TokenKind::KwUnlock, TokenKind::KwSeek,
+        TokenKind::KwWidth, TokenKind::KwAs,    TokenKind::KwIoctlStr,
     };
     std::optional<TokenKind> kind = get_keyword_from_string(word);
     return kind && std::find(std::begin(kKinds), std::end(kKinds), *kind) != std::end(kKinds);
@@ -217,12 +317,24 @@ bool may_declare_names(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (!kDeclarationLetters[static_cast<unsigned char>(line[i])]) continue;
         switch (upper(line[i])) {
-        case 'A': if (at(i, "AS")) return true; break;
-        case 'F': if (at(i, "FORM")) return true; break;
-        case 'L': if (at(i, "LABEL")) return true; break;
-        case 'T': if (at(i, "TEXTBOX")) return true; break;
-        case 'B': if (at(i, "BUTTON")) return true; break;
-        case 'C': if (at(i, "CHECKBOX")) return true; break;
+        case 'A':
+            if (at(i, "AS")) return true;
+            break;
+        case 'F':
+            if (at(i, "FORM")) return true;
+            break;
+        case 'L':
+            if (at(i, "LABEL")) return true;
+            break;
+        case 'T':
+            if (at(i, "TEXTBOX")) return true;
+            break;
+        case 'B':
+            if (at(i, "BUTTON")) return true;
+            break;
+        case 'C':
+            if (at(i, "CHECKBOX")) return true;
+            break;
         default: break;
         }
     }
@@ -456,9 +568,8 @@ Token Lexer::lex_metacommand() {
         {"$EMBED", TokenKind::MetaEmbed},
     };
     static constexpr std::pair<std::string_view, TokenKind> kNameOnly[] = {
-        {"$DYNAMIC", TokenKind::MetaDynamic}, {"$STATIC", TokenKind::MetaStatic},
-        {"$STORAGE", TokenKind::MetaStorage}, {"$SEGMENT", TokenKind::MetaSegment},
-        {"$OPTION", TokenKind::MetaOption},
+        {"$DYNAMIC", TokenKind::MetaDynamic}, {"$STATIC", TokenKind::MetaStatic}, {"$STORAGE", TokenKind::MetaStorage},
+        {"$SEGMENT", TokenKind::MetaSegment}, {"$OPTION", TokenKind::MetaOption},
     };
     for (const auto& [meta, kind] : kWithRest)
         if (meta == name) return make_token(kind, name + rest_of_line());

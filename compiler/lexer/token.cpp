@@ -105,9 +105,7 @@ std::string SourceLocation::to_string() const {
 
 bool is_type_suffix(char c) { return kIsSuffix[static_cast<unsigned char>(c)]; }
 
-TypeSuffix char_to_type_suffix(char c) {
-    return is_type_suffix(c) ? static_cast<TypeSuffix>(c) : TypeSuffix::None;
-}
+TypeSuffix char_to_type_suffix(char c) { return is_type_suffix(c) ? static_cast<TypeSuffix>(c) : TypeSuffix::None; }
 
 std::string NumericValue::to_string() const {
     std::ostringstream out;

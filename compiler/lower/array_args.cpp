@@ -56,9 +56,9 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
     bool resizable = a.rt_lbounds || runtime_bound_keys.count(key) != 0;
     for (const ArrayDim& d : a.dims) resizable = resizable || d.count == kRuntimeExtent;
     const int32_t kind = temporary ? 1 : resizable ? 0 : 2;
-    ts::ir::Value* desc = builder.create_call(array_routine("rt_arrdesc_new", IrTypeKind::Int64),
-                                              {slot, make_int32(static_cast<int32_t>(a.dims.size())), make_int32(kind)},
-                                              "adesc");
+    ts::ir::Value* desc =
+        builder.create_call(array_routine("rt_arrdesc_new", IrTypeKind::Int64),
+                            {slot, make_int32(static_cast<int32_t>(a.dims.size())), make_int32(kind)}, "adesc");
     ts::ir::Function* set_dim = array_routine("rt_arrdesc_dim", IrTypeKind::Void);
     ArrayArgTmp tmp{desc, temporary ? "" : key, 0, {}};
     for (size_t d = 0; d < a.dims.size() && d < 4; ++d) {
@@ -77,7 +77,8 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
 }
 
 // An array of records passes one descriptor per field, in field order.
-void BasicLowerer::push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps) {
+void BasicLowerer::push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args,
+                                   std::vector<ArrayArgTmp>& temps) {
     const std::string* name = arg ? argument_name(arg) : nullptr;
     auto record = name ? udt_of_name.find(array_key(*name)) : udt_of_name.end();
     const UdtLayout* layout = record != udt_of_name.end() ? udt_layout(record->second) : nullptr;
@@ -104,7 +105,8 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
             ts::ir::Value* count = field(t.desc, 4 + 2 * d);
             builder.create_store(lower, get_lbound_global(t.key, static_cast<size_t>(d)));
             ts::ir::Value* sum = builder.create_add(lower, count, "wb_s");
-            builder.create_store(builder.create_sub(sum, make_int32(1), "wb_ub"), get_ubound_global(t.key, static_cast<size_t>(d)));
+            builder.create_store(builder.create_sub(sum, make_int32(1), "wb_ub"),
+                                 get_ubound_global(t.key, static_cast<size_t>(d)));
         }
         if (!t.borrowed) builder.create_call(array_routine("rt_arrdesc_free", IrTypeKind::Void), {t.desc});
     }
@@ -156,7 +158,8 @@ BasicLowerer::ElementArg BasicLowerer::callstmt_array_arg_ptr(ts::ast::FunctionC
     ArrayVar* found = find_array(arg->name);
     if (!found) return {};
     if (arg->arguments.empty()) {
-        lowerer_error("Type mismatch at " + position_of(arg) + ": the array " + arg->name + "() is passed where a "
+        lowerer_error("Type mismatch at " + position_of(arg) + ": the array " + arg->name +
+                      "() is passed where a "
                       "single value belongs");
         return {};
     }

@@ -19,8 +19,7 @@ bool BasicLowerer::bounds_read_at_run_time(const ArrayVar& array, const std::str
 }
 
 ts::ir::Value* BasicLowerer::dim_lo_value(const ArrayVar& array, const std::string& key, size_t d) {
-    if (array.elem_bytes < 0 && array.rt_lbounds)
-        return builder.create_load(get_lbound_global(key, d), "rt_lb");
+    if (array.elem_bytes < 0 && array.rt_lbounds) return builder.create_load(get_lbound_global(key, d), "rt_lb");
     return make_int32(d < array.dims.size() ? array.dims[d].lower : current_option_base);
 }
 
@@ -48,7 +47,8 @@ ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::str
 // its descriptor held on entry.
 ts::ir::Value* BasicLowerer::param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper) {
     if (seeded_param_keys.count({builder.current_function, key}))
-        return builder.create_load(upper ? get_ubound_global(key, d) : get_lbound_global(key, d), upper ? "prm_ub" : "prm_lb");
+        return builder.create_load(upper ? get_ubound_global(key, d) : get_lbound_global(key, d),
+                                   upper ? "prm_ub" : "prm_lb");
     if (!upper) return array.desc_lbounds[d];
     ts::ir::Value* s = builder.create_add(array.desc_lbounds[d], array.desc_counts[d], "ub_s");
     return builder.create_sub(s, make_int32(1), "ubound_p");
@@ -95,10 +95,12 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
             builder.create_call(array_routine("rt_array_need_block", IrTypeKind::Void),
                                 {builder.create_load(a.storage, "bound_blk")});
         if (!upper) return result(dim_lo_value(a, key, d));
-        if (bounds_read_at_run_time(a, key, d)) return result(builder.create_load(get_ubound_global(key, d), "ubound_rt"));
+        if (bounds_read_at_run_time(a, key, d))
+            return result(builder.create_load(get_ubound_global(key, d), "ubound_rt"));
         return result(make_int32(a.dims[d].lower + a.dims[d].count - 1));
     }
-    if (upper) warn(found ? std::string("UBOUND: dimension out of range") : "UBOUND: array '" + name + "' not declared");
+    if (upper)
+        warn(found ? std::string("UBOUND: dimension out of range") : "UBOUND: array '" + name + "' not declared");
     return result(make_int32(upper ? 0 : current_option_base));
 }
 

@@ -83,8 +83,8 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
         auto* lower_const = dynamic_cast<ts::ir::Constant*>(lower);
         ts::ir::Value* adj = lower_const && lower_const->is_zero() ? sub : builder.create_sub(sub, lower, "adj");
         auto* count_const = dynamic_cast<ts::ir::Constant*>(count);
-        ts::ir::Value* top = count_const ? make_int64(count_const->as_int64() - 1)
-                                         : builder.create_sub(count, make_int64(1), "top");
+        ts::ir::Value* top =
+            count_const ? make_int64(count_const->as_int64() - 1) : builder.create_sub(count, make_int64(1), "top");
         ts::ir::Value* room = builder.create_sub(top, adj, "room");
         ts::ir::Value* flag = builder.create_or(adj, room, "range");
         out_of_range = out_of_range ? builder.create_or(out_of_range, flag, "range") : flag;
@@ -119,9 +119,7 @@ void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
     call_rt(RtSlot::raise_error, {make_int32(9)});
     if (!body.inside_procedure && !module_mode && has_error_goto && body.gosub_dispatch_block && fn == program_function)
         emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
-    else if (body.inside_procedure && body.proc_exit_block)
-        builder.create_br(body.proc_exit_block);
-    else
-        builder.create_br(ok);
+    else if (body.inside_procedure && body.proc_exit_block) builder.create_br(body.proc_exit_block);
+    else builder.create_br(ok);
     builder.set_current_block(ok);
 }

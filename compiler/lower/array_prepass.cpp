@@ -53,9 +53,10 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         }
         auto first = first_shape.find(key);
         bool differs = first != first_shape.end() && (first->second.size() != dims.size() ||
-                       !std::equal(dims.begin(), dims.end(), first->second.begin(), [](const ArrayDim& a, const ArrayDim& b) {
-                           return a.lower == b.lower && a.count == b.count;
-                       }));
+                                                      !std::equal(dims.begin(), dims.end(), first->second.begin(),
+                                                                  [](const ArrayDim& a, const ArrayDim& b) {
+                                                                      return a.lower == b.lower && a.count == b.count;
+                                                                  }));
         if (differs)
             for (size_t d = 1; d < dims.size(); ++d) runtime_extents.insert(key + "#" + std::to_string(d));
         if (!constant || resized || differs) runtime_bound_keys.insert(key);
@@ -102,9 +103,9 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         } else if (auto* erase = dynamic_cast<ts::ast::EraseStmt*>(stmt)) {
             for (const auto& name : erase->names) runtime_bound_keys.insert(array_key(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {
-            procedure_names.insert(upper_ascii(without_suffix(
-                dynamic_cast<ts::ast::SubStmt*>(stmt) ? dynamic_cast<ts::ast::SubStmt*>(stmt)->name
-                                                       : dynamic_cast<ts::ast::FunctionStmt*>(stmt)->name)));
+            procedure_names.insert(upper_ascii(without_suffix(dynamic_cast<ts::ast::SubStmt*>(stmt)
+                                                                  ? dynamic_cast<ts::ast::SubStmt*>(stmt)->name
+                                                                  : dynamic_cast<ts::ast::FunctionStmt*>(stmt)->name)));
             for (auto& inner : *body) walk(inner.get());
         } else if (auto* decl = dynamic_cast<ts::ast::DeclareStmt*>(stmt)) {
             procedure_names.insert(upper_ascii(without_suffix(decl->name)));

@@ -12,15 +12,16 @@ namespace {
 
 const std::unordered_set<std::string>& reserved_words() {
     static const std::unordered_set<std::string> words = {
-        "SECTION", "SEGMENT", "ABSOLUTE", "BITS", "USE16", "USE32", "USE64", "DEFAULT", "GLOBAL",
-        "EXTERN", "COMMON", "STATIC", "REQUIRED", "CPU", "FLOAT", "WARNING", "ORG", "ALIGN", "ALIGNB",
-        "SECTALIGN", "STRUC", "ENDSTRUC", "ISTRUC", "IEND", "AT", "TIMES", "EQU", "INCBIN", "BYTE",
-        "WORD", "DWORD", "QWORD", "TWORD", "OWORD", "YWORD", "ZWORD", "STRICT", "NOSPLIT", "WRT",
-        "SEG", "REL", "ABS", "FAR", "NEAR", "SHORT", "TO", "DUP", "PTR", "DEBUG", "MAP", "IMPORT",
-        "EXPORT", "SAFESEH", "LIST", "RAX", "RBX", "RCX", "RDX", "RSI", "RDI", "RBP", "RSP", "RIP",
-        "EAX", "EBX", "ECX", "EDX", "ESI", "EDI", "EBP", "ESP", "EIP", "AX", "BX", "CX", "DX", "SI",
-        "DI", "BP", "SP", "IP", "AL", "AH", "BL", "BH", "CL", "CH", "DL", "DH", "SIL", "DIL", "BPL",
-        "SPL", "CS", "DS", "ES", "FS", "GS", "SS"};
+        "SECTION", "SEGMENT",  "ABSOLUTE", "BITS",  "USE16", "USE32",   "USE64",  "DEFAULT", "GLOBAL", "EXTERN",
+        "COMMON",  "STATIC",   "REQUIRED", "CPU",   "FLOAT", "WARNING", "ORG",    "ALIGN",   "ALIGNB", "SECTALIGN",
+        "STRUC",   "ENDSTRUC", "ISTRUC",   "IEND",  "AT",    "TIMES",   "EQU",    "INCBIN",  "BYTE",   "WORD",
+        "DWORD",   "QWORD",    "TWORD",    "OWORD", "YWORD", "ZWORD",   "STRICT", "NOSPLIT", "WRT",    "SEG",
+        "REL",     "ABS",      "FAR",      "NEAR",  "SHORT", "TO",      "DUP",    "PTR",     "DEBUG",  "MAP",
+        "IMPORT",  "EXPORT",   "SAFESEH",  "LIST",  "RAX",   "RBX",     "RCX",    "RDX",     "RSI",    "RDI",
+        "RBP",     "RSP",      "RIP",      "EAX",   "EBX",   "ECX",     "EDX",    "ESI",     "EDI",    "EBP",
+        "ESP",     "EIP",      "AX",       "BX",    "CX",    "DX",      "SI",     "DI",      "BP",     "SP",
+        "IP",      "AL",       "AH",       "BL",    "BH",    "CL",      "CH",     "DL",      "DH",     "SIL",
+        "DIL",     "BPL",      "SPL",      "CS",    "DS",    "ES",      "FS",     "GS",      "SS"};
     return words;
 }
 

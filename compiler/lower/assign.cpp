@@ -1,6 +1,6 @@
 // Assignment: the one store path. A numeric value is wrapped to an extension kind's range or
-// checked against INTEGER's or LONG's, then converted to the target's kind; a variable-length string target takes over a temporary or an
-// owned copy and releases its old string; a fixed-length target is filled by the runtime.
+// checked against INTEGER's or LONG's, then converted to the target's kind; a variable-length string target takes over
+// a temporary or an owned copy and releases its old string; a fixed-length target is filled by the runtime.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -34,8 +34,8 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
     if (lower_storage_let(stmt)) return;
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get());
     if (!id) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": assignment to " +
-                      stmt->target->to_string() + " is not supported yet");
+        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": assignment to " + stmt->target->to_string() +
+                      " is not supported yet");
         return;
     }
     if (lower_clipboard_let(stmt, id)) return;
@@ -72,7 +72,8 @@ void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(target_expr)) {
         Var& var = get_or_create_var(id->name, written_suffix(id));
         place = StoreTarget{var.storage, var.type, var.fixed_length, 0, false};
-    } else if (dynamic_cast<ts::ast::FunctionCallExpr*>(target_expr) || dynamic_cast<ts::ast::MemberAccessExpr*>(target_expr)) {
+    } else if (dynamic_cast<ts::ast::FunctionCallExpr*>(target_expr) ||
+               dynamic_cast<ts::ast::MemberAccessExpr*>(target_expr)) {
         if (!element_or_field_target(target_expr, place)) return;
     } else {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": MID$ assignment to " +

@@ -281,7 +281,7 @@ public:
     std::unordered_set<std::string> module_shared_scalars;  // keys DIM SHARED makes visible
 
     // --- Line and label blocks of the function being lowered ---
-    std::unordered_map<int32_t, LabelLineInfo> line_records;  // kept for the whole lowering
+    std::unordered_map<int32_t, LabelLineInfo> line_records;                // kept for the whole lowering
     std::unordered_map<const ts::ir::BasicBlock*, int32_t> record_line_of;  // its reverse
     // Per module-level statement index (one past the last for trailing ones): the blocks of the
     // line numbers and labels standing on it, and its line number (-1 when none).
@@ -297,11 +297,11 @@ public:
     int32_t expression_depth = 0;
 
     // --- Storage and expressions ---
-    std::unordered_map<std::string, Var> variables;                // var_key -> variable
+    std::unordered_map<std::string, Var> variables;                 // var_key -> variable
     std::unordered_map<std::string, ConstVal> constants;            // upper-cased name -> value
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
-    std::unordered_set<const ts::ast::Expr*> already_reported;  // stand-ins for unbuilt constructs
+    std::unordered_set<const ts::ast::Expr*> already_reported;              // stand-ins for unbuilt constructs
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
 
     // --- Records and arrays (records.cpp, record_members.cpp, array_model.cpp, array_bounds.cpp,
@@ -327,7 +327,7 @@ public:
         ts::ir::Value* desc = nullptr;
         std::vector<ts::ir::Value*> desc_lbounds;
         std::vector<ts::ir::Value*> desc_counts;
-        std::string bound_key;  // where its bound slots are kept when not under its own key
+        std::string bound_key;               // where its bound slots are kept when not under its own key
         ts::ir::Value* desc_dims = nullptr;  // an array parameter's dimension count (i64)
     };
     // One field of a record type; a field of an inner record is flattened as "INNER.FIELD".
@@ -368,11 +368,11 @@ public:
         int32_t tsint = 0;
         bool element = false;  // an array element: a fixed-length one holds an owned padded copy
     };
-    std::unordered_map<std::string, ArrayVar> arrays;                 // array key -> array
-    std::unordered_map<std::string, UdtLayout> udt_layouts;           // TYPE name -> layout
-    std::unordered_map<std::string, std::string> udt_of_name;         // record name -> TYPE name
-    std::unordered_map<std::string, std::string> typed_array_alias;   // both directions
-    std::unordered_map<std::string, ts::ir::Value*> ubound_globals;   // "KEY#d" -> i32 global
+    std::unordered_map<std::string, ArrayVar> arrays;                // array key -> array
+    std::unordered_map<std::string, UdtLayout> udt_layouts;          // TYPE name -> layout
+    std::unordered_map<std::string, std::string> udt_of_name;        // record name -> TYPE name
+    std::unordered_map<std::string, std::string> typed_array_alias;  // both directions
+    std::unordered_map<std::string, ts::ir::Value*> ubound_globals;  // "KEY#d" -> i32 global
     std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
     // Bounds of the local arrays of one procedure activation: (function, "KEY#d") -> stack slot.
     std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> local_bound_slots;
@@ -406,15 +406,15 @@ public:
 
     // The array model (array_model.cpp, array_bounds.cpp).
     ArrayVar* find_array(const std::string& name, std::string* found_key = nullptr);
-    ts::ir::Value* array_element_ptr(const std::string& name, const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
+    ts::ir::Value* array_element_ptr(const std::string& name,
+                                     const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
     ts::ir::Value* checked_element_index(ArrayVar& array, const std::string& key,
                                          const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
     void branch_unless_in_range(ts::ir::Value* out_of_range);
     LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
     ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d);
-    ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
-                                 ts::ir::Value* lower);
+    ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d, ts::ir::Value* lower);
     bool bounds_read_at_run_time(const ArrayVar& array, const std::string& key, size_t d) const;
     ts::ir::Value* get_ubound_global(const std::string& key, size_t d);
     ts::ir::Value* get_lbound_global(const std::string& key, size_t d);
@@ -436,10 +436,10 @@ public:
     bool const_bound(ts::ast::Expr* expr, int32_t& out) const;
     ts::ir::Value* array_slot_for(const std::string& key, bool shared, const std::string& slot_name);
     // Evaluates, checks and stores the bounds of one dimension; the element count (i64) results.
-    ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr,
-                                ts::ast::Expr* upper_expr, ArrayDim& dim, bool& runtime_lower);
-    ts::ir::Value* allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width,
-                                  bool strings, const char* name);
+    ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr, ts::ast::Expr* upper_expr,
+                                ArrayDim& dim, bool& runtime_lower);
+    ts::ir::Value* allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width, bool strings,
+                                  const char* name);
     void dim_field_arrays(const std::string& key, const std::string& type_name, const ArrayVar& record_array,
                           ts::ir::Value* total, int64_t slot_count, bool shared);
     ts::ir::Value* element_total(const std::vector<ts::ir::Value*>& counts);
@@ -451,15 +451,15 @@ public:
     std::set<std::pair<const ts::ir::Function*, std::string>> seeded_param_keys;
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, const std::vector<ts::ir::Value*>& new_counts);
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
-                               const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
-                               int32_t width, bool strings);
+                               const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total, int32_t width,
+                               bool strings);
     void lower_static(ts::ast::StaticStmt* stmt);
     ts::ir::Value* static_global(const std::string& procedure, const std::string& item,
                                  std::shared_ptr<ts::ir::IrType> type);
     void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
     void static_array(const std::string& name, const std::vector<ts::ast::Expr*>& lowers,
-                      const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<ts::ir::IrType> type,
-                      int32_t width, const std::string& procedure);
+                      const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<ts::ir::IrType> type, int32_t width,
+                      const std::string& procedure);
     void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
                              const std::vector<std::string>& params = {});
@@ -482,11 +482,11 @@ public:
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void lower_common(ts::ast::CommonStmt* stmt);
     void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
-                            const std::string& key, std::shared_ptr<ts::ir::IrType> type,
-                            int32_t width, const std::string& alias);
+                            const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
+                            const std::string& alias);
     void bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
-                           const std::string& key, std::shared_ptr<ts::ir::IrType> type,
-                           int32_t width, const std::string& bound_name);
+                           const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
+                           const std::string& bound_name);
     void publish_common_global(ts::ir::Value* global, const std::string& symbol);
     void mark_common_symbol(const std::string& symbol);
     void lower_erase(ts::ast::EraseStmt* stmt);
@@ -540,8 +540,7 @@ public:
     // The key of a name as written, whatever its suffix (x%, x&&, x~%%): the key its uses find.
     std::string name_key(const std::string& name) const;
     static std::string array_key(const std::string& name);
-    static std::string ev_target_key(bool has_label, const std::string& label, bool has_line,
-                                     int32_t line);
+    static std::string ev_target_key(bool has_label, const std::string& label, bool has_line, int32_t line);
     void apply_def_type(const ts::ast::DefTypeStmt* stmt);
 
     // Pre-scans (prescan.cpp, prescan_walks.cpp).
@@ -553,8 +552,7 @@ public:
 
     // Line-number and label blocks (label_blocks.cpp).
     void create_top_level_label_blocks(ts::ast::Program* program);
-    void create_nested_label_blocks(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
-                                    ts::ir::Function* fn);
+    void create_nested_label_blocks(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts, ts::ir::Function* fn);
     // Enters (block, line) in the line record map; a later record of a line replaces the earlier.
     void record_line(int32_t line, ts::ir::BasicBlock* block);
     // The line number recorded for a block, or -1.
@@ -724,8 +722,8 @@ public:
     void pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     void pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);
     ts::ir::Value* byref_var_arg(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, CallArgs& out);
-    ts::ir::Value* value_copy_slot(const std::string& proc, size_t k, ts::ast::Expr* arg,
-                                   const char* slot_name, CallArgs& out);
+    ts::ir::Value* value_copy_slot(const std::string& proc, size_t k, ts::ast::Expr* arg, const char* slot_name,
+                                   CallArgs& out);
     bool names_parameterless_function(const std::string& name) const;
     void check_byref_kind(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, const Var& var);
     CallArgs lower_call_args(ts::ir::Function* fn, const std::string& proc,
@@ -812,8 +810,7 @@ public:
     LoweredExpr lower_print_item(ts::ast::Expr* expr);
 
     // Control flow (control_if.cpp, control_for.cpp, control_select.cpp, jumps.cpp).
-    void branch_on_condition(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true,
-                             ts::ir::BasicBlock* if_false);
+    void branch_on_condition(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true, ts::ir::BasicBlock* if_false);
     void lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void lower_nested_statement(ts::ast::Stmt* stmt);
     void lower_if(ts::ast::IfStmt* stmt);
@@ -972,7 +969,8 @@ public:
     bool lower_extension_statement(ts::ast::CallStmt* stmt);
     void lower_interrupt(ts::ast::CallStmt* stmt, bool extended);
     void lower_absolute(ts::ast::CallStmt* stmt);
-    bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
+                             LoweredExpr& out);
     // --- Procedures' arrays, records and static storage (proc_*.cpp, shared_import.cpp,
     //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
     // The module's array map while a procedure body is lowered (null at module level).
@@ -1007,8 +1005,8 @@ public:
     void finish_common_desc(std::vector<ArrayArgTmp>& temps);
     // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
     //     event_stmts.cpp, program_control.cpp, program_chain.cpp) ---
-    int32_t local_trap_token = 0;            // non-zero in a procedure that owns its handler
-    bool traps_in_procedures = false;        // an ON ERROR GOTO or RESUME NEXT in a procedure
+    int32_t local_trap_token = 0;      // non-zero in a procedure that owns its handler
+    bool traps_in_procedures = false;  // an ON ERROR GOTO or RESUME NEXT in a procedure
     int32_t local_trap_tokens_issued = 0;
     void lower_on_error(ts::ast::OnErrorStmt* stmt);
     void register_error_handler(ts::ast::OnErrorStmt* stmt);
@@ -1050,7 +1048,8 @@ public:
     bool lower_qb64_paths(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     // Console and file extensions (short_circuit.cpp, extension_console_files.cpp).
     ts::ir::Value* q64_truth_arg(ts::ast::Expr* expr);
-    bool lower_short_circuit(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_short_circuit(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
+                             LoweredExpr& out);
     LoweredExpr text_operand(ts::ast::Expr* expr);
     ts::ir::Value* call_with_texts(const char* routine, std::shared_ptr<ts::ir::IrType> ret,
                                    const std::vector<ts::ast::Expr*>& texts, const std::vector<ts::ir::Value*>& extra,
@@ -1060,6 +1059,7 @@ public:
     // Font extensions (extension_fonts.cpp).
     std::pair<ts::ir::Value*, ts::ir::Value*> font_optional_handle(
         const std::vector<std::unique_ptr<ts::ast::Expr>>* args, size_t i);
-    bool lower_font_function(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    bool lower_font_function(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
+                             LoweredExpr& out);
     bool lower_font_statement(ts::ast::CallStmt* stmt);
 };

@@ -99,15 +99,16 @@ ts::ir::Function* BuiltinCall::routine(const char* name, std::shared_ptr<IrType>
 
 bool is_builtin_function_name(const std::string& name) {
     static const std::unordered_set<std::string> names = {
-        "EOF", "LOF", "LOC", "SEEK", "TIMER", "DATE$", "TIME$", "INKEY$", "INKEY", "INKEY_", "ERR", "ERL",
-        "FREEFILE", "CHR$", "CHR", "SPC", "TAB", "VARSEG", "COMMAND$", "COMMAND", "CSRLIN", "POS", "LPOS",
-        "PEN", "STICK", "STRIG", "SADD", "LEN", "LEFT$", "LEFT", "RIGHT$", "RIGHT", "MID$", "MID", "INSTR",
-        "UCASE$", "UCASE", "LCASE$", "LCASE", "LTRIM$", "LTRIM", "RTRIM$", "RTRIM", "_TRIM$", "_TRIM",
-        "SPACE$", "SPACE", "STRING$", "STRING", "ASC", "STR$", "STR", "VAL", "HEX$", "HEX", "OCT$", "OCT",
-        "ENVIRON$", "ENVIRON", "MKI$", "MKI", "MKL$", "MKL", "MKS$", "MKS", "MKD$", "MKD", "MKC$", "MKC",
-        "CVI", "CVL", "CVS", "CVD", "CVC", "CVSMBF", "CVDMBF", "MKSMBF$", "MKSMBF", "MKDMBF$", "MKDMBF",
-        "RND", "SQR", "SIN", "COS", "TAN", "ATN", "EXP", "LOG", "INT", "FIX", "CINT", "CLNG", "CSNG", "CDBL",
-        "CCUR", "ABS", "SGN"};
+        "EOF",    "LOF",    "LOC",      "SEEK",   "TIMER",  "DATE$",  "TIME$",   "INKEY$",   "INKEY",    "INKEY_",
+        "ERR",    "ERL",    "FREEFILE", "CHR$",   "CHR",    "SPC",    "TAB",     "VARSEG",   "COMMAND$", "COMMAND",
+        "CSRLIN", "POS",    "LPOS",     "PEN",    "STICK",  "STRIG",  "SADD",    "LEN",      "LEFT$",    "LEFT",
+        "RIGHT$", "RIGHT",  "MID$",     "MID",    "INSTR",  "UCASE$", "UCASE",   "LCASE$",   "LCASE",    "LTRIM$",
+        "LTRIM",  "RTRIM$", "RTRIM",    "_TRIM$", "_TRIM",  "SPACE$", "SPACE",   "STRING$",  "STRING",   "ASC",
+        "STR$",   "STR",    "VAL",      "HEX$",   "HEX",    "OCT$",   "OCT",     "ENVIRON$", "ENVIRON",  "MKI$",
+        "MKI",    "MKL$",   "MKL",      "MKS$",   "MKS",    "MKD$",   "MKD",     "MKC$",     "MKC",      "CVI",
+        "CVL",    "CVS",    "CVD",      "CVC",    "CVSMBF", "CVDMBF", "MKSMBF$", "MKSMBF",   "MKDMBF$",  "MKDMBF",
+        "RND",    "SQR",    "SIN",      "COS",    "TAN",    "ATN",    "EXP",     "LOG",      "INT",      "FIX",
+        "CINT",   "CLNG",   "CSNG",     "CDBL",   "CCUR",   "ABS",    "SGN"};
     return names.count(upper_ascii(name)) > 0;
 }
 

@@ -15,9 +15,7 @@ namespace {
 
 using LoweredExpr = BasicLowerer::LoweredExpr;
 
-IrTypeKind kind_of(const LoweredExpr& v) {
-    return v.type->kind == IrTypeKind::Bool ? IrTypeKind::Int32 : v.type->kind;
-}
+IrTypeKind kind_of(const LoweredExpr& v) { return v.type->kind == IrTypeKind::Bool ? IrTypeKind::Int32 : v.type->kind; }
 
 bool is_float(IrTypeKind k) { return k == IrTypeKind::Float || k == IrTypeKind::Double; }
 
@@ -58,7 +56,6 @@ const UnpackRow kUnpackRows[] = {
     {"CVDMBF", "rt_cvdmbf", RtSlot::cvd, IrType::get_double, "cvdmbf"},
 };
 
-
 LoweredExpr lower_abs(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     LoweredExpr v = c.numeric_arg(0);
@@ -66,8 +63,7 @@ LoweredExpr lower_abs(BuiltinCall& c) {
     if (k == IrTypeKind::Currency)
         return LoweredExpr{low.builder.create_call(low.rt(RtSlot::abs_currency), {v.value}, "abs"),
                            IrType::get_currency(), false, false};
-    if (is_float(k))
-        return c.typed_call(low.rt(RtSlot::abs_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "abs");
+    if (is_float(k)) return c.typed_call(low.rt(RtSlot::abs_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "abs");
     if (k == IrTypeKind::Int64) return c.typed_call(low.rt(RtSlot::abs_int_i64), {v.value}, "abs");
     // The routine reads 64 bits, so an INTEGER goes in sign-extended and comes back narrowed.
     low.coerce_to(v, IrTypeKind::Int32);
@@ -105,14 +101,16 @@ struct SlotRow {
 
 // Through math_call: DOUBLE in and out, SINGLE unless the argument was DOUBLE.
 const SlotRow kMathRows[] = {
-    {"SQR", RtSlot::sqr, "sqr"}, {"SIN", RtSlot::sin, "sin"}, {"COS", RtSlot::cos, "cos"},
-    {"TAN", RtSlot::tan, "tan"}, {"ATN", RtSlot::atn, "atn"}, {"EXP", RtSlot::exp, "exp"},
+    {"SQR", RtSlot::sqr, "sqr"}, {"SIN", RtSlot::sin, "sin"},     {"COS", RtSlot::cos, "cos"},
+    {"TAN", RtSlot::tan, "tan"}, {"ATN", RtSlot::atn, "atn"},     {"EXP", RtSlot::exp, "exp"},
     {"LOG", RtSlot::log, "log"}, {"INT", RtSlot::int_dbl, "int"}, {"FIX", RtSlot::fix_dbl, "fix"},
 };
 
 // DOUBLE in, the routine's own type out.
 const SlotRow kConvertRows[] = {
-    {"CINT", RtSlot::cint_dbl, "cint"}, {"CSNG", RtSlot::csng, "csng"}, {"CDBL", RtSlot::cdbl, "cdbl"},
+    {"CINT", RtSlot::cint_dbl, "cint"},
+    {"CSNG", RtSlot::csng, "csng"},
+    {"CDBL", RtSlot::cdbl, "cdbl"},
 };
 
 }  // namespace
@@ -147,7 +145,8 @@ bool lower_numeric_function(BuiltinCall& c, LoweredExpr& out) {
     for (const SlotRow& row : kConvertRows) {
         if (!c.name_is(row.name)) continue;
         out = c.typed_call(low.rt(row.slot), {c.dbl_arg0()}, row.value_name);
-        if (ts::ir::BasicBlock* overflow = row.slot == RtSlot::cint_dbl ? low.classic_width_check(out, IrTypeKind::Int32) : nullptr)
+        if (ts::ir::BasicBlock* overflow =
+                row.slot == RtSlot::cint_dbl ? low.classic_width_check(out, IrTypeKind::Int32) : nullptr)
             low.join_overflow_path(overflow);
         return true;
     }

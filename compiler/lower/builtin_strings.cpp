@@ -21,8 +21,10 @@ LoweredExpr int_constant(BasicLowerer& low, int32_t v) {
 int32_t stored_size(IrTypeKind kind) {
     switch (kind) {
     case IrTypeKind::Int32: return 2;
-    case IrTypeKind::Int64: case IrTypeKind::Float: return 4;
-    case IrTypeKind::Double: case IrTypeKind::Currency: return 8;
+    case IrTypeKind::Int64:
+    case IrTypeKind::Float: return 4;
+    case IrTypeKind::Double:
+    case IrTypeKind::Currency: return 8;
     default: return 0;
     }
 }
@@ -142,8 +144,8 @@ bool lower_string_function(BuiltinCall& c, LoweredExpr& out) {
     const size_t n = c.count();
     if (c.name_is_any({"CHR$", "CHR"}) && n == 1) {
         ts::ir::Value* code = c.int_arg(0);
-        out = LoweredExpr{low.builder.create_call(low.rt(RtSlot::chr), {code}, "chr"), IrType::get_string(), true,
-                          false};
+        out =
+            LoweredExpr{low.builder.create_call(low.rt(RtSlot::chr), {code}, "chr"), IrType::get_string(), true, false};
     } else if (c.name_is_any({"SPC", "TAB"}) && n == 1) {
         out = lower_tab_or_spc(c);
     } else if (c.name_is("LEN") && n == 1) {

@@ -141,8 +141,7 @@ LoweredExpr lower_varptr_text(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(c.arg_node(0));
     if (!id) {
-        low.lowerer_error("line " + std::to_string(c.node->span.start.line) +
-                          ": VARPTR$ needs a simple variable");
+        low.lowerer_error("line " + std::to_string(c.node->span.start.line) + ": VARPTR$ needs a simple variable");
         return LoweredExpr{low.make_string_arg(""), IrType::get_string(), true, false};
     }
     BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));

@@ -15,8 +15,8 @@ using ts::ir::IrTypeKind;
 namespace {
 
 bool is_numeric_kind(IrTypeKind k) {
-    return k == IrTypeKind::Int32 || k == IrTypeKind::Int64 || k == IrTypeKind::Float ||
-           k == IrTypeKind::Double || k == IrTypeKind::Currency;
+    return k == IrTypeKind::Int32 || k == IrTypeKind::Int64 || k == IrTypeKind::Float || k == IrTypeKind::Double ||
+           k == IrTypeKind::Currency;
 }
 
 std::string position(const ts::ast::Expr* e) {
@@ -26,8 +26,8 @@ std::string position(const ts::ast::Expr* e) {
 }  // namespace
 
 BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const std::string& proc,
-                                                      const std::vector<std::unique_ptr<ts::ast::Expr>>& args,
-                                                      bool statement) {
+                                                     const std::vector<std::unique_ptr<ts::ast::Expr>>& args,
+                                                     bool statement) {
     CallArgs out;
     const bool basic = is_basic_proc(fn);
     auto& owned = const_cast<std::vector<std::unique_ptr<ts::ast::Expr>>&>(args);
@@ -74,7 +74,8 @@ ts::ir::Value* BasicLowerer::value_copy_slot(const std::string& proc, size_t k, 
     if (!v.value) return make_int64(0);
     auto want = param_type(proc, k);
     if (want && (want->kind == IrTypeKind::String) != v.is_string) {
-        lowerer_error("Parameter type mismatch: argument " + std::to_string(k + 1) + " of " + proc + " at " + position(arg));
+        lowerer_error("Parameter type mismatch: argument " + std::to_string(k + 1) + " of " + proc + " at " +
+                      position(arg));
         free_if_temp(v);
         return make_int64(0);
     }
@@ -176,7 +177,8 @@ bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg,
     ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call, element);
     out.values.push_back(address);
     const ArrayVar* array = find_array(call->name);
-    if (array && array->fixed_len > 0 && address == element.address) out.fixed_elements.emplace_back(address, array->fixed_len);
+    if (array && array->fixed_len > 0 && address == element.address)
+        out.fixed_elements.emplace_back(address, array->fixed_len);
     return true;
 }
 

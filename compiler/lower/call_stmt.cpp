@@ -41,8 +41,8 @@ const CallHandler kCallHandlers[] = {
     // an extension keyword this compiler does not build
     [](BasicLowerer& low, CallStmt* call, Function* own) {
         if (own || !qb64_unsupported_keyword(call->name)) return false;
-        low.lowerer_error("line " + std::to_string(call->span.start.line) + ": " +
-                          ts::lower::upper_ascii(call->name) + " is not supported yet (QB64 keyword)");
+        low.lowerer_error("line " + std::to_string(call->span.start.line) + ": " + ts::lower::upper_ascii(call->name) +
+                          " is not supported yet (QB64 keyword)");
         return true;
     },
     // any other underscore name, and machine calls left over

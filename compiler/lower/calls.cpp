@@ -29,8 +29,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
     ts::lower::BuiltinCall builtin(*this, call);
     LoweredExpr out;
     if (ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
-        ts::lower::lower_packed_number_function(builtin, out) ||
-        ts::lower::lower_parameterless_function(builtin, out))
+        ts::lower::lower_packed_number_function(builtin, out) || ts::lower::lower_parameterless_function(builtin, out))
         return out;
     // (Extension functions are tried here, between the two built-in chains.)
     if (ts::lower::lower_sound_function(builtin, out)) return out;  // the _SND functions
@@ -48,8 +47,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     ts::ir::Value* value = emit_procedure_call(fn, args, call->name + "_ret");
     if (fn->type->kind == IrTypeKind::Void) {
-        lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name +
-                      " used as a function");
+        lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name + " used as a function");
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     }
     if (library_functions.count(fn) != 0) return narrow_library_result(value, fn->type);
@@ -76,9 +74,9 @@ BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* val
 BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionCallExpr* call) {
     const std::string up = ts::lower::upper_ascii(call->name);
     if (qb64_unsupported_keyword(call->name))
-        lowerer_error("line " + std::to_string(call->span.start.line) + ": " + up + " is not supported yet (QB64 keyword)");
-    else
-        lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
+        lowerer_error("line " + std::to_string(call->span.start.line) + ": " + up +
+                      " is not supported yet (QB64 keyword)");
+    else lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
     already_reported.insert(call);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }

@@ -133,7 +133,8 @@ ts::ir::BasicBlock* BasicLowerer::classic_width_check(LoweredExpr& value, IrType
     builder.create_cond_br(outside, overflow, fits);
     builder.set_current_block(overflow);
     if (line != 0)
-        builder.create_call(on_demand("statement", "rt_src_line", IrType::get_void()), {make_int32(static_cast<int32_t>(line))});
+        builder.create_call(on_demand("statement", "rt_src_line", IrType::get_void()),
+                            {make_int32(static_cast<int32_t>(line))});
     call_rt(RtSlot::raise_error, {make_int32(6)});
     builder.set_current_block(fits);
     return overflow;

@@ -95,7 +95,8 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* take = fn->create_block(fresh_label("common_take"));
     ts::ir::BasicBlock* done = fn->create_block(fresh_label("common_done"));
-    ts::ir::Value* pending = builder.create_call(on_demand("common", "rt_cmn_pending", IrType::get_int32()), {}, "cmn_pend");
+    ts::ir::Value* pending =
+        builder.create_call(on_demand("common", "rt_cmn_pending", IrType::get_int32()), {}, "cmn_pend");
     builder.create_cond_br(builder.create_icmp_ne(pending, make_int32(0), "cmn_any"), take, done);
     builder.set_current_block(take);
     auto routine = [&](const char* name) { return on_demand("common", name, IrType::get_void()); };
@@ -113,8 +114,9 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
             const bool runtime_lower = it != arrays.end() && it->second.rt_lbounds;
             if (runtime_lower)
                 for (size_t d = 0; d < it->second.dims.size(); ++d) get_lbound_global(item.key, d);
-            builder.create_call(routine("rt_cmn_in_array"), {desc, make_int32(item.type_code), make_int32(item.fixed_len),
-                                                             make_int32(runtime_lower ? 1 : 0)});
+            builder.create_call(
+                routine("rt_cmn_in_array"),
+                {desc, make_int32(item.type_code), make_int32(item.fixed_len), make_int32(runtime_lower ? 1 : 0)});
             finish_common_desc(temps);
         }
     }
@@ -150,7 +152,8 @@ ts::ir::Value* BasicLowerer::common_array_desc(const std::string& key, std::vect
     bool borrowed = false;
     if (!arrays.count(key) && module_arrays) {
         auto it = module_arrays->find(key);
-        if (it != module_arrays->end() && it->second.storage && it->second.storage->kind == ts::ir::Value::Kind::Global) {
+        if (it != module_arrays->end() && it->second.storage &&
+            it->second.storage->kind == ts::ir::Value::Kind::Global) {
             arrays[key] = it->second;
             borrowed = true;
         }
@@ -221,8 +224,8 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
         }
     }
     const CommonKind kind = type->kind != IrTypeKind::String ? CommonKind::Number
-                           : width > 0                        ? CommonKind::FixedString
-                                                              : CommonKind::String;
+                            : width > 0                      ? CommonKind::FixedString
+                                                             : CommonKind::String;
     items.push_back(CommonItem{kind, key, var.storage, common_type_code(type), width});
 }
 
@@ -236,7 +239,8 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
     const bool modules_take_part = module_mode || !other_module_inits.empty();
     auto found = arrays.find(key);
     if (found == arrays.end()) {
-        ts::ir::Value* slot = module.create_global(modules_take_part ? symbol : key + "_common_gbl", IrType::get_int64());
+        ts::ir::Value* slot =
+            module.create_global(modules_take_part ? symbol : key + "_common_gbl", IrType::get_int64());
         if (modules_take_part) publish_common_global(slot, symbol);
         ArrayVar a;
         a.storage = slot;
@@ -258,8 +262,7 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
     } else if (modules_take_part) {
         if (found->second.storage && found->second.storage->kind == ts::ir::Value::Kind::Global)
             publish_common_global(found->second.storage, symbol);
-        else
-            warn("COMMON array " + key + ": DIM it after the COMMON statement to share it with the other modules");
+        else warn("COMMON array " + key + ": DIM it after the COMMON statement to share it with the other modules");
     }
     if (modules_take_part) {
         const std::string bounds = bound_name.empty() ? key : bound_name;

@@ -155,10 +155,12 @@ bool fold_function(const std::string& name, const std::vector<ConstVal>& args, C
     if ((name == "_RGB32" || name == "_RGB") && n == 3) out = colour(255, v(0), v(1), v(2));
     else if ((name == "_RGB32" || name == "_RGBA32" || name == "_RGBA") && n == 4) out = colour(v(3), v(0), v(1), v(2));
     else if (name == "_RGB32" && n == 1) out = colour(255, v(0), v(0), v(0));
-    else if ((name == "CHR$" || name == "CHR") && n == 1) out = text_const(std::string(1, static_cast<char>(v(0) & 255)));
+    else if ((name == "CHR$" || name == "CHR") && n == 1)
+        out = text_const(std::string(1, static_cast<char>(v(0) & 255)));
     else if (name == "ASC" && n == 1 && args[0].kind == ConstKind::String && !args[0].text.empty())
         out = classify(static_cast<unsigned char>(args[0].text[0]));
-    else if (name == "LEN" && n == 1 && args[0].kind == ConstKind::String) out = classify(static_cast<int64_t>(args[0].text.size()));
+    else if (name == "LEN" && n == 1 && args[0].kind == ConstKind::String)
+        out = classify(static_cast<int64_t>(args[0].text.size()));
     else if (name == "ABS" && n == 1 && is_integer_kind(args[0])) out = classify(v(0) < 0 ? -v(0) : v(0));
     else if (name == "ABS" && n == 1) out = double_const(std::fabs(x(0)));
     else if (name == "SGN" && n == 1) out = classify(x(0) > 0 ? 1 : x(0) < 0 ? -1 : 0);
@@ -211,13 +213,15 @@ const BasicLowerer::ConstVal* BasicLowerer::find_const(const std::string& name, 
 
 BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
     switch (v.kind) {
-    case ConstKind::Integer: return LoweredExpr{make_int32(static_cast<int32_t>(v.ival)), IrType::get_int32(), false, false};
+    case ConstKind::Integer:
+        return LoweredExpr{make_int32(static_cast<int32_t>(v.ival)), IrType::get_int32(), false, false};
     case ConstKind::Long: {
         LoweredExpr out{make_int64(v.ival), IrType::get_int64(), false, false};
         out.keeps_bits = v.keeps_bits;
         return out;
     }
-    case ConstKind::Single: return LoweredExpr{make_single(static_cast<float>(v.dval)), IrType::get_float(), false, false};
+    case ConstKind::Single:
+        return LoweredExpr{make_single(static_cast<float>(v.dval)), IrType::get_float(), false, false};
     case ConstKind::Double: return LoweredExpr{make_double(v.dval), IrType::get_double(), false, false};
     case ConstKind::Currency: return LoweredExpr{make_currency(v.ival), IrType::get_currency(), false, false};
     case ConstKind::String: return LoweredExpr{make_string_arg(v.text), IrType::get_string(), true, false};

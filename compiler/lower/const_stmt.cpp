@@ -40,7 +40,9 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
         }
         if (value.kind != ConstKind::String && suffix != 0) {
             const double d = const_dbl(value);
-            const double nearest = value.kind == ConstKind::Integer || value.kind == ConstKind::Long ? static_cast<double>(value.ival) : std::nearbyint(d);
+            const double nearest = value.kind == ConstKind::Integer || value.kind == ConstKind::Long
+                                       ? static_cast<double>(value.ival)
+                                       : std::nearbyint(d);
             ConstVal typed;
             bool fits = true;
             switch (suffix) {

@@ -48,8 +48,7 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
     Var& counter = get_or_create_var(name, ts::lower::trailing_suffix(name));
     const IrTypeKind t = counter.type->kind;
     if (t == IrTypeKind::String) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": FOR counter " + name +
-                      " must be numeric");
+        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": FOR counter " + name + " must be numeric");
         return;
     }
     const bool fl = t == IrTypeKind::Float || t == IrTypeKind::Double;
@@ -84,8 +83,12 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
     emit_event_check();
     ts::ir::Value* cur = builder.create_load(counter.storage, "for_cur");
     ts::ir::Value* lim = builder.create_load(limit, "for_lim");
-    auto le = [&] { return fl ? builder.create_fcmp_ole(cur, lim, "for_le") : builder.create_icmp_sle(cur, lim, "for_le"); };
-    auto ge = [&] { return fl ? builder.create_fcmp_oge(cur, lim, "for_ge") : builder.create_icmp_sge(cur, lim, "for_ge"); };
+    auto le = [&] {
+        return fl ? builder.create_fcmp_ole(cur, lim, "for_le") : builder.create_icmp_sle(cur, lim, "for_le");
+    };
+    auto ge = [&] {
+        return fl ? builder.create_fcmp_oge(cur, lim, "for_ge") : builder.create_icmp_sge(cur, lim, "for_ge");
+    };
     ts::ir::Value* go = nullptr;
     if (direction == Direction::Up) {
         go = le();
@@ -97,7 +100,8 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
                               : t == IrTypeKind::Double ? make_double(0.0)
                               : t == IrTypeKind::Int32  ? make_int32(0)
                                                         : make_int64(0);
-        ts::ir::Value* neg = fl ? builder.create_fcmp_olt(stp, zero, "for_neg") : builder.create_icmp_slt(stp, zero, "for_neg");
+        ts::ir::Value* neg =
+            fl ? builder.create_fcmp_olt(stp, zero, "for_neg") : builder.create_icmp_slt(stp, zero, "for_neg");
         ts::ir::Value* up = builder.create_and(builder.create_not(neg, "for_pos"), le(), "for_up");
         ts::ir::Value* down = builder.create_and(neg, ge(), "for_down");
         go = builder.create_or(up, down, "for_go");

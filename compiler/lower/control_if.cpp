@@ -55,7 +55,7 @@ void BasicLowerer::lower_if(ts::ast::IfStmt* stmt) {
         auto& branch = stmt->branches[i];
         BasicBlock* then = fn->create_block(fresh_label("if_then"));
         const bool last = i + 1 == stmt->branches.size();
-        BasicBlock* otherwise = !last ? fn->create_block(fresh_label("if_test"))
+        BasicBlock* otherwise = !last                      ? fn->create_block(fresh_label("if_test"))
                                 : !stmt->else_body.empty() ? fn->create_block(fresh_label("if_else"))
                                                            : end;
         if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));

@@ -42,7 +42,8 @@ struct SelectState {
 }  // namespace
 
 // One comparison of the selector (reloaded from its slot) with a case value; i32 0 or -1/1.
-static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState& sel, ts::ast::Expr* value_expr, Op op) {
+static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState& sel, ts::ast::Expr* value_expr,
+                                            Op op) {
     auto& b = lw.builder;
     BasicLowerer::LoweredExpr s{b.create_load(sel.slot, "sel_tv"), sel.type, sel.is_string, false};
     BasicLowerer::LoweredExpr v = lw.lower_expression(value_expr);
@@ -55,8 +56,8 @@ static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState&
     if (s.is_string) {
         static const RtSlot routines[] = {RtSlot::str_eq, RtSlot::str_ne, RtSlot::str_lt,
                                           RtSlot::str_gt, RtSlot::str_le, RtSlot::str_ge};
-        ts::ir::Value* r = b.create_call(lw.rt(routines[static_cast<int>(op) - static_cast<int>(Op::Eq)]),
-                                         {s.value, v.value}, "scmp");
+        ts::ir::Value* r =
+            b.create_call(lw.rt(routines[static_cast<int>(op) - static_cast<int>(Op::Eq)]), {s.value, v.value}, "scmp");
         lw.free_if_temp(v);
         return r;
     }
@@ -64,7 +65,8 @@ static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState&
     if (!is_float(k)) {
         const IrTypeKind vk = kind_of(v);
         if (is_float(vk)) k = IrTypeKind::Double;
-        else if (k != IrTypeKind::Currency && (k == IrTypeKind::Int64 || vk == IrTypeKind::Int64 || vk == IrTypeKind::Currency))
+        else if (k != IrTypeKind::Currency &&
+                 (k == IrTypeKind::Int64 || vk == IrTypeKind::Int64 || vk == IrTypeKind::Currency))
             k = vk == IrTypeKind::Currency ? IrTypeKind::Currency : IrTypeKind::Int64;
     }
     lw.coerce_to(s, k);
@@ -101,7 +103,8 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
         if (item.is_else) {
             builder.create_br(bodies[i]);
         } else if (item.uses_is || !item.upper) {
-            ts::ir::Value* hit = compare_with_selector(*this, sel, item.value.get(), item.uses_is ? relation_op(item.relation) : Op::Eq);
+            ts::ir::Value* hit =
+                compare_with_selector(*this, sel, item.value.get(), item.uses_is ? relation_op(item.relation) : Op::Eq);
             builder.create_cond_br(hit, bodies[i], next);
         } else {
             ts::ir::Value* low = compare_with_selector(*this, sel, item.value.get(), Op::Ge);

@@ -68,8 +68,8 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         key += v.name.back();
     const bool in_slots = constant && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
                           (body.inside_procedure || !shared_stmt_arrays.count(key));
-    const bool is_record = v.type && v.type->category == ts::ast::Type::Category::UserDefined &&
-                           udt_layout(upper_ascii(v.type->name));
+    const bool is_record =
+        v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name));
     const std::string record = is_record ? upper_ascii(v.type->name) : "";
     ArrayVar a;
     a.elem_type = type;
@@ -85,20 +85,21 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         }
         a.elem_bytes = type->kind == IrTypeKind::Int32 ? 2
                        : (type->kind == IrTypeKind::Double || type->kind == IrTypeKind::String ||
-                          type->kind == IrTypeKind::Currency) ? 8 : 4;
+                          type->kind == IrTypeKind::Currency)
+                           ? 8
+                           : 4;
         a.dynamic = false;
         if (!is_record) {
             for (int64_t i = 0; i < n; ++i) {
                 ts::ir::Value* slot = builder.make_alloca(type, v.name + "_e" + std::to_string(i));
                 if (!a.storage) a.storage = slot;
                 if (type->kind == IrTypeKind::String && width > 0)
-                    builder.create_store(builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String), {make_int64(0), make_int32(width)}, "fixinit"), slot);
-                else if (type->kind == IrTypeKind::Float)
-                    builder.create_store(make_single(0.0f), slot);
-                else if (type->kind == IrTypeKind::Double)
-                    builder.create_store(make_double(0.0), slot);
-                else
-                    builder.create_store(make_int32(0), slot);
+                    builder.create_store(builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                                                             {make_int64(0), make_int32(width)}, "fixinit"),
+                                         slot);
+                else if (type->kind == IrTypeKind::Float) builder.create_store(make_single(0.0f), slot);
+                else if (type->kind == IrTypeKind::Double) builder.create_store(make_double(0.0), slot);
+                else builder.create_store(make_int32(0), slot);
             }
         }
     } else {
@@ -108,24 +109,29 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         for (size_t d = 0; d < v.bounds.size(); ++d) {
             ArrayDim dim;
             bool runtime_lower = false;
-            ts::ir::Value* count = store_bounds(key, d, v.bounds[d].first.get(), v.bounds[d].second.get(), dim, runtime_lower);
+            ts::ir::Value* count =
+                store_bounds(key, d, v.bounds[d].first.get(), v.bounds[d].second.get(), dim, runtime_lower);
             a.rt_lbounds = a.rt_lbounds || runtime_lower;
             a.dims.push_back(dim);
             if (auto* c = dynamic_cast<ts::ir::Constant*>(count))
                 const_total = std::min(const_total * c->as_int64(), kSaturatedCount);
             else
-                total = total ? builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, count}, "ddim_tot") : count;
+                total = total ? builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, count},
+                                                    "ddim_tot")
+                              : count;
         }
         if (!total) total = make_int64(const_total);
         else if (const_total != 1)
-            total = builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, make_int64(const_total)}, "ddim_tot");
+            total = builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64),
+                                        {total, make_int64(const_total)}, "ddim_tot");
         a.rt_lbounds = a.rt_lbounds || runtime_bound_keys.count(key) > 0;
         a.heap_static = constant && !v.is_shared && !v.is_dynamic;
         a.dynamic = true;
         a.elem_bytes = -1;
         if (is_record) {
             // Field arrays a SHARED statement reaches live in module globals, as the array would.
-            dim_field_arrays(key, record, a, total, 0, v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key)));
+            dim_field_arrays(key, record, a, total, 0,
+                             v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key)));
         } else {
             a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
             allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap");
@@ -170,7 +176,8 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
         upper_v = coerce_to(e, IrTypeKind::Int64);
     }
     if (!lower_v) lower_v = make_int64(lower);
-    ts::ir::Value* count = builder.create_call(array_routine("rt_array_extent", IrTypeKind::Int64), {lower_v, upper_v}, "ddim_cnt");
+    ts::ir::Value* count =
+        builder.create_call(array_routine("rt_array_extent", IrTypeKind::Int64), {lower_v, upper_v}, "ddim_cnt");
     builder.create_store(builder.create_trunc(upper_v, IrType::get_int32(), "ddim_ub"), get_ubound_global(key, d));
     builder.create_store(builder.create_trunc(lower_v, IrType::get_int32(), "ddim_lb"), get_lbound_global(key, d));
     dim.count = kRuntimeExtent;
@@ -225,9 +232,10 @@ void BasicLowerer::dim_field_arrays(const std::string& key, const std::string& t
                 ts::ir::Value* slot = builder.make_alloca(f.type, fk + "_e" + std::to_string(i));
                 if (!fa.storage) fa.storage = slot;
                 if (width > 0)
-                    builder.create_store(builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String), {make_int64(0), make_int32(width)}, "fixinit"), slot);
-                else
-                    store_zero(slot, f.type, 0, "");
+                    builder.create_store(builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                                                             {make_int64(0), make_int32(width)}, "fixinit"),
+                                         slot);
+                else store_zero(slot, f.type, 0, "");
             }
         }
         arrays[fk] = fa;

@@ -15,9 +15,7 @@ using ts::lower::upper_ascii;
 
 namespace {
 
-bool is_user_type(const ts::ast::Type* type) {
-    return type && type->category == ts::ast::Type::Category::UserDefined;
-}
+bool is_user_type(const ts::ast::Type* type) { return type && type->category == ts::ast::Type::Category::UserDefined; }
 
 void dim_trace(const ts::ast::DimStmt::Variable& v, int32_t width) {
     if (!std::getenv("TSL6_DIMTRACE")) return;
@@ -123,7 +121,8 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
         if (kind != 0 && existing->storage) value_kinds[existing->storage] = kind;
         return;
     }
-    const bool global = v.is_shared || (!body.inside_procedure && (def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
+    const bool global =
+        v.is_shared || (!body.inside_procedure && (def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
     ts::ir::Value* storage = nullptr;
     const bool keeps_value = !global && body.static_procedure;
     if (global) {

@@ -50,7 +50,8 @@ void BasicLowerer::erase_array(const std::string& name, const std::string& key, 
             low = builder.create_load(array.storage, "erase_heap");
         }
         ts::ir::Value* bytes = builder.create_mul(total, make_int64(8), "erase_bytes");
-        builder.create_call(array_routine("rt_erase_array", IrTypeKind::Void), {low, bytes, make_int32(strings ? 1 : 0)});
+        builder.create_call(array_routine("rt_erase_array", IrTypeKind::Void),
+                            {low, bytes, make_int32(strings ? 1 : 0)});
         if (strings && array.fixed_len > 0) builder.create_call(fixed_init, {low, total, make_int32(array.fixed_len)});
         return;
     }

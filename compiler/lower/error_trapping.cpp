@@ -16,8 +16,7 @@ void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
         if (body.inside_procedure && local_trap_token)
             builder.create_call(on_demand("on_error", "rt_on_error_resume_next_in", IrType::get_void()),
                                 {make_int32(local_trap_token)});
-        else
-            call_rt(RtSlot::on_error_resume_next);
+        else call_rt(RtSlot::on_error_resume_next);
         if (!body.inside_procedure) error_trapping_used = 1;
         break;
     case OnErrorMode::GotoZero: call_rt(RtSlot::on_error_goto_0); break;
@@ -31,7 +30,8 @@ void BasicLowerer::register_error_handler(ts::ast::OnErrorStmt* stmt) {
     const bool has_line = stmt->line_number && *stmt->line_number != 0;
     const bool has_label = !has_line && stmt->label && !stmt->label->empty();
     if (!has_line && !has_label) return;
-    ts::ir::BasicBlock* block = has_line ? resolve_target_block(*stmt->line_number) : resolve_target_block(*stmt->label);
+    ts::ir::BasicBlock* block =
+        has_line ? resolve_target_block(*stmt->line_number) : resolve_target_block(*stmt->label);
     if (body.inside_procedure && !block) {
         const std::string key = has_line ? "N:" + std::to_string(*stmt->line_number) : "L:" + *stmt->label;
         auto it = error_handler_ids.find(key);

@@ -1,6 +1,7 @@
 // The timing and event statements: SLEEP and _DELAY, KEY, ON KEY, ON TIMER and the TIMER
-// switches, and the traps of events that never come here (ON PLAY, ON PEN, ...). Each is a runtime call; a trap passes the handler code that the event-target pass
-// gave its target (0 when the target has none), and the event frame enters the handler.
+// switches, and the traps of events that never come here (ON PLAY, ON PEN, ...). Each is a runtime call; a trap passes
+// the handler code that the event-target pass gave its target (0 when the target has none), and the event frame enters
+// the handler.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -9,7 +10,8 @@ using ts::ir::IrTypeKind;
 
 namespace {
 
-void call_event(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret, const std::vector<ts::ir::Value*>& args) {
+void call_event(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret,
+                const std::vector<ts::ir::Value*>& args) {
     l.builder.create_call(l.on_demand("event_stmt", name, ret), args);
 }
 
@@ -49,8 +51,8 @@ bool BasicLowerer::lower_event_statement(ts::ast::Stmt* stmt) {
         lower_key_stmt(s);
     } else if (auto* s = dynamic_cast<ts::ast::KeyEventStmt*>(stmt)) {
         const int32_t code = handler_code(*this, s);
-        ts::ir::Value* key = s->key_expr ? numeric_operand(s->key_expr.get(), IrTypeKind::Int32, 0)
-                                         : make_int32(s->key_number);
+        ts::ir::Value* key =
+            s->key_expr ? numeric_operand(s->key_expr.get(), IrTypeKind::Int32, 0) : make_int32(s->key_number);
         if (open_block()) call_event(*this, "rt_on_key_gosub", void_type, {key, make_int32(code)});
     } else if (auto* s = dynamic_cast<ts::ast::TimerEventStmt*>(stmt)) {
         const int32_t code = handler_code(*this, s);

@@ -66,8 +66,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_string_literal(ts::ast::StringLite
 }
 
 void BasicLowerer::free_if_temp(const LoweredExpr& value) {
-    if (value.is_temp && value.is_string && value.value && open_block())
-        call_rt(RtSlot::string_free, {value.value});
+    if (value.is_temp && value.is_string && value.value && open_block()) call_rt(RtSlot::string_free, {value.value});
 }
 
 ts::ir::Value* BasicLowerer::owned_string_copy(ts::ir::Value* text) {

@@ -21,31 +21,53 @@ struct ExtensionRow {
 };
 
 const ExtensionRow kExtensionRows[] = {
-    {"_FILEEXISTS", "rt_fileexists", "s"},  {"_DIREXISTS", "rt_direxists", "s"},
+    {"_FILEEXISTS", "rt_fileexists", "s"},
+    {"_DIREXISTS", "rt_direxists", "s"},
     {"_ROUND", "rt_round", "d"},
-    {"_MOUSEINPUT", "rt_mouseinput", ""},   {"_MOUSEX", "rt_mousex", ""},
-    {"_MOUSEY", "rt_mousey", ""},           {"_MOUSEBUTTON", "rt_mousebutton", "i"},
-    {"_KEYDOWN", "rt_keydown", "i"},        {"_RGB32", "rt_rgb32", "iii"},
-    {"_RGBA32", "rt_rgb32_alpha", "iiii"},  {"_RGB32", "rt_rgb32_alpha", "iiii"},
-    {"_RGB", "rt_rgb_dest", "iii"},         {"_RGB", "rt_rgb_img", "iiii"},
-    {"_RGBA", "rt_rgba_dest", "iiii"},      {"_RGBA", "rt_rgba_img", "iiiii"},
-    {"_RED32", "rt_red32", "i"},            {"_GREEN32", "rt_green32", "i"},
-    {"_BLUE32", "rt_blue32", "i"},          {"_ALPHA32", "rt_alpha32", "i"},
-    {"_RED", "rt_red", "i"},                {"_GREEN", "rt_green", "i"},
-    {"_BLUE", "rt_blue", "i"},              {"_ALPHA", "rt_alpha", "i"},
-    {"_RED", "rt_red2", "ii"},              {"_GREEN", "rt_green2", "ii"},
-    {"_BLUE", "rt_blue2", "ii"},            {"_ALPHA", "rt_alpha2", "ii"},
-    {"_NEWIMAGE", "rt_newimage", "iii"},    {"_LOADIMAGE", "rt_loadimage", "s"},
-    {"_COPYIMAGE", "rt_copyimage0", ""},    {"_COPYIMAGE", "rt_copyimage1", "i"},
-    {"_COPYIMAGE", "rt_copyimage1", "ii"},  {"_DEST", "rt_get_dest", ""},
-    {"_SOURCE", "rt_get_source", ""},       {"_WIDTH", "rt_dest_width", ""},
-    {"_HEIGHT", "rt_dest_height", ""},      {"_WIDTH", "rt_width", "i"},
-    {"_HEIGHT", "rt_height", "i"},          {"_KEYHIT", "rt_keyhit", ""},
-    {"_MOUSEWHEEL", "rt_mousewheel", ""},   {"_CAPSLOCK", "rt_capslock", ""},
-    {"_NUMLOCK", "rt_numlock", ""},         {"_SCROLLLOCK", "rt_scrolllock", ""},
+    {"_MOUSEINPUT", "rt_mouseinput", ""},
+    {"_MOUSEX", "rt_mousex", ""},
+    {"_MOUSEY", "rt_mousey", ""},
+    {"_MOUSEBUTTON", "rt_mousebutton", "i"},
+    {"_KEYDOWN", "rt_keydown", "i"},
+    {"_RGB32", "rt_rgb32", "iii"},
+    {"_RGBA32", "rt_rgb32_alpha", "iiii"},
+    {"_RGB32", "rt_rgb32_alpha", "iiii"},
+    {"_RGB", "rt_rgb_dest", "iii"},
+    {"_RGB", "rt_rgb_img", "iiii"},
+    {"_RGBA", "rt_rgba_dest", "iiii"},
+    {"_RGBA", "rt_rgba_img", "iiiii"},
+    {"_RED32", "rt_red32", "i"},
+    {"_GREEN32", "rt_green32", "i"},
+    {"_BLUE32", "rt_blue32", "i"},
+    {"_ALPHA32", "rt_alpha32", "i"},
+    {"_RED", "rt_red", "i"},
+    {"_GREEN", "rt_green", "i"},
+    {"_BLUE", "rt_blue", "i"},
+    {"_ALPHA", "rt_alpha", "i"},
+    {"_RED", "rt_red2", "ii"},
+    {"_GREEN", "rt_green2", "ii"},
+    {"_BLUE", "rt_blue2", "ii"},
+    {"_ALPHA", "rt_alpha2", "ii"},
+    {"_NEWIMAGE", "rt_newimage", "iii"},
+    {"_LOADIMAGE", "rt_loadimage", "s"},
+    {"_COPYIMAGE", "rt_copyimage0", ""},
+    {"_COPYIMAGE", "rt_copyimage1", "i"},
+    {"_COPYIMAGE", "rt_copyimage1", "ii"},
+    {"_DEST", "rt_get_dest", ""},
+    {"_SOURCE", "rt_get_source", ""},
+    {"_WIDTH", "rt_dest_width", ""},
+    {"_HEIGHT", "rt_dest_height", ""},
+    {"_WIDTH", "rt_width", "i"},
+    {"_HEIGHT", "rt_height", "i"},
+    {"_KEYHIT", "rt_keyhit", ""},
+    {"_MOUSEWHEEL", "rt_mousewheel", ""},
+    {"_CAPSLOCK", "rt_capslock", ""},
+    {"_NUMLOCK", "rt_numlock", ""},
+    {"_SCROLLLOCK", "rt_scrolllock", ""},
     {"_AUTODISPLAY", "rt_autodisplay_get", ""},
     // The console and the close request.
-    {"_EXIT", "rt_exit_flag", ""},          {"_CINP", "rt_cinp", ""},
+    {"_EXIT", "rt_exit_flag", ""},
+    {"_CINP", "rt_cinp", ""},
     {"_CONSOLEINPUT", "rt_consoleinput", ""},
     {"_SCREENIMAGE", "rt_screenimage", ""},
 };
@@ -59,7 +81,8 @@ constexpr int32_t kConsoleHandle = 1;
 
 }  // namespace
 
-bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out) {
+bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
+                                       LoweredExpr& out) {
     const size_t n = args ? args->size() : 0;
     const std::string up = ts::lower::upper_ascii(name);
     if (up == "_PI" && n <= 1) {
@@ -83,7 +106,8 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
             ts::ast::Expr* arg = (*args)[k].get();
             if (row.letters[k] == 's') {
                 LoweredExpr v = lower_expression(arg);
-                if (!v.is_string) v.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)});
+                if (!v.is_string)
+                    v.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)});
                 values.push_back(v.value);
             } else {
                 values.push_back(gfx_operand(arg, row.letters[k] == 'd' ? IrTypeKind::Double : IrTypeKind::Int32, 0));

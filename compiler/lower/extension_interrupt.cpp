@@ -63,8 +63,8 @@ void BasicLowerer::lower_interrupt(ts::ast::CallStmt* stmt, bool extended) {
     for (size_t r = 0; r < n; ++r) {
         if (!has_field(out_type, kRegs[r])) continue;
         const std::string routine = prefix + "out_" + lower_case(kRegs[r]);
-        ts::ir::Value* value = builder.create_call(on_demand("interrupt", routine.c_str(), IrType::get_int32()), {},
-                                                   "intreg");
+        ts::ir::Value* value =
+            builder.create_call(on_demand("interrupt", routine.c_str(), IrType::get_int32()), {}, "intreg");
         ts::ir::Value* low = builder.create_and(value, make_int32(65535), "reg_lo16");
         ts::ir::Value* sign = builder.create_and(value, make_int32(32768), "reg_sgn16");
         ts::ir::Value* twice = builder.create_mul(sign, make_int32(2), "reg_sgn2");
@@ -92,8 +92,8 @@ void BasicLowerer::lower_absolute(ts::ast::CallStmt* stmt) {
                         {make_int32(static_cast<int32_t>(m - 1))});
     ts::ir::Function* set = on_demand("absolute", "rt_abs_set_param", IrType::get_void());
     for (size_t j = 0; j + 1 < m; ++j)
-        builder.create_call(set, {make_int32(static_cast<int32_t>(j)),
-                                  gfx_operand(stmt->args[j].get(), IrTypeKind::Int32, 0)});
+        builder.create_call(
+            set, {make_int32(static_cast<int32_t>(j)), gfx_operand(stmt->args[j].get(), IrTypeKind::Int32, 0)});
     builder.create_call(on_demand("absolute", "rt_call_absolute", IrType::get_void()),
                         {gfx_operand(stmt->args[m - 1].get(), IrTypeKind::Int64, 0)});
     ts::ir::Function* get = on_demand("absolute", "rt_abs_get_param", IrType::get_int32());
@@ -101,8 +101,8 @@ void BasicLowerer::lower_absolute(ts::ast::CallStmt* stmt) {
         auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->args[j].get());
         if (!id) continue;
         Var& var = get_or_create_var(id->name, id->suffix);
-        LoweredExpr value{builder.create_call(get, {make_int32(static_cast<int32_t>(j))}, "abs_p"),
-                          IrType::get_int32(), false, false};
+        LoweredExpr value{builder.create_call(get, {make_int32(static_cast<int32_t>(j))}, "abs_p"), IrType::get_int32(),
+                          false, false};
         IrTypeKind kind = var.type ? var.type->kind : IrTypeKind::Int32;
         builder.create_store(coerce_to(value, kind), var.storage);
     }

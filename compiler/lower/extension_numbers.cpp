@@ -23,11 +23,14 @@ bool is_integer(const std::shared_ptr<IrType>& type) {
 // Bit width of a kind's low byte; 0 means "from the IR type".
 int32_t width_of_kind(int32_t kind) {
     switch (kind & 0xff) {
-    case 1: case 2: return 8;
+    case 1:
+    case 2: return 8;
     case 3: return 16;
     case 4: return 32;
-    case 5: case 6: return 64;
-    case 7: case 8: return (kind >> 8) != 0 ? (kind >> 8) : 1;
+    case 5:
+    case 6: return 64;
+    case 7:
+    case 8: return (kind >> 8) != 0 ? (kind >> 8) : 1;
     default: return 0;
     }
 }
@@ -121,8 +124,7 @@ bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, Lowered
     const bool two = n == 2;
     const bool plain = up == "_SHL" || up == "_SHR" || up == "_SETBIT" || up == "_RESETBIT" || up == "_TOGGLEBIT";
     const bool rotate = up == "_ROL" || up == "_ROR";
-    if (!((two && (plain || rotate || up == "_READBIT")) || (n == 1 && (up == "_BIN$" || up == "_BIN"))))
-        return false;
+    if (!((two && (plain || rotate || up == "_READBIT")) || (n == 1 && (up == "_BIN$" || up == "_BIN")))) return false;
     BitsOperand bits = q64_bits_arg(arg_of(args, 0));
     if (n == 1) {
         ts::ir::Function* fn = on_demand("qb64_function", "rt_bin", IrType::get_string());
@@ -142,8 +144,8 @@ bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, Lowered
         out = LoweredExpr{builder.create_call(fn, {bits.value, count}, "bits"), IrType::get_int64(), false, false};
         return true;
     }
-    out = LoweredExpr{builder.create_call(fn, {bits.value, count, make_int32(bits.width)}, "rot"),
-                      IrType::get_int64(), false, false};
+    out = LoweredExpr{builder.create_call(fn, {bits.value, count, make_int32(bits.width)}, "rot"), IrType::get_int64(),
+                      false, false};
     if (bits.kind != 0 && tsint_unsigned(bits.kind)) tsint_wrap(out, bits.kind);
     return true;
 }
@@ -181,7 +183,8 @@ bool BasicLowerer::lower_qb64_paths(const std::string& up, ArgList* args, Lowere
     if (names_text(up, "_CWD") && n == 0) return text_call("rt_cwd", {}, "cwd");
     if (names_text(up, "_CLIPBOARD") && n == 0) return text_call("rt_clipboard_get", {}, "clipboard");
     if (up == "_OS$" && n == 0) return text_call("rt_os_str", {}, "os_str");
-    if (names_text(up, "_FULLPATH") && n == 1) return text_call("rt_fullpath", {q64_str_arg(arg_of(args, 0))}, "fullpath");
+    if (names_text(up, "_FULLPATH") && n == 1)
+        return text_call("rt_fullpath", {q64_str_arg(arg_of(args, 0))}, "fullpath");
     if (names_text(up, "_ERRORMESSAGE") && n <= 1) {
         ts::ir::Value* number = gfx_operand(arg_of(args, 0), IrTypeKind::Int32, 0);
         return text_call("rt_errormessage", {number, make_int32(n == 1 ? 1 : 0)}, "errmsg");

@@ -28,11 +28,16 @@ struct IntStatement {
 };
 
 const IntStatement kIntStatements[] = {
-    {"_FULLSCREEN", "rt_fullscreen", {1, 0}}, {"FULLSCREEN", "rt_fullscreen", {1, 0}},
-    {"_DISPLAY", "rt_display", {}},           {"_AUTODISPLAY", "rt_autodisplay_sdl", {}},
-    {"AUTODISPLAY", "rt_autodisplay_sdl", {}}, {"_LIMIT", "rt_limit", {60}},
-    {"_FREEIMAGE", "rt_freeimage", {0}},      {"_DEST", "rt_dest", {0}},
-    {"_SOURCE", "rt_source", {0}},            {"_KEYCLEAR", "rt_keyclear", {}},
+    {"_FULLSCREEN", "rt_fullscreen", {1, 0}},
+    {"FULLSCREEN", "rt_fullscreen", {1, 0}},
+    {"_DISPLAY", "rt_display", {}},
+    {"_AUTODISPLAY", "rt_autodisplay_sdl", {}},
+    {"AUTODISPLAY", "rt_autodisplay_sdl", {}},
+    {"_LIMIT", "rt_limit", {60}},
+    {"_FREEIMAGE", "rt_freeimage", {0}},
+    {"_DEST", "rt_dest", {0}},
+    {"_SOURCE", "rt_source", {0}},
+    {"_KEYCLEAR", "rt_keyclear", {}},
     {"_SCREENMOVE", "rt_screenmove", {0, 0}},
 };
 

@@ -42,15 +42,16 @@ void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
                 warn("FIELD: array " + field.name + " is not dimensioned");
             } else if (ts::ir::Value* element = array_element_ptr(field.name, field.indices)) {
                 ts::ir::Value* length = make_temp_slot(IrType::get_int32(), "flen_elem");
-                call_rt(RtSlot::field_bind, {file, offset, width, element,
-                                             builder.create_gep(length, make_int32(0), "fld_len_addr")});
+                call_rt(RtSlot::field_bind,
+                        {file, offset, width, element, builder.create_gep(length, make_int32(0), "fld_len_addr")});
                 field_array_keys.insert(array_key(field.name));
             }
         } else {
             Var& var = string_variable(*this, field.name, trailing_suffix(field.name));
             ts::ir::Value* length = field_length_slot(field.name);
-            call_rt(RtSlot::field_bind, {file, offset, width, builder.create_gep(var.storage, make_int32(0), "fld_addr"),
-                                         builder.create_gep(length, make_int32(0), "fld_len_addr")});
+            call_rt(RtSlot::field_bind,
+                    {file, offset, width, builder.create_gep(var.storage, make_int32(0), "fld_addr"),
+                     builder.create_gep(length, make_int32(0), "fld_len_addr")});
             const int32_t constant = try_const_eval(field.width.get());
             if (constant > 0) field_widths[upper_ascii(field.name)] = constant;
         }
@@ -84,7 +85,8 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
             return;
         }
         current = builder.create_load(field.address, "lset_field");
-    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(stmt->target.get()); call && find_array(call->name)) {
+    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(stmt->target.get());
+               call && find_array(call->name)) {
         ts::ir::Value* element = array_element_ptr(call->name, call->arguments);
         if (!element) return;
         current = builder.create_load(element, "lset_elem");
@@ -111,7 +113,9 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
 void BasicLowerer::lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width) {
     LoweredExpr value = file_text_operand(stmt->value.get(), "lr2s");
     if (stmt->is_lset) call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), value.value});
-    else builder.create_call(on_demand("rset", "rt_str_fixed_rset", IrType::get_void()), {buffer, make_int32(width), value.value});
+    else
+        builder.create_call(on_demand("rset", "rt_str_fixed_rset", IrType::get_void()),
+                            {buffer, make_int32(width), value.value});
     free_if_temp(value);
     emit_error_stop();
 }

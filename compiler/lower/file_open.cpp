@@ -25,9 +25,8 @@ void BasicLowerer::lower_open(ts::ast::OpenStmt* stmt) {
         path = LoweredExpr{make_string_arg(stmt->file_name), IrType::get_string(), true, false};
     }
     const int32_t mode = stmt->mode <= 4 ? static_cast<int32_t>(stmt->mode) + 1 : 0;
-    ts::ir::Value* length = stmt->record_length
-                                ? numeric_operand(stmt->record_length->get(), IrTypeKind::Int32, 0)
-                                : make_int32(mode == 4 ? 128 : 0);
+    ts::ir::Value* length = stmt->record_length ? numeric_operand(stmt->record_length->get(), IrTypeKind::Int32, 0)
+                                                : make_int32(mode == 4 ? 128 : 0);
     ts::ir::Value* lock = make_int32(static_cast<int32_t>(stmt->lock.value_or(0)));
     call_rt(RtSlot::file_open, {file, path.value, make_int32(mode), length, lock});
     free_if_temp(path);

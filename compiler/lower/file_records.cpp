@@ -59,8 +59,8 @@ bool BasicLowerer::record_layout_for_io(const std::string& name, const ts::ast::
     if (!layout) return false;
     for (const auto& f : layout->fields) {
         if (f.type && f.type->kind == IrTypeKind::String && !f.is_fixed_string) {
-            lowerer_error(std::string(statement) + " of record " + name + " at " + position_of(at) +
-                          ": field " + f.name + " is a variable-length STRING; a record on file needs STRING * n");
+            lowerer_error(std::string(statement) + " of record " + name + " at " + position_of(at) + ": field " +
+                          f.name + " is a variable-length STRING; a record on file needs STRING * n");
             layout = nullptr;
             return true;
         }
@@ -106,7 +106,8 @@ void BasicLowerer::get_record(ts::ir::Value* file, ts::ir::Value* record, const 
         const std::string key = name + "." + f.name;
         Var& v = get_or_create_var_by_key(key, f.is_fixed_string ? IrType::get_string() : f.type);
         if (f.is_fixed_string) {
-            builder.create_call(routine(*this, "rt_udt_get_fixed"), {v.storage, make_int32(static_cast<int32_t>(f.fixed_length))});
+            builder.create_call(routine(*this, "rt_udt_get_fixed"),
+                                {v.storage, make_int32(static_cast<int32_t>(f.fixed_length))});
             continue;
         }
         if (f.kind != 0) {
@@ -146,7 +147,8 @@ void BasicLowerer::get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::
     ts::ir::Value* address = builder.create_gep(target.address, make_int32(0), "get_addr");
     if (target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "get_buf");
-        builder.create_call(routine(*this, "rt_get_random_fixed"), {file, record, buffer, make_int32(target.fixed_length)});
+        builder.create_call(routine(*this, "rt_get_random_fixed"),
+                            {file, record, buffer, make_int32(target.fixed_length)});
     } else if (target.type->kind == IrTypeKind::String) {
         auto width = id ? field_widths.find(upper_ascii(id->name)) : field_widths.end();
         const int32_t length = width != field_widths.end() ? width->second : 1;
@@ -177,7 +179,8 @@ void BasicLowerer::put_record(ts::ir::Value* file, ts::ir::Value* record, const 
         Var* v = find_var(key);
         ts::ir::Value* value = v ? builder.create_load(v->storage, "put_" + key) : nullptr;
         if (f.is_fixed_string) {
-            call_rt(RtSlot::udt_put_str, {value ? value : make_int64(0), make_int32(static_cast<int32_t>(f.fixed_length))});
+            call_rt(RtSlot::udt_put_str,
+                    {value ? value : make_int64(0), make_int32(static_cast<int32_t>(f.fixed_length))});
         } else if (f.kind != 0) {
             LoweredExpr field{value, f.type, false, false};
             ts::ir::Value* wide = value ? coerce_to(field, IrTypeKind::Int64) : make_int64(0);
@@ -213,7 +216,8 @@ void BasicLowerer::put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast
     }
     if (fixed && swap_operand(variable, target) && target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "put_buf");
-        builder.create_call(routine(*this, "rt_put_random_fixed"), {file, record, buffer, make_int32(target.fixed_length)});
+        builder.create_call(routine(*this, "rt_put_random_fixed"),
+                            {file, record, buffer, make_int32(target.fixed_length)});
         return;
     }
     LoweredExpr value = lower_expression(variable);
@@ -227,11 +231,16 @@ void BasicLowerer::put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast
         builder.create_call(routine(*this, "rt_put_random_str"), {file, record, value.value});
         free_if_temp(value);
         break;
-    case IrTypeKind::Int32: builder.create_call(routine(*this, "rt_put_random_int"), {file, record, value.value}); break;
-    case IrTypeKind::Float:
-        builder.create_call(routine(*this, "rt_put_random_single"), {file, record, coerce_to(value, IrTypeKind::Double)});
+    case IrTypeKind::Int32:
+        builder.create_call(routine(*this, "rt_put_random_int"), {file, record, value.value});
         break;
-    case IrTypeKind::Double: builder.create_call(routine(*this, "rt_put_random_double"), {file, record, value.value}); break;
+    case IrTypeKind::Float:
+        builder.create_call(routine(*this, "rt_put_random_single"),
+                            {file, record, coerce_to(value, IrTypeKind::Double)});
+        break;
+    case IrTypeKind::Double:
+        builder.create_call(routine(*this, "rt_put_random_double"), {file, record, value.value});
+        break;
     case IrTypeKind::Currency:
         builder.create_call(routine(*this, "rt_put_random_currency"), {file, record, value.value});
         break;

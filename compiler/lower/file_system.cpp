@@ -75,7 +75,8 @@ bool BasicLowerer::array_image(ts::ast::Expr* address, ts::ir::Value*& element, 
         room = make_int64(0);
     } else if (a.elem_bytes < 0) {
         ts::ir::Value* block = builder.create_load(a.storage, "image_block");
-        room = builder.create_call(routine(*this, "rt_array_room", IrType::get_int64()), {block, element}, "image_room");
+        room =
+            builder.create_call(routine(*this, "rt_array_room", IrType::get_int64()), {block, element}, "image_room");
     } else {
         ts::ir::Value* last = builder.create_ptrtoint(a.storage, IrType::get_int64(), "image_last");
         room = builder.create_sub(builder.create_add(last, make_int64(8), "image_end"), element, "image_room");
@@ -92,10 +93,8 @@ void BasicLowerer::lower_bload(ts::ast::BLoadStmt* stmt) {
     const bool to_array = stmt->offset && array_image(stmt->offset.get(), element, room, view);
     ts::ir::Value* offset = to_array ? nullptr : numeric_operand(stmt->offset.get(), IrTypeKind::Int64, -1);
     ts::ir::Value* third = numeric_operand(stmt->length.get(), IrTypeKind::Int64, -1);
-    if (to_array)
-        builder.create_call(routine(*this, "rt_bload_array"), {path.value, element, room, make_int32(view)});
-    else
-        builder.create_call(routine(*this, "rt_bload"), {path.value, offset, third});
+    if (to_array) builder.create_call(routine(*this, "rt_bload_array"), {path.value, element, room, make_int32(view)});
+    else builder.create_call(routine(*this, "rt_bload"), {path.value, offset, third});
     free_if_temp(path);
     emit_error_stop();
 }

@@ -42,7 +42,8 @@ void BasicLowerer::lower_on_gosub(ts::ast::OnGosubStmt* stmt) {
         if (!target) continue;
         ts::ir::BasicBlock* jump = fn->create_block(fresh_label("on_gosub_do" + std::to_string(i)));
         ts::ir::BasicBlock* next = fn->create_block(fresh_label("on_gosub_chk" + std::to_string(i)));
-        ts::ir::Value* hit = builder.create_icmp_eq(selector.value, make_int32(static_cast<int32_t>(i + 1)), "on_gs_eq");
+        ts::ir::Value* hit =
+            builder.create_icmp_eq(selector.value, make_int32(static_cast<int32_t>(i + 1)), "on_gs_eq");
         builder.create_cond_br(hit, jump, next);
         builder.set_current_block(jump);
         emit_gosub_jump(target, end);

@@ -27,10 +27,12 @@ int32_t BasicLowerer::classic_view(const ArrayVar& array, const std::string& nam
     if (udt_of_name.count(key)) return 0;
     int32_t width = 0;
     switch (tsint_of(array.storage, name) & 0xFF) {
-    case 1: case 2: width = 1; break;
+    case 1:
+    case 2: width = 1; break;
     case 3: width = 2; break;
     case 4: width = 4; break;
-    case 5: case 6: width = 8; break;
+    case 5:
+    case 6: width = 8; break;
     default: break;
     }
     const int32_t unsigned_flag = tsint_unsigned(tsint_of(array.storage, name)) ? 32 : 0;
@@ -66,8 +68,8 @@ BasicLowerer::GfxBlock BasicLowerer::gfx_block(ts::ast::Expr* expr, const std::s
         base = builder.create_ptrtoint(array.storage, IrType::get_int64(), prefix + "_arr_top_i");
         base = builder.create_sub(base, make_int64(8 * (n - 1)), prefix + "_arr_base");
     }
-    ts::ir::Value* end = builder.create_add(base, builder.create_mul(total, make_int64(8), prefix + "_bytes"),
-                                            prefix + "_end");
+    ts::ir::Value* end =
+        builder.create_add(base, builder.create_mul(total, make_int64(8), prefix + "_bytes"), prefix + "_end");
     block.address = base;
     auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr);
     if (call && !call->arguments.empty()) {
@@ -105,8 +107,8 @@ void BasicLowerer::lower_gfx_put(ts::ast::GfxPutStmt* stmt) {
         ts::ir::Value* omit = gfx_operand(stmt->omit_color.get(), IrTypeKind::Int32, 0);
         builder.create_call(on_demand("gfx_put", "rt_put_omit", IrType::get_void()), {omit});
     }
-    std::vector<ts::ir::Value*> args = {x, y, block.address, make_int32(static_cast<int32_t>(stmt->action)),
-                                        block.marker, block.capacity};
+    std::vector<ts::ir::Value*> args = {
+        x, y, block.address, make_int32(static_cast<int32_t>(stmt->action)), block.marker, block.capacity};
     if (stmt->step) builder.create_call(on_demand("gfx_put", "rt_put_gfx_step", IrType::get_void()), args);
     else call_rt(RtSlot::put_gfx, args);
     gfx_epilogue();

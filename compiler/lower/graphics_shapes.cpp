@@ -73,11 +73,10 @@ void BasicLowerer::lower_paint(ts::ast::PaintStmt* stmt) {
         return;
     }
     ts::ir::Value* color = paint.value ? coerce_to(paint, IrTypeKind::Int32) : make_int32(-1);
-    ts::ir::Value* border = given(stmt->border_color) ? gfx_operand(given(stmt->border_color), IrTypeKind::Int32, -1)
-                                                      : color;
+    ts::ir::Value* border =
+        given(stmt->border_color) ? gfx_operand(given(stmt->border_color), IrTypeKind::Int32, -1) : color;
     if (stmt->step)
         builder.create_call(on_demand("paint", "rt_paint_step_gfx", IrType::get_void()), {x, y, color, border});
-    else
-        call_rt(RtSlot::paint_gfx, {x, y, color, border});
+    else call_rt(RtSlot::paint_gfx, {x, y, color, border});
     gfx_epilogue();
 }

@@ -21,8 +21,7 @@ void BasicLowerer::gui_collect(ts::ast::Program* program) {
         if (fn) gui_collect_controls(fn->body);
     if (gui_controls.empty()) return;
     gui_used = true;
-    if (gui_controls.size() > kCreatedControls)
-        warn("more than 1000 controls: the ones after 1000 are not created");
+    if (gui_controls.size() > kCreatedControls) warn("more than 1000 controls: the ones after 1000 are not created");
     gui_collect_handlers(program);
 }
 

@@ -48,8 +48,8 @@ void BasicLowerer::gui_lower_method(ts::ast::GuiMethodStmt* stmt) {
         }
     }
     builder.create_call(on_demand("gui", "rt_gui_method", IrType::get_void()),
-                        {make_int32(control->id), make_int32(method->id), values[0], values[1], values[2],
-                         values[3], make_int32(count)});
+                        {make_int32(control->id), make_int32(method->id), values[0], values[1], values[2], values[3],
+                         make_int32(count)});
 }
 
 // A number as an i32; a string where a number belongs is a type mismatch.

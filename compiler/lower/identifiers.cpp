@@ -1,6 +1,7 @@
-// A bare name in an expression: a call of a FUNCTION without parameters, a CONST, a GUI named constant, a built-in name that reads run-time
-// state (TIMER, INKEY$, ERR, ...), or a variable created on first use. The order is the dialect's
-// name-resolution rule: such a FUNCTION wins over everything; a CONST hides everything after it; built-in names win over variables.
+// A bare name in an expression: a call of a FUNCTION without parameters, a CONST, a GUI named constant, a built-in name
+// that reads run-time state (TIMER, INKEY$, ERR, ...), or a variable created on first use. The order is the dialect's
+// name-resolution rule: such a FUNCTION wins over everything; a CONST hides everything after it; built-in names win
+// over variables.
 #include "ast/ast.h"
 #include "ast/gui_tables.h"
 #include "lower/basic_lowerer.h"

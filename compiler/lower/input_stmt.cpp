@@ -49,8 +49,8 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
         if (stmt->names.empty()) return;
     } else {
         if (stmt->same_line) builder.create_call(on_demand("input", "rt_input_same_line", IrType::get_void()), {});
-        call_rt(RtSlot::input_prompt, {make_string_arg(stmt->prompt.value_or("")),
-                                       make_int32(stmt->question_mark ? 1 : 0)});
+        call_rt(RtSlot::input_prompt,
+                {make_string_arg(stmt->prompt.value_or("")), make_int32(stmt->question_mark ? 1 : 0)});
     }
     std::vector<FixedStringRead> fixed;
     for (size_t i = 0; i < stmt->names.size(); ++i) lower_input_target(stmt, i, file, fixed);
@@ -99,8 +99,9 @@ void BasicLowerer::lower_line_input(ts::ast::LineInputStmt* stmt) {
     if (!io_target(stmt->variable.get(), stmt->variable_name, "LINE INPUT", target)) return;
     if (target.type->kind != IrTypeKind::String) {
         if (stmt->variable) report_type_mismatch(stmt->variable.get());
-        else lowerer_error("Type mismatch at " + std::to_string(stmt->span.start.line) + ":" +
-                           std::to_string(stmt->span.start.column));
+        else
+            lowerer_error("Type mismatch at " + std::to_string(stmt->span.start.line) + ":" +
+                          std::to_string(stmt->span.start.column));
         return;
     }
     ts::ir::Value* line = nullptr;
@@ -108,8 +109,7 @@ void BasicLowerer::lower_line_input(ts::ast::LineInputStmt* stmt) {
         ts::ir::Value* file = file_num_value(stmt->file_number_expr.get(), stmt->file_number.value_or(0));
         line = builder.create_call(rt(RtSlot::file_line_input), {file}, "ln");
     } else {
-        if (stmt->same_line)
-            builder.create_call(on_demand("line_input", "rt_input_same_line", IrType::get_void()), {});
+        if (stmt->same_line) builder.create_call(on_demand("line_input", "rt_input_same_line", IrType::get_void()), {});
         if (stmt->prompt && *stmt->prompt) {
             LoweredExpr prompt = lower_expression(stmt->prompt->get());
             if (!prompt.is_string) make_string(prompt, "prompt_str");

@@ -14,8 +14,7 @@ using ts::ir::IrTypeKind;
 // A scalar variable, named by the statement's target name (its suffix decides the type), an
 // array element or a record field. A STRING * n element holds a padded string of its own, which
 // the read replaces with a padded copy of what it read.
-bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const char* statement,
-                             IoTarget& out) {
+bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const char* statement, IoTarget& out) {
     auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
     if (expr && !id) return storage_io_target(expr, statement, out);
     Var& var = get_or_create_var(name, id ? ts::lower::written_suffix(id) : ts::lower::trailing_suffix(name));
@@ -37,8 +36,8 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
             name = call->name;
         }
         if (!t.address) {
-            lowerer_error(std::string(statement) + " into " + expr->to_string() + " at " + ts::lower::position_of(expr) +
-                          (array ? ": wrong number of dimensions" : ": not an array"));
+            lowerer_error(std::string(statement) + " into " + expr->to_string() + " at " +
+                          ts::lower::position_of(expr) + (array ? ": wrong number of dimensions" : ": not an array"));
             return false;
         }
     } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(expr)) {

@@ -30,7 +30,8 @@ void BasicLowerer::lower_on_goto(ts::ast::OnGotoStmt* stmt) {
     for (size_t i = 0; i < stmt->targets.size(); ++i) {
         BasicBlock* next = fn->create_block(fresh_label("on_goto_chk" + std::to_string(i)));
         BasicBlock* jump = fn->create_block(fresh_label("on_goto_do" + std::to_string(i)));
-        ts::ir::Value* hit = builder.create_icmp_eq(selector.value, make_int32(static_cast<int32_t>(i + 1)), "on_gt_eq");
+        ts::ir::Value* hit =
+            builder.create_icmp_eq(selector.value, make_int32(static_cast<int32_t>(i + 1)), "on_gt_eq");
         builder.create_cond_br(hit, jump, next);
         builder.set_current_block(jump);
         BasicBlock* target = resolve_target_text(stmt->targets[i]);

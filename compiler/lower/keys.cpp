@@ -48,8 +48,7 @@ std::string BasicLowerer::array_key(const std::string& name) {
 }
 
 // "L:" + label, else "N:" + line for a line of 1 or more, else "" (no usable target).
-std::string BasicLowerer::ev_target_key(bool has_label, const std::string& label, bool has_line,
-                                        int32_t line) {
+std::string BasicLowerer::ev_target_key(bool has_label, const std::string& label, bool has_line, int32_t line) {
     if (has_label && !label.empty()) return "L:" + label;
     if (has_line && line >= 1) return "N:" + std::to_string(line);
     return "";

@@ -3,8 +3,7 @@
 
 #include "lower/basic_lowerer.h"
 
-BasicLowerer::BasicLowerer(ts::ir::Module& module)
-    : module(module), builder(module) {}
+BasicLowerer::BasicLowerer(ts::ir::Module& module) : module(module), builder(module) {}
 
 BasicLowerer::~BasicLowerer() = default;
 

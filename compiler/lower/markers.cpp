@@ -12,8 +12,7 @@ void BasicLowerer::emit_marker_global(const std::string& name) {
 
 std::string BasicLowerer::module_name() const {
     static const std::string prefix = "TSL6_MODINIT_";
-    return module_init_symbol.size() >= prefix.size() ? module_init_symbol.substr(prefix.size())
-                                                      : std::string();
+    return module_init_symbol.size() >= prefix.size() ? module_init_symbol.substr(prefix.size()) : std::string();
 }
 
 void BasicLowerer::emit_error_marker() { emit_marker_global("TSL6_ERR_" + module_name()); }

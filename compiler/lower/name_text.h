@@ -14,9 +14,7 @@ inline std::string upper_ascii(std::string s) {
     return s;
 }
 
-inline bool is_suffix_char(char c) {
-    return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@';
-}
+inline bool is_suffix_char(char c) { return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@'; }
 
 // The suffix character a name ends in, or none.
 inline ts::lexer::TypeSuffix trailing_suffix(const std::string& name) {

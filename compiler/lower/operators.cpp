@@ -76,8 +76,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     if (op == Op::Pow) {
         coerce_to(l, IrTypeKind::Double);
         coerce_to(r, IrTypeKind::Double);
-        ts::ir::Value* p = builder.create_call(on_demand("operators", "rt_pow", IrType::get_double()),
-                                               {l.value, r.value}, "pow");
+        ts::ir::Value* p =
+            builder.create_call(on_demand("operators", "rt_pow", IrType::get_double()), {l.value, r.value}, "pow");
         return LoweredExpr{p, IrType::get_double(), false, false};
     }
     if (op == Op::Div && !is_float(k) && k != IrTypeKind::Currency) k = IrTypeKind::Float;
@@ -185,8 +185,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
         builder.create_br(cont);
     }
     builder.set_current_block(safe);
-    ts::ir::Value* v = remainder ? builder.create_mod(l.value, r.value, "mod")
-                                 : builder.create_idiv(l.value, r.value, "idiv");
+    ts::ir::Value* v =
+        remainder ? builder.create_mod(l.value, r.value, "mod") : builder.create_idiv(l.value, r.value, "idiv");
     builder.create_store(v, result);
     builder.create_br(cont);
     builder.set_current_block(cont);

@@ -8,7 +8,8 @@
 using ts::ir::IrType;
 
 ts::ir::Value* BasicLowerer::typed_address(ts::ir::Value* address, std::shared_ptr<IrType> type) {
-    return builder.create_inttoptr(address, ts::ir::make_type(ts::ir::IrTypeKind::Pointer, std::move(type)), "byref_ptr");
+    return builder.create_inttoptr(address, ts::ir::make_type(ts::ir::IrTypeKind::Pointer, std::move(type)),
+                                   "byref_ptr");
 }
 
 void BasicLowerer::push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<IrType> type) {

@@ -41,13 +41,13 @@ void BasicLowerer::storage_event_walk(ts::ast::Program* program) {
                     if (v.is_array) shared_stmt_arrays.insert(array_key(v.name));
             } else if (auto* s = dynamic_cast<ts::ast::KeyEventStmt*>(stmt)) {
                 event_trapping_used = true;
-                add_event_code(*this, ev_target_key(s->has_target_label, s->target_label,
-                                                    s->has_target_line, s->target_line),
+                add_event_code(*this,
+                               ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line),
                                next_code);
             } else if (auto* s = dynamic_cast<ts::ast::TimerEventStmt*>(stmt)) {
                 event_trapping_used = true;
-                add_event_code(*this, ev_target_key(s->has_target_label, s->target_label,
-                                                    s->has_target_line, s->target_line),
+                add_event_code(*this,
+                               ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line),
                                next_code);
             } else if (StmtList* body = ts::lower::procedure_body(stmt)) {
                 walk(*body);
@@ -64,7 +64,8 @@ void BasicLowerer::error_target_walk(ts::ast::Program* program) {
         for (auto& owned : list) {
             ts::ast::Stmt* stmt = owned.get();
             if (auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(stmt)) {
-                if (s->mode == ts::ast::OnErrorMode::ResumeNext) has_error_goto = true;  // an error under RESUME NEXT unwinds too
+                if (s->mode == ts::ast::OnErrorMode::ResumeNext)
+                    has_error_goto = true;  // an error under RESUME NEXT unwinds too
                 if (s->mode != ts::ast::OnErrorMode::GotoZero) traps_in_procedures |= in_proc;
                 if (s->mode != ts::ast::OnErrorMode::Goto || (!s->line_number && !s->label)) continue;
                 has_error_goto = true;

@@ -23,7 +23,8 @@ KindRoutines routines_for(IrTypeKind kind) {
     case IrTypeKind::Bool: return {RtSlot::print_int, RtSlot::file_print_int, RtSlot::file_write_int};
     case IrTypeKind::Int64: return {RtSlot::print_long, RtSlot::file_print_long, RtSlot::file_write_long};
     case IrTypeKind::Float: return {RtSlot::print_single, RtSlot::file_print_single, RtSlot::file_write_single};
-    case IrTypeKind::Currency: return {RtSlot::print_currency, RtSlot::file_print_currency, RtSlot::file_write_currency};
+    case IrTypeKind::Currency:
+        return {RtSlot::print_currency, RtSlot::file_print_currency, RtSlot::file_write_currency};
     default: return {RtSlot::print_double, RtSlot::file_print_double, RtSlot::file_write_double};
     }
 }
@@ -57,8 +58,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_print_item(ts::ast::Expr* expr) {
 void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
     const bool to_file = stmt->file_number > 0 || stmt->file_number_expr;
     auto& items = stmt->items;
-    if (stmt->has_using && stmt->using_format && stmt->using_item_index > 0 &&
-        items.size() >= stmt->using_item_index) {
+    if (stmt->has_using && stmt->using_format && stmt->using_item_index > 0 && items.size() >= stmt->using_item_index) {
         ts::ast::PrintStmt prefix;
         prefix.span = stmt->span;
         prefix.file_number = stmt->file_number;
@@ -187,8 +187,11 @@ void BasicLowerer::lower_lprint(ts::ast::LPrintStmt* stmt) {
                                       : k == IrTypeKind::Currency ? "rt_str_currency"
                                                                   : "rt_str_double";
                 coerce_to(v, k == IrTypeKind::Int32 || k == IrTypeKind::Int64 || k == IrTypeKind::Float ||
-                                     k == IrTypeKind::Currency ? k : IrTypeKind::Double);
-                ts::ir::Value* text = builder.create_call(on_demand("lprint", routine, IrType::get_string()), {v.value}, "lpstr");
+                                     k == IrTypeKind::Currency
+                                 ? k
+                                 : IrTypeKind::Double);
+                ts::ir::Value* text =
+                    builder.create_call(on_demand("lprint", routine, IrType::get_string()), {v.value}, "lpstr");
                 v = LoweredExpr{text, IrType::get_string(), true, true};
             }
             call_rt(RtSlot::lprint_string, {v.value});

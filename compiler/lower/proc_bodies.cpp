@@ -24,7 +24,9 @@ ts::ir::Value* zero_of(BasicLowerer& l, IrTypeKind kind) {
     switch (kind) {
     case IrTypeKind::Float: return l.make_single(0.0f);
     case IrTypeKind::Double: return l.make_double(0.0);
-    case IrTypeKind::Int64: case IrTypeKind::String: case IrTypeKind::Currency: return l.make_int64(0);
+    case IrTypeKind::Int64:
+    case IrTypeKind::String:
+    case IrTypeKind::Currency: return l.make_int64(0);
     default: return l.make_int32(0);
     }
 }
@@ -92,10 +94,10 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
 // (a STRING result as the null string).
 ts::ir::Value* BasicLowerer::bind_function_result(ts::ast::FunctionStmt* fn, ts::ir::Function* ir_fn) {
     auto type = ir_fn->type;
-    std::string text = type->kind == IrTypeKind::Int32    ? "i32"
-                       : type->kind == IrTypeKind::Float  ? "f32"
-                       : type->kind == IrTypeKind::Double ? "f64"
-                       : type->kind == IrTypeKind::String ? "str"
+    std::string text = type->kind == IrTypeKind::Int32      ? "i32"
+                       : type->kind == IrTypeKind::Float    ? "f32"
+                       : type->kind == IrTypeKind::Double   ? "f64"
+                       : type->kind == IrTypeKind::String   ? "str"
                        : type->kind == IrTypeKind::Currency ? "cur"
                                                             : "i64";
     int32_t kind = fn->return_type && fn->return_type->int_kind ? static_cast<int32_t>(fn->return_type->int_kind)
@@ -277,7 +279,8 @@ void BasicLowerer::release_fixed_buffers() {
 }
 
 void BasicLowerer::release_procedure_locals() {
-    for (ts::ir::Value* slot : body.proc_local_strings) call_rt(RtSlot::string_free, {builder.create_load(slot, "local_str")});
+    for (ts::ir::Value* slot : body.proc_local_strings)
+        call_rt(RtSlot::string_free, {builder.create_load(slot, "local_str")});
 }
 
 template void BasicLowerer::lower_procedure(ts::ast::SubStmt*, ts::ir::Function*, bool);

@@ -27,13 +27,14 @@ void BasicLowerer::record_proc_sig(const std::string& name, const std::vector<Pa
     for (const Param& p : params) {
         if (p.is_shared) continue;
         const std::string record = resolve_param_udt(p.type.get());
-        std::string text = record.empty() ? type_text(ir_type_from_sub_param(p.name, p.type.get())->kind)
-                                          : "udt:" + record;
+        std::string text =
+            record.empty() ? type_text(ir_type_from_sub_param(p.name, p.type.get())->kind) : "udt:" + record;
         if (p.is_array || !record.empty()) {
             sigs.push_back(ParamSig{p.name, p.is_array ? "array:" + text : text, ""});
             continue;
         }
-        int32_t kind = p.type && p.type->int_kind != 0 ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
+        int32_t kind =
+            p.type && p.type->int_kind != 0 ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
         sigs.push_back(ParamSig{p.name, text, native_kind(text, kind)});
     }
 }

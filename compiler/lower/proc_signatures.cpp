@@ -41,8 +41,7 @@ std::string BasicLowerer::sub_fn_key(const std::string& name) {
     return ts::lower::upper_ascii(key);
 }
 
-std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name,
-                                                             const ts::ast::Type* type) const {
+std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const {
     if (type) return ir_type_from_ast(type);
     if (name.empty()) return IrType::get_float();
     if (ts::lower::is_suffix_char(name.back())) return ir_type_from_suffix(ts::lower::trailing_suffix(name));
@@ -144,7 +143,8 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             add_address_params(fn, sub_fn_key(sub->name), sub->params);
         } else if (auto* f = dynamic_cast<ts::ast::FunctionStmt*>(stmt)) {
             proc_deftypes[stmt] = deftype;
-            auto ret = f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
+            auto ret =
+                f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
             const std::string key = sub_fn_key(f->name);
             user_procs[key] = fn;

@@ -63,8 +63,8 @@ bool BasicLowerer::lower_program_statement(ts::ast::Stmt* stmt) {
         ts::ir::Value* text = lower_text_operand(s->value.get(), "time_text");
         if (open_block()) call_void(*this, "time", "rt_time_set", {text});
     } else if (auto* s = dynamic_cast<ts::ast::IoctlStmt*>(stmt)) {
-        ts::ir::Value* file = s->file_number ? numeric_operand(s->file_number.get(), ts::ir::IrTypeKind::Int32, 0)
-                                             : make_int32(0);
+        ts::ir::Value* file =
+            s->file_number ? numeric_operand(s->file_number.get(), ts::ir::IrTypeKind::Int32, 0) : make_int32(0);
         ts::ir::Value* text = lower_text_operand(s->control.get(), "ioctl_text");
         if (open_block()) call_void(*this, "ioctl", "rt_ioctl_stmt", {file, text});
     } else if (dynamic_cast<ts::ast::ResetStmt*>(stmt)) {
@@ -162,8 +162,8 @@ void BasicLowerer::clear_storage(const std::unordered_map<std::string, Var>& sca
         if (var.type->kind != ts::ir::IrTypeKind::String) {
             builder.create_store(zero_value(var.type->kind), var.storage);
         } else if (var.fixed_length > 0) {
-            call_rt(RtSlot::str_fixed_assign, {builder.create_load(var.storage, "run_fixed"),
-                                               make_int32(var.fixed_length), make_int64(0)});
+            call_rt(RtSlot::str_fixed_assign,
+                    {builder.create_load(var.storage, "run_fixed"), make_int32(var.fixed_length), make_int64(0)});
         } else {
             call_rt(RtSlot::string_free, {builder.create_load(var.storage, "run_str")});
             builder.create_store(make_string_arg(""), var.storage);

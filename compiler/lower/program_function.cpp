@@ -31,8 +31,7 @@ void BasicLowerer::emit_runtime_startup(ts::ast::Program* program) {
     if (gui_used) builder.create_call(declare_extern("rt_defer_window", IrType::get_void()), {});
     call_rt(RtSlot::init);
     call_rt(RtSlot::init_mode, {make_int32(1)});
-    if (gui_used || program->uses_msgbox)
-        builder.create_call(declare_extern("rt_gui_init", IrType::get_void()), {});
+    if (gui_used || program->uses_msgbox) builder.create_call(declare_extern("rt_gui_init", IrType::get_void()), {});
     for (auto& stmt : program->statements) {
         auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt.get());
         if (!call || call->name != "$RESIZE" || call->args.size() < 2) continue;

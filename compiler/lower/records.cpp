@@ -76,11 +76,14 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
 uint32_t BasicLowerer::udt_field_byte_size(const UdtFieldInfo& field) const {
     if (field.is_fixed_string) return field.fixed_length;
     switch (field.kind & 0xFF) {
-    case 1: case 2: return 1;
+    case 1:
+    case 2: return 1;
     case 3: return 2;
     case 4: return 4;
-    case 5: case 6: return 8;
-    case 7: case 8: {
+    case 5:
+    case 6: return 8;
+    case 7:
+    case 8: {
         uint32_t width = static_cast<uint32_t>(field.kind) >> 8;
         return width == 0 ? 1 : (width + 7) / 8;
     }

@@ -22,11 +22,14 @@ ts::ir::Value* BasicLowerer::element_total(const std::vector<ts::ir::Value*>& co
         if (auto* k = dynamic_cast<ts::ir::Constant*>(c))
             const_total = std::min(const_total * k->as_int64(), int64_t{1} << 40);
         else
-            total = total ? builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, c}, "rdim_tot") : c;
+            total =
+                total ? builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, c}, "rdim_tot")
+                      : c;
     }
     if (!total) return make_int64(const_total);
     if (const_total == 1) return total;
-    return builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, make_int64(const_total)}, "rdim_tot");
+    return builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, make_int64(const_total)},
+                               "rdim_tot");
 }
 
 void BasicLowerer::lower_redim(ts::ast::RedimStmt* stmt) {
@@ -39,7 +42,8 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     std::string key = array_key(v.name);
     ArrayVar* found = find_array(v.name, &key);
     if (found && !found->dynamic) {
-        lowerer_error("REDIM of '" + v.name + "': array was dimensioned $STATIC and cannot be resized. Put it "
+        lowerer_error("REDIM of '" + v.name +
+                      "': array was dimensioned $STATIC and cannot be resized. Put it "
                       "under 'REM $DYNAMIC', or size it with a variable.");
         return;
     }
@@ -63,9 +67,11 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     std::vector<ts::ir::Value*> old_counts;
     // An array parameter's descriptor has room for four dimensions; the caller's array has as
     // many as the statement gives.
-    const size_t old_rank = old.desc_lbounds.empty() ? old.dims.size() : std::min(old.dims.size(), v.upper_bounds.size());
+    const size_t old_rank =
+        old.desc_lbounds.empty() ? old.dims.size() : std::min(old.dims.size(), v.upper_bounds.size());
     if (stmt->preserve && exists)
-        for (size_t d = 0; d < old_rank; ++d) old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
+        for (size_t d = 0; d < old_rank; ++d)
+            old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
     ArrayVar a;
     a.elem_type = type;
     a.elem_bytes = -1;
@@ -85,10 +91,11 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     ts::ir::Value* total = element_total(new_counts);
     if (old.desc) builder.create_call(array_routine("rt_arrdesc_resizable", IrTypeKind::Void), {old.desc});
     if (record.empty()) {
-        ts::ir::Value* slot = old.storage && old.elem_bytes < 0 ? old.storage
-                              : array_slot_for(key, stmt->is_shared, key + "_redim_gbl");
+        ts::ir::Value* slot =
+            old.storage && old.elem_bytes < 0 ? old.storage : array_slot_for(key, stmt->is_shared, key + "_redim_gbl");
         a.storage = slot;
-        redim_block(slot, stmt->preserve && exists, old_counts, new_counts, total, width, type->kind == IrTypeKind::String);
+        redim_block(slot, stmt->preserve && exists, old_counts, new_counts, total, width,
+                    type->kind == IrTypeKind::String);
     }
     if (old.desc) describe_new_shape(old.desc, key, new_counts);
     arrays[key] = a;
@@ -102,8 +109,8 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
         // A field of an array-of-records parameter lives in the caller's slot, named by its own
         // descriptor; the caller reads the new bounds from each.
         ts::ir::Value* field_desc = fe != arrays.end() ? fe->second.desc : nullptr;
-        const bool reuse = fe != arrays.end() && fe->second.storage && fe->second.dynamic && fe->second.elem_bytes < 0 &&
-                           (field_desc || fe->second.desc_lbounds.empty());
+        const bool reuse = fe != arrays.end() && fe->second.storage && fe->second.dynamic &&
+                           fe->second.elem_bytes < 0 && (field_desc || fe->second.desc_lbounds.empty());
         ArrayVar fa = a;
         fa.elem_type = f.type;
         fa.fixed_len = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
@@ -128,7 +135,8 @@ void BasicLowerer::describe_new_shape(ts::ir::Value* desc, const std::string& ke
 }
 
 // Without PRESERVE the old block is released and a zero-filled one takes its place.
-ts::ir::Value* BasicLowerer::redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
+ts::ir::Value* BasicLowerer::redim_block(ts::ir::Value* slot, bool preserve,
+                                         const std::vector<ts::ir::Value*>& old_counts,
                                          const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
                                          int32_t width, bool strings) {
     if (!preserve || old_counts.size() != new_counts.size())
@@ -136,8 +144,9 @@ ts::ir::Value* BasicLowerer::redim_block(ts::ir::Value* slot, bool preserve, con
     ts::ir::Function* shape_dim = array_routine("rt_array_reshape_dim", IrTypeKind::Void);
     for (size_t d = 0; d < new_counts.size(); ++d) builder.create_call(shape_dim, {old_counts[d], new_counts[d]});
     ts::ir::Value* old_block = builder.create_load(slot, "rdim_oldp");
-    ts::ir::Value* block = builder.create_call(array_routine("rt_array_reshape", IrTypeKind::Int64),
-                                               {old_block, make_int32(width), make_int32(strings ? 1 : 0)}, "rdim_heap");
+    ts::ir::Value* block =
+        builder.create_call(array_routine("rt_array_reshape", IrTypeKind::Int64),
+                            {old_block, make_int32(width), make_int32(strings ? 1 : 0)}, "rdim_heap");
     builder.create_store(block, slot);
     return block;
 }

@@ -41,8 +41,7 @@ std::shared_ptr<ts::ir::IrType> type_of(K kind) {
 
 }  // namespace
 
-ts::ir::Function* BasicLowerer::declare_extern(const std::string& name,
-                                               std::shared_ptr<ts::ir::IrType> ret) {
+ts::ir::Function* BasicLowerer::declare_extern(const std::string& name, std::shared_ptr<ts::ir::IrType> ret) {
     std::string symbol = name;
     for (char& c : symbol)
         if (c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@') c = '_';
@@ -61,8 +60,7 @@ void BasicLowerer::call_rt(RtSlot slot, const std::vector<ts::ir::Value*>& args)
     builder.create_call(rt(slot), args);
 }
 
-ts::ir::Function* BasicLowerer::on_demand(const char* user, const char* name,
-                                          std::shared_ptr<ts::ir::IrType> ret) {
+ts::ir::Function* BasicLowerer::on_demand(const char* user, const char* name, std::shared_ptr<ts::ir::IrType> ret) {
     ts::ir::Function*& fn = on_demand_routines[std::string(user) + "/" + name];
     if (!fn) fn = declare_extern(name, std::move(ret));
     return fn;

@@ -58,10 +58,10 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
     const std::string base = suffix == ts::lexer::TypeSuffix::None ? name : name.substr(0, name.size() - 1);
     const std::string upper = ts::lower::upper_ascii(base);
     std::string record;
-    if (type && type->category == ts::ast::Type::Category::UserDefined && udt_layout(ts::lower::upper_ascii(type->name)))
+    if (type && type->category == ts::ast::Type::Category::UserDefined &&
+        udt_layout(ts::lower::upper_ascii(type->name)))
         record = ts::lower::upper_ascii(type->name);
-    else if (!type && suffix == ts::lexer::TypeSuffix::None && udt_of_name.count(upper))
-        record = udt_of_name.at(upper);
+    else if (!type && suffix == ts::lexer::TypeSuffix::None && udt_of_name.count(upper)) record = udt_of_name.at(upper);
     if (!record.empty()) {
         import_shared_record(upper, record);
         return;
@@ -84,7 +84,8 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
     for (const char* s = kSfx; *s; ++s) aliases.push_back(var_key(base, static_cast<ts::lexer::TypeSuffix>(*s)));
     for (const std::string& alias : aliases) {
         auto other = module_variables.find(alias);
-        if (other != module_variables.end() && other->second.storage == it->second.storage) variables[alias] = other->second;
+        if (other != module_variables.end() && other->second.storage == it->second.storage)
+            variables[alias] = other->second;
     }
 }
 

@@ -20,7 +20,7 @@ struct HandleQuery {
 };
 
 const HandleQuery kHandleQueries[] = {
-    {"_SNDPLAYING", IrTypeKind::Int32}, {"_SNDPAUSED", IrTypeKind::Int32}, {"_SNDCOPY", IrTypeKind::Int32},
+    {"_SNDPLAYING", IrTypeKind::Int32}, {"_SNDPAUSED", IrTypeKind::Int32},  {"_SNDCOPY", IrTypeKind::Int32},
     {"_SNDLEN", IrTypeKind::Double},    {"_SNDGETPOS", IrTypeKind::Double},
 };
 

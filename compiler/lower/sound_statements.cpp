@@ -17,7 +17,8 @@ namespace {
 using LoweredExpr = BasicLowerer::LoweredExpr;
 
 ts::ir::Value* number_operand(BasicLowerer& low, ts::ast::Expr* expr, IrTypeKind kind, double absent) {
-    if (!expr) return kind == IrTypeKind::Double ? low.make_double(absent) : low.make_int32(static_cast<int32_t>(absent));
+    if (!expr)
+        return kind == IrTypeKind::Double ? low.make_double(absent) : low.make_int32(static_cast<int32_t>(absent));
     LoweredExpr v = low.lower_expression(expr);
     if (v.is_string) {
         low.report_type_mismatch(expr);

@@ -193,8 +193,8 @@ void BasicLowerer::lower_procedure_exit() {
 
 // Falling into a numbered line and jumping to it reach the same block, which reports the line.
 void BasicLowerer::lower_label(ts::ast::LabelStmt* label) {
-    ts::ir::BasicBlock* block = label->line_number >= 0 ? resolve_target_block(label->line_number)
-                                                        : resolve_target_block(label->name);
+    ts::ir::BasicBlock* block =
+        label->line_number >= 0 ? resolve_target_block(label->line_number) : resolve_target_block(label->name);
     if (!block) return;
     if (open_block()) builder.create_br(block);
     builder.set_current_block(block);
@@ -208,6 +208,5 @@ void BasicLowerer::emit_event_check() {
 
 void BasicLowerer::report_not_supported(const ts::ast::Stmt* stmt) {
     std::string what = ts::lower::statement_name(stmt);
-    lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + what +
-                  " is not supported yet");
+    lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + what + " is not supported yet");
 }

@@ -34,13 +34,11 @@ void BasicLowerer::enter_block(ts::ir::BasicBlock* block) {
 void BasicLowerer::lower_module_statements(ts::ast::Program* program) {
     int32_t current_line = 0;
     const size_t count = program->statements.size();
-    for (size_t index = 0; index < count; ++index)
-        lower_module_statement(program, index, current_line);
+    for (size_t index = 0; index < count; ++index) lower_module_statement(program, index, current_line);
     for (ts::ir::BasicBlock* block : statement_blocks[count]) enter_block(block);
 }
 
-void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t index,
-                                          int32_t& current_line) {
+void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line) {
     ts::ast::Stmt* stmt = program->statements[index].get();
     if (dynamic_cast<ts::ast::OptionBaseStmt*>(stmt)) return;
     if (statement_lines[index] >= 0) current_line = statement_lines[index];

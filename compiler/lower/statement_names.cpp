@@ -11,7 +11,8 @@ using ts::ast::StmtKind;
 const char* kind_name(StmtKind kind) {
     switch (kind) {
 #define STMT_KIND(kind, number, name) \
-    case StmtKind::kind: return name;
+    case StmtKind::kind:              \
+        return name;
 #include "ast/stmt_kinds.def"
 #undef STMT_KIND
     }

@@ -25,11 +25,10 @@ bool is_target(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowerer::Va
 
 // No user procedure can run inside the piece, and the target is not read by it.
 bool is_plain_piece(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowerer::Var& target) {
-    if (dynamic_cast<const ts::ast::LiteralExpr*>(e) || dynamic_cast<const ts::ast::StringLiteralExpr*>(e))
-        return true;
+    if (dynamic_cast<const ts::ast::LiteralExpr*>(e) || dynamic_cast<const ts::ast::StringLiteralExpr*>(e)) return true;
     if (auto* id = dynamic_cast<const ts::ast::IdentifierExpr*>(e))
-        return !is_target(low, e, target) &&
-               (low.find_const(id->name, id->suffix) || low.find_var(low.var_key(id->name, ts::lower::written_suffix(id))));
+        return !is_target(low, e, target) && (low.find_const(id->name, id->suffix) ||
+                                              low.find_var(low.var_key(id->name, ts::lower::written_suffix(id))));
     if (auto* bin = dynamic_cast<const ts::ast::BinaryExpr*>(e))
         return is_plain_piece(low, bin->left.get(), target) && is_plain_piece(low, bin->right.get(), target);
     if (auto* un = dynamic_cast<const ts::ast::UnaryExpr*>(e)) return is_plain_piece(low, un->operand.get(), target);

@@ -29,8 +29,8 @@ void BasicLowerer::lower_locate(ts::ast::LocateStmt* stmt) {
 // COLOR [foreground] [, [background] [, border]] [, destination]
 void BasicLowerer::lower_color(ts::ast::ColorStmt* stmt) {
     if (stmt->dest) {
-        ts::ir::Value* saved = builder.create_call(on_demand("color", "rt_get_dest", IrType::get_int32()), {},
-                                                   "color_old_dest");
+        ts::ir::Value* saved =
+            builder.create_call(on_demand("color", "rt_get_dest", IrType::get_int32()), {}, "color_old_dest");
         ts::ir::Function* set_dest = on_demand("color", "rt_dest", IrType::get_void());
         builder.create_call(set_dest, {numeric_operand(stmt->dest.get(), IrTypeKind::Int32, 0)});
         ts::ast::ExprPtr dest = std::move(stmt->dest);
@@ -46,8 +46,7 @@ void BasicLowerer::lower_color(ts::ast::ColorStmt* stmt) {
         ts::ir::Value* bg = numeric_operand(bg_expr, IrTypeKind::Int32, 0);
         if (ts::ast::Expr* border = given(stmt->border))
             call_rt(RtSlot::color_border, {fg, bg, numeric_operand(border, IrTypeKind::Int32, 0)});
-        else
-            call_rt(RtSlot::color, {fg, bg});
+        else call_rt(RtSlot::color, {fg, bg});
         call_rt(RtSlot::gfx_color, {fg, bg});
     } else if (fg_expr) {
         ts::ir::Value* fg = numeric_operand(fg_expr, IrTypeKind::Int32, 0);

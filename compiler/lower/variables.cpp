@@ -71,8 +71,8 @@ std::shared_ptr<IrType> BasicLowerer::ir_type_from_ast(const ts::ast::Type* type
 
 // The extension integer kind a name's ending gives; _BIT kinds carry their width in bits 8-15.
 int32_t BasicLowerer::tsint_from_name(const std::string& name) {
-    static const std::pair<const char*, int32_t> endings[] = {
-        {"~%%", 2}, {"%%", 1}, {"~%&", 6}, {"%&", 5}, {"~%", 3}, {"~&&", 6}, {"&&", 5}, {"~&", 4}};
+    static const std::pair<const char*, int32_t> endings[] = {{"~%%", 2}, {"%%", 1},  {"~%&", 6}, {"%&", 5},
+                                                              {"~%", 3},  {"~&&", 6}, {"&&", 5},  {"~&", 4}};
     for (const auto& [tail, kind] : endings)
         if (ends_with(name, tail)) return kind;
     size_t tick = name.rfind('`');
@@ -88,7 +88,11 @@ int32_t BasicLowerer::tsint_from_name(const std::string& name) {
 
 bool BasicLowerer::tsint_unsigned(int32_t kind) {
     switch (kind & 0xFF) {
-    case 2: case 3: case 4: case 6: case 8: return true;
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 8: return true;
     default: return false;
     }
 }
@@ -102,15 +106,14 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
     std::string key = var_key(name, suffix);
     if (Var* existing = find_var(key)) return *existing;
     auto type = suffix != ts::lexer::TypeSuffix::None ? ir_type_from_suffix(suffix) : default_type_for_name(name);
-    bool global = !body.inside_procedure &&
-                  (def_fn_global_keys.count(key) ||
-                   (!shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(name))));
+    bool global =
+        !body.inside_procedure &&
+        (def_fn_global_keys.count(key) || (!shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(name))));
     if (global) return variables[key] = Var{module.create_global("var_" + key, type), type, 0};
     return variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
 
-BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key,
-                                                          std::shared_ptr<IrType> type) {
+BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key, std::shared_ptr<IrType> type) {
     if (Var* existing = find_var(key)) return *existing;
     std::string bare = key.empty() ? key : key.substr(0, key.size() - 1);
     bool global = !body.inside_procedure && !shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(bare));

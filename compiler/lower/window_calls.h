@@ -15,7 +15,7 @@ namespace ts::lower {
 
 bool lower_window_call(BasicLowerer& low, ts::ast::CallStmt* call);
 // `up` is the name upper-cased; args is null when the name is written without a list.
-bool lower_window_function(BasicLowerer& low, const std::string& up,
-                           std::vector<std::unique_ptr<ts::ast::Expr>>* args, BasicLowerer::LoweredExpr& out);
+bool lower_window_function(BasicLowerer& low, const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
+                           BasicLowerer::LoweredExpr& out);
 
 }  // namespace ts::lower

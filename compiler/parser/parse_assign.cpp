@@ -64,10 +64,8 @@ void parse_targets(Parser& p, std::vector<std::string>& names, ast::ExprList& ta
         ExprPtr target;
         if (p.check(TokenKind::Identifier)) {
             target = p.parse_primary();
-            if (auto* id = dynamic_cast<ast::IdentifierExpr*>(target.get()))
-                name = id->name;
-            else if (auto* call = dynamic_cast<ast::FunctionCallExpr*>(target.get()))
-                name = call->name;
+            if (auto* id = dynamic_cast<ast::IdentifierExpr*>(target.get())) name = id->name;
+            else if (auto* call = dynamic_cast<ast::FunctionCallExpr*>(target.get())) name = call->name;
         } else {
             p.report_error("Expected variable name", p.location());
             p.advance();
@@ -88,10 +86,8 @@ StmtPtr Parser::parse_input() {
     if (match(TokenKind::Hash)) {
         ExprPtr file = parse_expression(0);
         int32_t number = 0;
-        if (literal_file_number(file, number))
-            node->file_number = number;
-        else
-            node->file_number_expr = std::move(file);
+        if (literal_file_number(file, number)) node->file_number = number;
+        else node->file_number_expr = std::move(file);
         expect(TokenKind::Comma, "Expected ','");
     } else if (match(TokenKind::Semicolon)) {
         node->same_line = true;
@@ -99,10 +95,8 @@ StmtPtr Parser::parse_input() {
     if (check(TokenKind::StringLit)) {
         node->prompt = current().text;
         advance();
-        if (match(TokenKind::Semicolon))
-            node->question_mark = true;
-        else if (match(TokenKind::Comma))
-            node->question_mark = false;
+        if (match(TokenKind::Semicolon)) node->question_mark = true;
+        else if (match(TokenKind::Comma)) node->question_mark = false;
     }
     parse_targets(*this, node->names, node->targets);
     node->span = span_from(start);

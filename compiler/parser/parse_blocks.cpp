@@ -11,13 +11,11 @@ using lexer::TokenKind;
 
 namespace {
 
-bool equal_ignoring_case(const std::string& a, const std::string& b) {
-    return upper_ascii(a) == upper_ascii(b);
-}
+bool equal_ignoring_case(const std::string& a, const std::string& b) { return upper_ascii(a) == upper_ascii(b); }
 
 bool is_relation(TokenKind k) {
-    return k == TokenKind::Equal || k == TokenKind::NotEqual || k == TokenKind::Less ||
-           k == TokenKind::LessEqual || k == TokenKind::Greater || k == TokenKind::GreaterEqual;
+    return k == TokenKind::Equal || k == TokenKind::NotEqual || k == TokenKind::Less || k == TokenKind::LessEqual ||
+           k == TokenKind::Greater || k == TokenKind::GreaterEqual;
 }
 
 }  // namespace
@@ -27,10 +25,8 @@ static StmtPtr bare_goto(Parser& p) {
     const Token& t = p.current();
     auto jump = std::make_unique<ast::GotoStmt>();
     jump->span = p.current_span();
-    if (t.kind == TokenKind::IntegerLit)
-        jump->target = p.line_target(t);
-    else
-        jump->target = t.text;
+    if (t.kind == TokenKind::IntegerLit) jump->target = p.line_target(t);
+    else jump->target = t.text;
     p.advance();
     return jump;
 }
@@ -54,8 +50,8 @@ StmtPtr Parser::parse_if() {
         if (check(TokenKind::KwRem)) {
             while (!is_eof() && !check(TokenKind::Newline)) advance();
         }
-        single_line = !(check(TokenKind::Newline) || check(TokenKind::LineNumber) ||
-                        (!is_eof() && current().line_index != line));
+        single_line =
+            !(check(TokenKind::Newline) || check(TokenKind::LineNumber) || (!is_eof() && current().line_index != line));
         if (is_eof()) single_line = true;
     }
 
@@ -163,7 +159,8 @@ StmtPtr Parser::parse_select_case() {
     advance();
     expect(TokenKind::KwCase, "Expected CASE");
     node->selector = parse_expression(0);
-    while (match(TokenKind::Newline)) {}
+    while (match(TokenKind::Newline)) {
+    }
 
     auto read_item = [&](ast::SelectCaseStmt::CaseRange& range) {
         if (match(TokenKind::KwIs)) {
@@ -181,7 +178,8 @@ StmtPtr Parser::parse_select_case() {
     };
 
     for (;;) {
-        while (match_any({TokenKind::Newline, TokenKind::LineNumber})) {}
+        while (match_any({TokenKind::Newline, TokenKind::LineNumber})) {
+        }
         if (is_eof() || check(TokenKind::KwEnd)) break;
         std::size_t before = pos;
         expect(TokenKind::KwCase, "Expected CASE");
@@ -201,7 +199,8 @@ StmtPtr Parser::parse_select_case() {
             }
         }
         for (std::size_t i = first; i + 1 < node->cases.size(); ++i) node->cases[i].shares_next_body = true;
-        while (match(TokenKind::Newline)) {}  // a line number here starts the body: the block keeps it
+        while (match(TokenKind::Newline)) {
+        }  // a line number here starts the body: the block keeps it
         node->cases.back().body = parse_block({TokenKind::KwCase, TokenKind::KwEnd});
         if (pos == before) break;  // nothing could be read: leave the rest to the enclosing list
     }
@@ -247,8 +246,9 @@ StmtPtr Parser::parse_do() {
             node->condition = std::move(cond);
         } else if (node->condition_kind != kind) {
             const char* words[] = {"WHILE", "UNTIL"};
-            report_error(std::string("DO ") + words[node->condition_kind] + " cannot be closed with LOOP " + words[kind],
-                         location());
+            report_error(
+                std::string("DO ") + words[node->condition_kind] + " cannot be closed with LOOP " + words[kind],
+                location());
         }
     }
     node->span = span_from(start);

@@ -70,7 +70,7 @@ void Parser::remember_constant(const std::string& name, const ast::Expr* value) 
 
 // A size must be a whole number from lowest to 32767 once rounded; anything else is reported.
 std::optional<int32_t> Parser::constant_size(const ast::Expr* e, const lexer::SourceLocation& at,
-                                            const char* not_constant, int32_t lowest) {
+                                             const char* not_constant, int32_t lowest) {
     auto v = constant_number(e);
     if (!v) {
         report_error(not_constant, at);

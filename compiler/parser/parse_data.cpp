@@ -33,8 +33,7 @@ std::unique_ptr<ast::StringLiteralExpr> data_item(std::string text, const ast::S
 std::string source_slice(std::string_view source, std::size_t start, std::size_t end) {
     if (start >= end || end > source.size()) return {};
     std::string_view text = source.substr(start, end - start);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
     return std::string(text);
 }
 

@@ -61,10 +61,8 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
     if (match(TokenKind::LParen)) {
         parse_parenthesised([&] {
             ExprPtr first = parse_expression(1);
-            if (match(TokenKind::KwTo))
-                var.bounds.emplace_back(std::move(first), parse_expression(1));
-            else
-                var.bounds.emplace_back(nullptr, std::move(first));
+            if (match(TokenKind::KwTo)) var.bounds.emplace_back(std::move(first), parse_expression(1));
+            else var.bounds.emplace_back(nullptr, std::move(first));
         });
     }
     var.type = parse_as_clause();

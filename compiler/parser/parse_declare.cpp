@@ -52,8 +52,7 @@ void parse_alias(Parser& p, ast::DeclareStmt& decl) {
     if (!p.match(TokenKind::KwAlias) || !p.check_any({TokenKind::StringLit, TokenKind::Identifier})) return;
     decl.alias = p.current().text;
     if (!is_valid_alias(*decl.alias))
-        p.report_error("ALIAS \"" + *decl.alias + "\" is not a symbol name: use letters, digits and _",
-                       p.location());
+        p.report_error("ALIAS \"" + *decl.alias + "\" is not a symbol name: use letters, digits and _", p.location());
     p.advance();
 }
 
@@ -88,7 +87,8 @@ StmtPtr Parser::parse_declare() {
             }
         }
         for (;;) {
-            while (match(TokenKind::Newline)) {}
+            while (match(TokenKind::Newline)) {
+            }
             if (is_eof()) break;
             if (check(TokenKind::KwEnd)) {
                 std::size_t mark = pos;
@@ -167,9 +167,7 @@ void parse_field_dimensions(Parser& p, ast::TypeDeclStmt::Field& field) {
     });
 }
 
-bool at_field_line_end(const Parser& p) {
-    return p.is_eof() || p.check_any({TokenKind::Newline, TokenKind::Colon});
-}
+bool at_field_line_end(const Parser& p) { return p.is_eof() || p.check_any({TokenKind::Newline, TokenKind::Colon}); }
 
 }  // namespace
 
@@ -181,7 +179,8 @@ StmtPtr Parser::parse_type_decl() {
     node->name = current().text;
     advance();
     auto skip_separators = [&] {
-        while (match_any({TokenKind::Newline, TokenKind::Colon})) {}
+        while (match_any({TokenKind::Newline, TokenKind::Colon})) {
+        }
     };
     skip_separators();
     while (!is_eof() && !check(TokenKind::KwEnd)) {

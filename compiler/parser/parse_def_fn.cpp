@@ -34,12 +34,9 @@ StmtPtr Parser::parse_def_fn() {
             fn->params.push_back(std::move(param));
         });
     }
-    if (match(TokenKind::KwAs))
-        fn->return_type = parse_type_spec();
-    else if (suffix != lexer::TypeSuffix::None)
-        fn->return_type = ast::Type::from_suffix(suffix);
-    else
-        fn->return_type = default_type_for(fn->name, lexer::TypeSuffix::None);
+    if (match(TokenKind::KwAs)) fn->return_type = parse_type_spec();
+    else if (suffix != lexer::TypeSuffix::None) fn->return_type = ast::Type::from_suffix(suffix);
+    else fn->return_type = default_type_for(fn->name, lexer::TypeSuffix::None);
     fn->is_def_fn = true;
 
     std::size_t body_start = pos;

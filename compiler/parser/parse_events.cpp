@@ -93,10 +93,8 @@ StmtPtr Parser::parse_on_key() {
 StmtPtr Parser::parse_on_timer() {
     auto node = node_at<ast::TimerEventStmt>(*this);
     expect(TokenKind::LParen, "Expected '(' after TIMER");
-    if (literal_interval(*this, node->interval))
-        advance();
-    else
-        node->interval_expr = parse_expression(0);
+    if (literal_interval(*this, node->interval)) advance();
+    else node->interval_expr = parse_expression(0);
     expect(TokenKind::RParen, "Expected ')' after timer interval");
     read_trap_handler(*this, *node, "Expected GOSUB or GOTO after ON TIMER");
     return node;

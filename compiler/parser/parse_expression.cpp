@@ -31,34 +31,68 @@ const char* fixed_call_name(TokenKind k) {
 
 bool is_builtin_function_keyword(TokenKind k) {
     switch (k) {
-    case TokenKind::KwChrStr: case TokenKind::KwLeftStr: case TokenKind::KwRightStr:
-    case TokenKind::KwMidStr: case TokenKind::KwInstr: case TokenKind::KwLen:
-    case TokenKind::KwVal: case TokenKind::KwStrStr: case TokenKind::KwAsc:
-    case TokenKind::KwInt: case TokenKind::KwFix: case TokenKind::KwSgn:
-    case TokenKind::KwAbs: case TokenKind::KwSqr: case TokenKind::KwSin:
-    case TokenKind::KwCos: case TokenKind::KwTan: case TokenKind::KwExp:
-    case TokenKind::KwLog: case TokenKind::KwRnd: case TokenKind::KwTimer:
-    case TokenKind::KwDateStr: case TokenKind::KwTimeStr: case TokenKind::KwCommandStr:
-    case TokenKind::KwEnvironStr: case TokenKind::KwHexStr: case TokenKind::KwOctStr:
-    case TokenKind::KwSpaceStr: case TokenKind::KwStringStr: case TokenKind::KwLcaseStr:
-    case TokenKind::KwUcaseStr: case TokenKind::KwLtrimStr: case TokenKind::KwRtrimStr:
-    case TokenKind::KwInkeyStr: case TokenKind::KwCint: case TokenKind::KwClng:
-    case TokenKind::KwCsng: case TokenKind::KwMkiStr: case TokenKind::KwMklStr:
-    case TokenKind::KwMksStr: case TokenKind::KwMkdStr: case TokenKind::KwCvi:
-    case TokenKind::KwCvl: case TokenKind::KwCvs: case TokenKind::KwCvd:
-    case TokenKind::KwSeek: case TokenKind::KwFreefile: case TokenKind::KwDirStr:
-    case TokenKind::KwScreen: case TokenKind::KwErr: case TokenKind::KwEri:
-    case TokenKind::KwSpc: case TokenKind::KwTab: case TokenKind::KwPos:
-    case TokenKind::KwInput:
-        return true;
-    default:
-        return false;
+    case TokenKind::KwChrStr:
+    case TokenKind::KwLeftStr:
+    case TokenKind::KwRightStr:
+    case TokenKind::KwMidStr:
+    case TokenKind::KwInstr:
+    case TokenKind::KwLen:
+    case TokenKind::KwVal:
+    case TokenKind::KwStrStr:
+    case TokenKind::KwAsc:
+    case TokenKind::KwInt:
+    case TokenKind::KwFix:
+    case TokenKind::KwSgn:
+    case TokenKind::KwAbs:
+    case TokenKind::KwSqr:
+    case TokenKind::KwSin:
+    case TokenKind::KwCos:
+    case TokenKind::KwTan:
+    case TokenKind::KwExp:
+    case TokenKind::KwLog:
+    case TokenKind::KwRnd:
+    case TokenKind::KwTimer:
+    case TokenKind::KwDateStr:
+    case TokenKind::KwTimeStr:
+    case TokenKind::KwCommandStr:
+    case TokenKind::KwEnvironStr:
+    case TokenKind::KwHexStr:
+    case TokenKind::KwOctStr:
+    case TokenKind::KwSpaceStr:
+    case TokenKind::KwStringStr:
+    case TokenKind::KwLcaseStr:
+    case TokenKind::KwUcaseStr:
+    case TokenKind::KwLtrimStr:
+    case TokenKind::KwRtrimStr:
+    case TokenKind::KwInkeyStr:
+    case TokenKind::KwCint:
+    case TokenKind::KwClng:
+    case TokenKind::KwCsng:
+    case TokenKind::KwMkiStr:
+    case TokenKind::KwMklStr:
+    case TokenKind::KwMksStr:
+    case TokenKind::KwMkdStr:
+    case TokenKind::KwCvi:
+    case TokenKind::KwCvl:
+    case TokenKind::KwCvs:
+    case TokenKind::KwCvd:
+    case TokenKind::KwSeek:
+    case TokenKind::KwFreefile:
+    case TokenKind::KwDirStr:
+    case TokenKind::KwScreen:
+    case TokenKind::KwErr:
+    case TokenKind::KwEri:
+    case TokenKind::KwSpc:
+    case TokenKind::KwTab:
+    case TokenKind::KwPos:
+    case TokenKind::KwInput: return true;
+    default: return false;
     }
 }
 
 bool is_argless_builtin(const std::string& upper) {
-    static const char* const names[] = {"RND", "TIMER", "INKEY$", "ERR", "ERL",
-                                        "FREEFILE", "DATE$", "TIME$", "COMMAND$", "POS"};
+    static const char* const names[] = {"RND",      "TIMER", "INKEY$", "ERR",      "ERL",
+                                        "FREEFILE", "DATE$", "TIME$",  "COMMAND$", "POS"};
     for (const char* n : names)
         if (upper == n) return true;
     return false;
@@ -73,11 +107,13 @@ bool is_bare_word_call(const std::string& upper) {
 
 bool is_numeric_literal(TokenKind k) {
     switch (k) {
-    case TokenKind::IntegerLit: case TokenKind::LongLit: case TokenKind::SingleLit:
-    case TokenKind::DoubleLit: case TokenKind::HexLit: case TokenKind::OctalLit:
-        return true;
-    default:
-        return false;
+    case TokenKind::IntegerLit:
+    case TokenKind::LongLit:
+    case TokenKind::SingleLit:
+    case TokenKind::DoubleLit:
+    case TokenKind::HexLit:
+    case TokenKind::OctalLit: return true;
+    default: return false;
     }
 }
 

@@ -30,9 +30,7 @@ std::string file_name_text(const ExprPtr& e) {
     return e->to_string();
 }
 
-bool at_list_end(const Parser& p) {
-    return p.is_eof() || p.check_any({TokenKind::Newline, TokenKind::Colon});
-}
+bool at_list_end(const Parser& p) { return p.is_eof() || p.check_any({TokenKind::Newline, TokenKind::Colon}); }
 
 // Mode of the short OPEN form, by the first letter of the mode text; -1 for an unknown letter.
 int short_open_mode(const std::string& mode) {
@@ -105,10 +103,8 @@ StmtPtr Parser::parse_open() {
     auto node = std::make_unique<ast::OpenStmt>();
     lexer::SourceLocation start = location();
     advance();
-    if (check(TokenKind::StringLit) && peek(1).kind == TokenKind::Comma)
-        parse_short_open(*this, *node);
-    else
-        parse_keyword_open(*this, *node);
+    if (check(TokenKind::StringLit) && peek(1).kind == TokenKind::Comma) parse_short_open(*this, *node);
+    else parse_keyword_open(*this, *node);
     node->span = span_from(start);
     return node;
 }
@@ -122,10 +118,8 @@ StmtPtr Parser::parse_close() {
         match(TokenKind::Hash);
         ExprPtr e = parse_expression(0);
         int32_t number = 0;
-        if (literal_file_number(e, number))
-            node->file_numbers.push_back(number);
-        else
-            node->file_number_exprs.push_back(std::move(e));
+        if (literal_file_number(e, number)) node->file_numbers.push_back(number);
+        else node->file_number_exprs.push_back(std::move(e));
     } while (match(TokenKind::Comma));
     return node;
 }
@@ -171,12 +165,10 @@ StmtPtr Parser::parse_line_input() {
     }
     std::string text = current().text;
     node->variable = parse_primary();
-    if (auto* id = dynamic_cast<const ast::IdentifierExpr*>(node->variable.get()))
-        node->variable_name = id->name;
+    if (auto* id = dynamic_cast<const ast::IdentifierExpr*>(node->variable.get())) node->variable_name = id->name;
     else if (auto* call = dynamic_cast<const ast::FunctionCallExpr*>(node->variable.get()))
         node->variable_name = call->name;
-    else
-        node->variable_name = text;
+    else node->variable_name = text;
     return node;
 }
 

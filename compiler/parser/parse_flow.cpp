@@ -65,10 +65,9 @@ StmtPtr Parser::parse_exit() {
     case TokenKind::KwDo: node->exit_kind = ts::ast::ExitKind::Do; break;
     case TokenKind::KwWhile: node->exit_kind = ts::ast::ExitKind::While; break;
     case TokenKind::KwSub: node->exit_kind = ts::ast::ExitKind::Sub; break;
-    case TokenKind::KwFunction: case TokenKind::KwDef: node->exit_kind = ts::ast::ExitKind::Function; break;
-    default:
-        report_error("Expected FOR, DO, WHILE, SUB, FUNCTION or DEF after EXIT", location());
-        return node;
+    case TokenKind::KwFunction:
+    case TokenKind::KwDef: node->exit_kind = ts::ast::ExitKind::Function; break;
+    default: report_error("Expected FOR, DO, WHILE, SUB, FUNCTION or DEF after EXIT", location()); return node;
     }
     advance();
     return node;
@@ -87,10 +86,8 @@ StmtPtr Parser::parse_on_error() {
         if (check(TokenKind::IntegerLit)) {
             int line = line_target(current());
             advance();
-            if (line == 0)
-                node->mode = ast::OnErrorMode::GotoZero;
-            else
-                node->line_number = line;
+            if (line == 0) node->mode = ast::OnErrorMode::GotoZero;
+            else node->line_number = line;
         } else if (check(TokenKind::Identifier)) {
             node->label = current().text;
             advance();
@@ -140,20 +137,17 @@ StmtPtr Parser::parse_end() {
     const char* stray = nullptr;
     switch (current().kind) {
     case TokenKind::KwIf: stray = block_is_open(Block::If) ? nullptr : "END IF without IF"; break;
-    case TokenKind::KwSelect:
-        stray = block_is_open(Block::Select) ? nullptr : "END SELECT without SELECT CASE";
-        break;
+    case TokenKind::KwSelect: stray = block_is_open(Block::Select) ? nullptr : "END SELECT without SELECT CASE"; break;
     case TokenKind::KwSub: stray = block_is_open(Block::Sub) ? nullptr : "END SUB without SUB"; break;
     case TokenKind::KwFunction:
         stray = block_is_open(Block::Function) ? nullptr : "END FUNCTION without FUNCTION";
         break;
     case TokenKind::KwDef: stray = block_is_open(Block::DefFn) ? nullptr : "END DEF without DEF FN"; break;
     case TokenKind::KwType: stray = "END TYPE without TYPE"; break;
-    case TokenKind::IntegerLit: case TokenKind::LongLit: case TokenKind::Identifier:
-        parse_expression(0);
-        return node;
-    default:
-        return node;
+    case TokenKind::IntegerLit:
+    case TokenKind::LongLit:
+    case TokenKind::Identifier: parse_expression(0); return node;
+    default: return node;
     }
     advance();
     if (stray == nullptr) return node;
@@ -205,8 +199,8 @@ StmtPtr Parser::parse_chain() {
 StmtPtr Parser::parse_run() {
     auto node = node_at<ast::RunStmt>(*this);
     advance();
-    if (is_eof() || check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::LineNumber,
-                               TokenKind::AlphaLabel, TokenKind::KwElse}))
+    if (is_eof() || check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::LineNumber, TokenKind::AlphaLabel,
+                               TokenKind::KwElse}))
         return node;
     if (check(TokenKind::IntegerLit)) {
         node->target = line_target(current());

@@ -52,11 +52,27 @@ bool may_start_gui_statement(const lexer::Token& t) {
     if (t.kind == TokenKind::KwMsgbox) return true;
     if (t.text.empty()) return false;
     switch (t.text[0]) {
-    case 'F': case 'L': case 'T': case 'C': case 'B': case 'O': case 'R': case 'S': case 'H': case 'U':
-    case 'f': case 'l': case 't': case 'c': case 'b': case 'o': case 'r': case 's': case 'h': case 'u':
-        return true;
-    default:
-        return false;
+    case 'F':
+    case 'L':
+    case 'T':
+    case 'C':
+    case 'B':
+    case 'O':
+    case 'R':
+    case 'S':
+    case 'H':
+    case 'U':
+    case 'f':
+    case 'l':
+    case 't':
+    case 'c':
+    case 'b':
+    case 'o':
+    case 'r':
+    case 's':
+    case 'h':
+    case 'u': return true;
+    default: return false;
     }
 }
 

@@ -14,12 +14,15 @@ namespace {
 
 bool looks_like_expression(TokenKind k) {
     switch (k) {
-    case TokenKind::Identifier: case TokenKind::IntegerLit: case TokenKind::LongLit:
-    case TokenKind::SingleLit: case TokenKind::DoubleLit: case TokenKind::LParen:
-    case TokenKind::Plus: case TokenKind::Minus:
-        return true;
-    default:
-        return false;
+    case TokenKind::Identifier:
+    case TokenKind::IntegerLit:
+    case TokenKind::LongLit:
+    case TokenKind::SingleLit:
+    case TokenKind::DoubleLit:
+    case TokenKind::LParen:
+    case TokenKind::Plus:
+    case TokenKind::Minus: return true;
+    default: return false;
     }
 }
 
@@ -66,10 +69,8 @@ StmtPtr Parser::parse_on_event() {
         auto event = std::make_unique<ast::OnEventStmt>();
         event->event = event_word;
         if (!targets.empty()) {
-            if (targets[0].is_line)
-                event->line_number = targets[0].line;
-            else
-                event->label = targets[0].text;
+            if (targets[0].is_line) event->line_number = targets[0].line;
+            else event->label = targets[0].text;
         }
         event->span = span_from(start);
         return event;

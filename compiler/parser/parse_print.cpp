@@ -132,12 +132,9 @@ StmtPtr Parser::parse_lprint() {
         }
         node->items.push_back(parse_item(*this, false));
         ast::PrintStmt::Item& item = node->items.back();
-        if (match(TokenKind::Comma))
-            item.comma = true;
-        else if (match(TokenKind::Semicolon))
-            item.semicolon = true;
-        else
-            break;
+        if (match(TokenKind::Comma)) item.comma = true;
+        else if (match(TokenKind::Semicolon)) item.semicolon = true;
+        else break;
     }
     node->span = span_from(start);
     return node;

@@ -31,29 +31,45 @@ std::optional<int> decimal_value(const std::string& text) {
 // Keywords that may follow a bare INTEGER line number inside a block.
 bool starts_numbered_line(TokenKind k) {
     switch (k) {
-    case TokenKind::Identifier: case TokenKind::KwCall: case TokenKind::KwClose:
-    case TokenKind::KwCls: case TokenKind::KwColor: case TokenKind::KwData:
-    case TokenKind::KwDim: case TokenKind::KwDo: case TokenKind::KwEnd:
-    case TokenKind::KwExit: case TokenKind::KwFor: case TokenKind::KwGosub:
-    case TokenKind::KwGoto: case TokenKind::KwIf: case TokenKind::KwInput:
-    case TokenKind::KwLet: case TokenKind::KwLocate: case TokenKind::KwOn:
-    case TokenKind::KwOpen: case TokenKind::KwPrint: case TokenKind::QuestionPrint:
-    case TokenKind::KwRead: case TokenKind::KwReturn: case TokenKind::KwSelect:
-    case TokenKind::KwWhile:
-        return true;
-    default:
-        return false;
+    case TokenKind::Identifier:
+    case TokenKind::KwCall:
+    case TokenKind::KwClose:
+    case TokenKind::KwCls:
+    case TokenKind::KwColor:
+    case TokenKind::KwData:
+    case TokenKind::KwDim:
+    case TokenKind::KwDo:
+    case TokenKind::KwEnd:
+    case TokenKind::KwExit:
+    case TokenKind::KwFor:
+    case TokenKind::KwGosub:
+    case TokenKind::KwGoto:
+    case TokenKind::KwIf:
+    case TokenKind::KwInput:
+    case TokenKind::KwLet:
+    case TokenKind::KwLocate:
+    case TokenKind::KwOn:
+    case TokenKind::KwOpen:
+    case TokenKind::KwPrint:
+    case TokenKind::QuestionPrint:
+    case TokenKind::KwRead:
+    case TokenKind::KwReturn:
+    case TokenKind::KwSelect:
+    case TokenKind::KwWhile: return true;
+    default: return false;
     }
 }
 
 // What may follow "name:" for the pair to be a label inside a list.
 bool may_follow_label(TokenKind k) {
     switch (k) {
-    case TokenKind::Eof: case TokenKind::Newline: case TokenKind::Identifier:
-    case TokenKind::LineNumber: case TokenKind::AlphaLabel: case TokenKind::IntegerLit:
-        return true;
-    default:
-        return static_cast<unsigned>(k) >= 45;
+    case TokenKind::Eof:
+    case TokenKind::Newline:
+    case TokenKind::Identifier:
+    case TokenKind::LineNumber:
+    case TokenKind::AlphaLabel:
+    case TokenKind::IntegerLit: return true;
+    default: return static_cast<unsigned>(k) >= 45;
     }
 }
 
@@ -72,8 +88,7 @@ std::unique_ptr<ast::Program> Parser::parse_program() {
             if (p.kind == TokenKind::KwSub || p.kind == TokenKind::KwFunction)
                 procedure_names.insert(strip_suffixes(upper_ascii(t.text)));
             if (p.kind == TokenKind::KwSub) sub_names.insert(strip_suffixes(upper_ascii(t.text)));
-            else if (p.kind == TokenKind::KwType)
-                type_names.insert(strip_suffixes(upper_ascii(t.text)));
+            else if (p.kind == TokenKind::KwType) type_names.insert(strip_suffixes(upper_ascii(t.text)));
         }
         if (std::getenv("TSL6_TOKDUMP") != nullptr) dump_tokens();
     }
@@ -165,8 +180,8 @@ StmtList Parser::parse_statement_list(KindList terminators, LineMap* lines, Labe
                 return after == TokenKind::KwIf || after == TokenKind::KwSelect || after == TokenKind::KwSub ||
                        after == TokenKind::KwFunction || after == TokenKind::KwType;
             if (select_list)
-                return after == TokenKind::KwSelect || after == TokenKind::KwSub ||
-                       after == TokenKind::KwFunction || after == TokenKind::KwType;
+                return after == TokenKind::KwSelect || after == TokenKind::KwSub || after == TokenKind::KwFunction ||
+                       after == TokenKind::KwType;
             return after == TokenKind::KwFunction || after == TokenKind::KwSub || after == TokenKind::KwType ||
                    after == TokenKind::KwDef;
         }
@@ -195,8 +210,10 @@ StmtList Parser::parse_statement_list(KindList terminators, LineMap* lines, Labe
         if (list_ends()) break;
         for (bool moved = true; moved;) {
             std::size_t start = pos;
-            while (match(TokenKind::Newline)) {}
-            while (match(TokenKind::Colon)) {}
+            while (match(TokenKind::Newline)) {
+            }
+            while (match(TokenKind::Colon)) {
+            }
             while (check(TokenKind::LineNumber)) {
                 record_line(current());
                 advance();

@@ -27,14 +27,16 @@ StmtPtr Parser::parse_statement() { return parse_statement_internal(); }
 StmtPtr Parser::parse_statement_internal() {
     DepthGuard guard(*this);
     if (guard.exceeded()) return nullptr;
-    while (match(TokenKind::Newline)) {}
+    while (match(TokenKind::Newline)) {
+    }
     if (is_eof()) return nullptr;
     if (StmtPtr gui = try_parse_gui_statement()) return gui;
 
     const Token& t = current();
     switch (t.kind) {
     case TokenKind::KwLprint: return parse_lprint();
-    case TokenKind::KwPrint: case TokenKind::QuestionPrint: return parse_print();
+    case TokenKind::KwPrint:
+    case TokenKind::QuestionPrint: return parse_print();
     case TokenKind::KwOption: return parse_option();
     case TokenKind::KwInput: return parse_input();
     case TokenKind::KwLine: return peek(1).kind == TokenKind::KwInput ? parse_line_input() : parse_graphics_line();
@@ -93,8 +95,12 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::KwLocate: return parse_locate();
     case TokenKind::KwDeclare: return parse_declare();
     case TokenKind::KwDef: return parse_def();
-    case TokenKind::KwDefint: case TokenKind::KwDeflng: case TokenKind::KwDefsng:
-    case TokenKind::KwDefdbl: case TokenKind::KwDefstr: case TokenKind::KwDefcur:
+    case TokenKind::KwDefint:
+    case TokenKind::KwDeflng:
+    case TokenKind::KwDefsng:
+    case TokenKind::KwDefdbl:
+    case TokenKind::KwDefstr:
+    case TokenKind::KwDefcur:
         if (peek(1).kind == TokenKind::Identifier && upper_ascii(peek(1).text) == "SEG") return parse_def_seg(false);
         return parse_def_type();
     case TokenKind::KwDo: return parse_do();
@@ -119,7 +125,8 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::KwLet: return parse_let_or_assignment();
     case TokenKind::KwLock: return parse_lock_unlock(true);
     case TokenKind::KwUnlock: return parse_lock_unlock(false);
-    case TokenKind::KwLset: case TokenKind::KwRset: return parse_lset_rset();
+    case TokenKind::KwLset:
+    case TokenKind::KwRset: return parse_lset_rset();
     case TokenKind::KwOn:
         advance();
         if (match(TokenKind::KwError)) return parse_on_error();
@@ -142,7 +149,8 @@ StmtPtr Parser::parse_statement_internal() {
         return parse_seek();
     case TokenKind::KwSelect: return parse_select_case();
     case TokenKind::KwTimer: return parse_timer_stmt();
-    case TokenKind::KwTron: case TokenKind::KwTroff: {
+    case TokenKind::KwTron:
+    case TokenKind::KwTroff: {
         auto node = node_at<ast::RemStmt>(*this);
         advance();
         return node;
@@ -153,11 +161,15 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::ExtFont:
         if (peek(1).kind == TokenKind::LParen) break;
         return parse_plain_call();
-    case TokenKind::ExtFullscreen: case TokenKind::ExtAllowfullscreen: return parse_fullscreen_call();
-    case TokenKind::ExtFreeimage: case TokenKind::ExtKeyclear: case TokenKind::ExtLimit:
-    case TokenKind::ExtTitle: case TokenKind::ExtScreenmove: case TokenKind::ExtDisplay:
-    case TokenKind::ExtIcon:
-        return parse_plain_call();
+    case TokenKind::ExtFullscreen:
+    case TokenKind::ExtAllowfullscreen: return parse_fullscreen_call();
+    case TokenKind::ExtFreeimage:
+    case TokenKind::ExtKeyclear:
+    case TokenKind::ExtLimit:
+    case TokenKind::ExtTitle:
+    case TokenKind::ExtScreenmove:
+    case TokenKind::ExtDisplay:
+    case TokenKind::ExtIcon: return parse_plain_call();
     case TokenKind::MetaExeicon: {
         auto node = node_at<ast::RemStmt>(*this);
         const std::string& text = t.text;
@@ -167,14 +179,19 @@ StmtPtr Parser::parse_statement_internal() {
         skip_to_line_end(*this);
         return node;
     }
-    case TokenKind::MetaStatic: case TokenKind::MetaDynamic: {
+    case TokenKind::MetaStatic:
+    case TokenKind::MetaDynamic: {
         auto node = node_at<ast::RemStmt>(*this);
         g_meta_dynamic = t.kind == TokenKind::MetaDynamic;
         skip_to_line_end(*this);
         return node;
     }
-    case TokenKind::MetaInclude: case TokenKind::MetaConsole: case TokenKind::MetaEmbed:
-    case TokenKind::MetaStorage: case TokenKind::MetaOption: case TokenKind::MetaSegment: {
+    case TokenKind::MetaInclude:
+    case TokenKind::MetaConsole:
+    case TokenKind::MetaEmbed:
+    case TokenKind::MetaStorage:
+    case TokenKind::MetaOption:
+    case TokenKind::MetaSegment: {
         auto node = node_at<ast::RemStmt>(*this);
         skip_to_line_end(*this);
         return node;
@@ -192,10 +209,9 @@ StmtPtr Parser::parse_identifier_statement() {
     const Token& next = peek(1);
     if (upper == "_RESIZE" && next.kind != TokenKind::Equal && next.kind != TokenKind::LParen)
         return parse_resize_statement();
-    if (is_lock_key(upper) &&
-        (next.kind == TokenKind::KwOn || next.kind == TokenKind::KwOff ||
-         (next.kind == TokenKind::Identifier &&
-          (upper_ascii(next.text) == "_TOGGLE" || upper_ascii(next.text) == "TOGGLE"))))
+    if (is_lock_key(upper) && (next.kind == TokenKind::KwOn || next.kind == TokenKind::KwOff ||
+                               (next.kind == TokenKind::Identifier &&
+                                (upper_ascii(next.text) == "_TOGGLE" || upper_ascii(next.text) == "TOGGLE"))))
         return parse_lock_key();
     if (upper == "DEF" && next.kind == TokenKind::Identifier && upper_ascii(next.text) == "SEG")
         return parse_def_seg(false);

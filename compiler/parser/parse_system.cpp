@@ -9,8 +9,8 @@ using lexer::TokenKind;
 namespace {
 
 bool at_command_end(const Parser& p) {
-    return p.is_eof() || p.check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::LineNumber,
-                                      TokenKind::AlphaLabel});
+    return p.is_eof() ||
+           p.check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::LineNumber, TokenKind::AlphaLabel});
 }
 
 // keyword first, "=" or "," (taken by expect), second
@@ -82,8 +82,7 @@ StmtPtr Parser::parse_time_stmt() {
 
 // OUT port, value
 StmtPtr Parser::parse_out() {
-    return two_part<ast::OutStmt>(*this, &ast::OutStmt::port, &ast::OutStmt::value, TokenKind::Comma,
-                                  "Expected ','");
+    return two_part<ast::OutStmt>(*this, &ast::OutStmt::port, &ast::OutStmt::value, TokenKind::Comma, "Expected ','");
 }
 
 // POKE address, value

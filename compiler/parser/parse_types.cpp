@@ -45,8 +45,7 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
                 // A real literal counts by its value (10! is ten characters), not by the unused slot.
                 if (v->kind == lexer::NumericValue::Single || v->kind == lexer::NumericValue::Double)
                     t->fixed_length = static_cast<int32_t>(v->double_value);
-                else
-                    t->fixed_length = v->int_value;
+                else t->fixed_length = v->int_value;
             }
             advance();
         } else {
@@ -56,8 +55,7 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
         }
         return t;
     }
-    default:
-        break;
+    default: break;
     }
 
     if (check(TokenKind::Identifier)) {
@@ -180,8 +178,8 @@ bool Parser::gui_control_word(std::size_t index, int& kind, int& length) const {
     static const struct {
         std::string_view word;
         int kind;
-    } words[] = {{"FORM", 0},          {"LABEL", 1},    {"TEXTBOX", 2},     {"COMMANDBUTTON", 3},
-                 {"BUTTON", 3},        {"CHECKBOX", 4}, {"OPTIONBUTTON", 5}, {"RADIOBUTTON", 5}};
+    } words[] = {{"FORM", 0},   {"LABEL", 1},    {"TEXTBOX", 2},      {"COMMANDBUTTON", 3},
+                 {"BUTTON", 3}, {"CHECKBOX", 4}, {"OPTIONBUTTON", 5}, {"RADIOBUTTON", 5}};
     for (const auto& w : words) {
         if (text_is(word, w.word)) {
             kind = w.kind;
@@ -189,8 +187,7 @@ bool Parser::gui_control_word(std::size_t index, int& kind, int& length) const {
         }
     }
     bool command = text_is(word, "COMMAND");
-    if ((command || text_is(word, "OPTION")) && index + 1 < tokens->size() &&
-        text_is((*tokens)[index + 1], "BUTTON")) {
+    if ((command || text_is(word, "OPTION")) && index + 1 < tokens->size() && text_is((*tokens)[index + 1], "BUTTON")) {
         length = 2;
         kind = command ? 3 : 5;
         return true;

@@ -13,8 +13,7 @@ using lexer::TokenKind;
 
 bool g_meta_dynamic = false;
 
-ParserError::ParserError(std::string msg, lexer::SourceLocation loc)
-    : message(std::move(msg)), location(loc) {}
+ParserError::ParserError(std::string msg, lexer::SourceLocation loc) : message(std::move(msg)), location(loc) {}
 ParserError::~ParserError() = default;
 const char* ParserError::what() const noexcept { return message.c_str(); }
 
@@ -70,9 +69,7 @@ Parser::Parser(lexer::Lexer& lexer) : owned_tokens(lexer.tokenize_all()) {
 
 Parser::~Parser() = default;
 
-void Parser::set_error_handler(std::function<void(const ParserError&)> handler) {
-    error_handler = std::move(handler);
-}
+void Parser::set_error_handler(std::function<void(const ParserError&)> handler) { error_handler = std::move(handler); }
 
 // The token past the end stands where the input really ends: after the last token's text, or,
 // with the source text at hand, at the end of that text. Messages at the end of input then point
@@ -174,20 +171,38 @@ void Parser::report_warning(std::string message, const lexer::SourceLocation& lo
 
 bool Parser::is_synchronization_token() const {
     switch (current().kind) {
-    case TokenKind::KwIf: case TokenKind::KwSelect: case TokenKind::KwFor:
-    case TokenKind::KwWhile: case TokenKind::KwDo: case TokenKind::KwSub:
-    case TokenKind::KwFunction: case TokenKind::KwType: case TokenKind::KwDim:
-    case TokenKind::KwEnd: case TokenKind::LineNumber: case TokenKind::Colon:
-    case TokenKind::KwPrint: case TokenKind::QuestionPrint: case TokenKind::KwInput:
-    case TokenKind::KwOpen: case TokenKind::KwClose: case TokenKind::KwGoto:
-    case TokenKind::KwGosub: case TokenKind::KwReturn: case TokenKind::KwExit:
-    case TokenKind::KwData: case TokenKind::KwRead: case TokenKind::KwRestore:
-    case TokenKind::KwOn: case TokenKind::KwResume: case TokenKind::KwCall:
-    case TokenKind::KwChain: case TokenKind::KwShell: case TokenKind::KwSystem:
-    case TokenKind::KwStop:
-        return true;
-    default:
-        return false;
+    case TokenKind::KwIf:
+    case TokenKind::KwSelect:
+    case TokenKind::KwFor:
+    case TokenKind::KwWhile:
+    case TokenKind::KwDo:
+    case TokenKind::KwSub:
+    case TokenKind::KwFunction:
+    case TokenKind::KwType:
+    case TokenKind::KwDim:
+    case TokenKind::KwEnd:
+    case TokenKind::LineNumber:
+    case TokenKind::Colon:
+    case TokenKind::KwPrint:
+    case TokenKind::QuestionPrint:
+    case TokenKind::KwInput:
+    case TokenKind::KwOpen:
+    case TokenKind::KwClose:
+    case TokenKind::KwGoto:
+    case TokenKind::KwGosub:
+    case TokenKind::KwReturn:
+    case TokenKind::KwExit:
+    case TokenKind::KwData:
+    case TokenKind::KwRead:
+    case TokenKind::KwRestore:
+    case TokenKind::KwOn:
+    case TokenKind::KwResume:
+    case TokenKind::KwCall:
+    case TokenKind::KwChain:
+    case TokenKind::KwShell:
+    case TokenKind::KwSystem:
+    case TokenKind::KwStop: return true;
+    default: return false;
     }
 }
 

@@ -257,13 +257,13 @@ public:
     StmtPtr try_parse_gui_statement();
 
     // --- underscore extension statements as calls (parse_extension.cpp) ---
-    StmtPtr parse_printstring();           // _PRINTSTRING
-    StmtPtr parse_resize_statement();      // _RESIZE
-    StmtPtr parse_lock_key();              // CAPSLOCK / NUMLOCK / SCROLLLOCK with ON, OFF, TOGGLE
-    StmtPtr parse_fullscreen_call();       // _FULLSCREEN, _ALLOWFULLSCREEN
-    StmtPtr parse_plain_call();            // _LIMIT, _TITLE, ... : a plain argument list
-    StmtPtr parse_putimage();              // _PUTIMAGE
-    StmtPtr parse_generic_call();          // any other underscore keyword
+    StmtPtr parse_printstring();       // _PRINTSTRING
+    StmtPtr parse_resize_statement();  // _RESIZE
+    StmtPtr parse_lock_key();          // CAPSLOCK / NUMLOCK / SCROLLLOCK with ON, OFF, TOGGLE
+    StmtPtr parse_fullscreen_call();   // _FULLSCREEN, _ALLOWFULLSCREEN
+    StmtPtr parse_plain_call();        // _LIMIT, _TITLE, ... : a plain argument list
+    StmtPtr parse_putimage();          // _PUTIMAGE
+    StmtPtr parse_generic_call();      // any other underscore keyword
 
     // --- state, public as the driver and the statement families read and write it ---
     std::string_view source_text;
@@ -295,8 +295,8 @@ public:
     std::unordered_map<std::string, double> size_constants;
     std::optional<double> constant_number(const ast::Expr* e) const;
     void remember_constant(const std::string& name, const ast::Expr* value);
-    std::optional<int32_t> constant_size(const ast::Expr* e, const lexer::SourceLocation& at,
-                                         const char* not_constant, int32_t lowest);
+    std::optional<int32_t> constant_size(const ast::Expr* e, const lexer::SourceLocation& at, const char* not_constant,
+                                         int32_t lowest);
 
     // Open block constructs, innermost last, with the logical line each was opened on.
     struct OpenBlock {

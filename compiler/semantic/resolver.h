@@ -93,8 +93,7 @@ public:
     void declare_declare(ts::ast::DeclareStmt& decl);
     void declare_type(ts::ast::TypeDeclStmt& type_decl);
     void declare_common(ts::ast::CommonStmt& common);
-    Symbol* declare_variable(const std::string& name, TypeRef type, bool is_shared, bool is_static,
-                             bool is_array);
+    Symbol* declare_variable(const std::string& name, TypeRef type, bool is_shared, bool is_static, bool is_array);
 
     // Name lookup (resolver_lookup.cpp)
     TypeRef get_default_type_for_name(const std::string& name) const;
@@ -182,9 +181,11 @@ private:
     void record_target(const std::variant<int, std::string>& target, const ts::ast::SourceSpan& span);
     std::shared_ptr<Symbol> make_param(const std::string& name, const std::shared_ptr<ts::ast::Type>& type,
                                        bool is_array, std::int32_t index);
-    template <class Params> std::vector<std::shared_ptr<Symbol>> make_params(const Params& params, bool procedure);
+    template <class Params>
+    std::vector<std::shared_ptr<Symbol>> make_params(const Params& params, bool procedure);
     Symbol* declare_procedure(std::unique_ptr<Symbol> sym, SymbolKind declared_kind, const char* what);
-    template <class Proc> void resolve_procedure_body(Proc& proc, Scope::Kind kind, const std::string& name);
+    template <class Proc>
+    void resolve_procedure_body(Proc& proc, Scope::Kind kind, const std::string& name);
 };
 
 }  // namespace ts::semantic

@@ -36,24 +36,22 @@ void Resolver::collect_gui_controls(const StmtList& list) {
     for (const auto& stmt : list) {
         ts::ast::Stmt* s = stmt.get();
         switch (s->kind) {
-            case StmtKind::GuiControl:
-                collect_gui_declaration(static_cast<ts::ast::GuiControlStmt&>(*s));
-                break;
-            case StmtKind::If: {
-                auto& if_stmt = static_cast<ts::ast::IfStmt&>(*s);
-                for (const auto& branch : if_stmt.branches) collect_gui_controls(branch.body);
-                collect_gui_controls(if_stmt.else_body);
-                break;
-            }
-            case StmtKind::SelectCase:
-                for (const auto& entry : static_cast<ts::ast::SelectCaseStmt&>(*s).cases) collect_gui_controls(entry.body);
-                break;
-            case StmtKind::For: collect_gui_controls(static_cast<ts::ast::ForStmt&>(*s).body); break;
-            case StmtKind::While: collect_gui_controls(static_cast<ts::ast::WhileStmt&>(*s).body); break;
-            case StmtKind::Do: collect_gui_controls(static_cast<ts::ast::DoStmt&>(*s).body); break;
-            case StmtKind::Sub: collect_gui_controls(static_cast<ts::ast::SubStmt&>(*s).body); break;
-            case StmtKind::Function: collect_gui_controls(static_cast<ts::ast::FunctionStmt&>(*s).body); break;
-            default: break;
+        case StmtKind::GuiControl: collect_gui_declaration(static_cast<ts::ast::GuiControlStmt&>(*s)); break;
+        case StmtKind::If: {
+            auto& if_stmt = static_cast<ts::ast::IfStmt&>(*s);
+            for (const auto& branch : if_stmt.branches) collect_gui_controls(branch.body);
+            collect_gui_controls(if_stmt.else_body);
+            break;
+        }
+        case StmtKind::SelectCase:
+            for (const auto& entry : static_cast<ts::ast::SelectCaseStmt&>(*s).cases) collect_gui_controls(entry.body);
+            break;
+        case StmtKind::For: collect_gui_controls(static_cast<ts::ast::ForStmt&>(*s).body); break;
+        case StmtKind::While: collect_gui_controls(static_cast<ts::ast::WhileStmt&>(*s).body); break;
+        case StmtKind::Do: collect_gui_controls(static_cast<ts::ast::DoStmt&>(*s).body); break;
+        case StmtKind::Sub: collect_gui_controls(static_cast<ts::ast::SubStmt&>(*s).body); break;
+        case StmtKind::Function: collect_gui_controls(static_cast<ts::ast::FunctionStmt&>(*s).body); break;
+        default: break;
         }
     }
 }
@@ -63,8 +61,7 @@ void Resolver::collect_gui_declaration(const ts::ast::GuiControlStmt& decl) {
         auto kind = static_cast<std::int32_t>(control.control);
         auto [it, inserted] = gui_controls.emplace(upper_c(control.name), kind);
         if (!inserted && it->second != kind)
-            report_error("'" + control.name + "' is already declared as a " + control_kind_name(it->second),
-                         decl.span);
+            report_error("'" + control.name + "' is already declared as a " + control_kind_name(it->second), decl.span);
     }
 }
 
@@ -72,8 +69,9 @@ void Resolver::resolve_gui_control(ts::ast::GuiControlStmt& stmt) {
     for (const auto& control : stmt.decls) {
         Symbol* sym = symbol_table.lookup(control.name);
         if (!sym || sym->is_implicit) continue;
-        const char* what = sym->kind == SymbolKind::Sub ? "SUB" : sym->kind == SymbolKind::Function ? "FUNCTION"
-                                                                                                    : "variable";
+        const char* what = sym->kind == SymbolKind::Sub        ? "SUB"
+                           : sym->kind == SymbolKind::Function ? "FUNCTION"
+                                                               : "variable";
         report_error("'" + control.name + "' is already used as a " + what + " and cannot name a control", stmt.span);
     }
 }

@@ -13,12 +13,12 @@ using ts::ast::BuiltinType;
 
 static char suffix_of(BuiltinType t) {
     switch (t) {
-        case BuiltinType::Integer: return '%';
-        case BuiltinType::Long: return '&';
-        case BuiltinType::Single: return '!';
-        case BuiltinType::Double: return '#';
-        case BuiltinType::String: return '$';
-        case BuiltinType::Currency: return '@';
+    case BuiltinType::Integer: return '%';
+    case BuiltinType::Long: return '&';
+    case BuiltinType::Single: return '!';
+    case BuiltinType::Double: return '#';
+    case BuiltinType::String: return '$';
+    case BuiltinType::Currency: return '@';
     }
     return '!';
 }
@@ -59,14 +59,14 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
     if (!sym) sym = implicitly_declare_variable(name, span);
     if (!sym) return nullptr;
     switch (sym->kind) {
-        case SymbolKind::Var:
-        case SymbolKind::Array:
-        case SymbolKind::Function:
-        case SymbolKind::Param:
-        case SymbolKind::Const:
-        case SymbolKind::DeclareFunction:
-        case SymbolKind::BuiltinFunction: return sym;
-        default: report_warning("'" + name + "' is not a variable", span); return nullptr;
+    case SymbolKind::Var:
+    case SymbolKind::Array:
+    case SymbolKind::Function:
+    case SymbolKind::Param:
+    case SymbolKind::Const:
+    case SymbolKind::DeclareFunction:
+    case SymbolKind::BuiltinFunction: return sym;
+    default: report_warning("'" + name + "' is not a variable", span); return nullptr;
     }
 }
 
@@ -92,7 +92,7 @@ Symbol* Resolver::lookup_procedure_relaxed(const std::string& name) const {
         sym = symbol_table.lookup(base);
         if (sym && is_procedure_kind(sym->kind)) return sym;
     }
-    static const char* const kSuffixes[] = {"%", "&", "!", "#", "$", "@", "%%", "&&",
+    static const char* const kSuffixes[] = {"%",  "&",  "!",  "#",  "$",   "@",   "%%", "&&",
                                             "##", "%&", "~%", "~&", "~%%", "~&&", "~%&"};
     for (const char* suffix : kSuffixes) {
         sym = symbol_table.lookup(base + suffix);
@@ -116,12 +116,12 @@ static Symbol* global_procedure_named(const SymbolTable& table, const std::strin
 
 static TypeRef type_from_last_char(const Resolver& r, const std::string& name) {
     switch (name.empty() ? '\0' : name.back()) {
-        case '!': return make_builtin(BuiltinType::Single);
-        case '#': return make_builtin(BuiltinType::Double);
-        case '$': return make_builtin(BuiltinType::String);
-        case '%': return make_builtin(BuiltinType::Integer);
-        case '&': return make_builtin(BuiltinType::Long);
-        default: return r.get_default_type_for_name(name);
+    case '!': return make_builtin(BuiltinType::Single);
+    case '#': return make_builtin(BuiltinType::Double);
+    case '$': return make_builtin(BuiltinType::String);
+    case '%': return make_builtin(BuiltinType::Integer);
+    case '&': return make_builtin(BuiltinType::Long);
+    default: return r.get_default_type_for_name(name);
     }
 }
 
@@ -146,23 +146,65 @@ Symbol* Resolver::lookup_function(const std::string& name, const ts::ast::Source
         return sym;
     }
     switch (sym->kind) {
-        case SymbolKind::DeclareFunction:
-        case SymbolKind::BuiltinFunction:
-        case SymbolKind::Array:
-        case SymbolKind::Function: return sym;
-        default: report_warning("'" + name + "' is not a function", span); return nullptr;
+    case SymbolKind::DeclareFunction:
+    case SymbolKind::BuiltinFunction:
+    case SymbolKind::Array:
+    case SymbolKind::Function: return sym;
+    default: report_warning("'" + name + "' is not a function", span); return nullptr;
     }
 }
 
 static bool needs_no_declaration(const std::string& upper) {
     static const char* const kNames[] = {
-        "_TITLE", "_SCREENMOVE", "_DISPLAY", "_LIMIT", "_ICON", "_FREEIMAGE", "_KEYCLEAR", "_FULLSCREEN",
-        "_DELAY", "_FONT", "_MESSAGEBOX", "__VIEW_PRINT__", "_ALLOWFULLSCREEN", "_AUTODISPLAY", "_RESIZE",
-        "$RESIZE", "_PUTIMAGE", "_FREEFONT", "_SCREENHIDE", "_SCREENSHOW", "BSORTFILE", "ABSOLUTE",
-        "_SNDPLAY", "_SNDLOOP", "_SNDSTOP", "_SNDPAUSE", "_SNDCLOSE", "_SNDPLAYCOPY", "_SNDVOL", "_SNDBAL",
-        "_SNDSETPOS", "_SNDPLAYFILE", "_SETALPHA", "_CLEARCOLOR", "_DEST", "_SOURCE", "_PRINTSTRING",
-        "_PRINTMODE", "MSGBOX", "DOEVENTS", "_SNDRAW", "_MOUSEMOVE", "_FPS", "_WRITEFILE", "_ECHO",
-        "_SCREENICON", "_CAPSLOCK", "_NUMLOCK", "_SCROLLLOCK",
+        "_TITLE",
+        "_SCREENMOVE",
+        "_DISPLAY",
+        "_LIMIT",
+        "_ICON",
+        "_FREEIMAGE",
+        "_KEYCLEAR",
+        "_FULLSCREEN",
+        "_DELAY",
+        "_FONT",
+        "_MESSAGEBOX",
+        "__VIEW_PRINT__",
+        "_ALLOWFULLSCREEN",
+        "_AUTODISPLAY",
+        "_RESIZE",
+        "$RESIZE",
+        "_PUTIMAGE",
+        "_FREEFONT",
+        "_SCREENHIDE",
+        "_SCREENSHOW",
+        "BSORTFILE",
+        "ABSOLUTE",
+        "_SNDPLAY",
+        "_SNDLOOP",
+        "_SNDSTOP",
+        "_SNDPAUSE",
+        "_SNDCLOSE",
+        "_SNDPLAYCOPY",
+        "_SNDVOL",
+        "_SNDBAL",
+        "_SNDSETPOS",
+        "_SNDPLAYFILE",
+        "_SETALPHA",
+        "_CLEARCOLOR",
+        "_DEST",
+        "_SOURCE",
+        "_PRINTSTRING",
+        "_PRINTMODE",
+        "MSGBOX",
+        "DOEVENTS",
+        "_SNDRAW",
+        "_MOUSEMOVE",
+        "_FPS",
+        "_WRITEFILE",
+        "_ECHO",
+        "_SCREENICON",
+        "_CAPSLOCK",
+        "_NUMLOCK",
+        "_SCROLLLOCK",
     };
     for (const char* n : kNames) {
         std::string_view entry(n);
@@ -205,11 +247,11 @@ TypeRef Resolver::infer_expression_type(const ts::ast::Expr* expr) const {
 TypeRef Resolver::literal_type(const ts::ast::Expr& literal) const {
     if (auto* number = dynamic_cast<const ts::ast::LiteralExpr*>(&literal)) {
         switch (number->value.kind) {
-            case ts::lexer::NumericValue::Integer: return shared_builtin(BuiltinType::Integer);
-            case ts::lexer::NumericValue::Long: return shared_builtin(BuiltinType::Long);
-            case ts::lexer::NumericValue::Single: return shared_builtin(BuiltinType::Single);
-            case ts::lexer::NumericValue::Double: return shared_builtin(BuiltinType::Double);
-            case ts::lexer::NumericValue::Currency: return shared_builtin(BuiltinType::Currency);
+        case ts::lexer::NumericValue::Integer: return shared_builtin(BuiltinType::Integer);
+        case ts::lexer::NumericValue::Long: return shared_builtin(BuiltinType::Long);
+        case ts::lexer::NumericValue::Single: return shared_builtin(BuiltinType::Single);
+        case ts::lexer::NumericValue::Double: return shared_builtin(BuiltinType::Double);
+        case ts::lexer::NumericValue::Currency: return shared_builtin(BuiltinType::Currency);
         }
         return shared_builtin(BuiltinType::Single);
     }

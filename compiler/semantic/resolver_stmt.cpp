@@ -11,90 +11,90 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     if (!stmt) return;
     using namespace ts::ast;
     switch (stmt->kind) {
-        case StmtKind::Let: resolve_let(static_cast<LetStmt&>(*stmt)); break;
-        case StmtKind::If: resolve_if(static_cast<IfStmt&>(*stmt)); break;
-        case StmtKind::SelectCase: resolve_select_case(static_cast<SelectCaseStmt&>(*stmt)); break;
-        case StmtKind::For: resolve_for(static_cast<ForStmt&>(*stmt)); break;
-        case StmtKind::While: resolve_while(static_cast<WhileStmt&>(*stmt)); break;
-        case StmtKind::Do: resolve_do(static_cast<DoStmt&>(*stmt)); break;
-        case StmtKind::Goto: resolve_goto(static_cast<GotoStmt&>(*stmt)); break;
-        case StmtKind::Gosub: resolve_gosub(static_cast<GosubStmt&>(*stmt)); break;
-        case StmtKind::Return: resolve_return(static_cast<ReturnStmt&>(*stmt)); break;
-        case StmtKind::Exit: resolve_exit(static_cast<ExitStmt&>(*stmt)); break;
-        case StmtKind::Print: resolve_print(static_cast<PrintStmt&>(*stmt)); break;
-        case StmtKind::Input: resolve_input(static_cast<InputStmt&>(*stmt)); break;
-        case StmtKind::Read: resolve_read(static_cast<ReadStmt&>(*stmt)); break;
-        case StmtKind::Data:
-            for (auto& item : static_cast<DataStmt&>(*stmt).items) resolve_expression(item.get());
-            break;
-        case StmtKind::Restore: resolve_restore(static_cast<RestoreStmt&>(*stmt)); break;
-        case StmtKind::Open: {
-            auto& open = static_cast<OpenStmt&>(*stmt);
-            if (open.record_length) resolve_expression(open.record_length->get());
-            break;
+    case StmtKind::Let: resolve_let(static_cast<LetStmt&>(*stmt)); break;
+    case StmtKind::If: resolve_if(static_cast<IfStmt&>(*stmt)); break;
+    case StmtKind::SelectCase: resolve_select_case(static_cast<SelectCaseStmt&>(*stmt)); break;
+    case StmtKind::For: resolve_for(static_cast<ForStmt&>(*stmt)); break;
+    case StmtKind::While: resolve_while(static_cast<WhileStmt&>(*stmt)); break;
+    case StmtKind::Do: resolve_do(static_cast<DoStmt&>(*stmt)); break;
+    case StmtKind::Goto: resolve_goto(static_cast<GotoStmt&>(*stmt)); break;
+    case StmtKind::Gosub: resolve_gosub(static_cast<GosubStmt&>(*stmt)); break;
+    case StmtKind::Return: resolve_return(static_cast<ReturnStmt&>(*stmt)); break;
+    case StmtKind::Exit: resolve_exit(static_cast<ExitStmt&>(*stmt)); break;
+    case StmtKind::Print: resolve_print(static_cast<PrintStmt&>(*stmt)); break;
+    case StmtKind::Input: resolve_input(static_cast<InputStmt&>(*stmt)); break;
+    case StmtKind::Read: resolve_read(static_cast<ReadStmt&>(*stmt)); break;
+    case StmtKind::Data:
+        for (auto& item : static_cast<DataStmt&>(*stmt).items) resolve_expression(item.get());
+        break;
+    case StmtKind::Restore: resolve_restore(static_cast<RestoreStmt&>(*stmt)); break;
+    case StmtKind::Open: {
+        auto& open = static_cast<OpenStmt&>(*stmt);
+        if (open.record_length) resolve_expression(open.record_length->get());
+        break;
+    }
+    case StmtKind::Write:
+        for (auto& item : static_cast<WriteStmt&>(*stmt).items) resolve_expression(item.get());
+        break;
+    case StmtKind::Dim: resolve_dim(static_cast<DimStmt&>(*stmt)); break;
+    case StmtKind::Redim: resolve_redim(static_cast<RedimStmt&>(*stmt)); break;
+    case StmtKind::Static: resolve_static(static_cast<StaticStmt&>(*stmt)); break;
+    case StmtKind::Shared: {
+        // SHARED A() names the array A, which lives under its own key.
+        auto& shared = static_cast<SharedStmt&>(*stmt);
+        for (std::size_t i = 0; i < shared.names.size(); ++i) {
+            bool is_array = i < shared.is_array.size() && shared.is_array[i];
+            Symbol* sym = is_array ? symbol_table.lookup_array(shared.names[i]) : symbol_table.lookup(shared.names[i]);
+            if (sym) sym->is_shared = true;
         }
-        case StmtKind::Write:
-            for (auto& item : static_cast<WriteStmt&>(*stmt).items) resolve_expression(item.get());
-            break;
-        case StmtKind::Dim: resolve_dim(static_cast<DimStmt&>(*stmt)); break;
-        case StmtKind::Redim: resolve_redim(static_cast<RedimStmt&>(*stmt)); break;
-        case StmtKind::Static: resolve_static(static_cast<StaticStmt&>(*stmt)); break;
-        case StmtKind::Shared: {
-            // SHARED A() names the array A, which lives under its own key.
-            auto& shared = static_cast<SharedStmt&>(*stmt);
-            for (std::size_t i = 0; i < shared.names.size(); ++i) {
-                bool is_array = i < shared.is_array.size() && shared.is_array[i];
-                Symbol* sym = is_array ? symbol_table.lookup_array(shared.names[i]) : symbol_table.lookup(shared.names[i]);
-                if (sym) sym->is_shared = true;
-            }
-            break;
-        }
-        case StmtKind::Const: resolve_const(static_cast<ConstStmt&>(*stmt)); break;
-        case StmtKind::Sub:
-            if (auto* sub = dynamic_cast<SubStmt*>(stmt)) resolve_sub_body(*sub);
-            break;
-        case StmtKind::Function:
-            if (auto* func = dynamic_cast<FunctionStmt*>(stmt)) resolve_function_body(*func);
-            break;
-        case StmtKind::Call: resolve_call(static_cast<CallStmt&>(*stmt)); break;
-        case StmtKind::Resume: resolve_resume(static_cast<ResumeStmt&>(*stmt)); break;
-        case StmtKind::OnError: resolve_on_error(static_cast<OnErrorStmt&>(*stmt)); break;
-        case StmtKind::Swap: resolve_swap(static_cast<SwapStmt&>(*stmt)); break;
-        case StmtKind::Erase: resolve_erase(static_cast<EraseStmt&>(*stmt)); break;
-        case StmtKind::Mid: {
-            auto& mid = static_cast<MidStmt&>(*stmt);
-            resolve_expression(mid.target.get());
-            resolve_expression(mid.start.get());
-            resolve_expression(mid.length.get());
-            resolve_expression(mid.value.get());
-            break;
-        }
-        case StmtKind::OnGosub: {
-            auto& on = static_cast<OnGosubStmt&>(*stmt);
-            resolve_on_jump(on.selector.get(), on.targets, on.span);
-            break;
-        }
-        case StmtKind::OnGoto: {
-            auto& on = static_cast<OnGotoStmt&>(*stmt);
-            resolve_on_jump(on.selector.get(), on.targets, on.span);
-            break;
-        }
-        case StmtKind::Sleep: {
-            auto& sleep = static_cast<SleepStmt&>(*stmt);
-            if (sleep.seconds) resolve_expression(sleep.seconds->get());
-            break;
-        }
-        case StmtKind::Delay: resolve_expression(static_cast<DelayStmt&>(*stmt).seconds.get()); break;
-        case StmtKind::Label: {
-            auto& label = static_cast<LabelStmt&>(*stmt);
-            LabelScope& scope = current_label_scope();
-            if (label.line_number < 0) scope.labels[label.name] = label.span;
-            else scope.line_numbers[label.line_number] = label.span;
-            break;
-        }
-        case StmtKind::GuiControl: resolve_gui_control(static_cast<GuiControlStmt&>(*stmt)); break;
-        case StmtKind::GuiMethod: resolve_gui_method(static_cast<GuiMethodStmt&>(*stmt)); break;
-        default: break;
+        break;
+    }
+    case StmtKind::Const: resolve_const(static_cast<ConstStmt&>(*stmt)); break;
+    case StmtKind::Sub:
+        if (auto* sub = dynamic_cast<SubStmt*>(stmt)) resolve_sub_body(*sub);
+        break;
+    case StmtKind::Function:
+        if (auto* func = dynamic_cast<FunctionStmt*>(stmt)) resolve_function_body(*func);
+        break;
+    case StmtKind::Call: resolve_call(static_cast<CallStmt&>(*stmt)); break;
+    case StmtKind::Resume: resolve_resume(static_cast<ResumeStmt&>(*stmt)); break;
+    case StmtKind::OnError: resolve_on_error(static_cast<OnErrorStmt&>(*stmt)); break;
+    case StmtKind::Swap: resolve_swap(static_cast<SwapStmt&>(*stmt)); break;
+    case StmtKind::Erase: resolve_erase(static_cast<EraseStmt&>(*stmt)); break;
+    case StmtKind::Mid: {
+        auto& mid = static_cast<MidStmt&>(*stmt);
+        resolve_expression(mid.target.get());
+        resolve_expression(mid.start.get());
+        resolve_expression(mid.length.get());
+        resolve_expression(mid.value.get());
+        break;
+    }
+    case StmtKind::OnGosub: {
+        auto& on = static_cast<OnGosubStmt&>(*stmt);
+        resolve_on_jump(on.selector.get(), on.targets, on.span);
+        break;
+    }
+    case StmtKind::OnGoto: {
+        auto& on = static_cast<OnGotoStmt&>(*stmt);
+        resolve_on_jump(on.selector.get(), on.targets, on.span);
+        break;
+    }
+    case StmtKind::Sleep: {
+        auto& sleep = static_cast<SleepStmt&>(*stmt);
+        if (sleep.seconds) resolve_expression(sleep.seconds->get());
+        break;
+    }
+    case StmtKind::Delay: resolve_expression(static_cast<DelayStmt&>(*stmt).seconds.get()); break;
+    case StmtKind::Label: {
+        auto& label = static_cast<LabelStmt&>(*stmt);
+        LabelScope& scope = current_label_scope();
+        if (label.line_number < 0) scope.labels[label.name] = label.span;
+        else scope.line_numbers[label.line_number] = label.span;
+        break;
+    }
+    case StmtKind::GuiControl: resolve_gui_control(static_cast<GuiControlStmt&>(*stmt)); break;
+    case StmtKind::GuiMethod: resolve_gui_method(static_cast<GuiMethodStmt&>(*stmt)); break;
+    default: break;
     }
 }
 
@@ -153,8 +153,8 @@ static bool is_numeric_literal(const ts::ast::Expr* e) { return dynamic_cast<con
 void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
     for (auto& var : dim.variables) {
         bool is_array = !var.bounds.empty();
-        Symbol* existing = is_array ? symbol_table.lookup_array_current_scope(var.name)
-                                    : symbol_table.lookup_current_scope(var.name);
+        Symbol* existing =
+            is_array ? symbol_table.lookup_array_current_scope(var.name) : symbol_table.lookup_current_scope(var.name);
         if (existing && !existing->is_implicit && !existing->is_common) {
             report_warning("Duplicate declaration of '" + var.name + "'", dim.span);
             continue;
@@ -190,7 +190,8 @@ void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
         Symbol* array = symbol_table.lookup_array(var.name);
         // A procedure sees the main program's arrays only through SHARED or COMMON; without
         // either, its REDIM makes an array of its own.
-        if (array && array->scope != symbol_table.current_scope && symbol_table.current_scope->kind != Scope::Kind::Global &&
+        if (array && array->scope != symbol_table.current_scope &&
+            symbol_table.current_scope->kind != Scope::Kind::Global &&
             array->scope == symbol_table.global_scope.get() && !array->is_shared && !array->is_common)
             array = nullptr;
         if (!array) {
@@ -257,8 +258,8 @@ void Resolver::check_file_handle_usage(const StmtList& list) {
             if (open->file_number <= 0) continue;
             auto it = open_files.find(open->file_number);
             if (it != open_files.end())
-                report_warning("File #" + std::to_string(open->file_number) + " may already be open (previous OPEN at " +
-                                   it->second.start.to_string() + ")",
+                report_warning("File #" + std::to_string(open->file_number) +
+                                   " may already be open (previous OPEN at " + it->second.start.to_string() + ")",
                                open->span);
             else open_files.emplace(open->file_number, open->span);
             continue;
@@ -269,13 +270,18 @@ void Resolver::check_file_handle_usage(const StmtList& list) {
             continue;
         }
         switch (stmt->kind) {
-            case StmtKind::If: case StmtKind::SelectCase: case StmtKind::For:  // blocks
-            case StmtKind::While: case StmtKind::Do:
-            case StmtKind::Goto: case StmtKind::Gosub: case StmtKind::Return:  // jumps
-            case StmtKind::OnError: case StmtKind::OnGosub: case StmtKind::OnGoto:
-                open_files.clear();
-                break;
-            default: break;
+        case StmtKind::If:
+        case StmtKind::SelectCase:
+        case StmtKind::For:  // blocks
+        case StmtKind::While:
+        case StmtKind::Do:
+        case StmtKind::Goto:
+        case StmtKind::Gosub:
+        case StmtKind::Return:  // jumps
+        case StmtKind::OnError:
+        case StmtKind::OnGosub:
+        case StmtKind::OnGoto: open_files.clear(); break;
+        default: break;
         }
     }
 }

@@ -46,12 +46,12 @@ Symbol* Scope::lookup_recursive(const std::string& key_name) const {
 
 std::string Scope::to_string() const {
     switch (kind) {
-        case Kind::Global: return "Global";
-        case Kind::Sub: return "SUB " + name;
-        case Kind::Function: return "FUNCTION " + name;
-        case Kind::Type: return "TYPE " + name;
-        case Kind::Block: return "Block";
-        case Kind::With: return "WITH";
+    case Kind::Global: return "Global";
+    case Kind::Sub: return "SUB " + name;
+    case Kind::Function: return "FUNCTION " + name;
+    case Kind::Type: return "TYPE " + name;
+    case Kind::Block: return "Block";
+    case Kind::With: return "WITH";
     }
     return "Unknown";
 }

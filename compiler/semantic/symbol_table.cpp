@@ -84,18 +84,18 @@ void SymbolTable::print(std::ostream& out) const {
 
 std::span<const BuiltinFunction> core_builtin_functions() {
     static const BuiltinFunction kBuiltins[] = {
-        {"ABS", BuiltinType::Single},      {"ASC", BuiltinType::Integer},    {"ATN", BuiltinType::Single},
-        {"CINT", BuiltinType::Integer},    {"CLNG", BuiltinType::Long},      {"COS", BuiltinType::Single},
-        {"CSNG", BuiltinType::Single},     {"EXP", BuiltinType::Single},     {"FIX", BuiltinType::Integer},
-        {"INT", BuiltinType::Integer},     {"LEN", BuiltinType::Integer},    {"LOG", BuiltinType::Single},
-        {"RND", BuiltinType::Single},      {"SGN", BuiltinType::Integer},    {"SIN", BuiltinType::Single},
-        {"SQR", BuiltinType::Single},      {"TAN", BuiltinType::Single},     {"TIMER", BuiltinType::Single},
-        {"VAL", BuiltinType::Single},      {"CHR$", BuiltinType::String},    {"COMMAND$", BuiltinType::String},
-        {"DATE$", BuiltinType::String},    {"ENVIRON$", BuiltinType::String}, {"HEX$", BuiltinType::String},
-        {"INKEY$", BuiltinType::String},   {"LCASE$", BuiltinType::String},  {"LEFT$", BuiltinType::String},
-        {"LTRIM$", BuiltinType::String},   {"MID$", BuiltinType::String},    {"OCT$", BuiltinType::String},
-        {"RIGHT$", BuiltinType::String},   {"RTRIM$", BuiltinType::String},  {"SPACE$", BuiltinType::String},
-        {"STR$", BuiltinType::String},     {"STRING$", BuiltinType::String}, {"TIME$", BuiltinType::String},
+        {"ABS", BuiltinType::Single},    {"ASC", BuiltinType::Integer},     {"ATN", BuiltinType::Single},
+        {"CINT", BuiltinType::Integer},  {"CLNG", BuiltinType::Long},       {"COS", BuiltinType::Single},
+        {"CSNG", BuiltinType::Single},   {"EXP", BuiltinType::Single},      {"FIX", BuiltinType::Integer},
+        {"INT", BuiltinType::Integer},   {"LEN", BuiltinType::Integer},     {"LOG", BuiltinType::Single},
+        {"RND", BuiltinType::Single},    {"SGN", BuiltinType::Integer},     {"SIN", BuiltinType::Single},
+        {"SQR", BuiltinType::Single},    {"TAN", BuiltinType::Single},      {"TIMER", BuiltinType::Single},
+        {"VAL", BuiltinType::Single},    {"CHR$", BuiltinType::String},     {"COMMAND$", BuiltinType::String},
+        {"DATE$", BuiltinType::String},  {"ENVIRON$", BuiltinType::String}, {"HEX$", BuiltinType::String},
+        {"INKEY$", BuiltinType::String}, {"LCASE$", BuiltinType::String},   {"LEFT$", BuiltinType::String},
+        {"LTRIM$", BuiltinType::String}, {"MID$", BuiltinType::String},     {"OCT$", BuiltinType::String},
+        {"RIGHT$", BuiltinType::String}, {"RTRIM$", BuiltinType::String},   {"SPACE$", BuiltinType::String},
+        {"STR$", BuiltinType::String},   {"STRING$", BuiltinType::String},  {"TIME$", BuiltinType::String},
         {"UCASE$", BuiltinType::String},
     };
     return kBuiltins;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct OwnGlyph {
-  uint16_t unicode;
-  unsigned char rows[16];
+    uint16_t unicode;
+    unsigned char rows[16];
 };
 
 extern const OwnGlyph kOwnGlyphs[];

@@ -9,36 +9,36 @@
 #include "help_text.h"
 
 struct HelpSection {
-  std::string heading;
-  std::string body;
+    std::string heading;
+    std::string body;
 };
 
 struct HelpTopic {
-  std::string name;
-  std::string title;
-  std::string category;
-  std::vector<HelpSection> sections;
-  std::vector<std::string> see_also;
-  std::string content;
+    std::string name;
+    std::string title;
+    std::string category;
+    std::vector<HelpSection> sections;
+    std::vector<std::string> see_also;
+    std::string content;
 };
 
 class HelpDatabase {
 public:
-  std::vector<HelpTopic> topics;
-  std::unordered_map<std::string, int, CIHashHelp, CIEqualHelp> name_index;
-  std::unordered_map<std::string, std::string, CIHashHelp, CIEqualHelp> aliases;
-  std::unordered_map<std::string, int> loaded_files;
+    std::vector<HelpTopic> topics;
+    std::unordered_map<std::string, int, CIHashHelp, CIEqualHelp> name_index;
+    std::unordered_map<std::string, std::string, CIHashHelp, CIEqualHelp> aliases;
+    std::unordered_map<std::string, int> loaded_files;
 
-  bool Load(const std::string& folder);
-  bool ParseMarkdownFile(const std::string& path, const std::string& name);
-  void BuildAliases();
+    bool Load(const std::string& folder);
+    bool ParseMarkdownFile(const std::string& path, const std::string& name);
+    void BuildAliases();
 
-  const HelpTopic* FindTopic(const std::string& name) const;
-  std::vector<const HelpTopic*> Search(const std::string& query) const;
-  std::vector<std::string> GetIndex() const;
+    const HelpTopic* FindTopic(const std::string& name) const;
+    std::vector<const HelpTopic*> Search(const std::string& query) const;
+    std::vector<std::string> GetIndex() const;
 
-  // The topic name a file name stands for (print_using.md gives PRINT USING).
-  static std::string TopicNameFromFile(const std::string& file_name);
-  // Upper case, every '/' turned into '\'.
-  static std::string FileKey(const std::string& path);
+    // The topic name a file name stands for (print_using.md gives PRINT USING).
+    static std::string TopicNameFromFile(const std::string& file_name);
+    // Upper case, every '/' turned into '\'.
+    static std::string FileKey(const std::string& path);
 };

@@ -9,9 +9,9 @@ std::string to_upper(const std::string& s);
 std::string trim(const std::string& s);
 
 struct CIHashHelp {
-  uint64_t operator()(const std::string& s) const;
+    uint64_t operator()(const std::string& s) const;
 };
 
 struct CIEqualHelp {
-  bool operator()(const std::string& a, const std::string& b) const;
+    bool operator()(const std::string& a, const std::string& b) const;
 };

@@ -54,26 +54,26 @@ bool remove_file(const std::string& path);
 // input empty. Owned by one thread at a time.
 class PipedChild {
 public:
-  enum class Start { ok, pipe_failed, start_failed };
+    enum class Start { ok, pipe_failed, start_failed };
 
-  PipedChild() = default;
-  PipedChild(const PipedChild&) = delete;
-  PipedChild& operator=(const PipedChild&) = delete;
-  ~PipedChild();
+    PipedChild() = default;
+    PipedChild(const PipedChild&) = delete;
+    PipedChild& operator=(const PipedChild&) = delete;
+    ~PipedChild();
 
-  // argv[0] is the program (a bare name is searched on the PATH); work_dir empty keeps ours.
-  Start start(const std::vector<std::string>& argv, const std::string& work_dir);
-  // Reads up to n bytes of output: the count, 0 at the end, negative on an error.
-  long read(char* buf, size_t n);
-  // Waits for the child without a time limit and returns its exit code.
-  uint32_t wait();
-  // Ends the child and every process it started; safe from another thread while it runs.
-  void stop();
+    // argv[0] is the program (a bare name is searched on the PATH); work_dir empty keeps ours.
+    Start start(const std::vector<std::string>& argv, const std::string& work_dir);
+    // Reads up to n bytes of output: the count, 0 at the end, negative on an error.
+    long read(char* buf, size_t n);
+    // Waits for the child without a time limit and returns its exit code.
+    uint32_t wait();
+    // Ends the child and every process it started; safe from another thread while it runs.
+    void stop();
 
 private:
-  void close_all();
-  intptr_t process_ = -1;
-  intptr_t read_end_ = -1;
+    void close_all();
+    intptr_t process_ = -1;
+    intptr_t read_end_ = -1;
 };
 
 // Starts exe detached from the IDE with the user's parameter text, in work_dir (ours when
@@ -92,8 +92,8 @@ bool start_tool(const std::vector<std::string>& argv, const std::string& work_di
 // names it may have on this host, the likeliest first.
 enum class DesktopTool { text_editor, calculator, terminal };
 struct ToolChoice {
-  const char* what;
-  std::vector<std::string> names;
+    const char* what;
+    std::vector<std::string> names;
 };
 const ToolChoice& tool_choice(DesktopTool which);
 // Prints a file with the host's print program; empty when it started, else the message to show.

@@ -10,35 +10,34 @@ static SDL_Window* g_box_parent = nullptr;
 void set_box_parent(SDL_Window* window) { g_box_parent = window; }
 
 static Uint32 box_flags(BoxKind kind) {
-  switch (kind) {
+    switch (kind) {
     case BoxKind::error: return SDL_MESSAGEBOX_ERROR;
     case BoxKind::warning: return SDL_MESSAGEBOX_WARNING;
     default: return SDL_MESSAGEBOX_INFORMATION;
-  }
+    }
 }
 
 BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question) {
-  static const SDL_MessageBoxButtonData ok[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "OK"}};
-  static const SDL_MessageBoxButtonData yes_no_cancel[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
-      {0, 1, "No"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"}};
-  SDL_MessageBoxData data{};
-  data.flags = box_flags(kind);
-  data.window = g_box_parent;
-  data.title = title.c_str();
-  data.message = text.c_str();
-  data.buttons = question ? yes_no_cancel : ok;
-  data.numbuttons = question ? 3 : 1;
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return question ? BoxReply::cancel : BoxReply::ok;
-  return static_cast<BoxReply>(pressed);
+    static const SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "OK"}};
+    static const SDL_MessageBoxButtonData yes_no_cancel[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
+                                                             {0, 1, "No"},
+                                                             {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"}};
+    SDL_MessageBoxData data{};
+    data.flags = box_flags(kind);
+    data.window = g_box_parent;
+    data.title = title.c_str();
+    data.message = text.c_str();
+    data.buttons = question ? yes_no_cancel : ok;
+    data.numbuttons = question ? 3 : 1;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return question ? BoxReply::cancel : BoxReply::ok;
+    return static_cast<BoxReply>(pressed);
 }
 
 void window_frame_size(int& w, int& h) {
-  w = 0;
-  h = 0;
+    w = 0;
+    h = 0;
 }
 
 }  // namespace host

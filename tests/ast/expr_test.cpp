@@ -15,10 +15,9 @@ TEST(BinaryOperators, TextAndPrecedenceOfEveryOperator) {
         int precedence;
     };
     const Row rows[] = {
-        {0, "+", 8},    {1, "-", 8},   {2, "*", 11},  {3, "/", 11},  {4, "\\", 10}, {5, "^", 12},
-        {6, "MOD", 9},  {7, "=", 7},   {8, "<>", 7},  {9, "<", 7},   {10, ">", 7},  {11, "<=", 7},
-        {12, ">=", 7},  {13, "AND", 5}, {14, "OR", 4}, {15, "XOR", 3}, {16, "EQV", 2}, {17, "IMP", 1},
-        {18, "?", 0},   {1000, "?", 0},
+        {0, "+", 8},   {1, "-", 8},    {2, "*", 11},   {3, "/", 11},   {4, "\\", 10}, {5, "^", 12},   {6, "MOD", 9},
+        {7, "=", 7},   {8, "<>", 7},   {9, "<", 7},    {10, ">", 7},   {11, "<=", 7}, {12, ">=", 7},  {13, "AND", 5},
+        {14, "OR", 4}, {15, "XOR", 3}, {16, "EQV", 2}, {17, "IMP", 1}, {18, "?", 0},  {1000, "?", 0},
     };
     for (const Row& r : rows) {
         const auto op = static_cast<Op>(r.op);
@@ -37,17 +36,33 @@ TEST(UnaryOperators, Text) {
 
 TEST(OperatorPrecedence, ByTokenKind) {
     const std::pair<TokenKind, int> rows[] = {
-        {TokenKind::Caret, 12},     {TokenKind::Asterisk, 11}, {TokenKind::Slash, 11},
-        {TokenKind::Backslash, 10}, {TokenKind::Mod, 9},       {TokenKind::Plus, 8},
-        {TokenKind::Minus, 8},      {TokenKind::Equal, 7},     {TokenKind::Less, 7},
-        {TokenKind::Greater, 7},    {TokenKind::LessEqual, 7}, {TokenKind::GreaterEqual, 7},
-        {TokenKind::NotEqual, 7},   {TokenKind::Not, 6},       {TokenKind::And, 5},
-        {TokenKind::Or, 4},         {TokenKind::Xor, 3},       {TokenKind::Eqv, 2},
+        {TokenKind::Caret, 12},
+        {TokenKind::Asterisk, 11},
+        {TokenKind::Slash, 11},
+        {TokenKind::Backslash, 10},
+        {TokenKind::Mod, 9},
+        {TokenKind::Plus, 8},
+        {TokenKind::Minus, 8},
+        {TokenKind::Equal, 7},
+        {TokenKind::Less, 7},
+        {TokenKind::Greater, 7},
+        {TokenKind::LessEqual, 7},
+        {TokenKind::GreaterEqual, 7},
+        {TokenKind::NotEqual, 7},
+        {TokenKind::Not, 6},
+        {TokenKind::And, 5},
+        {TokenKind::Or, 4},
+        {TokenKind::Xor, 3},
+        {TokenKind::Eqv, 2},
         {TokenKind::Imp, 1},
         // Everything else, including the brackets inside the operator range and the keyword
         // kinds of the operator words, which the lexer never produces.
-        {TokenKind::LeftBracket, -1}, {TokenKind::RightBracket, -1}, {TokenKind::LParen, -1},
-        {TokenKind::Identifier, -1}, {TokenKind::KwAnd, -1}, {TokenKind::KwMod, -1},
+        {TokenKind::LeftBracket, -1},
+        {TokenKind::RightBracket, -1},
+        {TokenKind::LParen, -1},
+        {TokenKind::Identifier, -1},
+        {TokenKind::KwAnd, -1},
+        {TokenKind::KwMod, -1},
         {TokenKind::Eof, -1},
     };
     for (const auto& [kind, precedence] : rows) {
@@ -70,19 +85,15 @@ const RenderRow render_rows[] = {
     {"quote not doubled", [] { return str("a\"b"); }, "\"a\"b\""},
     {"identifier", [] { return id("Total"); }, "Total"},
     {"suffix field", [] { return ExprPtr(new IdentifierExpr("n", TypeSuffix::Integer)); }, "n%"},
-    {"suffix in name and field",
-     [] { return ExprPtr(new IdentifierExpr("n$", TypeSuffix::String)); }, "n$$"},
+    {"suffix in name and field", [] { return ExprPtr(new IdentifierExpr("n$", TypeSuffix::String)); }, "n$$"},
     {"suffix in name only", [] { return id("a&"); }, "a&"},
     {"negation", [] { return un(UnaryExpr::Op::Minus, id("x")); }, "-x"},
     {"unary plus", [] { return un(UnaryExpr::Op::Plus, num(1)); }, "+1%"},
     {"NOT", [] { return un(UnaryExpr::Op::Not, id("x")); }, "NOT x"},
-    {"NOT of a binary", [] { return un(UnaryExpr::Op::Not, bin(Op::And, id("a"), id("b"))); },
-     "NOT (a AND b)"},
+    {"NOT of a binary", [] { return un(UnaryExpr::Op::Not, bin(Op::And, id("a"), id("b"))); }, "NOT (a AND b)"},
     {"binary", [] { return bin(Op::IntDiv, id("a"), num(2)); }, "(a \\ 2%)"},
-    {"precedence shape", [] { return bin(Op::Add, id("a"), bin(Op::Mul, id("b"), id("c"))); },
-     "(a + (b * c))"},
-    {"left nesting", [] { return bin(Op::Sub, bin(Op::Sub, id("a"), id("b")), id("c")); },
-     "((a - b) - c)"},
+    {"precedence shape", [] { return bin(Op::Add, id("a"), bin(Op::Mul, id("b"), id("c"))); }, "(a + (b * c))"},
+    {"left nesting", [] { return bin(Op::Sub, bin(Op::Sub, id("a"), id("b")), id("c")); }, "((a - b) - c)"},
     {"MOD", [] { return bin(Op::Mod, id("a"), id("b")); }, "(a MOD b)"},
     {"call without arguments", [] { return call("f"); }, "f()"},
     {"call", [] { return call("MID$", exprs(id("s$"), num(1), bin(Op::Add, id("n"), num(1)))); },
@@ -136,8 +147,7 @@ const RenderRow render_rows[] = {
      },
      "LBOUND(B, 2)"},
     // Possible only after a reported parse error; renders and is destroyed without fault.
-    {"call with an empty argument", [] { return call("f", exprs(num(1), ExprPtr(), num(3))); },
-     "f(1%, , 3%)"},
+    {"call with an empty argument", [] { return call("f", exprs(num(1), ExprPtr(), num(3))); }, "f(1%, , 3%)"},
     {"binary missing an operand", [] { return bin(Op::Add, id("a"), nullptr); }, "(a + )"},
 };
 

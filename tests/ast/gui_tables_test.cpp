@@ -26,7 +26,7 @@ TEST(GuiEvents, EveryRow) {
 
 TEST(GuiMethods, EveryRow) {
     const MethodInfo rows[] = {
-        {"SHOW", 1, 0, 63},    {"HIDE", 2, 0, 63},   {"SETFOCUS", 3, 0, 61}, {"MOVE", 4, 4, 63},
+        {"SHOW", 1, 0, 63},    {"HIDE", 2, 0, 63},   {"SETFOCUS", 3, 0, 61},  {"MOVE", 4, 4, 63},
         {"REFRESH", 5, 0, 63}, {"UNLOAD", 6, 0, 63}, {"ADDCONTROL", 7, 1, 1},
     };
     for (const MethodInfo& want : rows) {
@@ -47,10 +47,9 @@ TEST(GuiMethods, EveryRow) {
 
 TEST(GuiProperties, EveryRow) {
     const PropertyInfo rows[] = {
-        {"CAPTION", 1, true, 59}, {"TEXT", 2, true, 4},     {"LEFT", 3, false, 63},
-        {"TOP", 4, false, 63},    {"WIDTH", 5, false, 63},  {"HEIGHT", 6, false, 63},
-        {"VISIBLE", 7, false, 63}, {"ENABLED", 8, false, 63}, {"VALUE", 9, false, 48},
-        {"GROUP", 10, false, 32},
+        {"CAPTION", 1, true, 59}, {"TEXT", 2, true, 4},     {"LEFT", 3, false, 63},    {"TOP", 4, false, 63},
+        {"WIDTH", 5, false, 63},  {"HEIGHT", 6, false, 63}, {"VISIBLE", 7, false, 63}, {"ENABLED", 8, false, 63},
+        {"VALUE", 9, false, 48},  {"GROUP", 10, false, 32},
     };
     for (const PropertyInfo& want : rows) {
         const PropertyInfo* got = find_property(want.name);
@@ -64,8 +63,8 @@ TEST(GuiProperties, EveryRow) {
 }
 
 TEST(GuiTables, NamesMustBeUpperCaseAndExact) {
-    const std::string misses[] = {"caption", "Caption", "", "CAPTIO", "CAPTIONS", " CAPTION",
-                                  std::string("CAPTION\0", 8), "CLICK"};
+    const std::string misses[] = {
+        "caption", "Caption", "", "CAPTIO", "CAPTIONS", " CAPTION", std::string("CAPTION\0", 8), "CLICK"};
     for (const std::string& name : misses) EXPECT_EQ(find_property(name), nullptr) << name;
     EXPECT_EQ(find_event("click"), nullptr);
     EXPECT_EQ(find_event(""), nullptr);
@@ -81,15 +80,33 @@ TEST(GuiTables, LookupsReturnTheSameRowEveryTime) {
 
 TEST(GuiConstants, EveryRow) {
     const std::pair<const char*, int> rows[] = {
-        {"VBOKONLY", 0},         {"VBOKCANCEL", 1},       {"VBABORTRETRYIGNORE", 2},
-        {"VBYESNOCANCEL", 3},    {"VBYESNO", 4},          {"VBRETRYCANCEL", 5},
-        {"VBCRITICAL", 16},      {"VBQUESTION", 32},      {"VBEXCLAMATION", 48},
-        {"VBINFORMATION", 64},   {"VBDEFAULTBUTTON1", 0}, {"VBDEFAULTBUTTON2", 256},
-        {"VBDEFAULTBUTTON3", 512}, {"VBAPPLICATIONMODAL", 0}, {"VBSYSTEMMODAL", 4096},
-        {"VBOK", 1},             {"VBCANCEL", 2},         {"VBABORT", 3},
-        {"VBRETRY", 4},          {"VBIGNORE", 5},         {"VBYES", 6},
-        {"VBNO", 7},             {"VBUNCHECKED", 0},      {"VBCHECKED", 1},
-        {"VBTRUE", -1},          {"VBFALSE", 0},          {"TRUE", -1},
+        {"VBOKONLY", 0},
+        {"VBOKCANCEL", 1},
+        {"VBABORTRETRYIGNORE", 2},
+        {"VBYESNOCANCEL", 3},
+        {"VBYESNO", 4},
+        {"VBRETRYCANCEL", 5},
+        {"VBCRITICAL", 16},
+        {"VBQUESTION", 32},
+        {"VBEXCLAMATION", 48},
+        {"VBINFORMATION", 64},
+        {"VBDEFAULTBUTTON1", 0},
+        {"VBDEFAULTBUTTON2", 256},
+        {"VBDEFAULTBUTTON3", 512},
+        {"VBAPPLICATIONMODAL", 0},
+        {"VBSYSTEMMODAL", 4096},
+        {"VBOK", 1},
+        {"VBCANCEL", 2},
+        {"VBABORT", 3},
+        {"VBRETRY", 4},
+        {"VBIGNORE", 5},
+        {"VBYES", 6},
+        {"VBNO", 7},
+        {"VBUNCHECKED", 0},
+        {"VBCHECKED", 1},
+        {"VBTRUE", -1},
+        {"VBFALSE", 0},
+        {"TRUE", -1},
         {"FALSE", 0},
     };
     for (const auto& [name, want] : rows) {
@@ -108,8 +125,7 @@ TEST(GuiConstants, MissLeavesTheValueAlone) {
 }
 
 TEST(GuiControlNames, EveryKindAndBeyond) {
-    const char* names[] = {"Form", "Label", "TextBox", "CommandButton", "CheckBox", "OptionButton",
-                           "Control"};
+    const char* names[] = {"Form", "Label", "TextBox", "CommandButton", "CheckBox", "OptionButton", "Control"};
     for (unsigned k = 0; k <= 6; ++k) EXPECT_STREQ(GuiControlStmt::control_name(Control(k)), names[k]);
     EXPECT_STREQ(GuiControlStmt::control_name(Control(1000)), "Control");
 }

@@ -48,8 +48,7 @@ TEST(NodeArena, NodesKeepTheirContentsWhileOthersAreFreed) {
     auto forest = make_forest();
     for (std::size_t i = 0; i < forest.size(); i += 2) forest[i].reset();
     auto again = make_forest();
-    for (std::size_t i = 1; i < forest.size(); i += 2)
-        ASSERT_EQ(forest[i]->to_string(), again[i]->to_string());
+    for (std::size_t i = 1; i < forest.size(); i += 2) ASSERT_EQ(forest[i]->to_string(), again[i]->to_string());
 }
 
 }  // namespace

@@ -42,9 +42,8 @@ TEST(ControlFlowRendering, Table) {
     expect_renderings({
         {"IF without ELSE",
          [] {
-             return make<IfStmt>([](IfStmt& s) {
-                 s.branches.push_back(branch(bin(Op::Gt, id("a"), num(1)), list(exit_stmt())));
-             });
+             return make<IfStmt>(
+                 [](IfStmt& s) { s.branches.push_back(branch(bin(Op::Gt, id("a"), num(1)), list(exit_stmt()))); });
          },
          "IF (a > 1%) THEN\n  EXIT\nEND IF"},
         {"IF, ELSEIF, ELSE",
@@ -62,9 +61,8 @@ TEST(ControlFlowRendering, Table) {
                  s.variable = "i";
                  s.start = num(1);
                  s.limit = num(3);
-                 s.body = list(make<IfStmt>([](IfStmt& i) {
-                     i.branches.push_back(branch(id("x"), list(exit_stmt())));
-                 }));
+                 s.body =
+                     list(make<IfStmt>([](IfStmt& i) { i.branches.push_back(branch(id("x"), list(exit_stmt()))); }));
              });
          },
          "FOR i = 1% TO 3%\n  IF x THEN\n  EXIT\nEND IF\nNEXT i"},
@@ -128,16 +126,12 @@ TEST(ControlFlowRendering, Table) {
         {"DO ... LOOP UNTIL X", [] { return do_loop(1, 1); }, "DO \n  EXIT\nLOOP UNTIL X"},
         {"DO ... LOOP", [] { return do_loop(2, 0); }, "DO \n  EXIT\nLOOP"},
         {"GOTO line", [] { return make<GotoStmt>([](GotoStmt& s) { s.target = 100; }); }, "GOTO 100"},
-        {"GOTO label",
-         [] { return make<GotoStmt>([](GotoStmt& s) { s.target = std::string("done"); }); },
-         "GOTO done"},
-        {"GOSUB label",
-         [] { return make<GosubStmt>([](GosubStmt& s) { s.target = std::string("sub1"); }); },
+        {"GOTO label", [] { return make<GotoStmt>([](GotoStmt& s) { s.target = std::string("done"); }); }, "GOTO done"},
+        {"GOSUB label", [] { return make<GosubStmt>([](GosubStmt& s) { s.target = std::string("sub1"); }); },
          "GOSUB sub1"},
-        {"RETURN line",
-         [] { return make<ReturnStmt>([](ReturnStmt& s) { s.line_number = 20; }); }, "RETURN 20"},
-        {"RETURN label is not shown",
-         [] { return make<ReturnStmt>([](ReturnStmt& s) { s.label = "back"; }); }, "RETURN"},
+        {"RETURN line", [] { return make<ReturnStmt>([](ReturnStmt& s) { s.line_number = 20; }); }, "RETURN 20"},
+        {"RETURN label is not shown", [] { return make<ReturnStmt>([](ReturnStmt& s) { s.label = "back"; }); },
+         "RETURN"},
         {"ON GOTO",
          [] {
              return make<OnGotoStmt>([](OnGotoStmt& s) {
@@ -166,8 +160,8 @@ std::unique_ptr<Stmt> resume(unsigned mode, JumpTarget target) {
 
 TEST(ProcedureRendering, Table) {
     expect_renderings({
-        {"SUB without parameters",
-         [] { return make<SubStmt>([](SubStmt& s) { s.name = "Hello"; }); }, "SUB Hello ()\nEND SUB"},
+        {"SUB without parameters", [] { return make<SubStmt>([](SubStmt& s) { s.name = "Hello"; }); },
+         "SUB Hello ()\nEND SUB"},
         {"STATIC SUB with parameters",
          [] {
              return make<SubStmt>([](SubStmt& s) {
@@ -192,15 +186,16 @@ TEST(ProcedureRendering, Table) {
              });
          },
          "FUNCTION Twice% (n AS LONG) AS INTEGER\n  Twice% = (n * 2%)\nEND FUNCTION"},
-        {"LET written", [] {
+        {"LET written",
+         [] {
              return make<LetStmt>([](LetStmt& s) {
                  s.has_let = true;
                  s.target = id("a");
                  s.value = str("x");
              });
-         }, "LET a = \"x\""},
-        {"ON ERROR RESUME NEXT", [] { return on_error(1, std::nullopt, std::nullopt); },
-         "ON ERROR RESUME NEXT"},
+         },
+         "LET a = \"x\""},
+        {"ON ERROR RESUME NEXT", [] { return on_error(1, std::nullopt, std::nullopt); }, "ON ERROR RESUME NEXT"},
         {"ON ERROR GOTO 0", [] { return on_error(2, std::nullopt, std::nullopt); }, "ON ERROR GOTO 0"},
         {"ON ERROR GOTO line", [] { return on_error(0, 100, std::nullopt); }, "ON ERROR GOTO 100"},
         {"ON ERROR GOTO label", [] { return on_error(0, std::nullopt, "fail"); }, "ON ERROR GOTO fail"},
@@ -210,8 +205,7 @@ TEST(ProcedureRendering, Table) {
         {"RESUME label", [] { return resume(2, std::string("again")); }, "RESUME again"},
         {"plain RESUME", [] { return resume(3, 0); }, "RESUME 0"},
         {"unknown RESUME mode", [] { return resume(9, 0); }, "RESUME"},
-        {"CHAIN MERGE", [] { return make<ChainStmt>([](ChainStmt& s) { s.merge = true; }); },
-         "CHAIN MERGE"},
+        {"CHAIN MERGE", [] { return make<ChainStmt>([](ChainStmt& s) { s.merge = true; }); }, "CHAIN MERGE"},
     });
 }
 
@@ -249,10 +243,8 @@ TEST(DeclarationRendering, Table) {
              });
          },
          "DIM n AS LONG, a(10%, 1%) AS SINGLE, b"},
-        {"REDIM PRESERVE", [] { return make<RedimStmt>([](RedimStmt& s) { s.preserve = true; }); },
-         "REDIM PRESERVE"},
-        {"OPTION BASE 1", [] { return make<OptionBaseStmt>([](OptionBaseStmt& s) { s.base = 1; }); },
-         "OPTION BASE 1"},
+        {"REDIM PRESERVE", [] { return make<RedimStmt>([](RedimStmt& s) { s.preserve = true; }); }, "REDIM PRESERVE"},
+        {"OPTION BASE 1", [] { return make<OptionBaseStmt>([](OptionBaseStmt& s) { s.base = 1; }); }, "OPTION BASE 1"},
         {"DEFSTR still renders DEFtype",
          [] {
              return make<DefTypeStmt>([](DefTypeStmt& s) {
@@ -272,20 +264,17 @@ TEST(DeclarationRendering, Table) {
     });
 }
 
-PrintStmt::Item item(ExprPtr e, bool comma, bool semicolon) {
-    return PrintStmt::Item{std::move(e), comma, semicolon};
-}
+PrintStmt::Item item(ExprPtr e, bool comma, bool semicolon) { return PrintStmt::Item{std::move(e), comma, semicolon}; }
 
 TEST(DataAndFileRendering, Table) {
     expect_renderings({
         {"DATA", [] { return make<DataStmt>([](DataStmt& s) { s.items = exprs(str("1"), str(""), str("a b")); }); },
          "DATA \"1\", \"\", \"a b\""},
-        {"READ",
-         [] { return make<ReadStmt>([](ReadStmt& s) { s.names = {"a", "b$"}; }); }, "READ a, b$"},
-        {"RESTORE line", [] { return make<RestoreStmt>([](RestoreStmt& s) { s.line_number = 200; }); },
-         "RESTORE 200"},
-        {"RESTORE label", [] { return make<RestoreStmt>([](RestoreStmt& s) { s.label = "table"; }); },
-         "RESTORE table"},
+        {"READ", [] { return make<ReadStmt>([](ReadStmt& s) {
+                          s.names = {"a", "b$"};
+                      }); }, "READ a, b$"},
+        {"RESTORE line", [] { return make<RestoreStmt>([](RestoreStmt& s) { s.line_number = 200; }); }, "RESTORE 200"},
+        {"RESTORE label", [] { return make<RestoreStmt>([](RestoreStmt& s) { s.label = "table"; }); }, "RESTORE table"},
         {"OPEN without FOR",
          [] {
              return make<OpenStmt>([](OpenStmt& s) {
@@ -306,7 +295,13 @@ TEST(DataAndFileRendering, Table) {
              });
          },
          "OPEN \"f$\" FOR OUTPUT AS #0 LEN = 128%"},
-        {"OPEN FOR BINARY", [] { return make<OpenStmt>([](OpenStmt& s) { s.mode = 4; s.file_number = 3; }); },
+        {"OPEN FOR BINARY",
+         [] {
+             return make<OpenStmt>([](OpenStmt& s) {
+                 s.mode = 4;
+                 s.file_number = 3;
+             });
+         },
          "OPEN \"\" FOR BINARY AS #3"},
         {"PRINT a, b; c",
          [] {
@@ -361,8 +356,7 @@ TEST(ScreenAndSystemRendering, Table) {
          },
          "PSET"},
         {"PALETTE USING without start or count",
-         [] { return make<PaletteStmt>([](PaletteStmt& s) { s.using_array = id("pal"); }); },
-         "PALETTE USING"},
+         [] { return make<PaletteStmt>([](PaletteStmt& s) { s.using_array = id("pal"); }); }, "PALETTE USING"},
         {"PALETTE attribute, colour",
          [] {
              return make<PaletteStmt>([](PaletteStmt& s) {
@@ -371,7 +365,8 @@ TEST(ScreenAndSystemRendering, Table) {
              });
          },
          "PALETTE"},
-        {"LINE with everything", [] {
+        {"LINE with everything",
+         [] {
              return make<GraphicsLineStmt>([](GraphicsLineStmt& s) {
                  s.has_start = true;
                  s.x1 = num(0);
@@ -380,7 +375,8 @@ TEST(ScreenAndSystemRendering, Table) {
                  s.y2 = num(9);
                  s.box_mode = 2;
              });
-         }, "LINE"},
+         },
+         "LINE"},
         {"control method",
          [] {
              return make<GuiMethodStmt>([](GuiMethodStmt& s) {

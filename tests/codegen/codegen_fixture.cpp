@@ -56,9 +56,7 @@ Function* IrFixture::declare(const std::string& name, std::shared_ptr<IrType> re
 
 BasicBlock* IrFixture::block(Function* f, const std::string& name) { return f->create_block(name); }
 
-Value* IrFixture::call(Function* callee, const std::vector<Value*>& args) {
-    return b.create_call(callee, args);
-}
+Value* IrFixture::call(Function* callee, const std::vector<Value*>& args) { return b.create_call(callee, args); }
 
 // In a fresh thread, so that the cycle of temporary registers starts at rax.
 std::string IrFixture::generate() {
@@ -103,13 +101,11 @@ int run(const std::string& command, const fs::path& log) {
 std::string support_object(std::string& failure) {
     fs::path object = work_dir() / "print_support.o";
     fs::path source = CODEGEN_SUPPORT_C;
-    if (fs::exists(object) && fs::last_write_time(object) >= fs::last_write_time(source))
-        return object.string();
+    if (fs::exists(object) && fs::last_write_time(object) >= fs::last_write_time(source)) return object.string();
     fs::path temp = work_dir() / ("print_support." + std::to_string(getpid()) + ".o");
     fs::path log = work_dir() / "print_support.log";
-    if (run("x86_64-w64-mingw32-gcc -O2 -D__USE_MINGW_ANSI_STDIO=0 -c " + quote(source) + " -o " +
-                quote(temp),
-            log) != 0) {
+    if (run("x86_64-w64-mingw32-gcc -O2 -D__USE_MINGW_ANSI_STDIO=0 -c " + quote(source) + " -o " + quote(temp), log) !=
+        0) {
         failure = "support compile failed:\n" + read_file(log);
         return "";
     }
@@ -117,14 +113,13 @@ std::string support_object(std::string& failure) {
     return object.string();
 }
 
-} // namespace
+}  // namespace
 
 std::string assemble_only(const std::string& name, const std::string& assembly) {
     fs::path dir = work_dir();
     write_file(dir / (name + ".asm"), assembly);
     fs::path log = dir / (name + ".nasm.log");
-    if (run("nasm -O1 -f win64 " + quote(dir / (name + ".asm")) + " -o " + quote(dir / (name + ".obj")),
-            log) != 0)
+    if (run("nasm -O1 -f win64 " + quote(dir / (name + ".asm")) + " -o " + quote(dir / (name + ".obj")), log) != 0)
         return "nasm failed:\n" + read_file(log);
     return "";
 }
@@ -138,15 +133,15 @@ RunResult build_and_run(const std::string& name, const std::string& assembly) {
     if (support.empty()) return result;
     fs::path exe = dir / (name + ".exe");
     fs::path log = dir / (name + ".link.log");
-    if (run("x86_64-w64-mingw32-gcc -nostartfiles -e _start -Wl,--subsystem,windows " +
-                quote(dir / (name + ".obj")) + " " + quote(support) + " -o " + quote(exe) + " -lkernel32",
+    if (run("x86_64-w64-mingw32-gcc -nostartfiles -e _start -Wl,--subsystem,windows " + quote(dir / (name + ".obj")) +
+                " " + quote(support) + " -o " + quote(exe) + " -lkernel32",
             log) != 0) {
         result.failure = "link failed:\n" + read_file(log);
         return result;
     }
     fs::path out = dir / (name + ".out");
-    std::string command = std::string("'") + TSL6_WINE_RUN + "' " + quote(exe) + " </dev/null >" + quote(out) +
-                          " 2>" + quote(dir / (name + ".err"));
+    std::string command = std::string("'") + TSL6_WINE_RUN + "' " + quote(exe) + " </dev/null >" + quote(out) + " 2>" +
+                          quote(dir / (name + ".err"));
     int status = std::system(command.c_str());
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.output = read_file(out);
@@ -169,4 +164,4 @@ std::string f32_bits(float v) {
     return buf;
 }
 
-} // namespace codegen_test
+}  // namespace codegen_test

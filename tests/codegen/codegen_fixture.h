@@ -66,4 +66,4 @@ std::string assemble_only(const std::string& name, const std::string& assembly);
 std::string f64_bits(double v);
 std::string f32_bits(float v);
 
-} // namespace codegen_test
+}  // namespace codegen_test

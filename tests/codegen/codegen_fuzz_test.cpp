@@ -113,10 +113,19 @@ private:
         }
         switch (kind) {
         case K::I64: {
-            static const std::int64_t pool[] = {0, 1, -1, 2, 7, -13, 1000003, -99999999999LL,
+            static const std::int64_t pool[] = {0,
+                                                1,
+                                                -1,
+                                                2,
+                                                7,
+                                                -13,
+                                                1000003,
+                                                -99999999999LL,
                                                 std::numeric_limits<std::int64_t>::min(),
-                                                std::numeric_limits<std::int64_t>::max(), 1LL << 40};
-            std::int64_t v = chance(0.5) ? pool[pick(11)] : std::uniform_int_distribution<std::int64_t>(-1000, 1000)(rng_);
+                                                std::numeric_limits<std::int64_t>::max(),
+                                                1LL << 40};
+            std::int64_t v =
+                chance(0.5) ? pool[pick(11)] : std::uniform_int_distribution<std::int64_t>(-1000, 1000)(rng_);
             return {ir_.c64(v), make_i(K::I64, v)};
         }
         case K::I32: {
@@ -173,9 +182,9 @@ private:
 
     std::pair<Value*, Val> int_binary(int op, Value* a, std::int64_t x, Value* c, std::int64_t y, K kind) {
         using Op = Value* (IrBuilder::*)(Value*, Value*, std::string);
-        static const Op ops[] = {&IrBuilder::create_add, &IrBuilder::create_sub, &IrBuilder::create_mul,
+        static const Op ops[] = {&IrBuilder::create_add,  &IrBuilder::create_sub, &IrBuilder::create_mul,
                                  &IrBuilder::create_idiv, &IrBuilder::create_mod, &IrBuilder::create_and,
-                                 &IrBuilder::create_or, &IrBuilder::create_xor};
+                                 &IrBuilder::create_or,   &IrBuilder::create_xor};
         std::int64_t r = 0;
         switch (op) {
         case 0: r = wrap_add(x, y); break;
@@ -201,16 +210,15 @@ private:
         maybe_break_block();
         bool r = false;
         if (domain <= 1) {
-            static const Op ops[] = {&IrBuilder::create_icmp_eq, &IrBuilder::create_icmp_ne,
+            static const Op ops[] = {&IrBuilder::create_icmp_eq,  &IrBuilder::create_icmp_ne,
                                      &IrBuilder::create_icmp_slt, &IrBuilder::create_icmp_sle,
                                      &IrBuilder::create_icmp_sgt, &IrBuilder::create_icmp_sge};
             std::int64_t x = av.i, y = cv.i;
-            const bool results[] = {x == y, x != y, x < y, x <= y, x > y, x >= y};
+            const bool results[] = {x == y, x != y, x<y, x <= y, x> y, x >= y};
             return {(b_.*ops[which])(a, c, ""), make_i(K::I64, results[which] ? -1 : 0)};
         }
-        static const Op ops[] = {&IrBuilder::create_fcmp_oeq, &IrBuilder::create_fcmp_one,
-                                 &IrBuilder::create_fcmp_olt, &IrBuilder::create_fcmp_ole,
-                                 &IrBuilder::create_fcmp_ogt, &IrBuilder::create_fcmp_oge};
+        static const Op ops[] = {&IrBuilder::create_fcmp_oeq, &IrBuilder::create_fcmp_one, &IrBuilder::create_fcmp_olt,
+                                 &IrBuilder::create_fcmp_ole, &IrBuilder::create_fcmp_ogt, &IrBuilder::create_fcmp_oge};
         double x = domain == 2 ? av.d : av.f, y = domain == 2 ? cv.d : cv.f;
         // comisd: unordered sets ZF, PF and CF together.
         bool unordered = std::isnan(x) || std::isnan(y);
@@ -369,5 +377,5 @@ TEST(CodegenFuzz, RandomExpressionTreesComputeTheReferenceValues) {
     for (std::uint64_t seed : {1u, 2u, 3u}) run_seed(seed, 80, 6);
 }
 
-} // namespace
-} // namespace codegen_test
+}  // namespace
+}  // namespace codegen_test

@@ -130,10 +130,14 @@ TEST(CodegenRun, Comparisons) {
         long long a, b, want;
     };
     const Case cases[] = {
-        {&IrBuilder::create_icmp_slt, 1, 2, -1},  {&IrBuilder::create_icmp_slt, 2, 1, 0},
-        {&IrBuilder::create_icmp_slt, -1, 0, -1}, {&IrBuilder::create_icmp_sle, 2, 2, -1},
-        {&IrBuilder::create_icmp_sgt, kMax64, kMin64, -1}, {&IrBuilder::create_icmp_sge, 1, 2, 0},
-        {&IrBuilder::create_icmp_eq, 5, 5, -1},   {&IrBuilder::create_icmp_ne, 5, 5, 0},
+        {&IrBuilder::create_icmp_slt, 1, 2, -1},
+        {&IrBuilder::create_icmp_slt, 2, 1, 0},
+        {&IrBuilder::create_icmp_slt, -1, 0, -1},
+        {&IrBuilder::create_icmp_sle, 2, 2, -1},
+        {&IrBuilder::create_icmp_sgt, kMax64, kMin64, -1},
+        {&IrBuilder::create_icmp_sge, 1, 2, 0},
+        {&IrBuilder::create_icmp_eq, 5, 5, -1},
+        {&IrBuilder::create_icmp_ne, 5, 5, 0},
     };
     for (const Case& c : cases) p.expect_i64((p.b.*c.op)(p.c64(c.a), p.c64(c.b), ""), c.want);
     // i32 operands compare as their sign-extended values.
@@ -145,18 +149,22 @@ TEST(CodegenRun, Comparisons) {
         long long want;
     };
     const FCase fcases[] = {
-        {&IrBuilder::create_fcmp_olt, 1.0, 2.0, -1}, {&IrBuilder::create_fcmp_olt, 2.0, 1.0, 0},
-        {&IrBuilder::create_fcmp_ole, 2.0, 2.0, -1}, {&IrBuilder::create_fcmp_ogt, 3.0, -3.0, -1},
-        {&IrBuilder::create_fcmp_oge, -3.0, 3.0, 0}, {&IrBuilder::create_fcmp_oeq, 0.5, 0.5, -1},
+        {&IrBuilder::create_fcmp_olt, 1.0, 2.0, -1},
+        {&IrBuilder::create_fcmp_olt, 2.0, 1.0, 0},
+        {&IrBuilder::create_fcmp_ole, 2.0, 2.0, -1},
+        {&IrBuilder::create_fcmp_ogt, 3.0, -3.0, -1},
+        {&IrBuilder::create_fcmp_oge, -3.0, 3.0, 0},
+        {&IrBuilder::create_fcmp_oeq, 0.5, 0.5, -1},
         {&IrBuilder::create_fcmp_one, 0.5, 0.25, -1},
         // Unordered operands set ZF, PF and CF.
-        {&IrBuilder::create_fcmp_oeq, nan, 1.0, -1}, {&IrBuilder::create_fcmp_one, nan, 1.0, 0},
-        {&IrBuilder::create_fcmp_olt, nan, 1.0, -1}, {&IrBuilder::create_fcmp_ogt, nan, 1.0, 0},
+        {&IrBuilder::create_fcmp_oeq, nan, 1.0, -1},
+        {&IrBuilder::create_fcmp_one, nan, 1.0, 0},
+        {&IrBuilder::create_fcmp_olt, nan, 1.0, -1},
+        {&IrBuilder::create_fcmp_ogt, nan, 1.0, 0},
     };
     for (const FCase& c : fcases) {
         p.expect_i64((p.b.*c.op)(p.cf64(c.a), p.cf64(c.b), ""), c.want);
-        p.expect_i64((p.b.*c.op)(p.cf32(static_cast<float>(c.a)), p.cf32(static_cast<float>(c.b)), ""),
-                     c.want);
+        p.expect_i64((p.b.*c.op)(p.cf32(static_cast<float>(c.a)), p.cf32(static_cast<float>(c.b)), ""), c.want);
     }
     p.run("compare");
 }
@@ -170,9 +178,12 @@ TEST(CodegenRun, FloatArithmeticAndConversions) {
         double a, b;
     };
     const Case cases[] = {
-        {&IrBuilder::create_fadd, 0.1, 0.2},  {&IrBuilder::create_fsub, 1.0, 3.5},
-        {&IrBuilder::create_fmul, -1.25, 1e10}, {&IrBuilder::create_fdiv, 1.0, 3.0},
-        {&IrBuilder::create_fdiv, 1.0, 0.0},  {&IrBuilder::create_fdiv, -2.0, -0.0},
+        {&IrBuilder::create_fadd, 0.1, 0.2},
+        {&IrBuilder::create_fsub, 1.0, 3.5},
+        {&IrBuilder::create_fmul, -1.25, 1e10},
+        {&IrBuilder::create_fdiv, 1.0, 3.0},
+        {&IrBuilder::create_fdiv, 1.0, 0.0},
+        {&IrBuilder::create_fdiv, -2.0, -0.0},
         {&IrBuilder::create_fdiv, 2.0, std::numeric_limits<double>::quiet_NaN()},
     };
     auto reference = [](FOp op, auto a, auto b) -> decltype(a) {
@@ -315,8 +326,7 @@ TEST(CodegenRun, CallsWithZeroToTenArguments) {
     Function* mix_f32_ret = p.declare("mix_f32_ret", f32());
 
     // A generated callee with ten mixed parameters: four in registers, six on the stack.
-    std::vector<std::shared_ptr<IrType>> types = {i64(), f64(), i32(), f32(), i64(),
-                                                   f64(), i32(), f32(), i64(), f64()};
+    std::vector<std::shared_ptr<IrType>> types = {i64(), f64(), i32(), f32(), i64(), f64(), i32(), f32(), i64(), f64()};
     Function* sum10 = p.define("sum10", f64(), types);
     Value* total = p.cf64(0.0);
     for (std::size_t k = 0; k < types.size(); ++k) {
@@ -335,17 +345,16 @@ TEST(CodegenRun, CallsWithZeroToTenArguments) {
     std::vector<Value*> ints;
     for (int k = 1; k <= 10; ++k) ints.push_back(p.c64(k));
     p.expect_i64(p.call(mix_i10, ints), 385);
-    p.expect_f64(p.call(mix_f10, {p.cf64(1.5), p.cf32(2.5f), p.cf64(-3), p.cf32(4.25f), p.cf64(5),
-                                  p.cf32(6), p.cf64(7.125), p.cf32(8), p.cf64(9), p.cf32(0.5f)}),
-                 1.5 + 2 * 2.5f + 3 * -3.0 + 4 * 4.25f + 5 * 5.0 + 6 * 6.0f + 7 * 7.125 + 8 * 8.0f +
-                     9 * 9.0 + 10 * 0.5f);
-    p.expect_f64(p.call(mix_if7, {p.c64(1), p.cf64(0.5), p.c32(-3), p.cf32(1.5f), p.c64(10),
-                                  p.cf64(0.25), p.cf32(2)}),
+    p.expect_f64(
+        p.call(mix_f10, {p.cf64(1.5), p.cf32(2.5f), p.cf64(-3), p.cf32(4.25f), p.cf64(5), p.cf32(6), p.cf64(7.125),
+                         p.cf32(8), p.cf64(9), p.cf32(0.5f)}),
+        1.5 + 2 * 2.5f + 3 * -3.0 + 4 * 4.25f + 5 * 5.0 + 6 * 6.0f + 7 * 7.125 + 8 * 8.0f + 9 * 9.0 + 10 * 0.5f);
+    p.expect_f64(p.call(mix_if7, {p.c64(1), p.cf64(0.5), p.c32(-3), p.cf32(1.5f), p.c64(10), p.cf64(0.25), p.cf32(2)}),
                  1.0 + 2 * 0.5 + 3 * -3 + 4 * 1.5f + 5 * 10.0 + 6 * 0.25 + 7 * 2.0f);
     p.expect_i64(p.call(mix_i32_ret, {p.c32(5), p.c32(9)}), -4);
     p.expect_f32(p.call(mix_f32_ret, {p.cf32(1.5f), p.c64(3)}), 4.5f);
-    std::vector<Value*> args = {p.c64(1), p.cf64(0.5), p.c32(-3), p.cf32(1.5f), p.c64(10),
-                                p.cf64(0.25), p.c32(7), p.cf32(-2), p.c64(100), p.cf64(1e-3)};
+    std::vector<Value*> args = {p.c64(1),     p.cf64(0.5), p.c32(-3),  p.cf32(1.5f), p.c64(10),
+                                p.cf64(0.25), p.c32(7),    p.cf32(-2), p.c64(100),   p.cf64(1e-3)};
     double want = 0.0;
     const double plain[] = {1, 0.5, -3, 1.5, 10, 0.25, 7, -2, 100, 1e-3};
     for (int k = 0; k < 10; ++k) want = want + plain[k] * (k + 1);
@@ -401,8 +410,9 @@ TEST(CodegenRun, StringsGlobalsAndMemory) {
     Program p;
     p.start_main();
     IrBuilder& b = p.b;
-    const std::string texts[] = {"Hello, world", "", "\x1a", "a\r\nb\tc", "\"quoted\" and 'single'",
-                                 "back\\slash", "\xc4\xcd\xb3\x7f\x01", "; not a comment"};
+    const std::string texts[] = {
+        "Hello, world",   "", "\x1a", "a\r\nb\tc", "\"quoted\" and 'single'", "back\\slash", "\xc4\xcd\xb3\x7f\x01",
+        "; not a comment"};
     for (const std::string& t : texts) p.expect_str(p.cstr(t), t);
 
     // Globals of every scalar width: an i32 store writes 8 bytes, the load reads 4 and sign-extends.
@@ -459,5 +469,5 @@ TEST(CodegenRun, StringsGlobalsAndMemory) {
     p.run("memory");
 }
 
-} // namespace
-} // namespace codegen_test
+}  // namespace
+}  // namespace codegen_test

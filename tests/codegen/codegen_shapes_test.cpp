@@ -19,8 +19,7 @@ public:
     ShapeGen(IrFixture& ir, std::uint64_t seed) : ir_(ir), rng_(seed) {}
 
     void build(int functions, int instructions) {
-        for (int k = 0; k < 3; ++k)
-            globals_.push_back(ir_.module.create_global("g" + std::to_string(k), any_type()));
+        for (int k = 0; k < 3; ++k) globals_.push_back(ir_.module.create_global("g" + std::to_string(k), any_type()));
         Function* ext = ir_.declare("rt_ext", any_type());
         callees_.push_back(ext);
         for (int f = 0; f < functions; ++f) build_function(f, instructions);
@@ -120,5 +119,5 @@ TEST(CodegenShapes, EveryGeneratedFileAssembles) {
     }
 }
 
-} // namespace
-} // namespace codegen_test
+}  // namespace
+}  // namespace codegen_test

@@ -151,11 +151,11 @@ TEST(CodegenText, ExternLines) {
     IrFixture ir;
     ir.declare("rt_print_int", void_type());
     ir.declare("PRINTIT$", void_type());
-    ir.declare("PRINTIT$", void_type());   // same symbol twice: one line
-    ir.declare("malloc", i64());           // predeclared C name: no line
-    ir.declare("MessageBoxA", i64());      // predeclared but not in the fixed nine: no line
-    ir.declare("Helper", i64());           // defined below under the same symbol: no line
-    ir.declare("_rgb32", i64());           // a runtime alias
+    ir.declare("PRINTIT$", void_type());  // same symbol twice: one line
+    ir.declare("malloc", i64());          // predeclared C name: no line
+    ir.declare("MessageBoxA", i64());     // predeclared but not in the fixed nine: no line
+    ir.declare("Helper", i64());          // defined below under the same symbol: no line
+    ir.declare("_rgb32", i64());          // a runtime alias
     ir.module.create_global("rt_print_int", i64());
     ir.module.external_globals.insert("rt_print_int");  // already declared as a function
     ir.module.create_global("common_x#", i64());
@@ -589,5 +589,5 @@ TEST(CodegenText, EvictionStoresTheVictimAndReloadsIt) {
               "jmp       .L_f_epilogue\n");
 }
 
-} // namespace
-} // namespace codegen_test
+}  // namespace
+}  // namespace codegen_test

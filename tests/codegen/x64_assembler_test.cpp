@@ -17,9 +17,12 @@ TEST(X64Registers, NamesAndSizes) {
         int size;
     };
     const Case cases[] = {
-        {R::RAX, "rax", 3},   {R::R15, "r15", 3},    {R::EAX, "eax", 2},     {R::R8D, "r8d", 2},
-        {R::SP, "sp", 1},     {R::R8W, "???", 1},    {R::R15W, "???", 1},    {R::SPL, "spl", 0},
-        {R::DIL, "dil", 0},   {R::R15B, "r15b", 0},  {R::XMM0, "xmm0", 4},   {R::XMM15, "xmm15", 4},
+        {R::RAX, "rax", 3},   {R::R15, "r15", 3},
+        {R::EAX, "eax", 2},   {R::R8D, "r8d", 2},
+        {R::SP, "sp", 1},     {R::R8W, "???", 1},
+        {R::R15W, "???", 1},  {R::SPL, "spl", 0},
+        {R::DIL, "dil", 0},   {R::R15B, "r15b", 0},
+        {R::XMM0, "xmm0", 4}, {R::XMM15, "xmm15", 4},
         {R::NONE, "???", 3},  {static_cast<Register>(99), "???", 3},
     };
     for (const Case& c : cases) {
@@ -212,5 +215,5 @@ TEST(X64Assembler, OperandShapesOfTheMethods) {
               "mov       r13, [rbp - 56]\n");
 }
 
-} // namespace
-} // namespace ts::codegen
+}  // namespace
+}  // namespace ts::codegen

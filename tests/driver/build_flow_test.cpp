@@ -40,17 +40,20 @@ FakeChild make_fake_child(const std::string& name) {
     f.script = (f.dir / "fake-tsl6").string();
     write_file(f.script,
                "#!/bin/sh\n"
-               "for a in \"$@\"; do printf '[%s]' \"$a\"; done >> '" + f.log.string() + "'\n"
-               "echo >> '" + f.log.string() + "'\n"
-               "for m; do :; done\n"
-               "case \"$(basename \"$m\")\" in bad*) exit 1;; esac\n"
-               "cp \"${m%.*}.ready.obj\" \"${m%.*}.obj\"\n");
+               "for a in \"$@\"; do printf '[%s]' \"$a\"; done >> '" +
+                   f.log.string() +
+                   "'\n"
+                   "echo >> '" +
+                   f.log.string() +
+                   "'\n"
+                   "for m; do :; done\n"
+                   "case \"$(basename \"$m\")\" in bad*) exit 1;; esac\n"
+                   "cp \"${m%.*}.ready.obj\" \"${m%.*}.obj\"\n");
     fs::permissions(f.script, fs::perms::owner_all);
-    assemble(f.dir, "m1.ready", module_asm({"TSL6_MODINIT_M1", "TSL6_GFX_M1",
-                                            lib_marker("C:\\libs\\foo", "M1")}));
-    assemble(f.dir, "m2.ready", module_asm({"TSL6_MODINIT_M2", "TSL6_ERR_M2",
-                                            lib_marker("C:\\libs\\foo", "M2"),
-                                            lib_marker("bar", "M2")}));
+    assemble(f.dir, "m1.ready", module_asm({"TSL6_MODINIT_M1", "TSL6_GFX_M1", lib_marker("C:\\libs\\foo", "M1")}));
+    assemble(
+        f.dir, "m2.ready",
+        module_asm({"TSL6_MODINIT_M2", "TSL6_ERR_M2", lib_marker("C:\\libs\\foo", "M2"), lib_marker("bar", "M2")}));
     return f;
 }
 
@@ -70,19 +73,21 @@ std::string p(const FakeChild& f, const std::string& name) { return (f.dir / nam
 TEST(BuildFlow, ProgramBuildCompilesModulesThenScansTheirObjects) {
     FakeChild f = make_fake_child("flow_program");
     assemble(f.dir, "extra", module_asm({"TSL6_MODINIT_EXTRA"}));
-    BasicCompiler c = parsed(f, {"-V", "-g", "-I", "inc dir", "-l", "bar", "-o", "out.exe",
-                                 p(f, "main.bas"), p(f, "m1.bas"), p(f, "extra.obj"),
-                                 p(f, "m2.bas")});
+    BasicCompiler c = parsed(f, {"-V", "-g", "-I", "inc dir", "-l", "bar", "-o", "out.exe", p(f, "main.bas"),
+                                 p(f, "m1.bas"), p(f, "extra.obj"), p(f, "m2.bas")});
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     c.build_program();  // the main source does not exist: the compile stops when reading it
     std::string err = testing::internal::GetCapturedStderr();
     testing::internal::GetCapturedStdout();
 
-    EXPECT_EQ(read_file(f.log), "[-c][-V][-g][-I][inc dir][" + p(f, "m1.bas") + "]\n"
-                                "[-c][-V][-g][-I][inc dir][" + p(f, "m2.bas") + "]\n");
+    EXPECT_EQ(read_file(f.log), "[-c][-V][-g][-I][inc dir][" + p(f, "m1.bas") +
+                                    "]\n"
+                                    "[-c][-V][-g][-I][inc dir][" +
+                                    p(f, "m2.bas") + "]\n");
     EXPECT_NE(err.find("  $ \"" + f.script + "\" -c -V -g -I \"inc dir\" \"" + p(f, "m1.bas") + "\""),
-              std::string::npos) << err;
+              std::string::npos)
+        << err;
     EXPECT_NE(err.find("Compiling module: " + p(f, "main.bas")), std::string::npos) << err;
     EXPECT_EQ(c.objects, (std::vector<std::string>{p(f, "m1.obj"), p(f, "m2.obj"), p(f, "extra.obj")}));
     EXPECT_EQ(c.other_module_inits,

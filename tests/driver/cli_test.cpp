@@ -6,7 +6,10 @@
 using namespace test;
 
 TEST(Cli, VersionHelpAndErrorsExitWithOne) {
-    struct Case { std::vector<std::string> args; std::string expect; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string expect;
+    };
     const Case cases[] = {
         {{"-v"}, "VXW 7.1 Compiler 1.1.0\n"},
         {{"--help"}, "Usage: tslc [options] source.bas\n"},
@@ -14,8 +17,7 @@ TEST(Cli, VersionHelpAndErrorsExitWithOne) {
         {{"-x"}, "Error: Unknown option: -x\n"},
         {{"nowhere/missing.bas"}, "Error: Cannot open file: nowhere/missing.bas\n"},
         {{"-dll", "-c", "p.bas"}, "Error: -dll and -c cannot be used together\n"},
-        {{"-c", "-o", "x.obj", "a.bas", "b.bas"},
-         "Error: -o cannot name the output of more than one module\n"},
+        {{"-c", "-o", "x.obj", "a.bas", "b.bas"}, "Error: -o cannot name the output of more than one module\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> argv{kTsl6};
@@ -33,8 +35,7 @@ TEST(Cli, ProgramBuildRunsTheCompilerItselfForEachModule) {
     std::string out;
     // The child is started by its absolute path, so the run does not depend on the search path.
     int code = run({kTsl6, "-V", (dir / "main.bas").string(), (dir / "m1.bas").string()}, out);
-    std::string shown = "  $ \"" + fs::canonical(kTsl6).string() + "\" -c -V \"" +
-                        (dir / "m1.bas").string() + "\"";
+    std::string shown = "  $ \"" + fs::canonical(kTsl6).string() + "\" -c -V \"" + (dir / "m1.bas").string() + "\"";
     EXPECT_NE(out.find(shown), std::string::npos) << out;
     EXPECT_NE(out.find("Compiling module: " + (dir / "m1.bas").string()), std::string::npos) << out;
     EXPECT_EQ(code, 0) << out;
@@ -48,7 +49,9 @@ TEST(Cli, ReportBoxesFollowTheLocalesCharacterSet) {
     std::string utf8_bar;
     for (int i = 0; i < 62; ++i) utf8_bar += "\u2550";
     const std::string cp437_bar(62, '\xCD');
-    struct Case { std::string locale, box; };
+    struct Case {
+        std::string locale, box;
+    };
     const Case cases[] = {
         {"C.UTF-8", "\u2554" + utf8_bar + "\u2557\n\u2551" + title + "\u2551\n\u255A" + utf8_bar + "\u255D\n"},
         {"C", "\xC9" + cp437_bar + "\xBB\n\xBA" + title + "\xBA\n\xC8" + cp437_bar + "\xBC\n"},
@@ -64,7 +67,9 @@ TEST(Cli, ReportBoxesFollowTheLocalesCharacterSet) {
 TEST(Cli, OutputNameIsTheFileTheLinkerWrote) {
     fs::path dir = scratch_dir("cli_output_name");
     write_file(dir / "p.bas", "PRINT 1\n");
-    struct Case { std::string output, written; };
+    struct Case {
+        std::string output, written;
+    };
     for (const auto& c : {Case{"out", "out.exe"}, Case{"two.exe", "two.exe"}, Case{"v1.5", "v1.5"}}) {
         std::string out;
         EXPECT_EQ(run({kTsl6, (dir / "p.bas").string(), "-o", (dir / c.output).string()}, out), 0) << out;

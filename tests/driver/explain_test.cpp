@@ -13,8 +13,7 @@ std::string explain(const std::vector<std::string>& lines) {
     return testing::internal::GetCapturedStderr();
 }
 
-const std::string kGeneral =
-    "Error: the program could not be linked (the linker's messages follow).\n";
+const std::string kGeneral = "Error: the program could not be linked (the linker's messages follow).\n";
 
 std::string undefined(const std::string& name) {
     return "Error: " + name + " is called but not defined: there is no SUB or FUNCTION " + name +
@@ -22,8 +21,7 @@ std::string undefined(const std::string& name) {
 }
 
 std::string ld_undefined(const std::string& symbol) {
-    return "/usr/bin/x86_64-w64-mingw32-ld: prog.obj:prog.asm:(.text+0x1c): undefined reference to `" +
-           symbol + "'";
+    return "/usr/bin/x86_64-w64-mingw32-ld: prog.obj:prog.asm:(.text+0x1c): undefined reference to `" + symbol + "'";
 }
 
 struct Globals {
@@ -38,7 +36,9 @@ struct Globals {
 }  // namespace
 
 TEST(ExplainLinkFailure, UndefinedProceduresGetTheirBasicNames) {
-    struct Case { std::string symbol, expect; };
+    struct Case {
+        std::string symbol, expect;
+    };
     const Case cases[] = {
         {"COUNT_i32", undefined("COUNT&")},
         {"Total_f64", undefined("Total#")},
@@ -49,8 +49,10 @@ TEST(ExplainLinkFailure, UndefinedProceduresGetTheirBasicNames) {
         {"_i32", undefined("_i32")},
         {"PLAIN", undefined("PLAIN")},
         // the program's own procedures: the symbol spells the name
-        {"P.COUNT$i32", undefined("COUNT&")}, {"P.MY.PROC", undefined("MY.PROC")},
-        {"P.MY_PROC$str", undefined("MY_PROC$")}, {"P.A_I16", undefined("A_I16")},
+        {"P.COUNT$i32", undefined("COUNT&")},
+        {"P.MY.PROC", undefined("MY.PROC")},
+        {"P.MY_PROC$str", undefined("MY_PROC$")},
+        {"P.A_I16", undefined("A_I16")},
         {"rt_print_int", kGeneral},
         {"SDL_Init", kGeneral},
         {"__chkstk", kGeneral},
@@ -71,21 +73,26 @@ TEST(ExplainLinkFailure, AtMostEightProceduresEachOnce) {
 
 TEST(ExplainLinkFailure, MissingLibraryNamesTheDeclarationThatAskedForIt) {
     Globals g;
-    const std::string line =
-        "/usr/bin/x86_64-w64-mingw32-ld: cannot find -lmylib: No such file or directory";
+    const std::string line = "/usr/bin/x86_64-w64-mingw32-ld: cannot find -lmylib: No such file or directory";
     const std::string tail =
         ". Put it there, or if it is a TarselBASIC DLL, make it from mylib.BAS with Make DLL "
         "File (Ctrl+F11).\n";
-    EXPECT_EQ(explain({line, line}), "Error: library mylib not found (DECLARE LIBRARY \"mylib\"). "
-                                     "mylib.dll was not found" + tail);
+    EXPECT_EQ(explain({line, line}),
+              "Error: library mylib not found (DECLARE LIBRARY \"mylib\"). "
+              "mylib.dll was not found" +
+                  tail);
 
     g_pp_libs = {"/work/other", "/work/MyLib"};
-    EXPECT_EQ(explain({line}), "Error: library mylib not found (mylib.bi). mylib.dll was not "
-                               "found in /work" + tail);
+    EXPECT_EQ(explain({line}),
+              "Error: library mylib not found (mylib.bi). mylib.dll was not "
+              "found in /work" +
+                  tail);
 
     g_libs_not_here = {{"MYLIB", "/app"}};
-    EXPECT_EQ(explain({line}), "Error: library mylib not found (DECLARE LIBRARY \"mylib\"). "
-                               "mylib.dll was not found in /app" + tail);
+    EXPECT_EQ(explain({line}),
+              "Error: library mylib not found (DECLARE LIBRARY \"mylib\"). "
+              "mylib.dll was not found in /app" +
+                  tail);
 }
 
 TEST(ExplainLinkFailure, NothingRecognisedGivesTheGeneralLine) {

@@ -26,14 +26,14 @@ Scan scan(const fs::path& obj) {
 }
 
 const char* kMarkedModule =
-    "extern TSL6_MODINIT_OTHER\n"   // only referenced: not this module's
+    "extern TSL6_MODINIT_OTHER\n"  // only referenced: not this module's
     "extern TSL6_ERR_OTHER\n"
     "section .text\n"
     "global TSL6_MODINIT_PROG\n"
     "TSL6_MODINIT_PROG:\n"
     "    call TSL6_MODINIT_OTHER\n"
     "    lea rax, [rel TSL6_ERR_OTHER]\n"
-    "TSL6_ERR_LOCAL:\n"               // a local label, not an external symbol
+    "TSL6_ERR_LOCAL:\n"  // a local label, not an external symbol
     "    ret\n"
     "section .data\n"
     "global TSL6_GFX_PROG\n"
@@ -50,16 +50,14 @@ const char* kMarkedModule =
 }  // namespace
 
 TEST(ModuleObjects, InitialiserNames) {
-    struct Case { std::string path, name; };
+    struct Case {
+        std::string path, name;
+    };
     const Case cases[] = {
-        {"prog.bas", "TSL6_MODINIT_PROG"},
-        {"a b.bas", "TSL6_MODINIT_A_20B"},
-        {"a.b.bas", "TSL6_MODINIT_A_2EB"},
-        {"a_b.bas", "TSL6_MODINIT_A__B"},
-        {".bas", "TSL6_MODINIT__2EBAS"},
-        {"dir/my-mod.rev.bas", "TSL6_MODINIT_MY_2DMOD_2EREV"},
-        {"Mod2", "TSL6_MODINIT_MOD2"},
-        {"caf\xe9.bas", "TSL6_MODINIT_CAF_E9"},
+        {"prog.bas", "TSL6_MODINIT_PROG"}, {"a b.bas", "TSL6_MODINIT_A_20B"},
+        {"a.b.bas", "TSL6_MODINIT_A_2EB"}, {"a_b.bas", "TSL6_MODINIT_A__B"},
+        {".bas", "TSL6_MODINIT__2EBAS"},   {"dir/my-mod.rev.bas", "TSL6_MODINIT_MY_2DMOD_2EREV"},
+        {"Mod2", "TSL6_MODINIT_MOD2"},     {"caf\xe9.bas", "TSL6_MODINIT_CAF_E9"},
     };
     for (const auto& c : cases) EXPECT_EQ(BasicCompiler::module_init_name(c.path), c.name) << c.path;
 }
@@ -79,8 +77,7 @@ TEST(ModuleObjects, FlagsAreNeverReset) {
     fs::path dir = scratch_dir("scan_flags");
     Scan s;
     s.gfx = s.err = true;
-    BasicCompiler::scan_obj(assemble(dir, "plain", "section .text\nret\n").string(), s.inits,
-                            s.gfx, s.err, s.libs);
+    BasicCompiler::scan_obj(assemble(dir, "plain", "section .text\nret\n").string(), s.inits, s.gfx, s.err, s.libs);
     EXPECT_TRUE(s.gfx && s.err);
 }
 

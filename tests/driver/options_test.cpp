@@ -31,25 +31,25 @@ const std::string kVersionText =
     "Copyright (c) 2025 the TarselBASIC authors\n";
 
 const std::string kUsageText = kVersionText +
-    "Usage: tslc [options] source.bas\n"
-    "  -h, --help          Show this help\n"
-    "  -v, --version       Show version\n"
-    "  -V, --verbose       Verbose output\n"
-    "  -c                  Compile each .bas to a module .obj only (like KZ)\n"
-    "                      Link: tslc MAIN.BAS MOD1.OBJ ... (or MOD1.BAS ...)\n"
-    "  -dll                Make a DLL of the SUBs and FUNCTIONs (with NAME.h and NAME.bi)\n"
-    "  -o <file>           Output file\n"
-    "  --emit-ast          Emit AST (debug)\n"
-    "  --emit-ir           Emit IR (debug)\n"
-    "  --emit-asm          Emit assembly (debug)\n"
-    "  -O0                 No optimization\n"
-    "  -O1                 Basic optimization\n"
-    "  -O2                 Aggressive optimization\n"
-    "  -O3                 Maximum optimization\n"
-    "  -g                  Debug info\n"
-    "  -I <path>           Include path\n"
-    "  -L <path>           Library path\n"
-    "  -l <lib>            Link library\n";
+                               "Usage: tslc [options] source.bas\n"
+                               "  -h, --help          Show this help\n"
+                               "  -v, --version       Show version\n"
+                               "  -V, --verbose       Verbose output\n"
+                               "  -c                  Compile each .bas to a module .obj only (like KZ)\n"
+                               "                      Link: tslc MAIN.BAS MOD1.OBJ ... (or MOD1.BAS ...)\n"
+                               "  -dll                Make a DLL of the SUBs and FUNCTIONs (with NAME.h and NAME.bi)\n"
+                               "  -o <file>           Output file\n"
+                               "  --emit-ast          Emit AST (debug)\n"
+                               "  --emit-ir           Emit IR (debug)\n"
+                               "  --emit-asm          Emit assembly (debug)\n"
+                               "  -O0                 No optimization\n"
+                               "  -O1                 Basic optimization\n"
+                               "  -O2                 Aggressive optimization\n"
+                               "  -O3                 Maximum optimization\n"
+                               "  -g                  Debug info\n"
+                               "  -I <path>           Include path\n"
+                               "  -L <path>           Library path\n"
+                               "  -l <lib>            Link library\n";
 
 }  // namespace
 
@@ -58,15 +58,18 @@ TEST(Options, FreshObjectHasTheDefaults) {
     EXPECT_EQ(c.output_file, "a.out");
     EXPECT_TRUE(c.optimize);
     EXPECT_EQ(c.opt_level, 2);
-    EXPECT_FALSE(c.verbose || c.compile_only || c.make_dll || c.emit_ast || c.emit_ir ||
-                 c.emit_asm || c.debug_info || c.uses_graphics || c.module_mode || c.dll_build);
-    EXPECT_TRUE(c.source_file.empty() && c.module_files.empty() && c.objects.empty() &&
-                c.link_libs.empty() && c.dll_procs.empty() && c.compiler_dir.empty());
+    EXPECT_FALSE(c.verbose || c.compile_only || c.make_dll || c.emit_ast || c.emit_ir || c.emit_asm || c.debug_info ||
+                 c.uses_graphics || c.module_mode || c.dll_build);
+    EXPECT_TRUE(c.source_file.empty() && c.module_files.empty() && c.objects.empty() && c.link_libs.empty() &&
+                c.dll_procs.empty() && c.compiler_dir.empty());
     EXPECT_EQ(c.line_count + c.token_count + c.error_count + c.warning_count, 0);
 }
 
 TEST(Options, UsageAndVersionTextsAreExactAndStop) {
-    struct Case { std::vector<std::string> args; std::string out; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
     const Case cases[] = {
         {{"-h"}, kUsageText},
         {{"--help"}, kUsageText},
@@ -95,7 +98,11 @@ TEST(Options, UsageLinesKeepTheirColumns) {
 }
 
 TEST(Options, ErrorsStopAtTheFailingArgument) {
-    struct Case { std::vector<std::string> args; std::string err; std::string out; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+        std::string out;
+    };
     const Case cases[] = {
         {{}, "Error: No input file specified\n", kUsageText},
         {{"-c", "-g"}, "Error: No input file specified\n", kUsageText},
@@ -124,8 +131,8 @@ TEST(Options, ErrorsStopAtTheFailingArgument) {
 }
 
 TEST(Options, FilesAreClassifiedByExtensionInAnyCase) {
-    auto p = parse({"-c", "Mod.Obj", "PROG.BAS", "x.LIB", "libfoo.A", "two.bas", "m.obj",
-                    "three.Bas", "y.lib", "zz.a"});
+    auto p =
+        parse({"-c", "Mod.Obj", "PROG.BAS", "x.LIB", "libfoo.A", "two.bas", "m.obj", "three.Bas", "y.lib", "zz.a"});
     ASSERT_TRUE(p.ok) << p.err;
     EXPECT_EQ(p.c.source_file, "PROG.BAS");
     EXPECT_EQ(p.c.module_files, (std::vector<std::string>{"two.bas", "three.Bas"}));
@@ -135,11 +142,11 @@ TEST(Options, FilesAreClassifiedByExtensionInAnyCase) {
 }
 
 TEST(Options, OptionsSetTheirMembers) {
-    auto p = parse({"-V", "-c", "-dll", "--emit-ast", "--emit-ir", "--emit-asm", "-g", "-o", "a.exe",
-                    "--output", "b.exe", "-I", "-c", "-L", "libs", "-l", "m", "-l", "n", "p.bas"});
+    auto p = parse({"-V",    "-c", "-dll", "--emit-ast", "--emit-ir", "--emit-asm", "-g", "-o", "a.exe", "--output",
+                    "b.exe", "-I", "-c",   "-L",         "libs",      "-l",         "m",  "-l", "n",     "p.bas"});
     ASSERT_TRUE(p.ok) << p.err;
-    EXPECT_TRUE(p.c.verbose && p.c.compile_only && p.c.make_dll && p.c.emit_ast && p.c.emit_ir &&
-                p.c.emit_asm && p.c.debug_info);
+    EXPECT_TRUE(p.c.verbose && p.c.compile_only && p.c.make_dll && p.c.emit_ast && p.c.emit_ir && p.c.emit_asm &&
+                p.c.debug_info);
     EXPECT_EQ(p.c.output_file, "b.exe");
     EXPECT_EQ(p.c.include_dirs, std::vector<std::string>{"-c"});
     EXPECT_EQ(p.c.lib_dirs, std::vector<std::string>{"libs"});
@@ -151,9 +158,12 @@ TEST(Options, OptionsSetTheirMembers) {
 }
 
 TEST(Options, OptimisationLevels) {
-    struct Case { std::string opt; int level; bool optimize; };
-    for (const Case& c : {Case{"-O0", 0, false}, Case{"-O1", 1, true}, Case{"-O2", 2, true},
-                          Case{"-O3", 3, true}}) {
+    struct Case {
+        std::string opt;
+        int level;
+        bool optimize;
+    };
+    for (const Case& c : {Case{"-O0", 0, false}, Case{"-O1", 1, true}, Case{"-O2", 2, true}, Case{"-O3", 3, true}}) {
         auto p = parse({"-O0", c.opt, "p.bas"});
         ASSERT_TRUE(p.ok);
         EXPECT_EQ(p.c.opt_level, c.level) << c.opt;

@@ -9,9 +9,11 @@ const char V = static_cast<char>(186);
 }
 
 TEST(ReportBoxes, RulesAreSixtyFourBytes) {
-    struct Case { std::string line; unsigned char left, right; };
-    for (const auto& c : {Case{box_top(), 201, 187}, Case{box_mid(), 204, 185},
-                          Case{box_bot(), 200, 188}}) {
+    struct Case {
+        std::string line;
+        unsigned char left, right;
+    };
+    for (const auto& c : {Case{box_top(), 201, 187}, Case{box_mid(), 204, 185}, Case{box_bot(), 200, 188}}) {
         ASSERT_EQ(c.line.size(), 64u);
         EXPECT_EQ(static_cast<unsigned char>(c.line.front()), c.left);
         EXPECT_EQ(static_cast<unsigned char>(c.line.back()), c.right);
@@ -34,8 +36,7 @@ TEST(ReportBoxes, BannerAndErrorBox) {
     std::string title = "     TarselBASIC 7.1 Compiler v1.1.0";
     EXPECT_EQ(title.size(), 36u);
     EXPECT_EQ(banner, box_top() + "\n" + box_line(title) + "\n" +
-                          box_line("     Copyright (c) 2025 the TarselBASIC authors") + "\n" +
-                          box_bot() + "\n\n");
+                          box_line("     Copyright (c) 2025 the TarselBASIC authors") + "\n" + box_bot() + "\n\n");
 
     testing::internal::CaptureStderr();
     c.print_errors({"Bad thing at 1:2", "Worse at 3:4", "Worst at 5:6"});

@@ -21,18 +21,30 @@ std::string chained_program() {
                        "\nGOSUB finish\nEND\nfinish:\nPRINT \"total\"; INT(total)\nRETURN\n";
     for (int k = 1; k <= kSubs; ++k) {
         std::string n = std::to_string(k);
-        text += "SUB S" + n + " (n AS LONG)\n"
+        text += "SUB S" + n +
+                " (n AS LONG)\n"
                 "  DIM t AS DOUBLE, i AS INTEGER\n"
-                "  t = n * 1.5# + " + n + ".25\n"
+                "  t = n * 1.5# + " +
+                n +
+                ".25\n"
                 "  FOR i = 1 TO 3: t = t + 0: NEXT i\n"
-                "  total = total + F" + n + "(t)\n"
-                "  names$(" + std::to_string(k % 10) + ") = \"name" + n + "\"\n"
-                "  PRINT names$(" + std::to_string(k % 10) + ")\n" +
+                "  total = total + F" +
+                n +
+                "(t)\n"
+                "  names$(" +
+                std::to_string(k % 10) + ") = \"name" + n +
+                "\"\n"
+                "  PRINT names$(" +
+                std::to_string(k % 10) + ")\n" +
                 (k < kSubs ? "  IF n > 0 THEN S" + std::to_string(k + 1) + " n - 1\n" : "") +
                 "  PRINT INT(t)\n"
                 "END SUB\n"
-                "FUNCTION F" + n + "# (x AS DOUBLE)\n"
-                "  F" + n + "# = x + 0.5#\n"
+                "FUNCTION F" +
+                n +
+                "# (x AS DOUBLE)\n"
+                "  F" +
+                n +
+                "# = x + 0.5#\n"
                 "END FUNCTION\n";
     }
     return text;
@@ -66,14 +78,21 @@ TEST(SplitAssembly, APieceAssembledProgramRunsAsOne) {
 // Most BASIC programs are one long main program: it is cut at its blocks' labels, and its GOSUB
 // target and error handler stand pieces away from where they are used.
 std::string main_program(int blocks) {
-    std::string text = "ON ERROR GOTO handler\nGOTO start\nreport:\nPRINT even; odd; c0; c1; c2; total&\nRETURN\n"
-                       "handler:\nPRINT \"handled\"; ERR\nRESUME NEXT\nstart:\n";
+    std::string text =
+        "ON ERROR GOTO handler\nGOTO start\nreport:\nPRINT even; odd; c0; c1; c2; total&\nRETURN\n"
+        "handler:\nPRINT \"handled\"; ERR\nRESUME NEXT\nstart:\n";
     for (int k = 1; k <= blocks; ++k) {
         std::string a = "a" + std::to_string(k);
-        text += a + " = " + std::to_string(k) + ": FOR i = 1 TO 3: " + a + " = " + a + " + i: NEXT i\n"
-                "IF " + a + " MOD 2 = 0 THEN even = even + 1 ELSE odd = odd + 1\n"
-                "SELECT CASE " + a + " MOD 3\n  CASE 0: c0 = c0 + 1\n  CASE 1: c1 = c1 + 1\n  CASE ELSE: c2 = c2 + 1\nEND SELECT\n"
-                "total& = total& + " + a + "\n";
+        text += a + " = " + std::to_string(k) + ": FOR i = 1 TO 3: " + a + " = " + a +
+                " + i: NEXT i\n"
+                "IF " +
+                a +
+                " MOD 2 = 0 THEN even = even + 1 ELSE odd = odd + 1\n"
+                "SELECT CASE " +
+                a +
+                " MOD 3\n  CASE 0: c0 = c0 + 1\n  CASE 1: c1 = c1 + 1\n  CASE ELSE: c2 = c2 + 1\nEND SELECT\n"
+                "total& = total& + " +
+                a + "\n";
     }
     return text + "ERROR 5\nGOSUB report\n";
 }
@@ -117,7 +136,8 @@ std::string three_functions(const std::string& last_line = "", bool small_first 
     std::string pad;
     for (int i = 0; i < 200; ++i) pad += "    nop" + body + "\n";
     return "BITS 64\nglobal _start\nsection .data\nmsg: db 'a;b', 0\nsection .text\n_start:\n    ret\n"
-           "; Function: ONE\nglobal ONE\nONE:\n    lea rax, [rel msg]\n.L_1:\n    call TWO\n" + (small_first ? "" : pad) +
+           "; Function: ONE\nglobal ONE\nONE:\n    lea rax, [rel msg]\n.L_1:\n    call TWO\n" +
+           (small_first ? "" : pad) +
            "; Function: TWO\nglobal TWO\nTWO:\n    lea rax, [rel msg] ; msg again\n    jmp ONE\n" + pad +
            "; Function: THREE\nglobal THREE\nTHREE:\n" + pad + last_line;
 }

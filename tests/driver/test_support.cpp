@@ -28,8 +28,7 @@ void write_file(const fs::path& p, const std::string& text) {
 
 int run(const std::vector<std::string>& argv, std::string& output) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path log = fs::path(TSL6_TEST_WORK) /
-                   (std::string(info->test_suite_name()) + "." + info->name() + ".log");
+    fs::path log = fs::path(TSL6_TEST_WORK) / (std::string(info->test_suite_name()) + "." + info->name() + ".log");
     fs::create_directories(log.parent_path());
     int code = ts::host::run_program(argv, log.string());
     output = read_file(log);
@@ -42,9 +41,8 @@ int run_under_wine(const fs::path& exe, std::string& output) {
     fs::path err = exe;
     err += ".stderr";
     // The wine-run script sends standard error elsewhere so that Wine's own noise stays out.
-    int code = ts::host::run_program(
-        {"/bin/sh", "-c", "\"$0\" \"$1\" >\"$2\" 2>\"$3\" </dev/null", kWineRun, exe.string(),
-         out.string(), err.string()});
+    int code = ts::host::run_program({"/bin/sh", "-c", "\"$0\" \"$1\" >\"$2\" 2>\"$3\" </dev/null", kWineRun,
+                                      exe.string(), out.string(), err.string()});
     output = read_file(out);
     return code;
 }

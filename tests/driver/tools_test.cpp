@@ -13,8 +13,7 @@ using namespace test;
 
 namespace {
 
-const std::string kSmokeOutput =
-    "TarselBASIC smoke test: assembled, linked and running under Windows.\r\n";
+const std::string kSmokeOutput = "TarselBASIC smoke test: assembled, linked and running under Windows.\r\n";
 
 // A program that calls `callee` (when given) and prints the smoke line through the runtime.
 std::string program_asm(const std::string& callee = "") {
@@ -62,9 +61,7 @@ protected:
     BasicCompiler c;
 };
 
-bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A 16x16 32-bit icon, enough for the resource compiler.
 std::string tiny_icon() {
@@ -90,12 +87,12 @@ TEST_F(Tools, SmokeProgramAssemblesLinksAndRunsUnderWine) {
 
     Outcome l = link("smoke.obj", "smoke.exe");
     ASSERT_TRUE(l.ok) << l.err;
-    const std::string shown = "  $ x86_64-w64-mingw32-gcc -nostartfiles -e _start -static "
-                              "-Wl,--subsystem,windows -Wl,--stack,536870912 \"" + path("smoke.obj") +
-                              "\" \"" + (kDist / "runtime/lib/librt.a").string() + "\" -o \"" +
-                              path("smoke.exe") + "\" -L\"" +
-                              (kDist / "SDL2/x86_64-w64-mingw32/lib").string() +
-                              "\" -l:libSDL2.dll.a -static-libgcc -static-libstdc++ -lmingwex";
+    const std::string shown =
+        "  $ x86_64-w64-mingw32-gcc -nostartfiles -e _start -static "
+        "-Wl,--subsystem,windows -Wl,--stack,536870912 \"" +
+        path("smoke.obj") + "\" \"" + (kDist / "runtime/lib/librt.a").string() + "\" -o \"" + path("smoke.exe") +
+        "\" -L\"" + (kDist / "SDL2/x86_64-w64-mingw32/lib").string() +
+        "\" -l:libSDL2.dll.a -static-libgcc -static-libstdc++ -lmingwex";
     EXPECT_TRUE(has(l.err, "  Linking: SDL2 graphics mode\n" + shown)) << l.err;
     EXPECT_TRUE(has(l.err, "  Copied SDL2.dll \u2192 " + path("SDL2.dll"))) << l.err;
     EXPECT_TRUE(fs::exists(dir / "SDL2.dll"));
@@ -110,8 +107,7 @@ TEST_F(Tools, VerboseAssemblyShowsOneCommandLine) {
     c.verbose = true;
     Outcome a = nasm("smoke", program_asm());
     ASSERT_TRUE(a.ok);
-    EXPECT_EQ(a.err, "  $ nasm -O1 -f win64 \"" + path("smoke.asm") + "\" -o \"" + path("smoke.obj") +
-                         "\"\n");
+    EXPECT_EQ(a.err, "  $ nasm -O1 -f win64 \"" + path("smoke.asm") + "\" -o \"" + path("smoke.obj") + "\"\n");
 }
 
 // NASM that ran reports its own errors; installing is suggested only when none could be started
@@ -127,11 +123,17 @@ TEST_F(Tools, AssemblerFailureNamesExitCodeAndPlacesOnlyWhenMissing) {
     Outcome missing = nasm("missing", program_asm());
     fs::remove_all(dir / "nasm");
     EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(has(missing.err, "Error: nasm failed (exit 127).\n"
-                                 "       Looked for nasm under:\n"
-                                 "         " + path("nasm/nasm") + "\n"
-                                 "         " + path("c_compiler/bin/nasm") + "\n"
-                                 "       Install from https://www.nasm.us/.\n")) << missing.err;
+    EXPECT_TRUE(has(missing.err,
+                    "Error: nasm failed (exit 127).\n"
+                    "       Looked for nasm under:\n"
+                    "         " +
+                        path("nasm/nasm") +
+                        "\n"
+                        "         " +
+                        path("c_compiler/bin/nasm") +
+                        "\n"
+                        "       Install from https://www.nasm.us/.\n"))
+        << missing.err;
 }
 
 TEST_F(Tools, ConsoleModeLinksWithoutPlacingSdl2) {
@@ -165,11 +167,20 @@ TEST_F(Tools, Sdl2IsSearchedInItsCandidateFolders) {
     EXPECT_EQ(missing.err,
               "Error: the SDL2 library (libSDL2.a) was not found. TarselBASIC links every program "
               "with SDL2. Put SDL2's x86_64-w64-mingw32 folder (from SDL2-devel-2.28.5-mingw.zip) "
-              "in " + (cd / "SDL2").string() + ", or set SDL2_DIR to it.\n  Looked in:\n"
-              "    " + (cd / "SDL2/x86_64-w64-mingw32/lib").string() + "\n"
-              "    " + (cd / "SDL2/lib").string() + "\n"
-              "    " + (cd / "SDL2-2.28.5/x86_64-w64-mingw32/lib").string() + "\n"
-              "    " + (cd / "c_compiler/x86_64-w64-mingw32/lib").string() + "\n");
+              "in " +
+                  (cd / "SDL2").string() +
+                  ", or set SDL2_DIR to it.\n  Looked in:\n"
+                  "    " +
+                  (cd / "SDL2/x86_64-w64-mingw32/lib").string() +
+                  "\n"
+                  "    " +
+                  (cd / "SDL2/lib").string() +
+                  "\n"
+                  "    " +
+                  (cd / "SDL2-2.28.5/x86_64-w64-mingw32/lib").string() +
+                  "\n"
+                  "    " +
+                  (cd / "c_compiler/x86_64-w64-mingw32/lib").string() + "\n");
 
     setenv("SDL2_DIR", (kDist / "SDL2/x86_64-w64-mingw32").c_str(), 1);
     Outcome found = link("smoke.obj", "smoke.exe");
@@ -209,16 +220,19 @@ TEST_F(Tools, MissingLibraryIsExplainedWithItsFolder) {
     Outcome l = link("smoke.obj", "smoke.exe");
     EXPECT_FALSE(l.ok);
     EXPECT_TRUE(has(l.err, "-L\"" + path("libs") + "\" -lnosuchlib")) << l.err;
-    EXPECT_TRUE(has(l.err, "Error: library nosuchlib not found (nosuchlib.bi). nosuchlib.dll was "
-                           "not found in " + path("libs") + ". Put it there")) << l.err;
+    EXPECT_TRUE(has(l.err,
+                    "Error: library nosuchlib not found (nosuchlib.bi). nosuchlib.dll was "
+                    "not found in " +
+                        path("libs") + ". Put it there"))
+        << l.err;
 }
 
 TEST_F(Tools, LibraryGivenOnlyAsDllIsLinkedAndCopied) {
     fs::create_directories(dir / "libs");
     write_file(dir / "libs/mylib.c", "__declspec(dllexport) void mylib_hello(void) {}\n");
     std::string out;
-    ASSERT_EQ(run({"x86_64-w64-mingw32-gcc", "-shared", "-o", path("libs/mylib.dll"),
-                   path("libs/mylib.c")}, out), 0) << out;
+    ASSERT_EQ(run({"x86_64-w64-mingw32-gcc", "-shared", "-o", path("libs/mylib.dll"), path("libs/mylib.c")}, out), 0)
+        << out;
     ASSERT_TRUE(nasm("uselib", program_asm("mylib_hello")).ok);
     c.link_libs.push_back(path("libs") + "/mylib");
     Outcome l = link("uselib.obj", "uselib.exe");

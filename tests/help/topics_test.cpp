@@ -16,98 +16,103 @@ namespace {
 
 class HelpTopics : public ::testing::Test {
 protected:
-  static HelpDatabase db;
-  static void SetUpTestSuite() { ASSERT_TRUE(db.Load(HELP_TOPICS)); }
+    static HelpDatabase db;
+    static void SetUpTestSuite() { ASSERT_TRUE(db.Load(HELP_TOPICS)); }
 
-  static const HelpSection* section(const HelpTopic& t, const char* heading) {
-    for (const HelpSection& s : t.sections)
-      if (s.heading == heading) return &s;
-    return nullptr;
-  }
+    static const HelpSection* section(const HelpTopic& t, const char* heading) {
+        for (const HelpSection& s : t.sections)
+            if (s.heading == heading) return &s;
+        return nullptr;
+    }
 };
 HelpDatabase HelpTopics::db;
 
 TEST_F(HelpTopics, EveryKeywordHasACompleteTopic) {
-  for (const KeywordHint* k = g_kwhelp; k->keyword; ++k) {
-    const HelpTopic* t = db.FindTopic(k->keyword);
-    ASSERT_NE(t, nullptr) << "no topic for " << k->keyword;
-    for (const char* heading : {"Syntax", "Description", "Example", "See Also"}) {
-      const HelpSection* s = section(*t, heading);
-      ASSERT_NE(s, nullptr) << t->name << " lacks " << heading;
-      EXPECT_FALSE(s->body.empty()) << t->name << ": empty " << heading;
+    for (const KeywordHint* k = g_kwhelp; k->keyword; ++k) {
+        const HelpTopic* t = db.FindTopic(k->keyword);
+        ASSERT_NE(t, nullptr) << "no topic for " << k->keyword;
+        for (const char* heading : {"Syntax", "Description", "Example", "See Also"}) {
+            const HelpSection* s = section(*t, heading);
+            ASSERT_NE(s, nullptr) << t->name << " lacks " << heading;
+            EXPECT_FALSE(s->body.empty()) << t->name << ": empty " << heading;
+        }
     }
-  }
 }
 
 TEST_F(HelpTopics, EverySeeAlsoNameLeadsToATopic) {
-  for (const HelpTopic& t : db.topics)
-    for (const std::string& link : t.see_also) EXPECT_NE(db.FindTopic(link), nullptr) << t.name << " -> " << link;
+    for (const HelpTopic& t : db.topics)
+        for (const std::string& link : t.see_also) EXPECT_NE(db.FindTopic(link), nullptr) << t.name << " -> " << link;
 }
 
 TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
-  struct Case { const char* asked; const char* topic; };
-  const Case cases[] = {{"END IF", "IF"}, {"WEND", "WHILE"}, {"NEXT", "FOR"}, {"CASE ELSE", "SELECT CASE"},
-                        {"SELECT", "SELECT CASE"}, {"CHR$", "CHR$"}, {"$INCLUDE", "$INCLUDE"},
-                        {"_RGB32", "_RGB32"}, {"print#", "PRINT"}};
-  for (const Case& c : cases) {
-    const HelpTopic* t = db.FindTopic(c.asked);
-    ASSERT_NE(t, nullptr) << c.asked;
-    EXPECT_EQ(t->name, c.topic) << c.asked;
-  }
+    struct Case {
+        const char* asked;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {"END IF", "IF"},          {"WEND", "WHILE"}, {"NEXT", "FOR"},          {"CASE ELSE", "SELECT CASE"},
+        {"SELECT", "SELECT CASE"}, {"CHR$", "CHR$"},  {"$INCLUDE", "$INCLUDE"}, {"_RGB32", "_RGB32"},
+        {"print#", "PRINT"}};
+    for (const Case& c : cases) {
+        const HelpTopic* t = db.FindTopic(c.asked);
+        ASSERT_NE(t, nullptr) << c.asked;
+        EXPECT_EQ(t->name, c.topic) << c.asked;
+    }
 }
 
 TEST_F(HelpTopics, EveryKeywordAndExtensionTheCompilerAcceptsHasATopic) {
-  std::set<std::string> names;
-  for (const auto& [word, kind] : ts::lexer::get_keywords()) names.insert(std::string(word));
-  for (std::string_view word : ts::lexer::extension_names()) names.insert(std::string(word));
-  std::string missing;
-  for (const std::string& name : names)
-    if (!db.FindTopic(name)) missing += " " + name;
-  EXPECT_EQ(missing, "") << "no topic (nor INDEX.txt name) for these words";
+    std::set<std::string> names;
+    for (const auto& [word, kind] : ts::lexer::get_keywords()) names.insert(std::string(word));
+    for (std::string_view word : ts::lexer::extension_names()) names.insert(std::string(word));
+    std::string missing;
+    for (const std::string& name : names)
+        if (!db.FindTopic(name)) missing += " " + name;
+    EXPECT_EQ(missing, "") << "no topic (nor INDEX.txt name) for these words";
 }
 
 TEST_F(HelpTopics, EveryTopicHasItsSectionsInOrder) {
-  const std::vector<std::string> order = {"Syntax", "Description", "Example", "Output", "See Also", "Category"};
-  for (const HelpTopic& t : db.topics) {
-    std::vector<std::string> headings;
-    for (const HelpSection& s : t.sections) {
-      headings.push_back(s.heading);
-      EXPECT_FALSE(s.body.empty()) << t.name << ": empty " << s.heading;
+    const std::vector<std::string> order = {"Syntax", "Description", "Example", "Output", "See Also", "Category"};
+    for (const HelpTopic& t : db.topics) {
+        std::vector<std::string> headings;
+        for (const HelpSection& s : t.sections) {
+            headings.push_back(s.heading);
+            EXPECT_FALSE(s.body.empty()) << t.name << ": empty " << s.heading;
+        }
+        EXPECT_EQ(headings, order) << t.name;
     }
-    EXPECT_EQ(headings, order) << t.name;
-  }
 }
 
 // Each character that Markdown could take for a mark, counted in what the topic file writes
 // and in what the viewer shows; fence lines are not shown and so not counted.
 std::map<char, int> marks(const std::string& text) {
-  std::map<char, int> n{{'*', 0}, {'_', 0}, {'`', 0}};
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t nl = text.find('\n', start);
-    std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    start = nl == std::string::npos ? text.size() : nl + 1;
-    if (trim(line).compare(0, 3, "```") == 0) continue;
-    for (char c : line)
-      if (n.count(c)) ++n[c];
-  }
-  return n;
+    std::map<char, int> n{{'*', 0}, {'_', 0}, {'`', 0}};
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        start = nl == std::string::npos ? text.size() : nl + 1;
+        if (trim(line).compare(0, 3, "```") == 0) continue;
+        for (char c : line)
+            if (n.count(c)) ++n[c];
+    }
+    return n;
 }
 
 TEST_F(HelpTopics, TheViewerShowsEveryMarkCharacterOfSyntaxDescriptionAndExample) {
-  for (const HelpTopic& t : db.topics) {
-    HelpViewerState st;
-    HelpViewer::BuildRenderedLines(&t, st, 10000);
-    std::map<std::string, std::string> shown;
-    std::string current;
-    for (size_t i = 0; i < st.lines.size(); ++i) {
-      if (st.line_kinds[i] == kHelpHeading) current = st.lines[i];
-      else shown[current] += st.lines[i] + "\n";
+    for (const HelpTopic& t : db.topics) {
+        HelpViewerState st;
+        HelpViewer::BuildRenderedLines(&t, st, 10000);
+        std::map<std::string, std::string> shown;
+        std::string current;
+        for (size_t i = 0; i < st.lines.size(); ++i) {
+            if (st.line_kinds[i] == kHelpHeading) current = st.lines[i];
+            else shown[current] += st.lines[i] + "\n";
+        }
+        for (const HelpSection& s : t.sections)
+            if (s.heading == "Syntax" || s.heading == "Description" || s.heading == "Example")
+                EXPECT_EQ(marks(s.body), marks(shown[s.heading]))
+                    << t.name << ", " << s.heading << " (counts of * _ `)";
     }
-    for (const HelpSection& s : t.sections)
-      if (s.heading == "Syntax" || s.heading == "Description" || s.heading == "Example")
-        EXPECT_EQ(marks(s.body), marks(shown[s.heading])) << t.name << ", " << s.heading << " (counts of * _ `)";
-  }
 }
 
 }  // namespace

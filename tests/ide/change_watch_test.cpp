@@ -7,71 +7,71 @@ namespace {
 class ChangeWatch : public IdeTest {};
 
 TEST_F(ChangeWatch, HashFollowsTheTextAndItsLineBreaks) {
-  EXPECT_EQ(text_hash({""}), (14695981039346656037ull ^ 10u) * 1099511628211ull ^ 1u);
-  EXPECT_NE(text_hash({"ab", "c"}), text_hash({"a", "bc"}));
-  EXPECT_NE(text_hash({"a"}), text_hash({"a", ""}));
-  EXPECT_EQ(text_hash({"PRINT 1"}), text_hash({"PRINT 1"}));
+    EXPECT_EQ(text_hash({""}), (14695981039346656037ull ^ 10u) * 1099511628211ull ^ 1u);
+    EXPECT_NE(text_hash({"ab", "c"}), text_hash({"a", "bc"}));
+    EXPECT_NE(text_hash({"a"}), text_hash({"a", ""}));
+    EXPECT_EQ(text_hash({"PRINT 1"}), text_hash({"PRINT 1"}));
 }
 
 TEST_F(ChangeWatch, OnlyRealEditsMarkTheProgramEdited) {
-  g_app.cur = make_buffer({"FOR i = 1 TO 3", "NEXT"});
-  g_app.edited_since_compile = false;
-  g_buffer_swapped = true;  // as after loading a module
-  analyze_buffer_if_changed();
-  EXPECT_FALSE(g_app.edited_since_compile);
-  EXPECT_FALSE(g_buffer_swapped);
-  EXPECT_EQ(g_app.cur.folds.size(), 1u);
+    g_app.cur = make_buffer({"FOR i = 1 TO 3", "NEXT"});
+    g_app.edited_since_compile = false;
+    g_buffer_swapped = true;  // as after loading a module
+    analyze_buffer_if_changed();
+    EXPECT_FALSE(g_app.edited_since_compile);
+    EXPECT_FALSE(g_buffer_swapped);
+    EXPECT_EQ(g_app.cur.folds.size(), 1u);
 
-  g_app.syntax_errors = {"marker"};
-  analyze_buffer_if_changed();  // nothing changed: no check
-  EXPECT_EQ(g_app.syntax_errors, std::vector<std::string>{"marker"});
+    g_app.syntax_errors = {"marker"};
+    analyze_buffer_if_changed();  // nothing changed: no check
+    EXPECT_EQ(g_app.syntax_errors, std::vector<std::string>{"marker"});
 
-  g_app.cur.cursor_line = 1;  // only the cursor moved
-  analyze_buffer_if_changed();
-  EXPECT_TRUE(g_app.syntax_errors.empty());
-  EXPECT_FALSE(g_app.edited_since_compile);
+    g_app.cur.cursor_line = 1;  // only the cursor moved
+    analyze_buffer_if_changed();
+    EXPECT_TRUE(g_app.syntax_errors.empty());
+    EXPECT_FALSE(g_app.edited_since_compile);
 
-  g_app.status_lines = {"Compiling..."};
-  g_app.job_running = true;
-  g_app.cur.lines[1] = "";
-  analyze_buffer_if_changed();
-  EXPECT_TRUE(g_app.edited_since_compile);
-  EXPECT_EQ(g_app.status_lines.size(), 1u);
-  EXPECT_EQ(g_app.syntax_errors, std::vector<std::string>{"Line 1: FOR without NEXT"});
+    g_app.status_lines = {"Compiling..."};
+    g_app.job_running = true;
+    g_app.cur.lines[1] = "";
+    analyze_buffer_if_changed();
+    EXPECT_TRUE(g_app.edited_since_compile);
+    EXPECT_EQ(g_app.status_lines.size(), 1u);
+    EXPECT_EQ(g_app.syntax_errors, std::vector<std::string>{"Line 1: FOR without NEXT"});
 
-  g_app.job_running = false;
-  g_app.cur.lines[1] = "NEXT";
-  analyze_buffer_if_changed();
-  EXPECT_TRUE(g_app.status_lines.empty());
+    g_app.job_running = false;
+    g_app.cur.lines[1] = "NEXT";
+    analyze_buffer_if_changed();
+    EXPECT_TRUE(g_app.status_lines.empty());
 
-  g_app.opt_folding = false;
-  analyze_buffer_if_changed();
-  EXPECT_TRUE(g_app.cur.folds.empty());
+    g_app.opt_folding = false;
+    analyze_buffer_if_changed();
+    EXPECT_TRUE(g_app.cur.folds.empty());
 }
 
 TEST_F(ChangeWatch, LeavingAnEditedLineFormatsItOnce) {
-  Buffer b = make_buffer({"FOR i = 1 TO 2", "x = 1", "    y = 2", "NEXT"});
-  b.cursor_line = 1;
-  format_line_left(b, true);
-  EXPECT_EQ(b.tracked_line, 1);
-  EXPECT_EQ(b.tracked_line_text, "x = 1");
-  b.lines[1] = "x = 10";
-  format_line_left(b, true);  // still on the line
-  EXPECT_EQ(b.lines[1], "x = 10");
-  b.cursor_line = 2;
-  format_line_left(b, true);
-  EXPECT_EQ(b.lines[1], "    x = 10");
-  b.lines[2] = "  y = 2";
-  b.cursor_line = 3;
-  format_line_left(b, true);
-  EXPECT_EQ(b.lines[2], "    y = 2");
-  b.cursor_line = 0;
-  format_line_left(b, true);  // line 3 unchanged: left as it is
-  EXPECT_EQ(b.lines[3], "NEXT");
-  b.cursor_line = 9;
-  format_line_left(b, true);
-  EXPECT_EQ(b.tracked_line_text, "");
-  EXPECT_TRUE(b.undo_stack.empty());
+    Buffer b = make_buffer({"FOR i = 1 TO 2", "x = 1", "    y = 2", "NEXT"});
+    b.cursor_line = 1;
+    format_line_left(b, true);
+    EXPECT_EQ(b.tracked_line, 1);
+    EXPECT_EQ(b.tracked_line_text, "x = 1");
+    b.lines[1] = "x = 10";
+    format_line_left(b, true);  // still on the line
+    EXPECT_EQ(b.lines[1], "x = 10");
+    b.cursor_line = 2;
+    format_line_left(b, true);
+    EXPECT_EQ(b.lines[1], "    x = 10");
+    b.lines[2] = "  y = 2";
+    b.cursor_line = 3;
+    format_line_left(b, true);
+    EXPECT_EQ(b.lines[2], "    y = 2");
+    b.cursor_line = 0;
+    format_line_left(b, true);  // line 3 unchanged: left as it is
+    EXPECT_EQ(b.lines[3], "NEXT");
+    b.cursor_line = 9;
+    format_line_left(b, true);
+    EXPECT_EQ(b.tracked_line_text, "");
+    EXPECT_TRUE(b.undo_stack.empty());
 }
 
 }  // namespace

@@ -15,281 +15,282 @@ namespace {
 
 class CompileJobs : public IdeTest {
 protected:
-  void SetUp() override {
-    IdeTest::SetUp();
-    COMPILER_EXE = IDE_TEST_FAKE_COMPILER;
-  }
-
-  std::string module(const std::string& name, const std::string& text) {
-    std::string p = file(name);
-    spit(p, text);
-    return p;
-  }
-
-  // Runs the frame poll until the job has finished (at most 20 seconds).
-  void finish() {
-    for (int i = 0; i < 2000 && g_app.job_running; ++i) {
-      poll_compile_job();
-      if (g_app.job_running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    void SetUp() override {
+        IdeTest::SetUp();
+        COMPILER_EXE = IDE_TEST_FAKE_COMPILER;
     }
-    ASSERT_FALSE(g_app.job_running);
-  }
 
-  void compile(int mode, const std::string& source) {
-    start_compile(mode, source);
-    finish();
-  }
+    std::string module(const std::string& name, const std::string& text) {
+        std::string p = file(name);
+        spit(p, text);
+        return p;
+    }
+
+    // Runs the frame poll until the job has finished (at most 20 seconds).
+    void finish() {
+        for (int i = 0; i < 2000 && g_app.job_running; ++i) {
+            poll_compile_job();
+            if (g_app.job_running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_FALSE(g_app.job_running);
+    }
+
+    void compile(int mode, const std::string& source) {
+        start_compile(mode, source);
+        finish();
+    }
 };
 
 TEST_F(CompileJobs, MakeExeSucceeds) {
-  std::string src = module("hello.bas", "'OUT Compiled: hello.exe\n'ERR   \n'EXE\n'EXIT 0\n");
-  g_app.status_lines = {"old"};
-  start_compile(kMakeExe, src);
-  EXPECT_EQ(g_app.job_label, "Making EXE file hello.bas...  please wait");
-  EXPECT_EQ(g_job.command_line, "\"" + COMPILER_EXE + "\" \"" + src + "\"");
-  EXPECT_EQ(g_job.exe_path, file("hello.exe"));
-  finish();
-  EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"Compiled: hello.exe", "  "}));
-  EXPECT_EQ(g_app.status_lines, (std::vector<std::string>{"Making EXE: hello.bas...", "Compiled: hello.exe",
-                                                          "EXE created: " + file("hello.exe")}));
-  EXPECT_EQ(g_app.last_exe, file("hello.exe"));
-  EXPECT_FALSE(g_app.edited_since_compile);
-  EXPECT_EQ(g_app.status_clear_tick, 6000u);
-  EXPECT_FALSE(g_app.msg_open);
+    std::string src = module("hello.bas", "'OUT Compiled: hello.exe\n'ERR   \n'EXE\n'EXIT 0\n");
+    g_app.status_lines = {"old"};
+    start_compile(kMakeExe, src);
+    EXPECT_EQ(g_app.job_label, "Making EXE file hello.bas...  please wait");
+    EXPECT_EQ(g_job.command_line, "\"" + COMPILER_EXE + "\" \"" + src + "\"");
+    EXPECT_EQ(g_job.exe_path, file("hello.exe"));
+    finish();
+    EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"Compiled: hello.exe", "  "}));
+    EXPECT_EQ(g_app.status_lines, (std::vector<std::string>{"Making EXE: hello.bas...", "Compiled: hello.exe",
+                                                            "EXE created: " + file("hello.exe")}));
+    EXPECT_EQ(g_app.last_exe, file("hello.exe"));
+    EXPECT_FALSE(g_app.edited_since_compile);
+    EXPECT_EQ(g_app.status_clear_tick, 6000u);
+    EXPECT_FALSE(g_app.msg_open);
 }
 
 TEST_F(CompileJobs, ErrorInAnotherModuleSwitchesToItAndPlacesTheCursor) {
-  std::string main = module("main.bas", "'OUT Compiling module: " + file("util.bas") +
-                                            " \n'OUT Warning at the top\n'ERR Expected NEXT at 3:5\n"
-                                            "'OUT Other error at 1:1\n'EXIT 1\n");
-  module("util.bas", "SUB a\nFOR i = 1 TO 2\n  x\nEND SUB\n");
-  module("main.MAK", "main.bas\r\nutil.bas\r\n");
-  open_path(main);
-  ASSERT_EQ(g_app.modules.size(), 2u);
-  g_app.imm_focus = true;
-  g_app.cur.sel_anchor_line = 0;
-  compile(kCompileRun, main);
-  EXPECT_EQ(g_app.cur.filename, "util.bas");
-  EXPECT_EQ(g_app.cur.cursor_line, 2);
-  EXPECT_EQ(g_app.cur.cursor_col, 3);  // column 5 lies past the end of "  x"
-  EXPECT_FALSE(g_app.imm_focus);
-  EXPECT_TRUE(g_app.msg_open);
-  EXPECT_EQ(g_app.msg_title, "Error");
-  EXPECT_EQ(g_app.msg_lines, (std::vector<std::string>{"util.bas: Expected NEXT", "", "Line 3, column 5"}));
-  EXPECT_EQ(g_app.status_lines.back(), "Compilation failed.");
-  EXPECT_EQ(g_app.last_exe, "");
+    std::string main = module("main.bas", "'OUT Compiling module: " + file("util.bas") +
+                                              " \n'OUT Warning at the top\n'ERR Expected NEXT at 3:5\n"
+                                              "'OUT Other error at 1:1\n'EXIT 1\n");
+    module("util.bas", "SUB a\nFOR i = 1 TO 2\n  x\nEND SUB\n");
+    module("main.MAK", "main.bas\r\nutil.bas\r\n");
+    open_path(main);
+    ASSERT_EQ(g_app.modules.size(), 2u);
+    g_app.imm_focus = true;
+    g_app.cur.sel_anchor_line = 0;
+    compile(kCompileRun, main);
+    EXPECT_EQ(g_app.cur.filename, "util.bas");
+    EXPECT_EQ(g_app.cur.cursor_line, 2);
+    EXPECT_EQ(g_app.cur.cursor_col, 3);  // column 5 lies past the end of "  x"
+    EXPECT_FALSE(g_app.imm_focus);
+    EXPECT_TRUE(g_app.msg_open);
+    EXPECT_EQ(g_app.msg_title, "Error");
+    EXPECT_EQ(g_app.msg_lines, (std::vector<std::string>{"util.bas: Expected NEXT", "", "Line 3, column 5"}));
+    EXPECT_EQ(g_app.status_lines.back(), "Compilation failed.");
+    EXPECT_EQ(g_app.last_exe, "");
 }
 
 TEST_F(CompileJobs, ModuleNamedByFileNameOnly) {
-  std::string main = module("main.bas", "'OUT Compiling module: C:\\elsewhere\\UTIL.BAS\n'OUT Bad at 1:0\n'EXIT 1\n");
-  module("util.bas", "x\n");
-  module("main.MAK", "main.bas\r\nutil.bas\r\n");
-  open_path(main);
-  compile(kCompileRun, main);
-  EXPECT_EQ(g_app.cur.filename, "util.bas");
-  EXPECT_EQ(g_app.cur.cursor_col, 0);
-  EXPECT_EQ(g_app.msg_lines, (std::vector<std::string>{"util.bas: Bad", "", "Line 1, column 1"}));
+    std::string main = module("main.bas", "'OUT Compiling module: C:\\elsewhere\\UTIL.BAS\n'OUT Bad at 1:0\n'EXIT 1\n");
+    module("util.bas", "x\n");
+    module("main.MAK", "main.bas\r\nutil.bas\r\n");
+    open_path(main);
+    compile(kCompileRun, main);
+    EXPECT_EQ(g_app.cur.filename, "util.bas");
+    EXPECT_EQ(g_app.cur.cursor_col, 0);
+    EXPECT_EQ(g_app.msg_lines, (std::vector<std::string>{"util.bas: Bad", "", "Line 1, column 1"}));
 }
 
 TEST_F(CompileJobs, ErrorPastTheEndShowsNoPosition) {
-  std::string main = module("m.bas", "'OUT Expected END IF at 99:1\n'EXIT 1\n");
-  open_path(main);
-  g_app.cur.cursor_line = 1;
-  compile(kMakeExe, main);
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Expected END IF"});
-  EXPECT_EQ(g_app.cur.cursor_line, 1);
+    std::string main = module("m.bas", "'OUT Expected END IF at 99:1\n'EXIT 1\n");
+    open_path(main);
+    g_app.cur.cursor_line = 1;
+    compile(kMakeExe, main);
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Expected END IF"});
+    EXPECT_EQ(g_app.cur.cursor_line, 1);
 }
 
 TEST_F(CompileJobs, ExitZeroWithoutExeFails) {
-  std::string main = module("m.bas", "");
-  compile(kMakeExe, main);
-  EXPECT_TRUE(g_job.output_lines.empty());
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 0)"});
-  EXPECT_EQ(g_app.status_lines, (std::vector<std::string>{"Making EXE: m.bas...", "Compilation failed."}));
+    std::string main = module("m.bas", "");
+    compile(kMakeExe, main);
+    EXPECT_TRUE(g_job.output_lines.empty());
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 0)"});
+    EXPECT_EQ(g_app.status_lines, (std::vector<std::string>{"Making EXE: m.bas...", "Compilation failed."}));
 }
 
 TEST_F(CompileJobs, ExitCodeAndErrorLineWithoutPosition) {
-  compile(kMakeExe, module("m.bas", "'OUT linking\n'ERR    Link error: undefined TSL6P_X at main\n'EXIT 3\n"));
-  EXPECT_EQ(g_job.exit_code, 3u);
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Link error: undefined TSL6P_X at main"});
-  compile(kMakeExe, module("n.bas", "'OUT nothing useful\n'EXIT 7\n"));
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 7)"});
+    compile(kMakeExe, module("m.bas", "'OUT linking\n'ERR    Link error: undefined TSL6P_X at main\n'EXIT 3\n"));
+    EXPECT_EQ(g_job.exit_code, 3u);
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Link error: undefined TSL6P_X at main"});
+    compile(kMakeExe, module("n.bas", "'OUT nothing useful\n'EXIT 7\n"));
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 7)"});
 }
 
 TEST_F(CompileJobs, LinesAreSplitAndFilteredForThePanel) {
-  std::string src = module("m.bas",
-                           "'RAW one\\r\\r\\ntwo\\n\\n \\t\\nthr\n'RAW ee\\n\\0303\\0251t\\n\n'BIG 3000\n"
-                           "'RAW last line\n'EXIT 1\n");
-  compile(kMakeExe, src);
-  EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"one", "two", "", " \t", "three", "\xc3\xa9t",
-                                                          std::string(3000, 'x'), "last line"}));
-  EXPECT_EQ(g_app.status_lines, (std::vector<std::string>{"Making EXE: m.bas...", "one", "two", "three",
-                                                          std::string(3000, 'x'), "last line", "Compilation failed."}));
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 1)"});
+    std::string src = module("m.bas",
+                             "'RAW one\\r\\r\\ntwo\\n\\n \\t\\nthr\n'RAW ee\\n\\0303\\0251t\\n\n'BIG 3000\n"
+                             "'RAW last line\n'EXIT 1\n");
+    compile(kMakeExe, src);
+    EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"one", "two", "", " \t", "three", "\xc3\xa9t",
+                                                            std::string(3000, 'x'), "last line"}));
+    EXPECT_EQ(g_app.status_lines,
+              (std::vector<std::string>{"Making EXE: m.bas...", "one", "two", "three", std::string(3000, 'x'),
+                                        "last line", "Compilation failed."}));
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 1)"});
 }
 
 TEST_F(CompileJobs, LastLineWithoutLineFeedIsKept) {
-  compile(kMakeExe, module("m.bas", "'RAW first\\nlast error\n'EXIT 1\n"));
-  EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"first", "last error"}));
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"last error"});
+    compile(kMakeExe, module("m.bas", "'RAW first\\nlast error\n'EXIT 1\n"));
+    EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"first", "last error"}));
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"last error"});
 }
 
 TEST_F(CompileJobs, CommandLineNamesEveryModuleAndRunsInTheMainFolder) {
-  std::filesystem::create_directories(dir / "lib");
-  std::string main = module("main.bas", "'ARGS\n'CWD\n'EXIT 1\n");
-  module("b.bas", "");
-  module("lib/c.bas", "");
-  module("main.MAK", "main.bas\r\nb.bas\r\nlib/c.bas\r\n");
-  open_path(main);
-  ASSERT_EQ(g_app.modules.size(), 3u);
-  start_compile(kCompileRun, main);
-  EXPECT_EQ(g_job.command_line, "\"" + COMPILER_EXE + "\" \"" + main + "\" \"" + file("b.bas") + "\" \"" +
-                                    file("lib/c.bas") + "\"");
-  EXPECT_EQ(g_job.source_files, (std::vector<std::string>{main, file("b.bas"), file("lib/c.bas")}));
-  finish();
-  std::string cwd = std::filesystem::canonical(dir).string();
-  EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"arg: " + main, "arg: " + file("b.bas"),
-                                                          "arg: " + file("lib/c.bas"), "cwd: " + cwd}));
-  start_compile(kMakeExe, file("b.bas"));  // not the main module: alone
-  EXPECT_EQ(g_job.source_files, std::vector<std::string>{file("b.bas")});
-  finish();
+    std::filesystem::create_directories(dir / "lib");
+    std::string main = module("main.bas", "'ARGS\n'CWD\n'EXIT 1\n");
+    module("b.bas", "");
+    module("lib/c.bas", "");
+    module("main.MAK", "main.bas\r\nb.bas\r\nlib/c.bas\r\n");
+    open_path(main);
+    ASSERT_EQ(g_app.modules.size(), 3u);
+    start_compile(kCompileRun, main);
+    EXPECT_EQ(g_job.command_line,
+              "\"" + COMPILER_EXE + "\" \"" + main + "\" \"" + file("b.bas") + "\" \"" + file("lib/c.bas") + "\"");
+    EXPECT_EQ(g_job.source_files, (std::vector<std::string>{main, file("b.bas"), file("lib/c.bas")}));
+    finish();
+    std::string cwd = std::filesystem::canonical(dir).string();
+    EXPECT_EQ(g_job.output_lines, (std::vector<std::string>{"arg: " + main, "arg: " + file("b.bas"),
+                                                            "arg: " + file("lib/c.bas"), "cwd: " + cwd}));
+    start_compile(kMakeExe, file("b.bas"));  // not the main module: alone
+    EXPECT_EQ(g_job.source_files, std::vector<std::string>{file("b.bas")});
+    finish();
 }
 
 TEST_F(CompileJobs, RelativeSourceStillReachesTheCompiler) {
-  std::filesystem::create_directories(dir / "rel");
-  module("rel/r.bas", "'ARGS\n'EXIT 1\n");
-  std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  compile(kMakeExe, "rel/r.bas");
-  std::filesystem::current_path(old);
-  EXPECT_EQ(g_job.work_dir, "rel");
-  ASSERT_EQ(g_job.output_lines.size(), 1u);
-  EXPECT_EQ(g_job.output_lines[0], "arg: " + (dir / "rel/r.bas").string());
+    std::filesystem::create_directories(dir / "rel");
+    module("rel/r.bas", "'ARGS\n'EXIT 1\n");
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    compile(kMakeExe, "rel/r.bas");
+    std::filesystem::current_path(old);
+    EXPECT_EQ(g_job.work_dir, "rel");
+    ASSERT_EQ(g_job.output_lines.size(), 1u);
+    EXPECT_EQ(g_job.output_lines[0], "arg: " + (dir / "rel/r.bas").string());
 }
 
 TEST_F(CompileJobs, RequestWhileRunningIsIgnored) {
-  std::string slow = module("slow.bas", "'WAIT\n'EXIT 1\n");
-  start_compile(kMakeExe, slow);
-  start_compile(kCompileRun, module("other.bas", ""));
-  EXPECT_EQ(g_job.source_path, slow);
-  EXPECT_EQ(g_job.mode, kMakeExe);
-  finish();
+    std::string slow = module("slow.bas", "'WAIT\n'EXIT 1\n");
+    start_compile(kMakeExe, slow);
+    start_compile(kCompileRun, module("other.bas", ""));
+    EXPECT_EQ(g_job.source_path, slow);
+    EXPECT_EQ(g_job.mode, kMakeExe);
+    finish();
 }
 
 TEST_F(CompileJobs, CompilerThatCannotStart) {
-  COMPILER_EXE = file("no-such-compiler");
-  compile(kMakeExe, module("m.bas", ""));
-  EXPECT_EQ(g_job.output_lines, std::vector<std::string>{"Error: cannot start " + COMPILER_EXE});
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Error: cannot start " + COMPILER_EXE});
+    COMPILER_EXE = file("no-such-compiler");
+    compile(kMakeExe, module("m.bas", ""));
+    EXPECT_EQ(g_job.output_lines, std::vector<std::string>{"Error: cannot start " + COMPILER_EXE});
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Error: cannot start " + COMPILER_EXE});
 }
 
 TEST_F(CompileJobs, CompileAndRunStartsTheProgramUnderWine) {
-  std::filesystem::path bin = dir / "bin";
-  std::filesystem::create_directories(bin);
-  std::filesystem::create_symlink(IDE_TEST_FAKE_WINE, bin / "wine");
-  std::string log = file("wine.log");
-  std::string old_path = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
-  setenv("TSL6_FAKE_WINE_LOG", log.c_str(), 1);
-  g_app.command_params = "-v  \"two words\"";
-  compile(kCompileRun, module("game.bas", "'EXE\n'EXIT 0\n"));
-  setenv("PATH", old_path.c_str(), 1);
-  EXPECT_EQ(g_app.status_lines.back(), "Running game.exe...");
-  EXPECT_EQ(g_app.last_exe, file("game.exe"));
-  for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::string cwd = std::filesystem::canonical(dir).string();
-  EXPECT_EQ(slurp(log), "cwd: " + cwd + "\narg: " + file("game.exe") + "\narg: -v\narg: two words\n");
+    std::filesystem::path bin = dir / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_symlink(IDE_TEST_FAKE_WINE, bin / "wine");
+    std::string log = file("wine.log");
+    std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    setenv("TSL6_FAKE_WINE_LOG", log.c_str(), 1);
+    g_app.command_params = "-v  \"two words\"";
+    compile(kCompileRun, module("game.bas", "'EXE\n'EXIT 0\n"));
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(g_app.status_lines.back(), "Running game.exe...");
+    EXPECT_EQ(g_app.last_exe, file("game.exe"));
+    for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string cwd = std::filesystem::canonical(dir).string();
+    EXPECT_EQ(slurp(log), "cwd: " + cwd + "\narg: " + file("game.exe") + "\narg: -v\narg: two words\n");
 }
 
 TEST_F(CompileJobs, ImmediateLineIsWrittenPrivatelyAndCompiled) {
-  g_app.imm_text = "?1+1";
-  g_app.last_exe = "keep.exe";
-  g_app.edited_since_compile = true;
-  run_immediate_line();
-  EXPECT_EQ(g_app.imm_text, "PRINT 1+1");
-  EXPECT_EQ(g_app.imm_cursor, 9);
-  std::string path = g_job.source_path;
-  EXPECT_EQ(file_name_of(path), "TSL6IMM.BAS");
-  EXPECT_EQ(g_app.status_lines.front(), "Compiling Immediate line...");
-  EXPECT_EQ(g_app.job_label, "Compiling TSL6IMM.BAS...  please wait");
-  finish();
-  EXPECT_EQ(slurp(path), "PRINT 1+1\r\n");
-  struct stat st;
-  ASSERT_EQ(stat(dir_of(path).c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 077, 0u);
-  EXPECT_EQ(st.st_uid, geteuid());
-  EXPECT_EQ(g_app.msg_title, "Immediate");
-  EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 0)"});
-  EXPECT_EQ(g_app.last_exe, "keep.exe");
-  EXPECT_TRUE(g_app.edited_since_compile);
-  g_app.imm_text = " \t";
-  g_app.msg_open = false;
-  run_immediate_line();
-  EXPECT_FALSE(g_app.job_running);
+    g_app.imm_text = "?1+1";
+    g_app.last_exe = "keep.exe";
+    g_app.edited_since_compile = true;
+    run_immediate_line();
+    EXPECT_EQ(g_app.imm_text, "PRINT 1+1");
+    EXPECT_EQ(g_app.imm_cursor, 9);
+    std::string path = g_job.source_path;
+    EXPECT_EQ(file_name_of(path), "TSL6IMM.BAS");
+    EXPECT_EQ(g_app.status_lines.front(), "Compiling Immediate line...");
+    EXPECT_EQ(g_app.job_label, "Compiling TSL6IMM.BAS...  please wait");
+    finish();
+    EXPECT_EQ(slurp(path), "PRINT 1+1\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(dir_of(path).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_EQ(st.st_uid, geteuid());
+    EXPECT_EQ(g_app.msg_title, "Immediate");
+    EXPECT_EQ(g_app.msg_lines, std::vector<std::string>{"Compilation failed (exit code 0)"});
+    EXPECT_EQ(g_app.last_exe, "keep.exe");
+    EXPECT_TRUE(g_app.edited_since_compile);
+    g_app.imm_text = " \t";
+    g_app.msg_open = false;
+    run_immediate_line();
+    EXPECT_FALSE(g_app.job_running);
 }
 
 TEST_F(CompileJobs, StaleExeFollowsTheNewestModuleAndCompiler) {
-  using namespace std::chrono_literals;
-  std::string main = module("m.bas", "");
-  std::string other = module("o.bas", "");
-  std::string exe = module("m.exe", "");
-  COMPILER_EXE = module("tsl6", "");
-  auto now = std::filesystem::file_time_type::clock::now();
-  for (const std::string& p : {main, other, COMPILER_EXE}) std::filesystem::last_write_time(p, now - 1h);
-  std::filesystem::last_write_time(exe, now);
-  g_app.last_exe = exe;
-  g_app.modules = {main, other};
-  EXPECT_FALSE(exe_is_stale(main));
-  std::filesystem::last_write_time(other, now + 1s);
-  EXPECT_TRUE(exe_is_stale(main));
-  std::filesystem::last_write_time(other, now - 1h);
-  std::filesystem::last_write_time(COMPILER_EXE, now + 1s);
-  EXPECT_TRUE(exe_is_stale(main));
-  COMPILER_EXE = file("gone");
-  EXPECT_FALSE(exe_is_stale(main));
-  g_app.last_exe = file("gone.exe");
-  EXPECT_TRUE(exe_is_stale(main));
+    using namespace std::chrono_literals;
+    std::string main = module("m.bas", "");
+    std::string other = module("o.bas", "");
+    std::string exe = module("m.exe", "");
+    COMPILER_EXE = module("tsl6", "");
+    auto now = std::filesystem::file_time_type::clock::now();
+    for (const std::string& p : {main, other, COMPILER_EXE}) std::filesystem::last_write_time(p, now - 1h);
+    std::filesystem::last_write_time(exe, now);
+    g_app.last_exe = exe;
+    g_app.modules = {main, other};
+    EXPECT_FALSE(exe_is_stale(main));
+    std::filesystem::last_write_time(other, now + 1s);
+    EXPECT_TRUE(exe_is_stale(main));
+    std::filesystem::last_write_time(other, now - 1h);
+    std::filesystem::last_write_time(COMPILER_EXE, now + 1s);
+    EXPECT_TRUE(exe_is_stale(main));
+    COMPILER_EXE = file("gone");
+    EXPECT_FALSE(exe_is_stale(main));
+    g_app.last_exe = file("gone.exe");
+    EXPECT_TRUE(exe_is_stale(main));
 }
 
 TEST_F(CompileJobs, CompilerIsFoundBesideTheIdeOrInTheWorkingFolder) {
-  std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  std::string bare = get_compiler_exe();
-  spit(file("tsl6"), "");
-  std::string here = get_compiler_exe();
-  std::filesystem::current_path(old);
-  EXPECT_EQ(bare, "tsl6");  // left to the program search
-  EXPECT_EQ(here, std::filesystem::canonical(dir).string() + "/tsl6");
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::string bare = get_compiler_exe();
+    spit(file("tsl6"), "");
+    std::string here = get_compiler_exe();
+    std::filesystem::current_path(old);
+    EXPECT_EQ(bare, "tsl6");  // left to the program search
+    EXPECT_EQ(here, std::filesystem::canonical(dir).string() + "/tsl6");
 }
 
 TEST(CompileRunCommand, QuotesTheExeAndAppendsParameters) {
-  EXPECT_EQ(build_run_cmd("C:\\a b\\p.exe", ""), "\"C:\\a b\\p.exe\"");
-  EXPECT_EQ(build_run_cmd("p.exe", "x \"y z\""), "\"p.exe\" x \"y z\"");
-  EXPECT_EQ(expected_exe("/my.dir/prog"), "/my.dir/prog.exe");
-  EXPECT_EQ(expected_exe("C:\\dev\\main.bas"), "C:\\dev\\main.exe");
+    EXPECT_EQ(build_run_cmd("C:\\a b\\p.exe", ""), "\"C:\\a b\\p.exe\"");
+    EXPECT_EQ(build_run_cmd("p.exe", "x \"y z\""), "\"p.exe\" x \"y z\"");
+    EXPECT_EQ(expected_exe("/my.dir/prog"), "/my.dir/prog.exe");
+    EXPECT_EQ(expected_exe("C:\\dev\\main.bas"), "C:\\dev\\main.exe");
 }
 
 struct ErrorCase {
-  std::vector<std::string> lines;
-  bool found;
-  std::string message, module;
-  int line, column;
+    std::vector<std::string> lines;
+    bool found;
+    std::string message, module;
+    int line, column;
 };
 
 class ErrorSearch : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ErrorSearch, FindsTheFirstPositionLine) {
-  const ErrorCase& c = GetParam();
-  CompileError e = find_compile_error(c.lines, {"C:\\p\\main.bas", "C:\\p\\util.bas", "D:\\q\\util.bas"},
-                                      "C:\\p\\main.bas", 0xFFFFFFFFu);
-  EXPECT_EQ(e.found, c.found);
-  EXPECT_EQ(e.message, c.message);
-  EXPECT_EQ(e.module, c.module);
-  if (c.found) {
-    EXPECT_EQ(e.line, c.line);
-    EXPECT_EQ(e.column, c.column);
-  }
+    const ErrorCase& c = GetParam();
+    CompileError e = find_compile_error(c.lines, {"C:\\p\\main.bas", "C:\\p\\util.bas", "D:\\q\\util.bas"},
+                                        "C:\\p\\main.bas", 0xFFFFFFFFu);
+    EXPECT_EQ(e.found, c.found);
+    EXPECT_EQ(e.message, c.message);
+    EXPECT_EQ(e.module, c.module);
+    if (c.found) {
+        EXPECT_EQ(e.line, c.line);
+        EXPECT_EQ(e.column, c.column);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,23 +299,35 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"  Expected THEN at 12:5"}, true, "Expected THEN", "C:\\p\\main.bas", 12, 5},
         ErrorCase{{"x at 1:2 then y at 7: -3 trailing"}, true, "x at 1:2 then y", "C:\\p\\main.bas", 7, 1},
         ErrorCase{{"a at 0:4", "b at +2:9x"}, true, "b", "C:\\p\\main.bas", 2, 9},
-        ErrorCase{{"a at 3 :4", "a at 3:", "Syntax error at line 4"}, false, "Syntax error at line 4", "C:\\p\\main.bas",
-                  0, 0},
+        ErrorCase{{"a at 3 :4", "a at 3:", "Syntax error at line 4"},
+                  false,
+                  "Syntax error at line 4",
+                  "C:\\p\\main.bas",
+                  0,
+                  0},
         ErrorCase{{"Compiling module: d:/Q/UTIL.BAS  \r", "bad at 2:2"}, true, "bad", "D:\\q\\util.bas", 2, 2},
         ErrorCase{{"Compiling module: X:\\util.bas", "bad at 2:2"}, true, "bad", "C:\\p\\util.bas", 2, 2},
-        ErrorCase{{"Compiling module: other.bas", "Compiling module: C:\\p\\main.bas", "e at 1:1"}, true, "e",
-                  "C:\\p\\main.bas", 1, 1},
-        ErrorCase{{"Compiling module: other.bas at 4:4"}, false, "Compilation failed (exit code -1)", "other.bas at 4:4",
-                  0, 0},
+        ErrorCase{{"Compiling module: other.bas", "Compiling module: C:\\p\\main.bas", "e at 1:1"},
+                  true,
+                  "e",
+                  "C:\\p\\main.bas",
+                  1,
+                  1},
+        ErrorCase{{"Compiling module: other.bas at 4:4"},
+                  false,
+                  "Compilation failed (exit code -1)",
+                  "other.bas at 4:4",
+                  0,
+                  0},
         ErrorCase{{}, false, "Compilation failed (exit code -1)", "C:\\p\\main.bas", 0, 0},
         ErrorCase{{"huge at 99999999999:1"}, true, "huge", "C:\\p\\main.bas", INT_MAX, 1}));
 
 TEST(CompileOutput, LinesEndAtLineFeedsWithoutCarriageReturns) {
-  std::string pending = "a\r\nb\r\r\nc\n\nd";
-  std::vector<std::string> out;
-  take_output_lines(pending, out);
-  EXPECT_EQ(out, (std::vector<std::string>{"a", "b", "c", ""}));
-  EXPECT_EQ(pending, "d");
+    std::string pending = "a\r\nb\r\r\nc\n\nd";
+    std::vector<std::string> out;
+    take_output_lines(pending, out);
+    EXPECT_EQ(out, (std::vector<std::string>{"a", "b", "c", ""}));
+    EXPECT_EQ(pending, "d");
 }
 
 }  // namespace

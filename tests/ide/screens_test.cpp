@@ -17,317 +17,356 @@
 namespace {
 
 // A program with every syntax class: keywords, strings, comments, numbers, DATA and REM.
-const std::initializer_list<const char*> kProgram = {
-    "' Colours of every token",
-    "DIM total AS INTEGER, name$",
-    "name$ = \"it's a string\" ' a note",
-    "FOR i = 1 TO 10 STEP 2: total = total + i * 1.5: NEXT",
-    "DATA 1, \"a:b\", 3: PRINT total",
-    "REM the end",
-    "IF total > &HFF THEN PRINT 1.5E3 ELSE PRINT \"small\"",
-    "END"};
+const std::initializer_list<const char*> kProgram = {"' Colours of every token",
+                                                     "DIM total AS INTEGER, name$",
+                                                     "name$ = \"it's a string\" ' a note",
+                                                     "FOR i = 1 TO 10 STEP 2: total = total + i * 1.5: NEXT",
+                                                     "DATA 1, \"a:b\", 3: PRINT total",
+                                                     "REM the end",
+                                                     "IF total > &HFF THEN PRINT 1.5E3 ELSE PRINT \"small\"",
+                                                     "END"};
 
 class ScreensTest : public IdeTest {
 protected:
-  std::unique_ptr<ScreenRecorder> rec;
+    std::unique_ptr<ScreenRecorder> rec;
 
-  void SetUp() override {
-    IdeTest::SetUp();
-    init_menus();
-    g_app.win_w = 640;
-    g_app.win_h = 400;
-    g_app.opt_syntax_check = true;
-    g_lock_keys = [] { return LockKeys(); };
-    g_row_line.clear();
-  }
+    void SetUp() override {
+        IdeTest::SetUp();
+        init_menus();
+        g_app.win_w = 640;
+        g_app.win_h = 400;
+        g_app.opt_syntax_check = true;
+        g_lock_keys = [] { return LockKeys(); };
+        g_row_line.clear();
+    }
 
-  void TearDown() override {
-    g_screen = nullptr;
-    IdeTest::TearDown();
-  }
+    void TearDown() override {
+        g_screen = nullptr;
+        IdeTest::TearDown();
+    }
 
-  void program(std::initializer_list<const char*> lines) {
-    g_app.cur = make_buffer(lines);
-    g_app.cur.filename = "COLOURS.BAS";
-  }
+    void program(std::initializer_list<const char*> lines) {
+        g_app.cur = make_buffer(lines);
+        g_app.cur.filename = "COLOURS.BAS";
+    }
 
-  std::string draw() {
-    rec = std::make_unique<ScreenRecorder>(g_app.win_w, g_app.win_h, cell_w(), cell_h());
-    g_screen = rec.get();
-    render_frame();
-    return rec->dump();
-  }
+    std::string draw() {
+        rec = std::make_unique<ScreenRecorder>(g_app.win_w, g_app.win_h, cell_w(), cell_h());
+        g_screen = rec.get();
+        render_frame();
+        return rec->dump();
+    }
 
-  void expect_screen(const std::string& name) {
-    std::string got = draw();
-    std::string path = std::string(IDE_GOLDEN_DIR) + "/" + name + ".txt";
-    if (std::getenv("TSL6_UPDATE_GOLDEN")) spit(path, got);
-    EXPECT_EQ(slurp(path), got) << "screen " << name << " differs from " << path;
-  }
+    void expect_screen(const std::string& name) {
+        std::string got = draw();
+        std::string path = std::string(IDE_GOLDEN_DIR) + "/" + name + ".txt";
+        if (std::getenv("TSL6_UPDATE_GOLDEN")) spit(path, got);
+        EXPECT_EQ(slurp(path), got) << "screen " << name << " differs from " << path;
+    }
 };
 
 TEST_F(ScreensTest, SplashWithoutAndWithImage) {
-  g_app.splash_on = true;
-  expect_screen("splash");
-  g_app.splash_tex = fake_texture(320, 200);
-  expect_screen("splash_image");
+    g_app.splash_on = true;
+    expect_screen("splash");
+    g_app.splash_tex = fake_texture(320, 200);
+    expect_screen("splash_image");
 }
 
 class SchemeScreens : public ScreensTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SchemeScreens, EditorInEveryScheme) {
-  program(kProgram);
-  g_scheme_idx = GetParam();
-  g_app.cur.cursor_line = 2;
-  g_app.cur.cursor_col = 4;
-  g_app.cur.sel_anchor_line = 3;
-  g_app.cur.sel_anchor_col = 4;
-  g_app.cur.sel_end_line = 4;
-  g_app.cur.sel_end_col = 6;
-  g_app.cur.bookmarks.insert(1);
-  expect_screen("editor_scheme_" + std::to_string(GetParam()));
+    program(kProgram);
+    g_scheme_idx = GetParam();
+    g_app.cur.cursor_line = 2;
+    g_app.cur.cursor_col = 4;
+    g_app.cur.sel_anchor_line = 3;
+    g_app.cur.sel_anchor_col = 4;
+    g_app.cur.sel_end_line = 4;
+    g_app.cur.sel_end_col = 6;
+    g_app.cur.bookmarks.insert(1);
+    expect_screen("editor_scheme_" + std::to_string(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, SchemeScreens, ::testing::Range(0, 12));
 
 TEST_F(ScreensTest, EditorWithoutHighlightingOrLineNumbers) {
-  program(kProgram);
-  g_app.opt_syntax_hl = false;
-  g_app.opt_line_numbers = false;
-  expect_screen("editor_plain");
+    program(kProgram);
+    g_app.opt_syntax_hl = false;
+    g_app.opt_line_numbers = false;
+    expect_screen("editor_plain");
 }
 
 TEST_F(ScreensTest, InfoBarOvertypeAndKeywordHint) {
-  program({"PRINT CHR$(65)", "x = 1"});
-  g_app.insert_mode = false;
-  g_lock_keys = [] { return LockKeys{true, false}; };
-  g_app.cur.cursor_col = 8;
-  expect_screen("info_bar_hint_overtype");
-  std::string last = rec->row_text(rec->rows() - 1);
-  EXPECT_NE(last.find(" CHR$(ascii-code%)"), std::string::npos);
-  EXPECT_EQ(last.substr(last.size() - 19), "C  OVR \xB3 00001:009 ");
+    program({"PRINT CHR$(65)", "x = 1"});
+    g_app.insert_mode = false;
+    g_lock_keys = [] { return LockKeys{true, false}; };
+    g_app.cur.cursor_col = 8;
+    expect_screen("info_bar_hint_overtype");
+    std::string last = rec->row_text(rec->rows() - 1);
+    EXPECT_NE(last.find(" CHR$(ascii-code%)"), std::string::npos);
+    EXPECT_EQ(last.substr(last.size() - 19), "C  OVR \xB3 00001:009 ");
 }
 
 TEST_F(ScreensTest, StatusPanelAfterFailedCompile) {
-  program({"PRINT \"hi\""});
-  g_app.status_lines = {"Compiling module: MAIN.BAS", "Syntax error: expected THEN at 3:9",
-                        "COMPILATION FAILED", "EXE created: nothing"};
-  g_app.imm_text = "PRINT 1 + 2";
-  g_app.imm_cursor = 11;
-  expect_screen("status_failed_compile");
+    program({"PRINT \"hi\""});
+    g_app.status_lines = {"Compiling module: MAIN.BAS", "Syntax error: expected THEN at 3:9", "COMPILATION FAILED",
+                          "EXE created: nothing"};
+    g_app.imm_text = "PRINT 1 + 2";
+    g_app.imm_cursor = 11;
+    expect_screen("status_failed_compile");
 }
 
 TEST_F(ScreensTest, StatusPanelShowsSyntaxMessagesAndImmediateFocus) {
-  program({"FOR i = 1 TO 3"});
-  g_app.syntax_errors = {"Line 1: FOR without NEXT", "Line 9: second", "Line 12: third", "Line 14: fourth"};
-  g_app.imm_focus = true;
-  expect_screen("status_syntax_immediate");
+    program({"FOR i = 1 TO 3"});
+    g_app.syntax_errors = {"Line 1: FOR without NEXT", "Line 9: second", "Line 12: third", "Line 14: fourth"};
+    g_app.imm_focus = true;
+    expect_screen("status_syntax_immediate");
 }
 
 class MenuScreens : public ScreensTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MenuScreens, EachMenuDroppedDown) {
-  program(kProgram);
-  g_app.recent = {"/home/user/basic/GAMES/SNAKE.BAS", "/home/user/a/very/long/folder/name/with/many/parts/PROG.BAS"};
-  g_app.opt_auto_case = false;
-  g_app.font_scale = 1;
-  open_menu(GetParam());
-  g_app.menu_item = 2;
-  expect_screen("menu_" + g_menus[GetParam()].title);
+    program(kProgram);
+    g_app.recent = {"/home/user/basic/GAMES/SNAKE.BAS", "/home/user/a/very/long/folder/name/with/many/parts/PROG.BAS"};
+    g_app.opt_auto_case = false;
+    g_app.font_scale = 1;
+    open_menu(GetParam());
+    g_app.menu_item = 2;
+    expect_screen("menu_" + g_menus[GetParam()].title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuScreens, ::testing::Range(0, 7));
 
 TEST_F(ScreensTest, GreyedEntryAndMenuModeTitle) {
-  program(kProgram);
-  open_menu(1);
-  g_menus[1].items[3].enabled = false;
-  expect_screen("menu_greyed");
-  g_app.menu_open = -1;
-  g_app.menu_title_sel = 3;
-  expect_screen("menu_mode");
+    program(kProgram);
+    open_menu(1);
+    g_menus[1].items[3].enabled = false;
+    expect_screen("menu_greyed");
+    g_app.menu_open = -1;
+    g_app.menu_title_sel = 3;
+    expect_screen("menu_mode");
 }
 
 TEST_F(ScreensTest, RightClickMenuNearTheCorner) {
-  program(kProgram);
-  g_app.rclick_open = true;
-  g_app.rclick_x = 630;
-  g_app.rclick_y = 390;
-  g_app.rclick_hover = 4;
-  expect_screen("rclick_menu");
-  int x, y, w, h, n;
-  rclick_rect(x, y, w, h, n);
-  EXPECT_EQ(x, 640 - 30 * 8);
-  EXPECT_EQ(y, 400 - 17 * 16);
+    program(kProgram);
+    g_app.rclick_open = true;
+    g_app.rclick_x = 630;
+    g_app.rclick_y = 390;
+    g_app.rclick_hover = 4;
+    expect_screen("rclick_menu");
+    int x, y, w, h, n;
+    rclick_rect(x, y, w, h, n);
+    EXPECT_EQ(x, 640 - 30 * 8);
+    EXPECT_EQ(y, 400 - 17 * 16);
 }
 
 struct DialogCase {
-  const char* name;
-  void (*open)();
+    const char* name;
+    void (*open)();
 };
 
 class DialogScreens : public ScreensTest, public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(DialogScreens, EveryDialog) {
-  program(kProgram);
-  GetParam().open();
-  expect_screen(std::string("dialog_") + GetParam().name);
+    program(kProgram);
+    GetParam().open();
+    expect_screen(std::string("dialog_") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogScreens,
     ::testing::Values(
-        DialogCase{"find", [] { g_app.find_open = true; g_app.dlg_text = std::string(50, 'x') + "END"; }},
-        DialogCase{"change", [] { g_app.change_open = true; g_app.dlg_text = "total"; g_app.change_to = "sum"; g_app.change_focus = 1; }},
-        DialogCase{"goto", [] { g_app.goto_open = true; g_app.dlg_text = "42"; }},
-        DialogCase{"command", [] { g_app.cmdline_open = true; g_app.dlg_text = "-v input.txt"; }},
+        DialogCase{"find",
+                   [] {
+                       g_app.find_open = true;
+                       g_app.dlg_text = std::string(50, 'x') + "END";
+                   }},
+        DialogCase{"change",
+                   [] {
+                       g_app.change_open = true;
+                       g_app.dlg_text = "total";
+                       g_app.change_to = "sum";
+                       g_app.change_focus = 1;
+                   }},
+        DialogCase{"goto",
+                   [] {
+                       g_app.goto_open = true;
+                       g_app.dlg_text = "42";
+                   }},
+        DialogCase{"command",
+                   [] {
+                       g_app.cmdline_open = true;
+                       g_app.dlg_text = "-v input.txt";
+                   }},
         DialogCase{"message", [] { show_msg("About", "Tarsel Basic 7.1\nVexil\n\n" + std::string(100, '-')); }},
-        DialogCase{"message_empty", [] { g_app.msg_open = true; g_app.msg_title = "Empty"; }},
-        DialogCase{"subs", [] {
-          g_app.subs_open = true;
-          g_app.subs_items = {{"MAIN.BAS", -1}, {"SUB Draw", 11}, {"FUNCTION Area", 30}, {"UTIL.BAS", -1}};
-          g_app.subs_sel = 1;
-        }},
-        DialogCase{"new_function", [] {
-          g_app.newsub_open = true;
-          g_app.newsub_is_sub = false;
-          g_app.newsub_name = "Area";
-          g_app.newsub_params = "w AS SINGLE, h AS SINGLE";
-          g_app.newsub_static = true;
-          g_app.newsub_focus = 2;
-        }},
-        DialogCase{"chart_page1", [] { g_app.chart_open = true; g_app.chart_page = 0; }},
-        DialogCase{"chart_page2", [] { g_app.chart_open = true; g_app.chart_page = 1; }},
-        DialogCase{"chart_page3", [] { g_app.chart_open = true; g_app.chart_page = 2; }},
-        DialogCase{"chart_page4", [] { g_app.chart_open = true; g_app.chart_page = 3; }}),
+        DialogCase{"message_empty",
+                   [] {
+                       g_app.msg_open = true;
+                       g_app.msg_title = "Empty";
+                   }},
+        DialogCase{"subs",
+                   [] {
+                       g_app.subs_open = true;
+                       g_app.subs_items = {{"MAIN.BAS", -1}, {"SUB Draw", 11}, {"FUNCTION Area", 30}, {"UTIL.BAS", -1}};
+                       g_app.subs_sel = 1;
+                   }},
+        DialogCase{"new_function",
+                   [] {
+                       g_app.newsub_open = true;
+                       g_app.newsub_is_sub = false;
+                       g_app.newsub_name = "Area";
+                       g_app.newsub_params = "w AS SINGLE, h AS SINGLE";
+                       g_app.newsub_static = true;
+                       g_app.newsub_focus = 2;
+                   }},
+        DialogCase{"chart_page1",
+                   [] {
+                       g_app.chart_open = true;
+                       g_app.chart_page = 0;
+                   }},
+        DialogCase{"chart_page2",
+                   [] {
+                       g_app.chart_open = true;
+                       g_app.chart_page = 1;
+                   }},
+        DialogCase{"chart_page3",
+                   [] {
+                       g_app.chart_open = true;
+                       g_app.chart_page = 2;
+                   }},
+        DialogCase{"chart_page4",
+                   [] {
+                       g_app.chart_open = true;
+                       g_app.chart_page = 3;
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreensTest, IntelliSensePopup) {
-  program({"PR"});
-  g_app.cur.cursor_col = 2;
-  update_intellisense();
-  g_app.cur.intellisense_sel = 2;
-  expect_screen("intellisense");
-  ASSERT_TRUE(g_app.cur.intellisense_open);
+    program({"PR"});
+    g_app.cur.cursor_col = 2;
+    update_intellisense();
+    g_app.cur.intellisense_sel = 2;
+    expect_screen("intellisense");
+    ASSERT_TRUE(g_app.cur.intellisense_open);
 }
 
 std::vector<const char*> numbered_lines(int count, int width) {
-  static std::vector<std::string> store;
-  store.clear();
-  for (int i = 0; i < count; ++i) {
-    std::string s = "PRINT " + std::to_string(i + 1) + " ' ";
-    while (static_cast<int>(s.size()) < width) s += static_cast<char>('a' + s.size() % 26);
-    store.push_back(s);
-  }
-  std::vector<const char*> out;
-  for (auto& s : store) out.push_back(s.c_str());
-  return out;
+    static std::vector<std::string> store;
+    store.clear();
+    for (int i = 0; i < count; ++i) {
+        std::string s = "PRINT " + std::to_string(i + 1) + " ' ";
+        while (static_cast<int>(s.size()) < width) s += static_cast<char>('a' + s.size() % 26);
+        store.push_back(s);
+    }
+    std::vector<const char*> out;
+    for (auto& s : store) out.push_back(s.c_str());
+    return out;
 }
 
 TEST_F(ScreensTest, ScrolledVerticallyAndHorizontally) {
-  auto lines = numbered_lines(60, 120);
-  g_app.cur.lines.assign(lines.begin(), lines.end());
-  g_app.cur.cursor_line = 40;
-  g_app.cur.cursor_col = 100;
-  expect_screen("scrolled");
-  EXPECT_EQ(g_row_line.back(), 40);
-  EXPECT_GT(g_app.cur.scroll_left, 0);
+    auto lines = numbered_lines(60, 120);
+    g_app.cur.lines.assign(lines.begin(), lines.end());
+    g_app.cur.cursor_line = 40;
+    g_app.cur.cursor_col = 100;
+    expect_screen("scrolled");
+    EXPECT_EQ(g_row_line.back(), 40);
+    EXPECT_GT(g_app.cur.scroll_left, 0);
 }
 
 TEST_F(ScreensTest, FoldsCollapsed) {
-  program({"SUB Draw", "  PRINT 1", "  PRINT 2", "END SUB", "FOR i = 1 TO 2", "  PRINT i", "NEXT"});
-  run_syntax_check();
-  ASSERT_FALSE(g_app.cur.folds.empty());
-  g_app.cur.folds[0].collapsed = true;
-  g_app.cur.cursor_line = 4;
-  expect_screen("folds_collapsed");
-  EXPECT_EQ(g_row_line[0], 0);
-  EXPECT_EQ(g_row_line[1], 3);
+    program({"SUB Draw", "  PRINT 1", "  PRINT 2", "END SUB", "FOR i = 1 TO 2", "  PRINT i", "NEXT"});
+    run_syntax_check();
+    ASSERT_FALSE(g_app.cur.folds.empty());
+    g_app.cur.folds[0].collapsed = true;
+    g_app.cur.cursor_line = 4;
+    expect_screen("folds_collapsed");
+    EXPECT_EQ(g_row_line[0], 0);
+    EXPECT_EQ(g_row_line[1], 3);
 }
 
 TEST_F(ScreensTest, GridFollowsTheWindowSize) {
-  auto lines = numbered_lines(60, 20);
-  g_app.cur.lines.assign(lines.begin(), lines.end());
-  g_app.cur.cursor_line = 59;
-  draw();
-  int rows_small = static_cast<int>(g_row_line.size());
-  g_app.win_w = 800;
-  g_app.win_h = 600;
-  draw();
-  EXPECT_EQ(rec->cols(), 100);
-  EXPECT_EQ(rec->rows(), 37);
-  EXPECT_EQ(rows_small, 17);
-  EXPECT_EQ(static_cast<int>(g_row_line.size()), 29);
-  EXPECT_EQ(g_row_line.back(), 59);  // the last line stays on the last row
-  g_app.win_h = 5 * 16;              // too low for any text row
-  draw();
-  EXPECT_TRUE(g_row_line.empty());
+    auto lines = numbered_lines(60, 20);
+    g_app.cur.lines.assign(lines.begin(), lines.end());
+    g_app.cur.cursor_line = 59;
+    draw();
+    int rows_small = static_cast<int>(g_row_line.size());
+    g_app.win_w = 800;
+    g_app.win_h = 600;
+    draw();
+    EXPECT_EQ(rec->cols(), 100);
+    EXPECT_EQ(rec->rows(), 37);
+    EXPECT_EQ(rows_small, 17);
+    EXPECT_EQ(static_cast<int>(g_row_line.size()), 29);
+    EXPECT_EQ(g_row_line.back(), 59);  // the last line stays on the last row
+    g_app.win_h = 5 * 16;              // too low for any text row
+    draw();
+    EXPECT_TRUE(g_row_line.empty());
 }
 
 TEST_F(ScreensTest, FontScaleTwoKeepsTheLayout) {
-  program(kProgram);
-  g_app.font_scale = 2;
-  g_app.win_w = 1280;
-  g_app.win_h = 800;
-  expect_screen("editor_scale2");
+    program(kProgram);
+    g_app.font_scale = 2;
+    g_app.win_w = 1280;
+    g_app.win_h = 800;
+    expect_screen("editor_scale2");
 }
-
 
 // The help window's three views and its right-click menu, from a small topic database.
 class HelpScreens : public ScreensTest {
 protected:
-  void SetUp() override {
-    ScreensTest::SetUp();
-    program(kProgram);
-    g_help = HelpManager();
-    HelpTopic t;
-    t.name = t.title = "PRINT";
-    t.category = "Console";
-    std::string body;
-    for (int i = 1; i <= 30; ++i) body += "Line " + std::to_string(i) + " of a **long** description.\n";
-    t.sections = {{"Syntax", "PRINT [expressions]"}, {"Description", body}, {"See Also", ""}};
-    t.see_also = {"WRITE", "LPRINT ..."};
-    g_help.db.topics = {t};
-    HelpTopic w;
-    w.name = w.title = "WRITE";
-    g_help.db.topics.push_back(w);
-    for (size_t i = 0; i < g_help.db.topics.size(); ++i) g_help.db.name_index[g_help.db.topics[i].name] = static_cast<int>(i);
-    g_help.loaded = true;
-  }
-  void TearDown() override {
-    g_help = HelpManager();
-    ScreensTest::TearDown();
-  }
+    void SetUp() override {
+        ScreensTest::SetUp();
+        program(kProgram);
+        g_help = HelpManager();
+        HelpTopic t;
+        t.name = t.title = "PRINT";
+        t.category = "Console";
+        std::string body;
+        for (int i = 1; i <= 30; ++i) body += "Line " + std::to_string(i) + " of a **long** description.\n";
+        t.sections = {{"Syntax", "PRINT [expressions]"}, {"Description", body}, {"See Also", ""}};
+        t.see_also = {"WRITE", "LPRINT ..."};
+        g_help.db.topics = {t};
+        HelpTopic w;
+        w.name = w.title = "WRITE";
+        g_help.db.topics.push_back(w);
+        for (size_t i = 0; i < g_help.db.topics.size(); ++i)
+            g_help.db.name_index[g_help.db.topics[i].name] = static_cast<int>(i);
+        g_help.loaded = true;
+    }
+    void TearDown() override {
+        g_help = HelpManager();
+        ScreensTest::TearDown();
+    }
 };
 
 TEST_F(HelpScreens, TopicSearchIndexAndMenu) {
-  g_help.OpenContextHelp("print x", 2);
-  g_help.state.scroll = 30;
-  g_help.state.link_focus = 36;
-  g_help.state.sel_active = true;
-  g_help.state.sel_anchor = 32;
-  g_help.state.sel_end = 33;
-  expect_screen("help_topic");
-  g_help.MouseDown(100, 100, true, 1);
-  g_help.MouseMotion(120, 100 + 2 * cell_h(), false);
-  expect_screen("help_menu");
-  g_help.OpenContextHelp("wri", 1);  // no such topic: the search view with the word
-  expect_screen("help_search");
-  g_help.HandleTextInput("zz");
-  expect_screen("help_search_none");
-  g_help.OpenIndex();
-  g_help.state.index_sel = 1;
-  expect_screen("help_index");
+    g_help.OpenContextHelp("print x", 2);
+    g_help.state.scroll = 30;
+    g_help.state.link_focus = 36;
+    g_help.state.sel_active = true;
+    g_help.state.sel_anchor = 32;
+    g_help.state.sel_end = 33;
+    expect_screen("help_topic");
+    g_help.MouseDown(100, 100, true, 1);
+    g_help.MouseMotion(120, 100 + 2 * cell_h(), false);
+    expect_screen("help_menu");
+    g_help.OpenContextHelp("wri", 1);  // no such topic: the search view with the word
+    expect_screen("help_search");
+    g_help.HandleTextInput("zz");
+    expect_screen("help_search_none");
+    g_help.OpenIndex();
+    g_help.state.index_sel = 1;
+    expect_screen("help_index");
 }
 
 TEST_F(ScreensTest, FileDialog) {
-  file_dialog_begin(true, dir.string());
-  g_file_dlg.folder = "/some/folder";
-  g_file_dlg.entries = {"../", "games/", "hello.bas", "world.bas"};
-  g_file_dlg.sel = 2;
-  g_file_dlg.name = "hello.bas";
-  expect_screen("file_dialog_save");
-  g_file_dlg.open = false;
+    file_dialog_begin(true, dir.string());
+    g_file_dlg.folder = "/some/folder";
+    g_file_dlg.entries = {"../", "games/", "hello.bas", "world.bas"};
+    g_file_dlg.sel = 2;
+    g_file_dlg.name = "hello.bas";
+    expect_screen("file_dialog_save");
+    g_file_dlg.open = false;
 }
 
 }  // namespace

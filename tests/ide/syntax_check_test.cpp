@@ -5,19 +5,19 @@
 namespace {
 
 std::string events_of(const std::string& line, bool* flag = nullptr) {
-  std::vector<BlockEv> evs;
-  block_events(line, evs, flag);
-  std::string out;
-  for (const BlockEv& e : evs) {
-    if (!out.empty()) out += ' ';
-    out += std::string(1, e.kind) + ":" + e.keyword + ":" + (e.first_in_line ? "1" : "0");
-  }
-  return out;
+    std::vector<BlockEv> evs;
+    block_events(line, evs, flag);
+    std::string out;
+    for (const BlockEv& e : evs) {
+        if (!out.empty()) out += ' ';
+        out += std::string(1, e.kind) + ":" + e.keyword + ":" + (e.first_in_line ? "1" : "0");
+    }
+    return out;
 }
 
 struct EventCase {
-  std::string line;
-  std::string events;
+    std::string line;
+    std::string events;
 };
 
 class BlockEvents : public IdeTest, public ::testing::WithParamInterface<EventCase> {};
@@ -26,69 +26,66 @@ TEST_P(BlockEvents, OfOneLine) { EXPECT_EQ(events_of(GetParam().line), GetParam(
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BlockEvents,
-    ::testing::Values(
-        EventCase{"IF x THEN PRINT 1: END IF", ""}, EventCase{"IF x THEN", "O:IF:1"},
-        EventCase{"if x then ' note", "O:IF:1"}, EventCase{"IF a$ = \"THEN\" THEN", "O:IF:1"},
-        EventCase{"IF x GOTO 100", ""}, EventCase{"x = 1: IF x GOTO 10: DO", ""},
-        EventCase{"FOR i = 1 TO 3: NEXT", "O:FOR:1 C:FOR:0"}, EventCase{"FOR EACH", ""},
-        EventCase{"NEXT i, j", "C:FOR:1 C:FOR:1"}, EventCase{"NEXT a(1, 2)", "C:FOR:1"},
-        EventCase{"ELSE IF a THEN", "M:IF:1 O:IF:1"}, EventCase{"ELSE IF a THEN b", "M:IF:1"},
-        EventCase{"ELSE IFFY THEN", "M:IF:1"}, EventCase{"ELSEIF a THEN", "M:IF:1"},
-        EventCase{"CASE 2", "M:SELECT:1"}, EventCase{"END IF", "C:IF:1"}, EventCase{"END", ""},
-        EventCase{"END DECLARE", "C:DECLARE:1"}, EventCase{"end sub", "C:SUB:1"},
-        EventCase{"END FUNCTIONS", ""}, EventCase{"DEF FNf (x) = x * 2", ""}, EventCase{"DEF FNf (x)", "O:DEF:1"},
-        EventCase{"DEF FNs$ (a$) = \"=\"", ""}, EventCase{"DEF FNq (a = 1)", "O:DEF:1"},
-        EventCase{"DEF SEG = 0", ""}, EventCase{"start: DO", "O:DO:1"}, EventCase{"CLS: DO", "O:DO:0"},
-        EventCase{"a.b: DO", "O:DO:1"}, EventCase{"10 WHILE x", "O:WHILE:1"}, EventCase{"WHILE", ""},
-        EventCase{"WEND", "C:WHILE:1"}, EventCase{"SUB", ""}, EventCase{"SUB Foo", "O:SUB:1"},
-        EventCase{"TYPE Pt", "O:TYPE:1"}, EventCase{"FUNCTION F%(x)", "O:FUNCTION:1"},
-        EventCase{"REM IF x THEN", ""}, EventCase{"x = 1: REM DO", ""}, EventCase{"x = 1 ' DO", ""},
-        EventCase{"PRINT \"a:DO\"", ""}, EventCase{"DECLARE SUB Foo ()", ""},
-        EventCase{"DECLARE LIBRARY", "O:DECLARE:1"}, EventCase{"DECLARE DYNAMIC LIBRARY \"user32\"", "O:DECLARE:1"},
-        EventCase{"DECLARE STATIC \t LIBRARY", "O:DECLARE:1"}, EventCase{"DECLARE CUSTOMTYPE SUB", ""},
-        EventCase{"DATA DO, LOOP", ""}, EventCase{"SELECT CASE x", "O:SELECT:1"},
-        EventCase{"DO: LOOP", "O:DO:1 C:DO:0"}, EventCase{"   ", ""}, EventCase{"", ""}));
+    ::testing::Values(EventCase{"IF x THEN PRINT 1: END IF", ""}, EventCase{"IF x THEN", "O:IF:1"},
+                      EventCase{"if x then ' note", "O:IF:1"}, EventCase{"IF a$ = \"THEN\" THEN", "O:IF:1"},
+                      EventCase{"IF x GOTO 100", ""}, EventCase{"x = 1: IF x GOTO 10: DO", ""},
+                      EventCase{"FOR i = 1 TO 3: NEXT", "O:FOR:1 C:FOR:0"}, EventCase{"FOR EACH", ""},
+                      EventCase{"NEXT i, j", "C:FOR:1 C:FOR:1"}, EventCase{"NEXT a(1, 2)", "C:FOR:1"},
+                      EventCase{"ELSE IF a THEN", "M:IF:1 O:IF:1"}, EventCase{"ELSE IF a THEN b", "M:IF:1"},
+                      EventCase{"ELSE IFFY THEN", "M:IF:1"}, EventCase{"ELSEIF a THEN", "M:IF:1"},
+                      EventCase{"CASE 2", "M:SELECT:1"}, EventCase{"END IF", "C:IF:1"}, EventCase{"END", ""},
+                      EventCase{"END DECLARE", "C:DECLARE:1"}, EventCase{"end sub", "C:SUB:1"},
+                      EventCase{"END FUNCTIONS", ""}, EventCase{"DEF FNf (x) = x * 2", ""},
+                      EventCase{"DEF FNf (x)", "O:DEF:1"}, EventCase{"DEF FNs$ (a$) = \"=\"", ""},
+                      EventCase{"DEF FNq (a = 1)", "O:DEF:1"}, EventCase{"DEF SEG = 0", ""},
+                      EventCase{"start: DO", "O:DO:1"}, EventCase{"CLS: DO", "O:DO:0"}, EventCase{"a.b: DO", "O:DO:1"},
+                      EventCase{"10 WHILE x", "O:WHILE:1"}, EventCase{"WHILE", ""}, EventCase{"WEND", "C:WHILE:1"},
+                      EventCase{"SUB", ""}, EventCase{"SUB Foo", "O:SUB:1"}, EventCase{"TYPE Pt", "O:TYPE:1"},
+                      EventCase{"FUNCTION F%(x)", "O:FUNCTION:1"}, EventCase{"REM IF x THEN", ""},
+                      EventCase{"x = 1: REM DO", ""}, EventCase{"x = 1 ' DO", ""}, EventCase{"PRINT \"a:DO\"", ""},
+                      EventCase{"DECLARE SUB Foo ()", ""}, EventCase{"DECLARE LIBRARY", "O:DECLARE:1"},
+                      EventCase{"DECLARE DYNAMIC LIBRARY \"user32\"", "O:DECLARE:1"},
+                      EventCase{"DECLARE STATIC \t LIBRARY", "O:DECLARE:1"}, EventCase{"DECLARE CUSTOMTYPE SUB", ""},
+                      EventCase{"DATA DO, LOOP", ""}, EventCase{"SELECT CASE x", "O:SELECT:1"},
+                      EventCase{"DO: LOOP", "O:DO:1 C:DO:0"}, EventCase{"   ", ""}, EventCase{"", ""}));
 
 TEST(BlockEventsDeclare, LibraryBlockReportsOnlyItsEnd) {
-  bool flag = false;
-  EXPECT_EQ(events_of("DECLARE LIBRARY \"k\"", &flag), "O:DECLARE:1");
-  EXPECT_TRUE(flag);
-  EXPECT_EQ(events_of("SUB Foo (BYVAL x AS LONG)", &flag), "");
-  EXPECT_EQ(events_of("FUNCTION Bar& ()", &flag), "");
-  EXPECT_EQ(events_of("END DECLARE", &flag), "C:DECLARE:1");
-  EXPECT_FALSE(flag);
-  EXPECT_EQ(events_of("SUB Foo", &flag), "O:SUB:1");
-  EXPECT_EQ(events_of("DECLARE LIBRARY"), "O:DECLARE:1");
-  EXPECT_EQ(events_of("SUB Foo"), "O:SUB:1");
+    bool flag = false;
+    EXPECT_EQ(events_of("DECLARE LIBRARY \"k\"", &flag), "O:DECLARE:1");
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(events_of("SUB Foo (BYVAL x AS LONG)", &flag), "");
+    EXPECT_EQ(events_of("FUNCTION Bar& ()", &flag), "");
+    EXPECT_EQ(events_of("END DECLARE", &flag), "C:DECLARE:1");
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(events_of("SUB Foo", &flag), "O:SUB:1");
+    EXPECT_EQ(events_of("DECLARE LIBRARY"), "O:DECLARE:1");
+    EXPECT_EQ(events_of("SUB Foo"), "O:SUB:1");
 }
 
 struct CheckCase {
-  std::vector<std::string> program;  // the cursor stands on the last line
-  std::vector<std::string> messages;
+    std::vector<std::string> program;  // the cursor stands on the last line
+    std::vector<std::string> messages;
 };
 
 class SyntaxCheck : public IdeTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(SyntaxCheck, Reports) {
-  Buffer b;
-  b.lines = GetParam().program;
-  b.cursor_line = static_cast<int>(b.lines.size()) - 1;
-  std::vector<std::string> errors{"stale"};
-  syntax_check_buffer(b, true, errors);
-  EXPECT_EQ(errors, GetParam().messages);
+    Buffer b;
+    b.lines = GetParam().program;
+    b.cursor_line = static_cast<int>(b.lines.size()) - 1;
+    std::vector<std::string> errors{"stale"};
+    syntax_check_buffer(b, true, errors);
+    EXPECT_EQ(errors, GetParam().messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, SyntaxCheck,
     ::testing::Values(
         CheckCase{{"PRINT \"abc", ""}, {"Line 1: Expected: end of string (missing closing quote)"}},
-        CheckCase{{"PRINT \"it's\" ' (", ""}, {}},
-        CheckCase{{"x = (1 + 2", ""}, {"Line 1: Expected: )"}},
-        CheckCase{{"x = 1 + 2)", ""}, {"Line 1: Unexpected ')'"}},
-        CheckCase{{"x = a(\")\")", ""}, {}},
+        CheckCase{{"PRINT \"it's\" ' (", ""}, {}}, CheckCase{{"x = (1 + 2", ""}, {"Line 1: Expected: )"}},
+        CheckCase{{"x = 1 + 2)", ""}, {"Line 1: Unexpected ')'"}}, CheckCase{{"x = a(\")\")", ""}, {}},
         CheckCase{{"IF x", ""}, {"Line 1: Expected: THEN or GOTO"}},
-        CheckCase{{"10 IF x", ""}, {"Line 1: Expected: THEN or GOTO"}},
-        CheckCase{{"IF x GOTO 100", ""}, {}},
+        CheckCase{{"10 IF x", ""}, {"Line 1: Expected: THEN or GOTO"}}, CheckCase{{"IF x GOTO 100", ""}, {}},
         CheckCase{{"IF x = \"THEN\" ' THEN", ""}, {"Line 1: Expected: THEN or GOTO"}},
         CheckCase{{"FOR i", ""}, {"Line 1: Expected: = in FOR"}},
         CheckCase{{"FOR i = 1", ""}, {"Line 1: Expected: TO in FOR", "Line 1: FOR without NEXT"}},
@@ -107,92 +104,91 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{"DEF FNf (x) = x * 2", "DEF FNg (x)", "FNg = x", "END DEF", ""}, {}},
         CheckCase{{"start: FOR i = 1 TO 2", "NEXT", ""}, {}},
         CheckCase{{"PRINT \"a\"; _", "  (1", ""}, {"Line 1: Expected: )"}},
-        CheckCase{{"x = 1 ' note _", "y = (", ""}, {"Line 2: Expected: )"}},
-        CheckCase{{"REM note _", "y = (", ""}, {}},
+        CheckCase{{"x = 1 ' note _", "y = (", ""}, {"Line 2: Expected: )"}}, CheckCase{{"REM note _", "y = (", ""}, {}},
         CheckCase{{"DATA \"abc", "REM (", "' (", ""}, {}},
         CheckCase{{"x = (", "FOR i = 1 TO 3"}, {"Line 1: Expected: )", "Line 2: FOR without NEXT"}},
         CheckCase{{""}, {}}));
 
 TEST_F(SyntaxCheck, LineBeingTypedIsSparedStatementChecksOnly) {
-  Buffer b = make_buffer({"x = (", "FOR i = 1 TO 3 _", "  STEP 2"});
-  b.cursor_line = 2;  // inside the logical line that starts at line 2 (index 1)
-  std::vector<std::string> errors;
-  syntax_check_buffer(b, true, errors);
-  EXPECT_EQ(errors, (std::vector<std::string>{"Line 1: Expected: )", "Line 2: FOR without NEXT"}));
-  b.cursor_line = 0;
-  syntax_check_buffer(b, true, errors);
-  EXPECT_EQ(errors, (std::vector<std::string>{"Line 2: FOR without NEXT"}));
+    Buffer b = make_buffer({"x = (", "FOR i = 1 TO 3 _", "  STEP 2"});
+    b.cursor_line = 2;  // inside the logical line that starts at line 2 (index 1)
+    std::vector<std::string> errors;
+    syntax_check_buffer(b, true, errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Line 1: Expected: )", "Line 2: FOR without NEXT"}));
+    b.cursor_line = 0;
+    syntax_check_buffer(b, true, errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Line 2: FOR without NEXT"}));
 }
 
 TEST_F(SyntaxCheck, AtMostSixteenMessages) {
-  Buffer b;
-  b.lines.assign(20, "NEXT");
-  b.lines.emplace_back();
-  b.cursor_line = 20;
-  std::vector<std::string> errors;
-  syntax_check_buffer(b, true, errors);
-  ASSERT_EQ(errors.size(), 16u);
-  EXPECT_EQ(errors.front(), "Line 1: NEXT without FOR");
-  EXPECT_EQ(errors.back(), "Line 16: NEXT without FOR");
+    Buffer b;
+    b.lines.assign(20, "NEXT");
+    b.lines.emplace_back();
+    b.cursor_line = 20;
+    std::vector<std::string> errors;
+    syntax_check_buffer(b, true, errors);
+    ASSERT_EQ(errors.size(), 16u);
+    EXPECT_EQ(errors.front(), "Line 1: NEXT without FOR");
+    EXPECT_EQ(errors.back(), "Line 16: NEXT without FOR");
 }
 
 std::string folds_of(const Buffer& b) {
-  std::string out;
-  for (const Buffer::FoldRegion& f : b.folds) {
-    if (!out.empty()) out += ' ';
-    out += f.keyword + ":" + std::to_string(f.start) + "-" + std::to_string(f.end) + (f.collapsed ? "+" : "");
-  }
-  return out;
+    std::string out;
+    for (const Buffer::FoldRegion& f : b.folds) {
+        if (!out.empty()) out += ' ';
+        out += f.keyword + ":" + std::to_string(f.start) + "-" + std::to_string(f.end) + (f.collapsed ? "+" : "");
+    }
+    return out;
 }
 
 class Folds : public IdeTest {
 protected:
-  void check() { run_syntax_check(); }
+    void check() { run_syntax_check(); }
 };
 
 TEST_F(Folds, BuiltFromBlocksOfSeveralLines) {
-  g_app.cur = make_buffer({"SUB Show (n)", "    FOR i = 1 TO n", "        PRINT i", "    NEXT i", "END SUB",
-                           "DO: LOOP", "DO", "    x = x + 1", "LOOP UNTIL x > 3", "IF a THEN _", "  b"});
-  check();
-  EXPECT_TRUE(g_app.syntax_errors.empty());
-  EXPECT_EQ(folds_of(g_app.cur), "SUB:0-4 FOR:1-3 DO:6-8");
-  EXPECT_EQ(g_app.cur.folds[0].first_line_text, "SUB Show (n)");
+    g_app.cur = make_buffer({"SUB Show (n)", "    FOR i = 1 TO n", "        PRINT i", "    NEXT i", "END SUB",
+                             "DO: LOOP", "DO", "    x = x + 1", "LOOP UNTIL x > 3", "IF a THEN _", "  b"});
+    check();
+    EXPECT_TRUE(g_app.syntax_errors.empty());
+    EXPECT_EQ(folds_of(g_app.cur), "SUB:0-4 FOR:1-3 DO:6-8");
+    EXPECT_EQ(g_app.cur.folds[0].first_line_text, "SUB Show (n)");
 }
 
 TEST_F(Folds, CollapsedStateFollowsTheRegion) {
-  g_app.cur = make_buffer({"IF a THEN", "x", "END IF", "FOR i = 1 TO 2", "NEXT"});
-  check();
-  g_app.cur.folds[0].collapsed = true;
-  g_app.cur.lines.insert(g_app.cur.lines.begin(), "' moved down");
-  check();
-  EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
-  g_app.cur.lines[3] = "END  IF";  // height, keyword and first line unchanged
-  check();
-  EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
-  g_app.cur.lines[1] = "IF b THEN";
-  check();
-  EXPECT_EQ(folds_of(g_app.cur), "IF:1-3 FOR:4-5");
+    g_app.cur = make_buffer({"IF a THEN", "x", "END IF", "FOR i = 1 TO 2", "NEXT"});
+    check();
+    g_app.cur.folds[0].collapsed = true;
+    g_app.cur.lines.insert(g_app.cur.lines.begin(), "' moved down");
+    check();
+    EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
+    g_app.cur.lines[3] = "END  IF";  // height, keyword and first line unchanged
+    check();
+    EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
+    g_app.cur.lines[1] = "IF b THEN";
+    check();
+    EXPECT_EQ(folds_of(g_app.cur), "IF:1-3 FOR:4-5");
 }
 
 TEST_F(Folds, EachOldRegionPassesItsStateOnOnce) {
-  g_app.cur = make_buffer({"DO", "LOOP", "DO", "LOOP"});
-  check();
-  g_app.cur.folds[1].collapsed = true;
-  g_app.cur.lines.insert(g_app.cur.lines.end(), {"DO", "LOOP"});
-  check();
-  EXPECT_EQ(folds_of(g_app.cur), "DO:0-1+ DO:2-3 DO:4-5");
+    g_app.cur = make_buffer({"DO", "LOOP", "DO", "LOOP"});
+    check();
+    g_app.cur.folds[1].collapsed = true;
+    g_app.cur.lines.insert(g_app.cur.lines.end(), {"DO", "LOOP"});
+    check();
+    EXPECT_EQ(folds_of(g_app.cur), "DO:0-1+ DO:2-3 DO:4-5");
 }
 
 TEST_F(Folds, FoldingOffDropsEveryRegion) {
-  g_app.cur = make_buffer({"DO", "LOOP"});
-  check();
-  g_app.cur.folds[0].collapsed = true;
-  g_app.opt_folding = false;
-  check();
-  EXPECT_TRUE(g_app.cur.folds.empty());
-  g_app.opt_folding = true;
-  check();
-  EXPECT_EQ(folds_of(g_app.cur), "DO:0-1");
+    g_app.cur = make_buffer({"DO", "LOOP"});
+    check();
+    g_app.cur.folds[0].collapsed = true;
+    g_app.opt_folding = false;
+    check();
+    EXPECT_TRUE(g_app.cur.folds.empty());
+    g_app.opt_folding = true;
+    check();
+    EXPECT_EQ(folds_of(g_app.cur), "DO:0-1");
 }
 
 }  // namespace

@@ -16,15 +16,51 @@ struct OpcodeRow {
 
 // Numbers not listed print "unknown".
 const OpcodeRow kTexts[] = {
-    {0, "ret"},       {1, "br"},        {2, "cond_br"},   {4, "add"},        {5, "sub"},
-    {6, "mul"},       {7, "div"},       {8, "idiv"},      {9, "mod"},        {10, "neg"},
-    {11, "fadd"},     {12, "fsub"},     {13, "fmul"},     {14, "fdiv"},      {15, "fneg"},
-    {16, "icmp eq"},  {17, "icmp ne"},  {18, "icmp slt"}, {19, "icmp sle"},  {20, "icmp sgt"},
-    {21, "icmp sge"}, {22, "fcmp oeq"}, {23, "fcmp one"}, {24, "fcmp olt"},  {25, "fcmp ole"},
-    {26, "fcmp ogt"}, {27, "fcmp oge"}, {28, "and"},      {29, "or"},        {30, "xor"},
-    {31, "eqv"},      {32, "imp"},      {33, "not"},      {34, "alloca"},    {35, "load"},
-    {36, "store"},    {37, "getelementptr"}, {38, "trunc"}, {39, "zext"},   {40, "sext"},
-    {43, "fptosi"},   {44, "sitofp"},   {47, "call"},     {52, "phi"},       {53, "debug_loc"},
+    {0, "ret"},
+    {1, "br"},
+    {2, "cond_br"},
+    {4, "add"},
+    {5, "sub"},
+    {6, "mul"},
+    {7, "div"},
+    {8, "idiv"},
+    {9, "mod"},
+    {10, "neg"},
+    {11, "fadd"},
+    {12, "fsub"},
+    {13, "fmul"},
+    {14, "fdiv"},
+    {15, "fneg"},
+    {16, "icmp eq"},
+    {17, "icmp ne"},
+    {18, "icmp slt"},
+    {19, "icmp sle"},
+    {20, "icmp sgt"},
+    {21, "icmp sge"},
+    {22, "fcmp oeq"},
+    {23, "fcmp one"},
+    {24, "fcmp olt"},
+    {25, "fcmp ole"},
+    {26, "fcmp ogt"},
+    {27, "fcmp oge"},
+    {28, "and"},
+    {29, "or"},
+    {30, "xor"},
+    {31, "eqv"},
+    {32, "imp"},
+    {33, "not"},
+    {34, "alloca"},
+    {35, "load"},
+    {36, "store"},
+    {37, "getelementptr"},
+    {38, "trunc"},
+    {39, "zext"},
+    {40, "sext"},
+    {43, "fptosi"},
+    {44, "sitofp"},
+    {47, "call"},
+    {52, "phi"},
+    {53, "debug_loc"},
 };
 
 const std::set<unsigned> kTerminators = {0, 1, 2, 3, 55};
@@ -76,8 +112,7 @@ TEST(Instruction, TextShowsNameOpcodeAndOperands) {
 
     Instruction call(Opcode::Call, IrType::get_int32(), "r");
     call.operands = {callee, five.get(), global, nullptr, target, &unnamed};
-    EXPECT_EQ(call.to_string(),
-              "%r = call @rt_x, 5, %x, <null>, label %then, %" + std::to_string(unnamed.id));
+    EXPECT_EQ(call.to_string(), "%r = call @rt_x, 5, %x, <null>, label %then, %" + std::to_string(unnamed.id));
     EXPECT_EQ(call.to_llvm(), call.to_string());
 
     Instruction ret(Opcode::Ret, IrType::get_void());
@@ -87,4 +122,4 @@ TEST(Instruction, TextShowsNameOpcodeAndOperands) {
     EXPECT_EQ(fpext.to_string(), "%w = unknown 5");
 }
 
-} // namespace
+}  // namespace

@@ -36,14 +36,23 @@ struct Bench {
 };
 
 struct BuildRow {
-    const char* text;      // the instruction's line
-    const char* type_text; // the result's type
+    const char* text;       // the instruction's line
+    const char* type_text;  // the result's type
     Opcode opcode;
     std::function<Value*(Bench&)> build;
 };
 
-#define ROW(text, type, op, expr) {text, type, Opcode::op, [](Bench& t) -> Value* { return expr; }}
-#define VOID_ROW(text, op, stmt) {text, "void", Opcode::op, [](Bench& t) -> Value* { stmt; return nullptr; }}
+#define ROW(text, type, op, expr)                                       \
+    {                                                                   \
+        text, type, Opcode::op, [](Bench& t) -> Value* { return expr; } \
+    }
+#define VOID_ROW(text, op, stmt)                           \
+    {                                                      \
+        text, "void", Opcode::op, [](Bench& t) -> Value* { \
+            stmt;                                          \
+            return nullptr;                                \
+        }                                                  \
+    }
 
 const BuildRow kRows[] = {
     ROW("%alloca1 = alloca ", "i32*", Alloca, t.builder.make_alloca(IrType::get_int32())),
@@ -151,8 +160,8 @@ TEST(IrBuilder, CompositeOperationsNumberInnerThenOuter) {
     t.builder.create_imp(t.i3.get(), t.i4.get());
     std::vector<std::string> lines;
     for (const auto& i : t.block->instructions) lines.push_back(i->to_string());
-    EXPECT_EQ(lines, (std::vector<std::string>{"%xor_tmp1 = xor 3, 4", "%not2 = not %xor_tmp1",
-                                               "%not_tmp3 = not 3", "%or4 = or %not_tmp3, 4"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"%xor_tmp1 = xor 3, 4", "%not2 = not %xor_tmp1", "%not_tmp3 = not 3",
+                                               "%or4 = or %not_tmp3, 4"}));
 }
 
 TEST(IrBuilder, ResultsShareTheOperandTypeOrGetANewOne) {
@@ -211,7 +220,7 @@ TEST(IrBuilder, PhiIncomingAppendsValueThenBlock) {
     EXPECT_EQ(t.last_line(), "%phi1 = phi 3, label %next, 4, label %bb0");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -233,11 +242,11 @@ TEST(IrBuilder, MissingOperandsPrintInsteadOfCrashing) {
     EXPECT_FALSE(sum->type);
     EXPECT_EQ(t.last_line(), "%add1 = add <null>, 4");
     EXPECT_FALSE(t.builder.create_load(nullptr)->type);
-    EXPECT_FALSE(t.builder.create_load(t.i3.get())->type); // not a pointer
+    EXPECT_FALSE(t.builder.create_load(t.i3.get())->type);  // not a pointer
     EXPECT_FALSE(t.builder.create_call(nullptr, {t.i3.get()})->type);
     EXPECT_EQ(t.last_line(), "%call4 = call <null>, 3");
-    t.builder.add_phi_incoming(t.i3.get(), t.i4.get(), t.block); // not a phi: ignored
+    t.builder.add_phi_incoming(t.i3.get(), t.i4.get(), t.block);  // not a phi: ignored
     EXPECT_TRUE(t.i3->name.empty());
 }
 
-} // namespace
+}  // namespace

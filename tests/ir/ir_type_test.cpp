@@ -49,9 +49,9 @@ TEST(IrType, EveryKindHasItsTextSizeAndClass) {
 // The scalar factories may share one object per kind; a type is never changed after it is made.
 TEST(IrType, FactoriesGiveTypesOfTheirKind) {
     const std::pair<std::shared_ptr<IrType> (*)(), IrTypeKind> factories[] = {
-        {IrType::get_void, IrTypeKind::Void},     {IrType::get_int32, IrTypeKind::Int32},
-        {IrType::get_int64, IrTypeKind::Int64},   {IrType::get_float, IrTypeKind::Float},
-        {IrType::get_double, IrTypeKind::Double}, {IrType::get_string, IrTypeKind::String},
+        {IrType::get_void, IrTypeKind::Void},         {IrType::get_int32, IrTypeKind::Int32},
+        {IrType::get_int64, IrTypeKind::Int64},       {IrType::get_float, IrTypeKind::Float},
+        {IrType::get_double, IrTypeKind::Double},     {IrType::get_string, IrTypeKind::String},
         {IrType::get_currency, IrTypeKind::Currency},
     };
     for (auto [factory, kind] : factories) {
@@ -132,4 +132,4 @@ TEST(IrType, EqualityIsStructural) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -196,7 +196,7 @@ TEST(BasicBlock, ReplaceSuccessorRedirectsEveryEdgeWithoutDuplicates) {
     EXPECT_TRUE(c.predecessors.empty());
     EXPECT_EQ(names(b.predecessors), (Names{"x"}));
 
-    x.replace_successor(&a, &c); // not a successor: nothing happens
+    x.replace_successor(&a, &c);  // not a successor: nothing happens
     EXPECT_EQ(names(x.successors), (Names{"b"}));
 }
 
@@ -222,8 +222,8 @@ TEST(Function, BlockOrderIsPreorderAndSurvivesLoops) {
     f->entry->add_successor(head);
     head->add_successor(body);
     head->add_successor(exit);
-    body->add_successor(head); // loop back
-    body->add_successor(body); // self loop
+    body->add_successor(head);  // loop back
+    body->add_successor(body);  // self loop
     f->rebuild_block_order();
     EXPECT_EQ(f->entry->dfs_index, 0);
     EXPECT_EQ(head->dfs_index, 1);
@@ -231,7 +231,7 @@ TEST(Function, BlockOrderIsPreorderAndSurvivesLoops) {
     EXPECT_EQ(exit->dfs_index, 3);
     EXPECT_EQ(unreachable->dfs_index, -1);
 
-    exit->dfs_index = 7; // a second call renumbers nothing
+    exit->dfs_index = 7;  // a second call renumbers nothing
     f->rebuild_block_order();
     EXPECT_EQ(exit->dfs_index, 7);
 }
@@ -250,4 +250,4 @@ TEST(Function, BlockOrderHandlesLongChains) {
     EXPECT_EQ(prev->dfs_index, 100000);
 }
 
-} // namespace
+}  // namespace

@@ -14,9 +14,9 @@ TEST(ProgramSymbols, Table) {
         const char* symbol;
     };
     const Case cases[] = {
-        {"memcpy", "P.MEMCPY"},     {"My.Sub", "P.MY.SUB"},     {"My_Sub", "P.MY_SUB"},
-        {"Count&", "P.COUNT$i32"},  {"count_i32", "P.COUNT_I32"}, {"f~%%", "P.F$u$i16$i16"},
-        {"a b?", "P.A$x20B$x3F"},   {"x`", "P.X$bit"},          {"\xc4", "P.$xC4"},
+        {"memcpy", "P.MEMCPY"},       {"My.Sub", "P.MY.SUB"},    {"My_Sub", "P.MY_SUB"},   {"Count&", "P.COUNT$i32"},
+        {"count_i32", "P.COUNT_I32"}, {"f~%%", "P.F$u$i16$i16"}, {"a b?", "P.A$x20B$x3F"}, {"x`", "P.X$bit"},
+        {"\xc4", "P.$xC4"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ts::ir::procedure_symbol(c.name), c.symbol) << c.name;
@@ -28,8 +28,8 @@ TEST(ProgramSymbols, Table) {
 }
 
 TEST(ProgramSymbols, DistinctNamesStayDistinctAndReadBack) {
-    const char* names[] = {"My.Sub", "My_Sub", "A%", "A_i16", "A$i16", "A$", "A$$", "A", "x.", "x_",
-                           "a~&&", "a~&", "a&&", "z#", "z!", "z@", "q\x01", "q\x10"};
+    const char* names[] = {"My.Sub", "My_Sub", "A%",  "A_i16", "A$i16", "A$", "A$$", "A",     "x.",
+                           "x_",     "a~&&",   "a~&", "a&&",   "z#",    "z!", "z@",  "q\x01", "q\x10"};
     std::set<std::string> procedures, data;
     for (const char* name : names) {
         EXPECT_TRUE(procedures.insert(ts::ir::procedure_symbol(name)).second) << name;

@@ -26,8 +26,8 @@ TEST(TextForm, ParametersFollowTheReturnType) {
     Module module("M");
     Function* f = module.create_function("Area", IrType::get_double());
     f->add_parameter(std::make_unique<Value>(Value::Kind::Parameter, IrType::get_int64(), "n"));
-    f->add_parameter(std::make_unique<Value>(Value::Kind::Parameter,
-                                             make_type(IrTypeKind::Pointer, IrType::get_string()), "s"));
+    f->add_parameter(
+        std::make_unique<Value>(Value::Kind::Parameter, make_type(IrTypeKind::Pointer, IrType::get_string()), "s"));
     auto unnamed = std::make_unique<Value>(Value::Kind::Parameter, IrType::get_float(), "");
     std::string id = std::to_string(unnamed->id);
     f->add_parameter(std::move(unnamed));
@@ -147,7 +147,7 @@ TEST(TextForm, OddOperandsAndTypes) {
     EXPECT_EQ(f->to_string(), "define unknown @f() {\nbb0:\n  store <null>, %" + std::to_string(stray.id) + "\n}\n");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -174,4 +174,4 @@ TEST(TextForm, ListingDoesNotDependOnEarlierModules) {
               "define i64 @f(i64 %2) {\nbb0:\n  %add1 = add %2, %2\n  ret %add1\n}\n\n");
 }
 
-} // namespace
+}  // namespace

@@ -48,28 +48,27 @@ const ConstantRow kConstants[] = {
     {"int32", [] { return Constant::int32(-42); }, "i32", "-42", false, false, -42, -42.0},
     {"int32 zero", [] { return Constant::int32(0); }, "i32", "0", true, false, 0, 0.0},
     {"int32 one", [] { return Constant::int32(1); }, "i32", "1", false, true, 1, 1.0},
-    {"int32 min", [] { return Constant::int32(std::numeric_limits<int32_t>::min()); }, "i32", "-2147483648",
-     false, false, -2147483648LL, -2147483648.0},
+    {"int32 min", [] { return Constant::int32(std::numeric_limits<int32_t>::min()); }, "i32", "-2147483648", false,
+     false, -2147483648LL, -2147483648.0},
     {"int64", [] { return Constant::int64(9000000000LL); }, "i64", "9000000000", false, false, 9000000000LL, 9e9},
     {"int64 one", [] { return Constant::int64(1); }, "i64", "1", false, true, 1, 1.0},
-    {"currency counts ten-thousandths", [] { return Constant::currency(12345); }, "i64", "12345", false, false,
-     12345, 12345.0},
+    {"currency counts ten-thousandths", [] { return Constant::currency(12345); }, "i64", "12345", false, false, 12345,
+     12345.0},
     {"float", [] { return Constant::float32(2.9f); }, "f32", "2.9", false, false, 2, static_cast<double>(2.9f)},
-    {"negative float truncates toward zero", [] { return Constant::float32(-2.9f); }, "f32", "-2.9", false,
-     false, -2, static_cast<double>(-2.9f)},
+    {"negative float truncates toward zero", [] { return Constant::float32(-2.9f); }, "f32", "-2.9", false, false, -2,
+     static_cast<double>(-2.9f)},
     {"float 0.1 hides its error", [] { return Constant::float32(0.1f); }, "f32", "0.1", false, false, 0,
      static_cast<double>(0.1f)},
     {"float one", [] { return Constant::float32(1.0f); }, "f32", "1", false, true, 1, 1.0},
     {"double", [] { return Constant::float64(0.5); }, "f64", "0.5", false, false, 0, 0.5},
     {"negative zero", [] { return Constant::float64(-0.0); }, "f64", "-0", true, false, 0, -0.0},
-    {"NaN is not zero", [] { return Constant::float64(std::nan("")); }, "f64", "nan", false, false, 0,
-     std::nan("")},
+    {"NaN is not zero", [] { return Constant::float64(std::nan("")); }, "f64", "nan", false, false, 0, std::nan("")},
     {"string", [] { return Constant::string_val("a\"b\\c\n"); }, "string", "\"a\"b\\c\n\"", false, false, 0, 0.0},
     {"empty string", [] { return Constant::string_val(""); }, "string", "\"\"", false, false, 0, 0.0},
     {"true", [] { return Constant::boolean(true); }, "i1", "true", false, true, 1, 1.0},
     {"false", [] { return Constant::boolean(false); }, "i1", "false", true, false, 0, 0.0},
-    {"null pointer", [] { return Constant::null(make_type(IrTypeKind::Pointer, IrType::get_int32())); }, "i32*",
-     "0", true, false, 0, 0.0},
+    {"null pointer", [] { return Constant::null(make_type(IrTypeKind::Pointer, IrType::get_int32())); }, "i32*", "0",
+     true, false, 0, 0.0},
 };
 
 TEST(Constant, EveryKindPrintsAndAnswersItsPredicates) {
@@ -116,10 +115,20 @@ TEST(Constant, OutOfRangeFloatsClampInsteadOfOverflowing) {
 
 TEST(Constant, DoublesPrintLikePercentG) {
     const std::pair<double, const char*> rows[] = {
-        {0.5, "0.5"},           {1.0, "1"},          {1234567.0, "1.23457e+06"}, {0.00001, "1e-05"},
-        {0.0001, "0.0001"},     {123456.0, "123456"}, {999999.5, "1e+06"},       {-3.25, "-3.25"},
-        {1e100, "1e+100"},      {0.0, "0"},           {100.0, "100"},            {3.14159265, "3.14159"},
-        {1.5e-300, "1.5e-300"}, {-1e-7, "-1e-07"},
+        {0.5, "0.5"},
+        {1.0, "1"},
+        {1234567.0, "1.23457e+06"},
+        {0.00001, "1e-05"},
+        {0.0001, "0.0001"},
+        {123456.0, "123456"},
+        {999999.5, "1e+06"},
+        {-3.25, "-3.25"},
+        {1e100, "1e+100"},
+        {0.0, "0"},
+        {100.0, "100"},
+        {3.14159265, "3.14159"},
+        {1.5e-300, "1.5e-300"},
+        {-1e-7, "-1e-07"},
     };
     for (auto [value, text] : rows) {
         SCOPED_TRACE(text);
@@ -127,4 +136,4 @@ TEST(Constant, DoublesPrintLikePercentG) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -61,9 +61,9 @@ TEST(KeywordTable, EveryEntryIsFoundInAnyCaseAndNoneIsALogicalKeywordKind) {
         std::string lower(word);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(get_keyword_from_string(lower), kind) << word;
-        for (TokenKind never : {TokenKind::KwAnd, TokenKind::KwEqv, TokenKind::KwImp, TokenKind::KwMod,
-                                TokenKind::KwNot, TokenKind::KwOr, TokenKind::KwXor, TokenKind::KwGo,
-                                TokenKind::Hash, TokenKind::MetaInclude})
+        for (TokenKind never :
+             {TokenKind::KwAnd, TokenKind::KwEqv, TokenKind::KwImp, TokenKind::KwMod, TokenKind::KwNot, TokenKind::KwOr,
+              TokenKind::KwXor, TokenKind::KwGo, TokenKind::Hash, TokenKind::MetaInclude})
             EXPECT_NE(kind, never) << word;
     }
 }

@@ -183,20 +183,20 @@ const StringRow kStringRows[] = {
     {"x=\"\"\"\"", "\""},
     {"x=\"cut\nPRINT", "cut"},
     {"x=\"cut\r\n", "cut"},
-    {"x=\"\xC3\xA9\"", "\x82"},                  // e acute
-    {"x=\"\xE2\x98\xBA\"", "\x01"},              // white smiling face
+    {"x=\"\xC3\xA9\"", "\x82"},                      // e acute
+    {"x=\"\xE2\x98\xBA\"", "\x01"},                  // white smiling face
     {"x=\"\xE2\x94\x80\xE2\x95\x90\"", "\xC4\xCD"},  // box drawing
-    {"x=\"\xE2\x82\xAC\"", "\xE2\x82\xAC"},      // euro sign: not in the code page
-    {"x=\"\xE2\x8C\x82\"", "\xE2\x8C\x82"},      // house sign stays as it is
-    {"x=\"\xC3\x28\"", "\xC3("},                 // broken sequence
+    {"x=\"\xE2\x82\xAC\"", "\xE2\x82\xAC"},          // euro sign: not in the code page
+    {"x=\"\xE2\x8C\x82\"", "\xE2\x8C\x82"},          // house sign stays as it is
+    {"x=\"\xC3\x28\"", "\xC3("},                     // broken sequence
     {"x=\"\xC3", ""},
     {"x=\"\xF8\x80\"", "\xF8\x80"},
     // A source that is not UTF-8 as a whole is code page 437, read byte for byte.
-    {"x=\"\xE0\x83\xBC\"", "\xE0\x83\xBC"},      // overlong u-umlaut
-    {"x=\"\xCF\x80\"", "\xE3"},                  // pi in a UTF-8 source
-    {"x=\"\xCF\x80\xB0\"", "\xCF\x80\xB0"},      // two CP437 bytes that look like pi
-    {"x=\"\xCF\x80\"\n'\xB0", "\xCF\x80"},       // a CP437 byte anywhere else decides
-    {"x=\"\xED\xA0\x80\"", "\xED\xA0\x80"},      // a surrogate is no UTF-8
+    {"x=\"\xE0\x83\xBC\"", "\xE0\x83\xBC"},  // overlong u-umlaut
+    {"x=\"\xCF\x80\"", "\xE3"},              // pi in a UTF-8 source
+    {"x=\"\xCF\x80\xB0\"", "\xCF\x80\xB0"},  // two CP437 bytes that look like pi
+    {"x=\"\xCF\x80\"\n'\xB0", "\xCF\x80"},   // a CP437 byte anywhere else decides
+    {"x=\"\xED\xA0\x80\"", "\xED\xA0\x80"},  // a surrogate is no UTF-8
 };
 
 TEST(StringLiterals, TextWithCodePageConversion) {

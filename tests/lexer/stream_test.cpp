@@ -37,15 +37,19 @@ const lexer_test::TokensRow kStreamRows[] = {
     {"DATA ,\nx", "KwData:DATA Comma:, NL Identifier:x"},
     {"a=<b", "Identifier:a LessEqual:=< Identifier:b"},
     {"a><b", "Identifier:a NotEqual:>< Identifier:b"},
-    {"a<>b<=c>=d=>e", "Identifier:a NotEqual:<> Identifier:b LessEqual:<= Identifier:c GreaterEqual:>= "
-                      "Identifier:d GreaterEqual:=> Identifier:e"},
+    {"a<>b<=c>=d=>e",
+     "Identifier:a NotEqual:<> Identifier:b LessEqual:<= Identifier:c GreaterEqual:>= "
+     "Identifier:d GreaterEqual:=> Identifier:e"},
     {"a==b", "Identifier:a Equal:= Equal:= Identifier:b"},
-    {"+-*/\\^()[],;:#?", "Plus:+ Minus:- Asterisk:* Slash:/ Backslash:\\ Caret:^ LParen:( RParen:) "
-                         "LeftBracket:[ RightBracket:] Comma:, Semicolon:; Colon:: Hash:# QuestionPrint:?"},
+    {"+-*/\\^()[],;:#?",
+     "Plus:+ Minus:- Asterisk:* Slash:/ Backslash:\\ Caret:^ LParen:( RParen:) "
+     "LeftBracket:[ RightBracket:] Comma:, Semicolon:; Colon:: Hash:# QuestionPrint:?"},
     {"PRINT $", "KwPrint:PRINT TypeSuffixChar:$"},
     {"x ! % & @", "Identifier:x TypeSuffixChar:! TypeSuffixChar:% TypeSuffixChar:& TypeSuffixChar:@"},
     {"x ~%`8 `12", "Identifier:x TypeSuffixChar:~%`8 TypeSuffixChar:`12"},
-    {"A\x1A" "B", "Identifier:A"},
+    {"A\x1A"
+     "B",
+     "Identifier:A"},
     {"PRINT 1\x1A\nPRINT 2", "KwPrint:PRINT IntegerLit:1"},
 };
 
@@ -75,7 +79,8 @@ TEST(TokenStream, LocationsAndNewlineText) {
 
 TEST(TokenStream, ApostropheCommentBeforeMetaStartsALogicalLine) {
     auto lexed = lex("x = 1 ' $INCLUDE: 'a.bi'\ny");
-    EXPECT_EQ(render(lexed.tokens), "Identifier:x Equal:= IntegerLit:1 NL MetaInclude:$INCLUDE: 'a.bi' NL Identifier:y");
+    EXPECT_EQ(render(lexed.tokens),
+              "Identifier:x Equal:= IntegerLit:1 NL MetaInclude:$INCLUDE: 'a.bi' NL Identifier:y");
     EXPECT_EQ(lexed.tokens[3].location.column, 7u);
     EXPECT_EQ(lexed.tokens[4].line_index, 2u);
     EXPECT_EQ(lexed.tokens[6].line_index, 3u);
@@ -89,7 +94,9 @@ struct ErrorRow {
 
 const ErrorRow kErrorRows[] = {
     {"x = {", "Identifier:x Equal:=", "Unexpected character: { at 1:5"},
-    {"a\x7F" "b", "Identifier:a Identifier:b", "Unexpected character: \x7F at 1:2"},
+    {"a\x7F"
+     "b",
+     "Identifier:a Identifier:b", "Unexpected character: \x7F at 1:2"},
     {"PRINT \"abc", "KwPrint:PRINT", "Unterminated string literal at 1:7"},
     {"$FOO\nx", "NL Identifier:x", "Unknown metacommand: $FOO at 1:1"},
     {"&8", "IntegerLit:8", "Empty hex/octal literal at 1:1"},

@@ -12,19 +12,24 @@ namespace {
 
 const lexer_test::TokensRow kWordRows[] = {
     // Record variables split at the period; other dotted names are one identifier.
-    {"DIM p AS Pt\np.x = 1", "KwDim:DIM Identifier:p KwAs:AS Identifier:Pt NL Identifier:p Period:. "
-                                "Identifier:x Equal:= IntegerLit:1"},
+    {"DIM p AS Pt\np.x = 1",
+     "KwDim:DIM Identifier:p KwAs:AS Identifier:Pt NL Identifier:p Period:. "
+     "Identifier:x Equal:= IntegerLit:1"},
     {"p.x = 1", "Identifier:p.x Equal:= IntegerLit:1"},
-    {"DIM p AS Pt\nx = p.q.r", "KwDim:DIM Identifier:p KwAs:AS Identifier:Pt NL Identifier:x Equal:= "
-                                  "Identifier:p Period:. Identifier:q Period:. Identifier:r"},
-    {"DIM a(1 TO 5) AS Rec\na(1).v = 2", "KwDim:DIM Identifier:a LParen:( IntegerLit:1 KwTo:TO IntegerLit:5 "
-                                        "RParen:) KwAs:AS Identifier:Rec NL Identifier:a LParen:( IntegerLit:1 "
-                                        "RParen:) Period:. Identifier:v Equal:= IntegerLit:2"},
-    {"SUB f (r AS Rec)\nPRINT r.v", "KwSub:SUB Identifier:f LParen:( Identifier:r KwAs:AS Identifier:Rec "
-                                    "RParen:) NL KwPrint:PRINT Identifier:r Period:. Identifier:v"},
+    {"DIM p AS Pt\nx = p.q.r",
+     "KwDim:DIM Identifier:p KwAs:AS Identifier:Pt NL Identifier:x Equal:= "
+     "Identifier:p Period:. Identifier:q Period:. Identifier:r"},
+    {"DIM a(1 TO 5) AS Rec\na(1).v = 2",
+     "KwDim:DIM Identifier:a LParen:( IntegerLit:1 KwTo:TO IntegerLit:5 "
+     "RParen:) KwAs:AS Identifier:Rec NL Identifier:a LParen:( IntegerLit:1 "
+     "RParen:) Period:. Identifier:v Equal:= IntegerLit:2"},
+    {"SUB f (r AS Rec)\nPRINT r.v",
+     "KwSub:SUB Identifier:f LParen:( Identifier:r KwAs:AS Identifier:Rec "
+     "RParen:) NL KwPrint:PRINT Identifier:r Period:. Identifier:v"},
     {"x AS INTEGER\nPRINT x.y", "Identifier:x KwAs:AS KwInteger:INTEGER NL KwPrint:PRINT Identifier:x.y"},
-    {"s AS STRING * 10\nPRINT s.y", "Identifier:s KwAs:AS KwStringStr:STRING Asterisk:* IntegerLit:10 NL "
-                                    "KwPrint:PRINT Identifier:s.y"},
+    {"s AS STRING * 10\nPRINT s.y",
+     "Identifier:s KwAs:AS KwStringStr:STRING Asterisk:* IntegerLit:10 NL "
+     "KwPrint:PRINT Identifier:s.y"},
     {"REM x AS T\nPRINT x.y", "NL KwPrint:PRINT Identifier:x.y"},
     {"PRINT \"x AS T\": ' y AS T\nPRINT x.a; y.a",
      "KwPrint:PRINT StringLit:x AS T Colon:: NL KwPrint:PRINT Identifier:x.a Semicolon:; Identifier:y.a"},
@@ -33,32 +38,38 @@ const lexer_test::TokensRow kWordRows[] = {
     {"PRINT.5x", "Identifier:PRINT.5x"},
     // Suffixes.
     {"a$ = x&& + n~% + b`8", "Identifier:a$ Equal:= Identifier:x&& Plus:+ Identifier:n~% Plus:+ Identifier:b`8"},
-    {"x = LEFT$(a$, 1) + left$(b$, 2)", "Identifier:x Equal:= KwLeftStr:LEFT$ LParen:( Identifier:a$ Comma:, "
-                                        "IntegerLit:1 RParen:) Plus:+ KwLeftStr:left$ LParen:( Identifier:b$ "
-                                        "Comma:, IntegerLit:2 RParen:)"},
+    {"x = LEFT$(a$, 1) + left$(b$, 2)",
+     "Identifier:x Equal:= KwLeftStr:LEFT$ LParen:( Identifier:a$ Comma:, "
+     "IntegerLit:1 RParen:) Plus:+ KwLeftStr:left$ LParen:( Identifier:b$ "
+     "Comma:, IntegerLit:2 RParen:)"},
     {"x = PRINT%", "Identifier:x Equal:= Identifier:PRINT%"},
     {"x = ENVIRON%", "Identifier:x Equal:= KwEnvironStr:ENVIRON%"},
     {"x = erl + Mod", "Identifier:x Equal:= KwEri:erl Plus:+ Mod:Mod"},
     // A statement that takes a file number, written against its #, is the keyword and a Hash.
     {"PRINT#1, x", "KwPrint:PRINT Hash:# IntegerLit:1 Comma:, Identifier:x"},
-    {"print#f, USING \"#\"; 1", "KwPrint:print Hash:# Identifier:f Comma:, KwUsing:USING StringLit:# "
-                                 "Semicolon:; IntegerLit:1"},
+    {"print#f, USING \"#\"; 1",
+     "KwPrint:print Hash:# Identifier:f Comma:, KwUsing:USING StringLit:# "
+     "Semicolon:; IntegerLit:1"},
     {"LINE INPUT#1, a$", "KwLine:LINE KwInput:INPUT Hash:# IntegerLit:1 Comma:, Identifier:a$"},
-    {"WRITE#1,a:INPUT#1,b:CLOSE#1,#2", "KwWrite:WRITE Hash:# IntegerLit:1 Comma:, Identifier:a Colon:: "
-                                       "KwInput:INPUT Hash:# IntegerLit:1 Comma:, Identifier:b Colon:: "
-                                       "KwClose:CLOSE Hash:# IntegerLit:1 Comma:, Hash:# IntegerLit:2"},
+    {"WRITE#1,a:INPUT#1,b:CLOSE#1,#2",
+     "KwWrite:WRITE Hash:# IntegerLit:1 Comma:, Identifier:a Colon:: "
+     "KwInput:INPUT Hash:# IntegerLit:1 Comma:, Identifier:b Colon:: "
+     "KwClose:CLOSE Hash:# IntegerLit:1 Comma:, Hash:# IntegerLit:2"},
     {"FIELD#1, 2 AS a$", "KwField:FIELD Hash:# IntegerLit:1 Comma:, IntegerLit:2 KwAs:AS Identifier:a$"},
-    {"GET#1,,r:PUT#1,2", "KwGet:GET Hash:# IntegerLit:1 Comma:, Comma:, Identifier:r Colon:: KwPut:PUT Hash:# "
-                         "IntegerLit:1 Comma:, IntegerLit:2"},
-    {"LOCK#1:UNLOCK#1:SEEK#1,5:WIDTH#1,80", "KwLock:LOCK Hash:# IntegerLit:1 Colon:: KwUnlock:UNLOCK Hash:# "
-                                            "IntegerLit:1 Colon:: KwSeek:SEEK Hash:# IntegerLit:1 Comma:, "
-                                            "IntegerLit:5 Colon:: KwWidth:WIDTH Hash:# IntegerLit:1 Comma:, "
-                                            "IntegerLit:80"},
+    {"GET#1,,r:PUT#1,2",
+     "KwGet:GET Hash:# IntegerLit:1 Comma:, Comma:, Identifier:r Colon:: KwPut:PUT Hash:# "
+     "IntegerLit:1 Comma:, IntegerLit:2"},
+    {"LOCK#1:UNLOCK#1:SEEK#1,5:WIDTH#1,80",
+     "KwLock:LOCK Hash:# IntegerLit:1 Colon:: KwUnlock:UNLOCK Hash:# "
+     "IntegerLit:1 Colon:: KwSeek:SEEK Hash:# IntegerLit:1 Comma:, "
+     "IntegerLit:5 Colon:: KwWidth:WIDTH Hash:# IntegerLit:1 Comma:, "
+     "IntegerLit:80"},
     {"OPEN f FOR OUTPUT AS#2", "KwOpen:OPEN Identifier:f KwFor:FOR KwOutput:OUTPUT KwAs:AS Hash:# IntegerLit:2"},
     {"IOCTL$#1, c$", "KwIoctlStr:IOCTL$ Hash:# IntegerLit:1 Comma:, Identifier:c$"},
     // Other words keep a # suffix.
-    {"x = n# + LPRINT# + CLS#", "Identifier:x Equal:= Identifier:n# Plus:+ Identifier:LPRINT# Plus:+ "
-                                "Identifier:CLS#"},
+    {"x = n# + LPRINT# + CLS#",
+     "Identifier:x Equal:= Identifier:n# Plus:+ Identifier:LPRINT# Plus:+ "
+     "Identifier:CLS#"},
     // Labels and line numbers.
     {"start:", "AlphaLabel:start"},
     {"start :", "AlphaLabel:start"},
@@ -98,10 +109,10 @@ TEST(Words, SuffixesAreAttached) {
         TypeSuffix suffix;
     };
     const Row rows[] = {
-        {"a$", TypeSuffix::String}, {"x&&", TypeSuffix::Long}, {"n~%", TypeSuffix::Integer},
+        {"a$", TypeSuffix::String},   {"x&&", TypeSuffix::Long},     {"n~%", TypeSuffix::Integer},
         {"b`8", TypeSuffix::Integer}, {"LEFT$", TypeSuffix::String}, {"c#", TypeSuffix::Double},
-        {"d!", TypeSuffix::Single}, {"e@", TypeSuffix::Currency}, {"f", TypeSuffix::None},
-        {"g~", TypeSuffix::None}, {"STRING", TypeSuffix::None},
+        {"d!", TypeSuffix::Single},   {"e@", TypeSuffix::Currency},  {"f", TypeSuffix::None},
+        {"g~", TypeSuffix::None},     {"STRING", TypeSuffix::None},
     };
     for (const auto& row : rows) {
         auto lexed = lex(row.source);
@@ -151,8 +162,10 @@ TEST(Words, RecordScanCollectsUpperCaseNames) {
 }
 
 TEST(Words, RecordScanCollectsDeclaredControls) {
-    Lexer lexer("FORM Form1\nCOMMAND  BUTTON ok, cancel: LABEL lbl\nIF 1 THEN TEXTBOX t1 ELSE x = 1\n"
-                "LABEL y = 5\nFORM1.Caption = \"x\"\nBUTTON 5\nOPTION BASE 1\n", "t");
+    Lexer lexer(
+        "FORM Form1\nCOMMAND  BUTTON ok, cancel: LABEL lbl\nIF 1 THEN TEXTBOX t1 ELSE x = 1\n"
+        "LABEL y = 5\nFORM1.Caption = \"x\"\nBUTTON 5\nOPTION BASE 1\n",
+        "t");
     EXPECT_EQ(std::set<std::string>(lexer.udt_variables.begin(), lexer.udt_variables.end()),
               (std::set<std::string>{"FORM1", "OK", "CANCEL", "LBL"}));
     EXPECT_EQ(render(lex("FORM Form1\nForm1.Caption = 1").tokens),

@@ -93,7 +93,8 @@ TEST(ConsoleFilesLowering, ShortCircuitBranchesAroundTheRightOperand) {
     const std::string listing = l.listing();
     std::set<std::string> globals;
     const std::regex global_name("tsl6_sc_[0-9]+");
-    for (auto it = std::sregex_iterator(listing.begin(), listing.end(), global_name); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(listing.begin(), listing.end(), global_name); it != std::sregex_iterator();
+         ++it)
         globals.insert(it->str());
     EXPECT_EQ(globals.size(), 2u);
 }

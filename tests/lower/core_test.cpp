@@ -36,9 +36,7 @@ TEST(RuntimeTable, DeclaresInTheFixedOrder) {
     std::vector<std::string> order;
     for (const auto& f : l.module.functions)
         if (f->is_external) order.push_back(f->name);
-    auto at = [&](const std::string& name) {
-        return std::find(order.begin(), order.end(), name) - order.begin();
-    };
+    auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
     EXPECT_EQ(order.front(), "rt_init");
     EXPECT_EQ(at("rt_exp"), at("rt_sqr") + 1);
     EXPECT_EQ(at("rt_log"), at("rt_sqr") + 2);
@@ -72,9 +70,7 @@ struct CiCase {
 
 class EqCi : public testing::TestWithParam<CiCase> {};
 
-TEST_P(EqCi, FoldsOnlyAToZ) {
-    EXPECT_EQ(BasicLowerer::eq_ci_str(GetParam().a, GetParam().b), GetParam().equal);
-}
+TEST_P(EqCi, FoldsOnlyAToZ) { EXPECT_EQ(BasicLowerer::eq_ci_str(GetParam().a, GetParam().b), GetParam().equal); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EqCi,
                          testing::Values(CiCase{"Loop", "LOOP", true}, CiCase{"A", "A ", false},

@@ -28,8 +28,7 @@ bool has_line(const std::vector<std::string>& lines, const std::string& text) {
 TEST(ErrorTrapping, AnUndefinedHandlerTargetLeavesNoOpenBlock) {
     Lowered l("ON ERROR GOTO Nowhere\nPRINT 1\nSUB S\nON ERROR GOTO 900\nPRINT 2\nEND SUB\n");
     for (const char* fn : {"main", "S"})
-        for (const auto& b : l.function(fn)->blocks)
-            EXPECT_TRUE(b->get_terminator()) << fn << ": " << b->name;
+        for (const auto& b : l.function(fn)->blocks) EXPECT_TRUE(b->get_terminator()) << fn << ": " << b->name;
     EXPECT_NE(l.block("main", "err_fwd_Nowhere"), nullptr);
     EXPECT_NE(l.block("S", "err_fwd_900"), nullptr);
 }

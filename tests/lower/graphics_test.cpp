@@ -23,8 +23,9 @@ Lines calls(const Lowered& l) {
     Lines out;
     for (const std::string& line : code) {
         const size_t at = line.find("call @rt_");
-        if (at == std::string::npos || line.find("rt_src_line") != std::string::npos || line.find("rt_update_line") != std::string::npos ||
-            line.find("rt_end") != std::string::npos || line.find("rt_check_error") != std::string::npos)
+        if (at == std::string::npos || line.find("rt_src_line") != std::string::npos ||
+            line.find("rt_update_line") != std::string::npos || line.find("rt_end") != std::string::npos ||
+            line.find("rt_check_error") != std::string::npos)
             continue;
         out.push_back(line.substr(at));
     }
@@ -50,8 +51,7 @@ TEST(GraphicsStatements, OmittedOperandsPassFixedValues) {
          {"call @rt_line_gfx, 1, 2, 1, 3, 4, -1, 2, 0, 0, 1", kShow[0], kShow[1]}},
         {"CIRCLE (5#, 5#), 3#, , , , 0.5#\n",
          {"call @rt_circle_gfx, 5, 5, 3, -1, 0, 0, 0.5, 0, 1, 0", kShow[0], kShow[1]}},
-        {"CIRCLE (5#, 5#), 3#, 2, 1#\n",
-         {"call @rt_circle_gfx, 5, 5, 3, 2, 1, 0, 1, 1, 0, 0", kShow[0], kShow[1]}},
+        {"CIRCLE (5#, 5#), 3#, 2, 1#\n", {"call @rt_circle_gfx, 5, 5, 3, 2, 1, 0, 1, 1, 0, 0", kShow[0], kShow[1]}},
         {"PAINT (5#, 5#), 3\n", {"call @rt_paint_gfx, 5, 5, 3, 3", kShow[0], kShow[1]}},
         {"PAINT (5#, 5#)\n", {"call @rt_paint_gfx, 5, 5, -1, -1", kShow[0], kShow[1]}},
         {"VIEW (1#, 2#)-(3#, 4#)\n", {"call @rt_view_set, 1, 2, 3, 4, -1, -1, 0"}},
@@ -105,8 +105,9 @@ TEST(DrawVariables, VarptrTextGivesTheRuntimeEachVariablesTypeByte) {
 // The view code tells the runtime the element's classic width: 4 | 16 for SINGLE, 2 for INTEGER,
 // 4 | 64 for a LONG in its 64-bit slot, 8 | 16 | 64 for DOUBLE; 0 for strings.
 TEST(GraphicsBlocks, GetAndPutPassTheArrayItsViewAndItsRoomToTheEnd) {
-    Lowered l("DIM a(99)\nGET (0#, 0#)-(15#, 15#), a(10)\nPUT (10#, 10#), a, PSET, 3\nGET (0#, 0#)-(1#, 1#), x\n"
-              "DIM i%(9), l&(9), d#(9), s$(9)\nPUT (0#, 0#), i%\nPUT (0#, 0#), l&\nPUT (0#, 0#), d#\nPUT (0#, 0#), s$\n");
+    Lowered l(
+        "DIM a(99)\nGET (0#, 0#)-(15#, 15#), a(10)\nPUT (10#, 10#), a, PSET, 3\nGET (0#, 0#)-(1#, 1#), x\n"
+        "DIM i%(9), l&(9), d#(9), s$(9)\nPUT (0#, 0#), i%\nPUT (0#, 0#), l&\nPUT (0#, 0#), d#\nPUT (0#, 0#), s$\n");
     ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
     Lines code = calls(l);
     auto find = [&](const std::string& prefix) {

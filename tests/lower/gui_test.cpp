@@ -35,8 +35,7 @@ TEST_P(GuiScan, NumbersControlsAndFindsHandlers) {
 INSTANTIATE_TEST_SUITE_P(
     Lowering, GuiScan,
     testing::Values(
-        ScanCase{"no controls: a handler-named SUB is an ordinary SUB",
-                 "SUB CMDOK_CLICK\nEND SUB\n", {}, {}},
+        ScanCase{"no controls: a handler-named SUB is an ordinary SUB", "SUB CMDOK_CLICK\nEND SUB\n", {}, {}},
         ScanCase{"ids in declaration order, codes id*16+event, events only of their kinds",
                  "FORM Form1\nCOMMAND BUTTON cmdOK\nTEXTBOX txtName\n"
                  "SUB cmdOK_Click\nEND SUB\nSUB Form1_Click\nEND SUB\nSUB Form1_Unload\nEND SUB\n"
@@ -47,13 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"split at the last underscore; a SUB with parameters is no handler",
                  "BUTTON cmd_OK\nSUB cmd_OK_Click\nEND SUB\nSUB cmd_OK_Click2 (x)\nEND SUB\n"
                  "SUB _Click\nEND SUB\n",
-                 {{"CMD_OK", {0, 3}}}, {{1, "cmd_OK_Click"}}},
+                 {{"CMD_OK", {0, 3}}},
+                 {{1, "cmd_OK_Click"}}},
         ScanCase{"a name declared again keeps its first number and kind",
                  "LABEL a\nCHECKBOX b\nOPTION BUTTON A, c\n",
-                 {{"A", {0, 1}}, {"B", {1, 4}}, {"C", {2, 5}}}, {}},
+                 {{"A", {0, 1}}, {"B", {1, 4}}, {"C", {2, 5}}},
+                 {}},
         ScanCase{"declarations inside blocks and procedures count in walk order",
                  "IF x THEN\nLABEL inner\nEND IF\nSUB s\nBUTTON insub\nEND SUB\nFORM last\n",
-                 {{"INNER", {0, 1}}, {"INSUB", {1, 3}}, {"LAST", {2, 0}}}, {}}),
+                 {{"INNER", {0, 1}}, {"INSUB", {1, 3}}, {"LAST", {2, 0}}},
+                 {}}),
     [](const testing::TestParamInfo<ScanCase>& info) { return "case" + std::to_string(info.index); });
 
 std::string controls_source(int count) {
@@ -101,10 +103,11 @@ TEST_P(GuiWarning, WarnsAndEmitsNothing) {
     EXPECT_EQ(l.listing().find(GetParam().absent_call), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lowering, GuiWarning,
-                         testing::Values(WarnCase{"FORM F\nF.Foo = X\n", "unknown control property Foo", "rt_gui_set"},
-                                         WarnCase{"FORM F\nF.Spin 1\n", "unknown form/control method F.Spin", "rt_gui_method"},
-                                         WarnCase{"FORM F\nSHOW G\n", "unknown form/control method G.Show", "rt_gui_method"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lowering, GuiWarning,
+    testing::Values(WarnCase{"FORM F\nF.Foo = X\n", "unknown control property Foo", "rt_gui_set"},
+                    WarnCase{"FORM F\nF.Spin 1\n", "unknown form/control method F.Spin", "rt_gui_method"},
+                    WarnCase{"FORM F\nSHOW G\n", "unknown form/control method G.Show", "rt_gui_method"}));
 
 TEST(Gui, DoeventsWithoutControlsOnlyServesMessages) {
     Lowered l("DOEVENTS\n");

@@ -14,8 +14,8 @@ namespace {
 
 bool bookkeeping(const std::string& line) {
     return line.find("rt_src_line") != std::string::npos || line.find("rt_update_line") != std::string::npos ||
-           line.find("alloca") != std::string::npos || line.rfind("store 0, %var_", 0) == 0 ||
-           line == "call @rt_end" || line == "ret 0";
+           line.find("alloca") != std::string::npos || line.rfind("store 0, %var_", 0) == 0 || line == "call @rt_end" ||
+           line == "ret 0";
 }
 
 // The main body's instructions without line reports, variable set-up and the program's end.
@@ -37,7 +37,8 @@ TEST(InputStatement, PromptsNotesEachTargetAndReadsAtTheEnd) {
     EXPECT_EQ(Lines(code.begin(), code.begin() + 3), want);
     EXPECT_NE(std::find(code.begin(), code.end(), "call @rt_input_same_line"), code.end());
     EXPECT_EQ(std::count_if(code.begin(), code.end(),
-                            [](const std::string& s) { return s.find("call @rt_input_done") == 0; }), 2);
+                            [](const std::string& s) { return s.find("call @rt_input_done") == 0; }),
+              2);
 }
 
 TEST(InputStatement, LineInputStoresTheNewLineBeforeReleasingTheOld) {
@@ -101,7 +102,8 @@ TEST(DataStatements, ItemsArePushedAsTextAndRestoreUsesTheIndex) {
     Lowered l("RESTORE Later\nREAD A$, B%\nRESTORE 999\nRESTORE nowhere\nDATA x\nlater:\nDATA 7\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     EXPECT_NE(l.errors.find("Warning: RESTORE nowhere: label not in DATA index -- restoring to start"),
-              std::string::npos) << l.errors;
+              std::string::npos)
+        << l.errors;
     Lines entry = l.code("main", "entry");
     EXPECT_NE(std::find(entry.begin(), entry.end(), "call @rt_data_push, \"x\""), entry.end());
     EXPECT_NE(std::find(entry.begin(), entry.end(), "call @rt_data_push, \"7\""), entry.end());

@@ -22,8 +22,7 @@ Lowered::Lowered(const std::string& source, const Config& config) : source_(sour
     run(config);
 }
 
-Lowered::Lowered(std::unique_ptr<ts::ast::Program> program, const Config& config)
-    : program_(std::move(program)) {
+Lowered::Lowered(std::unique_ptr<ts::ast::Program> program, const Config& config) : program_(std::move(program)) {
     run(config);
 }
 

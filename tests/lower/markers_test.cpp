@@ -77,9 +77,10 @@ TEST(LabelBlocks, NestedLinesAndLabelsGetBlocksAndRecords) {
 }
 
 TEST(LabelBlocks, EveryBodyKindGivesItsLinesAndLabelsBlocks) {
-    Lowered l("SELECT CASE X\nCASE 1\n40 REM a\nCASE ELSE\n50 REM b\nInCase: REM c\nEND SELECT\n"
-              "FOR I = 1 TO 2\n60 REM d\nNEXT\nWHILE X\n70 REM e\nWEND\nDO\n80 REM f\nLOOP\n"
-              "IF X THEN\nREM g\nELSEIF Y THEN\n90 REM h\nELSE\nInElse: REM i\nEND IF\n");
+    Lowered l(
+        "SELECT CASE X\nCASE 1\n40 REM a\nCASE ELSE\n50 REM b\nInCase: REM c\nEND SELECT\n"
+        "FOR I = 1 TO 2\n60 REM d\nNEXT\nWHILE X\n70 REM e\nWEND\nDO\n80 REM f\nLOOP\n"
+        "IF X THEN\nREM g\nELSEIF Y THEN\n90 REM h\nELSE\nInElse: REM i\nEND IF\n");
     for (const char* name : {"L40", "L50", "L60", "L70", "L80", "L90", "L_InCase", "L_InElse"})
         EXPECT_NE(l.block("main", name), nullptr) << name;
 }

@@ -110,13 +110,10 @@ TEST_P(VarKey, FoldsTheDefaultSuffixAway) {
 INSTANTIATE_TEST_SUITE_P(Keys, VarKey,
                          testing::Values(KeyCase{-1, 0, 0, "A", 0, "a_"}, KeyCase{-1, 0, 0, "A!", '!', "a_"},
                                          KeyCase{-1, 0, 0, "a!", '!', "a_"}, KeyCase{-1, 0, 0, "A%", '%', "a%"},
-                                         KeyCase{0, 'A', 'Z', "I%", '%', "i_"},
-                                         KeyCase{0, 'A', 'Z', "I!", '!', "i!"},
-                                         KeyCase{4, 'S', 'S', "S", 0, "s_"},
-                                         KeyCase{4, 'S', 'S', "S$", '$', "s$"},
+                                         KeyCase{0, 'A', 'Z', "I%", '%', "i_"}, KeyCase{0, 'A', 'Z', "I!", '!', "i!"},
+                                         KeyCase{4, 'S', 'S', "S", 0, "s_"}, KeyCase{4, 'S', 'S', "S$", '$', "s$"},
                                          KeyCase{-1, 0, 0, "_X", 0, "_x_"}, KeyCase{-1, 0, 0, "_X!", '!', "_x!"},
-                                         KeyCase{-1, 0, 0, "Total", 0, "total_"},
-                                         KeyCase{0, 'Z', 'A', "Z%", '%', "z%"},
+                                         KeyCase{-1, 0, 0, "Total", 0, "total_"}, KeyCase{0, 'Z', 'A', "Z%", '%', "z%"},
                                          KeyCase{0, 'a', 'c', "b%", '%', "b_"}));
 
 TEST(ArrayKey, UpperCasesAndKeepsTheSuffix) {

@@ -37,14 +37,15 @@ TEST(SubFnKey, DropsTrailingSuffixesAndUpperCases) {
 }
 
 TEST(ProcSignatures, EachDeclarationTakesItsShape) {
-    Lowered l("DECLARE SUB Other (a, b$)\n"
-              "DECLARE SUB Dll ALIAS \"TSL6P_Dll\" (x)\n"
-              "DECLARE SUB Native (BYVAL x AS INTEGER)\n"
-              "DECLARE FUNCTION Count& LIB \"kern\" (n AS LONG)\n"
-              "DECLARE SUB Interrupt (n)\n"
-              "DECLARE SUB Own (q)\n"
-              "SUB Own (q)\nEND SUB\n"
-              "FUNCTION Half! (x AS DOUBLE)\nEND FUNCTION\n");
+    Lowered l(
+        "DECLARE SUB Other (a, b$)\n"
+        "DECLARE SUB Dll ALIAS \"TSL6P_Dll\" (x)\n"
+        "DECLARE SUB Native (BYVAL x AS INTEGER)\n"
+        "DECLARE FUNCTION Count& LIB \"kern\" (n AS LONG)\n"
+        "DECLARE SUB Interrupt (n)\n"
+        "DECLARE SUB Own (q)\n"
+        "SUB Own (q)\nEND SUB\n"
+        "FUNCTION Half! (x AS DOUBLE)\nEND FUNCTION\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     BasicLowerer& low = *l.lowerer;
     ts::ir::Function* other = low.find_user_proc("Other");
@@ -84,8 +85,9 @@ TEST(ProcSignatures, ARecordParameterTakesOnePositionPerField) {
 // Definition, declaration and call of one procedure meet at one IR function, whatever the
 // spelling; a DLL's procedure keeps its export name.
 TEST(ProcSignatures, EveryMentionOfAProcedureUsesOneSymbol) {
-    Lowered l("DECLARE SUB EAX (n%)\nDECLARE SUB Far ALIAS \"TSL6P_Far\" (x)\n"
-              "SUB eax (n%)\nEND SUB\nEax 5\nCALL eAX(6)\nFar 1\n");
+    Lowered l(
+        "DECLARE SUB EAX (n%)\nDECLARE SUB Far ALIAS \"TSL6P_Far\" (x)\n"
+        "SUB eax (n%)\nEND SUB\nEax 5\nCALL eAX(6)\nFar 1\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     ASSERT_TRUE(l.function("P.EAX"));
     EXPECT_EQ(l.lowerer->find_user_proc("eax"), l.function("P.EAX"));
@@ -123,11 +125,11 @@ TEST(ByrefSync, ByvalAndDefFnParametersAreNeverCopiedOut) {
 }
 
 TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIds) {
-    Lowered l("GOSUB 10\nEND\n10 RETURN\nSUB A\nGOSUB X\nEXIT SUB\nX: RETURN\nEND SUB\n"
-              "SUB B\nGOSUB Y\nEXIT SUB\nY: RETURN\nEND SUB\n");
+    Lowered l(
+        "GOSUB 10\nEND\n10 RETURN\nSUB A\nGOSUB X\nEXIT SUB\nX: RETURN\nEND SUB\n"
+        "SUB B\nGOSUB Y\nEXIT SUB\nY: RETURN\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
-    for (const char* fn : {"A", "B"})
-        EXPECT_EQ(count_containing(l, fn, "call @rt_gosub_push, 1"), 1u) << fn;
+    for (const char* fn : {"A", "B"}) EXPECT_EQ(count_containing(l, fn, "call @rt_gosub_push, 1"), 1u) << fn;
     EXPECT_EQ(count_containing(l, "main", "call @rt_gosub_push, 1"), 1u);
     EXPECT_TRUE(l.lowerer->body.gosub_conts.size() >= 1u);
 }
@@ -149,9 +151,10 @@ TEST(CallArgs, NumericVariableOfAnotherKindPassesAConvertedCopyWithAWarning) {
 // What a DLL build reads back after lowering: one record per parameter under the name as written,
 // with the IR storage text and the narrower type a C caller sees.
 TEST(ExportSignatures, EachParameterKeepsItsStorageAndNativeType) {
-    Lowered l("SUB Mix (a%, b&, c!, d#, e$, f@, g%%, h~&, i&&, SHARED k)\nEND SUB\n"
-              "SUB Align (n AS LONG, u AS _UNSIGNED _BYTE)\nEND SUB\n"
-              "FUNCTION Area# (w#)\nEND FUNCTION\nSUB Nothing\nEND SUB\n");
+    Lowered l(
+        "SUB Mix (a%, b&, c!, d#, e$, f@, g%%, h~&, i&&, SHARED k)\nEND SUB\n"
+        "SUB Align (n AS LONG, u AS _UNSIGNED _BYTE)\nEND SUB\n"
+        "FUNCTION Area# (w#)\nEND FUNCTION\nSUB Nothing\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     using Sig = std::vector<std::string>;
     auto texts = [&](const std::string& name) {
@@ -159,10 +162,15 @@ TEST(ExportSignatures, EachParameterKeepsItsStorageAndNativeType) {
         for (const auto& p : l.lowerer->proc_signatures.at(name)) out.push_back({p.name, p.type, p.native});
         return out;
     };
-    EXPECT_EQ(texts("Mix"), (std::vector<Sig>{{"a%", "i32", "i16"}, {"b&", "i64", "i32"}, {"c!", "f32", "f32"},
-                                               {"d#", "f64", "f64"}, {"e$", "str", "str"}, {"f@", "cur", "cur"},
-                                               {"g%%", "i32", "i8"}, {"h~&", "i64", "u32"},
-                                               {"i&&", "i64", "i64"}}));
+    EXPECT_EQ(texts("Mix"), (std::vector<Sig>{{"a%", "i32", "i16"},
+                                              {"b&", "i64", "i32"},
+                                              {"c!", "f32", "f32"},
+                                              {"d#", "f64", "f64"},
+                                              {"e$", "str", "str"},
+                                              {"f@", "cur", "cur"},
+                                              {"g%%", "i32", "i8"},
+                                              {"h~&", "i64", "u32"},
+                                              {"i&&", "i64", "i64"}}));
     EXPECT_EQ(texts("Align"), (std::vector<Sig>{{"n", "i64", "i32"}, {"u", "i32", "u8"}}));
     EXPECT_EQ(texts("Area#"), (std::vector<Sig>{{"w#", "f64", "f64"}}));
     EXPECT_TRUE(texts("Nothing").empty());

@@ -19,8 +19,7 @@ TEST(ProgramFunction, EmptyProgramStartsTheRuntimeAndEnds) {
                      "cond_br %sj_is_err, label %gosub_dispatch, label %main_body"}));
     EXPECT_EQ(l.code("main", "main_body"), (Lines{"call @rt_end", "ret 0"}));
     EXPECT_EQ(l.code("main", "gosub_dispatch"),
-              (Lines{"%rid_raw = call @rt_gosub_pop", "%rid_slot = alloca ", "store %rid_raw, %rid_slot",
-                     "ret 0"}));
+              (Lines{"%rid_raw = call @rt_gosub_pop", "%rid_slot = alloca ", "store %rid_raw, %rid_slot", "ret 0"}));
     EXPECT_TRUE(l.module.is_main_module);
     EXPECT_TRUE(l.module.exported_globals.empty());
 }
@@ -68,8 +67,7 @@ TEST(ProgramFunction, LabelsGetBlocksWithoutLineReports) {
 TEST(ProgramFunction, NoLineOrLabelBlockIsLeftOpen) {
     Lowered l("10\nhere:\n20 END\n30\nthere:\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
-    for (const auto& b : l.function("main")->blocks)
-        EXPECT_NE(b->get_terminator(), nullptr) << b->name;
+    for (const auto& b : l.function("main")->blocks) EXPECT_NE(b->get_terminator(), nullptr) << b->name;
 }
 
 TEST(ProgramFunction, OtherModulesAreInitialisedInOrderAfterStartUp) {
@@ -90,16 +88,14 @@ TEST(ModuleInitialiser, GuardsItsStartUpAndDefinesMarkers) {
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     EXPECT_FALSE(l.module.is_main_module);
     const std::string fn = "TSL6_MODINIT_MY_UTIL";
-    EXPECT_EQ(l.block_names(fn),
-              (Lines{"entry", "mod_err_entry", "mod_startup", "gosub_dispatch", "main_body"}));
-    EXPECT_EQ(l.code(fn, "entry"), (Lines{"%mod_started = load %tsl6_mod_started",
-                                          "%mod_again = icmp ne %mod_started, 0",
-                                          "cond_br %mod_again, label %mod_err_entry, label %mod_startup"}));
+    EXPECT_EQ(l.block_names(fn), (Lines{"entry", "mod_err_entry", "mod_startup", "gosub_dispatch", "main_body"}));
+    EXPECT_EQ(l.code(fn, "entry"),
+              (Lines{"%mod_started = load %tsl6_mod_started", "%mod_again = icmp ne %mod_started, 0",
+                     "cond_br %mod_again, label %mod_err_entry, label %mod_startup"}));
     EXPECT_EQ(l.code(fn, "mod_err_entry"), (Lines{"br label %gosub_dispatch"}));
     EXPECT_EQ(l.code(fn, "mod_startup"),
               (Lines{"store 1, %tsl6_mod_started", "%data_base = call @rt_data_count",
-                     "store %data_base, %tsl6_data_base", "store %data_base, %tsl6_data_ptr",
-                     "br label %main_body"}));
+                     "store %data_base, %tsl6_data_base", "store %data_base, %tsl6_data_ptr", "br label %main_body"}));
     EXPECT_EQ(l.code(fn, "main_body"), (Lines{"ret 0"}));
     EXPECT_EQ(l.code(fn, "gosub_dispatch"),
               (Lines{"%rid_raw = call @rt_gosub_pop", "%rid_slot = alloca ", "store %rid_raw, %rid_slot",
@@ -148,7 +144,8 @@ TEST_P(ContinuationBase, ModuleIdsStartInTheirOwnBand) {
 
 // FNV-1a of the name, mod 9000, times 100000, plus 1000000; the empty name hashes to the basis.
 INSTANTIATE_TEST_SUITE_P(Bands, ContinuationBase,
-                         testing::Values(BaseCase{"", 727100000}, BaseCase{"TSL6_MODINIT_A", [] {
+                         testing::Values(BaseCase{"", 727100000},
+                                         BaseCase{"TSL6_MODINIT_A", [] {
                                                       uint32_t h = 2166136261u;
                                                       for (unsigned char ch : std::string("TSL6_MODINIT_A")) {
                                                           h ^= ch;
@@ -162,8 +159,7 @@ TEST(ErrorTrapFrame, TrappingModulesPutEveryStatementInTheFrame) {
     c.other_inits = {"TSL6_MODINIT_M"};
     c.others_trap = true;
     Lowered l("END\n", c);
-    EXPECT_EQ(l.code("main", "main_body"),
-              (Lines{"call @rt_update_line, 1", "br label %stmt_retry"}));
+    EXPECT_EQ(l.code("main", "main_body"), (Lines{"call @rt_update_line, 1", "br label %stmt_retry"}));
     EXPECT_EQ(l.code("main", "stmt_retry"),
               (Lines{"call @rt_set_resume_cont, 1", "call @rt_src_line, 1", "call @rt_end", "ret 0"}));
     EXPECT_TRUE(l.lowerer->has_error_goto);

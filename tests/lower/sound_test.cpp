@@ -83,7 +83,7 @@ TEST(SoundLowering, ResultsHaveTheRoutinesTypes) {
         const char* name;
         ts::ir::IrTypeKind type;
     } cases[] = {
-        {"rt_sndlen", ts::ir::IrTypeKind::Double},   {"rt_sndgetpos", ts::ir::IrTypeKind::Double},
+        {"rt_sndlen", ts::ir::IrTypeKind::Double},    {"rt_sndgetpos", ts::ir::IrTypeKind::Double},
         {"rt_sndrawlen", ts::ir::IrTypeKind::Double}, {"rt_sndplaying", ts::ir::IrTypeKind::Int32},
         {"rt_sndopen", ts::ir::IrTypeKind::Int32},    {"rt_sndrate", ts::ir::IrTypeKind::Int32},
     };

@@ -115,8 +115,8 @@ TEST(Blocks, DefFnListsTheIdentifiersOfItsBody) {
     EXPECT_TRUE(fn.is_def_fn);
     using Id = std::pair<std::string, ts::lexer::TypeSuffix>;
     EXPECT_EQ(fn.body_identifiers, (std::vector<Id>{{"x", ts::lexer::TypeSuffix::None},
-                                                     {"x", ts::lexer::TypeSuffix::None},
-                                                     {"k%", ts::lexer::TypeSuffix::Integer}}));
+                                                    {"x", ts::lexer::TypeSuffix::None},
+                                                    {"k%", ts::lexer::TypeSuffix::Integer}}));
 }
 
 TEST(Blocks, UnterminatedIfInsideASubEndsAtEndSubSilently) {

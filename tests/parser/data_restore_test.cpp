@@ -56,10 +56,10 @@ TEST(DataRestore, ItemsFromOtherTokens) {
         return t;
     };
     std::string source = "DATA HELLO WORLD 3 ,x";
-    std::vector<ts::lexer::Token> tokens = {token(TokenKind::KwData, "DATA", 0), token(TokenKind::Identifier, "HELLO", 5),
-                                            token(TokenKind::Identifier, "WORLD", 11),
-                                            token(TokenKind::IntegerLit, "3", 17), token(TokenKind::Comma, ",", 19),
-                                            token(TokenKind::Identifier, "x", 20)};
+    std::vector<ts::lexer::Token> tokens = {
+        token(TokenKind::KwData, "DATA", 0),       token(TokenKind::Identifier, "HELLO", 5),
+        token(TokenKind::Identifier, "WORLD", 11), token(TokenKind::IntegerLit, "3", 17),
+        token(TokenKind::Comma, ",", 19),          token(TokenKind::Identifier, "x", 20)};
     auto items = [&](std::string_view text) {
         ts::parser::Parser parser(tokens);
         parser.source_text = text;

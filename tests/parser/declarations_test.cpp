@@ -11,8 +11,9 @@ namespace ast = ts::ast;
 TEST(Declarations, DimRenderingsAndBounds) {
     auto p = parse("DIM a(10), b(1 TO 5, 2) AS LONG, c(), s$ * 20\nDIM SHARED x AS INTEGER = 5\nDIM p.x AS INTEGER\n");
     ASSERT_EQ(p.messages, std::vector<std::string>{});
-    EXPECT_EQ(p.render(), "DIM a(10%) AS SINGLE, b(1%, 2%) AS LONG, c AS SINGLE, s$ AS STRING\n"
-                          "DIM x AS INTEGER\nDIM p.x AS INTEGER\n");
+    EXPECT_EQ(p.render(),
+              "DIM a(10%) AS SINGLE, b(1%, 2%) AS LONG, c AS SINGLE, s$ AS STRING\n"
+              "DIM x AS INTEGER\nDIM p.x AS INTEGER\n");
     auto& dim = p.as<ast::DimStmt>(0);
     EXPECT_EQ(dim.variables[0].bounds.at(0).first, nullptr);
     EXPECT_EQ(dim.variables[1].bounds.at(1).second->to_string(), "2%");
@@ -30,12 +31,18 @@ TEST(Declarations, AsClauseTypes) {
         uint32_t int_kind;
     };
     const Case cases[] = {
-        {"INTEGER", ast::BuiltinType::Integer, 0},  {"CURRENCY", ast::BuiltinType::Currency, 0},
-        {"ANY", ast::BuiltinType::Single, 0},       {"_UNSIGNED INTEGER", ast::BuiltinType::Integer, 3},
-        {"_UNSIGNED LONG", ast::BuiltinType::Long, 4}, {"_UNSIGNED _BYTE", ast::BuiltinType::Integer, 2},
-        {"_INTEGER64", ast::BuiltinType::Long, 5},  {"_UNSIGNED _OFFSET", ast::BuiltinType::Long, 6},
-        {"_BIT", ast::BuiltinType::Integer, 263},   {"_BIT * 8", ast::BuiltinType::Integer, 2055},
-        {"_UNSIGNED _BIT * 32", ast::BuiltinType::Long, 8200}, {"_BIT * 100", ast::BuiltinType::Long, 16391},
+        {"INTEGER", ast::BuiltinType::Integer, 0},
+        {"CURRENCY", ast::BuiltinType::Currency, 0},
+        {"ANY", ast::BuiltinType::Single, 0},
+        {"_UNSIGNED INTEGER", ast::BuiltinType::Integer, 3},
+        {"_UNSIGNED LONG", ast::BuiltinType::Long, 4},
+        {"_UNSIGNED _BYTE", ast::BuiltinType::Integer, 2},
+        {"_INTEGER64", ast::BuiltinType::Long, 5},
+        {"_UNSIGNED _OFFSET", ast::BuiltinType::Long, 6},
+        {"_BIT", ast::BuiltinType::Integer, 263},
+        {"_BIT * 8", ast::BuiltinType::Integer, 2055},
+        {"_UNSIGNED _BIT * 32", ast::BuiltinType::Long, 8200},
+        {"_BIT * 100", ast::BuiltinType::Long, 16391},
         {"_FLOAT", ast::BuiltinType::Double, 0},
     };
     for (const Case& c : cases) {
@@ -137,7 +144,8 @@ TEST(Declarations, DeclareForms) {
 }
 
 TEST(Declarations, TypeFieldsInBothForms) {
-    auto p = parse("TYPE Point\nx AS INTEGER\nAS LONG y, z(10)\nv(3, 4) AS SINGLE\nw(0) AS INTEGER\ns AS STRING * 20\nEND TYPE\n");
+    auto p = parse(
+        "TYPE Point\nx AS INTEGER\nAS LONG y, z(10)\nv(3, 4) AS SINGLE\nw(0) AS INTEGER\ns AS STRING * 20\nEND TYPE\n");
     ASSERT_EQ(p.messages, std::vector<std::string>{});
     EXPECT_EQ(p.render(),
               "TYPE Point\n  x AS INTEGER\n  y AS LONG\n  z(10) AS LONG\n  v(3, 4) AS SINGLE\n  w(0) AS INTEGER\n"
@@ -149,13 +157,13 @@ TEST(Declarations, TypeFieldsInBothForms) {
 
 // STRING * n and field dimensions take a CONST's value; a name that is no constant is reported.
 TEST(Declarations, SizesFromConstants) {
-    auto p = parse("CONST N = 4, M% = N * 2 + 1\nTYPE R\nw(N, M - 7) AS INTEGER\ns AS STRING * M\nEND TYPE\n"
-                   "DIM t AS STRING * N, u$ * m\nTYPE Q\nq(k) AS INTEGER\nEND TYPE\nDIM v AS STRING * k\n"
-                   "DIM x AS STRING * -N\n");
-    EXPECT_EQ(p.messages, (std::vector<std::string>{
-                              "Expected numeric constant as the dimension at 8:3",
-                              "Expected numeric constant after '*' at 10:19",
-                              "Size out of range at 11:19"}));
+    auto p = parse(
+        "CONST N = 4, M% = N * 2 + 1\nTYPE R\nw(N, M - 7) AS INTEGER\ns AS STRING * M\nEND TYPE\n"
+        "DIM t AS STRING * N, u$ * m\nTYPE Q\nq(k) AS INTEGER\nEND TYPE\nDIM v AS STRING * k\n"
+        "DIM x AS STRING * -N\n");
+    EXPECT_EQ(p.messages,
+              (std::vector<std::string>{"Expected numeric constant as the dimension at 8:3",
+                                        "Expected numeric constant after '*' at 10:19", "Size out of range at 11:19"}));
     auto& fields = p.as<ast::TypeDeclStmt>(1).fields;
     EXPECT_EQ(fields[0].dimensions, (std::vector<int>{4, 2}));
     EXPECT_EQ(fields[1].type->fixed_length, 9);

@@ -66,7 +66,8 @@ inline std::string data_and_files(const ast::Stmt* st) {
             items += (i ? "|" : "") + static_cast<const ast::StringLiteralExpr&>(*x->items[i]).value;
         return Describe("DATA").s("items", items).str();
     }
-    if (auto* x = as<ast::RestoreStmt>(st)) return Describe("RESTORE").n("line", x->line_number).n("label", x->label).str();
+    if (auto* x = as<ast::RestoreStmt>(st))
+        return Describe("RESTORE").n("line", x->line_number).n("label", x->label).str();
     if (auto* x = as<ast::DefTypeStmt>(st)) {
         std::string ranges;
         for (const auto& r : x->ranges) ranges += std::string(ranges.empty() ? "" : "|") + r.first + "-" + r.last;
@@ -74,30 +75,59 @@ inline std::string data_and_files(const ast::Stmt* st) {
     }
     if (auto* x = as<ast::OptionBaseStmt>(st)) return Describe("OPTION BASE").n("base", x->base).str();
     if (auto* x = as<ast::OpenStmt>(st))
-        return Describe("OPEN").s("name", x->file_name).e("name_expr", x->file_name_expr).n("number", x->file_number)
-            .e("number_expr", x->file_number_expr).n("mode", x->mode).e("len", x->record_length)
-            .n("access", x->access).n("lock", x->lock).str();
+        return Describe("OPEN")
+            .s("name", x->file_name)
+            .e("name_expr", x->file_name_expr)
+            .n("number", x->file_number)
+            .e("number_expr", x->file_number_expr)
+            .n("mode", x->mode)
+            .e("len", x->record_length)
+            .n("access", x->access)
+            .n("lock", x->lock)
+            .str();
     if (auto* x = as<ast::CloseStmt>(st)) {
         std::string numbers;
         for (int v : x->file_numbers) numbers += (numbers.empty() ? "" : "|") + std::to_string(v);
         return Describe("CLOSE").s("numbers", numbers).list("exprs", x->file_number_exprs).str();
     }
     if (auto* x = as<ast::WriteStmt>(st))
-        return Describe("WRITE").n("number", x->file_number).e("number_expr", x->file_number_expr)
-            .list("items", x->items).str();
+        return Describe("WRITE")
+            .n("number", x->file_number)
+            .e("number_expr", x->file_number_expr)
+            .list("items", x->items)
+            .str();
     if (auto* x = as<ast::LineInputStmt>(st))
-        return Describe("LINE INPUT").n("number", x->file_number).e("number_expr", x->file_number_expr)
-            .e("prompt", x->prompt).b("same_line", x->same_line).s("name", x->variable_name).e("var", x->variable).str();
+        return Describe("LINE INPUT")
+            .n("number", x->file_number)
+            .e("number_expr", x->file_number_expr)
+            .e("prompt", x->prompt)
+            .b("same_line", x->same_line)
+            .s("name", x->variable_name)
+            .e("var", x->variable)
+            .str();
     if (auto* x = as<ast::GetStmt>(st))
         return Describe("GET").e("file", x->file_number).e("record", x->record).e("var", x->variable).str();
     if (auto* x = as<ast::PutStmt>(st))
         return Describe("PUT").e("file", x->file_number).e("record", x->record).e("var", x->variable).str();
     if (auto* x = as<ast::GfxGetStmt>(st))
-        return Describe("GFXGET").b("step1", x->step1).e("x1", x->x1).e("y1", x->y1).b("step2", x->step2)
-            .e("x2", x->x2).e("y2", x->y2).e("array", x->array).str();
+        return Describe("GFXGET")
+            .b("step1", x->step1)
+            .e("x1", x->x1)
+            .e("y1", x->y1)
+            .b("step2", x->step2)
+            .e("x2", x->x2)
+            .e("y2", x->y2)
+            .e("array", x->array)
+            .str();
     if (auto* x = as<ast::GfxPutStmt>(st))
-        return Describe("GFXPUT").b("step", x->step).e("x", x->x).e("y", x->y).e("array", x->array)
-            .n("action", x->action).e("omit", x->omit_color).str();
+        return Describe("GFXPUT")
+            .b("step", x->step)
+            .e("x", x->x)
+            .e("y", x->y)
+            .e("array", x->array)
+            .n("action", x->action)
+            .e("omit", x->omit_color)
+            .str();
     return {};
 }
 
@@ -106,15 +136,19 @@ inline std::string devices_and_commands(const ast::Stmt* st) {
         return Describe("WIDTH").e("file", x->file_number).e("columns", x->columns).e("lines", x->lines).str();
     if (auto* x = as<ast::SeekStmt>(st)) return Describe("SEEK").e("file", x->file_number).e("pos", x->position).str();
     if (auto* x = as<ast::LockStmt>(st))
-        return Describe(x->is_lock ? "LOCK" : "UNLOCK").e("file", x->file_number).e("from", x->range_start)
-            .e("to", x->range_end).str();
+        return Describe(x->is_lock ? "LOCK" : "UNLOCK")
+            .e("file", x->file_number)
+            .e("from", x->range_start)
+            .e("to", x->range_end)
+            .str();
     if (auto* x = as<ast::NameStmt>(st)) return Describe("NAME").e("old", x->old_name).e("new", x->new_name).str();
     if (auto* x = as<ast::KillStmt>(st)) return Describe("KILL").e("spec", x->file_spec).str();
     if (auto* x = as<ast::MkdirStmt>(st)) return Describe("MKDIR").e("path", x->path).str();
     if (auto* x = as<ast::RmdirStmt>(st)) return Describe("RMDIR").e("path", x->path).str();
     if (auto* x = as<ast::ChdirStmt>(st)) return Describe("CHDIR").e("path", x->path).str();
     if (auto* x = as<ast::FilesStmt>(st)) return Describe("FILES").e("pattern", x->pattern).str();
-    if (auto* x = as<ast::IoctlStmt>(st)) return Describe("IOCTL").e("file", x->file_number).e("control", x->control).str();
+    if (auto* x = as<ast::IoctlStmt>(st))
+        return Describe("IOCTL").e("file", x->file_number).e("control", x->control).str();
     if (auto* x = as<ast::BLoadStmt>(st))
         return Describe("BLOAD").e("file", x->file_name).e("offset", x->offset).e("length", x->length).str();
     if (auto* x = as<ast::BSaveStmt>(st))
@@ -126,23 +160,55 @@ inline std::string devices_and_commands(const ast::Stmt* st) {
 inline std::string screen(const ast::Stmt* st) {
     if (auto* x = as<ast::ClsStmt>(st)) return Describe("CLS").e("mode", x->mode).e("color", x->color).str();
     if (auto* x = as<ast::ColorStmt>(st))
-        return Describe("COLOR").e("fg", x->foreground).e("bg", x->background).e("border", x->border)
-            .e("dest", x->dest).str();
+        return Describe("COLOR")
+            .e("fg", x->foreground)
+            .e("bg", x->background)
+            .e("border", x->border)
+            .e("dest", x->dest)
+            .str();
     if (auto* x = as<ast::ScreenStmt>(st))
-        return Describe("SCREEN").e("mode", x->mode).e("switch", x->color_switch).e("active", x->active_page)
-            .e("visual", x->visual_page).str();
+        return Describe("SCREEN")
+            .e("mode", x->mode)
+            .e("switch", x->color_switch)
+            .e("active", x->active_page)
+            .e("visual", x->visual_page)
+            .str();
     if (auto* x = as<ast::LocateStmt>(st))
-        return Describe("LOCATE").e("row", x->row).e("col", x->column).e("cursor", x->cursor).e("start", x->start)
-            .e("stop", x->stop).str();
+        return Describe("LOCATE")
+            .e("row", x->row)
+            .e("col", x->column)
+            .e("cursor", x->cursor)
+            .e("start", x->start)
+            .e("stop", x->stop)
+            .str();
     if (auto* x = as<ast::WindowStmt>(st))
-        return Describe("WINDOW").b("screen", x->screen).e("x1", x->x1).e("y1", x->y1).e("x2", x->x2).e("y2", x->y2).str();
+        return Describe("WINDOW")
+            .b("screen", x->screen)
+            .e("x1", x->x1)
+            .e("y1", x->y1)
+            .e("x2", x->x2)
+            .e("y2", x->y2)
+            .str();
     if (auto* x = as<ast::ViewStmt>(st))
-        return Describe("VIEW").b("screen", x->screen).e("x1", x->x1).e("y1", x->y1).e("x2", x->x2).e("y2", x->y2)
-            .e("color", x->color).e("border", x->border).str();
-    if (auto* x = as<ast::PcopyStmt>(st)) return Describe("PCOPY").e("from", x->source_page).e("to", x->dest_page).str();
+        return Describe("VIEW")
+            .b("screen", x->screen)
+            .e("x1", x->x1)
+            .e("y1", x->y1)
+            .e("x2", x->x2)
+            .e("y2", x->y2)
+            .e("color", x->color)
+            .e("border", x->border)
+            .str();
+    if (auto* x = as<ast::PcopyStmt>(st))
+        return Describe("PCOPY").e("from", x->source_page).e("to", x->dest_page).str();
     if (auto* x = as<ast::PaletteStmt>(st))
-        return Describe("PALETTE").e("attr", x->attribute).e("color", x->color).e("array", x->using_array)
-            .e("start", x->using_start).e("count", x->using_count).str();
+        return Describe("PALETTE")
+            .e("attr", x->attribute)
+            .e("color", x->color)
+            .e("array", x->using_array)
+            .e("start", x->using_start)
+            .e("count", x->using_count)
+            .str();
     if (auto* x = as<ast::PlayStmt>(st)) return Describe("PLAY").e("commands", x->commands).str();
     if (auto* x = as<ast::SoundStmt>(st)) return Describe("SOUND").e("freq", x->frequency).e("dur", x->duration).str();
     if (as<ast::BeepStmt>(st)) return "BEEP";
@@ -151,18 +217,44 @@ inline std::string screen(const ast::Stmt* st) {
 
 inline std::string graphics(const ast::Stmt* st) {
     if (auto* x = as<ast::CircleStmt>(st))
-        return Describe("CIRCLE").b("step", x->step).e("x", x->x).e("y", x->y).e("r", x->radius).e("color", x->color)
-            .e("start", x->start).e("end", x->end).e("aspect", x->aspect).str();
+        return Describe("CIRCLE")
+            .b("step", x->step)
+            .e("x", x->x)
+            .e("y", x->y)
+            .e("r", x->radius)
+            .e("color", x->color)
+            .e("start", x->start)
+            .e("end", x->end)
+            .e("aspect", x->aspect)
+            .str();
     if (auto* x = as<ast::PaintStmt>(st))
-        return Describe("PAINT").b("step", x->step).e("x", x->x).e("y", x->y).e("paint", x->paint_color)
-            .e("border", x->border_color).str();
+        return Describe("PAINT")
+            .b("step", x->step)
+            .e("x", x->x)
+            .e("y", x->y)
+            .e("paint", x->paint_color)
+            .e("border", x->border_color)
+            .str();
     if (auto* x = as<ast::PsetStmt>(st))
-        return Describe(x->is_preset ? "PRESET" : "PSET").b("step", x->step).e("x", x->x).e("y", x->y)
-            .e("color", x->color).str();
+        return Describe(x->is_preset ? "PRESET" : "PSET")
+            .b("step", x->step)
+            .e("x", x->x)
+            .e("y", x->y)
+            .e("color", x->color)
+            .str();
     if (auto* x = as<ast::GraphicsLineStmt>(st))
-        return Describe("LINE").b("start", x->has_start).b("step1", x->step1).e("x1", x->x1).e("y1", x->y1)
-            .b("step2", x->step2).e("x2", x->x2).e("y2", x->y2).e("color", x->color).n("box", x->box_mode)
-            .e("style", x->style).str();
+        return Describe("LINE")
+            .b("start", x->has_start)
+            .b("step1", x->step1)
+            .e("x1", x->x1)
+            .e("y1", x->y1)
+            .b("step2", x->step2)
+            .e("x2", x->x2)
+            .e("y2", x->y2)
+            .e("color", x->color)
+            .n("box", x->box_mode)
+            .e("style", x->style)
+            .str();
     if (auto* x = as<ast::DrawStmt>(st)) return Describe("DRAW").e("commands", x->commands).str();
     return {};
 }
@@ -176,7 +268,8 @@ Describe& handler(Describe& d, const Trap& x) {
 }
 
 inline std::string system(const ast::Stmt* st) {
-    if (auto* x = as<ast::KeyStmt>(st)) return Describe("KEY").e("key", x->key).e("text", x->text).n("action", x->action).str();
+    if (auto* x = as<ast::KeyStmt>(st))
+        return Describe("KEY").e("key", x->key).e("text", x->text).n("action", x->action).str();
     if (auto* x = as<ast::KeyEventStmt>(st)) {
         Describe d("ON KEY");
         d.n("key", x->key_number).e("key_expr", x->key_expr);
@@ -187,7 +280,8 @@ inline std::string system(const ast::Stmt* st) {
         d.n("interval", x->interval).e("interval_expr", x->interval_expr);
         return handler(d, *x).str();
     }
-    if (auto* x = as<ast::OnEventStmt>(st)) return Describe("ON EVENT").n("line", x->line_number).n("label", x->label).str();
+    if (auto* x = as<ast::OnEventStmt>(st))
+        return Describe("ON EVENT").n("line", x->line_number).n("label", x->label).str();
     if (auto* x = as<ast::TimerOnStmt>(st)) return Describe("TIMER ON").n("id", x->timer_id).str();
     if (auto* x = as<ast::TimerStopStmt>(st)) return Describe("TIMER STOP").n("id", x->timer_id).str();
     if (as<ast::TimerOffStmt>(st)) return "TIMER OFF";

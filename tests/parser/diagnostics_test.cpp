@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"ON ERROR RESUME\n", {"Expected NEXT, found '\\n' at 1:16"}, 1},
         DiagnosticCase{"DECLARE FOO\n", {"Expected SUB, FUNCTION, or LIBRARY at 1:9"}, 1},
         DiagnosticCase{"DIM s$ * n\n", {"Expected numeric constant after '*' at 1:10"}, 1},
-        DiagnosticCase{"DIM f AS FORM, n AS INTEGER\n",
-                       {"A DIM that declares controls cannot also declare variables at 1:1"}, 1},
+        DiagnosticCase{
+            "DIM f AS FORM, n AS INTEGER\n", {"A DIM that declares controls cannot also declare variables at 1:1"}, 1},
         DiagnosticCase{"DIM b(3) AS BUTTON\n", {"Control arrays are not supported: b at 1:1"}, 1},
         DiagnosticCase{"DIM v AS _UNSIGNED _FLOAT\n", {"Expected a type after _UNSIGNED at 1:20"}, 1},
         DiagnosticCase{"SUB s (5)\nEND SUB\n", {"Expected parameter name at 1:8"}, 1},
@@ -54,12 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"DO WHILE a\nLOOP UNTIL b\n", {"DO WHILE cannot be closed with LOOP UNTIL at 2:13"}, 1},
         DiagnosticCase{"IF x THEN\nPRINT 1\n", {"Unterminated IF block (opened at line 1, missing END IF) at 3:1"}, 0},
         DiagnosticCase{"FOR i = 1 TO 2\nFOR j = 1 TO 2\nNEXT i, j\n",
-                       {"NEXT variable mismatch at 3:6", "NEXT variable mismatch at 4:1"}, 0},
+                       {"NEXT variable mismatch at 3:6", "NEXT variable mismatch at 4:1"},
+                       0},
         DiagnosticCase{"SELECT CASE x\nCASE 1\nPRINT 1\n",
-                       {"Expected END SELECT, found '' at 4:1", "Expected END SELECT, found '' at 4:1"}, 2},
-        DiagnosticCase{"TYPE T\nx AS INTEGER\n",
-                       {"Expected END TYPE, found '' at 3:1", "Expected END TYPE, found '' at 3:1"}, 2},
-        DiagnosticCase{"DEF FNa (x)\nFNa = x\n", {"Expected END DEF, found '' at 3:1", "Expected END DEF, found '' at 3:1"}, 2}));
+                       {"Expected END SELECT, found '' at 4:1", "Expected END SELECT, found '' at 4:1"},
+                       2},
+        DiagnosticCase{
+            "TYPE T\nx AS INTEGER\n", {"Expected END TYPE, found '' at 3:1", "Expected END TYPE, found '' at 3:1"}, 2},
+        DiagnosticCase{
+            "DEF FNa (x)\nFNa = x\n", {"Expected END DEF, found '' at 3:1", "Expected END DEF, found '' at 3:1"}, 2}));
 
 // A block end that closes nothing is an error naming the block, not an END statement.
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, Diagnostics,
     ::testing::Values(DiagnosticCase{"x = ", {"Expected expression, got '' at 1:5"}, 1},
-                      DiagnosticCase{"PRINT 1\nLET y", {"Expected '=', found '' at 2:6", "Expected expression, got '' at 2:6"}, 2},
+                      DiagnosticCase{
+                          "PRINT 1\nLET y", {"Expected '=', found '' at 2:6", "Expected expression, got '' at 2:6"}, 2},
                       DiagnosticCase{"FOR i = 1 TO 3\r\nPRINT i\r\n", {"Expected NEXT, found '' at 3:1"}, 1},
                       DiagnosticCase{"x =\x1a\nignored text\n", {"Expected expression, got '' at 1:4"}, 1}));
 

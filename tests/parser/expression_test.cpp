@@ -32,9 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExprCase{"a < b = c <> d", "(((a < b) = c) <> d)"},
                       ExprCase{"X _ANDALSO Y OR Z", "(__ANDALSO__(X, Y) OR Z)"},
                       ExprCase{"X OR Y _ANDALSO Z", "(X OR __ANDALSO__(Y, Z))"},
-                      ExprCase{"X _ORELSE Y AND Z", "__ORELSE__(X, (Y AND Z))"},
-                      ExprCase{"+x - -y", "(+x - -y)"}, ExprCase{"((a))", "a"},
-                      ExprCase{"(a + b) * c", "((a + b) * c)"}));
+                      ExprCase{"X _ORELSE Y AND Z", "__ORELSE__(X, (Y AND Z))"}, ExprCase{"+x - -y", "(+x - -y)"},
+                      ExprCase{"((a))", "a"}, ExprCase{"(a + b) * c", "((a + b) * c)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Operands, ExpressionRendering,
@@ -48,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExprCase{"_RGB32(1, 2, 3)", "_RGB32(1%, 2%, 3%)"}, ExprCase{"CSRLIN", "CSRLIN()"},
                       ExprCase{"ERL", "ERL()"}, ExprCase{"x% + n!", "(x%% + n!!)"},
                       ExprCase{"\"hi\" + s$", "(\"hi\" + s$$)"}, ExprCase{"1.5", "1.5!"}, ExprCase{"&HFF", "255%"},
-                      ExprCase{"2147483648", "2147483648&"}, ExprCase{"LOC(1)", "LOC(1%)"},
-                      ExprCase{"a(i)(j)", "a(i)"}, ExprCase{"x 1", "x"}));
+                      ExprCase{"2147483648", "2147483648&"}, ExprCase{"LOC(1)", "LOC(1%)"}, ExprCase{"a(i)(j)", "a(i)"},
+                      ExprCase{"x 1", "x"}));
 
 TEST(Expressions, MemberChainsOfRecordVariables) {
     auto p = parse("DIM r AS Rec\nr.x.y = a(1).b\n");
@@ -85,13 +84,14 @@ TEST_P(ExpressionErrors, ReportAndRecover) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ExpressionErrors,
-    ::testing::Values(ExprError{"a *", "a", {"Expected expression, got '' at 1:6", "Expected expression after operator at 1:6"}},
-                      ExprError{")", "<null>", {"Expected expression, got ')' at 1:3"}},
-                      ExprError{"LBOUND + 1", "<null>", {"Expected expression, got 'LBOUND' at 1:3"}},
-                      ExprError{"-", "<null>",
-                                {"Expected expression, got '' at 1:4", "Expected expression after unary operator at 1:4"}},
-                      ExprError{"(1 + 2 THEN", "(1% + 2%)", {"Expected ')', found 'THEN' at 1:10"}},
-                      ExprError{"x _ANDALSO", "x", {"Expected expression, got '' at 1:13",
-                                                    "Expected expression after _ANDALSO at 1:13"}}));
+    ::testing::Values(
+        ExprError{"a *", "a", {"Expected expression, got '' at 1:6", "Expected expression after operator at 1:6"}},
+        ExprError{")", "<null>", {"Expected expression, got ')' at 1:3"}},
+        ExprError{"LBOUND + 1", "<null>", {"Expected expression, got 'LBOUND' at 1:3"}},
+        ExprError{
+            "-", "<null>", {"Expected expression, got '' at 1:4", "Expected expression after unary operator at 1:4"}},
+        ExprError{"(1 + 2 THEN", "(1% + 2%)", {"Expected ')', found 'THEN' at 1:10"}},
+        ExprError{
+            "x _ANDALSO", "x", {"Expected expression, got '' at 1:13", "Expected expression after _ANDALSO at 1:13"}}));
 
 }  // namespace

@@ -128,8 +128,7 @@ TEST(Extension, Messages) {
           "Expected ',', found '' at 2:1", "Expected expression, got '' at 2:1"}},
         {"_PRINTSTRING (1, 2) t$\n", {"Expected ',', found 't$' at 1:21", "Expected expression, got '' at 2:1"}},
         {"_PUTIMAGE (0, 0)-(1 1)\n",
-         {"Expected ',', found '1' at 1:21", "Expected expression, got '' at 2:1",
-          "Expected ')', found '' at 2:1"}},
+         {"Expected ',', found '1' at 1:21", "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1"}},
     });
     auto p = parse("_RESIZE ON, _FAST\nPRINT\n");
     EXPECT_EQ(parser_test::describe(p.stmt(0)), "CALL name=_RESIZE args=1%|-1%");

@@ -18,7 +18,8 @@ TEST(Gui, Statements) {
          "CONTROL decls=5:o3"},
         {"IF a THEN FORM f ELSE FORM g\n", "IF a THEN\n  CONTROL\nELSE\n  CONTROL\nEND IF"},
         {"SHOW Form1\n", "METHOD object=Form1 method=Show args="},
-        {"hide Form1: UNLOAD Form1\n", "METHOD object=Form1 method=Hide args=\nMETHOD object=Form1 method=Unload args="},
+        {"hide Form1: UNLOAD Form1\n",
+         "METHOD object=Form1 method=Hide args=\nMETHOD object=Form1 method=Unload args="},
         {"MSGBOX \"Saved\", 64, \"Notes\"\n", "CALL name=MSGBOX args=\"Saved\"|64%|\"Notes\""},
     });
 }
@@ -41,9 +42,7 @@ TEST(Gui, ProceduresWinOverGuiWords) {
     EXPECT_EQ(p.as<ast::CallStmt>(1).name, "FORM");
 }
 
-TEST(Gui, MsgboxMarksTheProgram) {
-    EXPECT_TRUE(parse("MSGBOX \"hi\"\n").program->uses_msgbox);
-}
+TEST(Gui, MsgboxMarksTheProgram) { EXPECT_TRUE(parse("MSGBOX \"hi\"\n").program->uses_msgbox); }
 
 TEST(Gui, DeclarationSpanCoversTheStatement) {
     auto p = parse("COMMAND BUTTON a, b: PRINT\n");

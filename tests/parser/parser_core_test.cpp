@@ -84,39 +84,45 @@ TEST(ParserCore, DeepNestingIsReportedOnce) {
         {"x = " + std::string(depth, '(') + "1" + std::string(depth, ')') + "\n", nested},
         {"x = " + std::string(depth, '-') + "1\n", nested},
         {[&] {
-            std::string s = "x = 1";
-            for (std::size_t i = 0; i < depth; ++i) s += " + 1";
-            return s + "\n";
-        }(), chained},
+             std::string s = "x = 1";
+             for (std::size_t i = 0; i < depth; ++i) s += " + 1";
+             return s + "\n";
+         }(),
+         chained},
         {[&] {
-            std::string s = "x = a";
-            for (std::size_t i = 0; i < depth; ++i) s += " _ANDALSO a";
-            return s + "\n";
-        }(), chained},
+             std::string s = "x = a";
+             for (std::size_t i = 0; i < depth; ++i) s += " _ANDALSO a";
+             return s + "\n";
+         }(),
+         chained},
         // A chain inside each of a few parentheses: the operators waiting to be folded add up.
         {[&] {
-            std::string s = "x = 1";
-            for (int k = 0; k < 3; ++k) {
-                for (int i = 0; i < 2000; ++i) s += " + 1";
-                s += " + (1";
-            }
-            return s + std::string(3, ')') + "\n";
-        }(), chained},
+             std::string s = "x = 1";
+             for (int k = 0; k < 3; ++k) {
+                 for (int i = 0; i < 2000; ++i) s += " + 1";
+                 s += " + (1";
+             }
+             return s + std::string(3, ')') + "\n";
+         }(),
+         chained},
         {[&] {
-            std::string s = "x = a(1)";
-            for (std::size_t i = 0; i < depth; ++i) s += ".b";
-            return s + "\n";
-        }(), nested},
+             std::string s = "x = a(1)";
+             for (std::size_t i = 0; i < depth; ++i) s += ".b";
+             return s + "\n";
+         }(),
+         nested},
         {[&] {
-            std::string s;
-            for (std::size_t i = 0; i < 5000; ++i) s += "IF a THEN\n";
-            return s;
-        }(), nested},
+             std::string s;
+             for (std::size_t i = 0; i < 5000; ++i) s += "IF a THEN\n";
+             return s;
+         }(),
+         nested},
         {[&] {
-            std::string s;
-            for (std::size_t i = 0; i < 5000; ++i) s += "IF a THEN ";
-            return s + "PRINT\n";
-        }(), nested},
+             std::string s;
+             for (std::size_t i = 0; i < 5000; ++i) s += "IF a THEN ";
+             return s + "PRINT\n";
+         }(),
+         nested},
     };
     for (const Case& c : cases) {
         auto p = parser_test::parse(c.source);

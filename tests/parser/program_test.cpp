@@ -50,7 +50,8 @@ TEST(Program, NumberedLinesInsideBlocksBecomeLabelNodes) {
 }
 
 TEST(Program, ProcedureBodiesHaveTheirOwnLabelScope) {
-    auto p = parse("here: PRINT 1\nSUB s\nPRINT 0\nhere: PRINT 2\nIF x THEN\ninner: PRINT 3\nEND IF\n50 PRINT 4\nEND SUB\n");
+    auto p =
+        parse("here: PRINT 1\nSUB s\nPRINT 0\nhere: PRINT 2\nIF x THEN\ninner: PRINT 3\nEND IF\n50 PRINT 4\nEND SUB\n");
     ASSERT_EQ(p.errors, 0u) << p.messages.front();
     EXPECT_EQ(p.program->label_map, (ast::LabelMap{{"here", 0}}));
     auto& sub = p.as<ast::SubStmt>(1);
@@ -95,7 +96,8 @@ TEST(Program, EveryParseStartsStatic) {
 }
 
 TEST(Program, PrescanCollectsProcedureAndTypeNames) {
-    auto tokens = parser_test::lex("DECLARE SUB Show$ ()\nFUNCTION area#\nEND FUNCTION\nTYPE form\nEND TYPE\nMSGBOX \"x\"\n");
+    auto tokens =
+        parser_test::lex("DECLARE SUB Show$ ()\nFUNCTION area#\nEND FUNCTION\nTYPE form\nEND TYPE\nMSGBOX \"x\"\n");
     ts::parser::Parser parser(tokens);
     auto program = parser.parse_program();
     EXPECT_EQ(parser.procedure_names, (std::unordered_set<std::string>{"SHOW", "AREA"}));

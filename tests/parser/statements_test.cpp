@@ -109,7 +109,8 @@ TEST(Statements, FieldEntries) {
 }
 
 TEST(Statements, PrintItemsAndUsing) {
-    auto p = parse("PRINT a, b;\nPRINT USING \"##\"; x\nPRINT a; USING \"#\"; b\nPRINT SPC(2) + \"x\"\nPRINT TAB(2); \"x\"\n");
+    auto p = parse(
+        "PRINT a, b;\nPRINT USING \"##\"; x\nPRINT a; USING \"#\"; b\nPRINT SPC(2) + \"x\"\nPRINT TAB(2); \"x\"\n");
     ASSERT_EQ(p.errors, 0u) << p.messages.front();
     auto& first = p.as<ast::PrintStmt>(0);
     ASSERT_EQ(first.items.size(), 2u);

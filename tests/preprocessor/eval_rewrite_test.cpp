@@ -92,8 +92,8 @@ int reference_eval(const std::string& condition, std::string& error) {
 
 std::string random_condition(std::mt19937& rng) {
     static const char* const pieces[] = {
-        " ", " ", "  ", "\t", "=", "<", ">", "<>", " AND ", " OR ", " XOR ", "AND", "OR ",
-        "WIN", "LINUX", "VERSION", "X", "-1", "0", "1", "4.7", "0.5", "DEFINED", "UNDEFINED", "A",
+        " ",   " ",     "  ",      "\t", "=",  "<", ">", "<>",  " AND ", " OR ",    " XOR ",     "AND", "OR ",
+        "WIN", "LINUX", "VERSION", "X",  "-1", "0", "1", "4.7", "0.5",   "DEFINED", "UNDEFINED", "A",
     };
     std::uniform_int_distribution<int> length(0, 14);
     std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(pieces)) - 1);

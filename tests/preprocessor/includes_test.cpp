@@ -183,10 +183,9 @@ struct CommentRow {
 };
 
 const CommentRow kCommentRows[] = {
-    {"REM $X", 4, true},      {"' $X", 2, true},          {"'$X", 1, true},
-    {"  rem\t$X", 6, true},   {"REM a $X", 6, false},     {"x = 1 ' $X", 8, true},
-    {"\"'\" $X", 4, false},   {"PREMISE $X", 8, false},   {"$X", 0, false},
-    {"", 0, false},           {"x REM", 2, false},        {"REM", 2, true},
+    {"REM $X", 4, true},    {"' $X", 2, true},       {"'$X", 1, true},       {"  rem\t$X", 6, true},
+    {"REM a $X", 6, false}, {"x = 1 ' $X", 8, true}, {"\"'\" $X", 4, false}, {"PREMISE $X", 8, false},
+    {"$X", 0, false},       {"", 0, false},          {"x REM", 2, false},    {"REM", 2, true},
 };
 
 TEST(MetaStartsComment, Table) {

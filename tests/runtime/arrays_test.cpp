@@ -98,22 +98,21 @@ TEST(ArrayBlocks, MemoryTheRuntimeDoesNotOwnIsNeverReleased) {
     rt_arrdesc_free(desc);
 }
 
-
 // GET, PUT, BSAVE and BLOAD see each 8-byte slot as its element's classic bytes, and back.
 TEST(ArrayView, SlotsPackToClassicBytesAndBack) {
     struct Case {
         int32_t view;
-        int64_t slot;        // the slot's 64 bits as the program stored the element
-        const char* bytes;   // its classic bytes
-        int64_t back;        // the slot after unpacking those bytes
+        int64_t slot;       // the slot's 64 bits as the program stored the element
+        const char* bytes;  // its classic bytes
+        int64_t back;       // the slot after unpacking those bytes
     } cases[] = {
-        {2, 0x0201, "\x01\x02", 0x0201},                              // INTEGER
-        {2, 0xFFFFFFFE, "\xFE\xFF", -2},                              // INTEGER -2 in an i32 slot
-        {2 | 32, 0xFFFE, "\xFE\xFF", 0xFFFE},                         // _UNSIGNED INTEGER
-        {4 | 64, -131071, "\x01\x00\xFE\xFF", -131071},               // LONG
-        {4 | 64 | 32, 0xFFFE0001, "\x01\x00\xFE\xFF", 0xFFFE0001},    // _UNSIGNED LONG
-        {1, 0xFF, "\xFF", -1},                                        // _BYTE
-        {4 | 16, 0x3FC00000, "\x00\x00\xC0\x3F", 0x3FC00000},         // SINGLE 1.5
+        {2, 0x0201, "\x01\x02", 0x0201},                            // INTEGER
+        {2, 0xFFFFFFFE, "\xFE\xFF", -2},                            // INTEGER -2 in an i32 slot
+        {2 | 32, 0xFFFE, "\xFE\xFF", 0xFFFE},                       // _UNSIGNED INTEGER
+        {4 | 64, -131071, "\x01\x00\xFE\xFF", -131071},             // LONG
+        {4 | 64 | 32, 0xFFFE0001, "\x01\x00\xFE\xFF", 0xFFFE0001},  // _UNSIGNED LONG
+        {1, 0xFF, "\xFF", -1},                                      // _BYTE
+        {4 | 16, 0x3FC00000, "\x00\x00\xC0\x3F", 0x3FC00000},       // SINGLE 1.5
         {8 | 16 | 64, 0x3FF8000000000000, "\x00\x00\x00\x00\x00\x00\xF8\x3F", 0x3FF8000000000000},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,9 @@ std::string take(char* s) {
 }
 
 // The runtime reads lengths from its own header, so packed bytes go through a runtime string.
-char* runtime_string(const std::string& bytes) { return rt_str_from_bytes(bytes.data(), static_cast<int64_t>(bytes.size())); }
+char* runtime_string(const std::string& bytes) {
+    return rt_str_from_bytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
 
 template <typename T, typename F>
 T read_back(char* packed, F cv) {
@@ -32,7 +34,8 @@ TEST(PackedNumbers, RoundTripsForEveryKind) {
         EXPECT_EQ(read_back<int64_t>(rt_mkl(v), rt_cvl), v);
     for (float v : {0.0f, 1.5f, -3.25e-7f, 3.4e38f}) EXPECT_EQ(read_back<float>(rt_mks(v), rt_cvs), v);
     for (double v : {0.0, 0.1, -1e300, 123456789.0125}) EXPECT_EQ(read_back<double>(rt_mkd(v), rt_cvd), v);
-    for (int64_t v : {int64_t{0}, int64_t{50000}, INT64_MIN, INT64_MAX}) EXPECT_EQ(read_back<int64_t>(rt_mkc(v), rt_cvc), v);
+    for (int64_t v : {int64_t{0}, int64_t{50000}, INT64_MIN, INT64_MAX})
+        EXPECT_EQ(read_back<int64_t>(rt_mkc(v), rt_cvc), v);
     for (float v : {0.0f, 1.0f, -0.5f, 1234.5678f, 1e-30f}) EXPECT_EQ(read_back<float>(rt_mksmbf(v), rt_cvsmbf), v);
     for (double v : {0.0, 1.0, -0.1, 1e30, 3.141592653589793}) EXPECT_EQ(read_back<double>(rt_mkdmbf(v), rt_cvdmbf), v);
 }

@@ -90,10 +90,10 @@ TEST(Errors, EveryListedNumberHasItsMessage) {
 // RESUME NEXT).
 struct TrapCase {
     const char* what;
-    int32_t owner;           // who installed the handler: 0 the main program, else a procedure
-    int32_t local_taken;     // what the owning procedure's poll answers
-    int32_t main_taken;      // what the main program's poll answers afterwards
-    int32_t popped;          // the id the dispatch then pops (0: none)
+    int32_t owner;        // who installed the handler: 0 the main program, else a procedure
+    int32_t local_taken;  // what the owning procedure's poll answers
+    int32_t main_taken;   // what the main program's poll answers afterwards
+    int32_t popped;       // the id the dispatch then pops (0: none)
 };
 
 TEST(Errors, APollHandsTheHandlerIdToItsOwnFunctionOnly) {

@@ -14,7 +14,8 @@ static int basic_error(int code) {
     switch (code) {
     case ENOENT: return RT_ERR_FILE_NOT_FOUND;
     case ENOTDIR: return RT_ERR_PATH_NOT_FOUND;
-    case EACCES: case EPERM: return RT_ERR_PERMISSION_DENIED;
+    case EACCES:
+    case EPERM: return RT_ERR_PERMISSION_DENIED;
     case EISDIR: return RT_ERR_PATH_ACCESS;
     case ENOSPC: return RT_ERR_DISK_FULL;
     default: return RT_ERR_DEVICE_IO;

@@ -64,8 +64,7 @@ TEST(FontCheck, RefusesDamagedFiles) {
         {"cut short", [](Bytes& b) { b.resize(b.size() / 2); }},
         {"no table directory", [](Bytes& b) { b.resize(12); }},
         {"too many tables", [](Bytes& b) { put16(b, 4, 0xFFFF); }},
-        {"search fields that do not match the segments",
-         [](Bytes& b) { put16(b, table(b, "cmap") + 44 + 8, 0xFFFE); }},
+        {"search fields that do not match the segments", [](Bytes& b) { put16(b, table(b, "cmap") + 44 + 8, 0xFFFE); }},
         {"more long metrics than glyphs", [](Bytes& b) { put16(b, table(b, "hhea") + 34, 0xFFFF); }},
         {"locations of a third kind", [](Bytes& b) { put16(b, table(b, "head") + 50, 2); }},
     };

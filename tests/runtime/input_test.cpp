@@ -60,8 +60,8 @@ TEST_F(Input, PromptsWithAndWithoutQuestionMark) {
 TEST_F(Input, ABadReplyAsksAgainAndStoresNothingUntilOneFits) {
     struct Case {
         const char* bad;
-    } cases[] = {{"abc"}, {"1,2,3"}, {"1"}, {"\"1\",2"}, {"1e99999,2"}, {"99999999999,2"}, {"1 2,3"},
-                 {"32768,2"}, {"1,32767.5"}};
+    } cases[] = {{"abc"},           {"1,2,3"}, {"1"},       {"\"1\",2"},  {"1e99999,2"},
+                 {"99999999999,2"}, {"1 2,3"}, {"32768,2"}, {"1,32767.5"}};
     for (const Case& c : cases) {
         rt_test_reset();
         stdin_is(std::string(c.bad) + "\n4,5\n");
@@ -179,8 +179,13 @@ TEST_F(Input, InTheWindowInkeyGivesKeysAndExtendedKeysAsChr0AndTheirScanCode) {
     EXPECT_EQ(rt_inkey(), nullptr);
 }
 
-enum { LEFT = RT_KEY_EXTENDED + 75, RIGHT = RT_KEY_EXTENDED + 77, HOME = RT_KEY_EXTENDED + 71,
-       END = RT_KEY_EXTENDED + 79, DEL = RT_KEY_EXTENDED + 83 };
+enum {
+    LEFT = RT_KEY_EXTENDED + 75,
+    RIGHT = RT_KEY_EXTENDED + 77,
+    HOME = RT_KEY_EXTENDED + 71,
+    END = RT_KEY_EXTENDED + 79,
+    DEL = RT_KEY_EXTENDED + 83
+};
 
 static std::string row_text(int row, int from, int count) {
     rt_screen* s = rt_screen_state();

@@ -105,8 +105,8 @@ TEST(PlayMacro, StateCarriesOverAndTheModeDecidesTheWait) {
 }
 
 TEST(PlayMacro, CommandsOutOfTheLanguageAreIllegalFunctionCalls) {
-    const char* bad[] = {"H", "X", "O7", "O", "L0", "L65", "T31", "T256", "N85", "N", "P0", "P65",
-                         "MX", "M", "O0 C-", "O6 B+", "A65", "C99999999999"};
+    const char* bad[] = {"H", "X",  "O7",  "O",  "L0", "L65",   "T31",   "T256", "N85",
+                         "N", "P0", "P65", "MX", "M",  "O0 C-", "O6 B+", "A65",  "C99999999999"};
     for (const char* commands : bad) {
         rt_test_reset();
         rt_play("MF MN T120 L4 O4");

@@ -54,8 +54,7 @@ TEST_F(Print, LongTextWrapsAtEightyColumns) {
     rt_println();
     text(std::string(80, 'y'));
     rt_println();
-    EXPECT_EQ(out(), std::string(80, 'x') + "\r\n" + std::string(5, 'x') + "\r\n" +
-                         std::string(80, 'y') + "\r\n");
+    EXPECT_EQ(out(), std::string(80, 'x') + "\r\n" + std::string(5, 'x') + "\r\n" + std::string(80, 'y') + "\r\n");
 }
 
 TEST_F(Print, ANumberThatDoesNotFitStartsANewLine) {

@@ -21,10 +21,8 @@ std::string print_using(const char* format, const std::vector<Item>& items, int 
     rt_test_reset();
     rt_print_using_begin(format);
     for (const auto& item : items) {
-        if (std::holds_alternative<double>(item))
-            rt_print_using_dbl(std::get<double>(item));
-        else
-            rt_print_using_str(std::get<const char*>(item));
+        if (std::holds_alternative<double>(item)) rt_print_using_dbl(std::get<double>(item));
+        else rt_print_using_str(std::get<const char*>(item));
     }
     rt_print_using_end(newline);
     return rt_test_stdout();
@@ -83,9 +81,7 @@ TEST(PrintUsing, FormatsEveryKindOfField) {
     for (const auto& c : cases) EXPECT_EQ(print_using(c.format, c.items, 0), c.expected) << c.format;
 }
 
-TEST(PrintUsing, EndsTheLineWhenAsked) {
-    EXPECT_EQ(print_using("##", {7.0}, 1), " 7\r\n");
-}
+TEST(PrintUsing, EndsTheLineWhenAsked) { EXPECT_EQ(print_using("##", {7.0}, 1), " 7\r\n"); }
 
 TEST(PrintUsing, TheFormatIsCopiedAtTheStart) {
     rt_test_reset();

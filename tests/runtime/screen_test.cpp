@@ -97,11 +97,17 @@ TEST_F(Screen, WidthChangesTheScreenAndClearsIt) {
 }
 
 TEST_F(Screen, OperandsOutOfRangeAreIllegalFunctionCalls) {
-    void (*calls[])() = {
-        [] { rt_locate(26, 1); }, [] { rt_locate(1, 81); }, [] { rt_color(32, 0); },
-        [] { rt_color_bg_only(16); }, [] { rt_width_console(60, 0); }, [] { rt_view_print(5, 3); },
-        [] { rt_locate_cursor3(2, -1, -1); }, [] { rt_cls_color(-1); }, [] { rt_color_fg_only(-1); },
-        [] { rt_cls_mode(3, -1); }, [] { rt_cls_mode(2, 16); }};
+    void (*calls[])() = {[] { rt_locate(26, 1); },
+                         [] { rt_locate(1, 81); },
+                         [] { rt_color(32, 0); },
+                         [] { rt_color_bg_only(16); },
+                         [] { rt_width_console(60, 0); },
+                         [] { rt_view_print(5, 3); },
+                         [] { rt_locate_cursor3(2, -1, -1); },
+                         [] { rt_cls_color(-1); },
+                         [] { rt_color_fg_only(-1); },
+                         [] { rt_cls_mode(3, -1); },
+                         [] { rt_cls_mode(2, 16); }};
     for (auto call : calls) EXPECT_EQ(errors_raised(call), 5);
 }
 
@@ -111,11 +117,21 @@ TEST_F(Screen, TheEndPromptTakesTheLastRowWithoutCoveringText) {
         const char* name;
         void (*setup)();
         int prompt_row;
-        const char* row_above; // the start of the row above the prompt afterwards
+        const char* row_above;  // the start of the row above the prompt afterwards
     } cases[] = {
         {"output at the top", [] { rt_print(0, "done", 0); }, 24, ""},
-        {"cursor on the last row", [] { rt_locate(25, 1); rt_print(0, "tail", 0); }, 24, "tail"},
-        {"inside a small VIEW PRINT", [] { rt_view_print(2, 5); rt_print(0, "view", 0); }, 24, ""},
+        {"cursor on the last row",
+         [] {
+             rt_locate(25, 1);
+             rt_print(0, "tail", 0);
+         },
+         24, "tail"},
+        {"inside a small VIEW PRINT",
+         [] {
+             rt_view_print(2, 5);
+             rt_print(0, "view", 0);
+         },
+         24, ""},
         {"a 50-row screen", [] { rt_width_console(80, 50); }, 49, ""},
     };
     for (const Case& c : cases) {

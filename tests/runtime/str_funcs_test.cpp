@@ -20,10 +20,10 @@ TEST(StringFunctions, CutsKeepWithinTheText) {
         char* got;
         const char* want;
     } cases[] = {
-        {rt_left("hello", 2), "he"},      {rt_left("hello", 0), ""},       {rt_left("hello", 99), "hello"},
-        {rt_right("hello", 3), "llo"},    {rt_right("hello", 9), "hello"}, {rt_mid("hello", 2, 3), "ell"},
-        {rt_mid("hello", 4, -1), "lo"},   {rt_mid("hello", 6, 1), ""},     {rt_mid("hello", 3, 99), "llo"},
-        {rt_mid("hello", 99, -1), ""},    {rt_mid(nullptr, 1, 1), ""},     {rt_mid("hello", 1, 0), ""},
+        {rt_left("hello", 2), "he"},    {rt_left("hello", 0), ""},       {rt_left("hello", 99), "hello"},
+        {rt_right("hello", 3), "llo"},  {rt_right("hello", 9), "hello"}, {rt_mid("hello", 2, 3), "ell"},
+        {rt_mid("hello", 4, -1), "lo"}, {rt_mid("hello", 6, 1), ""},     {rt_mid("hello", 3, 99), "llo"},
+        {rt_mid("hello", 99, -1), ""},  {rt_mid(nullptr, 1, 1), ""},     {rt_mid("hello", 1, 0), ""},
     };
     for (auto& c : cases) EXPECT_EQ(take(c.got), c.want);
 }
@@ -64,12 +64,18 @@ TEST(StringFunctions, HexAndOctalOfNegativesUseTheNarrowestWidth) {
         int64_t value;
         const char *hex, *oct;
     } cases[] = {
-        {0, "0", "0"},          {255, "FF", "377"},       {-1, "FFFF", "177777"},
-        {-32768, "8000", "100000"}, {-32769, "FFFF7FFF", "37777677777"}, {65536, "10000", "200000"},
+        {0, "0", "0"},
+        {255, "FF", "377"},
+        {-1, "FFFF", "177777"},
+        {-32768, "8000", "100000"},
+        {-32769, "FFFF7FFF", "37777677777"},
+        {65536, "10000", "200000"},
         {INT64_C(-4294967296), "FFFFFFFF00000000", "1777777777740000000000"},
         // the edges of each integer kind
-        {32767, "7FFF", "77777"},   {INT32_MAX, "7FFFFFFF", "17777777777"},
-        {INT32_MIN, "80000000", "20000000000"}, {INT64_C(2147483648), "80000000", "20000000000"},
+        {32767, "7FFF", "77777"},
+        {INT32_MAX, "7FFFFFFF", "17777777777"},
+        {INT32_MIN, "80000000", "20000000000"},
+        {INT64_C(2147483648), "80000000", "20000000000"},
         {INT64_MAX, "7FFFFFFFFFFFFFFF", "777777777777777777777"},
         {INT64_MIN, "8000000000000000", "1000000000000000000000"},
     };
@@ -82,11 +88,16 @@ TEST(StringFunctions, HexAndOctalOfNegativesUseTheNarrowestWidth) {
 TEST(StringFunctions, BadArgumentsAreIllegalFunctionCalls) {
     rt_test_reset();
     void (*calls[])() = {
-        [] { rt_string_free(rt_left("a", -1)); },    [] { rt_string_free(rt_right("a", -1)); },
-        [] { rt_string_free(rt_mid("a", 0, 1)); },   [] { rt_string_free(rt_mid("a", 1, -2)); },
-        [] { rt_instr3(0, "a", "a"); },              [] { rt_string_free(rt_string_n(2, 256)); },
-        [] { rt_string_free(rt_string_n(-1, 65)); }, [] { rt_string_free(rt_string_s(2, "")); },
-        [] { rt_asc(""); },                          [] { rt_asc2("abc", 4); },
+        [] { rt_string_free(rt_left("a", -1)); },
+        [] { rt_string_free(rt_right("a", -1)); },
+        [] { rt_string_free(rt_mid("a", 0, 1)); },
+        [] { rt_string_free(rt_mid("a", 1, -2)); },
+        [] { rt_instr3(0, "a", "a"); },
+        [] { rt_string_free(rt_string_n(2, 256)); },
+        [] { rt_string_free(rt_string_n(-1, 65)); },
+        [] { rt_string_free(rt_string_s(2, "")); },
+        [] { rt_asc(""); },
+        [] { rt_asc2("abc", 4); },
         [] { rt_asc2("abc", 0); },
     };
     for (auto call : calls) EXPECT_EQ(rt_test_catch_exit(call), 5);

@@ -77,7 +77,7 @@ struct CompareCase {
 
 TEST(Strings, ComparisonsUseUnsignedBytesAndLength) {
     const CompareCase cases[] = {
-        {"a", "b", -1}, {"b", "a", 1}, {"a", "a", 0},   {"", "a", -1},
+        {"a", "b", -1}, {"b", "a", 1},    {"a", "a", 0},    {"", "a", -1},
         {"ab", "a", 1}, {nullptr, "", 0}, {"\x80", "a", 1}, {"Z", "a", -1},
     };
     for (const auto& c : cases) {
@@ -148,10 +148,17 @@ TEST(Strings, FileNamesTheHostCannotHoldAreRefused) {
         std::string name;
         bool held;
     } cases[] = {
-        {"data.txt", true},          {"C:\\dir\\a b.txt", true}, {"*.bas", true},
-        {"\x82t\xe9.txt", true},     {std::string("x.txt\0evil", 10), false},
-        {"x\t.txt", false},          {"x\x1f", false},           {"a<b", false},
-        {"a>b", false},              {"a\"b", false},            {"a|b", false},
+        {"data.txt", true},
+        {"C:\\dir\\a b.txt", true},
+        {"*.bas", true},
+        {"\x82t\xe9.txt", true},
+        {std::string("x.txt\0evil", 10), false},
+        {"x\t.txt", false},
+        {"x\x1f", false},
+        {"a<b", false},
+        {"a>b", false},
+        {"a\"b", false},
+        {"a|b", false},
     };
     for (const auto& c : cases) {
         char* s = rt_str_from_bytes(c.name.data(), static_cast<int64_t>(c.name.size()));

@@ -37,9 +37,7 @@ void rt_exit(int code) {
     abort();
 }
 
-int rt_stdin_byte(void) {
-    return g_stdin_used < g_stdin_length ? (unsigned char)g_stdin[g_stdin_used++] : -1;
-}
+int rt_stdin_byte(void) { return g_stdin_used < g_stdin_length ? (unsigned char)g_stdin[g_stdin_used++] : -1; }
 int rt_stdin_ready(void) { return g_stdin_used < g_stdin_length; }
 
 int rt_window_open(void) { return 1; }

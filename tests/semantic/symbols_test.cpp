@@ -139,10 +139,11 @@ TEST(Qb64Keywords, Unsupported) {
         const char* name;
         bool unsupported;
     };
-    const Case cases[] = {{"_md5", true},    {"_MD5$", true},     {"_Md5~%", true},  {"_ACOSH##", true},
-                          {"_WHEEL", true},  {"_ACCEPTFILEDROP", true},
-                          {"_MD5@", false},  {"MD5", false},      {"_ACOSH_", false}, {"", false},
-                          {"$%&", false},    {"_RGB32", false},   {"_TITLE", false}};
+    const Case cases[] = {{"_md5", true},     {"_MD5$", true},  {"_Md5~%", true},
+                          {"_ACOSH##", true}, {"_WHEEL", true}, {"_ACCEPTFILEDROP", true},
+                          {"_MD5@", false},   {"MD5", false},   {"_ACOSH_", false},
+                          {"", false},        {"$%&", false},   {"_RGB32", false},
+                          {"_TITLE", false}};
     for (const auto& c : cases) EXPECT_EQ(qb64_unsupported_keyword(c.name), c.unsupported) << c.name;
 }
 

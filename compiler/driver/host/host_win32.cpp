@@ -40,8 +40,8 @@ static void append_quoted(std::string& line, const std::string& arg) {
 
 static HANDLE open_output(const std::string& path) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
-                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 int run_program(const std::vector<std::string>& argv, const std::string& output_path) {
@@ -63,8 +63,7 @@ int run_program(const std::vector<std::string>& argv, const std::string& output_
         si.hStdError = out;
     }
     PROCESS_INFORMATION pi{};
-    BOOL ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                             &si, &pi);
+    BOOL ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
     if (!ok) return kNotStarted;
     WaitForSingleObject(pi.hProcess, INFINITE);
@@ -76,8 +75,7 @@ int run_program(const std::vector<std::string>& argv, const std::string& output_
 }
 
 bool create_new_file(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     CloseHandle(h);
     return true;
@@ -105,9 +103,7 @@ std::string gcc_program() { return "gcc"; }
 std::string windres_program() { return "windres"; }
 
 std::vector<std::string> gcc_files() { return {"gcc.exe", "x86_64-w64-mingw32-gcc.exe"}; }
-std::vector<std::string> windres_files() {
-    return {"windres.exe", "x86_64-w64-mingw32-windres.exe"};
-}
+std::vector<std::string> windres_files() { return {"windres.exe", "x86_64-w64-mingw32-windres.exe"}; }
 
 bool has_windows_drives() { return true; }
 

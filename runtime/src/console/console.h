@@ -55,7 +55,7 @@ enum rt_field_kind { RT_FIELD_NONE = 0, RT_FIELD_STRING, RT_FIELD_NUMBER };
 
 typedef struct rt_using_field {
     enum rt_field_kind kind;
-    int32_t width;       /* characters of the format the field takes */
+    int32_t width;        /* characters of the format the field takes */
     int32_t string_width; /* 0 for &: the whole string */
     int lead_plus, trail_plus, trail_minus;
     int fill_star, dollar, comma, has_point;
@@ -63,8 +63,7 @@ typedef struct rt_using_field {
 } rt_using_field;
 
 /* Reads the field that starts at pos, if one does. */
-enum rt_field_kind rt_using_field_at(const char *format, int32_t length, int32_t pos,
-                                     rt_using_field *field);
+enum rt_field_kind rt_using_field_at(const char *format, int32_t length, int32_t pos, rt_using_field *field);
 void rt_using_format_number(const rt_using_field *field, double value, rt_text *out);
 void rt_using_format_string(const rt_using_field *field, const char *value, rt_text *out);
 
@@ -100,8 +99,14 @@ void rt_edit_line(rt_text *line);
 /* RT_IN_INTEGER and RT_IN_LONG32 are INTEGER and LONG, kept in 32 and 64 bits; RT_IN_INT and
  * RT_IN_LONG the extension integer kinds of those registers, which take any value they hold. */
 enum rt_input_kind {
-    RT_IN_INT = 0, RT_IN_LONG, RT_IN_SINGLE, RT_IN_DOUBLE, RT_IN_CURRENCY, RT_IN_STRING,
-    RT_IN_INTEGER, RT_IN_LONG32
+    RT_IN_INT = 0,
+    RT_IN_LONG,
+    RT_IN_SINGLE,
+    RT_IN_DOUBLE,
+    RT_IN_CURRENCY,
+    RT_IN_STRING,
+    RT_IN_INTEGER,
+    RT_IN_LONG32
 };
 
 typedef struct rt_input_value {
@@ -117,8 +122,8 @@ typedef struct rt_input_value {
 
 /* Splits a reply into one value per kind; 0 (and nothing to release) when it does not fit:
  * another number of fields, or a field that is no number of the kind's range. */
-int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *kinds,
-                   int32_t count, rt_input_value *values);
+int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *kinds, int32_t count,
+                   rt_input_value *values);
 
 /* value in the kind of out->kind (rounded for the integer kinds); 0 when it does not fit. */
 int rt_input_store_number(double value, rt_input_value *out);

@@ -68,7 +68,8 @@ static int32_t scan_of_byte(int c) {
     case 27: return 1;
     case 8: return 14;
     case 9: return 15;
-    case 13: case 10: return 28;
+    case 13:
+    case 10: return 28;
     case ' ': return 57;
     default: break;
     }

@@ -104,8 +104,8 @@ static void release(rt_input_value *values, int32_t count) {
     }
 }
 
-int rt_input_parse(const char *text, int64_t length, const enum rt_input_kind *kinds,
-                   int32_t count, rt_input_value *values) {
+int rt_input_parse(const char *text, int64_t length, const enum rt_input_kind *kinds, int32_t count,
+                   rt_input_value *values) {
     reply r = {text, text + length};
     for (int32_t i = 0; i < count; ++i) {
         values[i].kind = kinds[i];

@@ -14,8 +14,14 @@
 
 enum {
     MAX_REPLY = 255,
-    KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESCAPE = 27,
-    SCAN_HOME = 71, SCAN_LEFT = 75, SCAN_RIGHT = 77, SCAN_END = 79, SCAN_DELETE = 83
+    KEY_BACKSPACE = 8,
+    KEY_ENTER = 13,
+    KEY_ESCAPE = 27,
+    SCAN_HOME = 71,
+    SCAN_LEFT = 75,
+    SCAN_RIGHT = 77,
+    SCAN_END = 79,
+    SCAN_DELETE = 83
 };
 
 typedef struct editor {
@@ -73,8 +79,12 @@ static void remove_at(editor *e, int64_t at) {
 
 static void extended_key(editor *e, int scan) {
     switch (scan) {
-    case SCAN_LEFT: if (e->position > 0) e->position--; break;
-    case SCAN_RIGHT: if (e->position < e->text->length) e->position++; break;
+    case SCAN_LEFT:
+        if (e->position > 0) e->position--;
+        break;
+    case SCAN_RIGHT:
+        if (e->position < e->text->length) e->position++;
+        break;
     case SCAN_HOME: e->position = 0; break;
     case SCAN_END: e->position = e->text->length; break;
     case SCAN_DELETE: remove_at(e, e->position); break;

@@ -83,10 +83,8 @@ static void format_item(rt_using *u, enum rt_field_kind kind, const char *s, dou
     rt_using_field field;
     rt_text text = {0};
     if (open_item(u, kind, &field, &text)) {
-        if (kind == RT_FIELD_STRING)
-            rt_using_format_string(&field, s, &text);
-        else
-            rt_using_format_number(&field, value, &text);
+        if (kind == RT_FIELD_STRING) rt_using_format_string(&field, s, &text);
+        else rt_using_format_number(&field, value, &text);
         rt_cursor_text(u->out, text.bytes, text.length);
     }
     rt_text_release(&text);

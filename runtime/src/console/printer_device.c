@@ -40,8 +40,7 @@ static int open_printer(void) {
     char path[MAX_PATH + 32];
     DWORD n = GetEnvironmentVariableA("TSL6_PRINTER", path, sizeof path);
     if ((n == 0 || n >= sizeof path) && !default_path(path, sizeof path)) return 0;
-    g_file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, NULL);
+    g_file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     return g_file != INVALID_HANDLE_VALUE;
 }
 

@@ -19,9 +19,9 @@ typedef struct rt_screen {
     uint8_t attr;                  /* blink << 7 | background << 4 | foreground */
     int32_t cursor_visible;        /* LOCATE's cursor operand */
     int32_t cursor_start, cursor_stop;
-    uint32_t changes;              /* counts changes, so the window redraws only after one */
-    uint32_t scrolls;              /* counts scrolls of the viewport */
-    int after_cr;                  /* the LF of a CR LF pair is not a second line end */
+    uint32_t changes; /* counts changes, so the window redraws only after one */
+    uint32_t scrolls; /* counts scrolls of the viewport */
+    int after_cr;     /* the LF of a CR LF pair is not a second line end */
     uint8_t chars[RT_SCREEN_MAX_ROWS * RT_SCREEN_MAX_COLS];
     uint8_t attrs[RT_SCREEN_MAX_ROWS * RT_SCREEN_MAX_COLS];
 } rt_screen;

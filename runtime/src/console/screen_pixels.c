@@ -29,8 +29,7 @@ void rt_screen_palette_reset(void) {
     for (int i = 0; i < 16; ++i) g_palette[i] = kDefaultPalette[i];
 }
 
-static void draw_cell(uint32_t *pixels, int32_t stride, const rt_screen *s, int32_t row, int32_t col,
-                      int blink_on) {
+static void draw_cell(uint32_t *pixels, int32_t stride, const rt_screen *s, int32_t row, int32_t col, int blink_on) {
     size_t at = (size_t)row * (size_t)s->cols + (size_t)col;
     uint8_t attr = s->attrs[at];
     uint32_t fg = g_palette[attr & g_pixel_mask & 15], bg = g_palette[(attr >> 4) & g_pixel_mask & 7];

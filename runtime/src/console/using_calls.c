@@ -34,9 +34,7 @@ void rt_print_using_file_begin(int32_t file, const char *format) {
 
 /* The file's cursor is made current again before each item: another file may have printed
  * in between (an item that calls a FUNCTION that prints). */
-static int file_using_ready(int32_t file) {
-    return file == g_file_using_number && file_target(file) != NULL;
-}
+static int file_using_ready(int32_t file) { return file == g_file_using_number && file_target(file) != NULL; }
 
 void rt_print_using_file_str(int32_t file, const char *s) {
     if (file_using_ready(file)) rt_using_string(&g_file_using, s);

@@ -18,8 +18,7 @@ static int at(const char *f, int32_t len, int32_t pos, const char *text) {
 }
 
 static int number_starts(const char *f, int32_t len, int32_t pos) {
-    return at(f, len, pos, "#") || at(f, len, pos, ".#") || at(f, len, pos, "$$") ||
-           at(f, len, pos, "**");
+    return at(f, len, pos, "#") || at(f, len, pos, ".#") || at(f, len, pos, "$$") || at(f, len, pos, "**");
 }
 
 static int32_t backslash_field(const char *f, int32_t len, int32_t pos) {
@@ -82,7 +81,8 @@ static int32_t parse_suffix(const char *f, int32_t len, int32_t p, rt_using_fiel
         p += 4;
     }
     if (!fl->lead_plus && p < len && (f[p] == '+' || f[p] == '-')) {
-        if (f[p] == '+') fl->trail_plus = 1; else fl->trail_minus = 1;
+        if (f[p] == '+') fl->trail_plus = 1;
+        else fl->trail_minus = 1;
         p++;
     }
     return p;
@@ -146,9 +146,7 @@ static void place(const rt_using_field *fl, const rt_text *body, int overflow, r
     rt_text_add(out, body->bytes, body->length);
 }
 
-static char digit_at(const rt_decimal *d, int index) {
-    return index >= 0 && index < d->count ? d->digits[index] : '0';
-}
+static char digit_at(const rt_decimal *d, int index) { return index >= 0 && index < d->count ? d->digits[index] : '0'; }
 
 static void add_integer_part(const rt_using_field *fl, const rt_decimal *d, rt_text *body) {
     for (int i = 0; i < d->point; ++i) {
@@ -168,8 +166,7 @@ static void fixed_body(const rt_using_field *fl, double value, rt_text *body) {
     add_integer_part(fl, &d, body);
     int no_integer_digits = body->length == before_digits;
     int after_len = (fl->has_point ? 1 + fl->decimals : 0) + (sg.after ? 1 : 0);
-    if (no_integer_digits && (!fl->has_point || body->length + 1 + after_len <= fl->width))
-        rt_text_add_char(body, '0');
+    if (no_integer_digits && (!fl->has_point || body->length + 1 + after_len <= fl->width)) rt_text_add_char(body, '0');
     if (fl->has_point) {
         rt_text_add_char(body, '.');
         for (int i = 0; i < fl->decimals; ++i) rt_text_add_char(body, digit_at(&d, d.point + i));

@@ -14,9 +14,7 @@ int64_t rt_cstruct_alloc(int64_t bytes) {
 
 void rt_cstruct_free(int64_t buffer) { free((void *)(intptr_t)buffer); }
 
-static unsigned char *at(int64_t buffer, int64_t offset) {
-    return (unsigned char *)(intptr_t)buffer + offset;
-}
+static unsigned char *at(int64_t buffer, int64_t offset) { return (unsigned char *)(intptr_t)buffer + offset; }
 
 void rt_cstruct_put_int(int64_t buffer, int64_t offset, int64_t width, int64_t value) {
     uint64_t bits = (uint64_t)value;

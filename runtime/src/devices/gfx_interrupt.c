@@ -41,7 +41,7 @@ static int mouse_service(void) {
 }
 
 /* BIOS video modes and the SCREEN modes that have them. */
-static const int32_t kBiosModes[][2] = {{3, 0}, {4, 1}, {6, 2}, {0x0D, 7}, {0x0E, 8},
+static const int32_t kBiosModes[][2] = {{3, 0},    {4, 1},     {6, 2},     {0x0D, 7}, {0x0E, 8},
                                         {0x10, 9}, {0x11, 11}, {0x12, 12}, {0x13, 13}};
 
 static int video_service(void) {
@@ -74,14 +74,13 @@ static void interrupt(int32_t number) {
     if (!done) rt_raise_error(RT_ERR_FEATURE_UNAVAILABLE);
 }
 
-void rt_int_in_set(int32_t ax, int32_t bx, int32_t cx, int32_t dx, int32_t bp, int32_t si, int32_t di,
-                   int32_t flags) {
+void rt_int_in_set(int32_t ax, int32_t bx, int32_t cx, int32_t dx, int32_t bp, int32_t si, int32_t di, int32_t flags) {
     int32_t values[] = {ax, bx, cx, dx, bp, si, di, flags};
     memcpy(g_regs, values, sizeof values);
 }
 
-void rt_intx_in_set(int32_t ax, int32_t bx, int32_t cx, int32_t dx, int32_t bp, int32_t si, int32_t di,
-                    int32_t flags, int32_t ds, int32_t es) {
+void rt_intx_in_set(int32_t ax, int32_t bx, int32_t cx, int32_t dx, int32_t bp, int32_t si, int32_t di, int32_t flags,
+                    int32_t ds, int32_t es) {
     rt_int_in_set(ax, bx, cx, dx, bp, si, di, flags);
     g_regs[DS] = ds;
     g_regs[ES] = es;
@@ -115,9 +114,7 @@ void rt_abs_set_param(int32_t index, int32_t value) {
     if (index >= 0 && index < MAX_ABS_PARAMS) g_abs_params[index] = value;
 }
 
-int32_t rt_abs_get_param(int32_t index) {
-    return index >= 0 && index < MAX_ABS_PARAMS ? g_abs_params[index] : 0;
-}
+int32_t rt_abs_get_param(int32_t index) { return index >= 0 && index < MAX_ABS_PARAMS ? g_abs_params[index] : 0; }
 
 void rt_call_absolute(int64_t address) {
     (void)address;

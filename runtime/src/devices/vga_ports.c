@@ -28,7 +28,7 @@ static struct {
     int32_t write_part, read_part; /* 0 red, 1 green, 2 blue */
     uint8_t written[3];
     int reading;
-    uint8_t spare[256][3];         /* 6-bit colours of entries the screen has no attribute for */
+    uint8_t spare[256][3]; /* 6-bit colours of entries the screen has no attribute for */
     ULONGLONG start_ms, seen_frame;
 } g_vga;
 
@@ -43,7 +43,8 @@ static uint32_t eight_bits(uint8_t v) { return (uint32_t)((v << 2) | (v >> 4)); 
 static void finish_entry(void) {
     int32_t entry = g_vga.write_index;
     if (entry < rt_palette_attributes()) {
-        uint32_t rgb = eight_bits(g_vga.written[0]) << 16 | eight_bits(g_vga.written[1]) << 8 | eight_bits(g_vga.written[2]);
+        uint32_t rgb =
+            eight_bits(g_vga.written[0]) << 16 | eight_bits(g_vga.written[1]) << 8 | eight_bits(g_vga.written[2]);
         rt_palette_rgb_set(entry, rgb);
     }
     for (int i = 0; i < 3; ++i) g_vga.spare[entry][i] = g_vga.written[i];

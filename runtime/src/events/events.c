@@ -50,15 +50,15 @@ void rt_ev_switch_back(rt_ev_context *poll, const void *buffer);
 static struct {
     int captured;
     int32_t return_id;
-    int32_t current;   /* the code of the handler being entered */
+    int32_t current; /* the code of the handler being entered */
     int in_handler;
     rt_ev_context poll;
     char *kept_stack;
     trap keys[KEY_TRAPS];
     int user_scan[KEY_TRAPS]; /* scan code of keys 15-25; 0 when undefined */
     trap timer;
-    double interval;       /* seconds */
-    ULONGLONG timer_due;   /* GetTickCount64 of the next tick */
+    double interval;     /* seconds */
+    ULONGLONG timer_due; /* GetTickCount64 of the next tick */
 } g_ev;
 
 /* ---- The event frame ---- */

@@ -15,9 +15,7 @@
 
 enum { SLICE_MS = 10 };
 
-static int key_waiting(void) {
-    return rt_output_mode() == RT_OUTPUT_WINDOW && rt_key_peek() != RT_KEY_NONE;
-}
+static int key_waiting(void) { return rt_output_mode() == RT_OUTPUT_WINDOW && rt_key_peek() != RT_KEY_NONE; }
 
 static void wait_slice(DWORD ms) {
     if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_show_screen(0);

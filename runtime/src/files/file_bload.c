@@ -29,8 +29,13 @@ static int save(const char *path, const unsigned char *bytes, int64_t length, in
     int error = name ? rt_fh_open(name, RT_FILE_OUTPUT, 0, &h) : RT_ERR_BAD_FILE_NAME;
     if (error) return fail(error);
     int64_t shown = length < 0xFFFF ? length : 0xFFFF;
-    unsigned char header[HEADER] = {MAGIC, 0, 0, (unsigned char)offset, (unsigned char)(offset >> 8),
-                                    (unsigned char)shown, (unsigned char)(shown >> 8)};
+    unsigned char header[HEADER] = {MAGIC,
+                                    0,
+                                    0,
+                                    (unsigned char)offset,
+                                    (unsigned char)(offset >> 8),
+                                    (unsigned char)shown,
+                                    (unsigned char)(shown >> 8)};
     error = rt_fh_write_at(h, 0, header, HEADER);
     if (!error && length > 0) error = rt_fh_write_at(h, HEADER, bytes, (int32_t)length);
     rt_fh_close(h);
@@ -134,5 +139,5 @@ void rt_bload(const char *path, int64_t offset, int64_t unused) {
         return;
     }
     load(path, area, (int64_t)size, offset);
-    rt_defseg_commit();  /* the screen areas are staged copies */
+    rt_defseg_commit(); /* the screen areas are staged copies */
 }

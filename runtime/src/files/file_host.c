@@ -55,8 +55,7 @@ int rt_fh_open(const char *path, enum rt_file_mode mode, int32_t lock_mode, void
     if (h == INVALID_HANDLE_VALUE) {
         DWORD code = GetLastError();
         DWORD attributes = GetFileAttributesA(path);
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return RT_ERR_PATH_ACCESS;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return RT_ERR_PATH_ACCESS;
         return basic_error(code);
     }
     *handle = h;

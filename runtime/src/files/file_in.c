@@ -134,7 +134,8 @@ char *rt_file_line_input(int32_t file) {
         if (!f->writing && f->pos >= f->buf_start && f->pos < f->buf_start + f->buf_len) {
             const unsigned char *start = f->buf + (f->pos - f->buf_start);
             int64_t left = f->buf_start + f->buf_len - f->pos, n = 0;
-            while (n < left && start[n] != '\r' && start[n] != '\n' && !(start[n] == 26 && f->mode == RT_FILE_INPUT)) n++;
+            while (n < left && start[n] != '\r' && start[n] != '\n' && !(start[n] == 26 && f->mode == RT_FILE_INPUT))
+                n++;
             if (n > 0) rt_text_add(&line, (const char *)start, n);
             f->pos += n;
             if (n < left) {

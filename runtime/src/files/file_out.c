@@ -76,10 +76,8 @@ static void write_item(int32_t file, const char *text, int64_t length, int32_t l
     rt_cursor *c = target(file);
     if (c == NULL) return;
     rt_cursor_text(c, text, length);
-    if (last)
-        rt_cursor_newline(c);
-    else
-        rt_cursor_text(c, ",", 1);
+    if (last) rt_cursor_newline(c);
+    else rt_cursor_text(c, ",", 1);
 }
 
 void rt_file_write_string(int32_t file, const char *s, int32_t last) {
@@ -96,9 +94,7 @@ void rt_file_write_long(int32_t file, int64_t value, int32_t last) {
     write_item(file, text, rt_format_int64(value, text), last);
 }
 
-void rt_file_write_int(int32_t file, int32_t value, int32_t last) {
-    rt_file_write_long(file, value, last);
-}
+void rt_file_write_int(int32_t file, int32_t value, int32_t last) { rt_file_write_long(file, value, last); }
 
 void rt_file_write_single(int32_t file, float value, int32_t last) {
     char text[RT_NUMBER_TEXT_MAX];

@@ -111,9 +111,7 @@ void rt_get_random_long64(int32_t file, int64_t record, int64_t *address) {
     if (rt_record_get(file, record, b, 4)) *address = rt_le_signed(b, 4);
 }
 
-void rt_get_random_long(int32_t file, int64_t record, int64_t *address) {
-    rt_get_random_long64(file, record, address);
-}
+void rt_get_random_long(int32_t file, int64_t record, int64_t *address) { rt_get_random_long64(file, record, address); }
 
 void rt_get_random_single(int32_t file, int64_t record, float *address) {
     float v;
@@ -153,21 +151,19 @@ void rt_put_random_single(int32_t file, int64_t record, double value) {
     rt_record_put(file, record, &v, 4);
 }
 
-void rt_put_random_double(int32_t file, int64_t record, double value) {
-    rt_record_put(file, record, &value, 8);
-}
+void rt_put_random_double(int32_t file, int64_t record, double value) { rt_record_put(file, record, &value, 8); }
 
-void rt_put_random_currency(int32_t file, int64_t record, int64_t count) {
-    rt_record_put(file, record, &count, 8);
-}
+void rt_put_random_currency(int32_t file, int64_t record, int64_t count) { rt_record_put(file, record, &count, 8); }
 
 /* The extension integer kinds: bytes on file and whether the kind is signed. */
 int rt_kind_bytes(int32_t kind) {
     switch (kind & 0xFF) {
     case 3: return 2;
     case 4: return 4;
-    case 5: case 6: return 8;
-    case 7: case 8: {
+    case 5:
+    case 6: return 8;
+    case 7:
+    case 8: {
         int width = (kind >> 8) & 0xFF;
         return width == 0 ? 1 : (width + 7) / 8;
     }

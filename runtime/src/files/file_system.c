@@ -80,7 +80,8 @@ void rt_name(const char *old_name, const char *new_name) {
         rt_raise_error(RT_ERR_FILE_ALREADY_OPEN);
         return;
     }
-    if (!MoveFileA(from, to)) rt_raise_error(GetLastError() == ERROR_NOT_SAME_DEVICE ? RT_ERR_PATH_ACCESS : rt_fh_last_error());
+    if (!MoveFileA(from, to))
+        rt_raise_error(GetLastError() == ERROR_NOT_SAME_DEVICE ? RT_ERR_PATH_ACCESS : rt_fh_last_error());
 }
 
 /* A folder that exists or is in the way is "Path/File access error"; a missing parent, "Path

@@ -78,10 +78,19 @@ static void forget(rt_file *f) {
 }
 
 void rt_file_open(int32_t number, const char *path, int32_t mode, int32_t record_length, int32_t lock_mode) {
-    if (number < 1 || number > RT_FILE_MAX) { rt_raise_error(RT_ERR_BAD_FILE_NUMBER); return; }
-    if (g_files[number].mode != RT_FILE_CLOSED) { rt_raise_error(RT_ERR_FILE_ALREADY_OPEN); return; }
+    if (number < 1 || number > RT_FILE_MAX) {
+        rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
+        return;
+    }
+    if (g_files[number].mode != RT_FILE_CLOSED) {
+        rt_raise_error(RT_ERR_FILE_ALREADY_OPEN);
+        return;
+    }
     const char *text = rt_file_name(path);
-    if (!text) { rt_raise_error(RT_ERR_BAD_FILE_NAME); return; }
+    if (!text) {
+        rt_raise_error(RT_ERR_BAD_FILE_NAME);
+        return;
+    }
     char *full_path = rt_fh_full_path(text);
     int error = open_error(text, (enum rt_file_mode)mode, lock_mode, full_path);
     rt_file *f = &g_files[number];
@@ -122,7 +131,10 @@ void rt_file_close(int32_t number) {
         rt_files_close_all();
         return;
     }
-    if (number < 0 || number > RT_FILE_MAX) { rt_raise_error(RT_ERR_BAD_FILE_NUMBER); return; }
+    if (number < 0 || number > RT_FILE_MAX) {
+        rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
+        return;
+    }
     if (g_files[number].mode != RT_FILE_CLOSED) close_one(number);
 }
 
@@ -142,6 +154,9 @@ int32_t rt_freefile(void) {
 void rt_width_file(int32_t file, int32_t columns) {
     rt_file *f = rt_file_lookup(file, RT_WRITES_TEXT);
     if (f == NULL) return;
-    if (columns < 1 || columns > 255) { rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL); return; }
+    if (columns < 1 || columns > 255) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return;
+    }
     f->cursor.width = columns;
 }

@@ -62,10 +62,10 @@ typedef struct rt_file {
     int32_t buf_len;
     int writing;
     int64_t pos;
-    rt_cursor cursor;       /* PRINT #'s column and WIDTH # */
-    unsigned char *record;  /* RANDOM: the record buffer FIELD binds to */
-    int64_t last_record;    /* LOC of a RANDOM file */
-    int short_read;         /* EOF of RANDOM and BINARY: the last GET ran past the end */
+    rt_cursor cursor;      /* PRINT #'s column and WIDTH # */
+    unsigned char *record; /* RANDOM: the record buffer FIELD binds to */
+    int64_t last_record;   /* LOC of a RANDOM file */
+    int short_read;        /* EOF of RANDOM and BINARY: the last GET ran past the end */
 } rt_file;
 
 /* The open file behind a number whose mode is one of `modes`; NULL after raising "Bad file

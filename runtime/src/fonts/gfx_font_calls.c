@@ -31,7 +31,9 @@ static int is_screen_page(const rt_image *img) {
     return page && img->state == page->state;
 }
 
-static int32_t clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
+static int32_t clamp(int32_t value, int32_t low, int32_t high) {
+    return value < low ? low : value > high ? high : value;
+}
 
 /* The screen's text takes the new cells; the cursor stays on the pixel row it was on. */
 static void resize_screen_text(rt_image *img, int32_t old_height) {

@@ -65,8 +65,7 @@ int32_t rt_font_draw_char(rt_image *img, int32_t x, int32_t y, uint8_t code) {
     rt_font *font = rt_font_loaded(handle);
     int32_t advance = rt_font_advance(img, code);
     int32_t mode = img->state->print_mode ? img->state->print_mode : RT_PRINT_FILL_BACKGROUND;
-    if (mode != RT_PRINT_KEEP_BACKGROUND)
-        fill_cell(img, x, y, advance, rt_font_line_height(handle), img->state->bg);
+    if (mode != RT_PRINT_KEEP_BACKGROUND) fill_cell(img, x, y, advance, rt_font_line_height(handle), img->state->bg);
     if (mode == RT_PRINT_ONLY_BACKGROUND) return advance;
     if (!font) {
         draw_cell_glyph(img, x, y, code, handle);

@@ -36,7 +36,8 @@ static unsigned char *read_whole_file(const char *path, long *size) {
     FILE *f = fopen(path, "rb");
     if (!f) return NULL;
     unsigned char *data = NULL;
-    if (fseek(f, 0, SEEK_END) == 0 && (*size = ftell(f)) > 12 && *size <= MAX_FONT_BYTES && fseek(f, 0, SEEK_SET) == 0) {
+    if (fseek(f, 0, SEEK_END) == 0 && (*size = ftell(f)) > 12 && *size <= MAX_FONT_BYTES &&
+        fseek(f, 0, SEEK_SET) == 0) {
         data = malloc((size_t)*size);
         if (data && fread(data, 1, (size_t)*size, f) != (size_t)*size) {
             free(data);
@@ -130,7 +131,8 @@ static int style_word(truetype_font *font, const char *word, size_t length) {
         size_t k = 0;
         while (k < length && (word[k] & ~0x20) == kWords[i][k]) ++k;
         if (k < length) continue;
-        int *flags[] = {&font->base.fixed_width, &font->base.dont_blend, &font->bold, &font->italic, &font->base.underline};
+        int *flags[] = {&font->base.fixed_width, &font->base.dont_blend, &font->bold, &font->italic,
+                        &font->base.underline};
         *flags[i] = 1;
         return 1;
     }

@@ -31,10 +31,10 @@ typedef struct rt_font_glyph {
 typedef struct rt_font rt_font;
 struct rt_font {
     int32_t handle;
-    int32_t height;         /* line height in pixels: the size it was loaded at */
-    int32_t baseline;       /* from the top of the line */
-    int32_t fixed_width;    /* the advance of every character; 0 for a proportional font */
-    int dont_blend;         /* edges thresholded, never blended */
+    int32_t height;      /* line height in pixels: the size it was loaded at */
+    int32_t baseline;    /* from the top of the line */
+    int32_t fixed_width; /* the advance of every character; 0 for a proportional font */
+    int dont_blend;      /* edges thresholded, never blended */
     int underline;
     rt_font_glyph glyphs[256];
     /* Rasterises a glyph on first use (gfx_font_load.c); kept as a pointer so that programs that
@@ -47,7 +47,7 @@ struct rt_font {
 int rt_font_is_builtin(int32_t handle);
 rt_font *rt_font_loaded(int32_t handle);
 int32_t rt_font_register(rt_font *font); /* the handle, or -1 when the table is full */
-void rt_font_unregister(rt_font *font);   /* and releases it */
+void rt_font_unregister(rt_font *font);  /* and releases it */
 /* The image's font handle, the mode's font when none was chosen. */
 int32_t rt_font_handle_of(const rt_image *img);
 const rt_font_glyph *rt_font_glyph_of(rt_font *font, uint8_t code);

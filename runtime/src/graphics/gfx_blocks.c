@@ -15,7 +15,7 @@
 enum { ACTION_XOR = 0, ACTION_OR, ACTION_AND, ACTION_PRESET, ACTION_PSET };
 
 typedef struct block_format {
-    int32_t bits;   /* bits of a pixel in one plane */
+    int32_t bits; /* bits of a pixel in one plane */
     int32_t planes;
 } block_format;
 
@@ -96,8 +96,7 @@ static int64_t elements_for(int64_t bytes, int32_t view) {
     return (bytes + width - 1) / width;
 }
 
-static void get_block(double fx1, double fy1, double fx2, double fy2, int64_t address, int32_t view,
-                      int64_t capacity) {
+static void get_block(double fx1, double fy1, double fx2, double fy2, int64_t address, int32_t view, int64_t capacity) {
     rt_image *img = rt_gfx_need_dest();
     if (!img) return;
     if (!rt_view_valid(view) || address == 0) {
@@ -110,7 +109,8 @@ static void get_block(double fx1, double fy1, double fx2, double fy2, int64_t ad
     order(&x1, &x2);
     order(&y1, &y2);
     int64_t used = inside_image(img, x1, y1, x2, y2)
-                       ? elements_for(block_bytes(format_of(img), x2 - x1 + 1, y2 - y1 + 1), view) : 0;
+                       ? elements_for(block_bytes(format_of(img), x2 - x1 + 1, y2 - y1 + 1), view)
+                       : 0;
     if (used == 0 || used > capacity / 8) {
         illegal();
         return;

@@ -37,8 +37,7 @@ void rt_gfx_render_hook(uint32_t *pixels) {
     rt_gfx_visible_size(&width, &height);
     if (g_display.manual && g_display.frame && width == g_display.width && height == g_display.height)
         memcpy(pixels, g_display.frame, (size_t)width * height * sizeof *pixels);
-    else
-        rt_gfx_render(pixels);
+    else rt_gfx_render(pixels);
 }
 
 void rt_gfx_present_if_auto(void) {

@@ -78,8 +78,8 @@ static void pen_box(styled_pen *pen, int32_t x1, int32_t y1, int32_t x2, int32_t
     if (y2 - y1 > 1 || y1 - y2 > 1) pen_line(pen, x1, y2 + (y1 > y2 ? 1 : -1), x1, y1 + (y2 > y1 ? 1 : -1));
 }
 
-void rt_line_gfx(double x1, double y1, int32_t start_given, double x2, double y2, int32_t color,
-                 int32_t box, int32_t style, int32_t step1, int32_t step2) {
+void rt_line_gfx(double x1, double y1, int32_t start_given, double x2, double y2, int32_t color, int32_t box,
+                 int32_t style, int32_t step1, int32_t step2) {
     rt_image *img = rt_gfx_need_dest();
     if (!img) return;
     const rt_gfx_state *st = img->state;

@@ -10,7 +10,6 @@
 #include "rt_public.h"
 #include "window/window.h"
 
-
 static int illegal(void) {
     rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
     return 0;

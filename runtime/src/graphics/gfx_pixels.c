@@ -4,8 +4,8 @@
 
 static int inside(const rt_image *img, int32_t x, int32_t y) {
     const rt_gfx_state *st = img->state;
-    return x >= st->clip_x1 && x <= st->clip_x2 && y >= st->clip_y1 && y <= st->clip_y2 && x >= 0 &&
-           y >= 0 && x < img->width && y < img->height;
+    return x >= st->clip_x1 && x <= st->clip_x2 && y >= st->clip_y1 && y <= st->clip_y2 && x >= 0 && y >= 0 &&
+           x < img->width && y < img->height;
 }
 
 void rt_gfx_plot(rt_image *img, int32_t x, int32_t y, uint32_t color) {

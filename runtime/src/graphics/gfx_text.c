@@ -95,7 +95,7 @@ void rt_gfx_render_hook(uint32_t *pixels);
 
 static void shown_size(int32_t *width, int32_t *height) { rt_gfx_visible_size(width, height); }
 
-static const rt_screen_hooks kHooks = {draw_cell,          scroll_rows, clear_rows, shown_size,
+static const rt_screen_hooks kHooks = {draw_cell,          scroll_rows,     clear_rows,      shown_size,
                                        rt_gfx_render_hook, rt_gfx_cls_mode, rt_gfx_set_width};
 
 void rt_gfx_text_attach(void) { rt_screen_set_hooks(&kHooks); }

@@ -16,20 +16,20 @@
 #include "window/window.h"
 
 static const rt_mode_info kModes[] = {
-    {1, 320, 200, 4, 1, 8, 40},   {2, 640, 200, 2, 1, 8, 80},   {7, 320, 200, 16, 8, 8, 40},
-    {8, 640, 200, 16, 4, 8, 80},  {9, 640, 350, 16, 2, 14, 80}, {10, 640, 350, 4, 2, 14, 80},
+    {1, 320, 200, 4, 1, 8, 40},   {2, 640, 200, 2, 1, 8, 80},    {7, 320, 200, 16, 8, 8, 40},
+    {8, 640, 200, 16, 4, 8, 80},  {9, 640, 350, 16, 2, 14, 80},  {10, 640, 350, 4, 2, 14, 80},
     {11, 640, 480, 2, 1, 16, 80}, {12, 640, 480, 16, 1, 16, 80}, {13, 320, 200, 256, 1, 8, 40},
 };
 
 static struct {
-    int32_t mode;                /* 0 text; -1 an image is the screen */
+    int32_t mode; /* 0 text; -1 an image is the screen */
     rt_image *pages[RT_MAX_PAGES];
     int32_t page_count;
     int32_t active, visual;
-    rt_image *screen_image;      /* SCREEN handle: the image that is the screen */
+    rt_image *screen_image; /* SCREEN handle: the image that is the screen */
     uint32_t palette[256];
     rt_gfx_state state;
-    rt_image *dest, *source;     /* NULL: the screen's active page */
+    rt_image *dest, *source; /* NULL: the screen's active page */
 } g_gfx;
 
 const rt_mode_info *rt_mode_find(int32_t mode) {

@@ -13,30 +13,30 @@
 enum { RT_ERR_FEATURE_UNAVAILABLE = 73, RT_MAX_PAGES = 8 };
 
 typedef struct rt_gfx_state {
-    uint32_t fg, bg;               /* drawing and text colours */
-    double last_x, last_y;         /* the graphics cursor, in world coordinates */
+    uint32_t fg, bg;                            /* drawing and text colours */
+    double last_x, last_y;                      /* the graphics cursor, in world coordinates */
     int32_t clip_x1, clip_y1, clip_x2, clip_y2; /* VIEW's rectangle in pixels (the whole image without) */
-    int view_relative;             /* VIEW without SCREEN: coordinates start at its corner */
+    int view_relative;                          /* VIEW without SCREEN: coordinates start at its corner */
     int window_on;
     double wx1, wy1, wx2, wy2;     /* WINDOW's corners, lower left and upper right */
     int window_screen;             /* WINDOW SCREEN: y grows downward */
     double draw_scale, draw_angle; /* DRAW's S and TA */
     int32_t draw_color;
-    int32_t font;                  /* the font handle _FONT chose; 0 the mode's (gfx_fonts.h) */
-    int32_t print_mode;            /* _PRINTMODE's; 0 fills the background */
+    int32_t font;       /* the font handle _FONT chose; 0 the mode's (gfx_fonts.h) */
+    int32_t print_mode; /* _PRINTMODE's; 0 fills the background */
 } rt_gfx_state;
 
 typedef struct rt_image {
     int32_t width, height;
-    int32_t colors;                /* palette size; 0 for a 32-bit image */
+    int32_t colors; /* palette size; 0 for a 32-bit image */
     uint32_t *pixels;
-    uint32_t *palette;             /* 256 entries of 0x00RRGGBB; the screen's for its pages */
+    uint32_t *palette; /* 256 entries of 0x00RRGGBB; the screen's for its pages */
     rt_gfx_state *state;
     uint32_t own_palette[256];
     rt_gfx_state own_state;
-    int32_t font;                  /* cell height of its text: 8, 14 or 16 */
-    int32_t handle;                /* 0 for the pages of the screen */
-    int has_clear_color;           /* _CLEARCOLOR: pixels of this value are not copied */
+    int32_t font;        /* cell height of its text: 8, 14 or 16 */
+    int32_t handle;      /* 0 for the pages of the screen */
+    int has_clear_color; /* _CLEARCOLOR: pixels of this value are not copied */
     uint32_t clear_color;
 } rt_image;
 

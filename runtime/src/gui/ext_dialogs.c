@@ -120,8 +120,8 @@ static void build_template(template_words *t) {
     put_dword(t, 0);
     put_word(t, 4);
     put_rect(t, 0, 0, BOX_WIDTH, BOX_HEIGHT);
-    put_word(t, 0);  /* no menu */
-    put_word(t, 0);  /* the standard dialog class */
+    put_word(t, 0); /* no menu */
+    put_word(t, 0); /* the standard dialog class */
     put_text(t, L"");
     put_word(t, 8);
     put_text(t, L"MS Shell Dlg");

@@ -98,9 +98,7 @@ static LRESULT CALLBACK form_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpa
         DestroyWindow(hwnd);
         return 0;
     }
-    case WM_DESTROY:
-        forget_windows_of(hwnd);
-        return 0;
+    case WM_DESTROY: forget_windows_of(hwnd); return 0;
     }
     return DefWindowProcW(hwnd, msg, wparam, lparam);
 }
@@ -126,9 +124,8 @@ static HWND create_form(const wchar_t *caption) {
     if (!register_form_class()) return NULL;
     RECT r = {0, 0, FORM_WIDTH, FORM_HEIGHT};
     AdjustWindowRectEx(&r, k_form_style, FALSE, 0);
-    HWND form = CreateWindowExW(0, k_form_class, caption, k_form_style, CW_USEDEFAULT,
-                                CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, NULL, NULL,
-                                GetModuleHandleW(NULL), NULL);
+    HWND form = CreateWindowExW(0, k_form_class, caption, k_form_style, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
+                                r.bottom - r.top, NULL, NULL, GetModuleHandleW(NULL), NULL);
     if (form != NULL) g_last_form = form;
     return form;
 }

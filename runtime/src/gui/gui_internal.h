@@ -20,11 +20,11 @@ typedef struct gui_control {
     HWND hwnd;    /* null once destroyed */
     HWND form;    /* the form a control sits on */
     int32_t group;
-    char *name;   /* as declared, for the test script */
+    char *name; /* as declared, for the test script */
 } gui_control;
 
 /* gui_controls.c */
-gui_control *rt_gui_control(int32_t id); /* null unless created and not destroyed */
+gui_control *rt_gui_control(int32_t id);    /* null unless created and not destroyed */
 int32_t rt_gui_find_name(const char *name); /* -1 when no control has that name */
 int32_t rt_gui_control_of(HWND hwnd);       /* -1 for a window that is no control */
 int rt_gui_forms_open(void);
@@ -46,8 +46,8 @@ void rt_gui_pump(void); /* handles every message waiting, never blocks */
 
 /* gui_script.c: the test hook TSL6_GUI_SCRIPT */
 void rt_gui_script_load(void);
-int rt_gui_script_step(void);      /* performs the next window step; 0 when there is none */
-int rt_gui_script_answer(void);    /* the button a message box gets, or 0 when the user answers */
+int rt_gui_script_step(void);   /* performs the next window step; 0 when there is none */
+int rt_gui_script_answer(void); /* the button a message box gets, or 0 when the user answers */
 void rt_gui_script_watch_box(int32_t button, const char *title, const char *text);
 /* The button an input box gets (0 when the user answers); an "input" step's reply in *text. */
 int rt_gui_script_input(const char *title, const char *prompt, const char **text);

@@ -7,10 +7,19 @@
 #include "rt_public.h"
 #include "strings/strings.h"
 
-enum { PROP_CAPTION = 1, PROP_TEXT, PROP_LEFT, PROP_TOP, PROP_WIDTH, PROP_HEIGHT, PROP_VISIBLE,
-       PROP_ENABLED, PROP_VALUE, PROP_GROUP };
-enum { METHOD_SHOW = 1, METHOD_HIDE, METHOD_SETFOCUS, METHOD_MOVE, METHOD_REFRESH, METHOD_UNLOAD,
-       METHOD_ADDCONTROL };
+enum {
+    PROP_CAPTION = 1,
+    PROP_TEXT,
+    PROP_LEFT,
+    PROP_TOP,
+    PROP_WIDTH,
+    PROP_HEIGHT,
+    PROP_VISIBLE,
+    PROP_ENABLED,
+    PROP_VALUE,
+    PROP_GROUP
+};
+enum { METHOD_SHOW = 1, METHOD_HIDE, METHOD_SETFOCUS, METHOD_MOVE, METHOD_REFRESH, METHOD_UNLOAD, METHOD_ADDCONTROL };
 
 static int32_t truth(BOOL b) { return b ? -1 : 0; }
 
@@ -50,9 +59,10 @@ int32_t rt_gui_get_num(int32_t id, int32_t property) {
     if (c == NULL) return 0;
     int32_t p[4];
     switch (property) {
-    case PROP_LEFT: case PROP_TOP: case PROP_WIDTH: case PROP_HEIGHT:
-        placement(c, p);
-        return p[property - PROP_LEFT];
+    case PROP_LEFT:
+    case PROP_TOP:
+    case PROP_WIDTH:
+    case PROP_HEIGHT: placement(c, p); return p[property - PROP_LEFT];
     case PROP_VISIBLE: return truth((GetWindowLongPtrW(c->hwnd, GWL_STYLE) & WS_VISIBLE) != 0);
     case PROP_ENABLED: return truth(IsWindowEnabled(c->hwnd));
     case PROP_VALUE: return check_value(c);
@@ -78,7 +88,10 @@ void rt_gui_set_num(int32_t id, int32_t property, int32_t value) {
     if (c == NULL) return;
     int32_t p[4];
     switch (property) {
-    case PROP_LEFT: case PROP_TOP: case PROP_WIDTH: case PROP_HEIGHT:
+    case PROP_LEFT:
+    case PROP_TOP:
+    case PROP_WIDTH:
+    case PROP_HEIGHT:
         placement(c, p);
         p[property - PROP_LEFT] = value;
         place(c, p);
@@ -125,7 +138,9 @@ void rt_gui_method(int32_t id, int32_t method, int32_t a, int32_t b, int32_t c2,
     case METHOD_HIDE: ShowWindow(c->hwnd, SW_HIDE); break;
     case METHOD_SETFOCUS: SetFocus(c->hwnd); break;
     case METHOD_MOVE: move(c, args, count); break;
-    case METHOD_REFRESH: RedrawWindow(c->hwnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW); break;
+    case METHOD_REFRESH:
+        RedrawWindow(c->hwnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        break;
     case METHOD_UNLOAD:
         if (c->kind == GUI_FORM) SendMessageW(c->hwnd, WM_CLOSE, 0, 0);
         else DestroyWindow(c->hwnd), c->hwnd = NULL;

@@ -133,7 +133,8 @@ static void CALLBACK answer_box(HWND unused, UINT msg, UINT_PTR timer, DWORD tim
 
 void rt_gui_script_watch_box(int32_t button, const char *title, const char *text) {
     g_box_button = button;
-    snprintf(g_box_report, sizeof g_box_report, "message box \"%s\" \"%s\" buttons", title ? title : "", text ? text : "");
+    snprintf(g_box_report, sizeof g_box_report, "message box \"%s\" \"%s\" buttons", title ? title : "",
+             text ? text : "");
     SetTimer(NULL, 0, 50, answer_box);
 }
 

@@ -32,8 +32,7 @@ void rt_init(void) {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD type = FILE_TYPE_UNKNOWN;
     if (out != NULL && out != INVALID_HANDLE_VALUE) type = GetFileType(out);
-    g_output_mode = (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED
-                                                                       : RT_OUTPUT_WINDOW;
+    g_output_mode = (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED : RT_OUTPUT_WINDOW;
     rt_set_error_ending(rt_show_error_and_exit);
     rt_remember_start_dir();
     rt_screen_reset();
@@ -68,8 +67,7 @@ void rt_exit(int code) {
     dump_screen();
     if (g_output_mode == RT_OUTPUT_WINDOW) rt_window_close();
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (g_output_mode == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE)
-        FlushFileBuffers(out);
+    if (g_output_mode == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE) FlushFileBuffers(out);
     ExitProcess((UINT)code);
 }
 

@@ -50,7 +50,8 @@ char *rt_command_str(void) {
     const char *p = GetCommandLineA();
     if (p == NULL) p = "";
     if (*p == '"') {
-        for (++p; *p && *p != '"'; ++p) {}
+        for (++p; *p && *p != '"'; ++p) {
+        }
         if (*p == '"') ++p;
     } else {
         while (*p && *p != ' ' && *p != '\t') ++p;

@@ -45,13 +45,9 @@ char *rt_mks(float value) { return packed(&value, 4); }
 char *rt_mkd(double value) { return packed(&value, 8); }
 char *rt_mkc(int64_t count) { return packed(&count, 8); }
 
-int32_t rt_cvi(const char *s) {
-    return (int16_t)(uint16_t)little_endian(s, 2);
-}
+int32_t rt_cvi(const char *s) { return (int16_t)(uint16_t)little_endian(s, 2); }
 
-int64_t rt_cvl(const char *s) {
-    return (int32_t)(uint32_t)little_endian(s, 4);
-}
+int64_t rt_cvl(const char *s) { return (int32_t)(uint32_t)little_endian(s, 4); }
 
 float rt_cvs(const char *s) {
     uint32_t bits = (uint32_t)little_endian(s, 4);
@@ -67,9 +63,7 @@ double rt_cvd(const char *s) {
     return v;
 }
 
-int64_t rt_cvc(const char *s) {
-    return (int64_t)little_endian(s, 8);
-}
+int64_t rt_cvc(const char *s) { return (int64_t)little_endian(s, 8); }
 
 /* IEEE and MBF share the mantissa bits; the exponents differ by a fixed bias. A value too
  * small for MBF becomes 0, one too large is Overflow; infinities and NaN are Overflow too. */

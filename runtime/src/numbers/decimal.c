@@ -85,10 +85,8 @@ void rt_decimal_from_double(double value, rt_decimal *out) {
     }
     big b;
     big_from_u64(&b, mantissa);
-    if (e2 >= 0)
-        big_mul_pow(&b, 2, UINT32_C(1) << 29, 29, e2);
-    else
-        big_mul_pow(&b, 5, UINT32_C(1220703125), 13, -e2);
+    if (e2 >= 0) big_mul_pow(&b, 2, UINT32_C(1) << 29, 29, e2);
+    else big_mul_pow(&b, 5, UINT32_C(1220703125), 13, -e2);
     out->count = big_digits(&b, out->digits);
     out->point = e2 >= 0 ? out->count : out->count + e2;
     drop_trailing_zeros(out);

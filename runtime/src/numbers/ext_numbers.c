@@ -53,9 +53,7 @@ int64_t rt_togglebit(int64_t value, int32_t bit) {
     return bit_in_range(bit) ? (int64_t)((uint64_t)value ^ (1ULL << bit)) : value;
 }
 
-int32_t rt_readbit(int64_t value, int32_t bit) {
-    return bit_in_range(bit) && (((uint64_t)value >> bit) & 1u) ? -1 : 0;
-}
+int32_t rt_readbit(int64_t value, int32_t bit) { return bit_in_range(bit) && (((uint64_t)value >> bit) & 1u) ? -1 : 0; }
 
 static uint64_t width_mask(int32_t width) { return width >= 64 ? ~0ULL : ((1ULL << width) - 1); }
 

@@ -96,10 +96,8 @@ static int format_float(double value, const float_style *style, char *out) {
     int n = 0;
     if (d.negative) out[n++] = '-';
     int e = d.point - 1;
-    if (e <= style->max_plain_exponent && e - d.count >= style->min_last_digit)
-        n = plain_text(&d, out, n);
-    else
-        n = exponent_text(&d, style->letter, out, n);
+    if (e <= style->max_plain_exponent && e - d.count >= style->min_last_digit) n = plain_text(&d, out, n);
+    else n = exponent_text(&d, style->letter, out, n);
     out[n] = '\0';
     return n;
 }

@@ -30,9 +30,10 @@ static int peek(scanner *s) {
 }
 
 static int digit_value(int c, int radix) {
-    int v = (c >= '0' && c <= '9') ? c - '0'
-          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-          : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
+    int v = (c >= '0' && c <= '9')   ? c - '0'
+            : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+            : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                     : 99;
     return v < radix ? v : -1;
 }
 

@@ -22,16 +22,16 @@
 enum { RESUME_WITHOUT_ERROR = 20, NO_RESUME = 19 };
 
 typedef struct error_state {
-    int32_t number;       /* ERR */
-    int32_t line;         /* ERL */
-    int32_t handler_id;   /* continuation of the ON ERROR GOTO handler; 0 for none */
-    int32_t handler_owner;/* 0: the main program owns the handler; else the procedure's token */
-    int32_t resume_next;  /* ON ERROR RESUME NEXT is in force */
-    int32_t resume_owner; /* 0: the main program switched it on; else the procedure's token */
-    int32_t resume_cont;  /* retry id of the main program's statement (RESUME NEXT: + 1) */
-    int32_t local_resume; /* the same for the statement of a procedure that owns its handler */
-    int32_t pending;      /* a trapped error waits for a poll to take it */
-    int32_t in_handler;   /* a handler runs; RESUME ends it */
+    int32_t number;        /* ERR */
+    int32_t line;          /* ERL */
+    int32_t handler_id;    /* continuation of the ON ERROR GOTO handler; 0 for none */
+    int32_t handler_owner; /* 0: the main program owns the handler; else the procedure's token */
+    int32_t resume_next;   /* ON ERROR RESUME NEXT is in force */
+    int32_t resume_owner;  /* 0: the main program switched it on; else the procedure's token */
+    int32_t resume_cont;   /* retry id of the main program's statement (RESUME NEXT: + 1) */
+    int32_t local_resume;  /* the same for the statement of a procedure that owns its handler */
+    int32_t pending;       /* a trapped error waits for a poll to take it */
+    int32_t in_handler;    /* a handler runs; RESUME ends it */
 } error_state;
 
 static error_state g_error;
@@ -40,19 +40,40 @@ static const struct {
     int32_t number;
     const char *text;
 } kMessages[] = {
-    {2, "Syntax error"}, {3, "RETURN without GOSUB"}, {4, "Out of DATA"}, {5, "Illegal function call"},
-    {6, "Overflow"}, {7, "Out of memory"}, {9, "Subscript out of range"},
-    {10, "Duplicate definition"}, {11, "Division by zero"}, {13, "Type mismatch"},
-    {14, "Out of string space"}, {16, "String formula too complex"}, {19, "No RESUME"},
+    {2, "Syntax error"},
+    {3, "RETURN without GOSUB"},
+    {4, "Out of DATA"},
+    {5, "Illegal function call"},
+    {6, "Overflow"},
+    {7, "Out of memory"},
+    {9, "Subscript out of range"},
+    {10, "Duplicate definition"},
+    {11, "Division by zero"},
+    {13, "Type mismatch"},
+    {14, "Out of string space"},
+    {16, "String formula too complex"},
+    {19, "No RESUME"},
     {20, "RESUME without error"},
     {28, "Out of stack space"},
-    {50, "FIELD overflow"}, {51, "Internal error"}, {52, "Bad file name or number"},
-    {53, "File not found"}, {54, "Bad file mode"}, {55, "File already open"},
-    {57, "Device I/O error"}, {58, "File already exists"}, {61, "Disk full"},
-    {62, "Input past end of file"}, {63, "Bad record number"}, {64, "Bad file name"},
-    {67, "Too many files"}, {68, "Device unavailable"}, {70, "Permission denied"},
-    {71, "Disk not ready"}, {73, "Advanced feature unavailable"},
-    {75, "Path/File access error"}, {76, "Path not found"},
+    {50, "FIELD overflow"},
+    {51, "Internal error"},
+    {52, "Bad file name or number"},
+    {53, "File not found"},
+    {54, "Bad file mode"},
+    {55, "File already open"},
+    {57, "Device I/O error"},
+    {58, "File already exists"},
+    {61, "Disk full"},
+    {62, "Input past end of file"},
+    {63, "Bad record number"},
+    {64, "Bad file name"},
+    {67, "Too many files"},
+    {68, "Device unavailable"},
+    {70, "Permission denied"},
+    {71, "Disk not ready"},
+    {73, "Advanced feature unavailable"},
+    {75, "Path/File access error"},
+    {76, "Path not found"},
 };
 
 const char *rt_error_message(int32_t number) {
@@ -61,9 +82,7 @@ const char *rt_error_message(int32_t number) {
     return "Unprintable error";
 }
 
-static int is_trapped(void) {
-    return (g_error.handler_id != 0 || g_error.resume_next) && !g_error.in_handler;
-}
+static int is_trapped(void) { return (g_error.handler_id != 0 || g_error.resume_next) && !g_error.in_handler; }
 
 static rt_error_ending g_ending;
 

@@ -25,9 +25,9 @@ typedef struct tone {
 static struct {
     tone queue[TONE_QUEUE];
     int head, count;
-    int64_t head_done;   /* frames of the head tone already played */
-    double phase;        /* 0 to 1 through the current wave */
-    double frame_carry;  /* the fraction of a frame that rounding left over */
+    int64_t head_done;  /* frames of the head tone already played */
+    double phase;       /* 0 to 1 through the current wave */
+    double frame_carry; /* the fraction of a frame that rounding left over */
     int background;
 } g_tones;
 

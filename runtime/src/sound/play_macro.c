@@ -106,11 +106,24 @@ static void music_mode(cursor *c) {
 static void command(cursor *c, char letter) {
     int value;
     switch (letter) {
-    case 'O': value = number(c, 0, 6); if (!c->failed) g_music.octave = value; break;
-    case 'L': value = number(c, 1, 64); if (!c->failed) g_music.length = value; break;
-    case 'T': value = number(c, 32, 255); if (!c->failed) g_music.tempo = value; break;
-    case '>': if (g_music.octave < 6) g_music.octave++; break;
-    case '<': if (g_music.octave > 0) g_music.octave--; break;
+    case 'O':
+        value = number(c, 0, 6);
+        if (!c->failed) g_music.octave = value;
+        break;
+    case 'L':
+        value = number(c, 1, 64);
+        if (!c->failed) g_music.length = value;
+        break;
+    case 'T':
+        value = number(c, 32, 255);
+        if (!c->failed) g_music.tempo = value;
+        break;
+    case '>':
+        if (g_music.octave < 6) g_music.octave++;
+        break;
+    case '<':
+        if (g_music.octave > 0) g_music.octave--;
+        break;
     case 'M': music_mode(c); break;
     case 'N': {
         value = number(c, 0, NOTE_COUNT);

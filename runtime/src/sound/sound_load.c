@@ -15,9 +15,8 @@ static unsigned char *read_whole_file(const char *path, long *size) {
     FILE *f = fopen(path, "rb");
     if (!f) return NULL;
     unsigned char *bytes = NULL;
-    if (fseek(f, 0, SEEK_END) == 0 && (*size = ftell(f)) > 0 && *size <= MAX_FILE_BYTES &&
-        fseek(f, 0, SEEK_SET) == 0 && (bytes = malloc((size_t)*size)) != NULL &&
-        fread(bytes, 1, (size_t)*size, f) != (size_t)*size) {
+    if (fseek(f, 0, SEEK_END) == 0 && (*size = ftell(f)) > 0 && *size <= MAX_FILE_BYTES && fseek(f, 0, SEEK_SET) == 0 &&
+        (bytes = malloc((size_t)*size)) != NULL && fread(bytes, 1, (size_t)*size, f) != (size_t)*size) {
         free(bytes);
         bytes = NULL;
     }

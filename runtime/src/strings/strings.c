@@ -30,9 +30,7 @@ static uint32_t tag_for(const char *text) {
     return ((low * 2654435761u) ^ 0x5B0C1DE5u) | 0x80000000u;
 }
 
-static str_header *header_of(const char *text) {
-    return (str_header *)(void *)(text - sizeof(str_header));
-}
+static str_header *header_of(const char *text) { return (str_header *)(void *)(text - sizeof(str_header)); }
 
 /* Only the 4 bytes before the text are read until the tag matches: for a constant of the
  * program they are its byte count, and foreign text may sit at any alignment. */

@@ -22,7 +22,7 @@ static struct {
     mouse_event events[QUEUE];
     int head, count;
     mouse_event current;
-    mouse_event last;               /* the newest event queued */
+    mouse_event last; /* the newest event queued */
     int32_t hits[QUEUE];
     int hit_head, hit_count;
     int32_t held[HELD];
@@ -51,11 +51,11 @@ static int32_t key_code(int32_t key, int32_t modifiers) {
     static const struct {
         int32_t sdl, code;
     } kSpecial[] = {
-        {SDLK_UP, 18432},       {SDLK_DOWN, 20480},     {SDLK_LEFT, 19200},    {SDLK_RIGHT, 19712},
-        {SDLK_HOME, 18176},     {SDLK_END, 20224},      {SDLK_PAGEUP, 18688},  {SDLK_PAGEDOWN, 20736},
-        {SDLK_INSERT, 20992},   {SDLK_DELETE, 21248},   {SDLK_LSHIFT, 100304}, {SDLK_RSHIFT, 100303},
-        {SDLK_LCTRL, 100306},   {SDLK_RCTRL, 100305},   {SDLK_LALT, 100308},   {SDLK_RALT, 100307},
-        {SDLK_KP_ENTER, 13},    {SDLK_F11, 34048},      {SDLK_F12, 34304},
+        {SDLK_UP, 18432},     {SDLK_DOWN, 20480},   {SDLK_LEFT, 19200},    {SDLK_RIGHT, 19712},
+        {SDLK_HOME, 18176},   {SDLK_END, 20224},    {SDLK_PAGEUP, 18688},  {SDLK_PAGEDOWN, 20736},
+        {SDLK_INSERT, 20992}, {SDLK_DELETE, 21248}, {SDLK_LSHIFT, 100304}, {SDLK_RSHIFT, 100303},
+        {SDLK_LCTRL, 100306}, {SDLK_RCTRL, 100305}, {SDLK_LALT, 100308},   {SDLK_RALT, 100307},
+        {SDLK_KP_ENTER, 13},  {SDLK_F11, 34048},    {SDLK_F12, 34304},
     };
     for (size_t i = 0; i < sizeof kSpecial / sizeof kSpecial[0]; ++i)
         if (kSpecial[i].sdl == key) return kSpecial[i].code;

@@ -71,8 +71,8 @@ int rt_window_open(void) {
     const rt_screen *s = rt_screen_state();
     int32_t width, height;
     rt_screen_pixel_size(&width, &height);
-    g_win.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE);
+    g_win.window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (g_win.window) g_win.renderer = SDL_CreateRenderer(g_win.window, -1, 0);
     if (!g_win.renderer) {
         rt_window_close();
@@ -93,7 +93,9 @@ static int window_ready(void) {
 
 int rt_window_is_open(void) { return g_win.window != NULL; }
 
-struct SDL_Window *rt_window_sdl(void) { return g_win.window; }
+struct SDL_Window *rt_window_sdl(void) {
+    return g_win.window;
+}
 
 void rt_window_close(void) {
     if (g_win.texture) SDL_DestroyTexture(g_win.texture);

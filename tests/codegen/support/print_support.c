@@ -67,13 +67,12 @@ void put_str(const char* s) {
 
 long long mix_i0(void) { return 7; }
 
-long long mix_i10(long long a, long long b, long long c, long long d, long long e, long long f,
-                  long long g, long long h, long long i, long long j) {
+long long mix_i10(long long a, long long b, long long c, long long d, long long e, long long f, long long g,
+                  long long h, long long i, long long j) {
     return a + 2 * b + 3 * c + 4 * d + 5 * e + 6 * f + 7 * g + 8 * h + 9 * i + 10 * j;
 }
 
-double mix_f10(double a, float b, double c, float d, double e, float f, double g, float h,
-               double i, float j) {
+double mix_f10(double a, float b, double c, float d, double e, float f, double g, float h, double i, float j) {
     return a + 2 * b + 3 * c + 4 * d + 5 * e + 6 * f + 7 * g + 8 * h + 9 * i + 10 * j;
 }
 

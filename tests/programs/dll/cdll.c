@@ -18,4 +18,3 @@ __declspec(dllexport) const char *Reversed(const char *s) {
     buffer[n] = 0;
     return buffer;
 }
-

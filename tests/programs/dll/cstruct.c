@@ -22,8 +22,8 @@ __declspec(dllexport) void move_point(struct Point *p, int32_t dx) {
 }
 
 __declspec(dllexport) double sample_sum(const struct Sample *s) {
-    return s->flag + s->total + s->code[0] + s->code[1] + s->code[2] + s->ratio + (double)s->big +
-           s->corner.x + s->corner.y + s->last;
+    return s->flag + s->total + s->code[0] + s->code[1] + s->code[2] + s->ratio + (double)s->big + s->corner.x +
+           s->corner.y + s->last;
 }
 
 __declspec(dllexport) int32_t scale_sample(struct Sample *s, int32_t k) {
