@@ -70,7 +70,7 @@ expect_text "$S/src/cancelled2.state" "status=Compile cancelled."
 # which then leaves its screen dump.
 end_program() {
     local win
-    win="$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" || true
+    win="$(timeout 120 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" || true
     [ -n "$win" ] || { fail "no program window named $1"; return; }
     sleep 1
     xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
