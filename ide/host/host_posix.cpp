@@ -275,6 +275,18 @@ std::string find_program(const std::vector<std::string>& names) {
     return {};
 }
 
+// The IDE's own SDL settings name Linux drivers that a program's Windows SDL does not have; a
+// program that inherited them would run without a window.
+static std::vector<std::string> program_environment() {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || entry.rfind("SDL_RENDER_DRIVER=", 0) == 0) continue;
+        out.push_back(entry);
+    }
+    return out;
+}
+
 static bool spawn_detached(const std::vector<std::string>& argv, const std::string& work_dir) {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
@@ -286,8 +298,10 @@ static bool spawn_detached(const std::vector<std::string>& argv, const std::stri
     posix_spawnattr_init(&attr);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
     std::vector<char*> args = c_argv(argv);
+    const std::vector<std::string> env_entries = program_environment();
+    std::vector<char*> env = c_argv(env_entries);
     pid_t pid = -1;
-    int rc = posix_spawnp(&pid, args[0], &fa, &attr, args.data(), environ);
+    int rc = posix_spawnp(&pid, args[0], &fa, &attr, args.data(), env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return false;

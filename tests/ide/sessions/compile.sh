@@ -3,7 +3,8 @@
 # a compile that hangs.
 
 write_project() {
-    printf 'DECLARE SUB Hello ()\r\nLPRINT "main"\r\nHello\r\nEND\r\n' > "$S/src/MAIN.BAS"
+    # SYSTEM, not END: the program's window closes without waiting for a key.
+    printf 'DECLARE SUB Hello ()\r\nLPRINT "main"\r\nHello\r\nSYSTEM\r\n' > "$S/src/MAIN.BAS"
     printf 'MAIN.BAS\r\nMOD2.BAS\r\n' > "$S/src/MAIN.MAK"
 }
 
@@ -86,12 +87,12 @@ new_session end_prompt
 printf 'PRINT "hello"\r\n' > "$S/src/hello.bas"
 printf 'key F5\nwait_job\nframes 10\n' > "$S/src/run.scr"
 printf 'key F6\ntext PRINT 7\nkey Return\nwait_job\nframes 10\n' > "$S/src/imm.scr"
-# The programs get SDL's own video driver (the IDE's x11 is not one of the Windows SDL's).
+# The IDE's own SDL driver setting (x11, which the Windows SDL lacks) must not reach the programs.
 export TSL6_SCREEN_DUMP_TEXT="$S/src/f5.screen"
-SDL_VIDEODRIVER= run_ide run.scr hello.bas
+SDL_VIDEODRIVER=x11 run_ide run.scr hello.bas
 end_program hello "$S/src/f5.screen"
 export TSL6_SCREEN_DUMP_TEXT="$S/src/imm.screen"
-SDL_VIDEODRIVER= run_ide imm.scr
+SDL_VIDEODRIVER=x11 run_ide imm.scr
 end_program TSL6IMM "$S/src/imm.screen"
 unset TSL6_SCREEN_DUMP_TEXT
 for screen in f5 imm; do
