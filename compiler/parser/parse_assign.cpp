@@ -21,7 +21,7 @@ StmtPtr Parser::parse_let_or_assignment() {
     let->has_let = match(TokenKind::KwLet);
     let->target = parse_primary();
     if (!let->target) {
-        report_error("Expected variable name", location());
+        report_name_error("Expected variable name");
         advance();
         return nullptr;
     }
@@ -67,7 +67,7 @@ void parse_targets(Parser& p, std::vector<std::string>& names, ast::ExprList& ta
             if (auto* id = dynamic_cast<ast::IdentifierExpr*>(target.get())) name = id->name;
             else if (auto* call = dynamic_cast<ast::FunctionCallExpr*>(target.get())) name = call->name;
         } else {
-            p.report_error("Expected variable name", p.location());
+            p.report_name_error("Expected variable name");
             p.advance();
         }
         names.push_back(std::move(name));

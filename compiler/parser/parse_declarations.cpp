@@ -20,7 +20,7 @@ void append_suffix_token(Parser& p, std::string& name) {
 // name [suffix] of STATIC and SHARED; a token that is no name is reported and taken as one.
 std::string read_variable_name(Parser& p) {
     std::string name = p.current().text;
-    if (!p.check(TokenKind::Identifier)) p.report_error("Expected variable name", p.location());
+    if (!p.check(TokenKind::Identifier)) p.report_name_error("Expected variable name");
     p.advance();
     append_suffix_token(p, name);
     return name;
@@ -47,7 +47,7 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
     var.is_dynamic = g_meta_dynamic;
     var.name = current().text;
     lexer::TypeSuffix suffix = current().suffix;
-    if (!check(TokenKind::Identifier)) report_error("Expected variable name", location());
+    if (!check(TokenKind::Identifier)) report_name_error("Expected variable name");
     advance();
     match(TokenKind::TypeSuffixChar);
     while (current().text == ".") {
@@ -124,7 +124,7 @@ StmtPtr Parser::parse_redim() {
     do {
         ast::RedimStmt::Variable var;
         var.name = current().text;
-        if (!check(TokenKind::Identifier)) report_error("Expected array name", location());
+        if (!check(TokenKind::Identifier)) report_name_error("Expected array name");
         advance();
         if (match(TokenKind::LParen)) {
             parse_parenthesised([&] {
@@ -194,7 +194,7 @@ StmtPtr Parser::parse_common() {
     }
     do {
         if (!check(TokenKind::Identifier)) {
-            report_error("Expected variable name in COMMON", location());
+            report_name_error("Expected variable name in COMMON");
             break;
         }
         ast::CommonStmt::Variable var;

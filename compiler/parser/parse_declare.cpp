@@ -15,7 +15,7 @@ void parse_declare_parameters(Parser& p, ast::DeclareStmt& decl, bool in_block) 
         ast::DeclareStmt::Parameter param;
         param.by_val = p.match(TokenKind::KwByval);
         param.name = p.current().text;
-        if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
+        if (!p.check(TokenKind::Identifier)) p.report_name_error("Expected parameter name");
         p.advance();
         if (p.match(TokenKind::LParen)) {
             p.expect(TokenKind::RParen, "Expected ')'");
@@ -106,7 +106,7 @@ StmtPtr Parser::parse_declare() {
             decl->library = block->library;
             advance();
             decl->name = current().text;
-            if (!check(TokenKind::Identifier)) report_error("Expected procedure name", location());
+            if (!check(TokenKind::Identifier)) report_name_error("Expected procedure name");
             advance();
             parse_alias(*this, *decl);
             if (!decl->alias) decl->alias = decl->name;

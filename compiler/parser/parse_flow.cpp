@@ -27,7 +27,7 @@ StmtPtr parse_jump(Parser& p) {
     } else if (is_label_token(t)) {
         node->target = t.text;
     } else {
-        p.report_error("Expected line number or label", t.location);
+        p.report_name_error("Expected line number or label");
         return nullptr;
     }
     p.advance();

@@ -320,7 +320,11 @@ StmtPtr Parser::parse_unknown_statement() {
         if (t.kind == TokenKind::ExtPutimage) return parse_putimage();
         return parse_generic_call();
     }
-    report_error("Unknown statement: " + text, t.location);
+    std::string message = "Unknown statement: " + text;
+    // A word of the language written as a label or assigned to, as if it were a name.
+    if (at_reserved_word() && (peek(1).kind == TokenKind::Colon || peek(1).kind == TokenKind::Equal))
+        message += ", a reserved word";
+    report_error(std::move(message), t.location);
     skip_to_line_end(*this);
     return nullptr;
 }

@@ -136,7 +136,7 @@ Param read_parameter(Parser& p) {
     param.by_val = p.match(TokenKind::KwByval);
     param.is_shared = p.match(TokenKind::KwShared);
     param.name = p.current().text;
-    if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
+    if (!p.check(TokenKind::Identifier)) p.report_name_error("Expected parameter name");
     p.advance();
     if (p.match(TokenKind::LParen)) {
         param.is_array = true;

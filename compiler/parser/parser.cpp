@@ -139,6 +139,7 @@ void Parser::expect(TokenKind kind, std::string_view message) {
     text += ", found '";
     text += current().text;
     text += "'";
+    if (kind == TokenKind::Identifier && at_reserved_word()) text += ", a reserved word";
     report_error(std::move(text), current().location);
     while (!is_eof() && !is_synchronization_token()) advance();
 }
@@ -161,6 +162,19 @@ void Parser::report_error(std::string message, const lexer::SourceLocation& loc)
     if (aborted) return;
     ++error_count;
     if (error_handler) error_handler(ParserError(std::move(message), loc));
+}
+
+// A word of the language (a keyword or a word operator such as MOD) cannot name anything.
+bool Parser::at_reserved_word() const {
+    const lexer::Token& t = current();
+    if (t.kind == TokenKind::Identifier || t.kind == TokenKind::AlphaLabel || t.text.empty()) return false;
+    unsigned char c = static_cast<unsigned char>(t.text[0]);
+    return std::isalpha(c) || c == '_';
+}
+
+void Parser::report_name_error(std::string message) {
+    if (at_reserved_word()) message += ", found '" + current().text + "', a reserved word";
+    report_error(std::move(message), location());
 }
 
 void Parser::report_warning(std::string message, const lexer::SourceLocation& loc) {

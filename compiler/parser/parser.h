@@ -92,6 +92,9 @@ public:
 
     // --- reports (parser.cpp) ---
     void report_error(std::string message, const lexer::SourceLocation& loc);
+    // A name was expected here: reports message, saying so when the current token is a reserved word.
+    void report_name_error(std::string message);
+    bool at_reserved_word() const;
     // The line number that an integer literal names as a jump target; one beyond the 32-bit
     // range is reported at the literal.
     int32_t line_target(const lexer::Token& t);

@@ -75,8 +75,8 @@ TEST(ExplainLinkFailure, MissingLibraryNamesTheDeclarationThatAskedForIt) {
     Globals g;
     const std::string line = "/usr/bin/x86_64-w64-mingw32-ld: cannot find -lmylib: No such file or directory";
     const std::string tail =
-        ". Put it there, or if it is a TarselBASIC DLL, make it from mylib.BAS with Make DLL "
-        "File (Ctrl+F11).\n";
+        ". Put it there, or if it is a TarselBASIC DLL, make it from mylib.BAS with tsl6 -dll "
+        "mylib.BAS.\n";
     EXPECT_EQ(explain({line, line}),
               "Error: library mylib not found (DECLARE LIBRARY \"mylib\"). "
               "mylib.dll was not found" +
