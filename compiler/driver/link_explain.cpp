@@ -55,8 +55,8 @@ void explain_missing_library(const std::string& name) {
     }
     std::cerr << "Error: library " << name << " not found (" << declaration << "). " << name << ".dll was not found";
     if (!folder.empty()) std::cerr << " in " << folder;
-    std::cerr << ". Put it there, or if it is a TarselBASIC DLL, make it from " << name
-              << ".BAS with tsl6 -dll " << name << ".BAS." << std::endl;
+    std::cerr << ". Put it there, or if it is a TarselBASIC DLL, make it from " << name << ".BAS with tsl6 -dll "
+              << name << ".BAS." << std::endl;
 }
 
 }  // namespace

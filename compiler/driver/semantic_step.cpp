@@ -107,8 +107,8 @@ std::size_t rewrite_block(ts::ast::Program& program, std::size_t index, const fs
     fs::path dll_path = found->dll ? *found->dll : folder / (name + ".dll");
     if (!found->dll)
         std::cerr << " Warning: " << name << ".dll is not in " << folder.string()
-                  << ". The program needs it next to its .EXE to start: make it from " << name
-                  << ".BAS with tsl6 -dll " << name << ".BAS, or copy it there." << std::endl;
+                  << ". The program needs it next to its .EXE to start: make it from " << name << ".BAS with tsl6 -dll "
+                  << name << ".BAS, or copy it there." << std::endl;
     g_pp_libs.push_back((folder / name).string());
 
     bool had_byval = false;
