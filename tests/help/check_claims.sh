@@ -7,6 +7,7 @@
 #                  runtime ends its lines); no section: no output at all
 #   --- stderr     its standard error, the same way
 #   --- exit       its exit code (default 0)
+#   --- seconds    its time limit, for a program that takes long on a loaded machine
 #   --- compiler   lines that must appear, in order, in what the compiler prints
 #   --- error      the compile fails and these lines appear, in order, in what it prints
 #   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail,
@@ -35,7 +36,7 @@ awk -v work="$WORK" '
     }
     !n { next }
     /^--- pending: / { print substr($0, 14) > file("pending"); close(file("pending")); next }
-    /^--- (output|stderr|exit|compiler|error)$/ {
+    /^--- (output|stderr|exit|seconds|compiler|error)$/ {
         section = substr($0, 5)
         if (out != "") close(out)
         out = file(section == "output" ? "claim.out" : section == "compiler" ? "claim.cout" : \
