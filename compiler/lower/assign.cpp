@@ -10,11 +10,30 @@ using ts::ir::IrTypeKind;
 
 using ts::lower::written_suffix;
 
-// A value that does not fit an INTEGER or LONG target leaves it unchanged (after Overflow).
+namespace {
+
+// A SINGLE read from a place or written as a constant is finite already.
+bool already_single(const ts::ir::Value* v) {
+    if (dynamic_cast<const ts::ir::Constant*>(v)) return true;
+    const auto* load = dynamic_cast<const ts::ir::Instruction*>(v);
+    return load && load->opcode == ts::ir::Opcode::Load;
+}
+
+}  // namespace
+
+// A value that does not fit its INTEGER, LONG or SINGLE target leaves it unchanged (after Overflow).
 void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTypeKind kind, int32_t tsint) {
     tsint_wrap(value, tsint);
     ts::ir::BasicBlock* overflow = tsint == 0 ? classic_width_check(value, kind) : nullptr;
+    const bool single_check = kind == IrTypeKind::Float && value.type && !value.is_string &&
+                              (value.type->kind == IrTypeKind::Double ||
+                               (value.type->kind == IrTypeKind::Float && !already_single(value.value)));
     coerce_to(value, kind);
+    // A SINGLE place takes no infinity: a result beyond its range is Overflow, as CSNG's is.
+    if (single_check) {
+        ts::ir::Value* spread = builder.create_fsub(value.value, value.value, "sng_spread");
+        overflow = overflow_unless(builder.create_fcmp_oeq(spread, make_single(0.0f), "sng_finite"));
+    }
     builder.create_store(value.value, target);
     if (overflow) join_overflow_path(overflow);
 }
