@@ -755,6 +755,7 @@ public:
     // An integer argument that a routine takes as 32 bits: Overflow when it does not fit.
     ts::ir::Value* checked_int32(LoweredExpr& value);
     ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits);
+    ts::ir::BasicBlock* currency_units_check(ts::ir::Value* units);
     bool field_keeps_bits(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
@@ -769,6 +770,7 @@ public:
     // Expressions (expr_dispatch.cpp, coerce.cpp, identifiers.cpp, operators.cpp, calls.cpp).
     LoweredExpr lower_expression(ts::ast::Expr* expr);
     LoweredExpr lower_literal(ts::ast::LiteralExpr* lit);
+    LoweredExpr integer_literal(int64_t v);
     LoweredExpr lower_string_literal(ts::ast::StringLiteralExpr* lit);
     ts::ir::Value* literal_text_value(const std::string& text);
     void free_if_temp(const LoweredExpr& value);

@@ -92,12 +92,8 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     } else if (is_int(from) && to == IrTypeKind::Currency) {
         if (from != IrTypeKind::Int64) {
             v = builder.create_sext(v, IrType::get_int64(), "sext");
-        } else if (!dynamic_cast<const ts::ir::Constant*>(v) || !fits_currency(v)) {
-            // Whole units CURRENCY cannot scale to ten-thousandths are Overflow, not wrapped.
-            ts::ir::Value* shifted = builder.create_add(v, make_int64(kCurrencyUnits), "cur_bias");
-            ts::ir::Value* low = builder.create_icmp_sge(shifted, make_int64(0), "cur_lo");
-            ts::ir::Value* high = builder.create_icmp_sle(shifted, make_int64(2 * kCurrencyUnits), "cur_hi");
-            join_overflow_path(overflow_unless(builder.create_and(low, high, "cur_fits")));
+        } else if (ts::ir::BasicBlock* overflow = currency_units_check(v)) {
+            join_overflow_path(overflow);
         }
         v = builder.create_mul(v, make_int64(kCurrencyScale), "int2cur");
     } else if (is_float(from) && to == IrTypeKind::Currency) {
@@ -117,6 +113,16 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     value.type = to_type;
     if (to != IrTypeKind::Int64) value.tsint = 0;
     return v;
+}
+
+// Whole units CURRENCY cannot scale to ten-thousandths are Overflow, not wrapped: the block that
+// raised it, as classic_width_check gives, or null for a constant that fits.
+ts::ir::BasicBlock* BasicLowerer::currency_units_check(ts::ir::Value* units) {
+    if (dynamic_cast<const ts::ir::Constant*>(units) && fits_currency(units)) return nullptr;
+    ts::ir::Value* shifted = builder.create_add(units, make_int64(kCurrencyUnits), "cur_bias");
+    ts::ir::Value* low = builder.create_icmp_sge(shifted, make_int64(0), "cur_lo");
+    ts::ir::Value* high = builder.create_icmp_sle(shifted, make_int64(2 * kCurrencyUnits), "cur_hi");
+    return overflow_unless(builder.create_and(low, high, "cur_fits"));
 }
 
 // Goes on where `fits` holds; gives back the block that raised Overflow, for the caller to end
@@ -148,7 +154,10 @@ ts::ir::Value* BasicLowerer::checked_int32(LoweredExpr& value) {
     builder.create_store(make_int32(0), slot);
     builder.set_current_block(fits);
     join_overflow_path(overflow);
-    return builder.create_load(slot, "arg32");
+    ts::ir::Value* checked = builder.create_load(slot, "arg32");
+    // A statement's operand was polled before its test: the error leaves the statement here.
+    if (expression_depth == 0) emit_error_stop();
+    return checked;
 }
 
 // An i64 of the value: floats rounded halves to even, CURRENCY truncated, integers widened.

@@ -42,14 +42,17 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     return out;
 }
 
+// Digits beyond INTEGER's range make a LONG literal, as 40000 is; -32768 is still an INTEGER.
+BasicLowerer::LoweredExpr BasicLowerer::integer_literal(int64_t v) {
+    if (v >= -32768 && v <= 32767) return LoweredExpr{make_int32(static_cast<int32_t>(v)), IrType::get_int32()};
+    return LoweredExpr{make_int64(v), IrType::get_int64()};
+}
+
 BasicLowerer::LoweredExpr BasicLowerer::lower_literal(ts::ast::LiteralExpr* lit) {
     const auto& v = lit->value;
     LoweredExpr out;
     switch (v.kind) {
-    case ts::lexer::NumericValue::Integer:
-        // Digits beyond INTEGER's range make a LONG literal, as 40000 is.
-        out.value = v.int_value >= -32768 && v.int_value <= 32767 ? make_int32(v.int_value) : make_int64(v.int_value);
-        break;
+    case ts::lexer::NumericValue::Integer: return integer_literal(v.int_value);
     case ts::lexer::NumericValue::Long: out.value = make_int64(v.long_value); break;
     case ts::lexer::NumericValue::Integer64:
     case ts::lexer::NumericValue::Unsigned64:

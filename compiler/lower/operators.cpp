@@ -167,6 +167,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_string_compare(BinaryExpr* bin, Lo
 // LONG divided by -1 raises Overflow. After an error that execution continues from, the result is 0.
 BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
     const bool narrow = kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
+    // Only LONG operands make a LONG quotient; a rounded float keeps its 64 bits, as before.
+    const bool both_integer = !is_float(kind_of(l)) && !is_float(kind_of(r)) && kind_of(l) != IrTypeKind::Currency &&
+                              kind_of(r) != IrTypeKind::Currency;
     const IrTypeKind k = narrow ? IrTypeKind::Int32 : IrTypeKind::Int64;
     coerce_to(l, IrTypeKind::Int64);
     coerce_to(r, IrTypeKind::Int64);
@@ -211,12 +214,15 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     out.tsint = result_tsint(l.tsint, r.tsint);
     out.keeps_bits = l.keeps_bits || r.keeps_bits;
     // LONG \ LONG is a LONG: the most negative one divided by -1 does not fit.
-    if (!remainder && !narrow && !tsint_wide(out.tsint) && !out.keeps_bits)
+    if (!remainder && !narrow && both_integer && !tsint_wide(out.tsint) && !out.keeps_bits)
         if (ts::ir::BasicBlock* overflow = classic_width_check(out, IrTypeKind::Int64)) join_overflow_path(overflow);
     return out;
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
+    const auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(un->operand.get());
+    if (un->op == ts::ast::UnaryExpr::Op::Minus && lit && lit->value.kind == ts::lexer::NumericValue::Integer)
+        return integer_literal(-static_cast<int64_t>(lit->value.int_value));
     LoweredExpr v = lower_expression(un->operand.get());
     if (!v.value) return v;
     if (v.is_string) {
