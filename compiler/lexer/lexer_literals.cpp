@@ -37,7 +37,9 @@ int significant_digits(std::string_view text) {
 double as_double(const NumericValue& v) {
     switch (v.kind) {
     case NumericValue::Integer: return v.int_value;
-    case NumericValue::Long: return static_cast<double>(v.long_value);
+    case NumericValue::Long:
+    case NumericValue::Integer64: return static_cast<double>(v.long_value);
+    case NumericValue::Unsigned64: return static_cast<double>(static_cast<uint64_t>(v.long_value));
     default: return v.double_value;
     }
 }
@@ -57,14 +59,34 @@ NumericValue double_value_of(const NumericValue& v) {
     return out;
 }
 
-// Integer below 2^31, else Long.
+// 2& is a LONG, 2&& an _INTEGER64; an unsigned value beyond 2^63 - 1 stays what it is.
+NumericValue long_value_of(const NumericValue& v, bool wide) {
+    if (v.kind == NumericValue::Unsigned64) return v;
+    NumericValue out;
+    out.kind = wide ? NumericValue::Integer64 : NumericValue::Long;
+    out.long_value = v.kind == NumericValue::Integer ? v.int_value : v.long_value;
+    return out;
+}
+
+// Digits from 2^63 up to 2^64 - 1, which only _UNSIGNED _INTEGER64 holds.
+std::optional<NumericValue> unsigned64_value(std::string_view text) {
+    uint64_t u = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), u, 10);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    NumericValue v;
+    v.kind = NumericValue::Unsigned64;
+    v.long_value = static_cast<int64_t>(u);
+    return v;
+}
+
+// Integer below 2^31, else an _INTEGER64.
 NumericValue integer_value(int64_t v) {
     NumericValue out;
     if (v < 2147483648LL) {
         out.kind = NumericValue::Integer;
         out.int_value = static_cast<int32_t>(v);
     } else {
-        out.kind = NumericValue::Long;
+        out.kind = NumericValue::Integer64;
         out.long_value = v;
     }
     return out;
@@ -150,8 +172,9 @@ std::optional<int64_t> currency_count(std::string_view text) {
 
 }  // namespace
 
-// A trailing suffix character (one more of the same is swallowed: && is &), or ~ with one.
-void Lexer::consume_literal_suffix(TypeSuffix& suffix) {
+// A trailing suffix character (one more of the same is swallowed: && is &, and `doubled` tells
+// so), or ~ with one.
+void Lexer::consume_literal_suffix(TypeSuffix& suffix, bool* doubled) {
     if (current_char() == '~' && !at_end()) {
         advance();
         if (!is_type_suffix(current_char())) return;
@@ -160,7 +183,10 @@ void Lexer::consume_literal_suffix(TypeSuffix& suffix) {
     if (at_end() || !is_type_suffix(c)) return;
     suffix = char_to_type_suffix(c);
     advance();
-    if (current_char() == c && !at_end()) advance();
+    if (current_char() == c && !at_end()) {
+        advance();
+        if (doubled) *doubled = true;
+    }
 }
 
 // number = digits [. digits] [(E|D) [+|-] digits] [suffix]
@@ -168,6 +194,7 @@ Token Lexer::lex_number() {
     std::string text;
     bool point = false, exponent = false, d_exponent = false;
     TypeSuffix suffix = TypeSuffix::None;
+    bool doubled = false;
     while (!at_end()) {
         char c = current_char();
         if (is_digit(c)) {
@@ -195,21 +222,27 @@ Token Lexer::lex_number() {
                 advance();
             }
         } else if (c == '~' || is_type_suffix(c)) {
-            consume_literal_suffix(suffix);
+            consume_literal_suffix(suffix, &doubled);
             break;
         } else {
             break;
         }
     }
+    bool real = has_fraction_or_exponent(text);
+    const bool wide = suffix == TypeSuffix::Long && doubled;
     auto converted = parse_decimal_number(text);
+    if (!converted && !real && (suffix == TypeSuffix::None || wide)) converted = unsigned64_value(text);
     if (!converted) return make_error("Invalid numeric literal: " + text);
 
-    bool real = has_fraction_or_exponent(text);
     TokenKind kind = TokenKind::IntegerLit;
     NumericValue value = *converted;
     switch (suffix) {
     case TypeSuffix::Integer: break;
-    case TypeSuffix::Long: kind = TokenKind::LongLit; break;
+    case TypeSuffix::Long:
+        // 2& is a LONG and 2&& an _INTEGER64, not the INTEGER their digits alone would make.
+        kind = TokenKind::LongLit;
+        if (!real) value = long_value_of(value, wide);
+        break;
     case TypeSuffix::Single:
         kind = TokenKind::SingleLit;
         value = single_value_of(value);

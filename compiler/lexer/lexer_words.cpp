@@ -389,27 +389,33 @@ bool Lexer::period_ends_name(std::string_view name) const {
 
 // Moves over ~, backquote and suffix characters after the name that starts at `begin`; marks the
 // name as suffixed. A # after a file-number keyword (IOCTL$#1) is left for the file number.
+// The last suffix character decides where the value lives: %& and ~%& are 64-bit like &&, and
+// a _BIT field wider than INTEGER's register half (`33 up, ~`32 up) is too.
 void Lexer::collect_suffix_run(std::size_t begin, TypeSuffix& suffix, bool& marked) {
-    auto take_backquote = [&] {
+    auto take_backquote = [&](bool is_unsigned) {
         advance();
-        while (!at_end() && is_digit(current_char())) advance();
-        suffix = TypeSuffix::Integer;
+        int width = 0;
+        while (!at_end() && is_digit(current_char())) {
+            if (width < 100) width = width * 10 + (current_char() - '0');
+            advance();
+        }
+        suffix = width > 32 || (is_unsigned && width >= 32) ? TypeSuffix::Long : TypeSuffix::Integer;
     };
     marked = true;
     char c = current_char();
     if (c == '~') {
         advance();
         while (!at_end() && (is_type_suffix(current_char()) || current_char() == '~')) {
-            if (suffix == TypeSuffix::None && current_char() != '~') suffix = char_to_type_suffix(current_char());
+            if (current_char() != '~') suffix = char_to_type_suffix(current_char());
             advance();
         }
-        if (current_char() == '`' && !at_end()) take_backquote();
+        if (current_char() == '`' && !at_end()) take_backquote(true);
     } else if (c == '`') {
-        take_backquote();
+        take_backquote(false);
     } else {
-        suffix = char_to_type_suffix(c);
         while (!at_end() && is_type_suffix(current_char())) {
             if (current_char() == '#' && takes_file_number(source.substr(begin, position - begin))) break;
+            suffix = char_to_type_suffix(current_char());
             advance();
         }
     }

@@ -69,7 +69,9 @@ PackedNumber& PackedNumber::operator=(const NumericValue& v) {
     kind_ = static_cast<int8_t>(v.kind);
     switch (v.kind) {
     case NumericValue::Integer: std::memcpy(bits_, &v.int_value, sizeof v.int_value); break;
-    case NumericValue::Long: std::memcpy(bits_, &v.long_value, sizeof v.long_value); break;
+    case NumericValue::Long:
+    case NumericValue::Integer64:
+    case NumericValue::Unsigned64: std::memcpy(bits_, &v.long_value, sizeof v.long_value); break;
     case NumericValue::Single: std::memcpy(bits_, &v.single_value, sizeof v.single_value); break;
     case NumericValue::Double: std::memcpy(bits_, &v.double_value, sizeof v.double_value); break;
     case NumericValue::Currency: std::memcpy(bits_, &v.currency_value, sizeof v.currency_value); break;
@@ -83,7 +85,9 @@ NumericValue PackedNumber::operator*() const {
     v.kind = static_cast<NumericValue::Kind>(kind_);
     switch (v.kind) {
     case NumericValue::Integer: std::memcpy(&v.int_value, bits_, sizeof v.int_value); break;
-    case NumericValue::Long: std::memcpy(&v.long_value, bits_, sizeof v.long_value); break;
+    case NumericValue::Long:
+    case NumericValue::Integer64:
+    case NumericValue::Unsigned64: std::memcpy(&v.long_value, bits_, sizeof v.long_value); break;
     case NumericValue::Single:
         std::memcpy(&v.single_value, bits_, sizeof v.single_value);
         v.double_value = v.single_value;
@@ -112,6 +116,8 @@ std::string NumericValue::to_string() const {
     switch (kind) {
     case Integer: out << int_value << '%'; break;
     case Long: out << long_value << '&'; break;
+    case Integer64: out << long_value << "&&"; break;
+    case Unsigned64: out << static_cast<uint64_t>(long_value) << "~&&"; break;
     case Single: out << static_cast<double>(single_value) << '!'; break;
     case Double: out << double_value << '#'; break;
     case Currency: out << currency_value << '@'; break;

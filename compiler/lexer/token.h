@@ -63,7 +63,9 @@ bool is_type_suffix(char c);
 TypeSuffix char_to_type_suffix(char c);
 
 struct NumericValue {
-    enum Kind : int32_t { Integer = 0, Long = 1, Single = 2, Double = 3, Currency = 4 };
+    // Integer64 is an _INTEGER64 literal (&&, or beyond LONG's range); Unsigned64 one of
+    // _UNSIGNED _INTEGER64 beyond 2^63 - 1, its bits in long_value.
+    enum Kind : int32_t { Integer = 0, Long = 1, Single = 2, Double = 3, Currency = 4, Integer64 = 5, Unsigned64 = 6 };
 
     Kind kind = Integer;
     int32_t int_value = 0;

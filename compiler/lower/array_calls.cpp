@@ -60,7 +60,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_array_element(ts::ast::FunctionCal
     }
     ts::ir::Value* v = builder.create_load(p, "arr_ld");
     LoweredExpr out{v, type, type->kind == IrTypeKind::String, false};
-    out.keeps_bits = tsint_keeps_bits(tsint_of(array.storage, call->name));
+    out.tsint = tsint_of(array.storage, call->name);
+    out.keeps_bits = tsint_keeps_bits(out.tsint);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // Assignment: the one store path. A numeric value is wrapped to an extension kind's range or
 // checked against INTEGER's or LONG's, then converted to the target's kind; a variable-length string target takes over
 // a temporary or an owned copy and releases its old string; a fixed-length target is filled by the runtime.
+#include <limits>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -10,11 +12,37 @@ using ts::ir::IrTypeKind;
 
 using ts::lower::written_suffix;
 
-// A value that does not fit an INTEGER or LONG target leaves it unchanged (after Overflow).
+namespace {
+
+// A SINGLE read from a place or written as a constant is finite already.
+bool already_single(const ts::ir::Value* v) {
+    if (dynamic_cast<const ts::ir::Constant*>(v)) return true;
+    const auto* load = dynamic_cast<const ts::ir::Instruction*>(v);
+    return load && load->opcode == ts::ir::Opcode::Load;
+}
+
+}  // namespace
+
+// A value that does not fit its INTEGER, LONG or SINGLE target leaves it unchanged (after Overflow).
 void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTypeKind kind, int32_t tsint) {
     tsint_wrap(value, tsint);
     ts::ir::BasicBlock* overflow = tsint == 0 ? classic_width_check(value, kind) : nullptr;
+    const bool single_check = kind == IrTypeKind::Float && value.type && !value.is_string &&
+                              (value.type->kind == IrTypeKind::Double ||
+                               (value.type->kind == IrTypeKind::Float && !already_single(value.value)));
+    if (kind == IrTypeKind::Currency && value.type && value.type->kind == IrTypeKind::Int64) {
+        overflow = currency_units_check(value.value);
+        value.value = builder.create_mul(value.value, make_int64(10000), "int2cur");
+        value.type = IrType::get_currency();
+    }
     coerce_to(value, kind);
+    // A SINGLE place takes no infinity (nor NaN): a result beyond its range is Overflow, as CSNG's is.
+    if (single_check) {
+        const float most = std::numeric_limits<float>::max();
+        ts::ir::Value* below = builder.create_fcmp_ole(value.value, make_single(most), "sng_le_max");
+        ts::ir::Value* above = builder.create_fcmp_oge(value.value, make_single(-most), "sng_ge_min");
+        overflow = overflow_unless(builder.create_and(below, above, "sng_fits"));
+    }
     builder.create_store(value.value, target);
     if (overflow) join_overflow_path(overflow);
 }

@@ -169,6 +169,8 @@ public:
         // A value of an unsigned or narrow extension kind (a colour is one): an INTEGER or LONG
         // place takes its low bits, as conversions between those kinds do, never Overflow.
         bool keeps_bits = false;
+        // The extension integer kind the value has (tsint_from_name's numbers), 0 for a classic one.
+        int32_t tsint = 0;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,
@@ -746,6 +748,14 @@ public:
     static int32_t tsint_from_name(const std::string& name);
     static bool tsint_unsigned(int32_t kind);
     static bool tsint_keeps_bits(int32_t kind) { return kind != 0 && (kind & 0xFF) != 5; }
+    // _UNSIGNED _INTEGER64, ~%& and ~`64: every bit of the i64 counts, none is a sign.
+    static bool tsint_unsigned64(int32_t kind) { return kind == 6 || kind == 8 + 64 * 256; }
+    // 64 bits wide: all three above and the signed _INTEGER64, %& and `64.
+    static bool tsint_wide(int32_t kind) { return kind == 5 || kind == 7 + 64 * 256 || tsint_unsigned64(kind); }
+    // An integer argument that a routine takes as 32 bits: Overflow when it does not fit.
+    ts::ir::Value* checked_int32(LoweredExpr& value);
+    ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits);
+    ts::ir::BasicBlock* currency_units_check(ts::ir::Value* units);
     bool field_keeps_bits(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
@@ -760,7 +770,9 @@ public:
     // Expressions (expr_dispatch.cpp, coerce.cpp, identifiers.cpp, operators.cpp, calls.cpp).
     LoweredExpr lower_expression(ts::ast::Expr* expr);
     LoweredExpr lower_literal(ts::ast::LiteralExpr* lit);
+    LoweredExpr integer_literal(int64_t v);
     LoweredExpr lower_string_literal(ts::ast::StringLiteralExpr* lit);
+    ts::ir::Value* literal_text_value(const std::string& text);
     void free_if_temp(const LoweredExpr& value);
     ts::ir::Value* owned_string_copy(ts::ir::Value* text);
     void emit_error_stop();
@@ -803,6 +815,7 @@ public:
     // Output (print.cpp).
     void lower_print(ts::ast::PrintStmt* stmt);
     void emit_print_value(LoweredExpr value, bool to_file, ts::ir::Value* file);
+    void mark_using_double(const LoweredExpr& value);
     void lower_write(ts::ast::WriteStmt* stmt);
     void emit_write_value(LoweredExpr value, bool last, ts::ir::Value* target);
     void lower_lprint(ts::ast::LPrintStmt* stmt);

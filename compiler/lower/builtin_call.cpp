@@ -41,7 +41,7 @@ BuiltinCall::LoweredExpr BuiltinCall::numeric_arg(size_t i) {
 
 ts::ir::Value* BuiltinCall::num_arg(size_t i, IrTypeKind kind) {
     LoweredExpr v = numeric_arg(i);
-    return low.coerce_to(v, kind);
+    return kind == IrTypeKind::Int32 ? low.checked_int32(v) : low.coerce_to(v, kind);
 }
 
 ts::ir::Value* BuiltinCall::str_arg(size_t i) {

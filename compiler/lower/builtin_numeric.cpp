@@ -63,8 +63,17 @@ LoweredExpr lower_abs(BuiltinCall& c) {
     if (k == IrTypeKind::Currency)
         return LoweredExpr{low.builder.create_call(low.rt(RtSlot::abs_currency), {v.value}, "abs"),
                            IrType::get_currency(), false, false};
-    if (is_float(k)) return c.typed_call(low.rt(RtSlot::abs_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "abs");
-    if (k == IrTypeKind::Int64) return c.typed_call(low.rt(RtSlot::abs_int_i64), {v.value}, "abs");
+    if (is_float(k)) {
+        // ABS keeps its argument's type: a SINGLE comes back SINGLE.
+        LoweredExpr out = c.typed_call(low.rt(RtSlot::abs_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "abs");
+        if (k == IrTypeKind::Float) low.coerce_to(out, IrTypeKind::Float);
+        return out;
+    }
+    if (k == IrTypeKind::Int64) {
+        LoweredExpr out = c.typed_call(low.rt(RtSlot::abs_int_i64), {v.value}, "abs");
+        out.tsint = v.tsint;
+        return out;
+    }
     // The routine reads 64 bits, so an INTEGER goes in sign-extended and comes back narrowed.
     low.coerce_to(v, IrTypeKind::Int32);
     LoweredExpr wide = c.typed_call(low.rt(RtSlot::abs_int_i64), {low.coerce_to(v, IrTypeKind::Int64)}, "abs");

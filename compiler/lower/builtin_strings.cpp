@@ -59,6 +59,8 @@ LoweredExpr lower_len(BuiltinCall& c) {
         c.low.free_if_temp(v);
         return LoweredExpr{n, IrType::get_int32(), false, false};
     }
+    // A literal's size is its type's: 40000 is a LONG, 3000000000&& an _INTEGER64.
+    if (v.type && v.type->kind == IrTypeKind::Int64 && BasicLowerer::tsint_wide(v.tsint)) return int_constant(c.low, 8);
     if (v.type && stored_size(v.type->kind) > 0) return int_constant(c.low, stored_size(v.type->kind));
     c.low.report_type_mismatch(c.arg_node(0));
     return int_constant(c.low, 0);
@@ -71,6 +73,8 @@ LoweredExpr lower_str(BuiltinCall& c) {
     ts::ir::Function* routines[4];
     for (int i = 0; i < 4; ++i) routines[i] = c.routine(names[i], IrType::get_string());
     LoweredExpr v = c.numeric_arg(0);
+    if (v.type->kind == IrTypeKind::Int64 && BasicLowerer::tsint_unsigned64(v.tsint))
+        return c.str_call(c.routine("rt_strfn_ulong", IrType::get_string()), {v.value});
     switch (v.type->kind) {
     case IrTypeKind::Int32: return c.str_call(routines[0], {v.value});
     case IrTypeKind::Int64: return c.str_call(routines[1], {v.value});
@@ -85,7 +89,7 @@ LoweredExpr lower_string_of(BuiltinCall& c) {
     ts::ir::Value* count = c.int_arg(0);
     LoweredExpr v = c.any_arg(1);
     if (v.is_string) return c.str_call(c.low.rt(RtSlot::string_s), {count, v.value});
-    return c.str_call(c.low.rt(RtSlot::string_n), {count, c.low.coerce_to(v, IrTypeKind::Int32)});
+    return c.str_call(c.low.rt(RtSlot::string_n), {count, c.low.checked_int32(v)});
 }
 
 // The length is evaluated before the string and the start.
@@ -103,9 +107,31 @@ LoweredExpr lower_tab_or_spc(BuiltinCall& c) {
     return c.str_call(c.low.rt(RtSlot::space), {count});
 }
 
+// The bits of two's complement a negative value shows: its type's width (_BYTE 8, INTEGER 16,
+// LONG 32, the 64-bit kinds 64); 0 leaves the narrowest of 16, 32 and 64 that holds it.
+int32_t radix_width(const LoweredExpr& v) {
+    const int32_t kind = v.tsint & 0xFF, bits = v.tsint >> 8;
+    if (kind == 1 || kind == 2) return 8;
+    if (kind == 7 || kind == 8) return bits > 32 ? 64 : bits > 16 ? 32 : bits > 8 ? 16 : 8;
+    if (BasicLowerer::tsint_wide(v.tsint)) return 64;
+    switch (v.type->kind) {
+    case IrTypeKind::Int32:
+    case IrTypeKind::Bool: return 16;
+    case IrTypeKind::Int64: return 32;
+    default: return 0;
+    }
+}
+
+// A fraction is rounded; beyond LONG's range it is Overflow.
 LoweredExpr lower_radix(BuiltinCall& c, RtSlot slot) {
-    ts::ir::Value* v = c.num_arg(0, IrTypeKind::Int64);
-    return c.str_call(c.low.rt(slot), {v});
+    BasicLowerer& low = c.low;
+    LoweredExpr v = c.numeric_arg(0);
+    const int32_t width = radix_width(v);
+    if (width == 0)
+        if (ts::ir::BasicBlock* overflow = low.classic_width_check(v, IrTypeKind::Int64))
+            low.join_overflow_path(overflow);
+    ts::ir::Value* bits = low.coerce_to(v, IrTypeKind::Int64);
+    return c.str_call(low.rt(slot), {bits, low.make_int32(width)});
 }
 
 LoweredExpr lower_one_string(BuiltinCall& c, ts::ir::Function* fn) {

@@ -20,7 +20,7 @@ ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t ind
         free_if_temp(v);
         return make_int32(0);
     }
-    return coerce_to(v, IrTypeKind::Int32);
+    return checked_int32(v);
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
@@ -53,7 +53,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
     if (library_functions.count(fn) != 0) return narrow_library_result(value, fn->type);
     const bool is_string = fn->type->kind == IrTypeKind::String;
     LoweredExpr out{value, fn->type, is_string, is_string && is_basic_proc(fn)};
-    out.keeps_bits = tsint_keeps_bits(tsint_from_name(call->name));
+    out.tsint = tsint_from_name(call->name);
+    out.keeps_bits = tsint_keeps_bits(out.tsint);
     return out;
 }
 

@@ -18,6 +18,12 @@ using ts::ir::IrTypeKind;
 namespace {
 
 constexpr int64_t kCurrencyScale = 10000;
+constexpr int64_t kCurrencyUnits = INT64_MAX / kCurrencyScale;  // 922337203685477
+
+bool fits_currency(const ts::ir::Value* v) {
+    const int64_t n = static_cast<const ts::ir::Constant*>(v)->as_int64();
+    return n >= -kCurrencyUnits && n <= kCurrencyUnits;
+}
 
 bool is_float(IrTypeKind k) { return k == IrTypeKind::Float || k == IrTypeKind::Double; }
 bool is_int(IrTypeKind k) { return k == IrTypeKind::Int32 || k == IrTypeKind::Int64 || k == IrTypeKind::Bool; }
@@ -72,6 +78,9 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
         v = from == IrTypeKind::Int32 ? builder.create_sext(v, to_type, "sext") : v;
     } else if (is_int(from) && to == IrTypeKind::Int32) {
         v = builder.create_trunc(v, to_type, "trunc");
+    } else if (is_int(from) && is_float(to) && tsint_unsigned64(value.tsint)) {
+        v = builder.create_call(on_demand("numbers", "rt_u64_to_double", IrType::get_double()), {v}, "u2f");
+        if (to == IrTypeKind::Float) v = builder.create_fptrunc(v, to_type, "u2f_sng");
     } else if (is_int(from) && is_float(to)) {
         v = builder.create_sitofp(v, to_type, "i2f");
     } else if (is_float(from) && is_int(to)) {
@@ -81,7 +90,11 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     } else if (from == IrTypeKind::Double && to == IrTypeKind::Float) {
         v = builder.create_fptrunc(v, to_type, "fptrunc");
     } else if (is_int(from) && to == IrTypeKind::Currency) {
-        if (from != IrTypeKind::Int64) v = builder.create_sext(v, IrType::get_int64(), "sext");
+        if (from != IrTypeKind::Int64) {
+            v = builder.create_sext(v, IrType::get_int64(), "sext");
+        } else if (ts::ir::BasicBlock* overflow = currency_units_check(v)) {
+            join_overflow_path(overflow);
+        }
         v = builder.create_mul(v, make_int64(kCurrencyScale), "int2cur");
     } else if (is_float(from) && to == IrTypeKind::Currency) {
         if (from == IrTypeKind::Float) v = builder.create_fpext(v, IrType::get_double(), "sng2dbl");
@@ -98,7 +111,53 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     }
     value.value = v;
     value.type = to_type;
+    if (to != IrTypeKind::Int64) value.tsint = 0;
     return v;
+}
+
+// Whole units CURRENCY cannot scale to ten-thousandths are Overflow, not wrapped: the block that
+// raised it, as classic_width_check gives, or null for a constant that fits.
+ts::ir::BasicBlock* BasicLowerer::currency_units_check(ts::ir::Value* units) {
+    if (dynamic_cast<const ts::ir::Constant*>(units) && fits_currency(units)) return nullptr;
+    ts::ir::Value* shifted = builder.create_add(units, make_int64(kCurrencyUnits), "cur_bias");
+    ts::ir::Value* low = builder.create_icmp_sge(shifted, make_int64(0), "cur_lo");
+    ts::ir::Value* high = builder.create_icmp_sle(shifted, make_int64(2 * kCurrencyUnits), "cur_hi");
+    return overflow_unless(builder.create_and(low, high, "cur_fits"));
+}
+
+// Goes on where `fits` holds; gives back the block that raised Overflow, for the caller to end
+// (join_overflow_path) where execution resumed after the error goes on.
+ts::ir::BasicBlock* BasicLowerer::overflow_unless(ts::ir::Value* fits) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* overflow = fn->create_block(fresh_label("range_ovf"));
+    ts::ir::BasicBlock* ok = fn->create_block(fresh_label("range_ok"));
+    builder.create_cond_br(fits, ok, overflow);
+    builder.set_current_block(overflow);
+    call_rt(RtSlot::raise_error, {make_int32(6)});
+    builder.set_current_block(ok);
+    return overflow;
+}
+
+// An INTEGER value or a constant needs no test; a colour keeps its low bits as before. After
+// Overflow the routine gets 0, so that it does no harm before the error is taken.
+ts::ir::Value* BasicLowerer::checked_int32(LoweredExpr& value) {
+    if (!value.value || !value.type || value.is_string) return value.value;
+    const IrTypeKind from = value.type->kind;
+    if (from == IrTypeKind::Int32 || from == IrTypeKind::Bool || value.keeps_bits)
+        return coerce_to(value, IrTypeKind::Int32);
+    ts::ir::BasicBlock* overflow = classic_width_check(value, IrTypeKind::Int64);
+    if (!overflow) return coerce_to(value, IrTypeKind::Int32);
+    ts::ir::Value* slot = make_temp_slot(IrType::get_int32(), "arg32");
+    builder.create_store(coerce_to(value, IrTypeKind::Int32), slot);
+    ts::ir::BasicBlock* fits = builder.current_block;
+    builder.set_current_block(overflow);
+    builder.create_store(make_int32(0), slot);
+    builder.set_current_block(fits);
+    join_overflow_path(overflow);
+    ts::ir::Value* checked = builder.create_load(slot, "arg32");
+    // A statement's operand was polled before its test: the error leaves the statement here.
+    if (expression_depth == 0) emit_error_stop();
+    return checked;
 }
 
 // An i64 of the value: floats rounded halves to even, CURRENCY truncated, integers widened.

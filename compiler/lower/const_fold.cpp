@@ -57,6 +57,11 @@ ConstVal text_const(std::string text) {
     return c;
 }
 
+ConstVal currency_abs(ConstVal v) {
+    if (v.ival < 0) v.ival = -v.ival;
+    return v;
+}
+
 bool is_integer_kind(const ConstVal& v) { return v.kind == ConstKind::Integer || v.kind == ConstKind::Long; }
 
 // 64-bit arithmetic that wraps instead of overflowing.
@@ -115,7 +120,7 @@ bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& 
         if (ir == 0 || (il == INT64_MIN && ir == -1)) return false;
         out = classify(op == Op::IntDiv ? il / ir : il % ir);
         return true;
-    case Op::Pow: out = double_const(std::pow(dl, dr)); return true;
+    case Op::Pow: out = floating_const(std::pow(dl, dr), l, r); return true;
     case Op::Eq:
     case Op::Ne:
     case Op::Lt:
@@ -162,6 +167,8 @@ bool fold_function(const std::string& name, const std::vector<ConstVal>& args, C
     else if (name == "LEN" && n == 1 && args[0].kind == ConstKind::String)
         out = classify(static_cast<int64_t>(args[0].text.size()));
     else if (name == "ABS" && n == 1 && is_integer_kind(args[0])) out = classify(v(0) < 0 ? -v(0) : v(0));
+    else if (name == "ABS" && n == 1 && args[0].kind == ConstKind::Single) out = single_const(std::fabs(x(0)));
+    else if (name == "ABS" && n == 1 && args[0].kind == ConstKind::Currency) out = currency_abs(args[0]);
     else if (name == "ABS" && n == 1) out = double_const(std::fabs(x(0)));
     else if (name == "SGN" && n == 1) out = classify(x(0) > 0 ? 1 : x(0) < 0 ? -1 : 0);
     else if (name == "INT" && n == 1) out = classify(to_i64(std::floor(x(0))));
@@ -235,7 +242,8 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         const auto& v = lit->value;
         switch (v.kind) {
         case ts::lexer::NumericValue::Integer: out = classify(v.int_value); return true;
-        case ts::lexer::NumericValue::Long: out = classify(v.long_value); return true;
+        case ts::lexer::NumericValue::Long:
+        case ts::lexer::NumericValue::Integer64: out = classify(v.long_value); return true;
         case ts::lexer::NumericValue::Single: out = single_const(v.single_value); return true;
         case ts::lexer::NumericValue::Double: out = double_const(v.double_value); return true;
         case ts::lexer::NumericValue::Currency:
@@ -287,7 +295,9 @@ int32_t BasicLowerer::try_const_eval(ts::ast::Expr* expr) const {
         const auto& v = lit->value;
         switch (v.kind) {
         case ts::lexer::NumericValue::Integer: return v.int_value;
-        case ts::lexer::NumericValue::Long: return static_cast<int32_t>(v.long_value);
+        case ts::lexer::NumericValue::Long:
+        case ts::lexer::NumericValue::Integer64:
+        case ts::lexer::NumericValue::Unsigned64: return static_cast<int32_t>(v.long_value);
         case ts::lexer::NumericValue::Single:
         case ts::lexer::NumericValue::Double: {
             double d = std::trunc(v.double_value);

@@ -20,7 +20,9 @@ enum class Direction { Up, Down, RunTime };
 double literal_value(const ts::lexer::NumericValue& v) {
     switch (v.kind) {
     case ts::lexer::NumericValue::Integer: return v.int_value;
-    case ts::lexer::NumericValue::Long: return static_cast<double>(v.long_value);
+    case ts::lexer::NumericValue::Long:
+    case ts::lexer::NumericValue::Integer64: return static_cast<double>(v.long_value);
+    case ts::lexer::NumericValue::Unsigned64: return static_cast<double>(static_cast<uint64_t>(v.long_value));
     case ts::lexer::NumericValue::Single: return v.single_value;
     default: return v.double_value;
     }

@@ -17,7 +17,9 @@ namespace {
 std::string literal_text(const ts::ast::LiteralExpr* lit) {
     const auto& v = lit->value;
     if (v.kind == ts::lexer::NumericValue::Integer) return std::to_string(v.int_value);
-    if (v.kind == ts::lexer::NumericValue::Long) return std::to_string(v.long_value);
+    if (v.kind == ts::lexer::NumericValue::Long || v.kind == ts::lexer::NumericValue::Integer64)
+        return std::to_string(v.long_value);
+    if (v.kind == ts::lexer::NumericValue::Unsigned64) return std::to_string(static_cast<uint64_t>(v.long_value));
     if (v.kind == ts::lexer::NumericValue::Currency) {
         const uint64_t count = static_cast<uint64_t>(v.currency_value);
         std::string fraction = std::to_string(count % 10000);
@@ -35,7 +37,7 @@ void BasicLowerer::lower_data(ts::ast::DataStmt* stmt) {
     for (auto& item : stmt->items) {
         ts::ir::Value* text = nullptr;
         if (auto* str = dynamic_cast<ts::ast::StringLiteralExpr*>(item.get())) {
-            text = make_string_arg(str->value);
+            text = literal_text_value(str->value);
         } else if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(item.get())) {
             text = make_string_arg(literal_text(lit));
         } else {

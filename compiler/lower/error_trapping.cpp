@@ -114,6 +114,5 @@ void BasicLowerer::lower_error_stmt(ts::ast::ErrorStmt* stmt) {
         return;
     }
     if (!code.value || !open_block()) return;
-    coerce_to(code, ts::ir::IrTypeKind::Int32);
-    call_rt(RtSlot::raise_error, {code.value});
+    call_rt(RtSlot::raise_error, {checked_int32(code)});
 }

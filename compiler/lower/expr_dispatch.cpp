@@ -42,12 +42,23 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     return out;
 }
 
+// Digits beyond INTEGER's range make a LONG literal, as 40000 is; -32768 is still an INTEGER.
+BasicLowerer::LoweredExpr BasicLowerer::integer_literal(int64_t v) {
+    if (v >= -32768 && v <= 32767) return LoweredExpr{make_int32(static_cast<int32_t>(v)), IrType::get_int32()};
+    return LoweredExpr{make_int64(v), IrType::get_int64()};
+}
+
 BasicLowerer::LoweredExpr BasicLowerer::lower_literal(ts::ast::LiteralExpr* lit) {
     const auto& v = lit->value;
     LoweredExpr out;
     switch (v.kind) {
-    case ts::lexer::NumericValue::Integer: out.value = make_int32(v.int_value); break;
+    case ts::lexer::NumericValue::Integer: return integer_literal(v.int_value);
     case ts::lexer::NumericValue::Long: out.value = make_int64(v.long_value); break;
+    case ts::lexer::NumericValue::Integer64:
+    case ts::lexer::NumericValue::Unsigned64:
+        out.value = make_int64(v.long_value);
+        out.tsint = v.kind == ts::lexer::NumericValue::Integer64 ? 5 : 6;
+        break;
     case ts::lexer::NumericValue::Single: out.value = make_single(v.single_value); break;
     case ts::lexer::NumericValue::Double: out.value = make_double(v.double_value); break;
     case ts::lexer::NumericValue::Currency: out.value = make_currency(v.currency_value); break;
@@ -59,10 +70,19 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_literal(ts::ast::LiteralExpr* lit)
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_string_literal(ts::ast::StringLiteralExpr* lit) {
     LoweredExpr out;
-    out.value = make_string_arg(lit->value);
+    out.value = literal_text_value(lit->value);
     out.type = IrType::get_string();
     out.is_string = true;
+    out.is_temp = out.value->kind != ts::ir::Value::Kind::Constant;
     return out;
+}
+
+// Text with a zero byte inside is copied whole into a string of its own (the caller's).
+ts::ir::Value* BasicLowerer::literal_text_value(const std::string& text) {
+    ts::ir::Value* constant = make_string_arg(text);
+    if (text.find('\0') == std::string::npos) return constant;
+    return builder.create_call(on_demand("literal", "rt_str_literal", IrType::get_string()),
+                               {constant, make_int32(static_cast<int32_t>(text.size()))}, "lit_nul");
 }
 
 void BasicLowerer::free_if_temp(const LoweredExpr& value) {

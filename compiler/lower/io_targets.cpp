@@ -113,5 +113,5 @@ ts::ir::Value* BasicLowerer::numeric_operand(ts::ast::Expr* expr, IrTypeKind kin
         free_if_temp(v);
         return kind == IrTypeKind::Int64 ? make_int64(0) : make_int32(0);
     }
-    return coerce_to(v, kind);
+    return kind == IrTypeKind::Int32 ? checked_int32(v) : coerce_to(v, kind);
 }

@@ -41,6 +41,14 @@ std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
     }
 }
 
+// The extension kind of a result: a 64-bit operand makes it 64-bit, an unsigned one unsigned.
+int32_t result_tsint(int32_t a, int32_t b) {
+    if (BasicLowerer::tsint_unsigned64(a) || BasicLowerer::tsint_unsigned64(b))
+        return BasicLowerer::tsint_unsigned64(a) ? a : b;
+    if (BasicLowerer::tsint_wide(a) || BasicLowerer::tsint_wide(b)) return BasicLowerer::tsint_wide(a) ? a : b;
+    return a != 0 ? a : b;
+}
+
 RtSlot string_compare_slot(Op op) {
     switch (op) {
     case Op::Eq: return RtSlot::str_eq;
@@ -74,11 +82,13 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     IrTypeKind k = is_logical(op) ? IrTypeKind::Int64 : common_kind(kind_of(l), kind_of(r));
     if (op == Op::IntDiv || op == Op::Mod) return lower_checked_int_division(l, r, op == Op::Mod);
     if (op == Op::Pow) {
+        // Computed in DOUBLE; the result is SINGLE unless an operand is DOUBLE.
         coerce_to(l, IrTypeKind::Double);
         coerce_to(r, IrTypeKind::Double);
         ts::ir::Value* p =
             builder.create_call(on_demand("operators", "rt_pow", IrType::get_double()), {l.value, r.value}, "pow");
-        return LoweredExpr{p, IrType::get_double(), false, false};
+        if (k == IrTypeKind::Double) return LoweredExpr{p, IrType::get_double(), false, false};
+        return LoweredExpr{builder.create_call(rt(RtSlot::csng), {p}, "pow_sng"), IrType::get_float(), false, false};
     }
     if (op == Op::Div && !is_float(k) && k != IrTypeKind::Currency) k = IrTypeKind::Float;
     // INTEGER sums and products are typed 64-bit: a wide one stays whole until a store checks it.
@@ -86,6 +96,12 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     coerce_to(l, k);
     coerce_to(r, k);
     const bool fl = is_float(k);
+    const bool unsigned64 = !fl && (tsint_unsigned64(l.tsint) || tsint_unsigned64(r.tsint));
+    // Unsigned order is signed order with the top bits flipped.
+    if (unsigned64 && op >= Op::Lt && op <= Op::Ge) {
+        l.value = builder.create_xor(l.value, make_int64(INT64_MIN), "uflip");
+        r.value = builder.create_xor(r.value, make_int64(INT64_MIN), "uflip");
+    }
     ts::ir::Value* a = l.value;
     ts::ir::Value* b = r.value;
     ts::ir::Value* v = nullptr;
@@ -125,6 +141,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     if (is_comparison(op)) type = IrType::get_int32();
     LoweredExpr out{v, type, false, false};
     out.keeps_bits = (l.keeps_bits || r.keeps_bits) && !fl && k != IrTypeKind::Currency && !is_comparison(op);
+    if (!fl && k != IrTypeKind::Currency && !is_comparison(op)) out.tsint = result_tsint(l.tsint, r.tsint);
     return out;
 }
 
@@ -150,6 +167,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_string_compare(BinaryExpr* bin, Lo
 // LONG divided by -1 raises Overflow. After an error that execution continues from, the result is 0.
 BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
     const bool narrow = kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
+    // Only LONG operands make a LONG quotient; a rounded float keeps its 64 bits, as before.
+    const bool both_integer = !is_float(kind_of(l)) && !is_float(kind_of(r)) && kind_of(l) != IrTypeKind::Currency &&
+                              kind_of(r) != IrTypeKind::Currency;
     const IrTypeKind k = narrow ? IrTypeKind::Int32 : IrTypeKind::Int64;
     coerce_to(l, IrTypeKind::Int64);
     coerce_to(r, IrTypeKind::Int64);
@@ -190,10 +210,19 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     builder.create_store(v, result);
     builder.create_br(cont);
     builder.set_current_block(cont);
-    return LoweredExpr{builder.create_load(result, p + "_result"), type, false, false};
+    LoweredExpr out{builder.create_load(result, p + "_result"), type, false, false};
+    out.tsint = result_tsint(l.tsint, r.tsint);
+    out.keeps_bits = l.keeps_bits || r.keeps_bits;
+    // LONG \ LONG is a LONG: the most negative one divided by -1 does not fit.
+    if (!remainder && !narrow && both_integer && !tsint_wide(out.tsint) && !out.keeps_bits)
+        if (ts::ir::BasicBlock* overflow = classic_width_check(out, IrTypeKind::Int64)) join_overflow_path(overflow);
+    return out;
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
+    const auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(un->operand.get());
+    if (un->op == ts::ast::UnaryExpr::Op::Minus && lit && lit->value.kind == ts::lexer::NumericValue::Integer)
+        return integer_literal(-static_cast<int64_t>(lit->value.int_value));
     LoweredExpr v = lower_expression(un->operand.get());
     if (!v.value) return v;
     if (v.is_string) {

@@ -44,6 +44,13 @@ bool ends_line(const std::vector<ts::ast::PrintStmt::Item>& items) {
 
 }  // namespace
 
+// A DOUBLE item's exponent field is written with D, as PRINT writes it; the runtime gets every
+// number as DOUBLE, so it is told.
+void BasicLowerer::mark_using_double(const LoweredExpr& value) {
+    if (value.type && value.type->kind == IrTypeKind::Double)
+        builder.create_call(on_demand("print", "rt_using_double_next", IrType::get_void()), {});
+}
+
 ts::ir::Value* BasicLowerer::file_num_value(ts::ast::Expr* expr, int32_t number) {
     return numeric_operand(expr, IrTypeKind::Int32, number);
 }
@@ -85,6 +92,7 @@ void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
                 else call_rt(RtSlot::print_using_str, {v.value});
                 free_if_temp(v);
             } else {
+                mark_using_double(v);
                 coerce_to(v, IrTypeKind::Double);
                 if (to_file) call_rt(RtSlot::print_using_file_dbl, {file, v.value});
                 else call_rt(RtSlot::print_using_dbl, {v.value});
@@ -120,6 +128,12 @@ void BasicLowerer::emit_print_value(LoweredExpr value, bool to_file, ts::ir::Val
         free_if_temp(value);
         return;
     }
+    if (value.type->kind == IrTypeKind::Int64 && tsint_unsigned64(value.tsint)) {
+        auto* routine = on_demand("print", to_file ? "rt_file_print_ulong" : "rt_print_ulong", IrType::get_void());
+        if (to_file) builder.create_call(routine, {file, value.value});
+        else builder.create_call(routine, {value.value});
+        return;
+    }
     KindRoutines r = routines_for(value.type->kind);
     if (r.console == RtSlot::print_double) coerce_to(value, IrTypeKind::Double);
     if (to_file) call_rt(r.file, {file, value.value});
@@ -146,6 +160,11 @@ void BasicLowerer::emit_write_value(LoweredExpr value, bool last, ts::ir::Value*
         free_if_temp(value);
         return;
     }
+    if (value.type->kind == IrTypeKind::Int64 && tsint_unsigned64(value.tsint)) {
+        builder.create_call(on_demand("print", "rt_file_write_ulong", IrType::get_void()),
+                            {target, value.value, is_last});
+        return;
+    }
     KindRoutines r = routines_for(value.type->kind);
     if (r.write == RtSlot::file_write_double) coerce_to(value, IrTypeKind::Double);
     call_rt(r.write, {target, value.value, is_last});
@@ -165,6 +184,7 @@ void BasicLowerer::lower_lprint(ts::ast::LPrintStmt* stmt) {
                 call_rt(RtSlot::lprint_using_str, {v.value});
                 free_if_temp(v);
             } else {
+                mark_using_double(v);
                 call_rt(RtSlot::lprint_using_dbl, {coerce_to(v, IrTypeKind::Double)});
             }
         }

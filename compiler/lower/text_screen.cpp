@@ -93,7 +93,7 @@ void BasicLowerer::lower_width(ts::ast::WidthStmt* stmt) {
         free_if_temp(first);
         return;
     }
-    ts::ir::Value* columns = first.value ? coerce_to(first, IrTypeKind::Int32) : make_int32(kLeftOut32);
+    ts::ir::Value* columns = first.value ? checked_int32(first) : make_int32(kLeftOut32);
     builder.create_call(width_console, {columns, numeric_operand(given(stmt->lines), IrTypeKind::Int32, kLeftOut32)});
 }
 

@@ -19,7 +19,9 @@ std::string constant_key(std::string name) {
 double literal_number(const lexer::NumericValue& v) {
     switch (v.kind) {
     case lexer::NumericValue::Integer: return v.int_value;
-    case lexer::NumericValue::Long: return static_cast<double>(v.long_value);
+    case lexer::NumericValue::Long:
+    case lexer::NumericValue::Integer64: return static_cast<double>(v.long_value);
+    case lexer::NumericValue::Unsigned64: return static_cast<double>(static_cast<uint64_t>(v.long_value));
     case lexer::NumericValue::Single: return v.single_value;
     case lexer::NumericValue::Currency: return static_cast<double>(v.currency_value) / 10000.0;
     default: return v.double_value;

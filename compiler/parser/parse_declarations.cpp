@@ -30,7 +30,9 @@ int32_t literal_int(const lexer::Token& t) {
     if (!t.value) return 0;
     switch (t.value->kind) {
     case lexer::NumericValue::Integer: return t.value->int_value;
-    case lexer::NumericValue::Long: return static_cast<int32_t>(t.value->long_value);
+    case lexer::NumericValue::Long:
+    case lexer::NumericValue::Integer64:
+    case lexer::NumericValue::Unsigned64: return static_cast<int32_t>(t.value->long_value);
     default: return static_cast<int32_t>(t.value->double_value);
     }
 }

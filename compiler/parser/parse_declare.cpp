@@ -161,7 +161,9 @@ void parse_field_dimensions(Parser& p, ast::TypeDeclStmt::Field& field) {
         const lexer::NumericValue& v = lit->value;
         switch (v.kind) {
         case lexer::NumericValue::Integer: field.dimensions.push_back(v.int_value); break;
-        case lexer::NumericValue::Long: field.dimensions.push_back(static_cast<int>(v.long_value)); break;
+        case lexer::NumericValue::Long:
+        case lexer::NumericValue::Integer64:
+        case lexer::NumericValue::Unsigned64: field.dimensions.push_back(static_cast<int>(v.long_value)); break;
         default: field.dimensions.push_back(static_cast<int>(v.double_value)); break;
         }
     });

@@ -38,7 +38,9 @@ bool literal_file_number(const ExprPtr& e, int32_t& number) {
     double value = v.double_value;
     switch (v.kind) {
     case lexer::NumericValue::Integer: number = v.int_value; return true;
-    case lexer::NumericValue::Long: value = static_cast<double>(v.long_value); break;
+    case lexer::NumericValue::Long:
+    case lexer::NumericValue::Integer64: value = static_cast<double>(v.long_value); break;
+    case lexer::NumericValue::Unsigned64: return false;
     case lexer::NumericValue::Single: value = v.single_value; break;
     case lexer::NumericValue::Currency: value = static_cast<double>(v.currency_value) / 10000.0; break;
     default: break;

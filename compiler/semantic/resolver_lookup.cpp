@@ -248,7 +248,9 @@ TypeRef Resolver::literal_type(const ts::ast::Expr& literal) const {
     if (auto* number = dynamic_cast<const ts::ast::LiteralExpr*>(&literal)) {
         switch (number->value.kind) {
         case ts::lexer::NumericValue::Integer: return shared_builtin(BuiltinType::Integer);
-        case ts::lexer::NumericValue::Long: return shared_builtin(BuiltinType::Long);
+        case ts::lexer::NumericValue::Long:
+        case ts::lexer::NumericValue::Integer64:
+        case ts::lexer::NumericValue::Unsigned64: return shared_builtin(BuiltinType::Long);
         case ts::lexer::NumericValue::Single: return shared_builtin(BuiltinType::Single);
         case ts::lexer::NumericValue::Double: return shared_builtin(BuiltinType::Double);
         case ts::lexer::NumericValue::Currency: return shared_builtin(BuiltinType::Currency);

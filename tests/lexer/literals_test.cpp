@@ -17,6 +17,8 @@ constexpr auto L = NumericValue::Long;
 constexpr auto S = NumericValue::Single;
 constexpr auto D = NumericValue::Double;
 constexpr auto C = NumericValue::Currency;
+constexpr auto W = NumericValue::Integer64;
+constexpr auto U = NumericValue::Unsigned64;
 
 struct NumberRow {
     const char* source;
@@ -30,7 +32,10 @@ struct NumberRow {
 const NumberRow kNumberRows[] = {
     {"x=10", TokenKind::IntegerLit, "10", I, 10, TypeSuffix::None},
     {"x=2147483647", TokenKind::IntegerLit, "2147483647", I, 2147483647.0, TypeSuffix::None},
-    {"x=2147483648", TokenKind::IntegerLit, "2147483648", L, 2147483648.0, TypeSuffix::None},
+    {"x=2147483648", TokenKind::IntegerLit, "2147483648", W, 2147483648.0, TypeSuffix::None},
+    {"x=9223372036854775808", TokenKind::IntegerLit, "9223372036854775808", U, 9223372036854775808.0, TypeSuffix::None},
+    {"x=18446744073709551615~&&", TokenKind::LongLit, "18446744073709551615", U, 18446744073709551615.0,
+     TypeSuffix::Long},
     {"x=1.5", TokenKind::SingleLit, "1.5", S, 1.5, TypeSuffix::None},
     {"x=1.234567", TokenKind::SingleLit, "1.234567", S, 1.234567, TypeSuffix::None},
     {"x=1.2345678", TokenKind::DoubleLit, "1.2345678", D, 1.2345678, TypeSuffix::None},
@@ -44,7 +49,8 @@ const NumberRow kNumberRows[] = {
     {"x=.5", TokenKind::SingleLit, ".5", S, 0.5, TypeSuffix::None},
     {"x=10%", TokenKind::IntegerLit, "10", I, 10, TypeSuffix::Integer},
     {"x=10%%", TokenKind::IntegerLit, "10", I, 10, TypeSuffix::Integer},
-    {"x=10&&", TokenKind::LongLit, "10", I, 10, TypeSuffix::Long},
+    {"x=10&&", TokenKind::LongLit, "10", W, 10, TypeSuffix::Long},
+    {"x=10&", TokenKind::LongLit, "10", L, 10, TypeSuffix::Long},
     {"x=1.5%", TokenKind::IntegerLit, "1.5", D, 1.5, TypeSuffix::Integer},
     {"x=3!", TokenKind::SingleLit, "3", S, 3, TypeSuffix::Single},
     {"x=3#", TokenKind::DoubleLit, "3", D, 3, TypeSuffix::Double},
@@ -73,7 +79,9 @@ const NumberRow kNumberRows[] = {
 double value_of(const NumericValue& v) {
     switch (v.kind) {
     case NumericValue::Integer: return v.int_value;
-    case NumericValue::Long: return static_cast<double>(v.long_value);
+    case NumericValue::Long:
+    case NumericValue::Integer64: return static_cast<double>(v.long_value);
+    case NumericValue::Unsigned64: return static_cast<double>(static_cast<uint64_t>(v.long_value));
     case NumericValue::Single: return v.single_value;
     case NumericValue::Currency: return static_cast<double>(v.currency_value) / 10000.0;
     default: return v.double_value;
@@ -148,7 +156,8 @@ struct BadNumberRow {
 };
 
 const BadNumberRow kBadNumbers[] = {
-    {"x=9223372036854775808", "Invalid numeric literal: 9223372036854775808 at 1:3"},
+    {"x=18446744073709551616", "Invalid numeric literal: 18446744073709551616 at 1:3"},
+    {"x=9223372036854775808&", "Invalid numeric literal: 9223372036854775808 at 1:3"},
     {"x=1E999", "Invalid numeric literal: 1E999 at 1:3"},
     // A hex or octal value beyond 64 bits is an error rather than a value-less token.
     {"x=&H10000000000000000", "Invalid numeric literal: &H10000000000000000 at 1:3"},

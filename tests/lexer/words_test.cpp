@@ -109,10 +109,24 @@ TEST(Words, SuffixesAreAttached) {
         TypeSuffix suffix;
     };
     const Row rows[] = {
-        {"a$", TypeSuffix::String},   {"x&&", TypeSuffix::Long},     {"n~%", TypeSuffix::Integer},
-        {"b`8", TypeSuffix::Integer}, {"LEFT$", TypeSuffix::String}, {"c#", TypeSuffix::Double},
-        {"d!", TypeSuffix::Single},   {"e@", TypeSuffix::Currency},  {"f", TypeSuffix::None},
-        {"g~", TypeSuffix::None},     {"STRING", TypeSuffix::None},
+        {"a$", TypeSuffix::String},
+        {"x&&", TypeSuffix::Long},
+        {"n~%", TypeSuffix::Integer},
+        {"b`8", TypeSuffix::Integer},
+        {"LEFT$", TypeSuffix::String},
+        {"c#", TypeSuffix::Double},
+        {"d!", TypeSuffix::Single},
+        {"e@", TypeSuffix::Currency},
+        {"f", TypeSuffix::None},
+        {"g~", TypeSuffix::None},
+        {"STRING", TypeSuffix::None},
+        // The last character decides: these hold 64 bits.
+        {"r%&", TypeSuffix::Long},
+        {"u~%&", TypeSuffix::Long},
+        {"k`64", TypeSuffix::Long},
+        {"v~`32", TypeSuffix::Long},
+        {"w`32", TypeSuffix::Integer},
+        {"y%%", TypeSuffix::Integer},
     };
     for (const auto& row : rows) {
         auto lexed = lex(row.source);

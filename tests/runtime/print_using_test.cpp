@@ -41,7 +41,8 @@ TEST(PrintUsing, FormatsEveryKindOfField) {
         {"##", {1e20}, "%100000000000000000000"},
         {"#", {2.5}, "3"},
         {"#", {0.5}, "1"},
-        {"#.##", {-0.001}, "0.00"},
+        {"#.##", {-0.001}, "-.00"},
+        {"##.##", {-0.001}, "-0.00"},
         {"+###", {5.0, -5.0}, "  +5  -5"},
         {"###-", {-5.0, 5.0}, "  5-  5 "},
         {"###+", {5.0, -5.0}, "  5+  5-"},
@@ -60,11 +61,14 @@ TEST(PrintUsing, FormatsEveryKindOfField) {
         {".####^^^^", {888888.0}, ".8889E+06"},
         {"+.##^^^^", {123.0}, "+.12E+03"},
         {"##.#^^^^", {9.96}, " 1.0E+01"},
-        {"#.#^^^^", {9.96}, " .1E+02"},
+        {"#.#^^^^", {9.96}, "0.1E+02"},
+        {"#.#^^^^", {5.0, -5.0}, "0.5E+01-.5E+01"},
+        {"#.###^^^^^", {12345.0}, "0.123E+005"},
+        {"####^^^^", {0.0}, "   0E+00"},
         {"#.##^^^^", {1e300, -1e300}, " 1.00D+300-1.00D+300"},
         {"##.##^^^^", {2.5e-200}, " 2.50D-200"},
         {"+#.##^^^^", {1e300}, "+1.00D+300"},
-        {"#.##^^^^^", {1e300}, " .10E+301"},
+        {"#.##^^^^^", {1e300}, "0.10E+301"},
         {"!", {"hello", ""}, "h "},
         {"\\  \\", {"hello", "ab"}, "hellab  "},
         {"&", {"hello"}, "hello"},
@@ -73,7 +77,8 @@ TEST(PrintUsing, FormatsEveryKindOfField) {
         {"Item ##", {1.0, 2.0}, "Item  1Item  2"},
         {"## apples", {5.0}, " 5 apples"},
         {"## and ##", {1.0}, " 1 and "},
-        {"##, ", {1.0, 2.0}, " 1,  2, "},
+        {"##, ", {1.0, 2.0}, "  1   2 "},
+        {"######, ######,", {0.0, 1234.0}, "      0   1,234"},
         {"Name: & Age: ##", {"Al", 42.0}, "Name: Al Age: 42"},
         {"abc_", {}, "abc_"},
         {"text only", {}, "text only"},
@@ -103,9 +108,19 @@ TEST(PrintUsing, AFormatWithoutAFieldIsAnIllegalFunctionCall) {
             rt_print_using_dbl(5.0);
         });
         EXPECT_EQ(code, 5) << format;
-        EXPECT_EQ(std::string(rt_test_stdout()), "") << format;
+        EXPECT_EQ(std::string(rt_test_stdout()), format) << format;
         rt_print_using_end(0);
     }
+}
+
+TEST(PrintUsing, ADoubleWritesItsExponentWithD) {
+    rt_test_reset();
+    rt_print_using_begin("##.##^^^^ ##.##^^^^");
+    rt_using_double_next();
+    rt_print_using_dbl(1.5);
+    rt_print_using_dbl(1.5);
+    rt_print_using_end(0);
+    EXPECT_EQ(std::string(rt_test_stdout()), " 1.50D+00  1.50E+00");
 }
 
 TEST(PrintUsing, AnItemOfTheWrongKindIsATypeMismatch) {

@@ -80,8 +80,29 @@ TEST(StringFunctions, HexAndOctalOfNegativesUseTheNarrowestWidth) {
         {INT64_MIN, "8000000000000000", "1000000000000000000000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(take(rt_hex(c.value)), c.hex) << c.value;
-        EXPECT_EQ(take(rt_oct(c.value)), c.oct) << c.value;
+        EXPECT_EQ(take(rt_hex(c.value, 0)), c.hex) << c.value;
+        EXPECT_EQ(take(rt_oct(c.value, 0)), c.oct) << c.value;
+    }
+}
+
+TEST(StringFunctions, HexAndOctalOfNegativesUseTheTypesWidth) {
+    struct Case {
+        int64_t value;
+        int32_t bits;
+        const char *hex, *oct;
+    } cases[] = {
+        {-1, 8, "FF", "377"},
+        {-1, 16, "FFFF", "177777"},
+        {-1, 32, "FFFFFFFF", "37777777777"},
+        {-2, 32, "FFFFFFFE", "37777777776"},
+        {-32768, 32, "FFFF8000", "37777700000"},
+        {-1, 64, "FFFFFFFFFFFFFFFF", "1777777777777777777777"},
+        {255, 8, "FF", "377"},
+        {5, 64, "5", "5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(take(rt_hex(c.value, c.bits)), c.hex) << c.value << " " << c.bits;
+        EXPECT_EQ(take(rt_oct(c.value, c.bits)), c.oct) << c.value << " " << c.bits;
     }
 }
 

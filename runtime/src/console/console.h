@@ -60,6 +60,7 @@ typedef struct rt_using_field {
     int lead_plus, trail_plus, trail_minus;
     int fill_star, dollar, comma, has_point;
     int32_t int_digits, decimals, exponent_digits;
+    int double_value; /* the value is a DOUBLE: its exponent letter is D */
 } rt_using_field;
 
 /* Reads the field that starts at pos, if one does. */
@@ -74,6 +75,7 @@ typedef struct rt_using {
     int32_t length;
     int32_t position;
     int has_field;
+    int failed; /* an item raised an error: the rest of the statement prints nothing */
     rt_cursor *out;
 } rt_using;
 

@@ -57,6 +57,11 @@ void rt_print_long(int64_t value) {
 
 void rt_print_int(int32_t value) { rt_print_long(value); }
 
+void rt_print_ulong(int64_t bits) {
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number_text(text, rt_format_uint64((uint64_t)bits, text));
+}
+
 void rt_print_single(float value) {
     char text[RT_NUMBER_TEXT_MAX];
     print_number_text(text, rt_format_single(value, text));

@@ -36,6 +36,7 @@ void rt_using_begin(rt_using *u, rt_cursor *out, const char *format) {
         memcpy(u->format, rt_str_text(format), (size_t)u->length);
     }
     u->position = 0;
+    u->failed = 0;
     u->out = out;
     u->has_field = u->format != NULL && format_has_field(u);
 }
@@ -65,24 +66,32 @@ static enum rt_field_kind next_field(rt_using *u, rt_using_field *field, rt_text
     return literals_to_field(u, field, text);
 }
 
+/* What the format printed before an error stays, without a line end (the statement ends
+ * there): a format without a field prints its text once. */
 static int open_item(rt_using *u, enum rt_field_kind wanted, rt_using_field *field, rt_text *text) {
-    if (!u->has_field) {
-        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
-        return 0;
-    }
-    if (next_field(u, field, text) != wanted) {
+    if (u->failed) return 0;
+    enum rt_field_kind got = u->has_field ? next_field(u, field, text) : literals_to_field(u, field, text);
+    if (got != wanted) {
         rt_cursor_text(u->out, text->bytes, text->length);
-        rt_raise_error(RT_ERR_TYPE_MISMATCH);
+        u->failed = 1;
+        rt_raise_error(u->has_field ? RT_ERR_TYPE_MISMATCH : RT_ERR_ILLEGAL_FUNCTION_CALL);
         return 0;
     }
     u->position += field->width;
     return 1;
 }
 
+static int g_next_double;
+
+void rt_using_double_next(void) { g_next_double = 1; }
+
 static void format_item(rt_using *u, enum rt_field_kind kind, const char *s, double value) {
     rt_using_field field;
     rt_text text = {0};
+    const int double_value = g_next_double;
+    g_next_double = 0;
     if (open_item(u, kind, &field, &text)) {
+        field.double_value = double_value;
         if (kind == RT_FIELD_STRING) rt_using_format_string(&field, s, &text);
         else rt_using_format_number(&field, value, &text);
         rt_cursor_text(u->out, text.bytes, text.length);
@@ -97,7 +106,7 @@ void rt_using_number(rt_using *u, double value) { format_item(u, RT_FIELD_NUMBER
 void rt_using_end(rt_using *u, int32_t newline) {
     rt_using_field field;
     rt_text text = {0};
-    if (u->out != NULL) {
+    if (u->out != NULL && !u->failed) {
         literals_to_field(u, &field, &text);
         rt_cursor_text(u->out, text.bytes, text.length);
         if (newline) rt_cursor_newline(u->out);
@@ -107,4 +116,5 @@ void rt_using_end(rt_using *u, int32_t newline) {
     u->format = NULL;
     u->length = u->position = 0;
     u->has_field = 0;
+    u->failed = 0;
 }

@@ -52,13 +52,13 @@ static int32_t parse_prefix(const char *f, int32_t len, int32_t p, rt_using_fiel
     return p;
 }
 
-/* A comma belongs to the field while more digits or the point follow it, and as the last
- * character of the format ("######,"). */
+/* A comma right after digit places belongs to the field wherever the field ends ("######, ##"
+ * is a field of seven places, a blank and another field). */
 static int32_t parse_digits(const char *f, int32_t len, int32_t p, rt_using_field *fl) {
     for (; p < len; ++p) {
         if (f[p] == '#') {
             fl->int_digits++;
-        } else if (f[p] == ',' && (p + 1 == len || f[p + 1] == '#' || f[p + 1] == ',' || f[p + 1] == '.')) {
+        } else if (f[p] == ',') {
             fl->comma = 1;
             fl->int_digits++;
         } else {
@@ -159,7 +159,8 @@ static void fixed_body(const rt_using_field *fl, double value, rt_text *body) {
     rt_decimal d;
     rt_decimal_from_double(value < 0 ? -value : value, &d);
     rt_decimal_round(&d, d.point + fl->decimals);
-    signs sg = signs_for(fl, value < 0 && d.count > 0);
+    /* A negative value that rounds to zero keeps its sign (-0.00). */
+    signs sg = signs_for(fl, value < 0);
     if (sg.before) rt_text_add_char(body, sg.before);
     if (fl->dollar) rt_text_add_char(body, '$');
     int64_t before_digits = body->length;
@@ -178,11 +179,37 @@ static int exponent_of(const rt_decimal *d, int lead) { return d->count > 0 ? d-
 
 static int digit_count(int exponent) { return exponent <= -100 || exponent >= 100 ? 3 : 2; }
 
+static void add_exponent(const rt_using_field *fl, char letter, int exponent, rt_text *body) {
+    rt_text_add_char(body, letter);
+    rt_text_add_char(body, exponent < 0 ? '-' : '+');
+    char digits[RT_NUMBER_TEXT_MAX];
+    int n = rt_format_int64(exponent < 0 ? -(int64_t)exponent : exponent, digits);
+    rt_text_add_repeat(body, '0', fl->exponent_digits - n);
+    rt_text_add(body, digits, n);
+}
+
+/* Zero has one digit before the point, whatever the field's places ("   0E+00"). */
+static void zero_exponent_body(const rt_using_field *fl, rt_text *body) {
+    signs sg = signs_for(fl, 0);
+    if (sg.before) rt_text_add_char(body, sg.before);
+    if (fl->dollar) rt_text_add_char(body, '$');
+    if (fl->int_digits > 0 || !fl->has_point) rt_text_add_char(body, '0');
+    if (fl->has_point) rt_text_add_char(body, '.');
+    rt_text_add_repeat(body, '0', fl->decimals);
+    add_exponent(fl, fl->double_value ? 'D' : 'E', 0, body);
+    if (sg.after) rt_text_add_char(body, sg.after);
+}
+
 /* Exponent form: without an explicit sign one digit position before the point is kept for
- * the minus sign. An exponent that needs three digits in a ^^^^ field is written whole after
- * a D, with at least one digit before the point and the sign's place before them
- * (" 1.00D+300"); returns whether it was. */
+ * the minus sign; a positive value shows 0 there (" 0.5E+01" is "0.5E+01"). An exponent that
+ * needs three digits in a ^^^^ field is written whole after a D, with at least one digit
+ * before the point and the sign's place before them (" 1.00D+300"); returns whether it was.
+ * A DOUBLE value's letter is D, as PRINT writes it. */
 static int exponent_body(const rt_using_field *fl, double value, rt_text *body) {
+    if (value == 0) {
+        zero_exponent_body(fl, body);
+        return 0;
+    }
     int reserve = !fl->lead_plus && !fl->trail_plus && !fl->trail_minus && fl->int_digits > 0;
     int lead = fl->int_digits - reserve;
     if (lead + fl->decimals == 0) lead = 1;
@@ -201,15 +228,11 @@ static int exponent_body(const rt_using_field *fl, double value, rt_text *body) 
     if (wide && reserve && !sg.before) sg.before = ' ';
     if (sg.before) rt_text_add_char(body, sg.before);
     if (fl->dollar) rt_text_add_char(body, '$');
+    if (lead == 0 && reserve && !sg.before) rt_text_add_char(body, '0');
     for (int i = 0; i < lead; ++i) rt_text_add_char(body, digit_at(&d, i));
     if (fl->has_point) rt_text_add_char(body, '.');
     for (int i = 0; i < fl->decimals; ++i) rt_text_add_char(body, digit_at(&d, lead + i));
-    rt_text_add_char(body, wide ? 'D' : 'E');
-    rt_text_add_char(body, exponent < 0 ? '-' : '+');
-    char digits[RT_NUMBER_TEXT_MAX];
-    int n = rt_format_int64(exponent < 0 ? -(int64_t)exponent : exponent, digits);
-    rt_text_add_repeat(body, '0', fl->exponent_digits - n);
-    rt_text_add(body, digits, n);
+    add_exponent(fl, wide || fl->double_value ? 'D' : 'E', exponent, body);
     if (sg.after) rt_text_add_char(body, sg.after);
     return wide;
 }

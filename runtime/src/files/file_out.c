@@ -46,6 +46,11 @@ void rt_file_print_long(int32_t file, int64_t value) {
 
 void rt_file_print_int(int32_t file, int32_t value) { rt_file_print_long(file, value); }
 
+void rt_file_print_ulong(int32_t file, int64_t bits) {
+    char text[RT_NUMBER_TEXT_MAX];
+    print_number(file, text, rt_format_uint64((uint64_t)bits, text));
+}
+
 void rt_file_print_single(int32_t file, float value) {
     char text[RT_NUMBER_TEXT_MAX];
     print_number(file, text, rt_format_single(value, text));
@@ -95,6 +100,11 @@ void rt_file_write_long(int32_t file, int64_t value, int32_t last) {
 }
 
 void rt_file_write_int(int32_t file, int32_t value, int32_t last) { rt_file_write_long(file, value, last); }
+
+void rt_file_write_ulong(int32_t file, int64_t bits, int32_t last) {
+    char text[RT_NUMBER_TEXT_MAX];
+    write_item(file, text, rt_format_uint64((uint64_t)bits, text), last);
+}
 
 void rt_file_write_single(int32_t file, float value, int32_t last) {
     char text[RT_NUMBER_TEXT_MAX];

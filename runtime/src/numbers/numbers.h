@@ -32,6 +32,7 @@ void rt_decimal_round(rt_decimal *d, int keep);
  * each returns its length. The buffers hold at least RT_NUMBER_TEXT_MAX bytes. */
 enum { RT_NUMBER_TEXT_MAX = 64 };
 int rt_format_int64(int64_t value, char *out);
+int rt_format_uint64(uint64_t value, char *out);
 int rt_format_single(float value, char *out);
 int rt_format_double(double value, char *out);
 int rt_format_currency(int64_t count, char *out);

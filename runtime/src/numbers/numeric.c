@@ -43,6 +43,8 @@ double rt_fix_dbl(double value) { return (value < 0 ? ceil(value) : floor(value)
 
 /* A negative base takes only whole exponents, zero no negative one, and a result too large
  * for DOUBLE is Overflow. */
+double rt_u64_to_double(int64_t bits) { return (double)(uint64_t)bits; }
+
 double rt_pow(double base, double exponent) {
     if (base < 0 && exponent != floor(exponent)) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);

@@ -22,19 +22,24 @@ typedef struct float_style {
 static const float_style kSingle = {7, 6, -8, 'E'};
 static const float_style kDouble = {16, 15, -17, 'D'};
 
-int rt_format_int64(int64_t value, char *out) {
+static int format_magnitude(uint64_t magnitude, int negative, char *out) {
     char tmp[24];
     int t = 0, n = 0;
-    uint64_t magnitude = value < 0 ? 0 - (uint64_t)value : (uint64_t)value;
     do {
         tmp[t++] = (char)('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (value < 0) out[n++] = '-';
+    if (negative) out[n++] = '-';
     while (t > 0) out[n++] = tmp[--t];
     out[n] = '\0';
     return n;
 }
+
+int rt_format_int64(int64_t value, char *out) {
+    return format_magnitude(value < 0 ? 0 - (uint64_t)value : (uint64_t)value, value < 0, out);
+}
+
+int rt_format_uint64(uint64_t value, char *out) { return format_magnitude(value, 0, out); }
 
 static int special_text(double value, char *out) {
     const char *text = value != value ? "NAN" : (value < 0 ? "-INF" : "INF");
@@ -141,6 +146,11 @@ char *rt_str_long(int64_t value) {
 char *rt_str_int(int32_t value) { return rt_str_long(value); }
 char *rt_strfn_int(int32_t value) { return rt_str_long(value); }
 char *rt_strfn_long(int64_t value) { return rt_str_long(value); }
+
+char *rt_strfn_ulong(int64_t bits) {
+    char text[RT_NUMBER_TEXT_MAX];
+    return with_sign_blank(text, rt_format_uint64((uint64_t)bits, text));
+}
 
 char *rt_str_single(float value) {
     char text[RT_NUMBER_TEXT_MAX];

@@ -100,6 +100,9 @@ static void report_and_exit(int32_t number) { rt_report_and_exit(rt_error_messag
 
 /* ERROR n with n outside 1 to 255 is itself an illegal function call, as in classic BASIC. */
 void rt_raise_error(int32_t number) {
+    /* The first error of a statement is the one its handler sees; what the rest of the statement
+     * raises on the neutral values it then gets is not news. */
+    if (g_error.pending) return;
     if (number < 1 || number > 255) number = RT_ERR_ILLEGAL_FUNCTION_CALL;
     g_error.number = number;
     /* ERL names the line the report would: the failing statement's own line in a program

@@ -142,19 +142,19 @@ int32_t rt_asc2(const char *s, int32_t position) {
 
 int32_t rt_asc(const char *s) { return rt_asc2(s, 1); }
 
-/* Negative values are written in two's complement at the narrowest width of INTEGER (16 bits),
- * LONG (32) or 64 bits that holds them, as HEX$(-1) gives FFFF and HEX$(-65536) FFFF0000. */
-static uint64_t twos_complement(int64_t value) {
-    if (value >= 0) return (uint64_t)value;
-    if (value >= -32768) return (uint64_t)value & 0xFFFFu;
-    if (value >= INT32_MIN) return (uint64_t)value & 0xFFFFFFFFu;
-    return (uint64_t)value;
+/* Negative values are written in two's complement at the width of the argument's type (HEX$(-1&)
+ * is FFFFFFFF, of a _BYTE -1 FF); a width of 0 takes the narrowest of INTEGER (16 bits), LONG
+ * (32) or 64 bits that holds the value, as for a fraction rounded to a whole number. */
+static uint64_t twos_complement(int64_t value, int32_t width) {
+    if (value >= 0 || width >= 64) return (uint64_t)value;
+    if (width <= 0) width = value >= -32768 ? 16 : value >= INT32_MIN ? 32 : 64;
+    return width >= 64 ? (uint64_t)value : (uint64_t)value & ((UINT64_C(1) << width) - 1);
 }
 
-static char *in_radix(int64_t value, unsigned shift) {
+static char *in_radix(int64_t value, int32_t width, unsigned shift) {
     char digits[24];
     int n = 0;
-    uint64_t bits = twos_complement(value);
+    uint64_t bits = twos_complement(value, width);
     const unsigned mask = (1u << shift) - 1;
     do {
         digits[sizeof digits - 1 - n++] = "0123456789ABCDEF"[bits & mask];
@@ -163,5 +163,5 @@ static char *in_radix(int64_t value, unsigned shift) {
     return rt_str_from_bytes(digits + sizeof digits - n, n);
 }
 
-char *rt_hex(int64_t value) { return in_radix(value, 4); }
-char *rt_oct(int64_t value) { return in_radix(value, 3); }
+char *rt_hex(int64_t value, int32_t bits) { return in_radix(value, bits, 4); }
+char *rt_oct(int64_t value, int32_t bits) { return in_radix(value, bits, 3); }

@@ -296,3 +296,7 @@ char *rt_fixed_to_str(char *buffer, int32_t length) {
     if (memchr(buffer, 0, (size_t)length) == NULL && buffer[length] == '\0') return buffer;
     return rt_str_from_bytes(buffer, length);
 }
+
+/* A program constant ends at its zero byte for every other routine, so one holding CHR$(0)
+ * becomes a runtime string with its whole length first. */
+char *rt_str_literal(const char *text, int32_t length) { return rt_str_from_bytes(text, length < 0 ? 0 : length); }

@@ -1,0 +1,24 @@
+' A numeric argument beyond the 32 bits its routine takes is Overflow, never its low bits.
+n& = 3: PRINT LEFT$("abcdef", n&); MID$("abcdef", n&, 2#); CHR$(65&); LEN(SPACE$(n& + 1))
+ON ERROR GOTO h
+PRINT LEN(SPACE$(4294967301#))
+PRINT CHR$(4294967361#)
+PRINT LEFT$("abcdef", 4294967298#)
+ERROR 4294967299#
+OPEN "x.txt" FOR OUTPUT AS #4294967297#
+PRINT LEN(SPACE$(1E10))
+PRINT STRING$(4294967298#, "a")
+PRINT STRING$(2, 4294967361#)
+PRINT MID$("abcdef", 4294967298#)
+PRINT MID$("abcdef", 2, 4294967298#)
+PRINT RIGHT$("abcdef", 4294967298#)
+PRINT INSTR(4294967297#, "abc", "b")
+big&& = 4294967297: PRINT INSTR(big&&, "abc", "b")
+PRINT TAB(4294967301#); "x"
+PRINT SPC(4294967301#); "x"
+LOCATE 4294967297#
+COLOR 4294967297#
+WIDTH 4294967376#
+PRINT "end"
+END
+h: PRINT "error"; ERR: RESUME NEXT

@@ -1,0 +1,8 @@
+' _UNSIGNED _INTEGER64 holds 0 to 18446744073709551615.
+u~&& = 9223372036854775807: u~&& = u~&& + 1: PRINT u~&&; u~&& > 0
+v~&& = 18446744073709551615~&&: PRINT v~&&
+w~&& = 18446744073709551615: PRINT w~&&; STR$(w~&&)
+PRINT w~&& > u~&&; u~&& < w~&&; w~&& = v~&&
+PRINT 18446744073709551615~&&
+DIM x AS _UNSIGNED _INTEGER64
+x = w~&& - 5: PRINT x

@@ -1,0 +1,14 @@
+' PRINT USING: zero and small values in exponent fields, DOUBLE exponents, commas ending a
+' field, negatives rounding to zero, and an error partway through a statement.
+PRINT USING "####^^^^"; 0
+PRINT USING "#.#^^^^"; 5
+PRINT USING "#.###^^^^^"; 12345
+PRINT USING "##.##^^^^"; 1.5#
+PRINT USING "##.##^^^^"; 1.5!
+PRINT USING "######, ######,"; 0; 1234
+PRINT USING "##.##"; -0.001
+ON ERROR GOTO h
+PRINT USING "abc"; 1
+PRINT "next"
+END
+h: PRINT "error"; ERR: RESUME NEXT
