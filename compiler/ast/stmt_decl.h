@@ -81,6 +81,7 @@ public:
         std::shared_ptr<Type> type;
         // (lower, upper) per dimension; lower is null without TO. Empty for a scalar and for name().
         std::vector<std::pair<ExprPtr, ExprPtr>> bounds;
+        bool is_array = false;  // written with parentheses, name() included
         bool is_shared = false;
         bool is_dynamic = false;  // $DYNAMIC was in force
         // The n of DIM s$ * n (a STRING type from the suffix or first letter) ("fixed_length").
@@ -119,6 +120,7 @@ public:
         std::string name;
         std::vector<ExprPtr> dimensions;  // empty for a scalar and for name()
         std::shared_ptr<Type> type;       // null without AS
+        bool is_array = false;            // written with parentheses, name() included
     };
 
     StaticStmt() : Stmt(StmtKind::Static) {}

@@ -6,6 +6,7 @@
 // statement declares with bounds that are not constant, that REDIM resizes or ERASE frees, and
 // those whose declaring statements disagree about their shape. Every other array is addressed
 // with the constant bounds of its dimension list.
+#include <algorithm>
 #include <functional>
 
 #include "ast/ast.h"
@@ -40,7 +41,8 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             int32_t lower = 0, upper = 0;
             if (lowers[i] && !const_bound(lowers[i], lower)) constant = false;
             else if (lowers[i]) d.lower = lower;
-            if (const_bound(uppers[i], upper)) d.count = std::max(1, upper - d.lower + 1);
+            if (const_bound(uppers[i], upper) && int64_t{upper} - d.lower < INT32_MAX)
+                d.count = static_cast<int32_t>(std::max<int64_t>(1, int64_t{upper} - d.lower + 1));
             else constant = false;
             dims.push_back(d);
         }
@@ -123,7 +125,14 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
 void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
                                        const std::vector<std::string>& params) {
     std::unordered_set<std::string> declared, seen;
-    std::vector<std::pair<std::string, size_t>> candidates;
+    struct Candidate {
+        std::string name;
+        size_t subscripts;
+        ts::lexer::TypeSuffix deftype;  // of its first letter where it is first used
+    };
+    std::vector<Candidate> candidates;
+    const auto deftype_before = deftype;
+    if (!main_body_implicit_arrays) premake_static_arrays(stmts);
     for (const auto& p : params) declared.insert(upper_ascii(p));
     auto note = [&](const std::string& name, size_t n) {
         if (n == 0) return;
@@ -140,7 +149,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         for (const char* n2 : kNotArrays)
             if (w == n2) return;
         if (procedure_names.count(w) || find_array(name)) return;
-        if (seen.insert(u).second) candidates.emplace_back(name, n);
+        if (seen.insert(u).second) candidates.push_back({name, n, deftype_of(u)});
     };
     std::function<void(ts::ast::Expr*)> expr_walk = [&](ts::ast::Expr* e) {
         if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e)) {
@@ -165,7 +174,9 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         for (auto& owned : list) {
             ts::ast::Stmt* s = owned.get();
             if (!s || dynamic_cast<ts::ast::SubStmt*>(s) || dynamic_cast<ts::ast::FunctionStmt*>(s)) continue;
-            if (auto* f = dynamic_cast<ts::ast::FieldStmt*>(s)) {
+            if (auto* dt = dynamic_cast<ts::ast::DefTypeStmt*>(s)) {
+                apply_def_type(dt);
+            } else if (auto* f = dynamic_cast<ts::ast::FieldStmt*>(s)) {
                 for (auto& fv : f->fields)
                     if (!fv.indices.empty()) field_array_keys.insert(array_key(fv.name));
             } else if (auto* d = dynamic_cast<ts::ast::DimStmt*>(s)) {
@@ -250,11 +261,15 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         }
     };
     walk(stmts);
+    deftype = deftype_before;
     if (main_body_implicit_arrays) return;
-    for (const auto& [name, n] : candidates) {
+    for (const auto& [name, n, letter_type] : candidates) {
         ts::ast::DimStmt dim;
         ts::ast::DimStmt::Variable v;
         v.name = name;
+        if (ts::lower::trailing_suffix(name) == ts::lexer::TypeSuffix::None &&
+            letter_type != ts::lexer::TypeSuffix::None)
+            v.type = ts::ast::Type::from_suffix(letter_type);
         for (size_t i = 0; i < n; ++i) {
             auto ten = std::make_unique<ts::ast::LiteralExpr>();
             ten->value.kind = ts::lexer::NumericValue::Integer;
@@ -264,6 +279,64 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         dim.variables.push_back(std::move(v));
         lower_dim(&dim);
     }
+}
+
+// A DIM whose bounds are all constant declares a static array, which exists for the whole run of
+// its body: it is made before the body's first statement, so that running the DIM again, or
+// reaching it after a use, keeps the elements. An array that another statement also declares
+// (a second DIM, REDIM, STATIC, COMMON) is made where its DIM stands.
+void BasicLowerer::premake_static_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    if (body.static_procedure) return;
+    std::vector<std::pair<ts::ast::DimStmt*, size_t>> entries;
+    std::unordered_map<std::string, int> declarations;
+    // Made at the start only while its block cannot fail for its size: a larger one reports Out of
+    // memory at its DIM, where ON ERROR can trap it.
+    constexpr int64_t kMaxPremade = int64_t{1} << 24;
+    auto constant = [&](const ts::ast::DimStmt::Variable& v) {
+        int64_t total = 1;
+        for (const auto& [lo, up] : v.bounds) {
+            int32_t lower = 0, upper = 0;
+            if ((lo && !const_bound(lo.get(), lower)) || !const_bound(up.get(), upper)) return false;
+            if (int64_t{upper} < lower) return false;  // reported where the DIM stands
+            total *= int64_t{upper} - lower + 1;
+            if (total > kMaxPremade) return false;
+        }
+        return !v.bounds.empty() && !v.is_dynamic;
+    };
+    std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* s) {
+        if (!s || ts::lower::procedure_body(s)) return;
+        if (auto* d = dynamic_cast<ts::ast::DimStmt*>(s)) {
+            for (size_t i = 0; i < d->variables.size(); ++i) {
+                const auto& v = d->variables[i];
+                if (v.bounds.empty() && !v.is_array) continue;
+                ++declarations[array_key(v.name)];
+                if (constant(v)) entries.emplace_back(d, i);
+            }
+        } else if (auto* r = dynamic_cast<ts::ast::RedimStmt*>(s)) {
+            for (const auto& v : r->variables) declarations[array_key(v.name)] += 2;
+        } else if (auto* st = dynamic_cast<ts::ast::StaticStmt*>(s)) {
+            for (const auto& v : st->variables) declarations[array_key(v.name)] += 2;
+        } else if (auto* c = dynamic_cast<ts::ast::CommonStmt*>(s)) {
+            for (const auto& v : c->variables) declarations[array_key(v.name)] += 2;
+        } else {
+            ts::lower::for_each_block_list(s, [&](ts::lower::StmtList& list) {
+                for (auto& inner : list) walk(inner.get());
+            });
+        }
+    };
+    for (const auto& s : stmts) walk(s.get());
+    for (const auto& [dim, i] : entries) {
+        if (declarations[array_key(dim->variables[i].name)] != 1) continue;
+        ts::lower::OptionBaseScope base(*this, dim);
+        dim_entry(dim, i);
+        premade_arrays.insert({dim, i});
+    }
+}
+
+// The DEFtype entry of a name's first letter; none for a name that does not begin with a letter.
+ts::lexer::TypeSuffix BasicLowerer::deftype_of(const std::string& upper_name) const {
+    if (upper_name.empty() || upper_name[0] < 'A' || upper_name[0] > 'Z') return ts::lexer::TypeSuffix::None;
+    return deftype[static_cast<size_t>(upper_name[0] - 'A')];
 }
 
 // The blocks of a procedure's local dynamic arrays go back to the runtime when it returns.

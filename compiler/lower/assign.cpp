@@ -99,7 +99,7 @@ void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
     StoreTarget place;
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(target_expr)) {
         Var& var = get_or_create_var(id->name, written_suffix(id));
-        place = StoreTarget{var.storage, var.type, var.fixed_length, 0, false};
+        place = StoreTarget{var.storage, var.type, var.fixed_length, 0, false, {}};
     } else if (dynamic_cast<ts::ast::FunctionCallExpr*>(target_expr) ||
                dynamic_cast<ts::ast::MemberAccessExpr*>(target_expr)) {
         if (!element_or_field_target(target_expr, place)) return;

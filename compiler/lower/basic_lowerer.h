@@ -272,6 +272,7 @@ public:
 
     // --- Procedure signatures, keyed by sub_fn_key (proc_signatures.cpp) ---
     std::unordered_map<std::string, ts::ir::Function*> user_procs;
+    std::unordered_map<std::string, std::set<std::string>> proc_spellings;  // name without suffix -> keys
     std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
     std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
     std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
@@ -369,6 +370,7 @@ public:
         int32_t fixed_length = 0;
         int32_t tsint = 0;
         bool element = false;  // an array element: a fixed-length one holds an owned padded copy
+        std::string array;     // the array (key) of an element
     };
     std::unordered_map<std::string, ArrayVar> arrays;                // array key -> array
     std::unordered_map<std::string, UdtLayout> udt_layouts;          // TYPE name -> layout
@@ -435,18 +437,45 @@ public:
                     const std::string& buffer_name);
     void dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
     ts::ir::Function* array_routine(const char* name, ts::ir::IrTypeKind ret);
+    ArrayVar unsized_array(const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width) const;
+    bool sizes_static_array(const ts::ast::DimStmt* stmt, size_t index);
+    void dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type,
+                           int32_t width);
     bool const_bound(ts::ast::Expr* expr, int32_t& out) const;
     ts::ir::Value* array_slot_for(const std::string& key, bool shared, const std::string& slot_name);
     // Evaluates, checks and stores the bounds of one dimension; the element count (i64) results.
     ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr, ts::ast::Expr* upper_expr,
                                 ArrayDim& dim, bool& runtime_lower);
+    // The bound values of one dimension and the slots they go to.
+    struct PendingBounds {
+        ts::ir::Value* lower;
+        ts::ir::Value* upper;
+        ts::ir::Value* lower_slot;
+        ts::ir::Value* upper_slot;
+    };
+    std::vector<PendingBounds>* pending_bounds = nullptr;  // set: store_bounds keeps them for the block
+    void set_bounds(const std::string& key, size_t d, ts::ir::Value* lower, ts::ir::Value* upper);
+    void store_bounds_now(const std::vector<PendingBounds>& bounds);
     ts::ir::Value* allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width, bool strings,
-                                  const char* name);
+                                  const char* name, const std::vector<PendingBounds>* bounds = nullptr);
+    void commit_block(ts::ir::Value* slot, ts::ir::Value* block, bool free_old,
+                      const std::vector<PendingBounds>& bounds);
     void dim_field_arrays(const std::string& key, const std::string& type_name, const ArrayVar& record_array,
                           ts::ir::Value* total, int64_t slot_count, bool shared);
     ts::ir::Value* element_total(const std::vector<ts::ir::Value*>& counts);
     void lower_redim(ts::ast::RedimStmt* stmt);
     void redim_array(ts::ast::RedimStmt* stmt, size_t index);
+    // A REDIM, or a DIM of an array that STATIC declared without bounds.
+    struct ArrayResize {
+        const std::string& name;
+        std::vector<ts::ast::Expr*> lowers, uppers;  // one pair per dimension; a null lower: none
+        const ts::ast::Type* type;
+        bool preserve;
+        bool shared;
+        const ts::ast::Stmt* at;
+    };
+    void resize_array(const ArrayResize& r);
+    std::string entry_key_of(const std::string& name, const std::string& found_key) const;
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
     void seed_param_bounds(const std::string& key);
     ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
@@ -454,7 +483,7 @@ public:
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, const std::vector<ts::ir::Value*>& new_counts);
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
                                const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total, int32_t width,
-                               bool strings);
+                               bool strings, const std::vector<PendingBounds>* bounds = nullptr);
     void lower_static(ts::ast::StaticStmt* stmt);
     ts::ir::Value* static_global(const std::string& procedure, const std::string& item,
                                  std::shared_ptr<ts::ir::IrType> type);
@@ -466,6 +495,10 @@ public:
     void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
                              const std::vector<std::string>& params = {});
     void release_local_arrays();
+    ts::lexer::TypeSuffix deftype_of(const std::string& upper_name) const;
+    void premake_static_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    void dim_entry(ts::ast::DimStmt* stmt, size_t i);
+    std::set<std::pair<const ts::ast::DimStmt*, size_t>> premade_arrays;  // DIMs made at their body's start
 
     // Whole arrays passed to procedures (array_args.cpp).
     ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
@@ -483,6 +516,9 @@ public:
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void lower_common(ts::ast::CommonStmt* stmt);
+    void bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    std::vector<CommonItem> bind_common_items(const ts::ast::CommonStmt* stmt);
+    std::unordered_map<const ts::ast::CommonStmt*, std::vector<CommonItem>> bound_commons;
     void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                             const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
                             const std::string& alias);
@@ -621,7 +657,9 @@ public:
     void lower_function_body(ts::ast::FunctionStmt* fn);
 
     // Procedure signatures (proc_signatures.cpp).
-    static std::string sub_fn_key(const std::string& name);
+    std::string sub_fn_key(const std::string& name) const;
+    static std::string proc_base(const std::string& name);
+    void add_user_proc(const std::string& key, ts::ir::Function* fn);
     std::shared_ptr<ts::ir::IrType> ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const;
     std::string resolve_param_udt(const ts::ast::Type* type) const;
     bool param_is_array(const std::string& proc_name, size_t k) const;
@@ -718,6 +756,14 @@ public:
         std::vector<std::pair<std::unique_ptr<ts::ast::Expr>*, std::string>> record_copies;
         // STRING * n elements passed by reference, padded to their width again after the call.
         std::vector<std::pair<ts::ir::Value*, int32_t>> fixed_elements;
+        std::vector<ts::ir::Value*> pinned_blocks;  // blocks of elements passed by reference
+        // STRING * n variables and fields: the slot passed, the variable holding the buffer, n.
+        struct FixedCopy {
+            ts::ir::Value* slot;
+            ts::ir::Value* holder;
+            int32_t width;
+        };
+        std::vector<FixedCopy> fixed_copies;
         std::unique_ptr<ts::ast::Expr>* source = nullptr;  // the argument being passed
         size_t position = 0;                               // and its position in the source
     };
@@ -929,12 +975,15 @@ public:
                               const UdtLayout*& layout);
     void get_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
     void put_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
+    void get_record_fields(const std::string& name, const UdtLayout& layout);
+    void put_record_fields(const std::string& name, const UdtLayout& layout);
     void get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     void put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     void lower_field(ts::ast::FieldStmt* stmt);
     ts::ir::Value* field_length_slot(const std::string& name);
     void lower_lset(ts::ast::LSetStmt* stmt);
     void lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width);
+    void lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type);
     void lower_kill(ts::ast::KillStmt* stmt);
     void lower_mkdir(ts::ast::MkdirStmt* stmt);
     void lower_rmdir(ts::ast::RmdirStmt* stmt);
@@ -999,6 +1048,9 @@ public:
     template <typename Param>
     void bind_array_params(ts::ir::Function* fn, const Param& p);
     void release_fixed_buffers();
+    bool pass_field_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
+    void pin_element_block(const std::string& array, CallArgs& out);
+    ts::ir::Value* pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out);
     bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
     ts::ir::Value* byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg,

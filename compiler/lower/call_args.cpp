@@ -62,6 +62,7 @@ void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, b
         out.values.push_back(byref_var_arg(proc, k, id, out));
         return;
     }
+    if (pass_field_arg(proc, arg, out)) return;
     if (statement && pass_element_arg(proc, arg, out)) return;
     const char* slot_name = id ? (statement ? "paren_tmp" : "fparen_tmp") : (statement ? "byref_tmp" : "fbyref_tmp");
     out.values.push_back(value_copy_slot(proc, k, arg, slot_name, out));
@@ -113,8 +114,20 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
         builder.create_store(v.value, slot);
         return slot;
     }
+    if (var.fixed_length > 0) return pass_fixed_copy(var.storage, var.fixed_length, out);
     if (ts::ir::Value* caller = param_caller_ptr(var.storage)) return caller;
     return var.storage;
+}
+
+// A STRING * n variable or field holds its buffer, which is no string the procedure may replace:
+// the procedure gets its text in a string of its own, which goes back into the buffer (cut or
+// padded to n) after the call.
+ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out) {
+    ts::ir::Value* text = owned_string_copy(builder.create_load(holder, "fixarg_buf"));
+    ts::ir::Value* slot = make_temp_slot(IrType::get_string(), "fixarg_tmp");
+    builder.create_store(text, slot);
+    out.fixed_copies.push_back({slot, holder, width});
+    return slot;
 }
 
 // A record takes one position per field. A record variable passes its fields' own storage; an
@@ -152,6 +165,35 @@ bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, 
     return true;
 }
 
+// R.N and A(I).N pass the field's own storage, so that the procedure's changes reach it. A
+// field of another type than the parameter passes as a copy.
+bool BasicLowerer::pass_field_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
+    auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(arg);
+    StoreTarget t;
+    if (!member || arg->parenthesized || !member_store_target(member, t)) return false;
+    auto want = param_type(proc, out.values.size());
+    if (want && want->kind != t.type->kind) return false;
+    if (t.fixed_length > 0 && !t.element) {
+        out.values.push_back(pass_fixed_copy(t.address, t.fixed_length, out));
+        return true;
+    }
+    ts::ir::Value* caller = param_caller_ptr(t.address);
+    out.values.push_back(caller ? caller : t.address);
+    if (t.element && t.fixed_length > 0) out.fixed_elements.emplace_back(t.address, t.fixed_length);
+    if (t.element) pin_element_block(t.array, out);
+    return true;
+}
+
+// The block of an element passed by reference outlives an ERASE or REDIM that the procedure makes
+// of its array: the procedure's write-back then lands in the dropped block, never in freed memory.
+void BasicLowerer::pin_element_block(const std::string& array, CallArgs& out) {
+    const ArrayVar* a = find_array(array);
+    if (!a || a->elem_bytes >= 0 || !a->storage) return;
+    ts::ir::Value* block = builder.create_load(a->storage, "pin_blk");
+    builder.create_call(array_routine("rt_array_pin", IrTypeKind::Void), {block});
+    out.pinned_blocks.push_back(block);
+}
+
 void BasicLowerer::finish_record_copies(CallArgs& args) {
     for (auto& [owner, temp] : args.record_copies) {
         auto source = std::make_unique<ts::ast::IdentifierExpr>(temp);
@@ -179,6 +221,7 @@ bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg,
     const ArrayVar* array = find_array(call->name);
     if (array && array->fixed_len > 0 && address == element.address)
         out.fixed_elements.emplace_back(address, array->fixed_len);
+    if (address == element.address) pin_element_block(call->name, out);
     return true;
 }
 
@@ -251,5 +294,12 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
     finish_array_args(args.array_temps);
     for (ts::ir::Value* slot : args.string_slots) call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
     finish_record_copies(args);
+    for (const CallArgs::FixedCopy& f : args.fixed_copies) {
+        ts::ir::Value* text = builder.create_load(f.slot, "fixarg_now");
+        call_rt(RtSlot::str_fixed_assign, {builder.create_load(f.holder, "fixarg_to"), make_int32(f.width), text});
+        call_rt(RtSlot::string_free, {text});
+    }
+    for (ts::ir::Value* block : args.pinned_blocks)
+        builder.create_call(array_routine("rt_array_unpin", IrTypeKind::Void), {block});
     return result;
 }

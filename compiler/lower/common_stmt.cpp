@@ -43,7 +43,30 @@ char suffix_of_type_name(const std::string& name) {
 
 }  // namespace
 
+// COMMON declares for the whole module: every module-level COMMON statement binds its items
+// before the first statement, in source order (so positions follow the statements) and under the
+// DEFtype statements before it, so that a variable used before its COMMON statement is already
+// the COMMON one. The statement itself then takes over the items that CHAIN handed over.
+void BasicLowerer::bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    const auto deftype_before = deftype;
+    for (const auto& owned : stmts) {
+        if (auto* dt = dynamic_cast<ts::ast::DefTypeStmt*>(owned.get())) apply_def_type(dt);
+        auto* common = dynamic_cast<ts::ast::CommonStmt*>(owned.get());
+        if (common) bound_commons[common] = bind_common_items(common);
+    }
+    deftype = deftype_before;
+}
+
 void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
+    auto bound = bound_commons.find(stmt);
+    const std::vector<CommonItem> items = bound != bound_commons.end() ? bound->second : bind_common_items(stmt);
+    if (block_tag(stmt) == "BLANK" && !module_mode && !items.empty()) {
+        common_items.insert(common_items.end(), items.begin(), items.end());
+        emit_common_input(items);
+    }
+}
+
+std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::ast::CommonStmt* stmt) {
     const std::string block = block_tag(stmt);
     const bool shared = stmt->is_shared && !body.inside_procedure;
     std::vector<CommonItem> items;
@@ -83,10 +106,7 @@ void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
                                v.string_length, "");
         }
     }
-    if (block == "BLANK" && !module_mode && !items.empty()) {
-        common_items.insert(common_items.end(), items.begin(), items.end());
-        emit_common_input(items);
-    }
+    return items;
 }
 
 // A program started by CHAIN takes over the items the CHAINing program handed over.
@@ -198,6 +218,8 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
     bool created = false;
     if (existing && existing->storage && existing->storage->kind == ts::ir::Value::Kind::Global) {
         if (width == 0) width = existing->fixed_length;
+        if (module_mode || !other_module_inits.empty())
+            publish_common_global(existing->storage, "TSL6COM_" + block + "_" + std::to_string(position));
     } else {
         const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position);
         ts::ir::Value* g = module.create_global(symbol, type);

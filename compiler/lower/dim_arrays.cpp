@@ -18,6 +18,7 @@ namespace {
 
 constexpr int64_t kMaxSlotElements = 1024;
 constexpr int64_t kSaturatedCount = int64_t{1} << 40;  // far beyond any block; allocation fails
+constexpr int64_t kMaxSureBlock = int64_t{1} << 24;    // elements of a block taken to be always made
 
 std::shared_ptr<IrType> type_of(IrTypeKind k) {
     switch (k) {
@@ -106,6 +107,8 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         if (!v.is_shared) mark_local_array(key);
         ts::ir::Value* total = nullptr;
         int64_t const_total = 1;
+        std::vector<PendingBounds> bounds;
+        if (!is_record) pending_bounds = &bounds;
         for (size_t d = 0; d < v.bounds.size(); ++d) {
             ArrayDim dim;
             bool runtime_lower = false;
@@ -120,12 +123,14 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
                                                     "ddim_tot")
                               : count;
         }
+        pending_bounds = nullptr;
         if (!total) total = make_int64(const_total);
         else if (const_total != 1)
             total = builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64),
                                         {total, make_int64(const_total)}, "ddim_tot");
-        a.rt_lbounds = a.rt_lbounds || runtime_bound_keys.count(key) > 0;
-        a.heap_static = constant && !v.is_shared && !v.is_dynamic;
+        // A block that may fail for its size leaves bounds that every subscript is outside of.
+        a.rt_lbounds = a.rt_lbounds || runtime_bound_keys.count(key) > 0 || const_total > kMaxSureBlock;
+        a.heap_static = constant && !v.is_dynamic;
         a.dynamic = true;
         a.elem_bytes = -1;
         if (is_record) {
@@ -134,13 +139,46 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
                              v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key)));
         } else {
             a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
-            allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap");
+            allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap", &bounds);
         }
     }
     if (is_record && in_slots) dim_field_arrays(key, record, a, nullptr, n, v.is_shared);
     if (is_record) udt_of_name[key] = record;
     arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
+    if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
+    alias_typed_array(key, v.name, v.type.get(), type);
+}
+
+// DIM A() or STATIC A(): a dynamic array without a block until a REDIM or DIM gives it one. Its
+// rank is the one its sizing statement or its subscripts give.
+BasicLowerer::ArrayVar BasicLowerer::unsized_array(const std::string& key, std::shared_ptr<IrType> type,
+                                                   int32_t width) const {
+    ArrayVar a;
+    a.elem_type = std::move(type);
+    a.fixed_len = width;
+    a.elem_bytes = -1;
+    a.dynamic = true;
+    a.rt_lbounds = true;
+    size_t rank = 1;
+    if (auto shape = array_shapes.find(key); shape != array_shapes.end()) rank = shape->second.size();
+    else if (auto n = implicit_subscripts.find(key); n != implicit_subscripts.end() && n->second > 0)
+        rank = static_cast<size_t>(n->second);
+    a.dims.assign(rank, ArrayDim{current_option_base, kRuntimeExtent});
+    return a;
+}
+
+void BasicLowerer::dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<IrType> type,
+                                     int32_t width) {
+    const auto& v = stmt->variables[index];
+    const std::string key = array_key(v.name);
+    const bool shared = v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key));
+    ArrayVar a = unsized_array(key, type, width);
+    if (!shared) mark_local_array(key);
+    a.storage = array_slot_for(key, shared, key + "_dim_gbl");
+    if (v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name)))
+        udt_of_name[key] = upper_ascii(v.type->name);
+    arrays[key] = a;
     if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
@@ -161,10 +199,10 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
     }
     const bool upper_const = const_bound(upper_expr, upper);
     dim.lower = lower;
-    if (!lower_v && upper_const && upper >= lower) {
-        dim.count = std::max(1, upper - lower + 1);
-        builder.create_store(make_int32(upper), get_ubound_global(key, d));
-        builder.create_store(make_int32(lower), get_lbound_global(key, d));
+    // An extent past 32 bits is left to the runtime, which sizes it in 64 bits.
+    if (!lower_v && upper_const && upper >= lower && int64_t{upper} - lower < INT32_MAX) {
+        dim.count = upper - lower + 1;
+        set_bounds(key, d, make_int32(lower), make_int32(upper));
         return make_int64(dim.count);
     }
     ts::ir::Value* upper_v = nullptr;
@@ -178,8 +216,8 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
     if (!lower_v) lower_v = make_int64(lower);
     ts::ir::Value* count =
         builder.create_call(array_routine("rt_array_extent", IrTypeKind::Int64), {lower_v, upper_v}, "ddim_cnt");
-    builder.create_store(builder.create_trunc(upper_v, IrType::get_int32(), "ddim_ub"), get_ubound_global(key, d));
-    builder.create_store(builder.create_trunc(lower_v, IrType::get_int32(), "ddim_lb"), get_lbound_global(key, d));
+    set_bounds(key, d, builder.create_trunc(lower_v, IrType::get_int32(), "ddim_lb"),
+               builder.create_trunc(upper_v, IrType::get_int32(), "ddim_ub"));
     dim.count = kRuntimeExtent;
     return count;
 }
@@ -199,17 +237,67 @@ ts::ir::Value* BasicLowerer::array_slot_for(const std::string& key, bool shared,
     return slot;
 }
 
+// Stored now, or kept for the block that they describe (pending_bounds).
+void BasicLowerer::set_bounds(const std::string& key, size_t d, ts::ir::Value* lower, ts::ir::Value* upper) {
+    PendingBounds b{lower, upper, get_lbound_global(key, d), get_ubound_global(key, d)};
+    if (pending_bounds) pending_bounds->push_back(b);
+    else store_bounds_now({b});
+}
+
+void BasicLowerer::store_bounds_now(const std::vector<PendingBounds>& bounds) {
+    for (const PendingBounds& b : bounds) {
+        builder.create_store(b.upper, b.upper_slot);
+        builder.create_store(b.lower, b.lower_slot);
+    }
+}
+
 // A new zero-filled block of total 8-byte elements into the slot; the block the slot held
 // before is released (a DIM run again, a REDIM). Fixed-length string elements start padded.
 ts::ir::Value* BasicLowerer::allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width,
-                                            bool strings, const char* name) {
-    if (free_old) builder.create_call(array_routine("rt_erase_dynamic", IrTypeKind::Void), {slot});
+                                            bool strings, const char* name, const std::vector<PendingBounds>* bounds) {
     ts::ir::Value* bytes = builder.create_mul(total, make_int64(8), "ddim_bytes");
+    if (bounds) {
+        ts::ir::Value* block = builder.create_call(array_routine("rt_array_alloc", IrTypeKind::Int64), {bytes}, name);
+        commit_block(slot, block, free_old, *bounds);
+        if (strings && width > 0)
+            builder.create_call(array_routine("rt_array_fixed_init", IrTypeKind::Void),
+                                {builder.create_load(slot, "fix_blk"), total, make_int32(width)});
+        return block;
+    }
+    if (free_old) builder.create_call(array_routine("rt_erase_dynamic", IrTypeKind::Void), {slot});
     ts::ir::Value* block = builder.create_call(array_routine("rt_array_alloc", IrTypeKind::Int64), {bytes}, name);
     builder.create_store(block, slot);
     if (strings && width > 0)
         builder.create_call(array_routine("rt_array_fixed_init", IrTypeKind::Void), {block, total, make_int32(width)});
     return block;
+}
+
+// A block that could not be made (0: Out of memory, which ON ERROR may trap) changes nothing: the
+// array keeps its block and bounds, and one that had no block is left without elements, so that
+// every subscript is out of range. A block that was made takes the slot with its bounds.
+void BasicLowerer::commit_block(ts::ir::Value* slot, ts::ir::Value* block, bool free_old,
+                                const std::vector<PendingBounds>& bounds) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* made = fn->create_block(fresh_label("blk_made"));
+    ts::ir::BasicBlock* failed = fn->create_block(fresh_label("blk_failed"));
+    ts::ir::BasicBlock* empty = fn->create_block(fresh_label("blk_empty"));
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("blk_done"));
+    builder.create_cond_br(builder.create_icmp_ne(block, make_int64(0), "blk_ok"), made, failed);
+    builder.set_current_block(made);
+    if (free_old) builder.create_call(array_routine("rt_erase_dynamic", IrTypeKind::Void), {slot});
+    builder.create_store(block, slot);
+    store_bounds_now(bounds);
+    builder.create_br(done);
+    builder.set_current_block(failed);
+    ts::ir::Value* had = builder.create_icmp_ne(builder.create_load(slot, "blk_old"), make_int64(0), "blk_had");
+    builder.create_cond_br(had, done, empty);
+    builder.set_current_block(empty);
+    for (const PendingBounds& b : bounds) {
+        builder.create_store(b.lower, b.lower_slot);
+        builder.create_store(builder.create_sub(b.lower, make_int32(1), "blk_ub"), b.upper_slot);
+    }
+    builder.create_br(done);
+    builder.set_current_block(done);
 }
 
 // One array per field ("PTS.X") with the record array's dimensions; the record array itself

@@ -40,51 +40,74 @@ char suffix_of_kind(IrTypeKind k) {
 
 void BasicLowerer::lower_dim(ts::ast::DimStmt* stmt) {
     ts::lower::OptionBaseScope base(*this, stmt);
-    for (size_t i = 0; i < stmt->variables.size(); ++i) {
-        auto& v = stmt->variables[i];
-        auto suffix = ts::lower::trailing_suffix(v.name);
-        auto type = v.type ? ir_type_from_ast(v.type.get()) : ir_type_from_suffix(suffix);
-        int32_t width = v.type && v.type->fixed_length > 0 ? v.type->fixed_length : 0;
-        if (v.string_length > 0) {
-            if (v.type) {
-                v.type->fixed_length = v.string_length;
-                v.type->is_fixed_string = true;
-            }
-            width = v.string_length;
+    for (size_t i = 0; i < stmt->variables.size(); ++i)
+        if (!premade_arrays.count({stmt, i})) dim_entry(stmt, i);
+}
+
+void BasicLowerer::dim_entry(ts::ast::DimStmt* stmt, size_t i) {
+    auto& v = stmt->variables[i];
+    auto suffix = ts::lower::trailing_suffix(v.name);
+    auto type = v.type ? ir_type_from_ast(v.type.get()) : ir_type_from_suffix(suffix);
+    int32_t width = v.type && v.type->fixed_length > 0 ? v.type->fixed_length : 0;
+    if (v.string_length > 0) {
+        if (v.type) {
+            v.type->fixed_length = v.string_length;
+            v.type->is_fixed_string = true;
         }
-        dim_trace(v, width);
-        if (!v.bounds.empty() && body.static_procedure && !v.is_shared && !is_user_type(v.type.get())) {
-            // The arrays of a STATIC procedure keep their elements from one call to the next.
-            std::vector<ts::ast::Expr*> lowers, uppers;
-            for (const auto& [lo, up] : v.bounds) {
-                lowers.push_back(lo.get());
-                uppers.push_back(up.get());
-            }
-            static_array(v.name, lowers, uppers, type, width, body.current_proc_name);
-            continue;
-        }
-        if (!v.bounds.empty()) {
-            dim_array(stmt, i, type, width);
-            continue;
-        }
-        if (is_user_type(v.type.get()) && type->kind == IrTypeKind::Float && upper_ascii(v.type->name) != "SINGLE") {
-            const std::string record = upper_ascii(v.type->name);
-            if (udt_layout(record)) {
-                dim_record(stmt, i, record);
-                continue;
-            }
-            if (!udt_layouts.count(record) && v.type->name.rfind("GUI:", 0) != 0)
-                lowerer_error("DIM " + v.name + ": unknown type " + v.type->name + " at " +
-                              std::to_string(stmt->span.start.line) + ":" + std::to_string(stmt->span.start.column));
-        }
-        if (v.type && v.type->is_fixed_string) {
-            type = IrType::get_string();
-            width = v.type->fixed_length;
-        } else {
-            width = 0;
-        }
-        dim_scalar(stmt, i, type, width);
+        width = v.string_length;
     }
+    dim_trace(v, width);
+    if (!v.bounds.empty() && body.static_procedure && !v.is_shared && !is_user_type(v.type.get())) {
+        // The arrays of a STATIC procedure keep their elements from one call to the next.
+        std::vector<ts::ast::Expr*> lowers, uppers;
+        for (const auto& [lo, up] : v.bounds) {
+            lowers.push_back(lo.get());
+            uppers.push_back(up.get());
+        }
+        static_array(v.name, lowers, uppers, type, width, body.current_proc_name);
+        return;
+    }
+    if (!v.bounds.empty() && sizes_static_array(stmt, i)) return;
+    if (!v.bounds.empty()) {
+        dim_array(stmt, i, type, width);
+        return;
+    }
+    if (v.is_array) {
+        dim_unsized_array(stmt, i, type, width);
+        return;
+    }
+    if (is_user_type(v.type.get()) && type->kind == IrTypeKind::Float && upper_ascii(v.type->name) != "SINGLE") {
+        const std::string record = upper_ascii(v.type->name);
+        if (udt_layout(record)) {
+            dim_record(stmt, i, record);
+            return;
+        }
+        if (!udt_layouts.count(record) && v.type->name.rfind("GUI:", 0) != 0)
+            lowerer_error("DIM " + v.name + ": unknown type " + v.type->name + " at " +
+                          std::to_string(stmt->span.start.line) + ":" + std::to_string(stmt->span.start.column));
+    }
+    if (v.type && v.type->is_fixed_string) {
+        type = IrType::get_string();
+        width = v.type->fixed_length;
+    } else {
+        width = 0;
+    }
+    dim_scalar(stmt, i, type, width);
+}
+
+// DIM of an array that STATIC declared without bounds gives its block, kept in the procedure's
+// global, as REDIM would.
+bool BasicLowerer::sizes_static_array(const ts::ast::DimStmt* stmt, size_t index) {
+    const auto& v = stmt->variables[index];
+    const ArrayVar* known = find_array(v.name);
+    if (!known || !known->dynamic || known->bound_key.rfind("static:", 0) != 0) return false;
+    ArrayResize r{v.name, {}, {}, v.type.get(), false, false, stmt};
+    for (const auto& [lo, up] : v.bounds) {
+        r.lowers.push_back(lo.get());
+        r.uppers.push_back(up.get());
+    }
+    resize_array(r);
+    return true;
 }
 
 void BasicLowerer::store_zero(ts::ir::Value* slot, const std::shared_ptr<IrType>& type, int32_t width,
@@ -119,6 +142,10 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
     const int32_t kind = v.type ? static_cast<int32_t>(v.type->int_kind) : 0;
     if (Var* existing = find_var(key)) {
         if (kind != 0 && existing->storage) value_kinds[existing->storage] = kind;
+        // DIM SHARED of a variable that COMMON already made a global shares that global.
+        if (v.is_shared && !body.inside_procedure && existing->storage &&
+            existing->storage->kind == ts::ir::Value::Kind::Global)
+            module_shared_scalars.insert(key);
         return;
     }
     const bool global =

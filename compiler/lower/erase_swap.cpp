@@ -112,7 +112,7 @@ BasicLowerer::LoweredExpr BasicLowerer::load_target_copy(const StoreTarget& targ
 bool BasicLowerer::swap_operand(ts::ast::Expr* expr, StoreTarget& out) {
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
         Var& var = get_or_create_var(id->name, ts::lower::written_suffix(id));
-        out = StoreTarget{var.storage, var.type, var.fixed_length, tsint_of(var.storage, id->name), false};
+        out = StoreTarget{var.storage, var.type, var.fixed_length, tsint_of(var.storage, id->name), false, {}};
         return true;
     }
     if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {

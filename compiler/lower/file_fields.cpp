@@ -62,6 +62,10 @@ void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
 
 // LSET target = value   |   RSET target = value
 void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
+    if (std::string record = udt_record_of(stmt->target.get()); !record.empty()) {
+        lset_record(stmt, record);
+        return;
+    }
     ts::ir::Value* current = nullptr;
     ts::ir::Value* address = nullptr;
     std::string name;
@@ -118,4 +122,39 @@ void BasicLowerer::lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, in
                             {buffer, make_int32(width), value.value});
     free_if_temp(value);
     emit_error_stop();
+}
+
+// LSET R1 = R2 of two records: R2's bytes go into R1, cut to R1's length, the rest of R1 zeros.
+// An element of an array of records (or a record inside one) goes through a temporary record.
+void BasicLowerer::lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type) {
+    const std::string source_type = udt_record_of(stmt->value.get());
+    if (source_type.empty()) {
+        report_type_mismatch(stmt->value.get());
+        return;
+    }
+    auto variable = [&](std::unique_ptr<ts::ast::Expr>& e, const std::string& type, const char* tag, bool copy_in) {
+        if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(e.get())) return upper_ascii(id->name);
+        const std::string temp = udt_temp_record(type, tag);
+        if (copy_in) {
+            std::unique_ptr<ts::ast::Expr> dest = std::make_unique<ts::ast::IdentifierExpr>(temp);
+            dest->span = e->span;
+            udt_copy_record(dest, e, type);
+        }
+        return temp;
+    };
+    const std::string source = variable(stmt->value, source_type, "LSETS", true);
+    const std::string target = variable(stmt->target, target_type, "LSETD", false);
+    const UdtLayout& from = *udt_layout(source_type);
+    const UdtLayout& to = *udt_layout(target_type);
+    builder.create_call(on_demand("lset", "rt_udt_copy_begin", IrType::get_void()),
+                        {make_int32(static_cast<int32_t>(compute_udt_byte_size(from)))});
+    put_record_fields(source, from);
+    builder.create_call(on_demand("lset", "rt_udt_copy_turn", IrType::get_void()),
+                        {make_int32(static_cast<int32_t>(compute_udt_byte_size(to)))});
+    get_record_fields(target, to);
+    call_rt(RtSlot::udt_get_end);
+    if (dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get())) return;
+    std::unique_ptr<ts::ast::Expr> from_temp = std::make_unique<ts::ast::IdentifierExpr>(target);
+    from_temp->span = stmt->target->span;
+    udt_copy_record(stmt->target, from_temp, target_type);
 }

@@ -102,6 +102,12 @@ void BasicLowerer::lower_put(ts::ast::PutStmt* stmt) { lower_record_statement(*t
 void BasicLowerer::get_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name,
                               const UdtLayout& layout) {
     call_rt(RtSlot::udt_get_begin, {file, record, make_int32(static_cast<int32_t>(compute_udt_byte_size(layout)))});
+    get_record_fields(name, layout);
+    call_rt(RtSlot::udt_get_end);
+}
+
+// The fields of the record variable `name` from the staging area, in layout order.
+void BasicLowerer::get_record_fields(const std::string& name, const UdtLayout& layout) {
     for (const auto& f : layout.fields) {
         const std::string key = name + "." + f.name;
         Var& v = get_or_create_var_by_key(key, f.is_fixed_string ? IrType::get_string() : f.type);
@@ -128,7 +134,6 @@ void BasicLowerer::get_record(ts::ir::Value* file, ts::ir::Value* record, const 
         }
         builder.create_store(builder.create_call(rt(slot), {}, prefix + key), v.storage);
     }
-    call_rt(RtSlot::udt_get_end);
 }
 
 // A variable, array element or record field; a string is stored before the old one is
@@ -174,6 +179,12 @@ void BasicLowerer::get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::
 void BasicLowerer::put_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name,
                               const UdtLayout& layout) {
     call_rt(RtSlot::udt_put_begin, {file, record, make_int32(static_cast<int32_t>(compute_udt_byte_size(layout)))});
+    put_record_fields(name, layout);
+    call_rt(RtSlot::udt_put_end);
+}
+
+// The fields of the record variable `name` into the staging area, in layout order.
+void BasicLowerer::put_record_fields(const std::string& name, const UdtLayout& layout) {
     for (const auto& f : layout.fields) {
         const std::string key = name + "." + f.name;
         Var* v = find_var(key);
@@ -195,7 +206,6 @@ void BasicLowerer::put_record(ts::ir::Value* file, ts::ir::Value* record, const 
             }
         }
     }
-    call_rt(RtSlot::udt_put_end);
 }
 
 // Any value; a STRING * n variable, element or field goes out as its n bytes. Only a target

@@ -28,8 +28,9 @@ void BasicLowerer::lower(ts::ast::Program* program) {
         if (auto* body = ts::lower::procedure_body(stmt.get())) dim_implicit_arrays(*body);
     dim_implicit_arrays(program->statements);
     main_body_implicit_arrays = false;
-    dim_implicit_arrays(program->statements);
     deftype.fill(ts::lexer::TypeSuffix::None);
+    dim_implicit_arrays(program->statements);
+    bind_common_statements(program->statements);
 
     lower_module_statements(program);
     close_skipped_run();

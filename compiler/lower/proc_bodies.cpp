@@ -149,6 +149,13 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
     for (auto& p : fn->params)
         if (!arg && eq_ci_str(p->name, name)) arg = p.get();
     if (!arg) return;
+    if (t->kind == IrTypeKind::String && !by_val && body.copy_back) {
+        // A string is used through the caller's own variable, never through a copy of its
+        // reference, which an assignment to that variable (through SHARED, or another
+        // parameter) would release under the copy.
+        variables[name_key(name)] = Var{typed_address(arg, t), t, 0};
+        return;
+    }
     builder.create_store(arg, ref);
     builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + name), local);
     if (!by_val) push_param_ref(ref, local, t);

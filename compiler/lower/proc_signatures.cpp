@@ -35,10 +35,27 @@ std::unique_ptr<ts::ir::Value> make_param(std::shared_ptr<IrType> type, const st
 
 }  // namespace
 
-std::string BasicLowerer::sub_fn_key(const std::string& name) {
+// A procedure is keyed by its name and its type suffix, as written where it is defined: F% and
+// F& are two FUNCTIONs. A use finds the procedure of its exact spelling, else the one
+// procedure of that name (F called as F% or as F), else the one without a suffix.
+std::string BasicLowerer::proc_base(const std::string& name) {
     std::string key = name;
     while (!key.empty() && is_key_suffix(key.back())) key.pop_back();
     return ts::lower::upper_ascii(key);
+}
+
+std::string BasicLowerer::sub_fn_key(const std::string& name) const {
+    const std::string exact = ts::lower::upper_ascii(name);
+    if (user_procs.count(exact)) return exact;
+    const std::string base = proc_base(name);
+    auto spellings = proc_spellings.find(base);
+    if (spellings != proc_spellings.end() && spellings->second.size() == 1) return *spellings->second.begin();
+    return user_procs.count(base) ? base : exact;
+}
+
+void BasicLowerer::add_user_proc(const std::string& key, ts::ir::Function* fn) {
+    user_procs[key] = fn;
+    proc_spellings[proc_base(key)].insert(key);
 }
 
 std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const {
@@ -125,10 +142,11 @@ void BasicLowerer::record_function_suffix(const std::string& key, const std::str
 // result are typed as its body will type them.
 void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
     user_procs.clear();
+    proc_spellings.clear();
     std::set<std::string> defined;
     for (auto& stmt : program->statements) {
-        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) defined.insert(sub_fn_key(sub->name));
-        if (auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(stmt.get())) defined.insert(sub_fn_key(fn->name));
+        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) defined.insert(proc_base(sub->name));
+        if (auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(stmt.get())) defined.insert(proc_base(fn->name));
     }
     deftype.fill(ts::lexer::TypeSuffix::None);
     proc_deftypes.clear();
@@ -139,15 +157,16 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
         } else if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt)) {
             proc_deftypes[stmt] = deftype;
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(sub->name), IrType::get_void());
-            user_procs[sub_fn_key(sub->name)] = fn;
-            add_address_params(fn, sub_fn_key(sub->name), sub->params);
+            const std::string key = ts::lower::upper_ascii(sub->name);
+            add_user_proc(key, fn);
+            add_address_params(fn, key, sub->params);
         } else if (auto* f = dynamic_cast<ts::ast::FunctionStmt*>(stmt)) {
             proc_deftypes[stmt] = deftype;
             auto ret =
                 f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
-            const std::string key = sub_fn_key(f->name);
-            user_procs[key] = fn;
+            const std::string key = ts::lower::upper_ascii(f->name);
+            add_user_proc(key, fn);
             add_address_params(fn, key, f->params);
             record_function_suffix(key, f->name);
         } else if (auto* block = dynamic_cast<ts::ast::DeclareLibraryBlock*>(stmt)) {
@@ -176,7 +195,7 @@ void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* blo
         const std::string symbol = without_suffixes(decl->alias ? *decl->alias : decl->name);
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl.get()));
         add_value_params(fn, decl.get());
-        user_procs[key] = fn;
+        add_user_proc(key, fn);
         library_functions.insert(fn);
         if (decl->is_function) record_function_suffix(key, decl->name);
     }
@@ -185,6 +204,7 @@ void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* blo
 // A DECLARE without LIB, CDECL, BYVAL or a foreign ALIAS names a BASIC procedure of another module
 // (or of a DLL made by this compiler), which takes addresses like the procedures of this one.
 void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined) {
+    // A DECLARE names the procedure of its spelling, or the one procedure of its name.
     const std::string key = sub_fn_key(decl->name);
     std::string symbol = decl->alias ? *decl->alias : decl->name;
     if (decl->is_library) symbol = without_suffixes(symbol);
@@ -193,19 +213,19 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
     const bool exported_alias = decl->alias && decl->alias->rfind("TSL6P_", 0) == 0;
     const bool basic = !decl->is_library && !decl->is_cdecl && !by_val && (!decl->alias || exported_alias) &&
                        !is_interrupt_name(decl->name);
-    const bool known = user_procs.count(key) != 0 || defined.count(key) != 0;
+    const bool known = user_procs.count(key) != 0 || defined.count(proc_base(decl->name)) != 0;
     if (basic && !known) {
         std::string name = exported_alias ? "TSL6P_" + exported_proc_name(decl->name) : asm_safe_proc_name(decl->name);
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));
         fn->is_external = fn->is_declaration = true;
         add_address_params(fn, key, decl->parameters);
-        user_procs[key] = fn;
+        add_user_proc(key, fn);
         other_module_procs.insert(fn);
         if (decl->is_function) record_function_suffix(key, decl->name);
     } else if (!known) {
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl));
         add_value_params(fn, decl);
-        user_procs[key] = fn;
+        add_user_proc(key, fn);
         if (decl->is_library) library_functions.insert(fn);
         if (decl->is_function) record_function_suffix(key, decl->name);
     }

@@ -126,6 +126,7 @@ bool BasicLowerer::member_store_target(ts::ast::MemberAccessExpr* member, StoreT
         out.type = field->elem_type;
         out.fixed_length = field->fixed_len;
         out.element = true;
+        out.array = key;
         out.address = array_element_ptr(key, element->arguments);
         return out.address != nullptr;
     }

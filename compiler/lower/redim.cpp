@@ -39,37 +39,54 @@ void BasicLowerer::lower_redim(ts::ast::RedimStmt* stmt) {
 
 void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     auto& v = stmt->variables[index];
-    std::string key = array_key(v.name);
-    ArrayVar* found = find_array(v.name, &key);
+    ArrayResize r{v.name, {}, {}, v.type.get(), stmt->preserve, stmt->is_shared, stmt};
+    for (size_t d = 0; d < v.upper_bounds.size(); ++d) {
+        r.lowers.push_back(d < v.lower_bounds.size() ? v.lower_bounds[d].get() : nullptr);
+        r.uppers.push_back(v.upper_bounds[d].get());
+    }
+    resize_array(r);
+}
+
+// The map entry of an array whose bound slots are kept under another key (a STATIC array).
+std::string BasicLowerer::entry_key_of(const std::string& name, const std::string& found_key) const {
+    const std::string key = array_key(name);
+    if (arrays.count(key) || name.empty() || !ts::lexer::is_type_suffix(name.back())) return key;
+    return arrays.count(key + name.back()) ? key + name.back() : found_key;
+}
+
+void BasicLowerer::resize_array(const ArrayResize& r) {
+    std::string key = array_key(r.name);
+    ArrayVar* found = find_array(r.name, &key);
     if (found && !found->dynamic) {
-        lowerer_error("REDIM of '" + v.name +
+        lowerer_error("REDIM of '" + r.name +
                       "': array was dimensioned $STATIC and cannot be resized. Put it "
                       "under 'REM $DYNAMIC', or size it with a variable.");
         return;
     }
-    if (found && stmt->preserve && found->dims.size() != v.upper_bounds.size() && found->desc_lbounds.empty()) {
-        lowerer_error("REDIM PRESERVE of '" + v.name + "': wrong number of dimensions at " + position_of(stmt));
+    if (found && r.preserve && found->dims.size() != r.uppers.size() && found->desc_lbounds.empty()) {
+        lowerer_error("REDIM PRESERVE of '" + r.name + "': wrong number of dimensions at " + position_of(r.at));
         return;
     }
+    const std::string entry = found && !found->bound_key.empty() ? entry_key_of(r.name, key) : key;
+    const bool shared = r.shared || (!body.inside_procedure && module_shared_arrays.count(entry));
     const bool exists = found != nullptr;
     ArrayVar old = exists ? *found : ArrayVar{};
     std::string record;
     std::shared_ptr<IrType> type;
-    if (v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name))) {
-        record = upper_ascii(v.type->name);
+    if (r.type && r.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(r.type->name))) {
+        record = upper_ascii(r.type->name);
         type = IrType::get_int64();
     } else {
-        type = v.type ? ir_type_from_ast(v.type.get()) : exists ? old.elem_type : default_type_for_name(v.name);
+        type = r.type ? ir_type_from_ast(r.type) : exists ? old.elem_type : default_type_for_name(r.name);
     }
     if (record.empty() && exists && udt_of_name.count(key)) record = udt_of_name[key];
-    const int32_t width = v.type && v.type->is_fixed_string ? v.type->fixed_length : exists ? old.fixed_len : 0;
-    if ((!exists && !stmt->is_shared) || !old.desc_lbounds.empty()) mark_local_array(key);
+    const int32_t width = r.type && r.type->is_fixed_string ? r.type->fixed_length : exists ? old.fixed_len : 0;
+    if ((!exists && !shared) || !old.desc_lbounds.empty()) mark_local_array(key);
     std::vector<ts::ir::Value*> old_counts;
     // An array parameter's descriptor has room for four dimensions; the caller's array has as
     // many as the statement gives.
-    const size_t old_rank =
-        old.desc_lbounds.empty() ? old.dims.size() : std::min(old.dims.size(), v.upper_bounds.size());
-    if (stmt->preserve && exists)
+    const size_t old_rank = old.desc_lbounds.empty() ? old.dims.size() : std::min(old.dims.size(), r.uppers.size());
+    if (r.preserve && exists)
         for (size_t d = 0; d < old_rank; ++d)
             old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
     ArrayVar a;
@@ -80,27 +97,30 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     a.desc = old.desc;
     a.bound_key = old.bound_key;
     std::vector<ts::ir::Value*> new_counts;
-    for (size_t d = 0; d < v.upper_bounds.size(); ++d) {
+    std::vector<PendingBounds> bounds;
+    if (record.empty()) pending_bounds = &bounds;
+    for (size_t d = 0; d < r.uppers.size(); ++d) {
         ArrayDim dim;
         bool runtime_lower = false;
-        ts::ast::Expr* lower = d < v.lower_bounds.size() ? v.lower_bounds[d].get() : nullptr;
-        new_counts.push_back(store_bounds(key, d, lower, v.upper_bounds[d].get(), dim, runtime_lower));
+        new_counts.push_back(store_bounds(key, d, r.lowers[d], r.uppers[d], dim, runtime_lower));
         a.dims.push_back(dim);
     }
+    pending_bounds = nullptr;
     a.rt_lbounds = true;
     ts::ir::Value* total = element_total(new_counts);
     if (old.desc) builder.create_call(array_routine("rt_arrdesc_resizable", IrTypeKind::Void), {old.desc});
     if (record.empty()) {
         ts::ir::Value* slot =
-            old.storage && old.elem_bytes < 0 ? old.storage : array_slot_for(key, stmt->is_shared, key + "_redim_gbl");
+            old.storage && old.elem_bytes < 0 ? old.storage : array_slot_for(key, shared, key + "_redim_gbl");
         a.storage = slot;
-        redim_block(slot, stmt->preserve && exists, old_counts, new_counts, total, width,
-                    type->kind == IrTypeKind::String);
+        redim_block(slot, r.preserve && exists, old_counts, new_counts, total, width, type->kind == IrTypeKind::String,
+                    &bounds);
     }
     if (old.desc) describe_new_shape(old.desc, key, new_counts);
-    arrays[key] = a;
-    if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
-    sync_typed_alias(key);
+    arrays[entry] = a;
+    if (r.type && r.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(r.type->int_kind);
+    sync_typed_alias(entry);
+    if (shared && !body.inside_procedure) module_shared_arrays.insert(entry);
     if (record.empty()) return;
     udt_of_name[key] = record;
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
@@ -115,8 +135,8 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
         fa.elem_type = f.type;
         fa.fixed_len = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
         fa.desc = field_desc;
-        fa.storage = reuse ? fe->second.storage : array_slot_for(fk, stmt->is_shared, fk + "_rdim_gbl");
-        redim_block(fa.storage, stmt->preserve && reuse, old_counts, new_counts, total, fa.fixed_len,
+        fa.storage = reuse ? fe->second.storage : array_slot_for(fk, shared, fk + "_rdim_gbl");
+        redim_block(fa.storage, r.preserve && reuse, old_counts, new_counts, total, fa.fixed_len,
                     f.type->kind == IrTypeKind::String);
         if (field_desc && field_desc != old.desc) describe_new_shape(field_desc, key, new_counts);
         arrays[fk] = fa;
@@ -138,15 +158,16 @@ void BasicLowerer::describe_new_shape(ts::ir::Value* desc, const std::string& ke
 ts::ir::Value* BasicLowerer::redim_block(ts::ir::Value* slot, bool preserve,
                                          const std::vector<ts::ir::Value*>& old_counts,
                                          const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total,
-                                         int32_t width, bool strings) {
+                                         int32_t width, bool strings, const std::vector<PendingBounds>* bounds) {
     if (!preserve || old_counts.size() != new_counts.size())
-        return allocate_block(slot, total, true, width, strings, "rdim_heap");
+        return allocate_block(slot, total, true, width, strings, "rdim_heap", bounds);
     ts::ir::Function* shape_dim = array_routine("rt_array_reshape_dim", IrTypeKind::Void);
     for (size_t d = 0; d < new_counts.size(); ++d) builder.create_call(shape_dim, {old_counts[d], new_counts[d]});
     ts::ir::Value* old_block = builder.create_load(slot, "rdim_oldp");
     ts::ir::Value* block =
         builder.create_call(array_routine("rt_array_reshape", IrTypeKind::Int64),
                             {old_block, make_int32(width), make_int32(strings ? 1 : 0)}, "rdim_heap");
-    builder.create_store(block, slot);
+    if (bounds) commit_block(slot, block, false, *bounds);
+    else builder.create_store(block, slot);
     return block;
 }

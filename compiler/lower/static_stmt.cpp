@@ -24,6 +24,16 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
         const int32_t width = fixed ? t->fixed_length : 0;
         auto type = t ? ir_type_from_ast(t) : default_type_for_name(v.name);
         if (fixed) type = IrType::get_string();
+        if (v.is_array && v.dimensions.empty()) {
+            // Its block lives in a global of the procedure, so that it outlasts the call.
+            const std::string key = array_key(v.name);
+            ArrayVar a = unsized_array(key, type, width);
+            a.storage = static_global(procedure, "arr_" + key, IrType::get_int64());
+            a.bound_key = a.storage->name;
+            arrays[key] = a;
+            note_array_int_kind(v.name, t);
+            continue;
+        }
         if (!v.dimensions.empty()) {
             std::vector<ts::ast::Expr*> uppers;
             for (const auto& e : v.dimensions) uppers.push_back(e.get());

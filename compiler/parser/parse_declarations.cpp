@@ -61,6 +61,7 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
         match(TokenKind::TypeSuffixChar);
     }
     if (match(TokenKind::LParen)) {
+        var.is_array = true;
         parse_parenthesised([&] {
             ExprPtr first = parse_expression(1);
             if (match(TokenKind::KwTo)) var.bounds.emplace_back(std::move(first), parse_expression(1));
@@ -151,7 +152,10 @@ StmtPtr Parser::parse_static_stmt() {
     do {
         ast::StaticStmt::Variable var;
         var.name = read_variable_name(*this);
-        if (match(TokenKind::LParen)) parse_parenthesised([&] { var.dimensions.push_back(parse_expression(1)); });
+        if (match(TokenKind::LParen)) {
+            var.is_array = true;
+            parse_parenthesised([&] { var.dimensions.push_back(parse_expression(1)); });
+        }
         if (match(TokenKind::KwAs)) var.type = parse_type_spec();
         node->variables.push_back(std::move(var));
     } while (match(TokenKind::Comma));

@@ -152,7 +152,7 @@ static bool is_numeric_literal(const ts::ast::Expr* e) { return dynamic_cast<con
 
 void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
     for (auto& var : dim.variables) {
-        bool is_array = !var.bounds.empty();
+        bool is_array = !var.bounds.empty() || var.is_array;
         Symbol* existing =
             is_array ? symbol_table.lookup_array_current_scope(var.name) : symbol_table.lookup_current_scope(var.name);
         if (existing && !existing->is_implicit && !existing->is_common) {
@@ -172,7 +172,7 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
             continue;
         }
         if (!is_array) continue;
-        bool dynamic = var.is_dynamic || var.is_shared;
+        bool dynamic = var.is_dynamic || var.is_shared || var.bounds.empty();
         for (auto& [lower, upper] : var.bounds) {
             if ((lower && !is_numeric_literal(lower.get())) || (upper && !is_numeric_literal(upper.get())))
                 dynamic = true;
@@ -217,7 +217,8 @@ void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
 void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
     for (auto& var : stmt.variables) {
         TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
-        declare_variable(var.name, type, false, true, false);
+        Symbol* sym = declare_variable(var.name, type, false, true, var.is_array);
+        if (sym && var.is_array && var.dimensions.empty()) sym->is_dynamic = true;
         for (auto& dim : var.dimensions) resolve_expression(dim.get());
     }
 }

@@ -30,10 +30,26 @@ TEST(ExportedProcName, ReservedWordsAndRegistersGetTheSuffix) {
         EXPECT_EQ(exported_proc_name(name), name) << name;
 }
 
-TEST(SubFnKey, DropsTrailingSuffixesAndUpperCases) {
-    EXPECT_EQ(BasicLowerer::sub_fn_key("Total$"), "TOTAL");
-    EXPECT_EQ(BasicLowerer::sub_fn_key("count~%%"), "COUNT");
-    EXPECT_EQ(BasicLowerer::sub_fn_key("a$b"), "A$B");
+TEST(ProcBase, DropsTrailingSuffixesAndUpperCases) {
+    EXPECT_EQ(BasicLowerer::proc_base("Total$"), "TOTAL");
+    EXPECT_EQ(BasicLowerer::proc_base("count~%%"), "COUNT");
+    EXPECT_EQ(BasicLowerer::proc_base("a$b"), "A$B");
+}
+
+// Procedures are keyed by name and suffix; a use without the suffix (or with another one) finds
+// the one procedure of that name, else the one without a suffix.
+TEST(SubFnKey, SuffixesKeepProceduresApart) {
+    Lowered l(
+        "FUNCTION f% (x AS INTEGER)\nEND FUNCTION\nFUNCTION f& (x AS LONG)\nEND FUNCTION\n"
+        "SUB a\nEND SUB\nSUB a@\nEND SUB\nFUNCTION Only# (x)\nEND FUNCTION\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    BasicLowerer& low = *l.lowerer;
+    const std::pair<const char*, const char*> cases[] = {{"f%", "F%"},       {"F&", "F&"},      {"a", "A"},
+                                                         {"A@", "A@"},       {"a!", "A"},       {"only", "ONLY#"},
+                                                         {"Only!", "ONLY#"}, {"none%", "NONE%"}};
+    for (const auto& [use, key] : cases) EXPECT_EQ(low.sub_fn_key(use), key) << use;
+    EXPECT_NE(low.find_user_proc("f%"), low.find_user_proc("f&"));
+    EXPECT_NE(low.find_user_proc("a"), low.find_user_proc("a@"));
 }
 
 TEST(ProcSignatures, EachDeclarationTakesItsShape) {
@@ -63,7 +79,7 @@ TEST(ProcSignatures, EachDeclarationTakesItsShape) {
     EXPECT_FALSE(low.is_basic_proc(low.find_user_proc("INTERRUPT")));
     EXPECT_FALSE(low.find_user_proc("Own")->is_external);
     EXPECT_EQ(low.find_user_proc("Half")->type->kind, ts::ir::IrTypeKind::Float);
-    EXPECT_EQ(low.function_suffixes.at("HALF"), '!');
+    EXPECT_EQ(low.function_suffixes.at(low.sub_fn_key("Half")), '!');
 }
 
 // Call sites count positions in the IR argument list, so a record (or an array of records)
@@ -135,7 +151,7 @@ TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIds) {
 }
 
 TEST(ProcBodies, StringLocalsAreReleasedAtTheExit) {
-    Lowered l("SUB S (p$)\nt$ = p$ + \"x\"\nEND SUB\n");
+    Lowered l("SUB S (p$, n)\nt$ = p$ + \"x\"\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     Lines exit = l.code("S", "param_skip");
     EXPECT_NE(std::find(exit.begin(), exit.end(), "call @rt_string_free, %local_str"), exit.end());

@@ -16,6 +16,8 @@
 typedef struct block_header {
     int64_t bytes;
     uint64_t tag;
+    int32_t pins;     /* elements of the block passed by reference to a procedure now running */
+    int32_t released; /* ERASE or REDIM dropped it while pinned: freed at the last unpin */
 } block_header;
 
 enum { MAX_SHAPE_DIMS = 64 };
@@ -43,10 +45,11 @@ static void pad_empty(int64_t *slots, int64_t count, int32_t width) {
         if (slots[i] == 0) slots[i] = (int64_t)(intptr_t)rt_str_fixed_pad(NULL, width);
 }
 
+/* A size that failed is -1 from here on: the error is raised once, and no block is made of it. */
 int64_t rt_array_extent(int64_t lower, int64_t upper) {
     if (lower < INT32_MIN || upper > INT32_MAX || upper < lower) {
         rt_raise_error(RT_ERR_SUBSCRIPT_OUT_OF_RANGE);
-        return 1;
+        return -1;
     }
     return upper - lower + 1;
 }
@@ -57,23 +60,25 @@ void rt_array_need_block(int64_t block) {
 }
 
 int64_t rt_array_total(int64_t total, int64_t count) {
-    if (total < 0 || count < 0 || (count != 0 && total > kMaxElements / count)) {
+    if (total < 0 || count < 0) return -1;
+    if (count != 0 && total > kMaxElements / count) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-        return 1;
+        return -1;
     }
     return total * count;
 }
 
+/* 0 when the block cannot be made: the caller keeps what it had. */
 int64_t rt_array_alloc(int64_t bytes) {
-    if (bytes < 0 || bytes > kMaxElements * 8) {
+    if (bytes < 0) return 0;
+    if (bytes > kMaxElements * 8) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-        bytes = 8;
+        return 0;
     }
     block_header *h = calloc(1, sizeof(block_header) + (size_t)bytes);
     if (h == NULL) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-        static int64_t spare[2];
-        return (int64_t)(intptr_t)spare;
+        return 0;
     }
     h->bytes = bytes;
     h->tag = tag_of(h);
@@ -88,15 +93,31 @@ int64_t rt_array_room(int64_t block, int64_t element) {
     return block + h->bytes - element;
 }
 
-/* String elements of a released block leak: the block does not know its element type. */
+static void free_block(block_header *h) {
+    h->tag = 0;
+    free(h);
+}
+
+/* String elements of a released block leak: the block does not know its element type. A block
+ * with a pinned element leaves the array now and is freed when the call that holds the element
+ * returns, so that the procedure's write-back lands in memory that still exists. */
 void rt_erase_dynamic(int64_t *slot) {
     if (slot == NULL) return;
     block_header *h = header_of(*slot);
-    if (h != NULL) {
-        h->tag = 0;
-        free(h);
-    }
+    if (h != NULL && h->pins > 0) h->released = 1;
+    else if (h != NULL) free_block(h);
     *slot = 0;
+}
+
+void rt_array_pin(int64_t block) {
+    block_header *h = header_of(block);
+    if (h != NULL) h->pins++;
+}
+
+void rt_array_unpin(int64_t block) {
+    block_header *h = header_of(block);
+    if (h == NULL || h->pins <= 0) return;
+    if (--h->pins == 0 && h->released) free_block(h);
 }
 
 void rt_erase_array(int64_t block, int64_t bytes, int32_t strings) {
@@ -120,8 +141,16 @@ void *rt_far_alloc(int64_t bytes) {
 void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
     int64_t bytes = rt_array_total(total, 8);
     block_header *h = header_of(*slot);
+    if (bytes < 0) return;
     if (h == NULL) {
         *slot = rt_array_alloc(bytes);
+        if (*slot == 0) return;
+    } else if (h->bytes < bytes && h->pins > 0) {
+        int64_t block = rt_array_alloc(bytes);
+        if (block == 0) return;
+        memcpy(elements(block), elements(*slot), (size_t)h->bytes);
+        h->released = 1;
+        *slot = block;
     } else if (h->bytes < bytes) {
         block_header *grown = realloc(h, sizeof(block_header) + (size_t)bytes);
         if (grown == NULL) {
@@ -171,7 +200,11 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
         old_total = rt_array_total(old_total, g_shape.old_counts[d]);
         new_total = rt_array_total(new_total, g_shape.new_counts[d]);
     }
-    int64_t block = rt_array_alloc(new_total * 8);
+    int64_t block = new_total < 0 ? 0 : rt_array_alloc(new_total * 8);
+    if (block == 0) { /* the old block stays as it was */
+        g_shape.count = 0;
+        return 0;
+    }
     block_header *old = header_of(old_block);
     if (old != NULL && old->bytes / 8 < old_total) old_total = old->bytes / 8;
     if (old != NULL) {

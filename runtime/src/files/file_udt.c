@@ -132,3 +132,23 @@ void rt_udt_put_end(void) {
     if (g_stage.active) rt_record_put(g_stage.file, g_stage.record, g_stage.bytes, g_stage.size);
     g_stage.active = 0;
 }
+
+/* LSET of one record to another: the source's fields are put into a staging area of its size,
+ * which is then cut or zero-filled to the target's size and read back field by field. */
+void rt_udt_copy_begin(int32_t size) { stage_begin(0, 0, size); }
+
+void rt_udt_copy_turn(int32_t size) {
+    if (!g_stage.active) return;
+    if (size < 0) size = 0;
+    unsigned char *bytes = calloc(1, (size_t)size + 1);
+    if (bytes == NULL) {
+        g_stage.active = 0;
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        return;
+    }
+    memcpy(bytes, g_stage.bytes, (size_t)(size < g_stage.size ? size : g_stage.size));
+    free(g_stage.bytes);
+    g_stage.bytes = bytes;
+    g_stage.size = size;
+    g_stage.at = 0;
+}
