@@ -19,6 +19,19 @@ bool is_lock_key(const std::string& upper) {
     return name == "_CAPSLOCK" || name == "_NUMLOCK" || name == "_SCROLLLOCK";
 }
 
+// A block's closing or middle word with no block of its kind open says so.
+std::string unknown_statement_message(const Token& t) {
+    switch (t.kind) {
+    case TokenKind::KwNext: return "NEXT without FOR";
+    case TokenKind::KwLoop: return "LOOP without DO";
+    case TokenKind::KwWend: return "WEND without WHILE";
+    case TokenKind::KwElse: return "ELSE without IF";
+    case TokenKind::KwElseif: return "ELSEIF without IF";
+    case TokenKind::KwCase: return "CASE without SELECT CASE";
+    default: return "Unknown statement: " + t.text;
+    }
+}
+
 }  // namespace
 
 StmtPtr Parser::parse_statement() { return parse_statement_internal(); }
@@ -320,7 +333,7 @@ StmtPtr Parser::parse_unknown_statement() {
         if (t.kind == TokenKind::ExtPutimage) return parse_putimage();
         return parse_generic_call();
     }
-    report_error("Unknown statement: " + text, t.location);
+    report_error(unknown_statement_message(t), t.location);
     skip_to_line_end(*this);
     return nullptr;
 }
