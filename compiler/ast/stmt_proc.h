@@ -14,13 +14,16 @@
 #include "ast/expr.h"
 #include "ast/node.h"
 #include "ast/type.h"
+#include "lexer/keywords.h"
 
 namespace ts::ast {
 
 // Line numbers and labels at the top level of a procedure body, to the index in `body` of the
-// first statement after each.
+// first statement after each. Labels are found without regard to case, as every name is.
 using LineMap = std::unordered_map<int, std::size_t>;
-using LabelMap = std::unordered_map<std::string, std::size_t>;
+template <class T>
+using LabelKeyed = std::unordered_map<std::string, T, lexer::CaseInsensitiveHash, lexer::CaseInsensitiveEqual>;
+using LabelMap = LabelKeyed<std::size_t>;
 
 class SubStmt : public Stmt {
 public:

@@ -218,7 +218,10 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
     if (!content) {
         std::string last = upper(fs::path(*name).filename().string());
         if (last == "QB.BI" || last == "QBX.BI") return Expansion{kQbBuiltinText, false};
-        std::cerr << " Warning: include file not found: " << *name << std::endl;
+        // A program built without part of its source would be reported as built.
+        std::string where = "in line " + std::to_string(line_number);
+        if (!g_include_stack.empty()) where += " of " + g_include_stack.back().first;
+        g_pp_errors.push_back("Include file not found: '" + *name + "' " + where);
         return Expansion{"REM [include file not found: " + *name + "]\n", true};
     }
     std::string identity = file_identity(resolved);

@@ -3,6 +3,7 @@
 #include "lexer/lexer.h"
 
 #include <array>
+#include <cctype>
 
 #include "lexer/cp437.h"
 #include "lexer/huge_pages.h"
@@ -74,15 +75,22 @@ Token Lexer::lex_token() {
         at_line_start = true;
         after_period = false;
         in_data = false;
+        line_has_then = false;
         break;
     case TokenKind::Eof:
         after_period = false;
         in_data = false;
+        line_has_then = false;
         break;
     default:
         at_line_start = false;
         after_period = token.kind == TokenKind::Period;
+        if ((token.kind == TokenKind::Identifier || token.kind == TokenKind::AlphaLabel) &&
+            token.text.size() > kMaxNameLength)
+            report_error(name_too_long_message());
         if (token.kind == TokenKind::KwData) in_data = true;
+        if (token.kind == TokenKind::KwThen) line_has_then = true;
+        if (token.kind == TokenKind::KwElse) line_has_then = false;
         if (token.kind == TokenKind::Colon) in_data = false;
         break;
     }
@@ -104,6 +112,8 @@ Token Lexer::lex_token_impl() {
         if (!match_sequence("\r\n")) advance();
         return make_token(TokenKind::Newline, "\\n");
     }
+    // In a one-line IF, DATA ends at its ELSE.
+    if (in_data && line_has_then && else_word_at(position)) in_data = false;
     if (in_data) {
         if (c == ',' || c == ':') return lex_operator_or_punctuation();
         if (c == '"') return lex_string();
@@ -138,6 +148,10 @@ Token Lexer::make_token(TokenKind kind, std::string_view text) {
     token.text = text;
     token.line_index = line_index;
     return token;
+}
+
+std::string name_too_long_message() {
+    return "Name too long (more than " + std::to_string(kMaxNameLength) + " characters)";
 }
 
 Token Lexer::make_error(std::string message) {
@@ -214,12 +228,22 @@ Token Lexer::lex_rem_or_identifier() {
     return lex_token_impl();
 }
 
+// The word ELSE at p, standing alone.
+bool Lexer::else_word_at(std::size_t p) const {
+    if (p + 4 > source.size()) return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (std::toupper(static_cast<unsigned char>(source[p + i])) != "ELSE"[i]) return false;
+    if (p > 0 && std::isalnum(static_cast<unsigned char>(source[p - 1]))) return false;
+    return p + 4 == source.size() || !(std::isalnum(static_cast<unsigned char>(source[p + 4])) || source[p + 4] == '_');
+}
+
 // An unquoted DATA item: verbatim up to the next separator, trailing blanks dropped.
 Token Lexer::lex_data_item() {
     std::size_t begin = position;
     while (!at_end()) {
         char c = current_char();
         if (is_line_end(c) || c == '\'' || c == ',' || c == ':') break;
+        if (line_has_then && (c == ' ' || c == '\t') && else_word_at(position + 1)) break;
         advance();
     }
     std::string_view item = source.substr(begin, position - begin);

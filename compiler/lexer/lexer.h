@@ -20,6 +20,11 @@
 
 namespace ts::lexer {
 
+// Names (variables, procedures, labels, ALIAS names) longer than this are refused: the assembler
+// cannot take symbols built from them.
+constexpr std::size_t kMaxNameLength = 255;
+std::string name_too_long_message();
+
 class Lexer {
 public:
     Lexer(std::string_view source_text, std::string_view file_name);
@@ -43,6 +48,7 @@ public:
     Token skip_comment();
     Token lex_rem_or_identifier();
     Token lex_data_item();
+    bool else_word_at(std::size_t p) const;
     Token lex_operator_or_punctuation();
 
     // Literals (lexer_literals.cpp).
@@ -93,6 +99,7 @@ public:
     SourceLocation current;
     SourceLocation token_start;
     bool in_data = false;
+    bool line_has_then = false;  // THEN stood on this line: a DATA item there ends at ELSE
     bool at_line_start = true;
     bool after_period = false;
     bool no_prefix = false;

@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "ast/stmt_proc.h"
 #include "ir/ir.h"
 #include "lexer/token.h"
 #include "lower/proc_param_sig.h"
@@ -231,6 +232,10 @@ public:
     int32_t error_count = 0;
     // Set by the driver: rewrites the positions a message shows to lines of the user's file.
     std::function<std::string(const std::string&)> map_positions;
+    // A line of the included text to the line of the main file the program reports at run time
+    // (an included file's lines stand for its $INCLUDE line); unset, lines are kept.
+    std::function<uint32_t(uint32_t)> map_line;
+    uint32_t source_line_of(uint32_t line) const { return map_line && line != 0 ? map_line(line) : line; }
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
@@ -246,7 +251,7 @@ public:
     // program's aside and gives each procedure body a fresh one ---
     struct BodyState {
         std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
-        std::unordered_map<std::string, ts::ir::BasicBlock*> label_blocks;
+        ts::ast::LabelKeyed<ts::ir::BasicBlock*> label_blocks;
         std::vector<GosubCont> gosub_conts;
         std::vector<ts::ir::BasicBlock*> loop_exit_stack;
         std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
@@ -713,7 +718,7 @@ public:
     void lower_on_gosub(ts::ast::OnGosubStmt* stmt);
     void emit_gosub_jump(ts::ir::BasicBlock* target, ts::ir::BasicBlock* after);
     void lower_return(ts::ast::ReturnStmt* stmt);
-    void check_return_has_gosub();
+    ts::ir::BasicBlock* check_return_has_gosub();
     ts::ir::Value* gosub_entry_depth();
     void drop_open_gosubs();
 
@@ -870,6 +875,8 @@ public:
 
     // Control flow (control_if.cpp, control_for.cpp, control_select.cpp, jumps.cpp).
     void branch_on_condition(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true, ts::ir::BasicBlock* if_false);
+    void branch_on_loop_test(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true, ts::ir::BasicBlock* if_false,
+                             ts::ir::BasicBlock* after);
     void lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void lower_nested_statement(ts::ast::Stmt* stmt);
     void lower_if(ts::ast::IfStmt* stmt);
@@ -1077,6 +1084,7 @@ public:
     void register_error_handler(ts::ast::OnErrorStmt* stmt);
     ts::ir::BasicBlock* forward_handler_block(const std::string& target);
     void lower_resume(ts::ast::ResumeStmt* stmt);
+    ts::ir::BasicBlock* branch_unless_raised(ts::ir::Value* ok, const std::string& prefix);
     ts::ir::BasicBlock* resume_target(const std::variant<int, std::string>& target);
     void lower_error_stmt(ts::ast::ErrorStmt* stmt);
     void begin_procedure_trapping(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);

@@ -258,8 +258,9 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         return true;
     }
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+        // A function written without its argument list (_PI) folds like its call.
         const ConstVal* c = find_const(id->name, id->suffix);
-        if (!c) return false;
+        if (!c) return fold_function(ts::lower::upper_ascii(id->name), {}, out);
         out = *c;
         return true;
     }

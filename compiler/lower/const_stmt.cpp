@@ -4,6 +4,8 @@
 // compile-time error naming the constant: a silently wrapped or zeroed constant is a wrong program.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
@@ -11,10 +13,35 @@
 
 namespace {
 
-char suffix_of(const std::string& name) {
-    if (name.empty()) return 0;
-    char c = name.back();
-    return c == '%' || c == '&' || c == '!' || c == '#' || c == '$' || c == '@' ? c : 0;
+// The whole type suffix a name ends in ("&&", "~%", "$"), or "" without one.
+std::string suffix_of(const std::string& name) {
+    size_t start = name.size();
+    while (start > 0 && std::string_view("%&!#$@~").find(name[start - 1]) != std::string_view::npos) --start;
+    return name.substr(start);
+}
+
+// The whole-number range of an integer suffix; false for the other suffixes.
+bool integer_range(const std::string& suffix, double& low, double& high) {
+    static const struct {
+        const char* suffix;
+        double low, high;
+    } kRanges[] = {
+        {"%", -32768.0, 32767.0},
+        {"&", -2147483648.0, 2147483647.0},
+        {"&&", -9223372036854775808.0, 9223372036854774784.0},
+        {"%%", -128.0, 127.0},
+        {"~%%", 0.0, 255.0},
+        {"~%", 0.0, 65535.0},
+        {"~&", 0.0, 4294967295.0},
+        {"~&&", 0.0, 9223372036854774784.0},
+    };
+    for (const auto& r : kRanges)
+        if (suffix == r.suffix) {
+            low = r.low;
+            high = r.high;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -32,28 +59,25 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
             constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
-        const char suffix = suffix_of(item.name);
-        if ((value.kind == ConstKind::String) != (suffix == '$') && suffix != 0) {
+        const std::string suffix = suffix_of(item.name);
+        if ((value.kind == ConstKind::String) != (suffix == "$") && !suffix.empty()) {
             report_type_mismatch(item.value.get());
             constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
-        if (value.kind != ConstKind::String && suffix != 0) {
+        if (value.kind != ConstKind::String && !suffix.empty()) {
             const double d = const_dbl(value);
             const double nearest = value.kind == ConstKind::Integer || value.kind == ConstKind::Long
                                        ? static_cast<double>(value.ival)
                                        : std::nearbyint(d);
             ConstVal typed;
             bool fits = true;
-            switch (suffix) {
+            double low = 0, high = 0;
+            const char last = integer_range(suffix, low, high) ? '%' : suffix.back();
+            switch (last) {
             case '%':
-                fits = nearest >= -32768.0 && nearest <= 32767.0;
-                typed.kind = ConstKind::Integer;
-                typed.ival = fits ? static_cast<int64_t>(nearest) : 0;
-                break;
-            case '&':
-                fits = nearest >= -2147483648.0 && nearest <= 2147483647.0;
-                typed.kind = ConstKind::Long;
+                fits = nearest >= low && nearest <= high;
+                typed.kind = suffix == "%" ? ConstKind::Integer : ConstKind::Long;
                 typed.ival = fits ? static_cast<int64_t>(nearest) : 0;
                 break;
             case '!':

@@ -1,6 +1,8 @@
 // Block IF, WHILE ... WEND and DO ... LOOP as blocks of the current function, and the loop-exit
 // stack that EXIT FOR/DO/WHILE read: each loop (and SELECT CASE) pushes its end block
 // before lowering its body and pops it afterwards.
+#include <utility>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -44,6 +46,42 @@ void BasicLowerer::branch_on_condition(ts::ast::Expr* condition, BasicBlock* if_
     }
     if (!v.value) v.value = make_int32(0);
     builder.create_cond_br(v.value, if_true, if_false);
+}
+
+// The test at a loop's end is a resume point of its own, like a statement: RESUME tries the
+// test again and RESUME NEXT leaves the loop for `after`; the error is taken before the branch.
+void BasicLowerer::branch_on_loop_test(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false,
+                                       BasicBlock* after) {
+    const bool main_trap =
+        !body.inside_procedure && !module_mode && error_trapping_used && builder.current_function == program_function;
+    const bool local_trap = body.inside_procedure && local_trap_token;
+    if (!main_trap && !local_trap) {
+        branch_on_condition(condition, if_true, if_false);
+        return;
+    }
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* test = fn->create_block(fresh_label("loop_test"));
+    enter_block(test);
+    const int32_t id = body.next_cont_id;
+    body.next_cont_id += 2;
+    body.gosub_conts.push_back(GosubCont{id, test});
+    body.gosub_conts.push_back(GosubCont{id + 1, after});
+    if (main_trap) call_rt(RtSlot::set_resume_cont, {make_int32(id)});
+    else
+        builder.create_call(on_demand("local_frame", "rt_set_local_resume_cont", ts::ir::IrType::get_void()),
+                            {make_int32(id)});
+    BasicBlock* polled_true = fn->create_block(fresh_label("loop_test_true"));
+    BasicBlock* polled_false = fn->create_block(fresh_label("loop_test_false"));
+    branch_on_condition(condition, polled_true, polled_false);
+    for (auto [poll, target] : {std::pair{polled_true, if_true}, std::pair{polled_false, if_false}}) {
+        builder.set_current_block(poll);
+        if (main_trap) {
+            emit_error_poll(target);
+        } else {
+            emit_unwinding_poll();
+            branch_if_open(target);
+        }
+    }
 }
 
 // IF c1 THEN ... [ELSEIF c2 THEN ...] [ELSE ...] END IF
@@ -110,8 +148,8 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     lower_body(stmt->body);
     if (open_block()) {
         if (tested && stmt->condition_position == 1) {
-            if (until) branch_on_condition(stmt->condition.get(), end, head);
-            else branch_on_condition(stmt->condition.get(), head, end);
+            if (until) branch_on_loop_test(stmt->condition.get(), end, head, end);
+            else branch_on_loop_test(stmt->condition.get(), head, end, end);
         } else {
             builder.create_br(head);
         }

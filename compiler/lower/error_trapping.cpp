@@ -67,36 +67,43 @@ ts::ir::BasicBlock* BasicLowerer::forward_handler_block(const std::string& targe
     return block;
 }
 
+// A runtime check that answered 0 raised an error: the statement ends there, in the block this
+// returns, and the poll after the statement hands the error to a trap. The lowering goes on in
+// the block for an answer other than 0.
+ts::ir::BasicBlock* BasicLowerer::branch_unless_raised(ts::ir::Value* ok, const std::string& prefix) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* go_on = fn->create_block(fresh_label(prefix + "_ok"));
+    ts::ir::BasicBlock* raised = fn->create_block(fresh_label(prefix + "_raised"));
+    builder.create_cond_br(builder.create_icmp_ne(ok, make_int32(0), prefix + "_is_ok"), go_on, raised);
+    builder.set_current_block(go_on);
+    return raised;
+}
+
 void BasicLowerer::lower_resume(ts::ast::ResumeStmt* stmt) {
     using ts::ast::ResumeMode;
     if (!open_block()) return;
-    if (module_mode && !body.inside_procedure && (stmt->mode == ResumeMode::Next || stmt->mode == ResumeMode::Retry)) {
-        call_rt(RtSlot::resume_next);
-        builder.create_ret(make_int32(stmt->mode == ResumeMode::Retry ? 1 : 2));
-        continue_in_fresh_block("after_resume");
-        return;
-    }
-    switch (stmt->mode) {
-    case ResumeMode::Retry:
-    case ResumeMode::Next:
-        call_rt(RtSlot::resume_next);
-        call_rt(stmt->mode == ResumeMode::Retry ? RtSlot::resume_push_cont : RtSlot::resume_push_cont_next);
-        builder.create_br(body.gosub_dispatch_block);
-        break;
-    case ResumeMode::Line:
-    case ResumeMode::Label: {
-        ts::ir::BasicBlock* target = resume_target(stmt->target);
+    ts::ir::BasicBlock* target = nullptr;
+    if (stmt->mode == ResumeMode::Line || stmt->mode == ResumeMode::Label) {
+        target = resume_target(stmt->target);
         if (!target) {
             call_rt(RtSlot::raise_error, {make_int32(8)});
             return;
         }
-        call_rt(RtSlot::resume_next);
+    } else if (stmt->mode != ResumeMode::Retry && stmt->mode != ResumeMode::Next) {
+        return;
+    }
+    // Without an error being handled, RESUME raises "RESUME without error" and does not jump.
+    ts::ir::BasicBlock* raised =
+        branch_unless_raised(builder.create_call(rt(RtSlot::resume_next), {}, "resumed"), "resume");
+    if (target) {
         builder.create_br(target);
-        break;
+    } else if (module_mode && !body.inside_procedure) {
+        builder.create_ret(make_int32(stmt->mode == ResumeMode::Retry ? 1 : 2));
+    } else {
+        call_rt(stmt->mode == ResumeMode::Retry ? RtSlot::resume_push_cont : RtSlot::resume_push_cont_next);
+        builder.create_br(body.gosub_dispatch_block);
     }
-    default: return;
-    }
-    continue_in_fresh_block("after_resume");
+    builder.set_current_block(raised);
 }
 
 // A label is looked up as written, then upper-cased.

@@ -66,7 +66,7 @@ void BasicLowerer::lower_return(ts::ast::ReturnStmt* stmt) {
     ts::ir::BasicBlock* target = nullptr;
     if (stmt->line_number) target = resolve_target_block(*stmt->line_number);
     else if (stmt->label) target = resolve_target_block(*stmt->label);
-    check_return_has_gosub();
+    ts::ir::BasicBlock* raised = check_return_has_gosub();
     if (target) {
         ts::ir::Value* dropped = builder.create_call(rt(RtSlot::gosub_pop), {}, "rid_discarded");
         if (event_trapping_used)
@@ -75,13 +75,16 @@ void BasicLowerer::lower_return(ts::ast::ReturnStmt* stmt) {
     } else {
         builder.create_br(body.gosub_dispatch_block);
     }
-    builder.set_current_block(builder.current_function->create_block(fresh_label("after_return")));
+    builder.set_current_block(raised);
 }
 
 // The main program starts with an empty stack; a procedure remembers the depth it was called at.
-void BasicLowerer::check_return_has_gosub() {
+// Without a GOSUB open, RETURN raises "RETURN without GOSUB" and goes nowhere.
+ts::ir::BasicBlock* BasicLowerer::check_return_has_gosub() {
     ts::ir::Value* base = builder.current_function == program_function ? make_int32(0) : gosub_entry_depth();
-    builder.create_call(on_demand("return", "rt_gosub_check_return", IrType::get_void()), {base});
+    ts::ir::Value* open =
+        builder.create_call(on_demand("return", "rt_gosub_check_return", IrType::get_int32()), {base}, "gosub_open");
+    return branch_unless_raised(open, "return");
 }
 
 ts::ir::Value* BasicLowerer::gosub_entry_depth() {

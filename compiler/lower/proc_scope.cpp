@@ -10,7 +10,8 @@ ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name)
       body_(std::move(l.body)),
       field_widths_(l.field_widths),
       arrays_(std::move(l.arrays)),
-      udt_of_name_(l.udt_of_name) {
+      udt_of_name_(l.udt_of_name),
+      constants_(l.constants) {
     l.variables.clear();
     l.arrays.clear();
     l.module_arrays = &arrays_;
@@ -31,6 +32,7 @@ ProcScope::~ProcScope() {
     l_.arrays = std::move(arrays_);
     l_.module_arrays = nullptr;
     l_.udt_of_name = std::move(udt_of_name_);
+    l_.constants = std::move(constants_);
 }
 
 }  // namespace ts::lower

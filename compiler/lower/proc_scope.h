@@ -1,5 +1,5 @@
 // The state a SUB or FUNCTION body replaces while it is lowered: its own variables, line and
-// label blocks, GOSUB frame, loop stack, arrays and names. Put aside on entry, put back at the end, so
+// label blocks, GOSUB frame, loop stack, arrays, names and constants. Put aside on entry, put back at the end, so
 // that every procedure starts from the module-level state.
 #pragma once
 
@@ -22,6 +22,7 @@ private:
     std::unordered_map<std::string, int32_t> field_widths_;  // a body starts from the module's
     std::unordered_map<std::string, BasicLowerer::ArrayVar> arrays_;
     std::unordered_map<std::string, std::string> udt_of_name_;
+    std::unordered_map<std::string, BasicLowerer::ConstVal> constants_;  // a CONST of the body stays in it
 };
 
 }  // namespace ts::lower

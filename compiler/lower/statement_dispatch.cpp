@@ -26,7 +26,7 @@ Node* as(ts::ast::Stmt* stmt) {
 
 void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     if (!stmt || stmt->kind == StmtKind::OptionBase) return;
-    const uint32_t line = stmt->span.start.line;
+    const uint32_t line = source_line_of(stmt->span.start.line);
     if (line != 0 && !is_definition_or_rem(stmt) && open_block()) {
         ts::ir::Function* src_line = on_demand("statement", "rt_src_line", ts::ir::IrType::get_void());
         builder.create_call(src_line, {make_int32(static_cast<int32_t>(line))});

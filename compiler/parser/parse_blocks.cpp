@@ -69,14 +69,11 @@ StmtPtr Parser::parse_if() {
         }
         if (match(TokenKind::KwElse))
             node->else_body = parse_block({TokenKind::KwElseif, TokenKind::KwElse, TokenKind::KwEnd});
-        if (check(TokenKind::KwEnd)) {
-            if (peek(1).kind == TokenKind::KwIf) {
-                advance();
-                advance();
-            }
+        if (check(TokenKind::KwEnd) && peek(1).kind == TokenKind::KwIf) {
+            advance();
+            advance();
         } else {
-            report_warning("Unterminated IF block (opened at line " + std::to_string(line) + ", missing END IF)",
-                           location());
+            report_error("IF without END IF", start);
         }
         node->span = span_from(start);
         return node;
@@ -112,6 +109,7 @@ StmtPtr Parser::parse_if() {
 StmtPtr Parser::parse_for() {
     auto node = std::make_unique<ast::ForStmt>();
     lexer::SourceLocation start = location();
+    uint32_t line = current().line_index;
     advance();
     node->variable = current().text;
     expect(TokenKind::Identifier, "Expected loop variable");
@@ -120,7 +118,10 @@ StmtPtr Parser::parse_for() {
     expect(TokenKind::KwTo, "Expected TO");
     node->limit = parse_expression(0);
     if (match(TokenKind::KwStep)) node->step = parse_expression(0);
-    node->body = parse_block({TokenKind::KwNext});
+    {
+        BlockScope scope(*this, Block::For, line);
+        node->body = parse_block({TokenKind::KwNext});
+    }
 
     if (pending_next > 0) {
         --pending_next;
@@ -129,8 +130,9 @@ StmtPtr Parser::parse_for() {
             next_names.pop_back();
             if (!equal_ignoring_case(name, node->variable)) report_warning("NEXT variable mismatch", location());
         }
+    } else if (!match(TokenKind::KwNext)) {
+        report_error("FOR without NEXT", start);
     } else {
-        expect(TokenKind::KwNext, "Expected NEXT");
         if (check(TokenKind::Identifier)) {
             if (!equal_ignoring_case(current().text, node->variable))
                 report_warning("NEXT variable mismatch", location());
@@ -180,7 +182,7 @@ StmtPtr Parser::parse_select_case() {
     for (;;) {
         while (match_any({TokenKind::Newline, TokenKind::LineNumber})) {
         }
-        if (is_eof() || check(TokenKind::KwEnd)) break;
+        if (is_eof() || check(TokenKind::KwEnd) || at_outer_block_end()) break;
         std::size_t before = pos;
         expect(TokenKind::KwCase, "Expected CASE");
         std::size_t first = node->cases.size();
@@ -204,7 +206,7 @@ StmtPtr Parser::parse_select_case() {
         node->cases.back().body = parse_block({TokenKind::KwCase, TokenKind::KwEnd});
         if (pos == before) break;  // nothing could be read: leave the rest to the enclosing list
     }
-    close_block(TokenKind::KwSelect, "Expected END SELECT");
+    close_block(TokenKind::KwSelect, "SELECT without END SELECT", start);
     node->span = span_from(start);
     return node;
 }
@@ -216,9 +218,12 @@ StmtPtr Parser::parse_while() {
     advance();
     node->condition = parse_expression(0);
     ++while_depth;
-    node->body = parse_block({TokenKind::KwWend});
+    {
+        BlockScope scope(*this, Block::While, start.line);
+        node->body = parse_block({TokenKind::KwWend});
+    }
     --while_depth;
-    if (!match(TokenKind::KwWend)) report_error("Expected WEND", location());
+    if (!match(TokenKind::KwWend)) report_error("WHILE without WEND", start);
     node->span = span_from(start);
     return node;
 }
@@ -234,9 +239,13 @@ StmtPtr Parser::parse_do() {
         advance();
         node->condition = parse_expression(0);
     }
-    node->body = parse_block({TokenKind::KwLoop});
-    expect(TokenKind::KwLoop, "Expected LOOP");
-    if (check_any({TokenKind::KwWhile, TokenKind::KwUntil})) {
+    {
+        BlockScope scope(*this, Block::Do, start.line);
+        node->body = parse_block({TokenKind::KwLoop});
+    }
+    if (!match(TokenKind::KwLoop)) {
+        report_error("DO without LOOP", start);
+    } else if (check_any({TokenKind::KwWhile, TokenKind::KwUntil})) {
         uint32_t kind = check(TokenKind::KwWhile) ? 0 : 1;
         advance();
         ExprPtr cond = parse_expression(0);

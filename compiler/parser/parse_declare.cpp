@@ -1,4 +1,5 @@
 // DECLARE (one procedure, or a DECLARE LIBRARY block up to END DECLARE) and TYPE ... END TYPE.
+#include "lexer/lexer.h"
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -51,7 +52,8 @@ bool is_valid_alias(std::string_view alias) {
 void parse_alias(Parser& p, ast::DeclareStmt& decl) {
     if (!p.match(TokenKind::KwAlias) || !p.check_any({TokenKind::StringLit, TokenKind::Identifier})) return;
     decl.alias = p.current().text;
-    if (!is_valid_alias(*decl.alias))
+    if (decl.alias->size() > lexer::kMaxNameLength) p.report_error(lexer::name_too_long_message(), p.location());
+    else if (!is_valid_alias(*decl.alias))
         p.report_error("ALIAS \"" + *decl.alias + "\" is not a symbol name: use letters, digits and _", p.location());
     p.advance();
 }
@@ -89,7 +91,10 @@ StmtPtr Parser::parse_declare() {
         for (;;) {
             while (match(TokenKind::Newline)) {
             }
-            if (is_eof()) break;
+            if (is_eof()) {
+                report_error("DECLARE without END DECLARE", start);
+                break;
+            }
             if (check(TokenKind::KwEnd)) {
                 std::size_t mark = pos;
                 advance();
@@ -177,6 +182,7 @@ bool at_field_line_end(const Parser& p) { return p.is_eof() || p.check_any({Toke
 StmtPtr Parser::parse_type_decl() {
     auto node = std::make_unique<ast::TypeDeclStmt>();
     lexer::SourceLocation start = location();
+    if (in_procedure) report_error("TYPE belongs at module level, not inside a SUB or FUNCTION", start);
     advance();
     node->name = current().text;
     advance();
@@ -210,8 +216,12 @@ StmtPtr Parser::parse_type_decl() {
         skip_separators();
         if (pos == before) advance();
     }
-    expect(TokenKind::KwEnd, "Expected END TYPE");
-    expect(TokenKind::KwType, "Expected END TYPE");
+    if (check(TokenKind::KwEnd) && peek(1).kind == TokenKind::KwType) {
+        advance();
+        advance();
+    } else {
+        report_error("TYPE without END TYPE", start);
+    }
     node->span = span_from(start);
     return node;
 }

@@ -60,7 +60,7 @@ StmtPtr Parser::parse_def_fn() {
         current_line_map = saved_lines;
         current_label_map = saved_labels;
         record_identifiers();
-        close_block(TokenKind::KwDef, "Expected END DEF");
+        close_block(TokenKind::KwDef, "DEF without END DEF", start);
     } else {
         advance();
         ExprPtr value = parse_expression(0);

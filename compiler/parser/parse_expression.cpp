@@ -324,7 +324,7 @@ ExprPtr Parser::parse_primary() {
         }
     }
 
-    report_error("Expected expression, got '" + t.text + "'", t.location);
+    report_error("Expected expression, got " + token_shown(t), t.location);
     advance();
     return nullptr;
 }

@@ -1,5 +1,7 @@
 // Jumps, procedure calls, error handling, program flow, comments and the assignment statements
 // SWAP, LSET/RSET and MID$. Unless noted, a node's span is the keyword's position.
+#include <cctype>
+
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -216,7 +218,17 @@ StmtPtr Parser::parse_run() {
 StmtPtr Parser::parse_call() {
     auto node = node_at<ast::CallStmt>(*this);
     advance();
-    node->name = current().text;
+    // A name is a word: a literal, an operator or the end of the statement would otherwise be
+    // taken as one.
+    const Token& name = current();
+    const bool word = !name.text.empty() && (std::isalpha(static_cast<unsigned char>(name.text[0])) != 0 ||
+                                             (name.text[0] == '_' && name.text.size() > 1));
+    if (!word || name.kind == TokenKind::StringLit) {
+        report_error("Expected procedure name", name.location);
+        while (!is_eof() && !check_any({TokenKind::Newline, TokenKind::Colon})) advance();
+        return nullptr;
+    }
+    node->name = name.text;
     advance();
     if (match(TokenKind::LParen)) {
         while (!check(TokenKind::RParen) && !is_eof()) {
@@ -259,10 +271,19 @@ StmtPtr Parser::parse_subroutine_call() {
         node->args.push_back(std::move(output));
         return node;
     }
-    while (!is_eof() && !check_any({TokenKind::Colon, TokenKind::Newline, TokenKind::KwElse, TokenKind::KwEnd,
-                                    TokenKind::LineNumber, TokenKind::AlphaLabel})) {
+    const std::size_t errors = error_count;
+    const KindList ends = {TokenKind::Colon, TokenKind::Newline,    TokenKind::KwElse,
+                           TokenKind::KwEnd, TokenKind::LineNumber, TokenKind::AlphaLabel};
+    while (!is_eof() && !check_any(ends)) {
         if (ExprPtr arg = parse_expression(0)) node->args.push_back(std::move(arg));
         if (!match(TokenKind::Comma)) break;
+    }
+    // A misspelt keyword (fro i = 1 TO 3) reads as a call until a word no argument list holds:
+    // the word at fault is the name.
+    if (!is_eof() && !check_any(ends) && errors == error_count) {
+        report_error("Unknown statement: " + node->name, node->span.start);
+        while (!is_eof() && !check_any({TokenKind::Newline, TokenKind::Colon})) advance();
+        return nullptr;
     }
     return node;
 }

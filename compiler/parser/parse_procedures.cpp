@@ -1,5 +1,7 @@
 // SUB and FUNCTION definitions. A procedure body records its top-level line numbers and labels in
 // the procedure's own maps, so each procedure is a label scope of its own.
+#include <utility>
+
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -21,7 +23,9 @@ void parse_procedure_body(Parser& p, Node& node) {
     p.in_block = false;
     p.in_procedure = true;
     p.current_procedure = node.name;
+    Parser::LabelsSeen saved_seen = std::exchange(p.labels_seen, {});
     node.body = p.parse_statement_list({TokenKind::KwEnd}, &node.line_map, &node.label_map);
+    p.labels_seen = std::move(saved_seen);
     p.in_block = saved_block;
     p.in_procedure = saved_in_proc;
     p.current_procedure = std::move(saved_name);
@@ -52,7 +56,7 @@ StmtPtr Parser::parse_sub() {
     parse_parameter_list(*this, node->params, [&] { return parse_parameter(); });
     node->is_static = match(TokenKind::KwStatic);
     parse_procedure_body(*this, *node);
-    close_block(TokenKind::KwSub, "Expected END SUB");
+    close_block(TokenKind::KwSub, "SUB without END SUB", start);
     node->span = span_from(start);
     return node;
 }
@@ -71,7 +75,7 @@ StmtPtr Parser::parse_function() {
     if (!node->return_type) node->return_type = default_type_for(node->name, suffix);
     node->is_static = match(TokenKind::KwStatic);
     parse_procedure_body(*this, *node);
-    close_block(TokenKind::KwFunction, "Expected END FUNCTION");
+    close_block(TokenKind::KwFunction, "FUNCTION without END FUNCTION", start);
     node->span = span_from(start);
     return node;
 }

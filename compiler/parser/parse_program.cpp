@@ -106,24 +106,31 @@ std::unique_ptr<ast::Program> Parser::parse_program() {
         const Token& t = current();
         std::size_t count = program->statements.size();
         if (t.kind == TokenKind::LineNumber) {
-            if (auto n = decimal_value(t.text)) program->line_map[*n] = count;
+            if (auto n = decimal_value(t.text)) {
+                note_line_label(*n, t.location);
+                program->line_map.emplace(*n, count);
+            }
             advance();
             match(TokenKind::Colon);
             continue;
         }
         if (t.kind == TokenKind::AlphaLabel) {
-            program->label_map[t.text] = count;
+            note_label(t.text, t.location);
+            program->label_map.emplace(t.text, count);
             advance();
             continue;
         }
         if (t.kind == TokenKind::Identifier && peek(1).kind == TokenKind::Colon && !prev_is_colon()) {
-            program->label_map[t.text] = count;
+            note_label(t.text, t.location);
+            program->label_map.emplace(t.text, count);
             advance();
             advance();
             continue;
         }
         std::size_t before = pos;
+        std::size_t errors = error_count;
         if (StmtPtr stmt = parse_statement_internal()) program->statements.push_back(std::move(stmt));
+        if (pos != before && errors == error_count) check_statement_end();
         if (!match(TokenKind::Colon) && !match(TokenKind::Newline) && pos == before) advance();
     }
 
@@ -137,6 +144,22 @@ std::unique_ptr<ast::Program> Parser::parse_program() {
     current_line_map = saved_lines;
     current_label_map = saved_labels;
     return program;
+}
+
+// A name left on the line after a whole statement (BEEP x.y) is a mistake, not a second statement
+// that calls a SUB of that name.
+void Parser::check_statement_end() {
+    if (!check(TokenKind::Identifier) || pos == 0 || (*tokens)[pos - 1].line_index != current().line_index) return;
+    report_error("Expected end of statement, found '" + current().text + "'", location());
+    while (!is_eof() && !check_any({TokenKind::Newline, TokenKind::Colon})) advance();
+}
+
+void Parser::note_label(const std::string& name, const lexer::SourceLocation& at) {
+    if (!labels_seen.names.insert(upper_ascii(name)).second) report_error("Duplicate label '" + name + "'", at);
+}
+
+void Parser::note_line_label(int32_t line, const lexer::SourceLocation& at) {
+    if (!labels_seen.lines.insert(line).second) report_error("Duplicate label '" + std::to_string(line) + "'", at);
 }
 
 StmtList Parser::parse_statement_list(KindList terminators) {
@@ -171,10 +194,10 @@ StmtList Parser::parse_statement_list(KindList terminators, LineMap* lines, Labe
         if (is_eof()) return true;
         if (next_list && pending_next > 0) return true;
         TokenKind k = current().kind;
+        // A block end whose construct is open further out closes everything inside it.
+        if (at_outer_block_end()) return true;
         if (k == TokenKind::KwEnd) {
             TokenKind after = peek(1).kind;
-            // A block end whose construct is open further out closes everything inside it.
-            if (at_outer_block_end()) return true;
             if (!contains(terminators, k)) return false;
             if (if_list)
                 return after == TokenKind::KwIf || after == TokenKind::KwSelect || after == TokenKind::KwSub ||
@@ -190,15 +213,17 @@ StmtList Parser::parse_statement_list(KindList terminators, LineMap* lines, Labe
 
     // A label at the current token: a map entry at the owner's top level, a node inside blocks.
     auto record = [&](std::optional<int> number, const std::string& name) {
+        if (number) note_line_label(*number, location());
+        else note_label(name, location());
         if (in_block) {
             auto label = node_at<ast::LabelStmt>(*this);
             label->name = number ? std::string() : name;
             label->line_number = number ? *number : -1;
             body.push_back(std::move(label));
         } else if (number && lines != nullptr) {
-            (*lines)[*number] = body.size();
+            lines->emplace(*number, body.size());
         } else if (!number && labels != nullptr) {
-            (*labels)[name] = body.size();
+            labels->emplace(name, body.size());
         }
     };
     // A line number without a 32-bit value is consumed without being recorded.
@@ -241,7 +266,9 @@ StmtList Parser::parse_statement_list(KindList terminators, LineMap* lines, Labe
         }
         if (list_ends()) break;
         std::size_t before = pos;
+        std::size_t errors = error_count;
         if (StmtPtr stmt = parse_statement_internal()) body.push_back(std::move(stmt));
+        if (pos != before && errors == error_count) check_statement_end();
         if (match(TokenKind::Colon) || match(TokenKind::Newline)) continue;
         if (list_ends() || pos == before) break;
     }

@@ -19,6 +19,19 @@ bool is_lock_key(const std::string& upper) {
     return name == "_CAPSLOCK" || name == "_NUMLOCK" || name == "_SCROLLLOCK";
 }
 
+// A block's closing or middle word with no block of its kind open says so.
+std::string unknown_statement_message(const Token& t) {
+    switch (t.kind) {
+    case TokenKind::KwNext: return "NEXT without FOR";
+    case TokenKind::KwLoop: return "LOOP without DO";
+    case TokenKind::KwWend: return "WEND without WHILE";
+    case TokenKind::KwElse: return "ELSE without IF";
+    case TokenKind::KwElseif: return "ELSEIF without IF";
+    case TokenKind::KwCase: return "CASE without SELECT CASE";
+    default: return "Unknown statement: " + t.text;
+    }
+}
+
 }  // namespace
 
 StmtPtr Parser::parse_statement() { return parse_statement_internal(); }
@@ -320,7 +333,7 @@ StmtPtr Parser::parse_unknown_statement() {
         if (t.kind == TokenKind::ExtPutimage) return parse_putimage();
         return parse_generic_call();
     }
-    std::string message = "Unknown statement: " + text;
+    std::string message = unknown_statement_message(t);
     // A word of the language written as a label or assigned to, as if it were a name.
     if (at_reserved_word() && (peek(1).kind == TokenKind::Colon || peek(1).kind == TokenKind::Equal))
         message += ", a reserved word";

@@ -51,6 +51,12 @@ bool literal_file_number(const ExprPtr& e, int32_t& number) {
     return true;
 }
 
+// A token as messages quote it; a line end has no text worth showing.
+std::string token_shown(const Token& t) {
+    if (t.kind == TokenKind::Newline) return "end of line";
+    return "'" + t.text + "'";
+}
+
 bool is_int_literal(const Token& t) { return t.kind == TokenKind::IntegerLit; }
 
 int32_t Parser::line_target(const Token& t) {
@@ -137,10 +143,7 @@ bool Parser::match_any(KindList kinds) {
 
 void Parser::expect(TokenKind kind, std::string_view message) {
     if (match(kind)) return;
-    std::string text(message);
-    text += ", found '";
-    text += current().text;
-    text += "'";
+    std::string text = std::string(message) + ", found " + token_shown(current());
     if (kind == TokenKind::Identifier && at_reserved_word()) text += ", a reserved word";
     report_error(std::move(text), current().location);
     while (!is_eof() && !is_synchronization_token()) advance();
@@ -276,7 +279,13 @@ bool Parser::block_is_open(Block block) const {
 }
 
 bool Parser::at_outer_block_end() const {
-    if (!check(TokenKind::KwEnd)) return false;
+    switch (current().kind) {
+    case TokenKind::KwNext: return block_is_open(Block::For);
+    case TokenKind::KwLoop: return block_is_open(Block::Do);
+    case TokenKind::KwWend: return block_is_open(Block::While);
+    case TokenKind::KwEnd: break;
+    default: return false;
+    }
     switch (peek(1).kind) {
     case TokenKind::KwIf: return block_is_open(Block::If);
     case TokenKind::KwSelect: return block_is_open(Block::Select);
@@ -287,20 +296,29 @@ bool Parser::at_outer_block_end() const {
     }
 }
 
-// The closing END <word> of a construct. When an unterminated inner construct left the END of an
-// outer one here, the missing end is reported once and that END stays for its owner.
-void Parser::close_block(TokenKind word, std::string_view message) {
+// The closing END <word> of a construct. A missing one is reported at the construct's first
+// line. When an unterminated inner construct left the closer of an outer one here, that closer
+// stays for its owner; another block's END here stood in for this one's and is taken.
+void Parser::close_block(TokenKind word, std::string_view message, const lexer::SourceLocation& opener) {
     if (check(TokenKind::KwEnd) && peek(1).kind == word) {
         advance();
         advance();
         return;
     }
-    if (at_outer_block_end()) {
-        report_error(std::string(message) + ", found '" + current().text + "'", location());
-        return;
+    report_error(std::string(message), opener);
+    if (at_outer_block_end() || !check(TokenKind::KwEnd)) return;
+    switch (peek(1).kind) {
+    case TokenKind::KwIf:
+    case TokenKind::KwSelect:
+    case TokenKind::KwSub:
+    case TokenKind::KwFunction:
+    case TokenKind::KwDef:
+    case TokenKind::KwType:
+        advance();
+        advance();
+        break;
+    default: break;
     }
-    expect(TokenKind::KwEnd, message);
-    expect(word, message);
 }
 
 Parser::DepthGuard::DepthGuard(Parser& p) : parser_(p) { enter(); }

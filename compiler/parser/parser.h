@@ -46,8 +46,8 @@ extern bool g_meta_dynamic;
 using StmtPtr = std::unique_ptr<ast::Stmt>;
 using ExprPtr = std::unique_ptr<ast::Expr>;
 using StmtList = std::vector<StmtPtr>;
-using LineMap = std::unordered_map<int, std::size_t>;
-using LabelMap = std::unordered_map<std::string, std::size_t>;
+using LineMap = ast::LineMap;
+using LabelMap = ast::LabelMap;
 using KindList = std::initializer_list<lexer::TokenKind>;
 
 class Parser {
@@ -291,6 +291,16 @@ public:
     std::vector<std::string> next_names;
     LineMap* current_line_map = nullptr;
     LabelMap* current_label_map = nullptr;
+    // Line numbers and labels of the label scope being parsed (the main program or one
+    // procedure), nested ones included: a second one of a name or number is an error.
+    struct LabelsSeen {
+        std::unordered_set<std::string> names;  // upper case
+        std::unordered_set<int32_t> lines;
+    };
+    LabelsSeen labels_seen;
+    void note_label(const std::string& name, const lexer::SourceLocation& at);
+    void check_statement_end();
+    void note_line_label(int32_t line, const lexer::SourceLocation& at);
     std::vector<DefTypeRange> deftype_ranges;
 
     // Constant sizes (parse_const_sizes.cpp): CONST values known while parsing, by upper-case
@@ -318,9 +328,10 @@ public:
         }
         expect(lexer::TokenKind::RParen, "Expected ')'");
     }
-    // END <word> that closes the construct being parsed; `message` reports a missing one.
-    void close_block(lexer::TokenKind word, std::string_view message);
-    // END <word> where <word> names a construct open further out.
+    // END <word> that closes the construct being parsed; `message` reports a missing one at
+    // `opener`, the construct's first token.
+    void close_block(lexer::TokenKind word, std::string_view message, const lexer::SourceLocation& opener);
+    // END <word>, NEXT, LOOP or WEND that closes a construct open further out.
     bool at_outer_block_end() const;
 
     // Recursion guard: counts nesting on construction, reports the limit once. `deepen` adds a
@@ -373,6 +384,8 @@ bool literal_file_number(const ExprPtr& e, int32_t& number);
 std::string upper_ascii(std::string_view text);
 std::string strip_suffixes(std::string_view text);
 bool is_int_literal(const lexer::Token& t);
+// A token as messages quote it ('text', or "end of line").
+std::string token_shown(const lexer::Token& t);
 // "(" x "," y ")" of the graphics statements, every separator taken by expect (parse_graphics.cpp).
 void parse_point(Parser& p, ExprPtr& x, ExprPtr& y);
 

@@ -43,9 +43,9 @@ class Resolver {
 public:
     struct LabelScope {
         std::unordered_map<std::int32_t, ts::ast::SourceSpan> line_numbers;
-        std::unordered_map<std::string, ts::ast::SourceSpan> labels;
+        ts::ast::LabelKeyed<ts::ast::SourceSpan> labels;
         std::unordered_map<std::int32_t, ts::ast::SourceSpan> line_refs;
-        std::unordered_map<std::string, ts::ast::SourceSpan> label_refs;
+        ts::ast::LabelKeyed<ts::ast::SourceSpan> label_refs;
     };
     using ErrorHandler = std::function<void(const ResolverError&)>;
 
@@ -75,6 +75,9 @@ public:
 
     void report_error(const std::string& message, const ts::ast::SourceSpan& span);
     void report_warning(const std::string& message, const ts::ast::SourceSpan& span);
+    bool names_constant(const std::string& name) const;
+    void report_argument_count(const std::string& name, std::size_t params, std::size_t args,
+                               const ts::ast::SourceSpan& span);
 
     Symbol* get_symbol_for_expr(const ts::ast::Expr* expr) const;
     TypeRef get_type_for_expr(const ts::ast::Expr* expr) const;

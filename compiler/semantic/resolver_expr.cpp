@@ -94,6 +94,9 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
     }
     Symbol* sym = lookup_function(call.name, call.span);
     check_args(call.arguments, 0);
+    if (sym && (sym->kind == SymbolKind::Function || sym->kind == SymbolKind::DeclareFunction) &&
+        sym->params.size() != call.arguments.size())
+        report_argument_count(call.name, sym->params.size(), call.arguments.size(), call.span);
     if (sym) {
         record(&call, sym, sym->type ? sym->type : shared_builtin(BuiltinType::Single));
     }

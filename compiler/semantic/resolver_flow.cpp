@@ -29,7 +29,7 @@ ts::ast::SourceSpan label_span(const StmtList& list, std::size_t index, const Ke
 }
 
 void fill_label_scope(Resolver::LabelScope& scope, const std::unordered_map<int, std::size_t>& line_map,
-                      const std::unordered_map<std::string, std::size_t>& label_map, const StmtList& list) {
+                      const ts::ast::LabelMap& label_map, const StmtList& list) {
     for (const auto& [line, index] : line_map) scope.line_numbers[line] = label_span(list, index, line);
     for (const auto& [label, index] : label_map) scope.labels[label] = label_span(list, index, label);
 }
@@ -103,9 +103,15 @@ void Resolver::resolve_resume(ts::ast::ResumeStmt& stmt) {
     }
 }
 
+// RESTORE may also name a SUB or FUNCTION: the DATA from the start of its body on.
 void Resolver::resolve_restore(ts::ast::RestoreStmt& stmt) {
     if (stmt.line_number) record_line_ref(scope_defining_line(*stmt.line_number), *stmt.line_number, stmt.span);
-    if (stmt.label) record_label_ref(scope_defining_label(*stmt.label), *stmt.label, stmt.span);
+    if (!stmt.label) return;
+    if (const Symbol* sym = symbol_table.lookup(*stmt.label);
+        sym && (sym->kind == SymbolKind::Sub || sym->kind == SymbolKind::Function) &&
+        !scope_defining_label(*stmt.label).labels.count(*stmt.label))
+        return;
+    record_label_ref(scope_defining_label(*stmt.label), *stmt.label, stmt.span);
 }
 
 void Resolver::resolve_on_error(ts::ast::OnErrorStmt& stmt) {

@@ -98,7 +98,21 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     }
 }
 
+// A constant's name with or without a type suffix, in any case, names the constant.
+bool Resolver::names_constant(const std::string& name) const {
+    std::string base = name;
+    while (!base.empty() && ts::lexer::is_type_suffix(base.back())) base.pop_back();
+    if (base.empty()) return false;
+    for (const char* suffix : {"", "%", "&", "!", "#", "$", "@", "&&", "~%", "~&", "~&&", "##", "%%"}) {
+        const Symbol* sym = symbol_table.lookup(base + suffix);
+        if (sym && sym->kind == SymbolKind::Const) return true;
+    }
+    return false;
+}
+
 void Resolver::resolve_let(ts::ast::LetStmt& let) {
+    if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(let.target.get()); ident && names_constant(ident->name))
+        report_error("Duplicate definition: " + ident->name + " is a constant", let.span);
     resolve_expression(let.target.get());
     resolve_expression(let.value.get());
     if (current_function) {
@@ -141,10 +155,19 @@ void Resolver::resolve_swap(ts::ast::SwapStmt& swap) {
     resolve_expression(swap.second.get());
 }
 
+void Resolver::report_argument_count(const std::string& name, std::size_t params, std::size_t args,
+                                     const ts::ast::SourceSpan& span) {
+    report_error("Argument count mismatch: " + name + " takes " + std::to_string(params) + " argument(s), " +
+                     std::to_string(args) + " given",
+                 span);
+}
+
+// A call with more or fewer arguments than the procedure has parameters would read or leave
+// stack slots that no argument fills.
 void Resolver::resolve_call(ts::ast::CallStmt& call) {
     Symbol* sym = lookup_subprogram(call.name, call.span);
     if (sym && sym->kind != SymbolKind::BuiltinSub && sym->params.size() != call.args.size())
-        report_warning("Argument count mismatch", call.span);
+        report_argument_count(call.name, sym->params.size(), call.args.size(), call.span);
     for (auto& arg : call.args) resolve_expression(arg.get());
 }
 

@@ -109,6 +109,43 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{"x = (", "FOR i = 1 TO 3"}, {"Line 1: Expected: )", "Line 2: FOR without NEXT"}},
         CheckCase{{""}, {}}));
 
+// The compiler reports the same blocks at the same lines with the same words (the program test
+// parser/unclosed_blocks holds this program), so that what the panel marks does not compile.
+TEST_F(SyntaxCheck, UnclosedBlocksAsTheCompilerNamesThem) {
+    Buffer b = make_buffer({"' Every block left open",
+                            "FOR i = 1 TO 3",
+                            "    IF i = 2 THEN",
+                            "        PRINT i",
+                            "NEXT",
+                            "DO",
+                            "    WHILE x < 3",
+                            "        x = x + 1",
+                            "LOOP",
+                            "FUNCTION F (a)",
+                            "    DO",
+                            "        F = a",
+                            "END FUNCTION",
+                            "SUB S",
+                            "    SELECT CASE 1",
+                            "    CASE 1",
+                            "        FOR j = 1 TO 2",
+                            "END SUB",
+                            "PRINT \"end\"",
+                            "TYPE R",
+                            "    a AS INTEGER",
+                            ""});
+    b.cursor_line = 21;
+    std::vector<std::string> errors;
+    syntax_check_buffer(b, true, errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Line 20: TYPE without END TYPE", "Line 17: FOR without NEXT",
+                                                "Line 15: SELECT without END SELECT", "Line 11: DO without LOOP",
+                                                "Line 7: WHILE without WEND", "Line 3: IF without END IF"}));
+    b.lines = {"DECLARE LIBRARY", "    FUNCTION GetTickCount& ()", "PRINT \"hello\"", ""};
+    b.cursor_line = 3;
+    syntax_check_buffer(b, true, errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"Line 1: DECLARE without END DECLARE"}));
+}
+
 TEST_F(SyntaxCheck, LineBeingTypedIsSparedStatementChecksOnly) {
     Buffer b = make_buffer({"x = (", "FOR i = 1 TO 3 _", "  STEP 2"});
     b.cursor_line = 2;  // inside the logical line that starts at line 2 (index 1)

@@ -119,9 +119,11 @@ TEST(Blocks, DefFnListsTheIdentifiersOfItsBody) {
                                                     {"k%", ts::lexer::TypeSuffix::Integer}}));
 }
 
-TEST(Blocks, UnterminatedIfInsideASubEndsAtEndSubSilently) {
+// The SUB keeps its END SUB; the IF left open is an error at its own line.
+TEST(Blocks, UnterminatedIfInsideASubEndsAtEndSub) {
     auto p = parse("SUB s\nIF x THEN\nPRINT 1\nEND SUB\n");
-    EXPECT_EQ(p.messages, std::vector<std::string>{});
+    EXPECT_EQ(p.messages, std::vector<std::string>{"IF without END IF at 2:1"});
+    EXPECT_EQ(p.program->statements.size(), 1u);
 }
 
 TEST(Blocks, SurplusNextNamesCloseTheNextLoop) {

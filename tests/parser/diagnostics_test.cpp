@@ -27,14 +27,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DiagnosticCase{"PRINT (1 + 2 THEN\n", {"Expected ')', found 'THEN' at 1:14"}, 1},
         DiagnosticCase{"NEXT\nGOTO\nEND IF\nPRINT (1 + 2 THEN\n",
-                       {"Unknown statement: NEXT at 1:1", "Expected line number or label at 2:5",
-                        "END IF without IF at 3:1", "Expected ')', found 'THEN' at 4:14"},
+                       {"NEXT without FOR at 1:1", "Expected line number or label at 2:5", "END IF without IF at 3:1",
+                        "Expected ')', found 'THEN' at 4:14"},
                        4},
         DiagnosticCase{"GOTO :\n", {"Expected line number or label at 1:6"}, 1},
         DiagnosticCase{"LET = 5\n", {"Expected expression, got '=' at 1:5", "Expected variable name at 1:7"}, 2},
         DiagnosticCase{"OPTION FOO\n", {"Expected BASE after OPTION at 1:1"}, 1},
         DiagnosticCase{"EXIT\n", {"Expected FOR, DO, WHILE, SUB, FUNCTION or DEF after EXIT at 1:5"}, 1},
-        DiagnosticCase{"ON ERROR RESUME\n", {"Expected NEXT, found '\\n' at 1:16"}, 1},
+        DiagnosticCase{"ON ERROR RESUME\n", {"Expected NEXT, found end of line at 1:16"}, 1},
         DiagnosticCase{"DECLARE FOO\n", {"Expected SUB, FUNCTION, or LIBRARY at 1:9"}, 1},
         DiagnosticCase{"DIM s$ * n\n", {"Expected numeric constant after '*' at 1:10"}, 1},
         DiagnosticCase{
@@ -57,21 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, Diagnostics,
-    ::testing::Values(
-        DiagnosticCase{"FOR i = 1 TO 3\nPRINT i\n", {"Expected NEXT, found '' at 3:1"}, 1},
-        DiagnosticCase{"WHILE x\nPRINT x\n", {"Expected WEND at 3:1"}, 1},
-        DiagnosticCase{"DO WHILE a\nLOOP UNTIL b\n", {"DO WHILE cannot be closed with LOOP UNTIL at 2:13"}, 1},
-        DiagnosticCase{"IF x THEN\nPRINT 1\n", {"Unterminated IF block (opened at line 1, missing END IF) at 3:1"}, 0},
-        DiagnosticCase{"FOR i = 1 TO 2\nFOR j = 1 TO 2\nNEXT i, j\n",
-                       {"NEXT variable mismatch at 3:6", "NEXT variable mismatch at 4:1"},
-                       0},
-        DiagnosticCase{"SELECT CASE x\nCASE 1\nPRINT 1\n",
-                       {"Expected END SELECT, found '' at 4:1", "Expected END SELECT, found '' at 4:1"},
-                       2},
-        DiagnosticCase{
-            "TYPE T\nx AS INTEGER\n", {"Expected END TYPE, found '' at 3:1", "Expected END TYPE, found '' at 3:1"}, 2},
-        DiagnosticCase{
-            "DEF FNa (x)\nFNa = x\n", {"Expected END DEF, found '' at 3:1", "Expected END DEF, found '' at 3:1"}, 2}));
+    ::testing::Values(DiagnosticCase{"FOR i = 1 TO 3\nPRINT i\n", {"FOR without NEXT at 1:1"}, 1},
+                      DiagnosticCase{"WHILE x\nPRINT x\n", {"WHILE without WEND at 1:1"}, 1},
+                      DiagnosticCase{
+                          "DO WHILE a\nLOOP UNTIL b\n", {"DO WHILE cannot be closed with LOOP UNTIL at 2:13"}, 1},
+                      DiagnosticCase{"IF x THEN\nPRINT 1\n", {"IF without END IF at 1:1"}, 1},
+                      DiagnosticCase{"DO\nPRINT 1\n", {"DO without LOOP at 1:1"}, 1},
+                      DiagnosticCase{"FOR i = 1 TO 2\nIF i THEN\nNEXT\n", {"IF without END IF at 2:1"}, 1},
+                      DiagnosticCase{"DECLARE LIBRARY\nSUB x\n", {"DECLARE without END DECLARE at 1:1"}, 1},
+                      DiagnosticCase{"FOR i = 1 TO 2\nFOR j = 1 TO 2\nNEXT i, j\n",
+                                     {"NEXT variable mismatch at 3:6", "NEXT variable mismatch at 4:1"},
+                                     0},
+                      DiagnosticCase{"SELECT CASE x\nCASE 1\nPRINT 1\n", {"SELECT without END SELECT at 1:1"}, 1},
+                      DiagnosticCase{"TYPE T\nx AS INTEGER\n", {"TYPE without END TYPE at 1:1"}, 1},
+                      DiagnosticCase{"DEF FNa (x)\nFNa = x\n", {"DEF without END DEF at 1:1"}, 1}));
 
 // A block end that closes nothing is an error naming the block, not an END statement.
 INSTANTIATE_TEST_SUITE_P(
@@ -89,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     InnerConstructsLeftOpen, Diagnostics,
     ::testing::Values(
-        DiagnosticCase{"SUB s\nFOR i = 1 TO 2\nPRINT i\nEND SUB\nPRINT 2\n", {"Expected NEXT, found 'END' at 4:1"}, 1},
-        DiagnosticCase{"SUB s\nDO\nEND SUB\n", {"Expected LOOP, found 'END' at 3:1"}, 1},
-        DiagnosticCase{"FUNCTION f\nWHILE 1\nEND FUNCTION\n", {"Expected WEND at 3:1"}, 1},
-        DiagnosticCase{"IF a THEN\nSELECT CASE x\nCASE 1\nEND IF\n", {"Expected END SELECT, found 'END' at 4:1"}, 1}));
+        DiagnosticCase{"SUB s\nFOR i = 1 TO 2\nPRINT i\nEND SUB\nPRINT 2\n", {"FOR without NEXT at 2:1"}, 1},
+        DiagnosticCase{"SUB s\nDO\nEND SUB\n", {"DO without LOOP at 2:1"}, 1},
+        DiagnosticCase{"FUNCTION f\nWHILE 1\nEND FUNCTION\n", {"WHILE without WEND at 2:1"}, 1},
+        DiagnosticCase{"IF a THEN\nSELECT CASE x\nCASE 1\nEND IF\n", {"SELECT without END SELECT at 2:1"}, 1}));
 
 // Positions at the end of the input are the real end of the text, not its first line.
 INSTANTIATE_TEST_SUITE_P(
@@ -100,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DiagnosticCase{"x = ", {"Expected expression, got '' at 1:5"}, 1},
                       DiagnosticCase{
                           "PRINT 1\nLET y", {"Expected '=', found '' at 2:6", "Expected expression, got '' at 2:6"}, 2},
-                      DiagnosticCase{"FOR i = 1 TO 3\r\nPRINT i\r\n", {"Expected NEXT, found '' at 3:1"}, 1},
+                      DiagnosticCase{"FOR i = 1 TO 3\r\nPRINT i\r\n", {"FOR without NEXT at 1:1"}, 1},
                       DiagnosticCase{"x =\x1a\nignored text\n", {"Expected expression, got '' at 1:4"}, 1}));
 
 TEST(Diagnostics, RecoveryContinuesAfterAnUnknownStatement) {
     auto p = parse("WEND x y\nPRINT 1\n");
-    EXPECT_EQ(p.messages, std::vector<std::string>{"Unknown statement: WEND at 1:1"});
+    EXPECT_EQ(p.messages, std::vector<std::string>{"WEND without WHILE at 1:1"});
     EXPECT_EQ(p.render(), "PRINT 1%\n");
 }
 

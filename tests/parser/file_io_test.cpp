@@ -127,7 +127,7 @@ TEST(FileIo, Messages) {
         {"WRITE #1 a\n", {"Expected ',', found 'a' at 1:10"}},
         {"LINE PRINT\n",
          {"Expected '-' in LINE, found 'PRINT' at 1:6", "Expected '(', found 'PRINT' at 1:6",
-          "Expected expression, got 'PRINT' at 1:6", "Expected ',', found '\\n' at 1:11",
+          "Expected expression, got 'PRINT' at 1:6", "Expected ',', found end of line at 1:11",
           "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1"}},
         {"PUT (1 2), s\n",
          {"Expected ',', found '2' at 1:8", "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1",

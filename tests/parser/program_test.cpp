@@ -27,7 +27,7 @@ TEST(Program, LineNumbersMapToTheFollowingStatement) {
 }
 
 TEST(Program, LabelsAtTopLevelAndInsideBlocks) {
-    auto p = parse("start: PRINT 1\nWHILE x\nagain: PRINT 2\nWEND\nfinish:\nfinish:\n");
+    auto p = parse("start: PRINT 1\nWHILE x\nagain: PRINT 2\nWEND\nfinish:\n");
     ASSERT_EQ(p.errors, 0u);
     EXPECT_EQ(p.program->label_map, (ast::LabelMap{{"start", 0}, {"finish", 2}}));
     auto& loop = p.as<ast::WhileStmt>(1);

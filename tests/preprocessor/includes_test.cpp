@@ -49,16 +49,14 @@ const IncludeRow kIncludeRows[] = {
     {"  rem   $include:'defs.bi'\n", "D1\nD2\n\n", ""},
     // Statements in front of the comment are kept, on a line of their own before the included text.
     {"x = 1 ' $INCLUDE: 'defs.bi'\n", "x = 1 \nD1\nD2\n\n", ""},
-    {"x = 1: REM $INCLUDE: 'nothere.bi'\n", "x = 1: \nREM [include file not found: nothere.bi]\n",
-     " Warning: include file not found: nothere.bi\n"},
+    {"x = 1: REM $INCLUDE: 'nothere.bi'\n", "x = 1: \nREM [include file not found: nothere.bi]\n", ""},
     {"x = 1 ' see $INCLUDE: 'defs.bi'\n", "x = 1 ' see $INCLUDE: 'defs.bi'\n", ""},
     {"REM see $INCLUDE: 'defs.bi'\n", "REM see $INCLUDE: 'defs.bi'\n", ""},
     {"PRINT \"'\": REM x $INCLUDE: 'defs.bi'\n", "PRINT \"'\": REM x $INCLUDE: 'defs.bi'\n", ""},
     {"$INCLUDE: 'defs.bi'\n", "$INCLUDE: 'defs.bi'\n",
      " Warning: $INCLUDE must be preceded by REM or an apostrophe; line left unexpanded:\n   $INCLUDE: 'defs.bi'\n"},
     {"REM $INCLUDE: \"defs.bi\"\n", "REM $INCLUDE: \"defs.bi\"\n", ""},
-    {"REM $INCLUDE: 'nothere.bi'\n", "REM [include file not found: nothere.bi]\n",
-     " Warning: include file not found: nothere.bi\n"},
+    {"REM $INCLUDE: 'nothere.bi'\n", "REM [include file not found: nothere.bi]\n", ""},
 };
 
 TEST_F(IncludeTest, WhichLinesExpand) {
@@ -85,6 +83,28 @@ TEST_F(IncludeTest, CodeKeptBeforeAnIncludeMapsToItsLine) {
     EXPECT_EQ(g_pp_line_map.to_source(2, 5), (std::pair<uint32_t, uint32_t>{2, 5}));
     EXPECT_EQ(g_pp_line_map.to_source(3, 2), (std::pair<uint32_t, uint32_t>{2, 1}));
     EXPECT_EQ(g_pp_line_map.to_source(6, 5), (std::pair<uint32_t, uint32_t>{3, 5}));
+}
+
+// What cannot be read (nothing there, a folder, no name at all) fails the build at the $INCLUDE,
+// named by its line and, inside an included file, by that file.
+TEST_F(IncludeTest, UnreadableIncludesAreErrorsWithTheirPlace) {
+    fs::create_directories(dir_ / "folder.bi");
+    write("outer.bi", "A\n'$INCLUDE: 'gone.bi'\n");
+    const struct {
+        const char* text;
+        const char* error;
+    } rows[] = {
+        {"PRINT 1\n'$INCLUDE: 'nothere.bi'\n", "Include file not found: 'nothere.bi' in line 2"},
+        {"'$INCLUDE: 'folder.bi'\n", "Include file not found: 'folder.bi' in line 1"},
+        {"'$INCLUDE: ''\n", "Include file not found: '' in line 1"},
+        {"X\nY\n'$INCLUDE: 'outer.bi'\n", "Include file not found: 'gone.bi' in line 2 of outer.bi"},
+    };
+    for (const auto& row : rows) {
+        g_pp_errors.clear();
+        run(row.text);
+        ASSERT_EQ(g_pp_errors.size(), 1u) << row.text;
+        EXPECT_EQ(g_pp_errors[0], row.error);
+    }
 }
 
 TEST_F(IncludeTest, FileIncludingItselfIsInsertedOnce) {

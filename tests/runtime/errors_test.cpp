@@ -129,11 +129,24 @@ TEST(Errors, ResumeHandsBackTheRetryOrTheNextStatement) {
         rt_raise_error(5);
         ASSERT_EQ(rt_check_error(), 1);
         ASSERT_EQ(rt_gosub_pop(), 40);
-        rt_resume_next();
+        ASSERT_EQ(rt_resume_next(), 1);
         c.push();
         EXPECT_EQ(rt_gosub_pop(), c.popped);
         EXPECT_EQ(rt_err(), 0);
     }
+    rt_clear_error();
+}
+
+// With a trap set and no error being handled, RESUME does not go anywhere: error 20 waits for
+// the poll after it, which enters the handler.
+TEST(Errors, ResumeWithoutErrorIsTrapped) {
+    rt_test_reset();
+    rt_clear_error();
+    rt_on_error_goto(40, 0);
+    EXPECT_EQ(rt_resume_next(), 0);
+    ASSERT_EQ(rt_check_error(), 1);
+    EXPECT_EQ(rt_gosub_pop(), 40);
+    EXPECT_EQ(rt_err(), 20);
     rt_clear_error();
 }
 

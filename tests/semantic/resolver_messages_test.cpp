@@ -102,7 +102,7 @@ TEST(SemanticMessages, DeclarationsAndLookup) {
          L{"Semantic warning: '_PRINTMODE' is not a function at 2:15"}},
         {"unknown name with arguments is an array", "Y = Foo(1)\nPRINT UBOUND(Foo)\n", {}},
         {"argument count", "SUB Foo (a)\nEND SUB\nCALL Foo(1, 2)\n",
-         L{"Semantic warning: Argument count mismatch at 3:1"}},
+         L{"Semantic error: Argument count mismatch: Foo takes 1 argument(s), 2 given at 3:1"}},
     });
 }
 

@@ -198,16 +198,18 @@ void rt_set_local_resume_cont(int32_t id) {
     if (!g_error.in_handler) g_error.local_resume = id;
 }
 
-/* Every RESUME first ends the handler; without one running it is "RESUME without error". ERR
- * and ERL go back to 0. */
-void rt_resume_next(void) {
+/* Every RESUME first ends the handler; without one running it is "RESUME without error", and
+ * the RESUME does not jump (0), so that a trap takes that error at the RESUME itself. ERR and
+ * ERL go back to 0. */
+int32_t rt_resume_next(void) {
     if (!g_error.in_handler) {
         rt_raise_error(RESUME_WITHOUT_ERROR);
-        return;
+        return 0;
     }
     g_error.in_handler = 0;
     g_error.number = 0;
     g_error.line = 0;
+    return 1;
 }
 
 static int32_t resume_id(void) { return g_error.handler_owner != 0 ? g_error.local_resume : g_error.resume_cont; }

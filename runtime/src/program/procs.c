@@ -29,8 +29,10 @@ void rt_fixed_buffer_free(int64_t *slot) {
 
 /* A RETURN is only valid while a GOSUB of its own function is open, that is while the stack is
  * deeper than when the function was entered (0 for the main program). */
-void rt_gosub_check_return(int32_t base_depth) {
-    if (rt_gosub_depth() <= base_depth) rt_raise_error(3);
+int32_t rt_gosub_check_return(int32_t base_depth) {
+    if (rt_gosub_depth() > base_depth) return 1;
+    rt_raise_error(3);
+    return 0;
 }
 
 /* The working set in KiB; 0 when Windows does not tell. */

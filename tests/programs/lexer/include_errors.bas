@@ -1,4 +1,4 @@
 PRINT 1
 REM $INCLUDE: 'include/bad.bi'
-REM $INCLUDE: 'include/nothere.bi'
+REM the next line ends in a brace
 x = {

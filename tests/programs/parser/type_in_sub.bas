@@ -1,0 +1,5 @@
+SUB Plot
+    TYPE Pt
+        x AS INTEGER
+    END TYPE
+END SUB

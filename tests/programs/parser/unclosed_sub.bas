@@ -1,0 +1,4 @@
+SUB Shout (t$)
+    PRINT UCASE$(t$)
+
+Shout "hello"
