@@ -335,7 +335,8 @@ StmtPtr Parser::parse_unknown_statement() {
     }
     std::string message = unknown_statement_message(t);
     // A word of the language written as a label or assigned to, as if it were a name.
-    if (at_reserved_word() && (peek(1).kind == TokenKind::Colon || peek(1).kind == TokenKind::Equal))
+    if (message.starts_with("Unknown statement") && at_reserved_word() &&
+        (peek(1).kind == TokenKind::Colon || peek(1).kind == TokenKind::Equal))
         message += ", a reserved word";
     report_error(std::move(message), t.location);
     skip_to_line_end(*this);
