@@ -136,11 +136,11 @@ static bool frame_housekeeping(bool busy) {
     }
     if (a.job_running) {
         poll_compile_job();
-        changed = true;
+        busy = changed = true;
     }
     // Without an event or a job nothing can have touched the text: an idle turn costs the same
-    // whatever the program's size.
-    if (!changed) return false;
+    // whatever the program's size, and the caret's blink only redraws.
+    if (!busy) return changed;
     format_line_left(a.cur, a.opt_auto_case);
     analyze_buffer_if_changed();
     if (a.cur.dirty != last_dirty || a.cur.filename != last_name) {

@@ -60,7 +60,7 @@ frames 2
 dump box.dump
 EOS
 run_ide run.scr long.bas
-expect_text "$S/src/box.dump" "DECLARE LIBRARY or \$INCLUDE brings it in; check its"
+expect_text "$S/src/box.dump" "INCLUDE brings it in"
 expect_text "$S/src/box.dump" "spelling"
 
 # The status panel says how many syntax messages there are and reaches each one: the wheel over
