@@ -81,7 +81,8 @@ static void on_key_down(const SDL_KeyboardEvent& k, bool& drop_text) {
     bool was_box = box_has_keyboard();
     const std::string* field = modal_text_field();
     handle_key(key, ctrl, shift, alt);
-    drop_text = was_box && (!box_has_keyboard() || modal_text_field() != field);
+    bool types = key >= SDLK_SPACE && key < SDLK_DELETE && !ctrl;
+    drop_text = was_box && types && (!box_has_keyboard() || modal_text_field() != field);
 }
 
 static void toggle_menu_mode() {
