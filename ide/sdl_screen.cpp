@@ -113,6 +113,29 @@ void SdlScreen::sort_into_bands(const std::vector<Op>& ops, std::vector<std::vec
     }
 }
 
+// A glyph or image copied across a band border is drawn whole: a scaled copy cut at a clip
+// edge does not give the same pixels as the uncut one. Every band it touches is drawn again
+// when one of them is.
+void SdlScreen::join_scaled_copies(std::vector<bool>& dirty) const {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Op& op : ops_) {
+            if (op.kind == Op::fill || op.kind == Op::blend || op.h <= 0) continue;
+            size_t first = static_cast<size_t>(std::max(op.y, 0) / band_h_);
+            size_t last = std::min(static_cast<size_t>(std::max(op.y + op.h - 1, 0) / band_h_), dirty.size() - 1);
+            if (first >= last || first >= dirty.size()) continue;
+            bool some = false, all = true;
+            for (size_t b = first; b <= last; ++b) {
+                some = some || dirty[b];
+                all = all && dirty[b];
+            }
+            if (!some || all) continue;
+            for (size_t b = first; b <= last; ++b) dirty[b] = true;
+            grew = true;
+        }
+    }
+}
+
 bool SdlScreen::band_changed(size_t band) const {
     if (band >= shown_bands_.size()) return true;
     const auto& now = bands_[band];
@@ -154,16 +177,29 @@ void SdlScreen::present() {
     }
     band_h_ = std::max(cell_h(), 1);
     sort_into_bands(ops_, bands_);
+    std::vector<bool> dirty(bands_.size());
+    for (size_t b = 0; b < bands_.size(); ++b) dirty[b] = !kept_valid_ || band_changed(b);
+    join_scaled_copies(dirty);
     bool any = false;
-    for (size_t b = 0; b < bands_.size(); ++b) {
-        if (kept_valid_ && !band_changed(b)) continue;
+    for (size_t b = 0; b < bands_.size();) {
+        if (!dirty[b]) {
+            ++b;
+            continue;
+        }
+        size_t end = b;
+        std::vector<uint32_t> indices;
+        for (; end < bands_.size() && dirty[end]; ++end)
+            indices.insert(indices.end(), bands_[end].begin(), bands_[end].end());
+        std::sort(indices.begin(), indices.end());
+        indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
         if (!any) SDL_SetRenderTarget(r, kept_);
         any = true;
-        SDL_Rect clip{0, static_cast<int>(b) * band_h_, g_app.win_w, band_h_};
+        SDL_Rect clip{0, static_cast<int>(b) * band_h_, g_app.win_w, static_cast<int>(end - b) * band_h_};
         SDL_RenderSetClipRect(r, &clip);
         set_colour(kBlack);
         SDL_RenderFillRect(r, &clip);
-        draw_ops(ops_, &bands_[b]);
+        draw_ops(ops_, &indices);
+        b = end;
     }
     if (any) {
         SDL_RenderSetClipRect(r, nullptr);

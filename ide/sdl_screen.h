@@ -2,10 +2,11 @@
 //
 // A frame's drawing is recorded as a list of operations, not sent to the renderer at once. The
 // window is cut into bands one cell row high; a band whose operations equal the last frame's
-// is not drawn again. The changed bands alone are drawn into the kept texture (each clipped to
-// its band), which is copied to the window and presented; when no band changed nothing is
-// presented (the picture is given again from the kept texture once the window was uncovered,
-// shown or resized). An idle IDE draws one band twice a second, when the caret blinks.
+// is not drawn again. The changed bands alone are drawn into the kept texture (each run of them
+// clipped to itself, a glyph or image across a band border drawn whole), which is copied to the
+// window and presented; when no band changed nothing is presented (the picture is given again
+// from the kept texture once the window was uncovered, shown or resized). An idle IDE draws one
+// band twice a second, when the caret blinks.
 #pragma once
 
 #include <SDL.h>
@@ -43,6 +44,7 @@ private:
     void draw_ops(const std::vector<Op>& ops, const std::vector<uint32_t>* indices);
     void sort_into_bands(const std::vector<Op>& ops, std::vector<std::vector<uint32_t>>& bands) const;
     bool band_changed(size_t band) const;
+    void join_scaled_copies(std::vector<bool>& dirty) const;
     static int SDLCALL watch_events(void* self, SDL_Event* e);
     std::vector<Op> ops_, shown_;
     // For each band, the indices of the operations that touch it, this frame's and the shown one's.
