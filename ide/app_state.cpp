@@ -41,6 +41,7 @@ BoxAnswer shell_ask(const std::string& text) {
 }
 
 bool shell_save_as(std::string& path) { return g_shell.save_as_dialog && g_shell.save_as_dialog(path); }
+bool shell_create_file(std::string& path) { return g_shell.create_file_dialog && g_shell.create_file_dialog(path); }
 bool shell_open_dialog(std::string& path) { return g_shell.open_dialog && g_shell.open_dialog(path); }
 
 void shell_set_title(const std::string& title) {

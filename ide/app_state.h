@@ -91,6 +91,9 @@ struct AppState {
     int alt_code = 0;
     std::vector<std::string> syntax_errors;
     int panel_rows = 3;
+    // How far the panel's messages were scrolled from where they start (the newest compile
+    // lines, or the first syntax message); kept within the list when drawn.
+    int panel_offset = 0;
 };
 
 extern AppState g_app;

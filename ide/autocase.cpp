@@ -2,10 +2,24 @@
 // first occurrence in the module. Also the "?" shortcut for PRINT.
 #include "buffer.h"
 
+#include <unordered_set>
+
 void Buffer::build_variable_map(VariableMap& map) const {
     for (const std::string& line : lines)
         for_each_word(line, [&](int, const std::string& word) {
             if (!is_keyword(word)) map.emplace(word, word);
+        });
+}
+
+void Buffer::build_variable_map_for(int line, VariableMap& map) const {
+    std::unordered_set<std::string, CIHash, CIEqual> wanted;
+    for_each_word(lines[line], [&](int, const std::string& word) {
+        if (!is_keyword(word)) wanted.insert(word);
+    });
+    // The line itself holds each name, so the scan ends at the latest there.
+    for (int i = 0; i <= line && map.size() < wanted.size(); ++i)
+        for_each_word(lines[i], [&](int, const std::string& word) {
+            if (wanted.count(word)) map.emplace(word, word);
         });
 }
 
@@ -25,9 +39,9 @@ void Buffer::autocase_single_line(int line, const VariableMap& map) {
 
 void Buffer::autocase_line(int line) {
     if (!valid_line(line)) return;
-    VariableMap map;
-    build_variable_map(map);
     expand_print_shortcut(line);
+    VariableMap map;
+    build_variable_map_for(line, map);
     autocase_single_line(line, map);
 }
 

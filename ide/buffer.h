@@ -103,6 +103,8 @@ public:
     template <class F>
     static void for_each_word(const std::string& line, F&& callback);
     void build_variable_map(VariableMap& map) const;
+    // The map for the names of one line only: the module is read up to where each has been seen.
+    void build_variable_map_for(int line, VariableMap& map) const;
     void autocase_single_line(int line, const VariableMap& map);
     void autocase_line(int line);
     void expand_print_shortcut(int line);

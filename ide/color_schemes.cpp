@@ -1,6 +1,9 @@
 // The twelve colour schemes: 22 colour slots each (0xAARRGGBB, all opaque).
 #include "screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 const ColorScheme g_schemes[12] = {
     {"Default", {0xFF000027, 0xFFD8D8D8, 0xFF5B95C8, 0xFFFFA700, 0xFF7F7F7F, 0xFFD8624E, 0xFF55CE55, 0xFF00314E,
                  0xFF505090, 0xFF7F7F7F, 0xFFAAAAAA, 0xFF000000, 0xFF000000, 0xFFFFFFFF, 0xFF00AAAA, 0xFF000000,
@@ -39,3 +42,23 @@ const ColorScheme g_schemes[12] = {
                      0xFF5555FF, 0xFF5555FF, 0xFFAAAAAA, 0xFF000000, 0xFF000000, 0xFFFFFFFF, 0xFF00AAAA, 0xFF000000,
                      0xFFFFFFFF, 0xFF00AAAA, 0xFF000000, 0xFF0000AA, 0xFF000000, 0xFFAAAAAA}},
 };
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+static double luminance(uint32_t argb) {
+    auto channel = [](uint32_t v) {
+        double c = static_cast<double>(v) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((argb >> 16) & 255) + 0.7152 * channel((argb >> 8) & 255) + 0.0722 * channel(argb & 255);
+}
+
+static double contrast(uint32_t a, uint32_t b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+uint32_t readable_on(uint32_t bg, uint32_t preferred, uint32_t fallback) {
+    double p = contrast(preferred, bg);
+    if (p >= 3.0) return preferred;
+    return contrast(fallback, bg) > p ? fallback : preferred;
+}

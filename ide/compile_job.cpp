@@ -2,8 +2,6 @@
 // lock until it has seen done and joined the worker.
 #include "compile_job.h"
 
-#include <filesystem>
-
 #include "app_state.h"
 #include "host/host.h"
 #include "modules.h"
@@ -28,26 +26,20 @@ std::string expected_exe(const std::string& source) { return with_extension(sour
 
 static std::string in_quotes(const std::string& s) { return "\"" + s + "\""; }
 
-// The child runs in the module's folder, so a relative path must not depend on ours.
-static std::string absolute_path(const std::string& p) {
-    std::error_code ec;
-    std::filesystem::path abs = std::filesystem::absolute(p, ec);
-    return ec ? p : abs.string();
-}
-
 static void add_status(const std::string& line) { g_app.status_lines.push_back(line); }
 
 // The compiler's command for source and, when source is the program's main module (and not an
-// Immediate line), the program's other modules.
+// Immediate line), the program's other modules; full paths, since the child runs in the
+// module's folder.
 static void set_command(CompileJob& j, int mode, const std::string& source) {
     j.command_line = in_quotes(COMPILER_EXE) + " " + in_quotes(source);
-    j.command_args = {COMPILER_EXE, absolute_path(source)};
+    j.command_args = {COMPILER_EXE, host::full_path(source)};
     j.source_files = {source};
     if (mode == kImmediate || g_app.modules.empty() || path_key(g_app.modules[0]) != path_key(source)) return;
     for (size_t i = 1; i < g_app.modules.size(); ++i) {
         const std::string& m = g_app.modules[i];
         j.command_line += " " + in_quotes(m);
-        j.command_args.push_back(absolute_path(m));
+        j.command_args.push_back(host::full_path(m));
         j.source_files.push_back(m);
     }
 }
@@ -75,6 +67,25 @@ static bool fresh_exe_written(const CompileJob& j) {
     return !j.old_exe_kept || (host::last_write_time(j.exe_path, t) && t > j.old_exe_time);
 }
 
+// The files beside the modules that a compile writes besides the EXE.
+static void note_new_outputs(CompileJob& j) {
+    j.new_outputs.clear();
+    for (const std::string& m : j.source_files)
+        for (const char* ext : {".asm", ".obj"}) {
+            std::string out = with_extension(host::full_path(m), ext);
+            if (!host::file_exists(out)) j.new_outputs.push_back(out);
+        }
+}
+
+// A cancelled compile leaves nothing behind: its outputs are unfinished.
+static void remove_unfinished_outputs(const CompileJob& j) {
+    for (const std::string& out : j.new_outputs) host::remove_file(out);
+    int64_t t = 0;
+    if (host::file_exists(j.exe_path) &&
+        (!j.old_exe_kept || (host::last_write_time(j.exe_path, t) && t > j.old_exe_time)))
+        host::remove_file(j.exe_path);
+}
+
 void start_compile(int mode, const std::string& source) {
     if (g_app.job_running) return;
     CompileJob& j = g_job;
@@ -84,6 +95,8 @@ void start_compile(int mode, const std::string& source) {
     remove_old_exe(j);
     j.work_dir = dir_of(source);
     set_command(j, mode, source);
+    note_new_outputs(j);
+    j.scratch_dir = host::make_scratch_folder();
     j.output_lines.clear();
     j.lines_shown = 0;
     j.done = 0;
@@ -117,18 +130,24 @@ void take_output_lines(std::string& pending, std::vector<std::string>& out) {
     pending.erase(0, start);
 }
 
+// The compiler's temporary folder goes before the UI thread learns that the job ended.
+static void end_job(CompileJob& j) {
+    host::remove_tree(j.scratch_dir);
+    j.done.exchange(1);
+}
+
 unsigned compile_thread(void*) {
     CompileJob& j = g_job;
     j.exit_code = 1;
     host::PipedChild child;
-    switch (child.start(j.command_args, j.work_dir)) {
+    switch (child.start(j.command_args, j.work_dir, j.scratch_dir)) {
     case host::PipedChild::Start::pipe_failed:
         append_output("Error: cannot create pipe");
-        j.done.exchange(1);
+        end_job(j);
         return 0;
     case host::PipedChild::Start::start_failed:
         append_output("Error: cannot start " + COMPILER_EXE);
-        j.done.exchange(1);
+        end_job(j);
         return 0;
     case host::PipedChild::Start::ok: break;
     }
@@ -155,7 +174,7 @@ unsigned compile_thread(void*) {
         j.child = nullptr;
     }
     j.exit_code = child.wait();
-    j.done.exchange(1);
+    end_job(j);
     return 0;
 }
 
@@ -235,6 +254,7 @@ void poll_compile_job() {
     if (g_job.thread_handle.joinable()) g_job.thread_handle.join();
     g_app.job_running = false;
     if (g_job.cancelled) {
+        remove_unfinished_outputs(g_job);
         add_status("Compile cancelled.");
         g_app.status_clear_tick = shell_ticks() + 5000;
     } else if (fresh_exe_written(g_job)) finish_success();

@@ -32,6 +32,11 @@ struct CompileJob {
     // only a newer file counts as this compile's result.
     bool old_exe_kept = false;
     int64_t old_exe_time = 0;
+    // The compiler's own temporary folder, removed with all in it when the compiler ends; and
+    // the files beside the modules that the compile would write and that did not exist before
+    // it, removed when it is cancelled.
+    std::string scratch_dir;
+    std::vector<std::string> new_outputs;
     // Under lock: the running compiler while the worker reads it, and whether the user cancelled.
     host::PipedChild* child = nullptr;
     bool cancelled = false;

@@ -70,17 +70,32 @@ void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const in
     }
 }
 
+// The line cut into pieces of at most width characters, at the last blank that allows it.
+static void wrap_into(const std::string& line, size_t width, std::vector<std::string>& out) {
+    size_t p = 0;
+    while (line.size() - p > width) {
+        size_t cut = line.rfind(' ', p + width);
+        if (cut == std::string::npos || cut <= p) cut = p + width;
+        out.push_back(line.substr(p, cut - p));
+        p = cut < line.size() && line[cut] == ' ' ? cut + 1 : cut;
+    }
+    out.push_back(line.substr(p));
+}
+
 void render_msg_box() {
     if (!g_app.msg_open) return;
     int cw = cell_w(), ch = cell_h(), n = screen_cols();
     size_t longest = 0;
     for (const std::string& l : g_app.msg_lines) longest = std::max(longest, l.size());
     int w = std::min(std::max(static_cast<int>(longest) + 6, 20), n - 4);
-    int h = static_cast<int>(g_app.msg_lines.size()) + 6;
+    // A line wider than the box goes on in the rows below rather than past its edge.
+    std::vector<std::string> lines;
+    for (const std::string& l : g_app.msg_lines) wrap_into(l, static_cast<size_t>(std::max(w - 4, 1)), lines);
+    int h = static_cast<int>(lines.size()) + 6;
     int x, y;
     dlg_frame(w, h, g_app.msg_title, x, y);
-    for (size_t i = 0; i < g_app.msg_lines.size(); ++i) {
-        const std::string& l = g_app.msg_lines[i];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
         int len = static_cast<int>(l.size());
         int col = w - len < 6 ? 2 : (w - len) / 2;
         draw_string(x + col * cw, y + (2 + static_cast<int>(i)) * ch, l.c_str(), dlg_fg(), dlg_bg(),

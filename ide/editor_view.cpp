@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app_state.h"
+#include "file_dialog.h"
 #include "keywords.h"
 #include "screen.h"
 #include "visible_lines.h"
@@ -70,12 +71,10 @@ std::vector<unsigned char> classify_line(const std::string& s) {
     return cls;
 }
 
-static void draw_editor_frame(int n, int ptop) {
-    int cw = cell_w(), ch = cell_h();
+static void draw_editor_frame(int ptop) {
+    int ch = cell_h();
     uint32_t fg = g_cs->c[21], bg = g_cs->c[0];
-    draw_char(0, ch, 218, fg, bg);
-    for (int i = 1; i < n - 1; ++i) draw_char(i * cw, ch, 196, fg, bg);
-    draw_char((n - 1) * cw, ch, 191, fg, bg);
+    draw_rule(ch, 218, 191, fg, bg);
     for (int y = 2 * ch; y <= ptop; y += ch) draw_char(0, y, 179, fg, bg);
 }
 
@@ -85,8 +84,8 @@ static void draw_editor_title(int n) {
     int len = static_cast<int>(title.size());
     int col = n - len > 3 ? (n - len) / 2 : 1;
     bool focused = !g_app.imm_focus;
-    uint32_t fg = focused ? g_cs->c[0] : g_cs->c[21];
     uint32_t bg = focused ? g_cs->c[21] : g_cs->c[0];
+    uint32_t fg = readable_on(bg, focused ? g_cs->c[0] : g_cs->c[21], g_cs->c[1]);
     draw_string(col * cell_w(), cell_h(), title.c_str(), fg, bg, std::max(n - 2, 0));
 }
 
@@ -135,7 +134,8 @@ static void draw_text_row(int line, int y, int cols) {
 
 static bool dialog_or_box_open() {
     const AppState& a = g_app;
-    return a.msg_open || a.find_open || a.goto_open || a.change_open || a.cmdline_open || a.subs_open || a.newsub_open;
+    return a.msg_open || a.find_open || a.goto_open || a.change_open || a.cmdline_open || a.subs_open ||
+           a.newsub_open || g_file_dlg.open;
 }
 
 static void draw_caret(int cursor_row, int ptop) {
@@ -166,7 +166,7 @@ static void follow_cursor() {
 void render_editor() {
     int cw = cell_w(), ch = cell_h(), n = screen_cols(), ptop = panel_top();
     fill_rect(0, ch, g_app.win_w, ptop - ch, g_cs->c[0]);
-    draw_editor_frame(n, ptop);
+    draw_editor_frame(ptop);
     draw_editor_title(n);
     follow_cursor();
     int rows = std::max((ptop - 2 * ch) / ch, 0);

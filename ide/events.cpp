@@ -8,6 +8,7 @@
 #include "help_manager.h"
 #include "input.h"
 #include "menus.h"
+#include "modal_keys.h"
 #include "modules.h"
 #include "panels.h"
 #include "screen.h"
@@ -75,9 +76,13 @@ static void on_key_down(const SDL_KeyboardEvent& k, bool& drop_text) {
         drop_text = false;
         return;
     }
-    bool was_menu = a.menu_active;
+    // The key that answers or closes a box is the box's: its text must not follow into
+    // whatever has the keyboard next.
+    bool was_box = box_has_keyboard();
+    const std::string* field = modal_text_field();
     handle_key(key, ctrl, shift, alt);
-    drop_text = was_menu;
+    bool types = key >= SDLK_SPACE && key < SDLK_DELETE && !ctrl;
+    drop_text = was_box && types && (!box_has_keyboard() || modal_text_field() != field);
 }
 
 static void toggle_menu_mode() {
@@ -241,7 +246,9 @@ static void on_wheel(const SDL_MouseWheelEvent& w) {
         g_help.Wheel(v);
         return;
     }
-    if (!any_dialog_open() && !a.menu_active) {
+    if (!any_dialog_open() && !a.menu_active && in_status_panel(w.mouseY)) {
+        scroll_status_panel(-v);
+    } else if (!any_dialog_open() && !a.menu_active) {
         Buffer& b = a.cur;
         if (SDL_GetModState() & KMOD_SHIFT) {
             b.scroll_left -= 8 * (h != 0 ? h : v);

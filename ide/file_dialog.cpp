@@ -57,17 +57,18 @@ void file_dialog_list() {
     d.top = 0;
 }
 
-void file_dialog_begin(bool save, const std::string& start_folder) {
+void file_dialog_begin(FileDialogKind kind, const std::string& start_folder) {
     FileDialogState& d = g_file_dlg;
     d = FileDialogState();
     d.open = true;
-    d.save = save;
+    d.kind = kind;
+    d.save = kind != FileDialogKind::open;
     std::error_code ec;
     fs::path folder =
         fs::absolute(start_folder.empty() ? fs::path(".") : fs::path(start_folder), ec).lexically_normal();
     d.folder = folder.string();
     if (d.folder.size() > 1 && d.folder.back() == '/') d.folder.pop_back();
-    if (save && !g_app.cur.filename.empty()) d.name = g_app.cur.filename;
+    if (kind == FileDialogKind::save_as && !g_app.cur.filename.empty()) d.name = g_app.cur.filename;
     d.name_selected = !d.name.empty();
     file_dialog_list();
 }
@@ -97,7 +98,9 @@ static void accept_save(fs::path p) {
         d.error = "No such folder: " + p.parent_path().string();
         return;
     }
-    if (fs::exists(p, ec) &&
+    // A module of the program is not replaced by Create File: the command shows it instead.
+    bool shown_instead = d.kind == FileDialogKind::create_file && prog_has(p.string());
+    if (!shown_instead && fs::exists(p, ec) &&
         shell_ask(p.filename().string() + " already exists.\nDo you want to replace it?") != BoxAnswer::yes)
         return;
     finish(true, p.string());
@@ -185,7 +188,8 @@ void render_file_dialog() {
     if (!d.open) return;
     int x, y, cw = cell_w(), ch = cell_h();
     uint32_t fg = g_cs->c[11], bg = g_cs->c[10], hi_fg = g_cs->c[13], hi_bg = g_cs->c[12];
-    dlg_frame(kDlgCols, kDlgRows, d.save ? "Save As" : "Open", x, y);
+    static const char* const titles[] = {"Open", "Save As", "Create File"};
+    dlg_frame(kDlgCols, kDlgRows, titles[static_cast<int>(d.kind)], x, y);
     draw_string(x + 2 * cw, y + 2 * ch, "File Name:", fg, bg);
     dlg_field(x + 13 * cw, y + ch, kDlgCols - 15, d.name, true, kHitField, d.name_selected);
     draw_string(x + 2 * cw, y + 4 * ch, shown_folder(d.folder, kDlgCols - 4).c_str(), fg, bg);
@@ -228,9 +232,9 @@ static void dialog_event(const SDL_Event& e) {
     }
 }
 
-bool run_file_dialog(bool save, std::string& path) {
+bool run_file_dialog(FileDialogKind kind, std::string& path) {
     std::string start = dir_of(g_app.cur.path);
-    file_dialog_begin(save, start.empty() ? host::current_dir() : start);
+    file_dialog_begin(kind, start.empty() ? host::current_dir() : start);
     g_app.menu_active = false;
     drop_opening_text();
     while (!g_file_dlg.done && g_app.running) {

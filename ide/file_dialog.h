@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+// Open takes an existing file; Save As and Create File a new or existing one, Save As
+// suggesting the module's own name, Create File starting empty.
+enum class FileDialogKind { open, save_as, create_file };
+
 struct FileDialogState {
     bool open = false;
-    bool save = false;                 // Save As (new or existing file) rather than Open (existing file)
+    FileDialogKind kind = FileDialogKind::open;
+    bool save = false;                 // Save As or Create File (new or existing file) rather than Open
     bool all_files = false;            // the "All (*.*)" filter instead of the BASIC one
     std::string folder;                // the folder listed, without a trailing separator
     std::string name;                  // the file-name field
@@ -27,10 +32,10 @@ struct FileDialogState {
 extern FileDialogState g_file_dlg;
 
 // Runs the dialog until it ends; path gets the chosen file. False when cancelled.
-bool run_file_dialog(bool save, std::string& path);
+bool run_file_dialog(FileDialogKind kind, std::string& path);
 
 // The dialog's parts, for its loop and the tests.
-void file_dialog_begin(bool save, const std::string& start_folder);
+void file_dialog_begin(FileDialogKind kind, const std::string& start_folder);
 void file_dialog_key(int key);
 void file_dialog_text(const std::string& bytes);
 void file_dialog_click(int x, int y, int clicks);

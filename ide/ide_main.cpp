@@ -53,8 +53,9 @@ static void install_shell_hooks() {
     g_shell.set_window_title = [](const std::string& title) {
         if (g_app.window) SDL_SetWindowTitle(g_app.window, title.c_str());
     };
-    g_shell.save_as_dialog = [](std::string& path) { return run_file_dialog(true, path); };
-    g_shell.open_dialog = [](std::string& path) { return run_file_dialog(false, path); };
+    g_shell.save_as_dialog = [](std::string& path) { return run_file_dialog(FileDialogKind::save_as, path); };
+    g_shell.create_file_dialog = [](std::string& path) { return run_file_dialog(FileDialogKind::create_file, path); };
+    g_shell.open_dialog = [](std::string& path) { return run_file_dialog(FileDialogKind::open, path); };
     g_shell.clamp_scroll = clamp_scroll;
     g_shell.ticks = [] { return static_cast<uint32_t>(SDL_GetTicks()); };
     g_lock_keys = [] {
@@ -101,11 +102,14 @@ static bool open_window() {
     return true;
 }
 
-static void frame_housekeeping() {
+// The frame's housekeeping; busy says that events were handled this turn, so that the text may
+// have changed. False when the picture needs no redrawing.
+static bool frame_housekeeping(bool busy) {
     static std::string last_name;
     static bool last_dirty = false;
     static int last_w = 0, last_h = 0, last_scale = 0;
     AppState& a = g_app;
+    bool changed = busy;
     SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
     // After a resize or a new font size the cursor line stays on screen.
     if (a.win_w != last_w || a.win_h != last_h || a.font_scale != last_scale) {
@@ -113,38 +117,57 @@ static void frame_housekeeping() {
         last_h = a.win_h;
         last_scale = a.font_scale;
         scroll_to_cursor();
+        changed = true;
     }
     uint32_t now = SDL_GetTicks();
     if (now - a.blink_tick >= 530) {
         a.caret_on = !a.caret_on;
         a.blink_tick = now;
+        changed = true;
     }
-    if (a.splash_on && now - a.splash_tick > 8000) a.splash_on = false;
+    if (a.splash_on && now - a.splash_tick > 8000) {
+        a.splash_on = false;
+        changed = true;
+    }
     if (a.status_clear_tick && SDL_TICKS_PASSED(now, a.status_clear_tick)) {
         a.status_lines.clear();
         a.status_clear_tick = 0;
+        changed = true;
     }
+    if (a.job_running) {
+        poll_compile_job();
+        busy = changed = true;
+    }
+    // Without an event or a job nothing can have touched the text: an idle turn costs the same
+    // whatever the program's size, and the caret's blink only redraws.
+    if (!busy) return changed;
     format_line_left(a.cur, a.opt_auto_case);
-    if (a.job_running) poll_compile_job();
     analyze_buffer_if_changed();
     if (a.cur.dirty != last_dirty || a.cur.filename != last_name) {
         last_dirty = a.cur.dirty;
         last_name = a.cur.filename;
         update_title();
     }
+    return true;
 }
 
 static void run_loop() {
     SdlScreen screen;
     g_screen = &screen;
-    bool drop_text = false;
+    bool drop_text = false, first = true;
     while (g_app.running) {
+        bool busy = first;
+        first = false;
         if (g_frame_hook) g_frame_hook();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) dispatch_event(e, drop_text);
-        frame_housekeeping();
-        render_frame();
-        present_frame();
+        while (SDL_PollEvent(&e)) {
+            dispatch_event(e, drop_text);
+            busy = true;
+        }
+        if (frame_housekeeping(busy)) {
+            render_frame();
+            present_frame();
+        }
         SDL_Delay(16);
     }
     g_screen = nullptr;

@@ -14,6 +14,7 @@
 #include "menus.h"
 #include "modal_keys.h"
 #include "modules.h"
+#include "panels.h"
 #include "shell_hooks.h"
 #include "visible_lines.h"
 
@@ -370,6 +371,8 @@ static bool immediate_key(int key, bool ctrl) {
         if (a.imm_cursor < len) a.imm_text.erase(a.imm_cursor, 1);
         break;
     case SDLK_RETURN: run_immediate_line(); break;
+    case SDLK_PAGEUP: scroll_status_panel(-std::max(a.panel_rows - 1, 1)); break;
+    case SDLK_PAGEDOWN: scroll_status_panel(std::max(a.panel_rows - 1, 1)); break;
     default:
         if (ctrl && key == SDLK_y) {
             a.imm_text.clear();
@@ -394,6 +397,20 @@ bool handle_modal_key(int key, bool ctrl, bool shift, bool alt) {
     if (menus_and_function_keys(key, ctrl, shift, alt)) return true;
     if (a.imm_focus) return immediate_key(key, ctrl);
     return false;
+}
+
+bool box_has_keyboard() {
+    const AppState& a = g_app;
+    return any_dialog_open() || a.chart_open || a.menu_active || a.rclick_open;
+}
+
+const std::string* modal_text_field() {
+    const AppState& a = g_app;
+    if (a.msg_open || a.subs_open) return nullptr;
+    if (a.newsub_open) return a.newsub_focus == 0 ? &a.newsub_name : a.newsub_focus == 1 ? &a.newsub_params : nullptr;
+    if (a.change_open) return a.change_focus == 0 ? &a.dlg_text : &a.change_to;
+    if (a.find_open || a.goto_open || a.cmdline_open) return &a.dlg_text;
+    return nullptr;
 }
 
 bool modal_text_input(const std::string& bytes) {

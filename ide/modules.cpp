@@ -103,7 +103,10 @@ bool write_buffer(Buffer& b) {
     return false;
 }
 
-bool load_file(const std::string& path, bool add_recent) {
+// The file is kept under its full path: a later start from another folder, the recent list and
+// the compile all mean this same file.
+bool load_file(const std::string& name, bool add_recent) {
+    std::string path = host::full_path(name);
     Buffer b;
     if (!read_file_buffer(path, b)) return false;
     g_app.cur = std::move(b);

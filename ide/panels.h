@@ -6,6 +6,10 @@
 #include <string>
 
 void render_status_panel();
+// Scrolls the panel's messages by that many rows (negative: towards the first).
+void scroll_status_panel(int rows);
+// True when the pixel row y lies on the panel's message rows.
+bool in_status_panel(int y);
 void render_info_bar();
 void render_splash();
 void render_ascii_chart();

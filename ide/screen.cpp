@@ -63,6 +63,13 @@ void draw_box(int x, int y, int w, int h, uint32_t fg, uint32_t bg) {
     draw_char(x + (w - 1) * cw, y + (h - 1) * ch, 217, fg, bg);
 }
 
+void draw_rule(int y, unsigned char left, unsigned char right, uint32_t fg, uint32_t bg) {
+    int cw = cell_w(), n = screen_cols();
+    draw_char(0, y, left, fg, bg);
+    for (int i = 1; i < n; ++i) draw_char(i * cw, y, 196, fg, bg);
+    draw_char(g_app.win_w - cw, y, right, fg, bg);
+}
+
 void help_draw_char(int x, int y, unsigned char ch, uint32_t fg, uint32_t bg, int scale) {
     draw_char(x, y, ch, fg, bg, scale);
 }

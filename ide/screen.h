@@ -38,6 +38,9 @@ extern int g_scheme_idx;
 extern const ColorScheme* g_cs;
 // Points g_cs at entry g_scheme_idx.
 void select_scheme(int index);
+// Text colour on bg: preferred when it reads at a contrast of 3:1 or more, else whichever of
+// preferred and fallback reads better.
+uint32_t readable_on(uint32_t bg, uint32_t preferred, uint32_t fallback);
 
 // The 8x16 font, 16 bytes per glyph (generated at build time).
 extern "C" const unsigned char g_font8x16[4096];
@@ -59,6 +62,10 @@ void draw_string(int x, int y, const char* text, uint32_t fg, uint32_t bg, int m
 void draw_hotkey_label(int x, int y, const std::string& label, uint32_t fg, uint32_t hot, uint32_t bg);
 void fill_rect(int x, int y, int w, int h, uint32_t colour);
 void draw_box(int x, int y, int w, int h, uint32_t fg, uint32_t bg);
+// A row across the whole window at y: glyph left in the first cell, glyph 196 on, and glyph
+// right in the window's last cell, which may lie over half a cell when the width is no whole
+// number of cells.
+void draw_rule(int y, unsigned char left, unsigned char right, uint32_t fg, uint32_t bg);
 
 // The help viewer's drawing entry points.
 void help_draw_char(int x, int y, unsigned char ch, uint32_t fg, uint32_t bg, int scale);

@@ -1,5 +1,6 @@
 #include "sdl_screen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -67,11 +68,12 @@ bool SdlScreen::image_size(SDL_Texture* tex, int& w, int& h) {
 
 void SdlScreen::clear() { ops_.clear(); }
 
-void SdlScreen::draw_ops() {
+// Draws the operations (those listed in indices, or all) in their order.
+void SdlScreen::draw_ops(const std::vector<Op>& ops, const std::vector<uint32_t>* indices) {
     SDL_Renderer* r = g_app.renderer;
-    set_colour(kBlack);
-    SDL_RenderClear(r);
-    for (const Op& op : ops_) {
+    size_t n = indices ? indices->size() : ops.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Op& op = ops[indices ? (*indices)[k] : k];
         SDL_Rect dst{op.x, op.y, op.w, op.h};
         switch (op.kind) {
         case Op::fill:
@@ -98,6 +100,52 @@ void SdlScreen::draw_ops() {
     }
 }
 
+void SdlScreen::sort_into_bands(const std::vector<Op>& ops, std::vector<std::vector<uint32_t>>& bands) const {
+    size_t count = static_cast<size_t>(std::max((g_app.win_h + band_h_ - 1) / band_h_, 1));
+    bands.resize(count);
+    for (auto& b : bands) b.clear();
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const Op& op = ops[i];
+        if (op.h <= 0 || op.y >= g_app.win_h || op.y + op.h <= 0) continue;
+        size_t first = static_cast<size_t>(std::max(op.y, 0) / band_h_);
+        size_t last = std::min(static_cast<size_t>((op.y + op.h - 1) / band_h_), count - 1);
+        for (size_t b = first; b <= last; ++b) bands[b].push_back(static_cast<uint32_t>(i));
+    }
+}
+
+// A glyph or image copied across a band border is drawn whole: a scaled copy cut at a clip
+// edge does not give the same pixels as the uncut one. Every band it touches is drawn again
+// when one of them is.
+void SdlScreen::join_scaled_copies(std::vector<bool>& dirty) const {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Op& op : ops_) {
+            if (op.kind == Op::fill || op.kind == Op::blend || op.h <= 0) continue;
+            size_t first = static_cast<size_t>(std::max(op.y, 0) / band_h_);
+            size_t last = std::min(static_cast<size_t>(std::max(op.y + op.h - 1, 0) / band_h_), dirty.size() - 1);
+            if (first >= last || first >= dirty.size()) continue;
+            bool some = false, all = true;
+            for (size_t b = first; b <= last; ++b) {
+                some = some || dirty[b];
+                all = all && dirty[b];
+            }
+            if (!some || all) continue;
+            for (size_t b = first; b <= last; ++b) dirty[b] = true;
+            grew = true;
+        }
+    }
+}
+
+bool SdlScreen::band_changed(size_t band) const {
+    if (band >= shown_bands_.size()) return true;
+    const auto& now = bands_[band];
+    const auto& was = shown_bands_[band];
+    if (now.size() != was.size()) return true;
+    for (size_t k = 0; k < now.size(); ++k)
+        if (std::memcmp(&ops_[now[k]], &shown_[was[k]], sizeof(Op)) != 0) return true;
+    return false;
+}
+
 // The texture that keeps the last picture, at the window's size; false where the renderer
 // cannot draw into textures.
 bool SdlScreen::ready_kept_texture() {
@@ -118,23 +166,51 @@ bool SdlScreen::ready_kept_texture() {
 void SdlScreen::present() {
     SDL_Renderer* r = g_app.renderer;
     bool kept = ready_kept_texture();
-    bool same = kept_valid_ && ops_.size() == shown_.size() &&
-                (ops_.empty() || std::memcmp(ops_.data(), shown_.data(), ops_.size() * sizeof(Op)) == 0);
-    if (same && on_window_) return;  // the window already shows this picture
     if (!kept) {
-        draw_ops();
-    } else {
-        if (!same) {
-            SDL_SetRenderTarget(r, kept_);
-            draw_ops();
-            SDL_SetRenderTarget(r, nullptr);
-        }
-        SDL_RenderCopy(r, kept_, nullptr, nullptr);
-    }
-    if (!same) {
+        // No texture to keep the picture in: every present draws the whole frame.
+        set_colour(kBlack);
+        SDL_RenderClear(r);
+        draw_ops(ops_, nullptr);
+        SDL_RenderPresent(r);
         shown_.swap(ops_);
-        kept_valid_ = true;
+        return;
     }
+    band_h_ = std::max(cell_h(), 1);
+    sort_into_bands(ops_, bands_);
+    std::vector<bool> dirty(bands_.size());
+    for (size_t b = 0; b < bands_.size(); ++b) dirty[b] = !kept_valid_ || band_changed(b);
+    join_scaled_copies(dirty);
+    bool any = false;
+    for (size_t b = 0; b < bands_.size();) {
+        if (!dirty[b]) {
+            ++b;
+            continue;
+        }
+        size_t end = b;
+        std::vector<uint32_t> indices;
+        for (; end < bands_.size() && dirty[end]; ++end)
+            indices.insert(indices.end(), bands_[end].begin(), bands_[end].end());
+        std::sort(indices.begin(), indices.end());
+        indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+        if (!any) SDL_SetRenderTarget(r, kept_);
+        any = true;
+        SDL_Rect clip{0, static_cast<int>(b) * band_h_, g_app.win_w, static_cast<int>(end - b) * band_h_};
+        SDL_RenderSetClipRect(r, &clip);
+        set_colour(kBlack);
+        SDL_RenderFillRect(r, &clip);
+        draw_ops(ops_, &indices);
+        b = end;
+    }
+    if (any) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderTarget(r, nullptr);
+        shown_.swap(ops_);
+        shown_bands_.swap(bands_);
+        kept_valid_ = true;
+    } else if (on_window_) {
+        return;  // the window already shows this picture
+    }
+    SDL_RenderCopy(r, kept_, nullptr, nullptr);
     SDL_RenderPresent(r);
     on_window_ = true;
 }

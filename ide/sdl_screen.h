@@ -1,11 +1,12 @@
 // The screen target of the program: the SDL renderer and the two font atlas textures.
 //
-// A frame's drawing is recorded as a list of operations, not sent to the renderer at once. When
-// the list equals the last frame's, nothing is drawn or presented: the window still shows that
-// picture (it is given again from the kept texture once the window was uncovered, shown or
-// resized). Otherwise the list is drawn into the kept texture, which is copied to the window and
-// presented. The whole screen is still described every turn; only unchanged pictures are not
-// drawn again (an idle IDE changes the picture twice a second, when the caret blinks).
+// A frame's drawing is recorded as a list of operations, not sent to the renderer at once. The
+// window is cut into bands one cell row high; a band whose operations equal the last frame's
+// is not drawn again. The changed bands alone are drawn into the kept texture (each run of them
+// clipped to itself, a glyph or image across a band border drawn whole), which is copied to the
+// window and presented; when no band changed nothing is presented (the picture is given again
+// from the kept texture once the window was uncovered, shown or resized). An idle IDE draws one
+// band twice a second, when the caret blinks.
 #pragma once
 
 #include <SDL.h>
@@ -40,9 +41,15 @@ private:
     void add(Op::Kind kind, int x, int y, int w, int h, uint32_t colour, unsigned char ch = 0,
              SDL_Texture* tex = nullptr);
     bool ready_kept_texture();
-    void draw_ops();
+    void draw_ops(const std::vector<Op>& ops, const std::vector<uint32_t>* indices);
+    void sort_into_bands(const std::vector<Op>& ops, std::vector<std::vector<uint32_t>>& bands) const;
+    bool band_changed(size_t band) const;
+    void join_scaled_copies(std::vector<bool>& dirty) const;
     static int SDLCALL watch_events(void* self, SDL_Event* e);
     std::vector<Op> ops_, shown_;
+    // For each band, the indices of the operations that touch it, this frame's and the shown one's.
+    std::vector<std::vector<uint32_t>> bands_, shown_bands_;
+    int band_h_ = 16;
     SDL_Texture* kept_ = nullptr;
     int kept_w_ = 0, kept_h_ = 0;
     bool kept_valid_ = false;

@@ -17,6 +17,8 @@ struct ShellHooks {
     std::function<BoxAnswer(const std::string& text)> ask_yes_no_cancel;
     // The Save As dialog for a BASIC file; false when cancelled.
     std::function<bool(std::string& path)> save_as_dialog;
+    // The Create File dialog for a new module's file; false when cancelled.
+    std::function<bool(std::string& path)> create_file_dialog;
     // The Open dialog for an existing BASIC file; false when cancelled.
     std::function<bool(std::string& path)> open_dialog;
     std::function<void(const std::string& title)> set_window_title;
@@ -31,6 +33,7 @@ extern ShellHooks g_shell;
 void shell_message_box(const std::string& text, BoxIcon icon);
 BoxAnswer shell_ask(const std::string& text);
 bool shell_save_as(std::string& path);
+bool shell_create_file(std::string& path);
 bool shell_open_dialog(std::string& path);
 void shell_set_title(const std::string& title);
 void shell_clamp_scroll();

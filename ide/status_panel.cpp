@@ -14,9 +14,7 @@ LockKeys (*g_lock_keys)() = [] { return LockKeys(); };
 static void draw_panel_frame(int n, int y) {
     uint32_t fg = g_cs->c[21], bg = g_cs->c[0];
     int cw = cell_w();
-    draw_char(0, y, 195, fg, bg);
-    for (int i = 1; i < n - 1; ++i) draw_char(i * cw, y, 196, fg, bg);
-    draw_char((n - 1) * cw, y, 180, fg, bg);
+    draw_rule(y, 195, 180, fg, bg);
     bool focused = g_app.imm_focus;
     draw_string(std::max((n - 11) / 2, 0) * cw, y, " Immediate ", focused ? g_cs->c[0] : fg, focused ? fg : bg);
 }
@@ -29,20 +27,60 @@ static uint32_t status_line_colour(const std::string& s) {
     return g_cs->c[1];
 }
 
+// The messages the panel shows: the compile's lines, else the live check's.
+static const std::vector<std::string>* panel_messages() {
+    if (!g_app.status_lines.empty()) return &g_app.status_lines;
+    if (g_app.opt_syntax_check) return &g_app.syntax_errors;
+    return nullptr;
+}
+
+static int message_rows() {
+    bool imm_shown = g_app.imm_focus || !g_app.imm_text.empty();
+    return std::max(imm_shown ? g_app.panel_rows - 1 : g_app.panel_rows, 0);
+}
+
+// The first message shown: compile lines start at the newest, syntax messages at the first.
+static int first_message(const std::vector<std::string>& list, int rows) {
+    int last_first = std::max(static_cast<int>(list.size()) - rows, 0);
+    int start = &list == &g_app.status_lines ? last_first : 0;
+    return std::clamp(start + g_app.panel_offset, 0, last_first);
+}
+
+void scroll_status_panel(int rows) {
+    const std::vector<std::string>* list = panel_messages();
+    if (!list) return;
+    int visible = message_rows();
+    int start = list == &g_app.status_lines ? std::max(static_cast<int>(list->size()) - visible, 0) : 0;
+    // From where the messages are now, so that scrolling past an end is not stored up.
+    g_app.panel_offset = first_message(*list, visible) + rows - start;
+}
+
+bool in_status_panel(int y) {
+    int body_y = panel_top() + 2 * cell_h();
+    return y >= body_y && y < body_y + g_app.panel_rows * cell_h();
+}
+
+// "3-4 of 20" on the frame row when not every message fits.
+static void draw_message_count(int first, int rows, int total, int n, int y) {
+    if (total <= rows) return;
+    std::string count = " " + std::to_string(first + 1) + "-" + std::to_string(std::min(first + rows, total)) + " of " +
+                        std::to_string(total) + " ";
+    int col = n - 2 - static_cast<int>(count.size());
+    if (col > (n + 11) / 2) draw_string(col * cell_w(), y, count.c_str(), g_cs->c[21], g_cs->c[0]);
+}
+
 static void draw_panel_messages(int body_y, int rows, int n) {
     int ch = cell_h(), cw = cell_w();
-    const auto& status = g_app.status_lines;
-    if (!status.empty()) {
-        size_t first = status.size() > static_cast<size_t>(rows) ? status.size() - rows : 0;
-        for (size_t i = first; i < status.size(); ++i)
-            draw_string(cw, body_y + static_cast<int>(i - first) * ch, status[i].c_str(), status_line_colour(status[i]),
-                        g_cs->c[0], n - 2);
-    } else if (g_app.opt_syntax_check) {
-        size_t count = std::min(g_app.syntax_errors.size(), static_cast<size_t>(std::max(rows, 0)));
-        for (size_t i = 0; i < count; ++i)
-            draw_string(cw, body_y + static_cast<int>(i) * ch, g_app.syntax_errors[i].c_str(), 0xFFFFFF55, g_cs->c[0],
-                        n - 2);
+    const std::vector<std::string>* list = panel_messages();
+    if (!list) return;
+    int first = first_message(*list, rows);
+    int shown = std::min(static_cast<int>(list->size()) - first, rows);
+    bool status = list == &g_app.status_lines;
+    for (int i = 0; i < shown; ++i) {
+        const std::string& m = (*list)[first + i];
+        draw_string(cw, body_y + i * ch, m.c_str(), status ? status_line_colour(m) : 0xFFFFFF55, g_cs->c[0], n - 2);
     }
+    draw_message_count(first, rows, static_cast<int>(list->size()), n, body_y - ch);
 }
 
 static void draw_immediate_line(int y, int n) {
@@ -65,11 +103,10 @@ void render_status_panel() {
         int y = body_y + r * ch;
         fill_rect(0, y, g_app.win_w, ch, g_cs->c[0]);
         draw_char(0, y, 179, g_cs->c[21], g_cs->c[0]);
-        draw_char((n - 1) * cw, y, 179, g_cs->c[21], g_cs->c[0]);
+        draw_char(g_app.win_w - cw, y, 179, g_cs->c[21], g_cs->c[0]);
     }
     bool imm_shown = g_app.imm_focus || !g_app.imm_text.empty();
-    int rows = imm_shown ? g_app.panel_rows - 1 : g_app.panel_rows;
-    draw_panel_messages(body_y, rows, n);
+    draw_panel_messages(body_y, message_rows(), n);
     if (imm_shown) draw_immediate_line(body_y + (g_app.panel_rows - 1) * ch, n);
 }
 

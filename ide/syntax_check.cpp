@@ -16,7 +16,6 @@ struct LogicalLine {
     int first = 0;
     bool continued = false;
     std::string joined;
-    const std::string& text(const std::vector<std::string>& lines) const { return continued ? joined : lines[first]; }
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -183,14 +182,73 @@ std::string unclosed(const std::string& k) {
     return k + " without END " + k;
 }
 
+// What the check found on each physical line, kept until the line's text changes: a module of
+// many thousand lines costs a comparison per line, not a new analysis, per key.
+class LineResults {
+public:
+    // Lines that differ from the kept texts, or moved, lose their results (the unchanged lines
+    // before and after the changed stretch keep theirs).
+    void follow(const std::vector<std::string>& lines) {
+        size_t old_n = texts_.size(), new_n = lines.size(), head = 0, tail = 0;
+        while (head < old_n && head < new_n && texts_[head] == lines[head]) ++head;
+        while (tail < old_n - head && tail < new_n - head && texts_[old_n - 1 - tail] == lines[new_n - 1 - tail])
+            ++tail;
+        texts_.erase(texts_.begin() + head, texts_.end() - tail);
+        results_.erase(results_.begin() + head, results_.end() - tail);
+        texts_.insert(texts_.begin() + head, lines.begin() + head, lines.end() - tail);
+        results_.insert(results_.begin() + head, new_n - head - tail, Result());
+    }
+
+    const std::string& problem(int line) {
+        Result& r = results_[line];
+        if (!r.has_problem) r.problem = line_problem(texts_[line]);
+        r.has_problem = true;
+        return r.problem;
+    }
+
+    // The line's block events for the DECLARE LIBRARY state in_decl_lib, which they update.
+    const std::vector<BlockEv>& events(int line, bool& in_decl_lib) {
+        Result& r = results_[line];
+        int k = in_decl_lib ? 1 : 0;
+        if (!r.has_events[k]) {
+            bool state = in_decl_lib;
+            block_events(texts_[line], r.events[k], &state);
+            r.decl_after[k] = state;
+            r.has_events[k] = true;
+        }
+        in_decl_lib = r.decl_after[k];
+        return r.events[k];
+    }
+
+private:
+    struct Result {
+        bool has_problem = false;
+        std::string problem;
+        bool has_events[2] = {false, false};
+        std::vector<BlockEv> events[2];
+        bool decl_after[2] = {false, false};
+    };
+    std::vector<std::string> texts_;
+    std::vector<Result> results_;
+};
+
+LineResults g_line_results;
+
+// A logical line's problem: from the kept results for a single physical line.
+std::string logical_problem(const LogicalLine& ll) {
+    return ll.continued ? line_problem(ll.joined) : g_line_results.problem(ll.first);
+}
+
 std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& logical,
                                              const std::vector<std::string>& lines, Reporter& rep) {
     std::vector<Buffer::FoldRegion> regions;
     std::vector<OpenBlock> stack;
-    std::vector<BlockEv> events;
+    std::vector<BlockEv> joined_events;
     bool in_decl_lib = false;
     for (const LogicalLine& ll : logical) {
-        block_events(ll.text(lines), events, &in_decl_lib);
+        if (ll.continued) block_events(ll.joined, joined_events, &in_decl_lib);
+        const std::vector<BlockEv>& events =
+            ll.continued ? joined_events : g_line_results.events(ll.first, in_decl_lib);
         for (const BlockEv& ev : events) {
             if (ev.kind == 'O') {
                 stack.push_back(OpenBlock{ev.keyword, ll.first});
@@ -261,11 +319,12 @@ void carry_collapsed(std::vector<Buffer::FoldRegion>& regions, const std::vector
 
 void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& errors) {
     Reporter rep(errors);
+    g_line_results.follow(b.lines);
     std::vector<LogicalLine> logical = logical_lines(b.lines);
     for (size_t k = 0; k < logical.size(); ++k) {
         int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
         if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
-        std::string problem = line_problem(logical[k].text(b.lines));
+        std::string problem = logical_problem(logical[k]);
         if (!problem.empty()) rep.report(logical[k].first, problem);
     }
     std::vector<Buffer::FoldRegion> regions = match_blocks(logical, b.lines, rep);

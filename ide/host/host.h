@@ -24,6 +24,9 @@ extern const char* const kCompilerName;
 std::string exe_path();
 // Current working directory without a trailing separator; empty when it cannot be had.
 std::string current_dir();
+// The path made absolute against the current directory and cleaned of "." and "..";
+// unchanged when that cannot be done.
+std::string full_path(const std::string& path);
 // True when the file's attributes can be read (it exists).
 bool file_exists(const std::string& path);
 // Last-write time in host units (only compared with each other); false when unreadable.
@@ -37,6 +40,11 @@ std::string private_temp_dir();
 // Folder of the settings file with its trailing separator: the program's own folder, or,
 // when that cannot be written on a POSIX host, a per-user configuration folder.
 std::string settings_dir();
+// A new empty folder inside private_temp_dir() for one run of a tool, without a trailing
+// separator; empty when none can be made.
+std::string make_scratch_folder();
+// Removes a folder and everything in it; nothing happens when it is gone already.
+void remove_tree(const std::string& path);
 
 // Reads a whole file as bytes; false when it cannot be read (a folder, too: it opens, but holds
 // no text).
@@ -62,7 +70,9 @@ public:
     ~PipedChild();
 
     // argv[0] is the program (a bare name is searched on the PATH); work_dir empty keeps ours.
-    Start start(const std::vector<std::string>& argv, const std::string& work_dir);
+    // temp_dir, when given, is the child's temporary folder (TMPDIR; TEMP and TMP on Windows),
+    // so that whatever it leaves there can be removed with the folder.
+    Start start(const std::vector<std::string>& argv, const std::string& work_dir, const std::string& temp_dir = {});
     // Reads up to n bytes of output: the count, 0 at the end, negative on an error.
     long read(char* buf, size_t n);
     // Waits for the child without a time limit and returns its exit code.

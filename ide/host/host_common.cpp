@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace host {
 
@@ -14,6 +15,31 @@ bool read_file(const std::string& path, std::string& bytes) {
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
+}
+
+std::string make_scratch_folder() {
+    std::string base = private_temp_dir();
+    if (base.empty()) return {};
+    static std::mt19937 pick{std::random_device{}()};
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string path = base + "job-" + std::to_string(pick() % 100000000u);
+        std::error_code ec;
+        if (std::filesystem::create_directory(path, ec)) return path;
+        if (ec) return {};
+    }
+    return {};
+}
+
+void remove_tree(const std::string& path) {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+}
+
+std::string full_path(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
 }
 
 std::vector<std::string> split_params(const std::string& params) {

@@ -155,7 +155,17 @@ void PipedChild::close_all() {
     read_end_ = -1;
 }
 
-PipedChild::Start PipedChild::start(const std::vector<std::string>& argv, const std::string& work_dir) {
+// Our environment with TMPDIR set to temp_dir (unchanged when temp_dir is empty).
+static std::vector<std::string> child_environment(const std::string& temp_dir) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (temp_dir.empty() || std::strncmp(*e, "TMPDIR=", 7) != 0) env.emplace_back(*e);
+    if (!temp_dir.empty()) env.push_back("TMPDIR=" + temp_dir);
+    return env;
+}
+
+PipedChild::Start PipedChild::start(const std::vector<std::string>& argv, const std::string& work_dir,
+                                    const std::string& temp_dir) {
     int fds[2];
     if (argv.empty() || pipe2(fds, O_CLOEXEC) != 0) return Start::pipe_failed;
     posix_spawn_file_actions_t fa;
@@ -171,7 +181,9 @@ PipedChild::Start PipedChild::start(const std::vector<std::string>& argv, const 
     posix_spawnattr_setpgroup(&attr, 0);
     std::vector<char*> args = c_argv(argv);
     pid_t pid = -1;
-    int rc = posix_spawnp(&pid, args[0], &fa, &attr, args.data(), environ);
+    std::vector<std::string> env_strings = child_environment(temp_dir);
+    std::vector<char*> env = c_argv(env_strings);
+    int rc = posix_spawnp(&pid, args[0], &fa, &attr, args.data(), env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
     close(fds[1]);

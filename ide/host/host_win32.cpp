@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace host {
 
@@ -122,7 +123,24 @@ void PipedChild::close_all() {
     read_end_ = -1;
 }
 
-PipedChild::Start PipedChild::start(const std::vector<std::string>& argv, const std::string& work_dir) {
+static bool names_temp(const char* entry) {
+    return _strnicmp(entry, "TEMP=", 5) == 0 || _strnicmp(entry, "TMP=", 4) == 0;
+}
+
+// Our environment block with TEMP and TMP set to temp_dir; empty (inherit ours) without one.
+static std::string child_environment(const std::string& temp_dir) {
+    std::string block;
+    if (temp_dir.empty()) return block;
+    char* env = GetEnvironmentStringsA();
+    for (const char* e = env; e && *e; e += std::strlen(e) + 1)
+        if (!names_temp(e)) block.append(e, std::strlen(e) + 1);
+    if (env) FreeEnvironmentStringsA(env);
+    block += "TEMP=" + temp_dir + '\0' + "TMP=" + temp_dir + '\0';
+    return block + '\0';
+}
+
+PipedChild::Start PipedChild::start(const std::vector<std::string>& argv, const std::string& work_dir,
+                                    const std::string& temp_dir) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     HANDLE rd = nullptr, wr = nullptr;
     if (argv.empty() || !CreatePipe(&rd, &wr, &sa, 0)) return Start::pipe_failed;
@@ -137,8 +155,10 @@ PipedChild::Start PipedChild::start(const std::vector<std::string>& argv, const 
     si.hStdError = wr;
     std::string cmd = command_line_of(argv);
     PROCESS_INFORMATION pi{};
-    BOOL ok = CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                             work_dir.empty() ? nullptr : work_dir.c_str(), &si, &pi);
+    std::string env = child_environment(temp_dir);
+    BOOL ok =
+        CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                       env.empty() ? nullptr : env.data(), work_dir.empty() ? nullptr : work_dir.c_str(), &si, &pi);
     CloseHandle(wr);
     if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);
     if (!ok) {

@@ -82,6 +82,22 @@ TEST_F(HelpTopics, EveryTopicHasItsSectionsInOrder) {
     }
 }
 
+// Syntax lines are shown as written, never wrapped: each fits an 80-column window.
+TEST_F(HelpTopics, EverySyntaxLineFitsSeventyEightColumns) {
+    for (const HelpTopic& t : db.topics) {
+        const HelpSection* s = section(t, "Syntax");
+        if (!s) continue;
+        size_t start = 0;
+        while (start < s->body.size()) {
+            size_t nl = s->body.find('\n', start);
+            std::string line = s->body.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            start = nl == std::string::npos ? s->body.size() : nl + 1;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            EXPECT_LE(line.size(), 78u) << t.name << ": " << line;
+        }
+    }
+}
+
 // Each character that Markdown could take for a mark, counted in what the topic file writes
 // and in what the viewer shows; fence lines are not shown and so not counted.
 std::map<char, int> marks(const std::string& text) {

@@ -177,6 +177,30 @@ TEST_F(CompileJobs, RequestWhileRunningIsIgnored) {
     finish();
 }
 
+// Cancelling leaves nothing of the compile behind: not its temporary folder, nor the EXE.
+TEST_F(CompileJobs, CancelledCompileRemovesWhatItCreated) {
+    std::string src = module("big.bas", "'ASM\n'TEMP\n'HANG\n");
+    spit(file("big.obj"), "an earlier compile's");
+    start_compile(kMakeExe, src);
+    std::string temp;
+    for (int i = 0; i < 2000 && temp.empty(); ++i) {
+        poll_compile_job();
+        for (const std::string& l : g_app.status_lines)
+            if (l.rfind("temp: ", 0) == 0) temp = l.substr(6);
+        if (temp.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(temp.empty());
+    ASSERT_TRUE(std::filesystem::exists(temp));
+    spit(file("big.exe"), "half");
+    cancel_compile();
+    finish();
+    EXPECT_EQ(g_app.status_lines.back(), "Compile cancelled.");
+    EXPECT_FALSE(std::filesystem::exists(temp)) << temp;
+    EXPECT_FALSE(std::filesystem::exists(file("big.exe")));
+    EXPECT_FALSE(std::filesystem::exists(file("big.asm")));
+    EXPECT_TRUE(std::filesystem::exists(file("big.obj")));
+}
+
 TEST_F(CompileJobs, CompilerThatCannotStart) {
     COMPILER_EXE = file("no-such-compiler");
     compile(kMakeExe, module("m.bas", ""));

@@ -142,6 +142,23 @@ TEST_F(Files, OpenPathMakesTheFileTheProgram) {
     EXPECT_EQ(g_app.cur.path, p);
 }
 
+// A file opened by a relative name is the program wherever the IDE starts next: the settings
+// and the recent list hold its full path, once.
+TEST_F(Files, RelativeNameIsKeptAsTheFullPath) {
+    std::string p = module("shop.bas", "PRINT 1\r\n");
+    std::string was = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir);
+    bool loaded = load_file("shop.bas", true);
+    g_app.cur.dirty = true;
+    bool saved = do_save();
+    std::filesystem::current_path(was);
+    ASSERT_TRUE(loaded && saved);
+    EXPECT_EQ(g_app.cur.path, p);
+    EXPECT_EQ(g_app.cur.filename, "shop.bas");
+    EXPECT_EQ(g_app.recent, std::vector<std::string>{p});
+    EXPECT_NE(ini_text().find("LastFile=" + p + "\r\n"), std::string::npos);
+}
+
 TEST_F(Files, RecentKeepsEightNewestFirst) {
     for (int i = 0; i < 10; ++i) add_recent_impl("f" + std::to_string(i));
     add_recent_impl("f5");

@@ -1,11 +1,15 @@
 // Whole screens drawn into the recording target and compared with golden dumps in golden/.
 // TSL6_UPDATE_GOLDEN=1 rewrites the dumps (then read the diff before committing).
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "dialogs.h"
 #include "file_dialog.h"
 #include "frame.h"
 #include "help_manager.h"
+#include "input.h"
 #include "ide_test.h"
 #include "intellisense.h"
 #include "menus.h"
@@ -360,13 +364,110 @@ TEST_F(HelpScreens, TopicSearchIndexAndMenu) {
 }
 
 TEST_F(ScreensTest, FileDialog) {
-    file_dialog_begin(true, dir.string());
+    file_dialog_begin(FileDialogKind::save_as, dir.string());
     g_file_dlg.folder = "/some/folder";
     g_file_dlg.entries = {"../", "games/", "hello.bas", "world.bas"};
     g_file_dlg.sel = 2;
     g_file_dlg.name = "hello.bas";
     expect_screen("file_dialog_save");
+    // The dialog has the keyboard: the editor's caret is not drawn under it.
+    g_app.caret_on = true;
+    draw();
+    int x = text_x0() + g_app.cur.cursor_col * cell_w(), y = 2 * cell_h();
+    EXPECT_EQ(rec->dump().find("fill x=" + std::to_string(x) + " y=" + std::to_string(y + cell_h() - 2)),
+              std::string::npos);
     g_file_dlg.open = false;
+}
+
+// Which pixels of the window's rightmost column some fill covers.
+class EdgeCoverage : public ScreenTarget {
+public:
+    explicit EdgeCoverage(int w, int h) : x_(w - 1), covered_(static_cast<size_t>(h), false) {}
+    void fill(int x, int y, int w, int h, uint32_t) override {
+        if (x > x_ || x + w <= x_) return;
+        for (int r = std::max(y, 0); r < std::min(y + h, static_cast<int>(covered_.size())); ++r) covered_[r] = true;
+    }
+    void blend_fill(int, int, int, int, uint32_t) override {}
+    void glyph(int, int, int, int, unsigned char, uint32_t, bool) override {}
+    void image(SDL_Texture*, int, int, int, int) override {}
+    bool image_size(SDL_Texture*, int&, int&) override { return false; }
+    void clear() override { std::fill(covered_.begin(), covered_.end(), false); }
+    int first_gap() const {
+        for (size_t r = 0; r < covered_.size(); ++r)
+            if (!covered_[r]) return static_cast<int>(r);
+        return -1;
+    }
+
+private:
+    int x_;
+    std::vector<bool> covered_;
+};
+
+// A window whose width is no whole number of cells is drawn to its right edge, at every font
+// size.
+TEST_F(ScreensTest, RightEdgeIsDrawnWhateverTheWidth) {
+    program(kProgram);
+    for (int scale : {1, 2, 3}) {
+        g_app.font_scale = scale;
+        g_app.win_w = 1000 + 4 * scale;
+        g_app.win_h = 400 * scale;
+        EdgeCoverage edge(g_app.win_w, g_app.win_h);
+        g_screen = &edge;
+        render_frame();
+        EXPECT_EQ(edge.first_gap(), -1) << "font scale " << scale;
+    }
+}
+
+// Relative luminance and contrast ratio of two opaque colours (the usual sRGB formula).
+double luminance(uint32_t argb) {
+    auto channel = [](uint32_t v) {
+        double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((argb >> 16) & 255) + 0.7152 * channel((argb >> 8) & 255) + 0.0722 * channel(argb & 255);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The editor's title reads in every scheme, with the keyboard in the editor or not.
+TEST_P(SchemeScreens, EditorTitleReads) {
+    program({"PRINT 1"});
+    g_scheme_idx = GetParam();
+    for (bool imm : {false, true}) {
+        g_app.imm_focus = imm;
+        draw();
+        std::string row = rec->row_text(1);
+        size_t at = row.find("COLOURS.BAS");
+        ASSERT_NE(at, std::string::npos);
+        const ScreenRecorder::Cell& c = rec->at(static_cast<int>(at), 1);
+        EXPECT_GE(contrast(c.fg, c.bg), 3.0) << "scheme " << GetParam() << (imm ? ", Immediate focused" : "");
+    }
+}
+
+// The Keyboard Shortcuts box keeps its two columns: each column starts at one screen column.
+TEST_F(ScreensTest, KeyboardShortcutsKeepTheirColumns) {
+    program({""});
+    g_app.win_w = 800;
+    g_app.win_h = 600;
+    execute_command(69);
+    draw();
+    std::vector<size_t> left, right;
+    for (int r = 0; r < rec->rows(); ++r) {
+        std::string row = rec->row_text(r);
+        for (const char* first : {"F1 Help on keyword", "F2 SUBs", "Shift+Del Cut"})
+            if (row.find(first) != std::string::npos) left.push_back(row.find(first));
+        for (const char* second : {"Shift+F1 Help index", "Shift+F2/Ctrl+F2", "Ctrl+Ins Copy"})
+            if (row.find(second) != std::string::npos) right.push_back(row.find(second));
+    }
+    ASSERT_EQ(left.size(), 3u);
+    ASSERT_EQ(right.size(), 3u);
+    EXPECT_EQ(left[0], left[1]);
+    EXPECT_EQ(left[0], left[2]);
+    EXPECT_EQ(right[0], right[1]);
+    EXPECT_EQ(right[0], right[2]);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 //   text TEXT                       typed text (the rest of the line)
 //   click COL ROW [shift] [double]  left click at the middle of a cell; rclick COL ROW: right click
 //   drag COL ROW COL ROW            left button down, moved and released
-//   wheel N                         wheel notches (positive away from the user)
+//   wheel N [COL ROW]               wheel notches (positive away from the user), with the mouse
+//                                   at that cell (a negative ROW counts from the bottom)
 //   frames N                        let N turns of the loop pass
 //   wait_job                        until no compile job runs
 //   wait_file PATH                  until PATH exists
@@ -216,6 +217,11 @@ int run_line(const std::string& line) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.y = std::stoi(words.at(0));
+        if (words.size() >= 3) {
+            int row = std::stoi(words[2]);
+            e.wheel.mouseX = cell_x(std::stoi(words[1]));
+            e.wheel.mouseY = cell_y(row < 0 ? g_app.win_h / cell_h() + row : row);
+        }
         SDL_PushEvent(&e);
     } else if (cmd == "frames") {
         return std::stoi(words.at(0));

@@ -44,11 +44,10 @@ expect_bytes() {
     cmp -s "$1" "$S/expected.bytes" || fail "$(basename "$1") differs: $(od -c "$1" | head -20)"
 }
 
-source "$(dirname "$0")/sessions/editing.sh"
-source "$(dirname "$0")/sessions/files.sh"
-source "$(dirname "$0")/sessions/help.sh"
-source "$(dirname "$0")/sessions/compile.sh"
-source "$(dirname "$0")/sessions/dialogs.sh"
+# IDE_SESSIONS="files boxes" runs only those session files.
+for f in editing files help compile dialogs boxes; do
+    case " ${IDE_SESSIONS:-$f} " in *" $f "*) source "$(dirname "$0")/sessions/$f.sh" ;; esac
+done
 
 [ "$FAILED" = 0 ] && echo "scripted_sessions: ok"
 exit "$FAILED"

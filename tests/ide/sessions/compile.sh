@@ -103,3 +103,22 @@ done
 [ -s "$S/src/f5.screen" ] && { sed -n 1p "$S/src/f5.screen" | grep -qx 'hello *' || fail "f5: the first row is not hello"; }
 [ -s "$S/src/imm.screen" ] && { sed -n 1,3p "$S/src/imm.screen" | tr -d ' ' | tr -d '\n' | grep -qx '7' ||
     fail "imm: the first rows are not 7 alone: $(sed -n 1,3p "$S/src/imm.screen")"; }
+
+# What the live check marks as an error, the compiler refuses too: F5 on an IF block without
+# END IF stops at the error instead of running the program.
+new_session live_check_error
+printf 'x = 1\r\nIF x = 1 THEN\r\n    PRINT "one"\r\nPRINT "end"\r\n' > "$S/src/open_if.bas"
+cat > "$S/src/run.scr" <<'EOS'
+frames 3
+dump checked.dump
+key F5
+wait_job
+frames 2
+state f5.state
+EOS
+run_ide run.scr open_if.bas
+expect_text "$S/src/checked.dump" "Line 2: IF without END IF"
+expect_text "$S/src/f5.state" "status=Compilation failed."
+expect_text "$S/src/f5.state" "msg="
+expect_no_text "$S/src/f5.state" "status=Running"
+[ ! -e "$S/src/open_if.exe" ] || fail "open_if.exe was written"

@@ -62,7 +62,7 @@ press f
 state find.state
 EOF
 run_ide run.scr first.bas
-expect_line "$S/src/create.state" "file_name=first.bas"
+expect_line "$S/src/create.state" "file_name="
 expect_line "$S/src/find.state" "field=PRINT"
 
 # What is typed and clicked while a native box is up goes nowhere: the question's answer alone

@@ -1,0 +1,129 @@
+# The boxes the IDE draws itself: the key that answers or closes one stays in it, long texts
+# wrap, the panel reaches every message, and the dialogs and help lists keep their layout.
+
+# Space, Enter and Esc close a message box and nothing reaches the program: after a compile
+# error (the cursor at the error), after a search without match, and after Help > About.
+new_session box_keys
+printf 'PRINT 1 +\r\n' > "$S/src/err.bas"
+cat > "$S/src/run.scr" <<'EOS'
+key F5
+wait_job
+frames 2
+state error_box.state
+press Space
+frames 2
+state after_error.state
+key f ctrl
+text zzzq
+key Return
+frames 2
+state no_match.state
+press Space
+frames 2
+key h alt
+press a
+frames 2
+state about.state
+press Space
+frames 2
+key h alt
+press a
+frames 2
+key Return
+frames 2
+state after.state
+EOS
+run_ide run.scr err.bas
+expect_text "$S/src/error_box.state" "msg="
+expect_line "$S/src/after_error.state" "|PRINT 1 +"
+expect_line "$S/src/after_error.state" "dirty=0"
+expect_line "$S/src/no_match.state" "msg=Match not found"
+expect_text "$S/src/about.state" "msg="
+expect_line "$S/src/after.state" "|PRINT 1 +"
+expect_line "$S/src/after.state" "dirty=0"
+expect_no_text "$S/src/after.state" "msg="
+
+# A long error message wraps inside its box: its last words are on the screen.
+new_session long_message
+rm "$S/ide/tsl6"
+cat > "$S/ide/tsl6" <<'EOS'
+#!/bin/sh
+echo "Undefined function Frobnicate: it is not a built-in function, no FUNCTION of this program has that name, and no DECLARE LIBRARY or \$INCLUDE brings it in; check its spelling at 1:5"
+exit 1
+EOS
+chmod +x "$S/ide/tsl6"
+printf 'x = Frobnicate(1)\r\n' > "$S/src/long.bas"
+cat > "$S/src/run.scr" <<'EOS'
+key F5
+wait_job
+frames 2
+dump box.dump
+EOS
+run_ide run.scr long.bas
+expect_text "$S/src/box.dump" "INCLUDE brings it in"
+expect_text "$S/src/box.dump" "spelling"
+
+# The status panel says how many syntax messages there are and reaches each one: the wheel over
+# the panel scrolls it, and so do Page Up and Page Down in the Immediate window.
+new_session panel_messages
+for i in $(seq 1 9); do printf 'IF x = %d THEN\r\n' "$i"; done > "$S/src/many.bas"
+cat > "$S/src/run.scr" <<'EOS'
+frames 3
+dump top.dump
+key F6
+key PageDown
+key PageDown
+key PageDown
+key PageDown
+frames 2
+dump paged.dump
+key Escape
+wheel 5 10 -3
+wheel -5 10 -3
+frames 2
+dump wheeled.dump
+EOS
+run_ide run.scr many.bas
+expect_text "$S/src/top.dump" "Line 9: IF without END IF"
+expect_text "$S/src/top.dump" "1-3 of 9"
+expect_no_text "$S/src/top.dump" "Line 1: "
+expect_text "$S/src/wheeled.dump" "Line 1: IF without END IF"
+expect_text "$S/src/wheeled.dump" "7-9 of 9"
+expect_text "$S/src/paged.dump" "Line 1: IF without END IF"
+
+# File > Create File: its own title and an empty name; the name of a module of the program
+# shows that module without asking to replace it; another existing file is replaced by an
+# empty module when the user agrees. The Open dialog draws no editor caret beside its own.
+new_session create_file
+printf 'PRINT 1\r\n' > "$S/src/first.bas"
+printf 'PRINT "keep"\r\n' > "$S/src/other.bas"
+cat > "$S/src/run.scr" <<'EOS'
+box yes
+key f alt
+press f
+frames 2
+dump create.dump
+state create.state
+text first
+key Return
+frames 2
+state same.state
+key f alt
+press f
+frames 2
+text other
+key Return
+frames 2
+state other.state
+EOS
+run_ide run.scr first.bas
+expect_text "$S/src/create.dump" " Create File "
+expect_no_text "$S/src/create.dump" "Save As"
+expect_line "$S/src/create.state" "file_name="
+expect_no_text "$S/src/same.state" "box="
+expect_line "$S/src/same.state" "file=first.bas"
+expect_line "$S/src/same.state" "modules=1"
+expect_text "$S/src/other.state" "box=other.bas already exists."
+expect_line "$S/src/other.state" "file=other.bas"
+expect_line "$S/src/other.state" "modules=2"
+expect_bytes "$S/src/other.bas" ''
