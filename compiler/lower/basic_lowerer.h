@@ -283,6 +283,15 @@ public:
     std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
     std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
     std::set<ts::ir::Function*> library_functions;
+    // How a library routine's parameters and result look in C: a parameter without BYVAL takes
+    // an address (`by_ref`); `kind` is the extension integer kind of a parameter or the result.
+    struct LibraryParam {
+        bool by_ref = false;
+        bool any = false;
+        int32_t kind = 0;
+    };
+    std::unordered_map<const ts::ir::Function*, std::vector<LibraryParam>> library_params;
+    std::unordered_map<const ts::ir::Function*, int32_t> library_result_kinds;
 
     // --- The procedure body being lowered (proc_bodies.cpp, param_refs.cpp) ---
     std::unordered_map<std::string, Var> module_variables;  // the main program's, for procedures
@@ -747,14 +756,28 @@ public:
     void unpack_record_field(const PackedRecord& rec, const CStructField& field);
     ts::ir::Value* cstruct_call(const char* name, std::shared_ptr<ts::ir::IrType> ret,
                                 const std::vector<ts::ir::Value*>& args);
+    // A number passed to a library routine by address: a C-sized copy of it, written back to
+    // `target` after the call when the argument is a place (address null otherwise).
+    struct PackedScalar {
+        StoreTarget target;
+        CStructField field;
+        ts::ir::Value* buffer = nullptr;
+    };
     struct CallArgs;
     bool pass_record_struct_arg(ts::ast::Expr* arg, CallArgs& out);
     void unpack_record_args(CallArgs& args);
+    void note_library_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl);
+    bool pass_library_ref_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    void pack_scalar(const PackedScalar& packed, LoweredExpr v);
+    void unpack_scalar_args(CallArgs& args);
+    bool library_ref_target(ts::ast::Expr* arg, StoreTarget& out);
+    static bool c_scalar(ts::ir::IrTypeKind kind, int32_t tsint, CStructField& out);
 
     struct CallArgs {
         std::vector<ts::ir::Value*> values;
         std::vector<ts::ir::Value*> string_slots;  // value copies whose strings die after the call
         std::vector<PackedRecord> packed_records;  // C struct buffers copied back after the call
+        std::vector<PackedScalar> packed_scalars;  // numbers passed to library routines by address
         std::vector<ArrayArgTmp> array_temps;      // descriptors of whole arrays, freed after the call
         // Records passed through a temporary record (elements of arrays of records): the owning
         // slot of the argument and the temporary, copied back after the call.
@@ -774,6 +797,7 @@ public:
     };
     void pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     void pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    void push_value_arg(ts::ir::Function* fn, LoweredExpr v, bool statement, CallArgs& out);
     ts::ir::Value* byref_var_arg(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, CallArgs& out);
     ts::ir::Value* value_copy_slot(const std::string& proc, size_t k, ts::ast::Expr* arg, const char* slot_name,
                                    CallArgs& out);
@@ -785,7 +809,7 @@ public:
                               const ts::ast::AstNode* at);
     ts::ir::Value* emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name);
     LoweredExpr lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call);
-    LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type);
+    LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type, int32_t kind);
     LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
     void lower_call(ts::ast::CallStmt* stmt);
     void lower_unresolved_call(ts::ast::CallStmt* stmt);
@@ -1001,6 +1025,15 @@ public:
     void lower_bload(ts::ast::BLoadStmt* stmt);
     void lower_bsave(ts::ast::BSaveStmt* stmt);
     bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view);
+    // An element of a numeric array as classic memory; `block` is the array's heap block, or the
+    // constant 0 for an array of fixed place in the module, or null for one on a stack.
+    struct ElementImage {
+        ts::ir::Value* element = nullptr;
+        ts::ir::Value* room = nullptr;
+        ts::ir::Value* block = nullptr;
+        int32_t view = 0;
+    };
+    bool element_image(ts::ast::FunctionCallExpr* target, ElementImage& out);
     void lower_lock(ts::ast::LockStmt* stmt);
     // --- Screen and graphics statements, graphics blocks, memory and ports, and the extension
     //     statements and functions (graphics_stmt.cpp, graphics_shapes.cpp, graphics_blocks.cpp,

@@ -123,6 +123,20 @@ LoweredExpr lower_varptr(BuiltinCall& c) {
     return LoweredExpr{low.make_int64(0), IrType::get_int64(), false, false};
 }
 
+// VARSEG(A(i)) of a numeric array names the array from that element on, for DEF SEG; any other
+// variable has no segment of its own here, and a DEF SEG of 0 holds nothing for BLOAD and BSAVE.
+LoweredExpr lower_varseg(BuiltinCall& c) {
+    BasicLowerer& low = c.low;
+    BasicLowerer::ElementImage image;
+    auto* element = dynamic_cast<ts::ast::FunctionCallExpr*>(c.arg_node(0));
+    if (!element || !low.element_image(element, image) || !image.block)
+        return LoweredExpr{low.make_int32(0), IrType::get_int32(), false, false};
+    ts::ir::Value* segment =
+        low.builder.create_call(c.routine("rt_varseg_array", IrType::get_int32()),
+                                {image.element, image.block, image.room, low.make_int32(image.view)}, "varseg");
+    return LoweredExpr{segment, IrType::get_int32(), false, false};
+}
+
 // The type byte VARPTR$ gives each kind of variable; 0 for kinds DRAW and PLAY cannot read.
 int32_t varptr_type_code(IrTypeKind kind) {
     switch (kind) {
@@ -191,7 +205,7 @@ bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
     } else if (c.name_is("VARPTR") && n == 1) {
         out = lower_varptr(c);
     } else if (c.name_is("VARSEG") && n == 1) {
-        out = LoweredExpr{c.low.make_int32(0), IrType::get_int32(), false, false};
+        out = lower_varseg(c);
     } else if (c.name_is("SADD") && n == 1) {
         ts::ir::Value* text = c.str_arg(0);
         out = c.typed_call(c.routine("rt_sadd", IrType::get_int64()), {text}, "sadd");

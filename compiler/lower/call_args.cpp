@@ -245,13 +245,19 @@ ts::ir::Value* BasicLowerer::byref_elem_arg(const std::string& proc, size_t k, t
     return slot;
 }
 
-// A library routine takes values, converted to its declared parameter types; a CALL statement
-// hands it a copy of a string, which is released after the call.
+// A library routine takes values, converted to its declared parameter types, or addresses for
+// parameters without BYVAL (library_ref_args.cpp); a CALL statement hands it a copy of a
+// string, which is released after the call.
 void BasicLowerer::pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out) {
     if (pass_record_struct_arg(arg, out)) return;
-    const size_t k = out.values.size();
+    if (pass_library_ref_arg(fn, arg, statement, out)) return;
     LoweredExpr v = lower_expression(arg);
     if (!v.value) return;
+    push_value_arg(fn, v, statement, out);
+}
+
+void BasicLowerer::push_value_arg(ts::ir::Function* fn, LoweredExpr v, bool statement, CallArgs& out) {
+    const size_t k = out.values.size();
     std::shared_ptr<IrType> want = k < fn->params.size() ? fn->params[k]->type : nullptr;
     if (want && want->kind != IrTypeKind::String && !v.is_string && want->kind != v.type->kind)
         coerce_to(v, want->kind);
@@ -280,10 +286,15 @@ bool BasicLowerer::check_argument_count(ts::ir::Function* fn, const std::string&
 // runs, and are read back after it.
 ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name) {
     const bool basic = is_basic_proc(fn);
+    const bool library = library_functions.count(fn) != 0;
     if (basic) sync_params_out();
+    if (library)
+        builder.create_call(on_demand("user", "rt_library_enter", IrType::get_void()), {make_string_arg(fn->name)});
     ts::ir::Value* result = builder.create_call(fn, args.values, value_name);
+    if (library) builder.create_call(on_demand("user", "rt_library_leave", IrType::get_void()), {});
     if (basic) sync_params_in();
     unpack_record_args(args);
+    unpack_scalar_args(args);
     for (auto [element, width] : args.fixed_elements) {
         ts::ir::Value* now = builder.create_load(element, "fixel_now");
         ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),

@@ -50,7 +50,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
         lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name + " used as a function");
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     }
-    if (library_functions.count(fn) != 0) return narrow_library_result(value, fn->type);
+    if (library_functions.count(fn) != 0) return narrow_library_result(value, fn->type, library_result_kinds[fn]);
     const bool is_string = fn->type->kind == IrTypeKind::String;
     LoweredExpr out{value, fn->type, is_string, is_string && is_basic_proc(fn)};
     out.tsint = tsint_from_name(call->name);
@@ -58,18 +58,28 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
     return out;
 }
 
-// A C routine declared AS INTEGER or AS LONG fills only the low 16 or 32 bits of its register.
-BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* value, std::shared_ptr<IrType> type) {
-    if (type->kind == IrTypeKind::Int32) {
-        ts::ir::Value* low = builder.create_and(value, make_int32(65535), "lib_lo16");
-        ts::ir::Value* sign = builder.create_and(value, make_int32(32768), "lib_sgn16");
-        ts::ir::Value* twice = builder.create_mul(sign, make_int32(2), "lib_sgn2");
-        value = builder.create_sub(low, twice, "lib_i16");
-    } else if (type->kind == IrTypeKind::Int64) {
-        ts::ir::Value* low = builder.create_trunc(value, IrType::get_int32(), "lib_lo32");
-        value = builder.create_sext(low, IrType::get_int64(), "lib_i32");
+// A C routine fills only as much of its result register as its C type is wide: 16 bits for
+// INTEGER, 32 for LONG, 8 for _BYTE; the 64-bit kinds (_INTEGER64, _OFFSET) fill all of it.
+BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* value, std::shared_ptr<IrType> type,
+                                                              int32_t kind) {
+    CStructField c;
+    if ((type->kind == IrTypeKind::Int32 || type->kind == IrTypeKind::Int64) && c_scalar(type->kind, kind, c) &&
+        c.width < 8) {
+        const bool wide = type->kind == IrTypeKind::Int64;
+        const int64_t bits = int64_t{8} * c.width;
+        auto constant = [&](int64_t v) { return wide ? make_int64(v) : make_int32(static_cast<int32_t>(v)); };
+        ts::ir::Value* low = builder.create_and(value, constant((int64_t{1} << bits) - 1), "lib_low");
+        if (c.how == 'u') {
+            value = low;
+        } else {
+            ts::ir::Value* sign = builder.create_and(value, constant(int64_t{1} << (bits - 1)), "lib_sign");
+            ts::ir::Value* twice = builder.create_mul(sign, constant(2), "lib_sign2");
+            value = builder.create_sub(low, twice, "lib_narrow");
+        }
     }
-    return LoweredExpr{value, type, type->kind == IrTypeKind::String, false};
+    LoweredExpr out{value, type, type->kind == IrTypeKind::String, false};
+    out.keeps_bits = tsint_keeps_bits(kind);
+    return out;
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionCallExpr* call) {

@@ -62,24 +62,36 @@ void BasicLowerer::lower_files(ts::ast::FilesStmt* stmt) {
 bool BasicLowerer::array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view) {
     auto* varptr = dynamic_cast<ts::ast::FunctionCallExpr*>(address);
     if (!varptr || !eq_ci_str(varptr->name, "VARPTR") || varptr->arguments.size() != 1) return false;
-    auto* target = dynamic_cast<ts::ast::FunctionCallExpr*>(varptr->arguments[0].get());
+    ElementImage image;
+    if (!element_image(dynamic_cast<ts::ast::FunctionCallExpr*>(varptr->arguments[0].get()), image)) return false;
+    element = image.element;
+    room = image.room;
+    view = image.view;
+    return true;
+}
+
+bool BasicLowerer::element_image(ts::ast::FunctionCallExpr* target, ElementImage& out) {
     std::string key;
     ArrayVar* array = target ? find_array(target->name, &key) : nullptr;
     if (!array || !array->storage) return false;
     ArrayVar a = *array;
-    view = classic_view(a, target->name, key);
+    out.view = classic_view(a, target->name, key);
     ts::ir::Value* pointer = array_element_ptr(target->name, target->arguments);
     if (!pointer) return false;
-    element = builder.create_ptrtoint(pointer, IrType::get_int64(), "image_addr");
+    out.element = builder.create_ptrtoint(pointer, IrType::get_int64(), "image_addr");
     if (a.elem_type->kind == IrTypeKind::String) {
-        room = make_int64(0);
+        out.room = make_int64(0);
     } else if (a.elem_bytes < 0) {
-        ts::ir::Value* block = builder.create_load(a.storage, "image_block");
-        room =
-            builder.create_call(routine(*this, "rt_array_room", IrType::get_int64()), {block, element}, "image_room");
+        out.block = builder.create_load(a.storage, "image_block");
+        out.room = builder.create_call(routine(*this, "rt_array_room", IrType::get_int64()), {out.block, out.element},
+                                       "image_room");
     } else {
         ts::ir::Value* last = builder.create_ptrtoint(a.storage, IrType::get_int64(), "image_last");
-        room = builder.create_sub(builder.create_add(last, make_int64(8), "image_end"), element, "image_room");
+        out.room = builder.create_sub(builder.create_add(last, make_int64(8), "image_end"), out.element, "image_room");
+        // An array in a procedure's frame dies with the call; the main program's lives on.
+        const bool lasting =
+            a.storage->kind == ts::ir::Value::Kind::Global || builder.current_function == program_function;
+        if (lasting) out.block = make_int64(0);
     }
     return true;
 }

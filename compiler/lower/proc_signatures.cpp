@@ -16,9 +16,9 @@ namespace {
 
 bool is_key_suffix(char c) { return ts::lower::is_suffix_char(c) || c == '`' || c == '~'; }
 
-// Every trailing type-suffix character removed.
+// Every trailing type-suffix character removed, the ~ of the unsigned kinds too.
 std::string without_suffixes(std::string name) {
-    while (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();
+    while (!name.empty() && (ts::lexer::is_type_suffix(name.back()) || name.back() == '~')) name.pop_back();
     return name;
 }
 
@@ -134,6 +134,21 @@ void BasicLowerer::add_value_params(ts::ir::Function* fn, const ts::ast::Declare
         fn->add_parameter(make_param(ir_type_from_sub_param(p.name, p.type.get()), p.name, false));
 }
 
+// A number or record without BYVAL reaches C as a pointer; a STRING always as its text.
+void BasicLowerer::note_library_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl) {
+    auto& params = library_params[fn];
+    params.clear();
+    for (const auto& p : decl->parameters) {
+        LibraryParam lp;
+        lp.by_ref = !p.by_val;
+        lp.any = p.type && p.type->is_any;
+        lp.kind = p.type ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
+        params.push_back(lp);
+    }
+    const ts::ast::Type* ret = decl->return_type.get();
+    library_result_kinds[fn] = ret ? static_cast<int32_t>(ret->int_kind) : tsint_from_name(decl->name);
+}
+
 void BasicLowerer::record_function_suffix(const std::string& key, const std::string& name) {
     function_suffixes[key] = !name.empty() && ts::lower::is_suffix_char(name.back()) ? name.back() : 0;
 }
@@ -197,6 +212,7 @@ void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* blo
         add_value_params(fn, decl.get());
         add_user_proc(key, fn);
         library_functions.insert(fn);
+        note_library_params(fn, decl.get());
         if (decl->is_function) record_function_suffix(key, decl->name);
     }
 }
@@ -226,7 +242,10 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl));
         add_value_params(fn, decl);
         add_user_proc(key, fn);
-        if (decl->is_library) library_functions.insert(fn);
+        if (decl->is_library) {
+            library_functions.insert(fn);
+            note_library_params(fn, decl);
+        }
         if (decl->is_function) record_function_suffix(key, decl->name);
     }
     if (decl->is_library && decl->library && !decl->library->empty()) link_libraries.push_back(*decl->library);

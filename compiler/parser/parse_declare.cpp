@@ -1,4 +1,6 @@
 // DECLARE (one procedure, or a DECLARE LIBRARY block up to END DECLARE) and TYPE ... END TYPE.
+#include <algorithm>
+
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 
@@ -58,6 +60,21 @@ void parse_alias(Parser& p, ast::DeclareStmt& decl) {
     p.advance();
 }
 
+// "lib": a library's name, with or without a folder in front. The linker takes the name as one
+// word, so a blank in it, or no name after the folder, could only give it a misleading message.
+std::string read_library_name(Parser& p) {
+    const std::string text = p.current().text;
+    const std::size_t slash = text.find_last_of("/\\");
+    const std::string base = slash == std::string::npos ? text : text.substr(slash + 1);
+    const bool blank =
+        std::any_of(base.begin(), base.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    if (!text.empty() && base.empty())
+        p.report_error("Bad library name \"" + text + "\": it names a folder, not a library", p.location());
+    else if (blank) p.report_error("Bad library name \"" + text + "\": a library name has no blanks", p.location());
+    p.advance();
+    return text;
+}
+
 }  // namespace
 
 // DECLARE [DYNAMIC|CUSTOMTYPE|STATIC] (SUB|FUNCTION name [LIB "lib"] [ALIAS alias] [(params)]
@@ -81,8 +98,7 @@ StmtPtr Parser::parse_declare() {
         block->is_custom_type = custom;
         block->is_static = is_static;
         if (check(TokenKind::StringLit)) {
-            block->library = current().text;
-            advance();
+            block->library = read_library_name(*this);
             while (check(TokenKind::Comma) && peek(1).kind == TokenKind::StringLit) {
                 advance();
                 advance();
@@ -136,9 +152,8 @@ StmtPtr Parser::parse_declare() {
     decl->name = current().text;
     expect(TokenKind::Identifier, "Expected procedure name");
     if (match(TokenKind::KwLib) && check(TokenKind::StringLit)) {
-        decl->library = current().text;
+        decl->library = read_library_name(*this);
         decl->is_library = true;
-        advance();
     }
     parse_alias(*this, *decl);
     if (decl->is_library && !decl->alias) decl->alias = decl->name;

@@ -30,7 +30,12 @@ std::shared_ptr<ast::Type> user_type(std::string name) {
 //      | control-word | type-name
 std::shared_ptr<ast::Type> Parser::parse_type_spec() {
     switch (current().kind) {
-    case TokenKind::KwAny: advance(); return builtin(ast::BuiltinType::Single);
+    case TokenKind::KwAny: {
+        advance();
+        auto t = builtin(ast::BuiltinType::Single);
+        t->is_any = true;
+        return t;
+    }
     case TokenKind::KwInteger: advance(); return builtin(ast::BuiltinType::Integer);
     case TokenKind::KwLong: advance(); return builtin(ast::BuiltinType::Long);
     case TokenKind::KwSingle: advance(); return builtin(ast::BuiltinType::Single);

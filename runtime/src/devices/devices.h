@@ -3,6 +3,7 @@
 #define TSL6_RT_DEVICES_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 /* ---- The DEF SEG memory area (defseg.c) ---- */
 
@@ -10,5 +11,10 @@
  * rt_defseg_commit writes a changed copy back. */
 unsigned char *rt_defseg_area(size_t *len);
 void rt_defseg_commit(void);
+/* The array the current segment names (VARSEG of one of its elements): that element's address,
+ * the slot bytes from it to the array's end and the view code; 0 when it names none. */
+int rt_defseg_array(int64_t *element, int64_t *room, int32_t *view);
+/* The segment a BSAVE file records: the current DEF SEG, 0 for the default one. */
+int32_t rt_defseg_segment(void);
 
 #endif

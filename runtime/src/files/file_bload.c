@@ -3,9 +3,10 @@
  *
  * Memory is only ever the destination the program names: an array, seen in its elements'
  * classic widths (the compiler passes the element's address, its view code and the bytes from
- * it to the array's end), or the DEF SEG area that the runtime keeps. An image that would not
- * fit there is "Illegal function call", and nothing is written; so is a length the array does
- * not have. */
+ * it to the array's end, or DEF SEG names it through VARSEG), or the DEF SEG area that the
+ * runtime keeps. An image that would not fit there is "Illegal function call", and nothing is
+ * written; so is a length the array does not have, and a segment that holds nothing. The
+ * header records the current DEF SEG segment. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -29,9 +30,10 @@ static int save(const char *path, const unsigned char *bytes, int64_t length, in
     int error = name ? rt_fh_open(name, RT_FILE_OUTPUT, 0, &h) : RT_ERR_BAD_FILE_NAME;
     if (error) return fail(error);
     int64_t shown = length < 0xFFFF ? length : 0xFFFF;
+    int32_t segment = rt_defseg_segment();
     unsigned char header[HEADER] = {MAGIC,
-                                    0,
-                                    0,
+                                    (unsigned char)segment,
+                                    (unsigned char)(segment >> 8),
                                     (unsigned char)offset,
                                     (unsigned char)(offset >> 8),
                                     (unsigned char)shown,
@@ -80,21 +82,24 @@ static void load(const char *path, unsigned char *destination, int64_t room, int
 }
 
 /* The array forms: address is an element, room the slot bytes from it to the array's end, and
- * view how the elements look as memory (array_view.c); lengths count bytes of that view. */
-void rt_bsave_array(const char *path, int64_t address, int64_t room, int32_t view, int64_t length) {
+ * view how the elements look as memory (array_view.c); lengths and offsets count bytes of that
+ * view from the element. */
+static void save_view(const char *path, int64_t address, int64_t room, int32_t view, int64_t offset, int64_t length) {
     int64_t width = rt_view_valid(view) ? rt_view_width(view) : 0;
-    if (address == 0 || width == 0 || length < 0 || length > room / 8 * width || length > INT32_MAX) {
+    if (address == 0 || width == 0 || offset < 0 || length < 0 || offset > INT32_MAX || length > INT32_MAX ||
+        offset + length > room / 8 * width || offset + length > INT32_MAX) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return;
     }
-    int64_t used = (length + width - 1) / width;
+    int64_t used = (offset + length + width - 1) / width;
     unsigned char *bytes = rt_view_buffer(used * width);
     if (!bytes) return;
     rt_view_pack((const void *)(intptr_t)address, view, used, bytes);
-    save(path, bytes, length, 0);
+    save(path, bytes + offset, length, offset);
 }
 
-void rt_bload_array(const char *path, int64_t address, int64_t room, int32_t view) {
+/* offset -1 takes the one the file was saved from. */
+static void load_view(const char *path, int64_t address, int64_t room, int32_t view, int64_t offset) {
     int64_t width = rt_view_valid(view) ? rt_view_width(view) : 0;
     if (address == 0 || width == 0) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
@@ -103,24 +108,41 @@ void rt_bload_array(const char *path, int64_t address, int64_t room, int32_t vie
     int64_t count, saved;
     void *h = open_image(path, &count, &saved);
     if (!h) return;
-    int64_t used = (count + width - 1) / width;
+    if (offset == -1) offset = saved;
+    int64_t used = 0;
     unsigned char *bytes = NULL;
     int error = 0;
-    if (count > room / 8 * width || count > INT32_MAX) error = RT_ERR_ILLEGAL_FUNCTION_CALL;
-    else if (!(bytes = rt_view_buffer(used * width))) error = -1; /* error 7 is raised already */
+    if (offset < 0 || offset > INT32_MAX || offset + count > room / 8 * width || offset + count > INT32_MAX)
+        error = RT_ERR_ILLEGAL_FUNCTION_CALL;
+    else if (used = (offset + count + width - 1) / width, !(bytes = rt_view_buffer(used * width)))
+        error = -1; /* error 7 is raised already */
     void *slots = (void *)(intptr_t)address;
     int32_t got = 0;
     if (bytes) {
-        rt_view_pack(slots, view, used, bytes); /* the last element keeps what the file leaves of it */
-        if (count > 0) error = rt_fh_read_at(h, HEADER, bytes, (int32_t)count, &got);
+        rt_view_pack(slots, view, used, bytes); /* the elements keep what the file leaves of them */
+        if (count > 0) error = rt_fh_read_at(h, HEADER, bytes + offset, (int32_t)count, &got);
     }
     rt_fh_close(h);
     if (error > 0) fail(error);
     else if (bytes) rt_view_unpack(bytes, view, used, slots);
 }
 
-/* The DEF SEG forms: address is an offset into the area. */
+void rt_bsave_array(const char *path, int64_t address, int64_t room, int32_t view, int64_t length) {
+    save_view(path, address, room, view, 0, length);
+}
+
+void rt_bload_array(const char *path, int64_t address, int64_t room, int32_t view) {
+    load_view(path, address, room, view, 0);
+}
+
+/* The DEF SEG forms: address is an offset into the area, or into the array VARSEG named. */
 void rt_bsave(const char *path, int64_t offset, int64_t length) {
+    int64_t element, room;
+    int32_t view;
+    if (rt_defseg_array(&element, &room, &view)) {
+        save_view(path, element, room, view, offset, length);
+        return;
+    }
     size_t size = 0;
     unsigned char *area = rt_defseg_area(&size);
     if (area == NULL || offset < 0 || length < 0 || offset + length > (int64_t)size || length > INT32_MAX) {
@@ -132,6 +154,12 @@ void rt_bsave(const char *path, int64_t offset, int64_t length) {
 
 void rt_bload(const char *path, int64_t offset, int64_t unused) {
     (void)unused;
+    int64_t element, room;
+    int32_t view;
+    if (rt_defseg_array(&element, &room, &view)) {
+        load_view(path, element, room, view, offset);
+        return;
+    }
     size_t size = 0;
     unsigned char *area = rt_defseg_area(&size);
     if (area == NULL) {

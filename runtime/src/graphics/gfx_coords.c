@@ -44,6 +44,15 @@ void rt_gfx_to_pixel(const rt_image *img, double x, double y, int32_t *px, int32
     *py = nearest(world_to_view_y(st, y)) + (relative ? st->clip_y1 : 0);
 }
 
+static int within(double v, double reach) { return v >= -reach - 0.5 && v < reach - 0.5; }
+
+int rt_gfx_point_within(const rt_image *img, double x, double y, double reach) {
+    const rt_gfx_state *st = img->state;
+    int relative = offset_from_view(st);
+    return within(world_to_view_x(st, x) + (relative ? st->clip_x1 : 0), reach) &&
+           within(world_to_view_y(st, y) + (relative ? st->clip_y1 : 0), reach);
+}
+
 double rt_gfx_scale_x(const rt_image *img, double length) {
     const rt_gfx_state *st = img->state;
     if (!st->window_on) return length;

@@ -89,6 +89,11 @@ void rt_line_gfx(double x1, double y1, int32_t start_given, double x2, double y2
         ay = step1 ? ay + y1 : y1;
     }
     double bx = step2 ? ax + x2 : x2, by = step2 ? ay + y2 : y2;
+    if (!rt_gfx_point_within(img, ax, ay, RT_GFX_CLASSIC_REACH) ||
+        !rt_gfx_point_within(img, bx, by, RT_GFX_CLASSIC_REACH)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return;
+    }
     int32_t p1x, p1y, p2x, p2y;
     rt_gfx_to_pixel(img, ax, ay, &p1x, &p1y);
     rt_gfx_to_pixel(img, bx, by, &p2x, &p2y);
@@ -202,10 +207,17 @@ static void draw_clipped(const ellipse *e) {
     }
 }
 
-/* A negative angle also draws the radius to that end of the arc. */
+/* A negative angle also draws the radius to that end of the arc. A radius longer than any
+ * image is cut short along its own direction, so that its steps stay few. */
 static void arc_radius(const ellipse *e, double angle) {
-    int32_t x = e->cx + (int32_t)floor(e->rx * cos(angle) + 0.5);
-    int32_t y = e->cy - (int32_t)floor(e->ry * sin(angle) + 0.5);
+    double dx = e->rx * cos(angle), dy = -e->ry * sin(angle);
+    double longest = fmax(fabs(dx), fabs(dy)), reach = 65536;
+    if (longest > reach) {
+        dx *= reach / longest;
+        dy *= reach / longest;
+    }
+    int32_t x = e->cx + (int32_t)floor(dx + 0.5);
+    int32_t y = e->cy + (int32_t)floor(dy + 0.5);
     styled_pen pen = {e->img, e->color, 0xFFFF, 0};
     pen_line(&pen, e->cx, e->cy, x, y);
 }
@@ -221,6 +233,10 @@ void rt_circle_gfx(double x, double y, double radius, int32_t color, double star
     if (step) {
         x += img->state->last_x;
         y += img->state->last_y;
+    }
+    if (!rt_gfx_point_within(img, x, y, RT_GFX_CENTRE_REACH)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return;
     }
     if (!aspect_given) aspect = default_aspect(img);
     double r = fabs(rt_gfx_scale_x(img, radius));

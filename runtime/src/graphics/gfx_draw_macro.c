@@ -16,6 +16,8 @@
 
 /* X inside X inside ...: deep enough for any drawing, short of a string that runs itself. */
 enum { MAX_DEPTH = 32 };
+/* What `bad` holds after a move beyond the classic coordinates (any other fault is 1). */
+enum { OVERFLOWED = 2 };
 
 typedef struct macro {
     const char *p, *end;
@@ -88,6 +90,10 @@ static void turned(const rt_gfx_state *st, double dx, double dy, double *ox, dou
 static void pen_move(macro *m, double dx, double dy, int blind, int back) {
     rt_gfx_state *st = m->img->state;
     double x = st->last_x, y = st->last_y;
+    if (!rt_gfx_point_within(m->img, x + dx, y + dy, RT_GFX_CLASSIC_REACH)) {
+        m->bad = OVERFLOWED;
+        return;
+    }
     if (!blind) rt_line_gfx(x, y, 1, x + dx, y + dy, st->draw_color, 0, 0, 0, 0);
     st->last_x = back ? x : x + dx;
     st->last_y = back ? y : y + dy;
@@ -144,7 +150,7 @@ static void run_substring(macro *m) {
     }
     macro sub = {rt_str_text(text), rt_str_text(text) + rt_str_length(text), m->img, 0, m->depth + 1};
     run(&sub);
-    if (sub.bad) m->bad = 1;
+    if (sub.bad) m->bad = sub.bad;
 }
 
 static void command(macro *m, char c, int blind, int back) {
@@ -204,5 +210,5 @@ void rt_draw_gfx(const char *commands) {
     if (!img) return;
     macro m = {rt_str_text(commands), rt_str_text(commands) + rt_str_length(commands), img, 0, 0};
     run(&m);
-    if (m.bad) rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+    if (m.bad) rt_raise_error(m.bad == OVERFLOWED ? RT_ERR_OVERFLOW : RT_ERR_ILLEGAL_FUNCTION_CALL);
 }

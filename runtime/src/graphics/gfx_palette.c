@@ -74,6 +74,8 @@ void rt_palette_rgb_set(int32_t attr, uint32_t rgb) {
 
 void rt_palette_set(int32_t attr, int32_t color) {
     uint32_t rgb;
+    /* SCREEN 13's attribute is a byte: the VGA card took only its low 8 bits. */
+    if (rt_gfx_mode() == 13) attr &= 255;
     if (rt_gfx_mode() < 0 || attr < 0 || attr >= attribute_count() || !decode_color(rt_gfx_mode(), color, &rgb)) {
         illegal();
         return;

@@ -96,6 +96,11 @@ uint32_t rt_gfx_color_arg(const rt_image *img, int32_t color);
 
 /* Coordinates (gfx_coords.c): world (WINDOW) to view to pixels. */
 void rt_gfx_to_pixel(const rt_image *img, double x, double y, int32_t *px, int32_t *py);
+/* Whether a point's pixel lies within -reach to reach - 1 each way. A line's points beyond the
+ * classic 16-bit coordinates (RT_GFX_CLASSIC_REACH) are an Overflow, as in classic BASIC, which
+ * also bounds the pixel stepping of a line; a circle's centre may lie further out. */
+enum { RT_GFX_CLASSIC_REACH = 32768, RT_GFX_CENTRE_REACH = 1 << 29 };
+int rt_gfx_point_within(const rt_image *img, double x, double y, double reach);
 double rt_gfx_scale_x(const rt_image *img, double length);
 void rt_gfx_set_last(rt_image *img, double x, double y);
 /* The graphics cursor to the middle of the viewport, as VIEW, WINDOW and CLS leave it. */

@@ -34,16 +34,18 @@ static uint32_t source_value(const rt_image *src, const rt_image *dst, uint32_t 
     return value;
 }
 
+/* Destination pixel i of n takes source pixel span * i / (n - 1), rounded to the nearest: at the
+ * same size that is pixel i itself. */
 static void copy_scaled(const rt_image *src, rect s, rt_image *dst, rect d) {
     int64_t dw = d.x2 - d.x1, dh = d.y2 - d.y1, sw = s.x2 - s.x1, sh = s.y2 - s.y1;
     int64_t xstep = dw < 0 ? -1 : 1, ystep = dh < 0 ? -1 : 1;
     int64_t cols = (dw < 0 ? -dw : dw) + 1, rows = (dh < 0 ? -dh : dh) + 1;
     for (int64_t j = 0; j < rows; ++j) {
-        int64_t sy = s.y1 + (rows > 1 ? (sh * j + (sh >= 0 ? rows / 2 : -(rows / 2))) / (rows - 1) : 0);
+        int64_t sy = s.y1 + (rows > 1 ? (sh * j + (sh >= 0 ? (rows - 1) / 2 : -((rows - 1) / 2))) / (rows - 1) : 0);
         int64_t y = d.y1 + j * ystep;
         if (y < 0 || y >= dst->height || sy < 0 || sy >= src->height) continue;
         for (int64_t i = 0; i < cols; ++i) {
-            int64_t sx = s.x1 + (cols > 1 ? (sw * i + (sw >= 0 ? cols / 2 : -(cols / 2))) / (cols - 1) : 0);
+            int64_t sx = s.x1 + (cols > 1 ? (sw * i + (sw >= 0 ? (cols - 1) / 2 : -((cols - 1) / 2))) / (cols - 1) : 0);
             int64_t x = d.x1 + i * xstep;
             if (sx < 0 || sx >= src->width) continue;
             uint32_t raw = src->pixels[sy * src->width + sx];

@@ -13,6 +13,9 @@ void rt_exit(int code);
 /* A program with forms opens its text window only when it first shows text or wants a key. */
 void rt_open_deferred_window(void);
 
+/* Memory faults of library routines become a run-time report (library_fault.c). */
+void rt_library_faults_catch(void);
+
 /* Extension paths (ext_paths.c). */
 void rt_remember_start_dir(void);
 

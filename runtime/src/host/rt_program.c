@@ -34,6 +34,7 @@ void rt_init(void) {
     if (out != NULL && out != INVALID_HANDLE_VALUE) type = GetFileType(out);
     g_output_mode = (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED : RT_OUTPUT_WINDOW;
     rt_set_error_ending(rt_show_error_and_exit);
+    rt_library_faults_catch();
     rt_remember_start_dir();
     rt_screen_reset();
     if (g_output_mode == RT_OUTPUT_WINDOW && !g_window_deferred && !rt_window_open())

@@ -1,0 +1,82 @@
+/* A memory fault inside a library routine (a routine of DECLARE LIBRARY) ends the program like
+ * a run-time error, "Access violation in library routine NAME in line N" with exit code 255,
+ * instead of through the system's crash path.
+ *
+ * The generated code marks the time a library routine runs, and only faults in that time are
+ * taken. The handler is vectored, so it sees a fault before any frame-based handler; a routine
+ * that guards its own memory reads (lstrlenA given a bad pointer returns 0) must still get its
+ * fault, so the frames between the fault and the program's own code are looked through first,
+ * and a fault that one of them handles is left alone. */
+#include <windows.h>
+
+#include "host/host.h"
+#include "program/program.h"
+#include "rt_public.h"
+
+static volatile LONG g_depth;
+static const char *volatile g_name;
+static ULONG64 g_image_start, g_image_end;
+/* The stack top where the outermost library call began: frames below it are the library's. */
+static volatile ULONG64 g_call_top;
+
+void rt_library_enter(const char *name) {
+    g_name = name;
+    if (InterlockedIncrement(&g_depth) == 1) g_call_top = (ULONG64)__builtin_frame_address(0) + 16;
+}
+
+void rt_library_leave(void) {
+    if (g_depth > 0) InterlockedDecrement(&g_depth);
+}
+
+static int in_program_image(ULONG64 address) { return address >= g_image_start && address < g_image_end; }
+
+/* Does a frame of library code between the fault and the program's code have a handler? Its
+ * handler is either named in the unwind data of its code or, in code built as Wine builds its
+ * own, chained to the thread's frame list inside the library's part of the stack. */
+static int handled_inside(const CONTEXT *at) {
+    const EXCEPTION_REGISTRATION_RECORD *chained = ((const NT_TIB *)NtCurrentTeb())->ExceptionList;
+    for (int n = 0; n < 64 && chained != NULL && chained != (const void *)-1; ++n, chained = chained->Next)
+        if ((ULONG64)chained >= at->Rsp && (ULONG64)chained < g_call_top) return 1;
+    CONTEXT ctx = *at;
+    for (int frame = 0; frame < 64 && ctx.Rip != 0 && !in_program_image(ctx.Rip); ++frame) {
+        ULONG64 base = 0;
+        PRUNTIME_FUNCTION entry = RtlLookupFunctionEntry(ctx.Rip, &base, NULL);
+        if (entry == NULL) {
+            ctx.Rip = *(ULONG64 *)ctx.Rsp;
+            ctx.Rsp += 8;
+            continue;
+        }
+        PVOID data = NULL;
+        ULONG64 establisher = 0;
+        if (RtlVirtualUnwind(UNW_FLAG_EHANDLER, base, ctx.Rip, entry, &ctx, &data, &establisher, NULL) != NULL)
+            return 1;
+    }
+    return 0;
+}
+
+static void append(char *out, size_t *n, size_t room, const char *text) {
+    while (*text && *n + 1 < room) out[(*n)++] = *text++;
+    out[*n] = 0;
+}
+
+static LONG CALLBACK on_fault(EXCEPTION_POINTERS *info) {
+    if (info->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION || g_depth <= 0)
+        return EXCEPTION_CONTINUE_SEARCH;
+    if (handled_inside(info->ContextRecord)) return EXCEPTION_CONTINUE_SEARCH;
+    g_depth = 0;
+    char message[120];
+    size_t n = 0;
+    append(message, &n, sizeof message, "Access violation in library routine ");
+    append(message, &n, sizeof message, g_name ? g_name : "?");
+    rt_report_and_exit(message, 255);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void rt_library_faults_catch(void) {
+    HMODULE self = GetModuleHandleW(NULL);
+    const IMAGE_DOS_HEADER *dos = (const IMAGE_DOS_HEADER *)self;
+    const IMAGE_NT_HEADERS *nt = (const IMAGE_NT_HEADERS *)((const char *)self + dos->e_lfanew);
+    g_image_start = (ULONG64)self;
+    g_image_end = g_image_start + nt->OptionalHeader.SizeOfImage;
+    AddVectoredExceptionHandler(1, on_fault);
+}
