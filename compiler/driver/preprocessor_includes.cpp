@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -193,6 +194,34 @@ std::optional<std::string> read_file(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// An include file as found from one folder: where it is, its identity and its text (none when
+// it is not there).
+struct IncludeFile {
+    fs::path path;
+    std::string identity;
+    std::optional<std::string> content;
+};
+
+// By folder and name: a file included many times over is looked up, resolved and read once per
+// module, not once per $INCLUDE line.
+std::map<std::pair<std::string, std::string>, IncludeFile> g_include_files;
+
+const IncludeFile& find_include(const std::string& base_folder, const std::string& name) {
+    auto key = std::make_pair(base_folder, name);
+    if (auto found = g_include_files.find(key); found != g_include_files.end()) return found->second;
+    IncludeFile file;
+    if (!base_folder.empty()) {
+        file.path = fs::path(base_folder) / name;
+        file.content = read_file(file.path);
+    }
+    if (!file.content) {
+        file.path = name;
+        file.content = read_file(file.path);
+    }
+    if (file.content) file.identity = file_identity(file.path);
+    return g_include_files.emplace(std::move(key), std::move(file)).first->second;
+}
+
 struct Expansion {
     std::string text;  // ends with a line feed
     bool exact;        // the text stands for the line itself (a comment in its place)
@@ -205,23 +234,15 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
     if (!name) return std::nullopt;
     if (g_budget.exhausted) return std::nullopt;
     if (chain.count(*name)) return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
-    fs::path resolved;
-    std::optional<std::string> content;
-    if (!base_folder.empty()) {
-        resolved = fs::path(base_folder) / *name;
-        content = read_file(resolved);
-    }
-    if (!content) {
-        resolved = *name;
-        content = read_file(resolved);
-    }
+    const IncludeFile& file = find_include(base_folder, *name);
+    const std::optional<std::string>& content = file.content;
     if (!content) {
         std::string last = upper(fs::path(*name).filename().string());
         if (last == "QB.BI" || last == "QBX.BI") return Expansion{kQbBuiltinText, false};
         std::cerr << " Warning: include file not found: " << *name << std::endl;
         return Expansion{"REM [include file not found: " + *name + "]\n", true};
     }
-    std::string identity = file_identity(resolved);
+    const std::string& identity = file.identity;
     if (!identity.empty() && chain.count(identity))
         return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
     if (depth > kMaxIncludeDepth) {
@@ -233,7 +254,7 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
     inner.insert(*name);
     if (!identity.empty()) inner.insert(identity);
     g_include_stack.emplace_back(*name, line_number);
-    std::string text = preprocess_includes(*content, resolved.parent_path().string(), depth + 1, std::move(inner));
+    std::string text = preprocess_includes(*content, file.path.parent_path().string(), depth + 1, std::move(inner));
     g_include_stack.pop_back();
     return Expansion{text + "\n", false};
 }
@@ -286,6 +307,7 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
         g_pp_line_map.clear();
         g_budget = ExpansionBudget{};
         g_include_stack.clear();
+        g_include_files.clear();
         g_budget.used = text.size();
     }
     std::string out;
