@@ -256,7 +256,8 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
     g_include_stack.emplace_back(*name, line_number);
     std::string text = preprocess_includes(*content, file.path.parent_path().string(), depth + 1, std::move(inner));
     g_include_stack.pop_back();
-    return Expansion{text + "\n", false};
+    text += '\n';
+    return Expansion{std::move(text), false};
 }
 
 uint32_t count_lines(const std::string& text) {
