@@ -259,8 +259,8 @@ void append_preprocessed(const std::string& source, const std::string& base_fold
 
 // The included file goes through both passes straight into out: an include bomb's text is
 // written once, not copied again at every level.
-void append_expansion(const Expansion& expansion, int depth, const std::set<std::string>& chain,
-                      uint32_t line_number, std::string& out) {
+void append_expansion(const Expansion& expansion, int depth, const std::set<std::string>& chain, uint32_t line_number,
+                      std::string& out) {
     if (!expansion.file) {
         out += expansion.text;
         return;
