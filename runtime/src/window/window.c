@@ -32,7 +32,8 @@ static struct {
     int shown_phase;
     int keys[KEY_QUEUE];
     int key_head, key_count;
-    int pressed; /* a key went down (not a repeat of one held) since the end prompt began */
+    int last_down_repeats; /* the latest key down repeats a key held down */
+    int at_end_prompt;     /* which counts only keys that went down while it shows */
     uint32_t *pixels;
 } g_win;
 
@@ -150,6 +151,7 @@ static void present(int cursor_on) {
 
 static void queue_key(int key) {
     if (g_win.key_count == KEY_QUEUE) return;
+    if (g_win.at_end_prompt && g_win.last_down_repeats) return;
     g_win.keys[(g_win.key_head + g_win.key_count++) % KEY_QUEUE] = key;
 }
 
@@ -212,7 +214,7 @@ static void handle_event(const SDL_Event *e) {
     switch (e->type) {
     case SDL_QUIT: rt_window_close_request(); break;
     case SDL_KEYDOWN:
-        if (!e->key.repeat) g_win.pressed = 1;
+        g_win.last_down_repeats = e->key.repeat != 0;
         if (is_alt_enter(&e->key) && rt_window_fullscreen_key()) break;
         queue_keydown(&e->key);
         rt_input_key_event(e->key.keysym.sym, e->key.keysym.mod, 1);
@@ -330,12 +332,8 @@ void rt_hold_screen(void) {
     rt_screen_end_prompt();
     pump_events();
     g_win.key_count = 0;
-    g_win.pressed = 0;
-    const char *ready = "end";
-    do {
-        wait_for_key(0, 0, ready);
-        ready = NULL;
-    } while (!g_win.pressed);
+    g_win.at_end_prompt = 1;
+    wait_for_key(0, 0, "end");
 }
 
 /* Window control for the extension statements: the title, the place on the desktop, full
