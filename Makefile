@@ -5,7 +5,7 @@ FUZZ_BUILD := build-fuzz
 JOBS       ?= $(shell nproc)
 export WINEPREFIX := $(CURDIR)/$(BUILD)/wineprefix
 
-.PHONY: all setup build build-win build-fuzz test demo clean
+.PHONY: all setup build build-win build-fuzz test fuzz demo clean
 
 all: build
 
@@ -31,6 +31,12 @@ build-fuzz: setup
 
 test: build build-win build-fuzz
 	scripts/test-all $(BUILD) $(WIN_BUILD) $(FUZZ_BUILD)
+
+# Long fuzzing, one target after another for FUZZ_SECONDS each (default 600); `make test` only
+# runs each target over a fixed amount of work.
+FUZZ_SECONDS ?= 600
+fuzz: build build-fuzz
+	TSL6_FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build $(FUZZ_BUILD) --target fuzz
 
 demo: build
 	scripts/demo $(BUILD)

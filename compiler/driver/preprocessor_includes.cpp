@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -193,55 +194,90 @@ std::optional<std::string> read_file(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// An include file as found from one folder: where it is, its identity and its text (none when
+// it is not there).
+struct IncludeFile {
+    fs::path path;
+    std::string identity;
+    std::optional<std::string> content;
+};
+
+// By folder and name: a file included many times over is looked up, resolved and read once per
+// module, not once per $INCLUDE line.
+std::map<std::pair<std::string, std::string>, IncludeFile> g_include_files;
+
+const IncludeFile& find_include(const std::string& base_folder, const std::string& name) {
+    auto key = std::make_pair(base_folder, name);
+    if (auto found = g_include_files.find(key); found != g_include_files.end()) return found->second;
+    IncludeFile file;
+    if (!base_folder.empty()) {
+        file.path = fs::path(base_folder) / name;
+        file.content = read_file(file.path);
+    }
+    if (!file.content) {
+        file.path = name;
+        file.content = read_file(file.path);
+    }
+    if (file.content) file.identity = file_identity(file.path);
+    return g_include_files.emplace(std::move(key), std::move(file)).first->second;
+}
+
+// What an $INCLUDE line stands for: an include file expanded in its place, or a text.
 struct Expansion {
-    std::string text;  // ends with a line feed
+    const IncludeFile* file = nullptr;  // the file, named name, or
+    std::string name;
+    std::string text;  // the text, ending with a line feed
     bool exact;        // the text stands for the line itself (a comment in its place)
 };
 
-// The replacement of an $INCLUDE line, or nothing when the line stays as it is.
-std::optional<Expansion> expand_include(const std::string& line, std::size_t pos, const std::string& base_folder,
-                                        int depth, const std::set<std::string>& chain, uint32_t line_number) {
+// What replaces an $INCLUDE line, or nothing when the line stays as it is.
+std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, const std::string& base_folder,
+                                      int depth, const std::set<std::string>& chain, uint32_t line_number) {
     auto name = quoted_name(line, pos + 9);
     if (!name) return std::nullopt;
     if (g_budget.exhausted) return std::nullopt;
-    if (chain.count(*name)) return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
-    fs::path resolved;
-    std::optional<std::string> content;
-    if (!base_folder.empty()) {
-        resolved = fs::path(base_folder) / *name;
-        content = read_file(resolved);
-    }
-    if (!content) {
-        resolved = *name;
-        content = read_file(resolved);
-    }
-    if (!content) {
+    if (chain.count(*name)) return Expansion{nullptr, "", "REM [circular include skipped: " + *name + "]\n", true};
+    const IncludeFile& file = find_include(base_folder, *name);
+    if (!file.content) {
         std::string last = upper(fs::path(*name).filename().string());
-        if (last == "QB.BI" || last == "QBX.BI") return Expansion{kQbBuiltinText, false};
+        if (last == "QB.BI" || last == "QBX.BI") return Expansion{nullptr, "", kQbBuiltinText, false};
         // A program built without part of its source would be reported as built.
         std::string where = "in line " + std::to_string(line_number);
         if (!g_include_stack.empty()) where += " of " + g_include_stack.back().first;
         g_pp_errors.push_back("Include file not found: '" + *name + "' " + where);
-        return Expansion{"REM [include file not found: " + *name + "]\n", true};
+        return Expansion{nullptr, "", "REM [include file not found: " + *name + "]\n", true};
     }
-    std::string identity = file_identity(resolved);
-    if (!identity.empty() && chain.count(identity))
-        return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
+    if (!file.identity.empty() && chain.count(file.identity))
+        return Expansion{nullptr, "", "REM [circular include skipped: " + *name + "]\n", true};
     if (depth > kMaxIncludeDepth) {
         report_include_depth(*name, line_number);
         return std::nullopt;
     }
-    if (!take_from_budget(content->size(), *name, line_number)) return std::nullopt;
-    std::set<std::string> inner = chain;
-    inner.insert(*name);
-    if (!identity.empty()) inner.insert(identity);
-    g_include_stack.emplace_back(*name, line_number);
-    std::string text = preprocess_includes(*content, resolved.parent_path().string(), depth + 1, std::move(inner));
-    g_include_stack.pop_back();
-    return Expansion{text + "\n", false};
+    if (!take_from_budget(file.content->size(), *name, line_number)) return std::nullopt;
+    return Expansion{&file, *name, "", false};
 }
 
-uint32_t count_lines(const std::string& text) {
+void append_preprocessed(const std::string& source, const std::string& base_folder, int depth,
+                         const std::set<std::string>& chain, std::string& out);
+
+// The included file goes through both passes straight into out: an include bomb's text is
+// written once, not copied again at every level.
+void append_expansion(const Expansion& expansion, int depth, const std::set<std::string>& chain, uint32_t line_number,
+                      std::string& out) {
+    if (!expansion.file) {
+        out += expansion.text;
+        return;
+    }
+    std::set<std::string> inner = chain;
+    inner.insert(expansion.name);
+    if (!expansion.file->identity.empty()) inner.insert(expansion.file->identity);
+    g_include_stack.emplace_back(expansion.name, line_number);
+    append_preprocessed(*expansion.file->content, expansion.file->path.parent_path().string(), depth + 1, inner, out);
+    g_include_stack.pop_back();
+    out += '\n';
+}
+
+uint32_t count_lines(std::string_view text) {
     uint32_t n = 0;
     for (char c : text) n += c == '\n';
     return n;
@@ -282,17 +318,12 @@ bool meta_starts_comment(std::string_view line, std::size_t pos) {
     return true;
 }
 
-std::string preprocess_includes(const std::string& source, const std::string& base_folder, int depth,
-                                std::set<std::string> chain) {
+namespace {
+
+void append_preprocessed(const std::string& source, const std::string& base_folder, int depth,
+                         const std::set<std::string>& chain, std::string& out) {
     std::string text = preprocess_conditionals(source);
-    if (depth == 0) {
-        g_pp_line_map.clear();
-        g_budget = ExpansionBudget{};
-        g_include_stack.clear();
-        g_budget.used = text.size();
-    }
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
+    if (depth == 0) g_budget.used = text.size();
     uint32_t line_number = 0;
     std::size_t begin = 0;
     while (begin < text.size()) {
@@ -315,7 +346,7 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
         if (lib_name && meta_starts_comment(line, lib)) {
             record_library(*lib_name, base_folder);
         } else if (std::size_t inc = up.find("$INCLUDE:"); inc != std::string::npos && include_wanted(line, inc)) {
-            expansion = expand_include(line, inc, base_folder, depth, chain, line_number);
+            expansion = plan_include(line, inc, base_folder, depth, chain, line_number);
         }
         if (expansion) {
             std::string code = code_before_comment(line, up.find("$INCLUDE:"));
@@ -323,12 +354,29 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
                 out += code + '\n';
                 if (depth == 0) g_pp_line_map.add(line_number, 1, true);
             }
-            out += expansion->text;
+            std::size_t start = out.size();
+            append_expansion(*expansion, depth, chain, line_number, out);
             if (depth == 0)
-                g_pp_line_map.add(line_number, count_lines(expansion->text), expansion->exact && code.empty());
+                g_pp_line_map.add(line_number, count_lines(std::string_view(out).substr(start)),
+                                  expansion->exact && code.empty());
             continue;
         }
         keep_line(out, line, last_unterminated && depth == 0, depth == 0 ? line_number : 0);
     }
+}
+
+}  // namespace
+
+std::string preprocess_includes(const std::string& source, const std::string& base_folder, int depth,
+                                std::set<std::string> chain) {
+    if (depth == 0) {
+        g_pp_line_map.clear();
+        g_budget = ExpansionBudget{};
+        g_include_stack.clear();
+        g_include_files.clear();
+    }
+    std::string out;
+    out.reserve(source.size() + source.size() / 8);
+    append_preprocessed(source, base_folder, depth, chain, out);
     return out;
 }

@@ -29,7 +29,7 @@ check_one() {
          END { exit !found }' "$topic" > expected.txt || exit 0
     local code attempt
     for attempt in 1 2; do
-        timeout -k 5 "${TSL6_RUN_SECONDS:-20}" "$WINE_RUN" "./$name.exe" < /dev/null > actual.bin 2> stderr.bin
+        timeout -k 5 "${TSL6_RUN_SECONDS:-120}" "$WINE_RUN" "./$name.exe" < /dev/null > actual.bin 2> stderr.bin
         code=$?
         # On a loaded machine Wine now and then fails to start a program and falls back to its
         # file-association launcher, which says so on standard output; that run is tried again.

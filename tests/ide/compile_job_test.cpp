@@ -26,9 +26,9 @@ protected:
         return p;
     }
 
-    // Runs the frame poll until the job has finished (at most 20 seconds).
+    // Runs the frame poll until the job has finished (at most two minutes, for a loaded machine).
     void finish() {
-        for (int i = 0; i < 2000 && g_app.job_running; ++i) {
+        for (int i = 0; i < 12000 && g_app.job_running; ++i) {
             poll_compile_job();
             if (g_app.job_running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -221,7 +221,7 @@ TEST_F(CompileJobs, CompileAndRunStartsTheProgramUnderWine) {
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_EQ(g_app.status_lines.back(), "Running game.exe...");
     EXPECT_EQ(g_app.last_exe, file("game.exe"));
-    for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+    for (int i = 0; i < 6000 && !std::filesystem::exists(log); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::string cwd = std::filesystem::canonical(dir).string();
     EXPECT_EQ(slurp(log), "cwd: " + cwd + "\narg: " + file("game.exe") + "\narg: -v\narg: two words\n");

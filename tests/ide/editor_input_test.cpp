@@ -225,7 +225,7 @@ TEST_F(EditorInput, OutsideProgramsStartOrAreSaidMissing) {
     execute_command(65);
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_FALSE(g_app.msg_open);
-    for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+    for (int i = 0; i < 6000 && !std::filesystem::exists(log); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(slurp(log), "cwd: " + dir.string() + "\n");  // in the module's folder, no arguments
 }

@@ -19,14 +19,15 @@ printf 'PRINT "Hello"\r\nFOR i = 1 TO 3: PRINT i: NEXT\r\n' > "$WORK/HELLO.BAS"
 start_ide() {
     (cd "$WORK" && SDL_VIDEODRIVER=x11 exec ./tsl6ide "$@" >"$WORK/ide.log" 2>&1) &
     PID=$!
-    # Up to 30 s: a loaded machine (the whole suite in parallel) can take that long to map it.
-    for _ in $(seq 150); do
-        WIN="$(xdotool search --name "Tarsel Basic" 2>/dev/null | head -n 1 || true)"
+    # Up to two minutes: a loaded machine can take long to map it. Only a shown window takes input.
+    WIN=""
+    for _ in $(seq 600); do
+        WIN="$(xdotool search --onlyvisible --name "Tarsel Basic" 2>/dev/null | head -n 1 || true)"
         [ -n "$WIN" ] && break
+        kill -0 "$PID" 2>/dev/null || break
         sleep 0.2
     done
     [ -n "${WIN:-}" ] || fail "no window appeared: $(cat "$WORK/ide.log")"
-    sleep 1
     xdotool windowfocus --sync "$WIN" 2>/dev/null || true
     eval "$(xdotool getwindowgeometry --shell "$WIN")"   # X Y WIDTH HEIGHT
 }
@@ -39,12 +40,11 @@ stop_ide() {
     [ "$code" = 0 ] || fail "tsl6ide ended with exit code $code: $(cat "$WORK/ide.log")"
 }
 
-# click <x> <y> inside the window; the pointer rests first so the window has the mouse focus.
+# click <x> <y> inside the window: the pointer moves there first (the X server keeps the order),
+# so the click lands in the window with the mouse focus.
 click() {
-    xdotool mousemove --window "$WIN" "$1" "$2"
-    sleep 0.3
+    xdotool mousemove --sync --window "$WIN" "$1" "$2"
     xdotool click 1
-    sleep 0.5
 }
 
 # check <name> <x,y=RRGGBB relative to the window> ...
@@ -55,11 +55,11 @@ check() {
         local xy="${c%%=*}" colour="${c#*=}"
         checks+=("$((X + ${xy%%,*})),$((Y + ${xy##*,}))=$colour")
     done
-    # The window redraws on its own time: look again a few times before giving up.
+    # The window redraws on its own time, later on a loaded machine: look again for up to a minute.
     local tries=0
     until "$XSHOT" "$WORK/$name.png" "${checks[@]}" 2>"$WORK/xshot.err"; do
         tries=$((tries + 1))
-        [ "$tries" -lt 15 ] || { cat "$WORK/xshot.err" >&2; fail "screen $name differs"; }
+        [ "$tries" -lt 200 ] || { cat "$WORK/xshot.err" >&2; fail "screen $name differs"; }
         sleep 0.3
     done
 }
@@ -74,10 +74,10 @@ shot() {
         "$XSHOT" "$WORK/$name.win.png" --cells "$X" "$Y" "$WIDTH" "$HEIGHT" 8 16 - && cp "$WORK/$name.win.png" "$stored"
         return
     fi
-    # The caret blinks: a screen that differs is looked at again for a while.
+    # The caret blinks: a screen that differs is looked at again for up to a minute.
     until "$XSHOT" "$WORK/$name.win.png" --cells "$X" "$Y" "$WIDTH" "$HEIGHT" 8 16 "$stored" 2>"$WORK/xshot.err"; do
         tries=$((tries + 1))
-        [ "$tries" -lt 15 ] || { cat "$WORK/xshot.err" >&2; fail "screen $name differs from $stored cell by cell (see $WORK/$name.win.png)"; }
+        [ "$tries" -lt 200 ] || { cat "$WORK/xshot.err" >&2; fail "screen $name differs from $stored cell by cell (see $WORK/$name.win.png)"; }
         sleep 0.3
     done
 }
@@ -100,9 +100,12 @@ shot dialog "500,340=AAAAAA" "2,2=AAAAAA"
 click 520 390
 check closed "500,340=000027"
 # Resizing: the cell grid follows, the info bar moves to the new last row.
-xdotool windowsize "$WIN" 800 600
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$WIN")"
+xdotool windowsize --sync "$WIN" 800 600
+for _ in $(seq 600); do
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] && break
+    sleep 0.1
+done
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "resized window is ${WIDTH}x${HEIGHT}"
 check resized "300,598=00AAAA" "796,100=000027"
 stop_ide

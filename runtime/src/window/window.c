@@ -32,6 +32,8 @@ static struct {
     int shown_phase;
     int keys[KEY_QUEUE];
     int key_head, key_count;
+    int last_down_repeats; /* the latest key down repeats a key held down */
+    int at_end_prompt;     /* which counts only keys that went down while it shows */
     uint32_t *pixels;
 } g_win;
 
@@ -149,6 +151,7 @@ static void present(int cursor_on) {
 
 static void queue_key(int key) {
     if (g_win.key_count == KEY_QUEUE) return;
+    if (g_win.at_end_prompt && g_win.last_down_repeats) return;
     g_win.keys[(g_win.key_head + g_win.key_count++) % KEY_QUEUE] = key;
 }
 
@@ -211,6 +214,7 @@ static void handle_event(const SDL_Event *e) {
     switch (e->type) {
     case SDL_QUIT: rt_window_close_request(); break;
     case SDL_KEYDOWN:
+        g_win.last_down_repeats = e->key.repeat != 0;
         if (is_alt_enter(&e->key) && rt_window_fullscreen_key()) break;
         queue_keydown(&e->key);
         rt_input_key_event(e->key.keysym.sym, e->key.keysym.mod, 1);
@@ -280,9 +284,27 @@ int rt_key_poll(void) {
     return take_key();
 }
 
+/* TSL6_READY_LOG names a file that gets a line each time the program starts to wait for a key
+ * ("key", and "end" at the end prompt), so that a test types only once the program is ready. */
+static void log_ready(const char *what) {
+    char path[MAX_PATH];
+    DWORD n = GetEnvironmentVariableA("TSL6_READY_LOG", path, sizeof path);
+    if (n == 0 || n >= sizeof path) return;
+    HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) return;
+    char line[8];
+    size_t length = strlen(what);
+    memcpy(line, what, length);
+    line[length] = '\n';
+    DWORD written;
+    WriteFile(file, line, (DWORD)length + 1, &written, NULL);
+    CloseHandle(file);
+}
+
 /* With serve_events, ON KEY and ON TIMER traps are served while the key is awaited: a trapped
  * key goes to its handler, any other key ends the wait. */
-static int wait_for_key(int edit_cursor, int serve_events) {
+static int wait_for_key(int edit_cursor, int serve_events, const char *ready) {
     if (!window_ready()) return RT_KEY_NONE;
     for (;;) {
         pump_events();
@@ -290,21 +312,28 @@ static int wait_for_key(int edit_cursor, int serve_events) {
         int key = take_key();
         if (key != RT_KEY_NONE) return key;
         present_if_due(1, edit_cursor);
+        if (ready) log_ready(ready);
+        ready = NULL;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, WAIT_MS)) handle_event(&e);
     }
 }
 
-int rt_key_wait(int edit_cursor) { return wait_for_key(edit_cursor, 0); }
+int rt_key_wait(int edit_cursor) { return wait_for_key(edit_cursor, 0, "key"); }
 
-int rt_key_wait_serving_events(void) { return wait_for_key(0, 1); }
+int rt_key_wait_serving_events(void) { return wait_for_key(0, 1, "key"); }
 
+/* The end prompt is ended by a key pressed while it shows. Keys typed before it, the repeats of a
+ * key held down since before it, and events that are not keys (focus, exposure, the mouse, key
+ * releases) all leave it waiting. */
 void rt_hold_screen(void) {
     if (!g_win.window) return;
     rt_close_ends_program();
     rt_screen_end_prompt();
+    pump_events();
     g_win.key_count = 0;
-    rt_key_wait(0);
+    g_win.at_end_prompt = 1;
+    wait_for_key(0, 0, "end");
 }
 
 /* Window control for the extension statements: the title, the place on the desktop, full

@@ -67,17 +67,21 @@ expect_text "$S/src/cancelled.state" "status=Compile cancelled."
 expect_no_text "$S/src/cancelled.state" "msg="
 expect_text "$S/src/cancelled2.state" "status=Compile cancelled."
 
-# end_program <window name> <screen dump>: one key in the program's window ends the program,
-# which then leaves its screen dump.
+# end_program <window name> <screen dump>: once the program waits at its end prompt (its line
+# "end" in $TSL6_READY_LOG), one key sent to its window ends it, and it leaves its screen dump.
 end_program() {
-    local win
+    local win waited=0
     win="$(timeout 120 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" || true
     [ -n "$win" ] || { fail "no program window named $1"; return; }
-    sleep 1
+    until grep -qx end "$TSL6_READY_LOG" 2>/dev/null; do
+        [ $waited -ge 1200 ] && { fail "$1 never reached its end prompt"; xdotool windowclose "$win" 2>/dev/null; return; }
+        sleep 0.1; waited=$((waited + 1))
+    done
     xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true
-    xdotool key x
-    for _ in $(seq 100); do [ -s "$2" ] && break; sleep 0.2; done
-    sleep 0.5
+    xdotool key --window "$win" x
+    xdotool keyup x 2>/dev/null || true   # let go even when the window closed before the key's release
+    waited=0
+    until [ -s "$2" ] || [ $waited -ge 1200 ]; do sleep 0.1; waited=$((waited + 1)); done
     [ -s "$2" ] || { fail "$1 did not end after one key"; xdotool windowclose "$win" 2>/dev/null || true; }
 }
 
@@ -88,13 +92,13 @@ printf 'PRINT "hello"\r\n' > "$S/src/hello.bas"
 printf 'key F5\nwait_job\nframes 10\n' > "$S/src/run.scr"
 printf 'key F6\ntext PRINT 7\nkey Return\nwait_job\nframes 10\n' > "$S/src/imm.scr"
 # The IDE's own SDL driver setting (x11, which the Windows SDL lacks) must not reach the programs.
-export TSL6_SCREEN_DUMP_TEXT="$S/src/f5.screen"
+export TSL6_SCREEN_DUMP_TEXT="$S/src/f5.screen" TSL6_READY_LOG="$S/src/f5.ready"
 SDL_VIDEODRIVER=x11 run_ide run.scr hello.bas
 end_program hello "$S/src/f5.screen"
-export TSL6_SCREEN_DUMP_TEXT="$S/src/imm.screen"
+export TSL6_SCREEN_DUMP_TEXT="$S/src/imm.screen" TSL6_READY_LOG="$S/src/imm.ready"
 SDL_VIDEODRIVER=x11 run_ide imm.scr
 end_program TSL6IMM "$S/src/imm.screen"
-unset TSL6_SCREEN_DUMP_TEXT
+unset TSL6_SCREEN_DUMP_TEXT TSL6_READY_LOG
 for screen in f5 imm; do
     [ -s "$S/src/$screen.screen" ] || continue
     sed -n 25p "$S/src/$screen.screen" | grep -qx 'Press any key to continue *' ||

@@ -1,6 +1,6 @@
 ' Recursion that spends the stack ends with Out of stack space in the window, which waits for a
-' key; the error number is the exit code. Keys typed while the program still runs do not end the
-' wait, so the test sends a key every second until the window is gone.
+' key; the error number is the exit code. The test sends its key once the program logs that it
+' waits at the end prompt.
 DECLARE SUB dive (n&)
 PRINT "diving"
 dive 1

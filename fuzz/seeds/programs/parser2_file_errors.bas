@@ -1,0 +1,25 @@
+' File statement mistakes. The parse goes on after each one; a line of PRINTs gives the
+' recovery of each mistake somewhere to stop.
+OPEN "X", #1, "data.txt"
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+OPEN "data.txt" FOR INPUT #2
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+OPEN "log.txt" FOR APPEND AS #3 LEN 128
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+WRITE #3 "x"
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+NAME "a.txt" TO "b.txt"
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+KILL TIMER
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+SEEK #1 10
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+IOCTL$ #1 "PL66"
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+WIDTH #1 80
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+BSAVE "screen.bin" 0, 4000
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+BSAVE "screen.bin", 0 4000
+PRINT : PRINT : PRINT : PRINT : PRINT : PRINT
+LINE INPUT #1, l$
