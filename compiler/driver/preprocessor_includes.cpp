@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "driver/file_util.h"
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 
 namespace fs = std::filesystem;
 
 SourceLineMap g_pp_line_map;
+std::vector<std::string> g_pp_included_files;
 
 namespace {
 
@@ -203,6 +205,10 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
                                         int depth, const std::set<std::string>& chain, uint32_t line_number) {
     auto name = quoted_name(line, pos + 9);
     if (!name) return std::nullopt;
+    if (name->find('\0') != std::string::npos) {  // the file system would read the name only up to it
+        g_pp_errors.push_back("NUL character in include file name in line " + std::to_string(line_number));
+        return std::nullopt;
+    }
     if (g_budget.exhausted) return std::nullopt;
     if (chain.count(*name)) return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
     fs::path resolved;
@@ -221,6 +227,8 @@ std::optional<Expansion> expand_include(const std::string& line, std::size_t pos
         std::cerr << " Warning: include file not found: " << *name << std::endl;
         return Expansion{"REM [include file not found: " + *name + "]\n", true};
     }
+    drop_utf8_bom(*content);
+    g_pp_included_files.push_back(resolved.string());
     std::string identity = file_identity(resolved);
     if (!identity.empty() && chain.count(identity))
         return Expansion{"REM [circular include skipped: " + *name + "]\n", true};
@@ -286,6 +294,7 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
         g_pp_line_map.clear();
         g_budget = ExpansionBudget{};
         g_include_stack.clear();
+        g_pp_included_files.clear();
         g_budget.used = text.size();
     }
     std::string out;
