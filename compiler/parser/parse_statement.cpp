@@ -149,6 +149,11 @@ StmtPtr Parser::parse_statement_internal() {
         return parse_seek();
     case TokenKind::KwSelect: return parse_select_case();
     case TokenKind::KwTimer: return parse_timer_stmt();
+    case TokenKind::KwPen:
+    case TokenKind::KwStrig:
+    case TokenKind::KwUevent:
+        if (peek(1).kind == TokenKind::Equal) break;
+        return parse_event_switch();
     case TokenKind::KwTron:
     case TokenKind::KwTroff: {
         auto node = node_at<ast::RemStmt>(*this);
