@@ -1,6 +1,7 @@
 // The file table and its buffers, natively: long sequential files and scattered records cross
 // the 64 KiB buffer in every direction and still read back what was written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -77,6 +78,32 @@ TEST_F(Files, ErrorsOfTheTable) {
         {[] { rt_eof(7); }, RT_ERR_BAD_FILE_NUMBER},
     };
     for (const Case& c : cases) EXPECT_EQ(rt_test_catch_exit(c.run), c.error);
+}
+
+char* g_read;
+
+// ACCESS READ opens a read-only file and refuses every write; a mode that would write to it
+// (OUTPUT would empty it) is refused at OPEN. ACCESS WRITE refuses reads.
+TEST_F(Files, AccessClauseRefusesTheOtherDirection) {
+    rt_file_open(1, "RO.DAT", RT_FILE_OUTPUT, 0, 0, 0);
+    rt_file_print_string(1, "ABCD");
+    rt_file_close(1);
+    chmod("RO.DAT", 0444);
+    rt_file_open(1, "RO.DAT", RT_FILE_BINARY, 0, 0, RT_ACCESS_READ);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_put_random_str(1, 1, "xy"); }), RT_ERR_PERMISSION_DENIED);
+    rt_file_close(1);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_file_open(1, "RO.DAT", RT_FILE_OUTPUT, 0, 0, RT_ACCESS_READ); }),
+              RT_ERR_PERMISSION_DENIED);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_file_open(1, "RO.DAT", RT_FILE_INPUT, 0, 0, RT_ACCESS_WRITE); }),
+              RT_ERR_PERMISSION_DENIED);
+    chmod("RO.DAT", 0644);
+    rt_file_open(1, "RO.DAT", RT_FILE_INPUT, 0, 0, RT_ACCESS_READ);
+    EXPECT_EQ(line(1), "ABCD");
+    rt_file_close(1);
+    rt_file_open(2, "W.DAT", RT_FILE_BINARY, 0, 0, RT_ACCESS_WRITE);
+    rt_put_random_str(2, 1, "xy");
+    EXPECT_EQ(rt_test_catch_exit([] { rt_get_random_str(2, 1, &g_read, 1); }), RT_ERR_PERMISSION_DENIED);
+    rt_file_close(2);
 }
 
 char* g_kept;

@@ -57,16 +57,22 @@ const char *rt_readfile(const char *path) {
     return shorter;
 }
 
-/* Replaces the file with exactly the bytes of text. */
-void rt_writefile(const char *path, const char *text) {
+/* The host handle of a whole-file routine; NULL after raising the error. */
+static void *open_whole(const char *path, enum rt_file_mode mode) {
     void *h = NULL;
     const char *name = rt_file_name(path);
     int error = name_error(name);
-    if (!error) error = rt_fh_open(name, RT_FILE_OUTPUT, 0, &h);
-    if (error) {
-        rt_raise_error(error);
-        return;
-    }
+    if (!error) error = rt_fh_open(name, mode, 0, &h);
+    if (!error) return h;
+    rt_raise_error(error);
+    return NULL;
+}
+
+/* Replaces the file with exactly the bytes of text. */
+void rt_writefile(const char *path, const char *text) {
+    void *h = open_whole(path, RT_FILE_OUTPUT);
+    if (!h) return;
+    int error = 0;
     const char *bytes = rt_str_text(text);
     int64_t size = rt_str_length(text);
     for (int64_t done = 0; done < size && !error; done += CHUNK)
@@ -111,14 +117,9 @@ static line_ref *split_lines(const char *bytes, int64_t size, int64_t *count) {
 /* Sorts the lines of `path` and writes them, each ended by CR LF, to `out_path`, or back to
  * `path` when out_path is empty; descending reverses the order. */
 void rt_bsortfile(const char *path, int32_t descending, const char *out_path) {
-    void *h = NULL;
-    const char *name = rt_file_name(path);
-    int error = name_error(name);
-    if (!error) error = rt_fh_open(name, RT_FILE_INPUT, 0, &h);
-    if (error) {
-        rt_raise_error(error);
-        return;
-    }
+    void *h = open_whole(path, RT_FILE_INPUT);
+    if (!h) return;
+    int error = 0;
     int64_t size = rt_fh_size(h);
     char *bytes = malloc((size_t)size + 1);
     int64_t got = bytes ? read_all(h, bytes, size, &error) : 0;
