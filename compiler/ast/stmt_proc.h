@@ -128,11 +128,13 @@ public:
     ExprPtr code;
 };
 
-// END; an exit code after it is read and dropped.
+// END [exit code]; without one the process ends with 0.
 class EndStmt : public Stmt {
 public:
     EndStmt() : Stmt(StmtKind::End) {}
     std::string to_string() const override;
+
+    ExprPtr exit_code;
 };
 
 class StopStmt : public Stmt {
@@ -141,11 +143,13 @@ public:
     std::string to_string() const override;
 };
 
-// SYSTEM; an exit code after it is read and dropped.
+// SYSTEM [exit code]; without one the process ends with 0.
 class SystemStmt : public Stmt {
 public:
     SystemStmt() : Stmt(StmtKind::System) {}
     std::string to_string() const override;
+
+    ExprPtr exit_code;
 };
 
 // CLEAR; its arguments are read and dropped.

@@ -104,7 +104,7 @@ public:
     ExprPtr x, y;
     OptExpr paint_color;
     OptExpr border_color;
-    OptExpr extra;  // never filled by the PAINT grammar and not lowered
+    OptExpr extra;  // the background tile, the fourth argument
     bool step = false;
 };
 

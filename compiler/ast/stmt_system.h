@@ -65,6 +65,8 @@ public:
     std::string event;  // the word after ON, upper-cased (PLAY, PEN, STRIG, COM, UEVENT)
     std::optional<std::int32_t> line_number;
     std::optional<std::string> label;
+    // The trap's switch instead (PEN ON, STRIG(0) OFF, UEVENT STOP): "ON", "OFF" or "STOP".
+    std::string switch_word;
 };
 
 class TimerOnStmt : public Stmt {

@@ -85,10 +85,13 @@ public:
     bool compile_source();
     bool generate_code(ts::ast::Program* program);
     bool read_source_file(std::string& text);
-    // The files named on the command line (and the modules' objects); false, after a message, when
-    // an output of this compile is one of them (output_guard.cpp).
+    // The files the build reads: those named on the command line (and the modules' objects), the
+    // included files and the $EXEICON; false, after a message, when an output of this compile is
+    // one of them, or when the output name is a folder, SDL2.dll or one of the build's own
+    // intermediate files (output_guard.cpp).
     std::vector<std::string> input_files() const;
     bool outputs_spare_inputs() const;
+    bool output_name_usable() const;
 
     // Console reports (report_boxes.cpp, statistics).
     void print_banner();

@@ -115,7 +115,7 @@ std::unique_ptr<ts::ast::Program> lex_and_parse(BasicCompiler& compiler, const s
 bool BasicCompiler::compile_source() {
     auto start = Clock::now();
     if (module_mode || !module_files.empty()) std::cerr << "Compiling module: " << source_file << std::endl;
-    if (!outputs_spare_inputs()) return false;
+    if (!output_name_usable() || !outputs_spare_inputs()) return false;
     std::string text;
     if (!read_source_file(text)) return false;
     std::string base_folder = base_folder_of(source_file);
@@ -123,6 +123,8 @@ bool BasicCompiler::compile_source() {
     bool option_explicit = false;
     auto program = lex_and_parse(*this, text, base_folder, option_explicit);
     if (!program) return false;
+    // The includes and the icon are known now, before anything is written.
+    if (!output_name_usable() || !outputs_spare_inputs()) return false;
     rewrite_own_dll_declarations(*program, base_folder);
     ast_node_count = count_ast_nodes(program.get());
     if (emit_ast) print_ast(program.get());

@@ -8,6 +8,7 @@
 
 #include "driver/basic_compiler.h"
 #include "driver/dll_texts.h"
+#include "driver/generate_code.h"
 
 namespace fs = std::filesystem;
 
@@ -164,11 +165,18 @@ void write_qb64_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& p
 
 }  // namespace
 
-void BasicCompiler::write_dll_headers(const std::string& dll_path) const {
+std::vector<std::string> dll_header_paths(const std::string& dll_path) {
     const fs::path dll(dll_path), dir = dll.parent_path();
+    const std::string name = dll.stem().string();
+    return {(dir / (name + ".h")).string(), (dir / (name + ".bi")).string(), (dir / (name + "_qb64.bi")).string()};
+}
+
+void BasicCompiler::write_dll_headers(const std::string& dll_path) const {
+    const fs::path dll(dll_path);
     const std::string name = dll.stem().string(), file = dll.filename().string();
-    if (std::ofstream h(dir / (name + ".h")); h) write_c_header(h, dll_procs, name, file);
-    if (std::ofstream b(dir / (name + ".bi")); b) write_basic_bi(b, dll_procs, name, file);
-    if (std::ofstream q(dir / (name + "_qb64.bi")); q) write_qb64_bi(q, dll_procs, name, file);
+    const std::vector<std::string> paths = dll_header_paths(dll_path);
+    if (std::ofstream h(paths[0]); h) write_c_header(h, dll_procs, name, file);
+    if (std::ofstream b(paths[1]); b) write_basic_bi(b, dll_procs, name, file);
+    if (std::ofstream q(paths[2]); q) write_qb64_bi(q, dll_procs, name, file);
     std::cerr << "  Wrote " << name << ".h, " << name << ".bi and " << name << "_qb64.bi" << std::endl;
 }

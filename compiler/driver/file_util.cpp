@@ -32,6 +32,10 @@ bool path_exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
+void drop_utf8_bom(std::string& text) {
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+}
+
 bool read_whole_file(const fs::path& path, std::string& bytes) {
     // A folder, a device or a pipe is no file to read: /dev/zero never ends and a FIFO blocks.
     std::error_code ec;

@@ -16,6 +16,10 @@ void remove_quietly(const std::string& path);
 // Whether anything exists at path; an error while testing counts as absence.
 bool path_exists(const std::filesystem::path& path);
 
+// Drops a UTF-8 byte-order mark at the start of a source text, which editors write and which is
+// no BASIC.
+void drop_utf8_bom(std::string& text);
+
 // Reads a whole regular file as bytes; false when it cannot be opened or read, or is no regular
 // file (a folder, a device or a pipe).
 bool read_whole_file(const std::filesystem::path& path, std::string& bytes);

@@ -87,8 +87,23 @@ std::vector<std::string> build_outputs(const BasicCompiler& c) {
     if (c.emit_ir) return {base + ".ir"};
     if (c.emit_asm) return {base + ".asm"};
     std::vector<std::string> outputs = {base + ".asm", base + ".obj"};
-    if (c.dll_build || !c.module_mode) outputs.push_back(linked_file_name(product_path(c, base)));
+    if (!c.dll_build && c.module_mode) return outputs;
+    const std::string product = linked_file_name(product_path(c, base));
+    outputs.push_back(product);
+    if (!c.exe_icon.empty()) outputs.push_back(icon_object_path(product_path(c, base)));
+    if (!c.dll_build) return outputs;
+    outputs.push_back(dll_import_library(product_path(c, base)));
+    for (const auto& header : dll_header_paths(product)) outputs.push_back(header);
     return outputs;
+}
+
+std::string dll_import_library(const std::string& dll_path) {
+    const std::filesystem::path dll(dll_path);
+    return (dll.parent_path() / ("lib" + dll.stem().string() + ".a")).string();
+}
+
+std::string icon_object_path(const std::string& out_path) {
+    return std::filesystem::path(out_path).replace_extension().string() + "_icon.o";
 }
 
 // INTERRUPT, INTERRUPTX and ABSOLUTE are the runtime's; everything else that is only declared

@@ -10,6 +10,7 @@
 
 #include "driver/basic_compiler.h"
 #include "driver/file_util.h"
+#include "driver/generate_code.h"
 #include "driver/host/host.h"
 #include "driver/tool_command.h"
 
@@ -67,7 +68,7 @@ bool BasicCompiler::compile_icon(const std::string& out_path, std::string& icon_
         std::cerr << "Warning: $EXEICON file not found: " << exe_icon << std::endl;
         return false;
     }
-    icon_obj = fs::path(out_path).replace_extension().string() + "_icon.o";
+    icon_obj = icon_object_path(out_path);
     const std::string folder = ts::host::make_private_folder();
     bool made = !folder.empty() && is_plain_path(folder) && run_windres(find_windres(compiler_dir), folder, exe_icon) &&
                 fs::copy_file(fs::path(folder) / "tsl6icon.o", icon_obj, fs::copy_options::overwrite_existing, ec);

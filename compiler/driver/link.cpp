@@ -1,10 +1,13 @@
 // Linking: the main object, the other objects and libraries, the runtime library and SDL2 into
-// an EXE. gcc's messages are captured in a log next to the product, echoed, and on failure
-// explained in BASIC terms first.
+// an EXE. gcc's messages are captured in a log in a private temporary folder, echoed, and on
+// failure explained in BASIC terms first. The log is kept away from the product's folder: a full
+// disk there would swallow the linker's own report of it, and a long product name would leave no
+// room for the log's name.
 #include <iostream>
 
 #include "driver/basic_compiler.h"
 #include "driver/file_util.h"
+#include "driver/generate_code.h"
 #include "driver/host/host.h"
 #include "driver/link_parts.h"
 #include "driver/tool_command.h"
@@ -47,8 +50,7 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
         if (!prepare_dll_link(*this, out_path, dll_files)) return false;
         cmd.arg("-shared").arg("-s").arg("-static").path(obj_path).path(dll_files.stub_obj);
         cmd.path(dll_files.wrap_o).path(dll_files.def);
-        const auto implib = out_dir / ("lib" + fs::path(out_path).stem().string() + ".a");
-        cmd.joined("-Wl,--out-implib,", implib.string());
+        cmd.joined("-Wl,--out-implib,", dll_import_library(out_path));
     } else {
         cmd.arg("-nostartfiles").arg("-e").arg("_start").arg("-static");
         cmd.arg("-Wl,--subsystem,windows").arg("-Wl,--stack,536870912").path(obj_path);
@@ -69,15 +71,20 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
     else std::cerr << "  Linking: " << (uses_graphics ? "SDL2 graphics" : "console") << " mode\n";
     std::cerr << "  $ " << cmd.text() << std::endl;
 
-    const std::string log = claim_temp_file((out_dir / (fs::path(out_path).stem().string() + "_link.txt")).string());
-    if (log.empty()) {
-        std::cerr << "Error: cannot create the link log next to " << out_path << std::endl;
-        dll_files.remove_all();
-        return false;
-    }
+    const std::string folder = ts::host::make_private_folder();
     std::cout.flush();
-    int code = cmd.run(log);
-    const auto lines = take_log_lines(log);
+    int code = 0;
+    std::vector<std::string> lines;
+    if (folder.empty()) {
+        // Without a place for the log gcc speaks for itself; only the explanation is lost.
+        code = cmd.run();
+    } else {
+        const std::string log = (fs::path(folder) / "link.txt").string();
+        code = cmd.run(log);
+        lines = take_log_lines(log);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
     if (code != 0) {
         explain_link_failure(lines);
         for (const auto& l : lines) std::cerr << "  " << l << "\n";

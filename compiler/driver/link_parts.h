@@ -31,7 +31,7 @@ bool find_sdl2(const std::vector<std::string>& candidates, std::string& lib_dir,
 // The message for a build without SDL2 development files.
 void report_sdl2_missing(const std::filesystem::path& compiler_dir, const std::vector<std::string>& candidates);
 
-// Copies SDL2.dll into out_dir unless one is there already.
+// Copies SDL2.dll into out_dir unless a file of the same size is there already.
 void place_sdl2_dll(const std::string& lib_dir, const std::filesystem::path& compiler_dir,
                     const std::filesystem::path& out_dir);
 
@@ -41,6 +41,10 @@ void add_link_library(ToolCommand& cmd, const std::string& entry, std::vector<st
 
 // Copies each DLL of the list next to the product.
 void copy_dlls(const std::vector<std::string>& copy_list, const std::string& out_path);
+
+// Copies source to target through a file beside the target that is renamed over it only when
+// whole; false, with the reason in ec, after removing what was written.
+bool copy_whole(const std::filesystem::path& source, const std::filesystem::path& target, std::error_code& ec);
 
 // The non-empty lines of the link log, without line ends; the log is deleted.
 std::vector<std::string> take_log_lines(const std::string& log_path);

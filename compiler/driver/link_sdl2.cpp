@@ -51,6 +51,32 @@ void report_sdl2_missing(const fs::path& compiler_dir, const std::vector<std::st
     std::cerr.flush();
 }
 
+// A copy that a full disk cut short has another size than its source: a build after that one
+// replaces it instead of leaving a program that cannot start.
+static bool same_size(const fs::path& a, const fs::path& b) {
+    std::error_code ea, eb;
+    const auto size_a = fs::file_size(a, ea), size_b = fs::file_size(b, eb);
+    return !ea && !eb && size_a == size_b;
+}
+
+// Copies into a fresh file beside the target and renames it over the target only when the copy
+// is whole, so that a failed copy never leaves a truncated file under the target's name.
+bool copy_whole(const fs::path& source, const fs::path& target, std::error_code& ec) {
+    const std::string part = claim_temp_file(target.string() + ".part");
+    if (part.empty()) {
+        ec = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    if (fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec) && same_size(source, part)) {
+        fs::rename(part, target, ec);
+        if (!ec) return true;
+    } else if (!ec) {
+        ec = std::make_error_code(std::errc::no_space_on_device);
+    }
+    remove_quietly(part);
+    return false;
+}
+
 void place_sdl2_dll(const std::string& lib_dir, const fs::path& compiler_dir, const fs::path& out_dir) {
     const fs::path sources[] = {fs::path(lib_dir).parent_path() / "bin" / "SDL2.dll", fs::path(lib_dir) / "SDL2.dll",
                                 compiler_dir / "SDL2.dll"};
@@ -65,14 +91,13 @@ void place_sdl2_dll(const std::string& lib_dir, const fs::path& compiler_dir, co
         std::cerr << "  Warning: SDL2.dll not found \u2014 copy it next to your .exe" << std::endl;
         return;
     }
-    fs::path dest = out_dir / "SDL2.dll";
-    if (path_exists(dest)) return;
+    const fs::path dest = out_dir / "SDL2.dll";
+    if (path_exists(dest) && same_size(source, dest)) return;
     std::error_code ec;
-    fs::copy_file(source, dest, ec);
-    if (!ec) {
-        std::cerr << "  Copied SDL2.dll \u2192 " << dest.string() << std::endl;
-    } else {
+    if (!copy_whole(source, dest, ec)) {
         std::cerr << "  Warning: could not copy SDL2.dll: " << ec.message() << "\n"
                   << "  Make sure SDL2.dll is next to your .exe" << std::endl;
+        return;
     }
+    std::cerr << "  Copied SDL2.dll \u2192 " << dest.string() << std::endl;
 }

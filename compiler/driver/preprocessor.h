@@ -42,6 +42,8 @@ private:
 
 // Filled by the top-level call of preprocess_includes.
 extern SourceLineMap g_pp_line_map;
+// The files that the include pass of the module read, as found.
+extern std::vector<std::string> g_pp_included_files;
 
 // "<line>:<column>" of the main source file for a position in the expanded text; every reporter of
 // " at <line>:<column>" diagnostics formats positions with it.

@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "driver/file_util.h"
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 
 namespace fs = std::filesystem;
 
 SourceLineMap g_pp_line_map;
+std::vector<std::string> g_pp_included_files;
 
 namespace {
 
@@ -218,7 +220,11 @@ const IncludeFile& find_include(const std::string& base_folder, const std::strin
         file.path = name;
         file.content = read_file(file.path);
     }
-    if (file.content) file.identity = file_identity(file.path);
+    if (file.content) {
+        drop_utf8_bom(*file.content);
+        file.identity = file_identity(file.path);
+        g_pp_included_files.push_back(file.path.string());
+    }
     return g_include_files.emplace(std::move(key), std::move(file)).first->second;
 }
 
@@ -235,6 +241,10 @@ std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, 
                                       int depth, const std::set<std::string>& chain, uint32_t line_number) {
     auto name = quoted_name(line, pos + 9);
     if (!name) return std::nullopt;
+    if (name->find('\0') != std::string::npos) {  // the file system would read the name only up to it
+        g_pp_errors.push_back("NUL character in include file name in line " + std::to_string(line_number));
+        return std::nullopt;
+    }
     if (g_budget.exhausted) return std::nullopt;
     if (chain.count(*name)) return Expansion{nullptr, "", "REM [circular include skipped: " + *name + "]\n", true};
     const IncludeFile& file = find_include(base_folder, *name);
@@ -374,6 +384,7 @@ std::string preprocess_includes(const std::string& source, const std::string& ba
         g_budget = ExpansionBudget{};
         g_include_stack.clear();
         g_include_files.clear();
+        g_pp_included_files.clear();
     }
     std::string out;
     out.reserve(source.size() + source.size() / 8);

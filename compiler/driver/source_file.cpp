@@ -9,6 +9,7 @@ bool BasicCompiler::read_source_file(std::string& text) {
         std::cerr << "Error: Cannot open file: " << source_file << std::endl;
         return false;
     }
+    drop_utf8_bom(bytes);
     // The text-mode reading of a Windows host: a CR LF pair arrives as one line feed.
     text.clear();
     text.reserve(bytes.size());

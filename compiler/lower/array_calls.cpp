@@ -36,6 +36,13 @@ bool BasicLowerer::lower_storage_call(ts::ast::FunctionCallExpr* call, LoweredEx
             lowerer_error(name + ": the dimension must be a constant at " + position_of(call->arguments[1].get()));
             dimension = 1;
         }
+        const ArrayVar* found = find_array(*array);
+        const size_t rank = found->desc_lbounds.empty() ? found->dims.size() : found->desc_lbounds.size();
+        if (rank > 0 && (dimension < 1 || static_cast<size_t>(dimension) > rank)) {
+            lowerer_error("Subscript out of range at " + position_of(call->arguments[1].get()) + ": " + *array +
+                          " has " + std::to_string(rank) + (rank == 1 ? " dimension" : " dimensions"));
+            dimension = 1;
+        }
         out = array_bound(*array, dimension, name == "UBOUND");
         return true;
     }

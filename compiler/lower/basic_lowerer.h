@@ -656,7 +656,8 @@ public:
     // GUI pre-scan and event loop in gui_prescan.cpp and gui_event_loop.cpp).
     void lower_statement(ts::ast::Stmt* stmt);
     void dispatch_statement(ts::ast::Stmt* stmt);
-    void lower_program_end(RtSlot ending);
+    // END, STOP and SYSTEM; an exit code, when written, goes to the process.
+    void lower_program_end(RtSlot ending, ts::ast::Expr* exit_code = nullptr);
     void lower_label(ts::ast::LabelStmt* label);
     void lower_procedure_exit();
     void emit_event_check();
@@ -910,6 +911,9 @@ public:
     void lower_select_case(ts::ast::SelectCaseStmt* stmt);
     void lower_goto(ts::ast::GotoStmt* stmt);
     void lower_on_goto(ts::ast::OnGotoStmt* stmt);
+    // ON n GOTO and ON n GOSUB: a selector below 0 or above 255 is Illegal function call, and
+    // the statement then goes on at `end` (jumps.cpp).
+    void refuse_bad_selector(ts::ir::Value* selector, ts::ir::BasicBlock* end);
     void lower_exit(ts::ast::ExitStmt* stmt);
     void push_loop_exit(ts::ir::BasicBlock* exit, LoopKind kind);
     void pop_loop_exit();

@@ -25,10 +25,12 @@ int32_t handler_code(BasicLowerer& l, const Trap* s) {
 // Nothing on this system raises these events, so their traps compile to nothing, said aloud.
 void warn_untriggered_trap(BasicLowerer& l, const ts::ast::OnEventStmt* s) {
     static const char* const events[] = {"PLAY", "PEN", "STRIG", "COM", "UEVENT"};
-    for (const char* event : events)
-        if (s->event == event)
-            l.warn("line " + std::to_string(s->span.start.line) + ": ON " + event +
-                   " is accepted but never triggers on this system");
+    for (const char* event : events) {
+        if (s->event != event) continue;
+        const std::string line = "line " + std::to_string(s->span.start.line) + ": ";
+        if (s->switch_word.empty()) l.warn(line + "ON " + event + " is accepted but never triggers on this system");
+        else l.warn(line + event + " " + s->switch_word + " is accepted but does nothing on this system");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The console and file extensions that take text: DIR$, _FILES$ and _READFILE$ as functions,
-// _ECHO and _WRITEFILE as statements. A number where text belongs is turned into its text.
+// _ECHO, _WRITEFILE and BSORTFILE as statements. A number where text belongs is turned into its text.
 // Their results come from the runtime's ring of unreleased strings; their operands are released
 // after the call when they are temporaries, so a loop over them holds no growing memory.
 #include "ast/ast.h"
@@ -58,6 +58,20 @@ bool BasicLowerer::lower_console_statement(const std::string& up, ts::ast::CallS
     }
     if (up == "_WRITEFILE") {
         call_with_texts("rt_writefile", IrType::get_void(), {arg(0), arg(1)}, {}, "");
+        return true;
+    }
+    if (up == "BSORTFILE") {  // file, descending flag, output file
+        if (stmt->args.empty()) {
+            lowerer_error("BSORTFILE requires a filename argument");
+            return true;
+        }
+        LoweredExpr file = text_operand(arg(0));
+        ts::ir::Value* descending = numeric_operand(arg(1), ts::ir::IrTypeKind::Int32, 0);
+        LoweredExpr out = text_operand(arg(2));
+        builder.create_call(on_demand("console_files", "rt_bsortfile", IrType::get_void()),
+                            {file.value, descending, out.value});
+        free_if_temp(file);
+        free_if_temp(out);
         return true;
     }
     return false;

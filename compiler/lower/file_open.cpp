@@ -28,7 +28,8 @@ void BasicLowerer::lower_open(ts::ast::OpenStmt* stmt) {
     ts::ir::Value* length = stmt->record_length ? numeric_operand(stmt->record_length->get(), IrTypeKind::Int32, 0)
                                                 : make_int32(mode == 4 ? 128 : 0);
     ts::ir::Value* lock = make_int32(static_cast<int32_t>(stmt->lock.value_or(0)));
-    call_rt(RtSlot::file_open, {file, path.value, make_int32(mode), length, lock});
+    ts::ir::Value* access = make_int32(static_cast<int32_t>(stmt->access.value_or(0)));
+    call_rt(RtSlot::file_open, {file, path.value, make_int32(mode), length, lock, access});
     free_if_temp(path);
 }
 

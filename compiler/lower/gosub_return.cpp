@@ -29,14 +29,15 @@ void BasicLowerer::lower_gosub(ts::ast::GosubStmt* stmt) {
     builder.set_current_block(after);
 }
 
-// The selector is evaluated once; a value with no target (0, negative, past the last) goes on
-// with the next statement, as every RETURN of the chosen subroutine does.
+// The selector is evaluated once; a value with no target (0 or past the last) goes on with the
+// next statement, as every RETURN of the chosen subroutine does.
 void BasicLowerer::lower_on_gosub(ts::ast::OnGosubStmt* stmt) {
     LoweredExpr selector = lower_expression(stmt->selector.get());
     make_numeric(selector);
     coerce_to(selector, ts::ir::IrTypeKind::Int32);
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* end = fn->create_block(fresh_label("on_gosub_end"));
+    refuse_bad_selector(selector.value, end);
     for (size_t i = 0; i < stmt->targets.size(); ++i) {
         ts::ir::BasicBlock* target = resolve_target_text(stmt->targets[i]);
         if (!target) continue;

@@ -2,6 +2,7 @@
 // the drawing colour, and the two calls that show the drawing.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/name_text.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -57,11 +58,21 @@ void BasicLowerer::lower_circle(ts::ast::CircleStmt* stmt) {
     gfx_epilogue();
 }
 
-// PAINT [STEP] (x, y) [, [paint] [, border]]; a string paint operand is a tile pattern.
+// PAINT [STEP] (x, y) [, [paint] [, [border] [, background]]]; a string paint operand is a tile
+// pattern. The background tile told classic PAINT which already tiled rows not to stop at; the
+// fill here keeps a map of the pixels it has done and never stops early, so the background is
+// evaluated and needs nothing more.
 void BasicLowerer::lower_paint(ts::ast::PaintStmt* stmt) {
     uses_graphics = true;
     ts::ir::Value* x = gfx_operand(stmt->x.get(), IrTypeKind::Double, 0);
     ts::ir::Value* y = gfx_operand(stmt->y.get(), IrTypeKind::Double, 0);
+    if (ts::ast::Expr* background = given(stmt->extra)) {
+        LoweredExpr tile = lower_expression(background);
+        if (!tile.is_string)
+            lowerer_error("Type mismatch at " + ts::lower::position_of(background) +
+                          ": the background tile is a string");
+        free_if_temp(tile);
+    }
     LoweredExpr paint;
     if (ts::ast::Expr* p = given(stmt->paint_color)) paint = lower_expression(p);
     if (paint.is_string) {

@@ -20,13 +20,27 @@ void BasicLowerer::lower_goto(ts::ast::GotoStmt* stmt) {
     continue_in_fresh_block("after_goto");
 }
 
-// The selector is evaluated once; 0, a negative value or one past the last target falls through.
+void BasicLowerer::refuse_bad_selector(ts::ir::Value* selector, BasicBlock* end) {
+    ts::ir::Value* below = builder.create_icmp_slt(selector, make_int32(0), "on_low");
+    ts::ir::Value* above = builder.create_icmp_sgt(selector, make_int32(255), "on_high");
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* refused = fn->create_block(fresh_label("on_bad"));
+    BasicBlock* ok = fn->create_block(fresh_label("on_ok"));
+    builder.create_cond_br(builder.create_or(below, above, "on_out"), refused, ok);
+    builder.set_current_block(refused);
+    call_rt(RtSlot::raise_error, {make_int32(5)});
+    builder.create_br(end);
+    builder.set_current_block(ok);
+}
+
+// The selector is evaluated once; 0 or one past the last target falls through.
 void BasicLowerer::lower_on_goto(ts::ast::OnGotoStmt* stmt) {
     LoweredExpr selector = lower_expression(stmt->selector.get());
     make_numeric(selector);
     coerce_to(selector, ts::ir::IrTypeKind::Int32);
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("on_goto_end"));
+    refuse_bad_selector(selector.value, end);
     for (size_t i = 0; i < stmt->targets.size(); ++i) {
         BasicBlock* next = fn->create_block(fresh_label("on_goto_chk" + std::to_string(i)));
         BasicBlock* jump = fn->create_block(fresh_label("on_goto_do" + std::to_string(i)));

@@ -82,9 +82,9 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
             gui_emit_event_loop(true);
             builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
         }
-        lower_program_end(RtSlot::end);
+        lower_program_end(RtSlot::end, as<EndStmt>(stmt)->exit_code.get());
         break;
-    case StmtKind::System: lower_program_end(RtSlot::system); break;
+    case StmtKind::System: lower_program_end(RtSlot::system, as<SystemStmt>(stmt)->exit_code.get()); break;
     // console input, the text screen and DATA
     case StmtKind::Input: lower_input(as<InputStmt>(stmt)); break;
     case StmtKind::LineInput: lower_line_input(as<LineInputStmt>(stmt)); break;
@@ -176,9 +176,16 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
 
 // END, STOP and SYSTEM: the ending call (none at module level of a DLL, which returns to its
 // caller), a return of 0, and a fresh block for whatever follows.
-void BasicLowerer::lower_program_end(RtSlot ending) {
+void BasicLowerer::lower_program_end(RtSlot ending, ts::ast::Expr* exit_code) {
     if (!open_block()) return;
-    if (!(dll_build && !body.inside_procedure)) call_rt(ending);
+    const bool ends_process = !(dll_build && !body.inside_procedure);
+    if (ends_process && exit_code) {
+        ts::ir::Value* code = numeric_operand(exit_code, ts::ir::IrTypeKind::Int32, 0);
+        const char* routine = ending == RtSlot::system ? "rt_system_code" : "rt_end_code";
+        if (open_block()) builder.create_call(on_demand("end", routine, ts::ir::IrType::get_void()), {code});
+    } else if (ends_process) {
+        call_rt(ending);
+    }
     builder.create_ret(make_int32(0));
     builder.set_current_block(builder.current_function->create_block(fresh_label("after_end")));
 }

@@ -102,6 +102,12 @@ StmtPtr Parser::parse_get() {
 StmtPtr Parser::parse_width() {
     auto node = node_at<ast::WidthStmt>(*this);
     advance();
+    // WIDTH LPRINT n is the device form WIDTH "LPT1:", n.
+    if (match(TokenKind::KwLprint)) {
+        node->columns = std::make_unique<ast::StringLiteralExpr>("LPT1:");
+        node->lines = parse_expression(0);
+        return node;
+    }
     if (match(TokenKind::Hash)) {
         node->file_number = parse_expression(0);
         expect(TokenKind::Comma, "Expected ','");

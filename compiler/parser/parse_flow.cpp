@@ -15,6 +15,13 @@ bool at_statement_end(const Parser& p) {
     return p.is_eof() || p.check_any({TokenKind::Colon, TokenKind::Newline, TokenKind::KwElse});
 }
 
+// An exit code after END or SYSTEM: a number, a name or an expression in parentheses or with a sign.
+bool starts_exit_code(const Parser& p) {
+    return p.check_any({TokenKind::IntegerLit, TokenKind::LongLit, TokenKind::SingleLit, TokenKind::DoubleLit,
+                        TokenKind::HexLit, TokenKind::OctalLit, TokenKind::Identifier, TokenKind::LParen,
+                        TokenKind::Minus, TokenKind::Plus});
+}
+
 bool is_label_token(const Token& t) {
     return t.kind == TokenKind::Identifier || t.kind == TokenKind::SingleLit || t.kind == TokenKind::DoubleLit;
 }
@@ -146,10 +153,9 @@ StmtPtr Parser::parse_end() {
         break;
     case TokenKind::KwDef: stray = block_is_open(Block::DefFn) ? nullptr : "END DEF without DEF FN"; break;
     case TokenKind::KwType: stray = "END TYPE without TYPE"; break;
-    case TokenKind::IntegerLit:
-    case TokenKind::LongLit:
-    case TokenKind::Identifier: parse_expression(0); return node;
-    default: return node;
+    default:
+        if (starts_exit_code(*this)) node->exit_code = parse_expression(0);
+        return node;
     }
     advance();
     if (stray == nullptr) return node;
@@ -168,7 +174,7 @@ StmtPtr Parser::parse_stop() {
 StmtPtr Parser::parse_system() {
     auto node = node_at<ast::SystemStmt>(*this);
     advance();
-    if (check_any({TokenKind::IntegerLit, TokenKind::LongLit, TokenKind::Identifier})) parse_expression(0);
+    if (starts_exit_code(*this)) node->exit_code = parse_expression(0);
     return node;
 }
 

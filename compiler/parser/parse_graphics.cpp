@@ -51,10 +51,12 @@ StmtPtr Parser::parse_paint() {
     advance();
     node->step = match(TokenKind::KwStep);
     parse_point(*this, node->x, node->y);
-    if (match(TokenKind::Comma)) {
-        node->paint_color = parse_expression(0);
-        if (match(TokenKind::Comma)) node->border_color = parse_expression(0);
-    }
+    // PAINT (x, y) [, [paint] [, [border] [, background]]]: each may be left out before a comma.
+    if (!match(TokenKind::Comma)) return node;
+    if (!check(TokenKind::Comma)) node->paint_color = parse_expression(0);
+    if (!match(TokenKind::Comma)) return node;
+    if (!check(TokenKind::Comma)) node->border_color = parse_expression(0);
+    if (match(TokenKind::Comma)) node->extra = parse_expression(0);
     return node;
 }
 

@@ -99,4 +99,24 @@ StmtPtr Parser::parse_on_event() {
     return node;
 }
 
+// PEN ON|OFF|STOP, STRIG [(n)] ON|OFF|STOP, UEVENT ON|OFF|STOP switch traps whose events never
+// come here: the node says so when lowered.
+StmtPtr Parser::parse_event_switch() {
+    auto node = node_at<ast::OnEventStmt>(*this);
+    node->event = upper_ascii(current().text);
+    advance();
+    if (match(TokenKind::LParen)) {
+        parse_expression(0);
+        expect(TokenKind::RParen, "Expected ')'");
+    }
+    const Token& word = current();
+    if (!check_any({TokenKind::KwOn, TokenKind::KwOff, TokenKind::KwStop})) {
+        report_error("Expected ON, OFF or STOP after " + node->event, word.location);
+        return node;
+    }
+    node->switch_word = upper_ascii(word.text);
+    advance();
+    return node;
+}
+
 }  // namespace ts::parser

@@ -162,6 +162,11 @@ StmtPtr Parser::parse_statement_internal() {
         return parse_seek();
     case TokenKind::KwSelect: return parse_select_case();
     case TokenKind::KwTimer: return parse_timer_stmt();
+    case TokenKind::KwPen:
+    case TokenKind::KwStrig:
+    case TokenKind::KwUevent:
+        if (peek(1).kind == TokenKind::Equal) break;
+        return parse_event_switch();
     case TokenKind::KwTron:
     case TokenKind::KwTroff: {
         auto node = node_at<ast::RemStmt>(*this);
@@ -228,6 +233,8 @@ StmtPtr Parser::parse_identifier_statement() {
         return parse_lock_key();
     if (upper == "DEF" && next.kind == TokenKind::Identifier && upper_ascii(next.text) == "SEG")
         return parse_def_seg(false);
+    // The IOCTL statement is written without the $ of the IOCTL$ function.
+    if (upper == "IOCTL" && next.kind != TokenKind::Equal && next.kind != TokenKind::LParen) return parse_ioctl();
     if (next.kind == TokenKind::Equal) return parse_let_or_assignment();
     if (next.kind == TokenKind::LParen) {
         // Look past the balanced parentheses: "=" or "." there makes it an assignment target,
@@ -307,6 +314,7 @@ StmtPtr Parser::parse_randomize() {
 StmtPtr Parser::parse_option() {
     if (peek(1).kind == TokenKind::KwBase) return parse_option_base();
     std::string word = upper_ascii(peek(1).text);
+    if (!word.empty() && word[0] != '_') word = "_" + word;  // the classic spelling has no underscore
     if (word == "_EXPLICIT" || word == "_EXPLICITARRAY") {
         (word == "_EXPLICIT" ? option_explicit : option_explicit_array) = true;
         advance();

@@ -46,12 +46,15 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
         if (!match(TokenKind::Asterisk)) return t;
         t->is_fixed_string = true;
         if (check_any({TokenKind::IntegerLit, TokenKind::LongLit, TokenKind::SingleLit, TokenKind::DoubleLit})) {
+            const lexer::SourceLocation at = location();
             if (const auto& v = current().value) {
                 // A real literal counts by its value (10! is ten characters), not by the unused slot.
                 if (v->kind == lexer::NumericValue::Single || v->kind == lexer::NumericValue::Double)
                     t->fixed_length = static_cast<int32_t>(v->double_value);
                 else t->fixed_length = v->int_value;
             }
+            // STRING * 0 would be a field that holds nothing and a record that breaks its neighbours.
+            if (t->fixed_length < 1 || t->fixed_length > 32767) report_error("Size out of range", at);
             advance();
         } else {
             const lexer::SourceLocation at = location();

@@ -173,7 +173,8 @@ public:
     StmtPtr parse_swap();
     StmtPtr parse_lset_rset();
     StmtPtr parse_mid_stmt();
-    StmtPtr parse_on_event();  // parse_on.cpp
+    StmtPtr parse_on_event();      // parse_on.cpp
+    StmtPtr parse_event_switch();  // PEN, STRIG [(n)] and UEVENT with ON, OFF or STOP (parse_on.cpp)
 
     // --- assignment, INPUT, READ, FIELD, PRINT (parse_assign.cpp, parse_print.cpp) ---
     StmtPtr parse_let_or_assignment();

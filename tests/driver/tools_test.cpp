@@ -189,13 +189,24 @@ TEST_F(Tools, Sdl2IsSearchedInItsCandidateFolders) {
     EXPECT_TRUE(fs::exists(dir / "SDL2.dll"));
 }
 
-TEST_F(Tools, AnExistingSdl2DllIsNeverReplaced) {
-    write_file(dir / "SDL2.dll", "the user's own copy");
+// A copy of the source's size is taken as whole and kept; one of another size (a copy that a
+// full disk cut short) is replaced, so that the program can start.
+TEST_F(Tools, AnSdl2DllOfTheSourcesSizeIsKeptAndAnyOtherReplaced) {
+    const fs::path source = kDist / "SDL2/x86_64-w64-mingw32/bin/SDL2.dll";
+    const std::string same_size(static_cast<size_t>(fs::file_size(source)), 'x');
+    write_file(dir / "SDL2.dll", same_size);
     ASSERT_TRUE(nasm("smoke", program_asm()).ok);
-    Outcome l = link("smoke.obj", "smoke.exe");
-    ASSERT_TRUE(l.ok) << l.err;
-    EXPECT_FALSE(has(l.err, "Copied SDL2.dll"));
-    EXPECT_EQ(read_file(dir / "SDL2.dll"), "the user's own copy");
+    Outcome kept = link("smoke.obj", "smoke.exe");
+    ASSERT_TRUE(kept.ok) << kept.err;
+    EXPECT_FALSE(has(kept.err, "Copied SDL2.dll"));
+    EXPECT_EQ(read_file(dir / "SDL2.dll"), same_size);
+
+    write_file(dir / "SDL2.dll", "cut short");
+    Outcome replaced = link("smoke.obj", "smoke.exe");
+    ASSERT_TRUE(replaced.ok) << replaced.err;
+    EXPECT_TRUE(has(replaced.err, "Copied SDL2.dll")) << replaced.err;
+    EXPECT_EQ(read_file(dir / "SDL2.dll"), read_file(source));
+    EXPECT_FALSE(fs::exists(dir / "SDL2.dll.part"));
 }
 
 TEST_F(Tools, UndefinedProcedureIsExplainedByItsBasicName) {

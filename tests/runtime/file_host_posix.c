@@ -25,10 +25,16 @@ static int basic_error(int code) {
 int rt_fh_last_error(void) { return basic_error(errno); }
 
 int rt_fh_open(const char *path, enum rt_file_mode mode, int32_t lock_mode, void **handle) {
+    return rt_fh_open_access(path, mode, lock_mode, RT_ACCESS_ANY, handle);
+}
+
+int rt_fh_open_access(const char *path, enum rt_file_mode mode, int32_t lock_mode, int32_t access, void **handle) {
     (void)lock_mode;
     int flags = O_RDWR | O_CREAT;
     if (mode == RT_FILE_INPUT) flags = O_RDONLY;
     if (mode == RT_FILE_OUTPUT) flags = O_WRONLY | O_CREAT | O_TRUNC;
+    if (access == RT_ACCESS_READ) flags = O_RDONLY;
+    if (access == RT_ACCESS_WRITE) flags = (flags & ~(O_RDWR | O_RDONLY)) | O_WRONLY;
     int fd = open(path, flags, 0644);
     if (fd < 0) return basic_error(errno);
     *handle = (void *)(intptr_t)(fd + 1);

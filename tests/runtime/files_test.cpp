@@ -1,6 +1,7 @@
 // The file table and its buffers, natively: long sequential files and scattered records cross
 // the 64 KiB buffer in every direction and still read back what was written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,14 +37,14 @@ protected:
 };
 
 TEST_F(Files, LinesAcrossManyBuffersReadBackInOrder) {
-    rt_file_open(1, "L.TXT", RT_FILE_OUTPUT, 0, 0);
+    rt_file_open(1, "L.TXT", RT_FILE_OUTPUT, 0, 0, 0);
     for (int i = 0; i < 20000; ++i) {
         rt_file_print_string(1, "row");
         rt_file_print_int(1, i);
         rt_file_println(1);
     }
     rt_file_close(1);
-    rt_file_open(1, "L.TXT", RT_FILE_INPUT, 0, 0);
+    rt_file_open(1, "L.TXT", RT_FILE_INPUT, 0, 0, 0);
     EXPECT_EQ(rt_lof(1), 20000 * 7 + 88890);  // "row ", the digits, " " and CR LF
     for (int i = 0; i < 20000; ++i) ASSERT_EQ(line(1), "row " + std::to_string(i) + " ") << i;
     EXPECT_EQ(rt_eof(1), -1);
@@ -51,7 +52,7 @@ TEST_F(Files, LinesAcrossManyBuffersReadBackInOrder) {
 }
 
 TEST_F(Files, ScatteredRecordsMixWritesAndReads) {
-    rt_file_open(2, "R.DAT", RT_FILE_RANDOM, 100, 0);
+    rt_file_open(2, "R.DAT", RT_FILE_RANDOM, 100, 0, 0);
     for (int32_t r = 1; r <= 3000; ++r) rt_put_random_int(2, r, r);
     for (int32_t r = 3000; r >= 1; r -= 7) rt_put_random_int(2, r, -r);
     int32_t value = 0;
@@ -69,14 +70,40 @@ TEST_F(Files, ErrorsOfTheTable) {
         void (*run)();
         int error;
     } cases[] = {
-        {[] { rt_file_open(1, "MISSING", RT_FILE_INPUT, 0, 0); }, RT_ERR_FILE_NOT_FOUND},
-        {[] { rt_file_open(0, "A", RT_FILE_OUTPUT, 0, 0); }, RT_ERR_BAD_FILE_NUMBER},
-        {[] { rt_file_open(1, "A", 9, 0, 0); }, RT_ERR_BAD_FILE_MODE},
-        {[] { rt_file_open(1, "", RT_FILE_OUTPUT, 0, 0); }, RT_ERR_BAD_FILE_NAME},
-        {[] { rt_file_open(1, "R", RT_FILE_RANDOM, 0, 0); }, RT_ERR_ILLEGAL_FUNCTION_CALL},
+        {[] { rt_file_open(1, "MISSING", RT_FILE_INPUT, 0, 0, 0); }, RT_ERR_FILE_NOT_FOUND},
+        {[] { rt_file_open(0, "A", RT_FILE_OUTPUT, 0, 0, 0); }, RT_ERR_BAD_FILE_NUMBER},
+        {[] { rt_file_open(1, "A", 9, 0, 0, 0); }, RT_ERR_BAD_FILE_MODE},
+        {[] { rt_file_open(1, "", RT_FILE_OUTPUT, 0, 0, 0); }, RT_ERR_BAD_FILE_NAME},
+        {[] { rt_file_open(1, "R", RT_FILE_RANDOM, 0, 0, 0); }, RT_ERR_ILLEGAL_FUNCTION_CALL},
         {[] { rt_eof(7); }, RT_ERR_BAD_FILE_NUMBER},
     };
     for (const Case& c : cases) EXPECT_EQ(rt_test_catch_exit(c.run), c.error);
+}
+
+char* g_read;
+
+// ACCESS READ opens a read-only file and refuses every write; a mode that would write to it
+// (OUTPUT would empty it) is refused at OPEN. ACCESS WRITE refuses reads.
+TEST_F(Files, AccessClauseRefusesTheOtherDirection) {
+    rt_file_open(1, "RO.DAT", RT_FILE_OUTPUT, 0, 0, 0);
+    rt_file_print_string(1, "ABCD");
+    rt_file_close(1);
+    chmod("RO.DAT", 0444);
+    rt_file_open(1, "RO.DAT", RT_FILE_BINARY, 0, 0, RT_ACCESS_READ);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_put_random_str(1, 1, "xy"); }), RT_ERR_PERMISSION_DENIED);
+    rt_file_close(1);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_file_open(1, "RO.DAT", RT_FILE_OUTPUT, 0, 0, RT_ACCESS_READ); }),
+              RT_ERR_PERMISSION_DENIED);
+    EXPECT_EQ(rt_test_catch_exit([] { rt_file_open(1, "RO.DAT", RT_FILE_INPUT, 0, 0, RT_ACCESS_WRITE); }),
+              RT_ERR_PERMISSION_DENIED);
+    chmod("RO.DAT", 0644);
+    rt_file_open(1, "RO.DAT", RT_FILE_INPUT, 0, 0, RT_ACCESS_READ);
+    EXPECT_EQ(line(1), "ABCD");
+    rt_file_close(1);
+    rt_file_open(2, "W.DAT", RT_FILE_BINARY, 0, 0, RT_ACCESS_WRITE);
+    rt_put_random_str(2, 1, "xy");
+    EXPECT_EQ(rt_test_catch_exit([] { rt_get_random_str(2, 1, &g_read, 1); }), RT_ERR_PERMISSION_DENIED);
+    rt_file_close(2);
 }
 
 char* g_kept;
@@ -87,7 +114,7 @@ TEST_F(Files, AFailedGetLeavesTheStringAsItWas) {
     g_kept = rt_strdup_pub("keep");
     EXPECT_EQ(rt_test_catch_exit([] { rt_get_random_str(9, 1, &g_kept, 1); }), RT_ERR_BAD_FILE_NUMBER);
     EXPECT_STREQ(rt_str_text(g_kept), "keep");
-    rt_file_open(3, "S.DAT", RT_FILE_BINARY, 0, 0);
+    rt_file_open(3, "S.DAT", RT_FILE_BINARY, 0, 0, 0);
     rt_put_random_str(3, 1, "abcdef");
     rt_get_random_str(3, 3, &g_kept, 1);  // as many bytes as the string holds
     EXPECT_STREQ(rt_str_text(g_kept), "cdef");

@@ -37,7 +37,7 @@ int32_t rt_exit_flag(void) {
 }
 
 static void request_close(LONG kind) {
-    if (!g_close_taken) rt_exit(0);
+    if (!g_close_taken) rt_exit(rt_ending_code());
     InterlockedExchange(&g_close_request, kind);
 }
 

@@ -47,6 +47,13 @@ int64_t rt_fbuf_size(rt_file *f) {
     return size;
 }
 
+/* ACCESS READ refuses every write and ACCESS WRITE every read. */
+static int refused(const rt_file *f, int32_t forbidden) {
+    if (f->access != forbidden) return 0;
+    rt_raise_error(RT_ERR_PERMISSION_DENIED);
+    return 1;
+}
+
 static int write_through(rt_file *f, const void *bytes, int64_t count) {
     const char *p = bytes;
     while (count > 0) {
@@ -60,6 +67,7 @@ static int write_through(rt_file *f, const void *bytes, int64_t count) {
 }
 
 int rt_fbuf_write(rt_file *f, const void *bytes, int64_t count) {
+    if (refused(f, RT_ACCESS_READ)) return 0;
     if (count <= 0) return 1;
     if (f->writing && f->pos != f->buf_start + f->buf_len) rt_fbuf_flush(f);
     if (!f->writing) {
@@ -102,6 +110,7 @@ static int64_t read_through(rt_file *f, void *bytes, int64_t count) {
 }
 
 int64_t rt_fbuf_read(rt_file *f, void *bytes, int64_t count) {
+    if (refused(f, RT_ACCESS_WRITE)) return 0;
     if (f->unbuffered || count >= RT_FILE_BUFFER) return read_through(f, bytes, count);
     char *out = bytes;
     int64_t done = 0;
@@ -119,6 +128,7 @@ int64_t rt_fbuf_read(rt_file *f, void *bytes, int64_t count) {
 }
 
 int rt_fbuf_peek(rt_file *f) {
+    if (refused(f, RT_ACCESS_WRITE)) return -1;
     unsigned char c;
     int in_buffer = !f->writing && f->pos >= f->buf_start && f->pos < f->buf_start + f->buf_len;
     if (in_buffer) {

@@ -45,11 +45,21 @@ static DWORD share_mode(int32_t lock_mode) {
 }
 
 int rt_fh_open(const char *path, enum rt_file_mode mode, int32_t lock_mode, void **handle) {
+    return rt_fh_open_access(path, mode, lock_mode, RT_ACCESS_ANY, handle);
+}
+
+/* ACCESS READ opens a file that must exist for reading only, so that a read-only file opens and
+ * nothing can reach its bytes; ACCESS WRITE asks for writing only. */
+int rt_fh_open_access(const char *path, enum rt_file_mode mode, int32_t lock_mode, int32_t access_clause,
+                      void **handle) {
     DWORD access = GENERIC_READ | GENERIC_WRITE, create = OPEN_ALWAYS;
     if (mode == RT_FILE_INPUT) access = GENERIC_READ, create = OPEN_EXISTING;
     if (mode == RT_FILE_OUTPUT) access = GENERIC_WRITE, create = CREATE_ALWAYS;
+    if (access_clause == RT_ACCESS_READ) access = GENERIC_READ, create = OPEN_EXISTING;
+    if (access_clause == RT_ACCESS_WRITE) access = GENERIC_WRITE;
     HANDLE h = CreateFileA(path, access, share_mode(lock_mode), NULL, create, FILE_ATTRIBUTE_NORMAL, NULL);
     if (h == INVALID_HANDLE_VALUE && (mode == RT_FILE_RANDOM || mode == RT_FILE_BINARY) &&
+        access_clause != RT_ACCESS_WRITE &&
         GetLastError() == ERROR_ACCESS_DENIED) /* a read-only file can still be read */
         h = CreateFileA(path, GENERIC_READ, share_mode(lock_mode), NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
     if (h == INVALID_HANDLE_VALUE) {

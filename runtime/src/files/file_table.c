@@ -54,6 +54,16 @@ static int open_error(const char *path, enum rt_file_mode mode, int32_t lock_mod
     return 0;
 }
 
+/* A mode that only writes under ACCESS READ, or only reads under ACCESS WRITE, could do nothing
+ * but break the promise (OUTPUT would empty the file). */
+static int access_error(enum rt_file_mode mode, int32_t access) {
+    if (access < RT_ACCESS_ANY || access > RT_ACCESS_READ_WRITE) return RT_ERR_ILLEGAL_FUNCTION_CALL;
+    int writes_only = mode == RT_FILE_OUTPUT || mode == RT_FILE_APPEND;
+    if (access == RT_ACCESS_READ && writes_only) return RT_ERR_PERMISSION_DENIED;
+    if (access == RT_ACCESS_WRITE && mode == RT_FILE_INPUT) return RT_ERR_PERMISSION_DENIED;
+    return 0;
+}
+
 static int setup_record(rt_file *f, int32_t record_length) {
     if (f->mode != RT_FILE_RANDOM) return 0;
     if (record_length <= 0 || record_length > 32767) return RT_ERR_ILLEGAL_FUNCTION_CALL;
@@ -77,7 +87,8 @@ static void forget(rt_file *f) {
     memset(f, 0, sizeof *f);
 }
 
-void rt_file_open(int32_t number, const char *path, int32_t mode, int32_t record_length, int32_t lock_mode) {
+void rt_file_open(int32_t number, const char *path, int32_t mode, int32_t record_length, int32_t lock_mode,
+                  int32_t access) {
     if (number < 1 || number > RT_FILE_MAX) {
         rt_raise_error(RT_ERR_BAD_FILE_NUMBER);
         return;
@@ -93,8 +104,9 @@ void rt_file_open(int32_t number, const char *path, int32_t mode, int32_t record
     }
     char *full_path = rt_fh_full_path(text);
     int error = open_error(text, (enum rt_file_mode)mode, lock_mode, full_path);
+    if (!error) error = access_error((enum rt_file_mode)mode, access);
     rt_file *f = &g_files[number];
-    if (!error) error = rt_fh_open(text, (enum rt_file_mode)mode, lock_mode, &f->handle);
+    if (!error) error = rt_fh_open_access(text, (enum rt_file_mode)mode, lock_mode, access, &f->handle);
     if (error) {
         free(full_path);
         rt_raise_error(error);
@@ -103,6 +115,7 @@ void rt_file_open(int32_t number, const char *path, int32_t mode, int32_t record
     f->mode = (enum rt_file_mode)mode;
     f->full_path = full_path;
     f->lock_mode = lock_mode;
+    f->access = access;
     f->unbuffered = lock_mode == 1;
     f->cursor = (rt_cursor){0, 255, cursor_write};
     error = setup_record(f, record_length);

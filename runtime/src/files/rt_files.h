@@ -30,6 +30,9 @@ enum {
     RT_ANY_MODE = 0x3E,
 };
 
+/* OPEN's ACCESS clause. */
+enum { RT_ACCESS_ANY = 0, RT_ACCESS_READ = 1, RT_ACCESS_WRITE = 2, RT_ACCESS_READ_WRITE = 3 };
+
 enum {
     RT_ERR_FIELD_OVERFLOW = 50,
     RT_ERR_FILE_NOT_FOUND = 53,
@@ -52,6 +55,7 @@ typedef struct rt_file {
     void *handle;
     int32_t record_length; /* RANDOM: bytes per record */
     int32_t lock_mode;     /* as OPEN gives it: 0 none, 1 SHARED, 2-4 LOCK READ/WRITE/READ WRITE */
+    int32_t access;        /* as OPEN gives it: 0 none, 1 READ, 2 WRITE, 3 READ WRITE */
     int32_t locks;         /* LOCK ranges in force */
     int unbuffered;
     char *full_path;
@@ -105,6 +109,8 @@ static inline int rt_fbuf_getc(rt_file *f) {
 
 /* The host (file_host.c): each returns 0 or the BASIC error number. */
 int rt_fh_open(const char *path, enum rt_file_mode mode, int32_t lock_mode, void **handle);
+/* The same with OPEN's ACCESS clause (RT_ACCESS_*): a handle that only reads or only writes. */
+int rt_fh_open_access(const char *path, enum rt_file_mode mode, int32_t lock_mode, int32_t access, void **handle);
 int rt_fh_read_at(void *handle, int64_t pos, void *bytes, int32_t count, int32_t *got);
 int rt_fh_write_at(void *handle, int64_t pos, const void *bytes, int32_t count);
 int64_t rt_fh_size(void *handle);

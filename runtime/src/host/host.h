@@ -10,6 +10,9 @@ enum rt_output_mode { RT_OUTPUT_WINDOW = 0, RT_OUTPUT_REDIRECTED = 1 };
 enum rt_output_mode rt_output_mode(void);
 /* Ends the process after the runtime's own clean-up; never returns. */
 void rt_exit(int code);
+/* The exit code of the END whose screen waits for its key (0 otherwise): closing the window
+ * then ends the program with it. */
+int rt_ending_code(void);
 /* A program with forms opens its text window only when it first shows text or wants a key. */
 void rt_open_deferred_window(void);
 

@@ -6,7 +6,8 @@
  * program was started from the desktop) means the program's own window; when no window can
  * open (no display), the program runs redirected after all. END and SYSTEM end the process at
  * once, wherever they stand, so that code after them (the caller of a SUB that ran END) never
- * runs; after END the window first shows the screen until a key is pressed.
+ * runs; after END the window first shows the screen until a key is pressed. END n and SYSTEM n
+ * give n to the process as its exit code.
  *
  * At exit the final screen goes to the files that TSL6_SCREEN_DUMP (a BMP image) and
  * TSL6_SCREEN_DUMP_TEXT (characters and colours) name. */
@@ -72,9 +73,18 @@ void rt_exit(int code) {
     ExitProcess((UINT)code);
 }
 
-void rt_end(void) {
+static int g_ending_code;
+
+int rt_ending_code(void) { return g_ending_code; }
+
+void rt_end_code(int32_t code) {
+    g_ending_code = code;
     rt_hold_screen();
-    rt_exit(0);
+    rt_exit(code);
 }
+
+void rt_end(void) { rt_end_code(0); }
+
+void rt_system_code(int32_t code) { rt_exit(code); }
 
 void rt_system(void) { rt_exit(0); }
