@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExprCase{"_RGB32(1, 2, 3)", "_RGB32(1%, 2%, 3%)"}, ExprCase{"CSRLIN", "CSRLIN()"},
                       ExprCase{"ERL", "ERL()"}, ExprCase{"x% + n!", "(x%% + n!!)"},
                       ExprCase{"\"hi\" + s$", "(\"hi\" + s$$)"}, ExprCase{"1.5", "1.5!"}, ExprCase{"&HFF", "255%"},
-                      ExprCase{"2147483648", "2147483648&"}, ExprCase{"LOC(1)", "LOC(1%)"}, ExprCase{"a(i)(j)", "a(i)"},
-                      ExprCase{"x 1", "x"}));
+                      ExprCase{"2147483648", "2147483648&&"}, ExprCase{"LOC(1)", "LOC(1%)"},
+                      ExprCase{"a(i)(j)", "a(i)"}, ExprCase{"x 1", "x"}));
 
 TEST(Expressions, MemberChainsOfRecordVariables) {
     auto p = parse("DIM r AS Rec\nr.x.y = a(1).b\n");

@@ -89,8 +89,9 @@ TEST(ScreenSound, Drawing) {
 TEST(ScreenSound, LineLeavesAnUnknownBoxWord) {
     auto p = parse("LINE (0, 0)-(10, 10), 4, X\n");
     EXPECT_EQ(p.as<ast::GraphicsLineStmt>(0).box_mode, 0);
-    // X is left unconsumed, so the statement list goes on with it as a statement of its own.
-    EXPECT_EQ(p.as<ast::CallStmt>(1).name, "X");
+    // X is no box word: a word left after the statement is an error, not a call of SUB X.
+    ASSERT_EQ(p.errors, 1u);
+    EXPECT_EQ(p.messages.front().rfind("Expected end of statement, found 'X'", 0), 0u) << p.messages.front();
 }
 
 TEST(ScreenSound, Sound) {

@@ -284,7 +284,9 @@ TEST(SemanticCorpus, ProgramsAnalyseWithoutFalseErrors) {
             std::ifstream in(path, std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
-            Outcome out = analyse(text.str());
+            std::string source = text.str();
+            if (source.rfind("\xEF\xBB\xBF", 0) == 0) source.erase(0, 3);  // the driver drops a UTF-8 mark
+            Outcome out = analyse(source);
             bool parsed = out.ok || out.lines.empty() || out.lines.front().rfind("Semantic", 0) == 0;
             if (!parsed) {
                 ADD_FAILURE() << path.string() << " does not reach semantic analysis: " << out.lines.front();
