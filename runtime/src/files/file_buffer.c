@@ -19,6 +19,7 @@ void rt_fbuf_release(rt_file *f) {
     rt_fbuf_flush(f);
     free(f->buf);
     f->buf = NULL;
+    rt_text_release(&f->item);
 }
 
 static int failed(int error) {
