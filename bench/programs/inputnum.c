@@ -1,15 +1,17 @@
-/* Text-number kernel: the C twin of inputnum.bas, fprintf and fscanf on stdio files. The
- * numbers are written as BASIC writes them: a sign place, the digits, a blank, CR LF. */
+/* Text-number kernel: the C twin of inputnum.bas, fprintf to write and fgets with strtol to
+ * read. The numbers are written as BASIC writes them: a sign place, the digits, a blank, CR LF. */
 #include <stdio.h>
+#include <stdlib.h>
 int main(void) {
     FILE *f = fopen("NUMS.TXT", "wb");
     for (long i = 1; i <= 1000000; ++i) fprintf(f, " %ld \r\n", i * 3);
     fclose(f);
     long long sum = 0;
-    long count = 0, v;
+    long count = 0;
+    char line[64];
     f = fopen("NUMS.TXT", "rb");
-    while (fscanf(f, "%ld", &v) == 1) {
-        sum += v;
+    while (fgets(line, sizeof line, f)) {
+        sum += strtol(line, NULL, 10);
         ++count;
     }
     fclose(f);
