@@ -60,7 +60,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_array_element(ts::ast::FunctionCal
     }
     ts::ir::Value* v = builder.create_load(p, "arr_ld");
     LoweredExpr out{v, type, type->kind == IrTypeKind::String, false};
-    out.keeps_bits = tsint_keeps_bits(tsint_of(array.storage, call->name));
+    const int32_t tsint = tsint_of(array.storage, call->name);
+    out.keeps_bits = tsint_keeps_bits(tsint);
+    if (tsint == 0) out.classic_load = v;
     return out;
 }
 

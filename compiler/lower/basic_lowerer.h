@@ -169,6 +169,9 @@ public:
         // A value of an unsigned or narrow extension kind (a colour is one): an INTEGER or LONG
         // place takes its low bits, as conversions between those kinds do, never Overflow.
         bool keeps_bits = false;
+        // The load of an INTEGER or LONG place while `value` is still that load: every store to
+        // such a place was checked, so it holds a value within the kind's classic range.
+        const ts::ir::Value* classic_load = nullptr;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,

@@ -102,6 +102,8 @@ BasicLowerer::LoweredExpr BasicLowerer::load_variable(const std::string& name, V
         v = builder.create_call(read, {v, make_int32(var.fixed_length)}, "fx2s_" + name);
     }
     LoweredExpr out{v, var.type, is_string, false};
-    out.keeps_bits = tsint_keeps_bits(tsint_of(var.storage, name));
+    const int32_t tsint = tsint_of(var.storage, name);
+    out.keeps_bits = tsint_keeps_bits(tsint);
+    if (tsint == 0 && var.fixed_length == 0) out.classic_load = v;
     return out;
 }
