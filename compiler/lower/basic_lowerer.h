@@ -172,6 +172,9 @@ public:
         bool keeps_bits = false;
         // The extension integer kind the value has (tsint_from_name's numbers), 0 for a classic one.
         int32_t tsint = 0;
+        // The load of an INTEGER or LONG place while `value` is still that load: every store to
+        // such a place was checked, so it holds a value within the kind's classic range.
+        const ts::ir::Value* classic_load = nullptr;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,

@@ -183,6 +183,8 @@ ts::ir::BasicBlock* BasicLowerer::classic_width_check(LoweredExpr& value, IrType
         from = IrTypeKind::Int64;
     }
     if (known_to_fit(value.value, from, kind, w)) return nullptr;
+    // A LONG place's value fits a LONG place; an INTEGER place's fits either.
+    if (value.classic_load == value.value && (from == IrTypeKind::Int32 || kind == IrTypeKind::Int64)) return nullptr;
     // Typed i64 from the bias on, so that no step narrows the value being tested.
     ts::ir::Value* moved = builder.create_add(make_int64(w.bias), value.value, "width_bias");
     ts::ir::Value* outside = builder.create_and(moved, make_int64(w.high_bits), "width_out");

@@ -118,3 +118,28 @@ TEST_P(NotSupportedYet, IsReportedWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
                          testing::Values(UnsupportedCase{"X = PLAY(0)\n", "line 1: PLAY( is not supported yet"}));
+
+// A value stored into an INTEGER or LONG place is checked only where it can lie outside the
+// place's range: what an INTEGER or LONG place holds was checked when it was stored.
+TEST(OverflowChecks, OnlyWhereTheValueCanExceedThePlace) {
+    const std::pair<const char*, size_t> cases[] = {
+        {"DIM a AS LONG, b AS LONG\na = b\n", 0},
+        {"DIM a AS INTEGER, b AS INTEGER\na = b\n", 0},
+        {"DIM a AS LONG, b AS INTEGER\na = b\n", 0},
+        {"DIM a AS LONG, v(5) AS LONG\na = v(2)\n", 0},
+        {"DIM a AS INTEGER, b AS LONG\na = b\n", 1},
+        {"DIM a AS LONG, b AS LONG\na = b + 1\n", 1},
+        {"DIM a AS LONG, b AS LONG\na = -b\n", 1},
+        {"DIM a AS LONG, b AS _INTEGER64\na = b\n", 1},
+        {"DIM a AS INTEGER, v(5) AS _INTEGER64\na = v(1)\n", 1},
+        {"DIM a AS LONG, b AS DOUBLE\na = b\n", 1},
+    };
+    for (const auto& [source, checks] : cases) {
+        const std::string listing = Lowered(source).listing();
+        size_t found = 0;
+        for (size_t at = listing.find("cond_br %width_out"); at != std::string::npos;
+             at = listing.find("cond_br %width_out", at + 1))
+            ++found;
+        EXPECT_EQ(found, checks) << source;
+    }
+}

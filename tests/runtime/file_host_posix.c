@@ -43,9 +43,13 @@ int rt_fh_open_access(const char *path, enum rt_file_mode mode, int32_t lock_mod
 
 static int fd_of(void *handle) { return (int)(intptr_t)handle - 1; }
 
+int64_t rt_fh_test_reads, rt_fh_test_bytes_read;
+
 int rt_fh_read_at(void *handle, int64_t pos, void *bytes, int32_t count, int32_t *got) {
+    rt_fh_test_reads++;
     ssize_t n = pread(fd_of(handle), bytes, (size_t)count, (off_t)pos);
     *got = n > 0 ? (int32_t)n : 0;
+    rt_fh_test_bytes_read += *got;
     return n < 0 ? basic_error(errno) : 0;
 }
 

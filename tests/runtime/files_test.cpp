@@ -10,6 +10,7 @@
 #include "test_host.h"
 extern "C" {
 #include "files/rt_files.h"
+extern int64_t rt_fh_test_reads, rt_fh_test_bytes_read;  // counted by file_host_posix.c
 }
 
 namespace {
@@ -63,6 +64,28 @@ TEST_F(Files, ScatteredRecordsMixWritesAndReads) {
     }
     EXPECT_EQ(rt_lof(2), 300000);
     EXPECT_EQ(rt_loc(2), (3000 * 31) % 3000 + 1);
+}
+
+// A GET here and there reads about what its record needs, not a buffer's worth; reading on
+// in order still takes whole buffers.
+TEST_F(Files, ScatteredGetsReadLittleAndSequentialReadsReadWholeBuffers) {
+    enum { RECORDS = 20000, LENGTH = 32 };
+    rt_file_open(3, "S.DAT", RT_FILE_RANDOM, LENGTH, 0);
+    for (int32_t r = 1; r <= RECORDS; ++r) rt_put_random_int(3, r, r);
+    int32_t value = 0;
+    rt_fh_test_reads = rt_fh_test_bytes_read = 0;
+    for (int32_t r = 1; r <= 1000; ++r) {
+        int32_t at = (r * 7919) % RECORDS + 1;
+        rt_get_random_int(3, at, &value);
+        ASSERT_EQ(value, at);
+    }
+    EXPECT_LE(rt_fh_test_bytes_read, 1000 * 4096);
+    rt_fh_test_reads = 0;
+    for (int32_t r = 1; r <= RECORDS; ++r) {
+        rt_get_random_int(3, r, &value);
+        ASSERT_EQ(value, r);
+    }
+    EXPECT_LE(rt_fh_test_reads, RECORDS * LENGTH / RT_FILE_BUFFER + 3);
 }
 
 TEST_F(Files, ErrorsOfTheTable) {

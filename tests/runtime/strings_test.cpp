@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "test_host.h"
 
@@ -47,6 +48,38 @@ TEST(Strings, AppendGrowsTheTargetAndAcceptsItselfAsTheTail) {
     EXPECT_EQ(take(from_constant), "cde");
     EXPECT_EQ(std::string(constant.text), "cd");
     EXPECT_EQ(take(s).size(), 1004u);
+}
+
+// Short strings are made and dropped by the million and their blocks are reused: live strings
+// of every size around the reuse classes never share bytes, a released one no longer reads as
+// a runtime string, and one grown in place past its block's room keeps its text.
+TEST(Strings, ReusedBlocksNeverShareTextBetweenLiveStrings) {
+    std::vector<char*> live;
+    auto pattern = [](size_t i, int32_t n) {
+        std::string t;
+        for (int32_t k = 0; k < n; ++k) t += static_cast<char>('a' + (i * 7 + k) % 26);
+        return t;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = live.size(); i < 3000; ++i) {
+            int32_t n = static_cast<int32_t>(i % 300);
+            std::string t = pattern(i, n);
+            live.push_back(rt_str_from_bytes(t.data(), n));
+        }
+        for (size_t i = 0; i < live.size(); ++i)
+            ASSERT_EQ(text_of(live[i]), pattern(i, static_cast<int32_t>(i % 300))) << round << " " << i;
+        char* dropped = live.back();
+        rt_string_free(dropped);
+        EXPECT_EQ(rt_str_writable(dropped), 0);
+        live.pop_back();
+        for (size_t i = live.size() / 2; i < live.size(); ++i) rt_string_free(live[i]);
+        live.resize(live.size() / 2);
+    }
+    char* grown = rt_str_from_bytes("abc", 3);
+    for (int i = 0; i < 300; ++i) grown = rt_str_append(grown, "z");
+    EXPECT_EQ(text_of(grown), "abc" + std::string(300, 'z'));
+    EXPECT_EQ(take(grown).size(), 303u);
+    for (char* s : live) rt_string_free(s);
 }
 
 TEST(Strings, ConstantsAndForeignTextAreNeverFreed) {

@@ -19,6 +19,7 @@ void rt_fbuf_release(rt_file *f) {
     rt_fbuf_flush(f);
     free(f->buf);
     f->buf = NULL;
+    rt_text_release(&f->item);
 }
 
 static int failed(int error) {
@@ -90,11 +91,18 @@ int rt_fbuf_write(rt_file *f, const void *bytes, int64_t count) {
     return 1;
 }
 
-/* Reads the block at f->pos into the buffer; 0 at the end of the file or after an error. */
-static int fill(rt_file *f) {
+/* Reads the bytes at f->pos into the buffer; 0 at the end of the file or after an error. A read
+ * that goes on where the buffer ends fills the whole buffer; one that lands elsewhere (a GET
+ * of a record here and there) reads a small window, so jumping about a file costs what its
+ * records need and not a full block each. */
+static int fill(rt_file *f, int64_t wanted) {
+    enum { WINDOW = 4096 };
+    int follows = !f->writing && f->pos == f->buf_start + f->buf_len;
+    int32_t size = RT_FILE_BUFFER;
+    if (!follows && wanted < RT_FILE_BUFFER) size = wanted > WINDOW ? (int32_t)wanted : WINDOW;
     rt_fbuf_flush(f);
     int32_t got = 0;
-    if (failed(rt_fh_read_at(f->handle, f->pos, f->buf, RT_FILE_BUFFER, &got))) return 0;
+    if (failed(rt_fh_read_at(f->handle, f->pos, f->buf, size, &got))) return 0;
     f->buf_start = f->pos;
     f->buf_len = got;
     return got > 0;
@@ -116,7 +124,7 @@ int64_t rt_fbuf_read(rt_file *f, void *bytes, int64_t count) {
     int64_t done = 0;
     while (done < count) {
         int in_buffer = !f->writing && f->pos >= f->buf_start && f->pos < f->buf_start + f->buf_len;
-        if (!in_buffer && !fill(f)) break;
+        if (!in_buffer && !fill(f, count - done)) break;
         int64_t offset = f->pos - f->buf_start;
         int64_t part = f->buf_len - offset;
         if (part > count - done) part = count - done;

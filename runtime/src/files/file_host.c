@@ -72,19 +72,21 @@ int rt_fh_open_access(const char *path, enum rt_file_mode mode, int32_t lock_mod
     return 0;
 }
 
-static OVERLAPPED at(int64_t pos) {
-    OVERLAPPED o;
-    memset(&o, 0, sizeof o);
-    o.Offset = (DWORD)(uint64_t)pos;
-    o.OffsetHigh = (DWORD)((uint64_t)pos >> 32);
-    return o;
+/* Positions with the file pointer rather than an OVERLAPPED offset: under Wine a positioned
+ * ReadFile or WriteFile makes a round trip through the wineserver, while moving the pointer
+ * and reading does not, which makes small scattered reads many times faster. */
+static int place(HANDLE h, int64_t pos) {
+    LARGE_INTEGER to;
+    to.QuadPart = pos;
+    return SetFilePointerEx(h, to, NULL, FILE_BEGIN) ? 0 : basic_error(GetLastError());
 }
 
 int rt_fh_read_at(void *handle, int64_t pos, void *bytes, int32_t count, int32_t *got) {
-    OVERLAPPED o = at(pos);
     DWORD n = 0;
     *got = 0;
-    if (!ReadFile((HANDLE)handle, bytes, (DWORD)count, &n, &o)) {
+    int error = place((HANDLE)handle, pos);
+    if (error) return error;
+    if (!ReadFile((HANDLE)handle, bytes, (DWORD)count, &n, NULL)) {
         DWORD code = GetLastError();
         if (code == ERROR_HANDLE_EOF) return 0;
         return basic_error(code);
@@ -94,9 +96,10 @@ int rt_fh_read_at(void *handle, int64_t pos, void *bytes, int32_t count, int32_t
 }
 
 int rt_fh_write_at(void *handle, int64_t pos, const void *bytes, int32_t count) {
-    OVERLAPPED o = at(pos);
     DWORD n = 0;
-    if (!WriteFile((HANDLE)handle, bytes, (DWORD)count, &n, &o)) return basic_error(GetLastError());
+    int error = place((HANDLE)handle, pos);
+    if (error) return error;
+    if (!WriteFile((HANDLE)handle, bytes, (DWORD)count, &n, NULL)) return basic_error(GetLastError());
     return n == (DWORD)count ? 0 : RT_ERR_DISK_FULL;
 }
 

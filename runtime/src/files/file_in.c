@@ -40,8 +40,11 @@ static int ends_item(int c, int number) {
     return c < 0 || c == ',' || c == '\r' || c == '\n' || (number && is_blank(c));
 }
 
-/* The next item's text into `item`; 0 (after raising the error) when the file has no more. */
-static int read_item(rt_file *f, int number, rt_text *item) {
+/* The next item's text into the file's item buffer, which is reused from item to item; 0 (after
+ * raising the error) when the file has no more. */
+static int read_item(rt_file *f, int number) {
+    rt_text *item = &f->item;
+    item->length = 0;
     skip_to_item(f);
     int c = rt_fbuf_peek(f);
     if (c < 0) {
@@ -75,11 +78,10 @@ static double item_number(const rt_text *item) {
 static void input_number(int32_t file, enum rt_input_kind kind, int64_t address) {
     rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
     if (f == NULL) return;
-    rt_text item = {0};
     rt_input_value v;
     v.kind = kind;
-    int ok = read_item(f, 1, &item);
-    if (ok && !rt_input_store_number(item_number(&item), &v)) {
+    int ok = read_item(f, 1);
+    if (ok && !rt_input_store_number(item_number(&f->item), &v)) {
         rt_raise_error(RT_ERR_OVERFLOW);
         ok = 0;
     }
@@ -93,7 +95,6 @@ static void input_number(int32_t file, enum rt_input_kind kind, int64_t address)
         default: *(int64_t *)to = v.number.i64; break;
         }
     }
-    rt_text_release(&item);
 }
 
 void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_IN_INTEGER, address); }
@@ -108,14 +109,12 @@ void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, 
 void rt_file_input_string(int32_t file, int64_t address) {
     rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
     if (f == NULL) return;
-    rt_text item = {0};
-    if (read_item(f, 0, &item)) {
+    if (read_item(f, 0)) {
         char **slot = (char **)(intptr_t)address;
         char *old = *slot;
-        *slot = rt_str_from_bytes(item.bytes ? item.bytes : "", item.length);
+        *slot = rt_str_from_bytes(f->item.bytes ? f->item.bytes : "", f->item.length);
         rt_string_free(old);
     }
-    rt_text_release(&item);
 }
 
 /* The rest of the line without its end. The bytes are taken straight from the buffer while it

@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "rt_public.h"
+#include "strings/strings.h"
 
 enum rt_file_mode {
     RT_FILE_CLOSED = 0,
@@ -66,6 +67,7 @@ typedef struct rt_file {
     int32_t buf_len;
     int writing;
     int64_t pos;
+    rt_text item;          /* INPUT #'s item text, kept from item to item */
     rt_cursor cursor;      /* PRINT #'s column and WIDTH # */
     unsigned char *record; /* RANDOM: the record buffer FIELD binds to */
     int64_t last_record;   /* LOC of a RANDOM file */

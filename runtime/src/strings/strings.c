@@ -7,7 +7,9 @@
  * for one. rt_string_free frees only tagged heap strings. The header also keeps the length,
  * which lets text hold CHR$(0); other strings end at their zero byte. Spare room kept behind
  * a string's text (its capacity, in the header's second word) lets A$ = A$ + B$ grow the
- * string in place, so building a string piece by piece takes linear time. */
+ * string in place, so building a string piece by piece takes linear time. Short strings come
+ * from per-size free lists: the temporaries of MID$, LEFT$ and + are made and dropped millions
+ * of times, and the C heap under Wine costs far more per pair than a list push and pop. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -15,7 +17,8 @@
 #include "rt_public.h"
 #include "strings/strings.h"
 
-enum { STR_HEAP = 1, STR_STATIC = 2 };
+/* STR_POOLED: the block is one of a size class's and goes back to its free list. */
+enum { STR_HEAP = 1, STR_STATIC = 2, STR_POOLED = 4 };
 
 typedef struct str_header {
     uint32_t flags;
@@ -71,18 +74,64 @@ const char *rt_file_name(const char *s) {
     return text;
 }
 
+/* Size classes of whole blocks (header, text room and the zero byte) and their free lists;
+ * each list keeps at most POOL_KEEP blocks so a burst of strings does not hold memory for good. */
+enum { POOL_CLASSES = 4, POOL_SMALLEST = 32, POOL_KEEP = 1024 };
+static struct {
+    str_header *first; /* linked through the header's first bytes */
+    int32_t kept;
+} g_pool[POOL_CLASSES];
+
+static int pool_class(int64_t count) {
+    size_t block = sizeof(str_header) + (size_t)count + 1, size = POOL_SMALLEST;
+    for (int c = 0; c < POOL_CLASSES; ++c, size *= 2)
+        if (block <= size) return c;
+    return -1;
+}
+
+static size_t pool_room(int c) { return ((size_t)POOL_SMALLEST << c) - sizeof(str_header) - 1; }
+
+static str_header *pool_take(int c) {
+    str_header *h = g_pool[c].first;
+    if (h != NULL) {
+        memcpy(&g_pool[c].first, h, sizeof h);
+        g_pool[c].kept--;
+    } else {
+        h = malloc(pool_room(c) + sizeof(str_header) + 1);
+    }
+    return h;
+}
+
+/* Frees a runtime string's block, or keeps it for the next string of its size. */
+static void release_block(str_header *h) {
+    int c = (h->flags & STR_POOLED) ? pool_class(h->capacity) : -1;
+    h->tag = 0;
+    if (c < 0 || g_pool[c].kept >= POOL_KEEP) {
+        free(h);
+        return;
+    }
+    memcpy(h, &g_pool[c].first, sizeof h);
+    g_pool[c].first = h;
+    g_pool[c].kept++;
+}
+
 char *rt_str_alloc(int64_t count) {
     static char empty_after_error[1];
     if (count < 0 || count > INT32_MAX) {
         rt_raise_error(RT_ERR_OUT_OF_STRING_SPACE);
         return empty_after_error;
     }
-    str_header *h = malloc(sizeof(str_header) + (size_t)count + 1);
+    int c = pool_class(count);
+    str_header *h = c >= 0 ? pool_take(c) : malloc(sizeof(str_header) + (size_t)count + 1);
     if (h == NULL) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
         return empty_after_error;
     }
     mark(h, STR_HEAP, count);
+    if (c >= 0) {
+        h->flags |= STR_POOLED;
+        h->capacity = (uint32_t)pool_room(c);
+    }
     return (char *)(h + 1);
 }
 
@@ -115,8 +164,7 @@ int rt_str_constant(const char *s) {
 void rt_string_free(char *s) {
     str_header *h = (str_header *)runtime_header(s);
     if (h == NULL || !(h->flags & STR_HEAP)) return;
-    h->tag = 0;
-    free(h);
+    release_block(h);
 }
 
 /* left's text followed by right's. left must be owned by the caller, who gives it up: the result
@@ -165,12 +213,8 @@ char *rt_str_make_unowned(char *s) {
     static int next;
     str_header *h = (str_header *)runtime_header(s);
     if (h == NULL) return s;
-    h->flags = STR_STATIC;
-    if (ring[next] != NULL) {
-        str_header *old = header_of(ring[next]);
-        old->tag = 0;
-        free(old);
-    }
+    h->flags = STR_STATIC | (h->flags & STR_POOLED);
+    if (ring[next] != NULL) release_block(header_of(ring[next]));
     ring[next] = s;
     next = (next + 1) % RING_SIZE;
     return s;
