@@ -70,7 +70,7 @@ TEST_F(Files, ScatteredRecordsMixWritesAndReads) {
 // in order still takes whole buffers.
 TEST_F(Files, ScatteredGetsReadLittleAndSequentialReadsReadWholeBuffers) {
     enum { RECORDS = 20000, LENGTH = 32 };
-    rt_file_open(3, "S.DAT", RT_FILE_RANDOM, LENGTH, 0);
+    rt_file_open(3, "S.DAT", RT_FILE_RANDOM, LENGTH, 0, 0);
     for (int32_t r = 1; r <= RECORDS; ++r) rt_put_random_int(3, r, r);
     int32_t value = 0;
     rt_fh_test_reads = rt_fh_test_bytes_read = 0;
