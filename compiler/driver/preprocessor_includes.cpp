@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "driver/file_util.h"
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 
@@ -221,7 +220,8 @@ const IncludeFile& find_include(const std::string& base_folder, const std::strin
         file.content = read_file(file.path);
     }
     if (file.content) {
-        drop_utf8_bom(*file.content);
+        // A UTF-8 mark opens many an editor's file; it is no part of the program.
+        if (file.content->compare(0, 3, "\xEF\xBB\xBF") == 0) file.content->erase(0, 3);
         file.identity = file_identity(file.path);
         g_pp_included_files.push_back(file.path.string());
     }
