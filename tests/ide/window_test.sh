@@ -86,8 +86,9 @@ start_ide HELLO.BAS
 [ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 704 ] || fail "first window size ${WIDTH}x${HEIGHT}, expected 1000x704"
 # Splash: the blue gradient at the top, the title line 8 pixels above the title.
 shot splash "4,0=000028" "500,$((HEIGHT / 2 - 96 - 8))=55FFFF"
-# A click only closes the splash.
-click 500 300
+# A click only closes the splash. It goes where the caret already is, so that the screen is the
+# same when a slow machine let the splash time out first.
+click 60 40
 # Editor: menu bar, editor background, line-number column, info bar (Default scheme).
 shot editor "2,2=AAAAAA" "400,200=000027" "300,$((HEIGHT - 2))=00AAAA" "55,40=7F7F7F"
 # The Search menu: its title highlighted (slot 12 black), the drop-down in slot 10.

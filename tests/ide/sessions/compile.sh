@@ -71,8 +71,12 @@ expect_text "$S/src/cancelled2.state" "status=Compile cancelled."
 # "end" in $TSL6_READY_LOG), one key sent to its window ends it, and it leaves its screen dump.
 end_program() {
     local win waited=0
-    win="$(timeout 120 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" || true
-    [ -n "$win" ] || { fail "no program window named $1"; return; }
+    # A search ends with an X error when another window closes while it walks the tree: look again.
+    until win="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" && [ -n "$win" ]; do
+        [ $waited -ge 1200 ] && { fail "no program window named $1"; return; }
+        sleep 0.1; waited=$((waited + 1))
+    done
+    waited=0
     until grep -qx end "$TSL6_READY_LOG" 2>/dev/null; do
         [ $waited -ge 1200 ] && { fail "$1 never reached its end prompt"; xdotool windowclose "$win" 2>/dev/null; return; }
         sleep 0.1; waited=$((waited + 1))
