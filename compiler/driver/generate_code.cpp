@@ -148,7 +148,10 @@ bool lowering_failed(const BasicLowerer& lowerer) {
 void map_lowering_positions(const BasicCompiler& c, BasicLowerer& lowerer) {
     const std::string main_file = c.source_file;
     lowerer.map_positions = [main_file](const std::string& m) { return map_message_positions(m, main_file); };
-    lowerer.map_line = [](uint32_t line) { return g_pp_line_map.to_source(line, 1).first; };
+    lowerer.map_line = [](uint32_t line) {
+        SourceLineMap::FileLine at = g_pp_line_map.to_file_line(line);
+        return BasicLowerer::SourceLine{at.line, g_pp_line_map.file_name(at.file)};
+    };
 }
 
 bool emit_ir_listing(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {

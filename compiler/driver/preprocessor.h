@@ -21,23 +21,38 @@ extern PreprocessorSymbols g_pp_defs;
 // Errors of the conditional pass, each "<message> in line <n>"; the driver prints and fails on them.
 extern std::vector<std::string> g_pp_errors;
 
-// Maps lines of the expanded main text back to lines of the main source file. Lines that an
-// $INCLUDE brought in (and the built-in QB.BI text) map to the $INCLUDE line itself, column 1.
+// Maps lines of the expanded main text back to the source. For diagnostics, to lines of the main
+// file: lines that an $INCLUDE brought in (and the built-in QB.BI text) map to the $INCLUDE line
+// itself, column 1. For run-time line numbers, to the file that holds each line and its line there.
 class SourceLineMap {
 public:
-    void clear() { lines_.clear(); }
-    // Appends count expanded lines that stand for source_line; exact when the text is that line's.
-    void add(uint32_t source_line, uint32_t count, bool exact);
+    // Where an expanded line stands in the source: file 0 is the main file.
+    struct FileLine {
+        uint32_t file;
+        uint32_t line;
+    };
+    void clear();
+    // Appends count expanded lines that stand for source_line of the main file, exact when the text
+    // is that line's, and that come from line file_line of file.
+    void add(uint32_t source_line, uint32_t count, bool exact, FileLine from);
     // The main file's line and column for a line and column of the expanded text.
     std::pair<uint32_t, uint32_t> to_source(uint32_t line, uint32_t column) const;
+    FileLine to_file_line(uint32_t line) const;
+    // The index of an included file by the name it is shown under (registered once).
+    uint32_t file_index(const std::string& name);
+    // The name an included file is shown under; empty for the main file.
+    const std::string& file_name(uint32_t file) const { return files_[file]; }
     std::size_t size() const { return lines_.size(); }
 
 private:
     struct Origin {
         uint32_t line;
-        bool exact;
+        uint32_t file_line;
+        uint32_t file : 31;
+        uint32_t exact : 1;
     };
     std::vector<Origin> lines_;
+    std::vector<std::string> files_{std::string()};
 };
 
 // Filled by the top-level call of preprocess_includes.

@@ -23,17 +23,42 @@ namespace {
 // $INCLUDE it would expand is an error naming the whole chain: dropping it would lose code.
 constexpr int kMaxIncludeDepth = 10;
 
-// The $INCLUDE lines whose expansion is in progress, outermost first: (file, line). The main
-// file has no name here.
-std::vector<std::pair<std::string, uint32_t>> g_include_stack;
+// An $INCLUDE line whose expansion is in progress: the name it gives, its line, and the included
+// file's name in run-time messages and index in the line map.
+struct IncludeLevel {
+    std::string name;
+    uint32_t line;
+    std::string shown;
+    uint32_t file;
+};
+// Outermost first; the main file has no level here.
+std::vector<IncludeLevel> g_include_stack;
+
+// Records count lines just written for line line_number of the file being expanded. Inside an
+// included file they all stand for the main file's outermost $INCLUDE line.
+void note_lines(uint32_t count, uint32_t line_number, bool exact) {
+    if (g_include_stack.empty()) {
+        g_pp_line_map.add(line_number, count, exact, {0, line_number});
+        return;
+    }
+    g_pp_line_map.add(g_include_stack.front().line, count, false, {g_include_stack.back().file, line_number});
+}
+
+// How an included file is named in run-time messages: as its $INCLUDE wrote it, under the folder
+// of the file that includes it.
+std::string shown_name(const std::string& name) {
+    fs::path path(name);
+    if (g_include_stack.empty() || path.is_absolute()) return name;
+    return (fs::path(g_include_stack.back().shown).parent_path() / path).lexically_normal().generic_string();
+}
 
 void report_include_depth(const std::string& name, uint32_t line_number) {
     std::string message = "Include depth limit exceeded (more than " + std::to_string(kMaxIncludeDepth) +
                           " levels): '" + name + "' included from ";
     std::string here = "line " + std::to_string(line_number);
     for (auto it = g_include_stack.rbegin(); it != g_include_stack.rend(); ++it) {
-        message += it->first + " " + here + " < ";
-        here = "line " + std::to_string(it->second);
+        message += it->name + " " + here + " < ";
+        here = "line " + std::to_string(it->line);
     }
     g_pp_errors.push_back(message + here);
 }
@@ -253,7 +278,7 @@ std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, 
         if (last == "QB.BI" || last == "QBX.BI") return Expansion{nullptr, "", kQbBuiltinText, false};
         // A program built without part of its source would be reported as built.
         std::string where = "in line " + std::to_string(line_number);
-        if (!g_include_stack.empty()) where += " of " + g_include_stack.back().first;
+        if (!g_include_stack.empty()) where += " of " + g_include_stack.back().name;
         g_pp_errors.push_back("Include file not found: '" + *name + "' " + where);
         return Expansion{nullptr, "", "REM [include file not found: " + *name + "]\n", true};
     }
@@ -270,42 +295,64 @@ std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, 
 void append_preprocessed(const std::string& source, const std::string& base_folder, int depth,
                          const std::set<std::string>& chain, std::string& out);
 
-// The included file goes through both passes straight into out: an include bomb's text is
-// written once, not copied again at every level.
-void append_expansion(const Expansion& expansion, int depth, const std::set<std::string>& chain, uint32_t line_number,
-                      std::string& out) {
-    if (!expansion.file) {
-        out += expansion.text;
-        return;
-    }
-    std::set<std::string> inner = chain;
-    inner.insert(expansion.name);
-    if (!expansion.file->identity.empty()) inner.insert(expansion.file->identity);
-    g_include_stack.emplace_back(expansion.name, line_number);
-    append_preprocessed(*expansion.file->content, expansion.file->path.parent_path().string(), depth + 1, inner, out);
-    g_include_stack.pop_back();
-    out += '\n';
-}
-
 uint32_t count_lines(std::string_view text) {
     uint32_t n = 0;
     for (char c : text) n += c == '\n';
     return n;
 }
 
-// An unchanged line; source_line is its line in the main file (0 inside an included file). The
-// main file keeps a missing final line end, so that a string left open at the very end of the
-// program is still seen as unterminated.
-void keep_line(std::string& out, std::string_view line, bool without_line_end, uint32_t source_line) {
+// The included file goes through both passes straight into out: an include bomb's text is
+// written once, not copied again at every level.
+void append_expansion(const Expansion& expansion, int depth, const std::set<std::string>& chain, uint32_t line_number,
+                      bool exact, std::string& out) {
+    if (!expansion.file) {
+        out += expansion.text;
+        note_lines(count_lines(expansion.text), line_number, exact);
+        return;
+    }
+    std::set<std::string> inner = chain;
+    inner.insert(expansion.name);
+    if (!expansion.file->identity.empty()) inner.insert(expansion.file->identity);
+    std::string shown = shown_name(expansion.name);
+    uint32_t file = g_pp_line_map.file_index(shown);
+    g_include_stack.push_back(IncludeLevel{expansion.name, line_number, std::move(shown), file});
+    append_preprocessed(*expansion.file->content, expansion.file->path.parent_path().string(), depth + 1, inner, out);
+    g_include_stack.pop_back();
+    out += '\n';
+    note_lines(1, line_number, false);
+}
+
+// An unchanged line, the line_number-th of its file. The main file keeps a missing final line
+// end, so that a string left open at the very end of the program is still seen as unterminated.
+void keep_line(std::string& out, std::string_view line, bool without_line_end, uint32_t line_number) {
     out += line;
     if (!without_line_end) out += '\n';
-    if (source_line != 0) g_pp_line_map.add(source_line, 1, true);
+    note_lines(1, line_number, true);
 }
 
 }  // namespace
 
-void SourceLineMap::add(uint32_t source_line, uint32_t count, bool exact) {
-    for (uint32_t i = 0; i < count; ++i) lines_.push_back(Origin{source_line, exact});
+void SourceLineMap::clear() {
+    lines_.clear();
+    files_.assign(1, std::string());
+}
+
+void SourceLineMap::add(uint32_t source_line, uint32_t count, bool exact, FileLine from) {
+    for (uint32_t i = 0; i < count; ++i) lines_.push_back(Origin{source_line, from.line, from.file, exact});
+}
+
+SourceLineMap::FileLine SourceLineMap::to_file_line(uint32_t line) const {
+    if (lines_.empty() || line == 0) return {0, line};
+    if (line > lines_.size()) return {0, to_source(line, 1).first};
+    const Origin& origin = lines_[line - 1];
+    return {origin.file, origin.file_line};
+}
+
+uint32_t SourceLineMap::file_index(const std::string& name) {
+    for (uint32_t i = 1; i < files_.size(); ++i)
+        if (files_[i] == name) return i;
+    files_.push_back(name);
+    return static_cast<uint32_t>(files_.size() - 1);
 }
 
 std::pair<uint32_t, uint32_t> SourceLineMap::to_source(uint32_t line, uint32_t column) const {
@@ -344,7 +391,7 @@ void append_preprocessed(const std::string& source, const std::string& base_fold
         begin = end + 1;
         ++line_number;
         if (view.find('$') == std::string_view::npos) {  // neither $LIB nor $INCLUDE
-            keep_line(out, view, last_unterminated && depth == 0, depth == 0 ? line_number : 0);
+            keep_line(out, view, last_unterminated && depth == 0, line_number);
             continue;
         }
         std::string line(view);
@@ -362,16 +409,12 @@ void append_preprocessed(const std::string& source, const std::string& base_fold
             std::string code = code_before_comment(line, up.find("$INCLUDE:"));
             if (!code.empty()) {
                 out += code + '\n';
-                if (depth == 0) g_pp_line_map.add(line_number, 1, true);
+                note_lines(1, line_number, true);
             }
-            std::size_t start = out.size();
-            append_expansion(*expansion, depth, chain, line_number, out);
-            if (depth == 0)
-                g_pp_line_map.add(line_number, count_lines(std::string_view(out).substr(start)),
-                                  expansion->exact && code.empty());
+            append_expansion(*expansion, depth, chain, line_number, expansion->exact && code.empty(), out);
             continue;
         }
-        keep_line(out, line, last_unterminated && depth == 0, depth == 0 ? line_number : 0);
+        keep_line(out, line, last_unterminated && depth == 0, line_number);
     }
 }
 

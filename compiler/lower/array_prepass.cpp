@@ -257,6 +257,10 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
                 expr_walk(g->variable.get());
             } else if (auto* pt = dynamic_cast<ts::ast::PutStmt*>(s)) {
                 expr_walk(pt->variable.get());
+            } else if (auto* op = dynamic_cast<ts::ast::OpenStmt*>(s)) {
+                expr_walk(op->file_name_expr.get());
+                expr_walk(op->file_number_expr.get());
+                opt(op->record_length);
             }
         }
     };

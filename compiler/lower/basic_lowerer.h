@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -235,10 +236,16 @@ public:
     int32_t error_count = 0;
     // Set by the driver: rewrites the positions a message shows to lines of the user's file.
     std::function<std::string(const std::string&)> map_positions;
-    // A line of the included text to the line of the main file the program reports at run time
-    // (an included file's lines stand for its $INCLUDE line); unset, lines are kept.
-    std::function<uint32_t(uint32_t)> map_line;
-    uint32_t source_line_of(uint32_t line) const { return map_line && line != 0 ? map_line(line) : line; }
+    // A line of the expanded text to the line the program reports at run time, in the file that
+    // holds it (empty for the main file); unset, lines are kept.
+    struct SourceLine {
+        uint32_t line;
+        std::string_view file;
+    };
+    std::function<SourceLine(uint32_t)> map_line;
+    SourceLine source_line_of(uint32_t line) const {
+        return map_line && line != 0 ? map_line(line) : SourceLine{line, {}};
+    }
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;

@@ -26,10 +26,15 @@ Node* as(ts::ast::Stmt* stmt) {
 
 void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     if (!stmt || stmt->kind == StmtKind::OptionBase) return;
-    const uint32_t line = source_line_of(stmt->span.start.line);
-    if (line != 0 && !is_definition_or_rem(stmt) && open_block()) {
-        ts::ir::Function* src_line = on_demand("statement", "rt_src_line", ts::ir::IrType::get_void());
-        builder.create_call(src_line, {make_int32(static_cast<int32_t>(line))});
+    const SourceLine at = source_line_of(stmt->span.start.line);
+    if (at.line != 0 && !is_definition_or_rem(stmt) && open_block()) {
+        ts::ir::Value* line = make_int32(static_cast<int32_t>(at.line));
+        if (at.file.empty()) {
+            builder.create_call(on_demand("statement", "rt_src_line", ts::ir::IrType::get_void()), {line});
+        } else {
+            builder.create_call(on_demand("statement", "rt_src_line_in", ts::ir::IrType::get_void()),
+                                {line, make_string_arg(std::string(at.file))});
+        }
     }
     if (event_trapping_used && !is_definition_or_rem(stmt) && stmt->kind != StmtKind::Data) emit_event_check();
     dispatch_statement(stmt);

@@ -50,7 +50,7 @@ void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t inde
     }
     if (is_definition(stmt)) return;
     if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
-    uint32_t source_line = stmt ? source_line_of(stmt->span.start.line) : 0;
+    uint32_t source_line = stmt ? source_line_of(stmt->span.start.line).line : 0;
     if (current_line > 0) call_rt(RtSlot::update_line, {make_int32(current_line)});
     else if (source_line != 0) call_rt(RtSlot::update_line, {make_int32(static_cast<int32_t>(source_line))});
 

@@ -112,6 +112,21 @@ void Resolver::resolve_array_access(ts::ast::ArrayAccessExpr& access) {
     record_symbol(&access, array);
 }
 
+namespace {
+
+// p.x names field X; so does p.x% when X is an INTEGER field (a type suffix the field's type has).
+bool names_field(const std::string& member, const Symbol& field) {
+    std::string name = upper_ascii(field.name);
+    if (member == name) return true;
+    if (member.size() != name.size() + 1 || member.compare(0, name.size(), name) != 0) return false;
+    ts::lexer::TypeSuffix suffix = ts::lexer::char_to_type_suffix(member.back());
+    const TypeRef& type = field.type;
+    return suffix != ts::lexer::TypeSuffix::None && type && type->kind == TypeInfo::Builtin &&
+           type->builtin_type == TypeInfo::from_suffix(suffix)->builtin_type;
+}
+
+}  // namespace
+
 void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
     if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(access.object.get())) {
         if (const std::int32_t* kind = gui_control_kind(ident->name)) {
@@ -142,7 +157,7 @@ void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
     }
     std::string member = upper_ascii(access.member);
     for (const auto& field : udt->fields) {
-        if (upper_ascii(field->name) != member) continue;
+        if (!names_field(member, *field)) continue;
         record(&access, field.get(), field->type);
         return;
     }

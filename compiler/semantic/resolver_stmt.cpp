@@ -45,7 +45,12 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         for (std::size_t i = 0; i < shared.names.size(); ++i) {
             bool is_array = i < shared.is_array.size() && shared.is_array[i];
             Symbol* sym = is_array ? symbol_table.lookup_array(shared.names[i]) : symbol_table.lookup(shared.names[i]);
-            if (sym) sym->is_shared = true;
+            if (sym) {
+                sym->is_shared = true;
+            } else if (i < shared.types.size() && shared.types[i]) {
+                // SHARED q AS Rec declares the module's q where nothing at module level did yet.
+                declare_variable(shared.names[i], TypeInfo::from_ast_type(*shared.types[i]), true, false, is_array);
+            }
         }
         break;
     }

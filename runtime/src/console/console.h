@@ -15,9 +15,10 @@ void rt_con_write(const char *bytes, int64_t count);
 void rt_err_write(const char *bytes, int64_t count);
 void rt_printer_write(const char *bytes, int64_t count);
 void rt_printer_flush(void);
-/* "<message> in line <n>" (the message alone for line 0) where the program's text goes, then
- * the end with `exit_code` (error_report.c): the error ending that the program's start sets. */
-void rt_show_error_and_exit(const char *message, int32_t line, int32_t exit_code);
+/* "<message> in line <n>" (the message alone for line 0; "... in line <n> of <file>" when file
+ * is not NULL) where the program's text goes, then the end with `exit_code` (error_report.c):
+ * the error ending that the program's start sets. */
+void rt_show_error_and_exit(const char *message, int32_t line, const char *file, int32_t exit_code);
 
 /* Standard input (stdin_reader.c), the one reader of it: the next byte, or -1 at its end
  * (waiting for it when none is there yet); and whether a byte can be had without waiting. */

@@ -8,15 +8,24 @@
 #include "numbers/numbers.h"
 #include "window/window.h"
 
-void rt_show_error_and_exit(const char *message, int32_t at, int32_t exit_code) {
-    char line[160];
-    size_t n = strlen(message);
-    if (n > 100) n = 100;
-    memcpy(line, message, n);
+/* Appends at most limit bytes of text. */
+static size_t append_text(char *line, size_t n, const char *text, size_t limit) {
+    size_t length = strlen(text);
+    if (length > limit) length = limit;
+    memcpy(line + n, text, length);
+    return n + length;
+}
+
+void rt_show_error_and_exit(const char *message, int32_t at, const char *file, int32_t exit_code) {
+    char line[400];
+    size_t n = append_text(line, 0, message, 100);
     if (at != 0) {
-        memcpy(line + n, " in line ", 9);
-        n += 9;
+        n = append_text(line, n, " in line ", 9);
         n += (size_t)rt_format_int64(at, line + n);
+        if (file != NULL) {
+            n = append_text(line, n, " of ", 4);
+            n = append_text(line, n, file, 260);
+        }
     }
     line[n++] = '\r';
     line[n++] = '\n';

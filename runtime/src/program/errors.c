@@ -93,7 +93,7 @@ void rt_set_error_ending(rt_error_ending ending) { g_ending = ending; }
  * never started and nothing can show them. */
 void rt_report_and_exit(const char *message, int32_t exit_code) {
     if (g_ending == NULL) abort();
-    g_ending(message, rt_error_report_line(), exit_code);
+    g_ending(message, rt_error_report_line(), rt_error_report_file(), exit_code);
 }
 
 static void report_and_exit(int32_t number) { rt_report_and_exit(rt_error_message(number), number); }

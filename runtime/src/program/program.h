@@ -37,13 +37,16 @@ void rt_report_and_exit(const char *message, int32_t exit_code);
 /* The line an error report names: the BASIC line number when the statement that failed
  * stands on a numbered line, else its source line; 0 when neither is known. */
 int32_t rt_error_report_line(void);
+/* The included file that holds the statement being run; NULL in the main file. */
+const char *rt_error_report_file(void);
 int32_t rt_current_basic_line(void);
 int32_t rt_current_source_line(void);
 int32_t rt_basic_line_source(void);
 
-/* Shows "<message> in line <n>" (the message alone for line 0) where the program's text goes
- * and ends the program with `exit_code`; never returns. The program's start registers it. */
-typedef void (*rt_error_ending)(const char *message, int32_t line, int32_t exit_code);
+/* Shows "<message> in line <n>" (the message alone for line 0; "... of <file>" for a line of an
+ * included file) where the program's text goes and ends the program with `exit_code`; never
+ * returns. The program's start registers it. */
+typedef void (*rt_error_ending)(const char *message, int32_t line, const char *file, int32_t exit_code);
 void rt_set_error_ending(rt_error_ending ending);
 
 #endif
