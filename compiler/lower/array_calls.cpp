@@ -12,11 +12,15 @@ using ts::lower::upper_ascii;
 
 namespace {
 
-// The array an argument of LBOUND or UBOUND names: A or A().
-const std::string* array_argument(ts::ast::Expr* e) {
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(e)) return &id->name;
+// The array an argument of LBOUND or UBOUND names: A, A() or a record's array field R.A.
+std::string array_argument(ts::ast::Expr* e) {
+    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(e)) return id->name;
+    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(e)) {
+        const std::string object = member->object ? array_argument(member->object.get()) : "";
+        return object.empty() ? "" : object + "." + member->member;
+    }
     auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e);
-    return call && call->arguments.empty() ? &call->name : nullptr;
+    return call && call->arguments.empty() ? call->name : "";
 }
 
 }  // namespace
@@ -25,8 +29,9 @@ bool BasicLowerer::lower_storage_call(ts::ast::FunctionCallExpr* call, LoweredEx
     const std::string name = upper_ascii(call->name);
     const size_t argc = call->arguments.size();
     if ((name == "LBOUND" || name == "UBOUND") && (argc == 1 || argc == 2)) {
-        const std::string* array = array_argument(call->arguments[0].get());
-        if (!array || !find_array(*array)) {
+        const std::string named = array_argument(call->arguments[0].get());
+        const std::string* array = &named;
+        if (named.empty() || !find_array(named)) {
             lowerer_error(name + ": " + call->arguments[0]->to_string() + " is not an array at " + position_of(call));
             out = LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
             return true;
@@ -43,6 +48,9 @@ bool BasicLowerer::lower_storage_call(ts::ast::FunctionCallExpr* call, LoweredEx
                           " has " + std::to_string(rank) + (rank == 1 ? " dimension" : " dimensions"));
             dimension = 1;
         }
+        // A parameter's dimension count comes with the array the caller passes.
+        if (found->desc_dims && !found->desc_lbounds.empty())
+            branch_unless_in_range(builder.create_sub(found->desc_dims, make_int64(dimension), "nd_room"));
         out = array_bound(*array, dimension, name == "UBOUND");
         return true;
     }
@@ -81,7 +89,7 @@ bool BasicLowerer::storage_len(ts::ast::Expr* arg, LoweredExpr& out) {
         return true;
     };
     const std::string record = udt_record_of(arg);
-    if (!record.empty()) return bytes(compute_udt_byte_size(*udt_layout(record)));
+    if (!record.empty()) return bytes(compute_udt_byte_size(udt_layouts.at(record)));
     UdtFieldInfo info;
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg)) {
         Var* var = find_var(var_key(id->name, ts::lower::written_suffix(id)));

@@ -151,6 +151,14 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         if (procedure_names.count(w) || find_array(name)) return;
         if (seen.insert(u).second) candidates.push_back({name, n, deftype_of(u)});
     };
+    // The array fields of a record variable ("P.A") are its own, not implicit arrays.
+    auto declare_array_fields = [&](const ts::ast::DimStmt::Variable& v) {
+        if (!v.type || v.type->category != ts::ast::Type::Category::UserDefined) return;
+        auto layout = udt_layouts.find(upper_ascii(v.type->name));
+        if (layout == udt_layouts.end()) return;
+        for (const UdtArrayField& a : layout->second.array_fields)
+            declared.insert(upper_ascii(v.name) + "." + a.element.name);
+    };
     std::function<void(ts::ast::Expr*)> expr_walk = [&](ts::ast::Expr* e) {
         if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e)) {
             note(call->name, call->arguments.size());
@@ -182,6 +190,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
             } else if (auto* d = dynamic_cast<ts::ast::DimStmt*>(s)) {
                 for (auto& v : d->variables) {
                     declared.insert(upper_ascii(v.name));
+                    declare_array_fields(v);
                     for (auto& [lo, up] : v.bounds) {
                         expr_walk(lo.get());
                         expr_walk(up.get());

@@ -11,7 +11,7 @@ using ts::lower::position_of;
 
 bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
     ts::ast::Expr* target = stmt->target.get();
-    const std::string record = udt_record_of(target);
+    const std::string record = whole_record_of(target);
     if (!record.empty()) {
         if (udt_record_of(stmt->value.get()) != record) {
             report_type_mismatch(stmt->value.get());

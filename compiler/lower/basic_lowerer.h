@@ -48,6 +48,8 @@ class LiteralExpr;
 class StringLiteralExpr;
 class FunctionCallExpr;
 class MemberAccessExpr;
+class TypeDeclStmt;
+struct SourceSpan;
 class LetStmt;
 class MidStmt;
 class ConstStmt;
@@ -365,8 +367,15 @@ public:
         bool is_fixed_string = false;
         int32_t kind = 0;
     };
+    // An array field: an array per record variable ("P.A"), with constant bounds.
+    struct UdtArrayField {
+        UdtFieldInfo element;
+        std::shared_ptr<ts::ast::Type> type;
+        std::vector<ArrayDim> dims;
+    };
     struct UdtLayout {
         std::vector<UdtFieldInfo> fields;
+        std::vector<UdtArrayField> array_fields;
         // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
         std::vector<std::pair<std::string, std::string>> inner_records;
     };
@@ -420,6 +429,10 @@ public:
     uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
     uint32_t compute_udt_byte_size(const UdtLayout& layout) const;
     const UdtLayout* udt_layout(const std::string& type_name) const;
+    void add_array_field(UdtLayout& layout, const ts::ast::TypeDeclStmt* decl, size_t field, const std::string& name,
+                         int32_t base);
+    bool refuse_array_fields(const std::string& type_name, const std::string& use, const ts::ast::SourceSpan& at);
+    std::string whole_record_of(ts::ast::Expr* expr);
     std::string udt_record_of(ts::ast::Expr* expr);
     bool udt_scalar_name(const std::string& upper_name, const std::string& type_name);
     int32_t udt_field_tsint(const std::string& upper_name, const std::string& field) const;
@@ -457,6 +470,7 @@ public:
     void lower_dim(ts::ast::DimStmt* stmt);
     void dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
     void dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
+    void dim_array_fields(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
     void store_zero(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,
                     const std::string& buffer_name);
     void dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
@@ -693,7 +707,8 @@ public:
     // The declared IR type of parameter k, or null.
     std::shared_ptr<ts::ir::IrType> param_type(const std::string& proc_name, size_t k) const;
     template <typename Param>
-    void add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params);
+    void add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params,
+                            const ts::ast::SourceSpan& at);
     void add_value_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl);
     void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined);
     void collect_library_block(const ts::ast::DeclareLibraryBlock* block);

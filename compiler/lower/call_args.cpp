@@ -136,7 +136,7 @@ ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t widt
 bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
     const size_t k = out.values.size();
     const std::string want = param_record(proc, k);
-    const std::string have = arg->parenthesized ? "" : udt_record_of(arg);
+    const std::string have = arg->parenthesized ? "" : whole_record_of(arg);
     if (want.empty() && have.empty()) return false;
     if (want != have) {
         lowerer_error("Parameter type mismatch: argument " + std::to_string(out.position + 1) + " of " + proc + " at " +

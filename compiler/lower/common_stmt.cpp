@@ -81,6 +81,7 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
         char as_suffix = 0;
         if (!suffix && !v.type_name.empty()) {
             as_suffix = suffix_of_type_name(upper_ascii(v.type_name));
+            if (!as_suffix && refuse_array_fields(upper_ascii(v.type_name), "COMMON " + v.name, stmt->span)) continue;
             if (!as_suffix && udt_layout(upper_ascii(v.type_name))) record = upper_ascii(v.type_name);
             else if (!as_suffix) warn("COMMON " + v.name + ": unknown type " + v.type_name);
         }

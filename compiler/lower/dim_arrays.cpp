@@ -47,6 +47,9 @@ bool BasicLowerer::const_bound(ts::ast::Expr* expr, int32_t& out) const {
 
 void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<IrType> type, int32_t width) {
     const auto& v = stmt->variables[index];
+    if (v.type && v.type->category == ts::ast::Type::Category::UserDefined &&
+        refuse_array_fields(upper_ascii(v.type->name), "An array " + v.name + "()", stmt->span))
+        return;
     bool constant = true;
     int64_t n = 1;
     for (const auto& [lo, up] : v.bounds) {
@@ -171,6 +174,9 @@ BasicLowerer::ArrayVar BasicLowerer::unsized_array(const std::string& key, std::
 void BasicLowerer::dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<IrType> type,
                                      int32_t width) {
     const auto& v = stmt->variables[index];
+    if (v.type && v.type->category == ts::ast::Type::Category::UserDefined &&
+        refuse_array_fields(upper_ascii(v.type->name), "An array " + v.name + "()", stmt->span))
+        return;
     const std::string key = array_key(v.name);
     const bool shared = v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key));
     ArrayVar a = unsized_array(key, type, width);

@@ -78,7 +78,8 @@ void BasicLowerer::dim_entry(ts::ast::DimStmt* stmt, size_t i) {
     }
     if (is_user_type(v.type.get()) && type->kind == IrTypeKind::Float && upper_ascii(v.type->name) != "SINGLE") {
         const std::string record = upper_ascii(v.type->name);
-        if (udt_layout(record)) {
+        auto layout = udt_layouts.find(record);
+        if (layout != udt_layouts.end() && (udt_layout(record) || !layout->second.array_fields.empty())) {
             dim_record(stmt, i, record);
             return;
         }
@@ -232,5 +233,40 @@ void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const 
         else if (!keeps_value) zero_local(storage, f.type, width, "fixbuf_" + key);
         variables[key] = Var{storage, f.type, width};
         if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key);
+    }
+    dim_array_fields(stmt, index, type_name);
+}
+
+namespace {
+
+ts::ast::ExprPtr whole_number(int32_t n, const ts::ast::SourceSpan& at) {
+    auto literal = std::make_unique<ts::ast::LiteralExpr>();
+    literal->span = at;
+    literal->value.kind = ts::lexer::NumericValue::Long;
+    literal->value.int_value = n;
+    literal->value.long_value = n;
+    literal->value.single_value = static_cast<float>(n);
+    literal->value.double_value = n;
+    return literal;
+}
+
+}  // namespace
+
+// Each array field is an array of the record variable's own ("P.A"), declared as DIM would.
+void BasicLowerer::dim_array_fields(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name) {
+    const auto& v = stmt->variables[index];
+    for (const UdtArrayField& a : udt_layouts[type_name].array_fields) {
+        ts::ast::DimStmt dim;
+        dim.span = stmt->span;
+        ts::ast::DimStmt::Variable field;
+        field.name = v.name + "." + a.element.name;
+        field.type = a.type;
+        field.is_shared = v.is_shared;
+        field.is_array = true;
+        for (const ArrayDim& d : a.dims)
+            field.bounds.emplace_back(whole_number(d.lower, stmt->span),
+                                      whole_number(d.lower + d.count - 1, stmt->span));
+        dim.variables.push_back(std::move(field));
+        dim_entry(&dim, 0);
     }
 }

@@ -64,8 +64,8 @@ void BasicLowerer::erase_array(const std::string& name, const std::string& key, 
 }
 
 void BasicLowerer::lower_swap(ts::ast::SwapStmt* stmt) {
-    const std::string first_record = udt_record_of(stmt->first.get());
-    const std::string second_record = udt_record_of(stmt->second.get());
+    const std::string first_record = whole_record_of(stmt->first.get());
+    const std::string second_record = whole_record_of(stmt->second.get());
     if (!first_record.empty() || !second_record.empty()) {
         if (first_record != second_record) {
             report_type_mismatch(stmt->second.get());

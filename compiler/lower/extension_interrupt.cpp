@@ -27,8 +27,8 @@ void BasicLowerer::lower_interrupt(ts::ast::CallStmt* stmt, bool extended) {
         lowerer_error("CALL " + name + " needs (interrupt number, inregs, outregs)");
         return;
     }
-    const std::string in_type = udt_record_of(stmt->args[1].get());
-    const std::string out_type = udt_record_of(stmt->args[2].get());
+    const std::string in_type = whole_record_of(stmt->args[1].get());
+    const std::string out_type = whole_record_of(stmt->args[2].get());
     if (in_type.empty() || out_type.empty()) {
         lowerer_error("CALL " + name + ": inregs and outregs must be " + (extended ? "RegTypeX" : "RegType") +
                       " variables (TYPE from QB.BI)");

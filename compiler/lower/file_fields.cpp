@@ -62,7 +62,7 @@ void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
 
 // LSET target = value   |   RSET target = value
 void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
-    if (std::string record = udt_record_of(stmt->target.get()); !record.empty()) {
+    if (std::string record = whole_record_of(stmt->target.get()); !record.empty()) {
         lset_record(stmt, record);
         return;
     }
@@ -127,7 +127,7 @@ void BasicLowerer::lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, in
 // LSET R1 = R2 of two records: R2's bytes go into R1, cut to R1's length, the rest of R1 zeros.
 // An element of an array of records (or a record inside one) goes through a temporary record.
 void BasicLowerer::lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type) {
-    const std::string source_type = udt_record_of(stmt->value.get());
+    const std::string source_type = whole_record_of(stmt->value.get());
     if (source_type.empty()) {
         report_type_mismatch(stmt->value.get());
         return;

@@ -37,7 +37,7 @@ Operands file_and_record(BasicLowerer& l, Stmt* stmt) {
 // variable, copied from the variable before a PUT and into it after a GET.
 bool BasicLowerer::record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::ast::Expr>& variable, bool get) {
     if (dynamic_cast<ts::ast::IdentifierExpr*>(variable.get())) return false;
-    const std::string type_name = udt_record_of(variable.get());
+    const std::string type_name = whole_record_of(variable.get());
     if (type_name.empty()) return false;
     std::unique_ptr<ts::ast::Expr> temp =
         std::make_unique<ts::ast::IdentifierExpr>(udt_temp_record(type_name, get ? "GET" : "PUT"));
@@ -55,6 +55,8 @@ bool BasicLowerer::record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::
 bool BasicLowerer::record_layout_for_io(const std::string& name, const ts::ast::Expr* at, const char* statement,
                                         const UdtLayout*& layout) {
     auto type = udt_of_name.find(name);
+    if (type != udt_of_name.end() && refuse_array_fields(type->second, std::string(statement) + " " + name, at->span))
+        return true;
     layout = type == udt_of_name.end() ? nullptr : udt_layout(type->second);
     if (!layout) return false;
     for (const auto& f : layout->fields) {

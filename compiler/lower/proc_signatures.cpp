@@ -101,7 +101,8 @@ ts::ir::Function* BasicLowerer::find_user_proc(const std::string& name) const {
 }
 
 template <typename Param>
-void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params) {
+void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params,
+                                      const ts::ast::SourceSpan& at) {
     auto& types = proc_param_types[key];
     auto& arrays = proc_param_arrays[key];
     auto& records = proc_param_records[key];
@@ -109,6 +110,8 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
     arrays.clear();
     records.clear();
     for (const Param& p : params) {
+        if (p.type && p.type->category == ts::ast::Type::Category::UserDefined)
+            refuse_array_fields(ts::lower::upper_ascii(p.type->name), "A parameter " + p.name, at);
         const std::string record = resolve_param_udt(p.type.get());
         if (record.empty()) {
             fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? p.name + "()" : p.name, true));
@@ -174,7 +177,7 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(sub->name), IrType::get_void());
             const std::string key = ts::lower::upper_ascii(sub->name);
             add_user_proc(key, fn);
-            add_address_params(fn, key, sub->params);
+            add_address_params(fn, key, sub->params, sub->span);
         } else if (auto* f = dynamic_cast<ts::ast::FunctionStmt*>(stmt)) {
             proc_deftypes[stmt] = deftype;
             auto ret =
@@ -182,7 +185,7 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
             const std::string key = ts::lower::upper_ascii(f->name);
             add_user_proc(key, fn);
-            add_address_params(fn, key, f->params);
+            add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
         } else if (auto* block = dynamic_cast<ts::ast::DeclareLibraryBlock*>(stmt)) {
             collect_library_block(block);
@@ -234,7 +237,7 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
         std::string name = exported_alias ? "TSL6P_" + exported_proc_name(decl->name) : asm_safe_proc_name(decl->name);
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));
         fn->is_external = fn->is_declaration = true;
-        add_address_params(fn, key, decl->parameters);
+        add_address_params(fn, key, decl->parameters, decl->span);
         add_user_proc(key, fn);
         other_module_procs.insert(fn);
         if (decl->is_function) record_function_suffix(key, decl->name);

@@ -61,11 +61,14 @@ std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
         for (const auto& [path, inner] : outer ? outer->inner_records : decltype(outer->inner_records){})
             if (path == key.substr(dot + 1)) result = inner;
     }
-    const UdtLayout* layout = udt_layout(result);
-    if (!layout) return "";
+    auto layout = udt_layouts.find(result);
+    if (layout == udt_layouts.end() || (layout->second.fields.empty() && layout->second.array_fields.empty()))
+        return "";
     if (!element && dot == std::string::npos && !udt_scalar_name(key, result)) return "";
-    for (const auto& f : layout->fields)
+    for (const auto& f : layout->second.fields)
         if (element ? !arrays.count(key + "." + f.name) : !variables.count(key + "." + f.name)) return "";
+    for (const auto& a : layout->second.array_fields)
+        if (element || !arrays.count(key + "." + a.element.name)) return "";
     return result;
 }
 

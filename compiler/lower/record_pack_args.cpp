@@ -107,7 +107,7 @@ ts::ir::Value* BasicLowerer::cstruct_call(const char* name, std::shared_ptr<IrTy
 
 bool BasicLowerer::pass_record_struct_arg(ts::ast::Expr* arg, CallArgs& out) {
     if (arg->parenthesized) return false;
-    const std::string type_name = udt_record_of(arg);
+    const std::string type_name = whole_record_of(arg);
     if (type_name.empty()) return false;
     PackedRecord rec;
     rec.arg = arg;

@@ -26,15 +26,23 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
     udt_layouts.clear();
     udt_of_name.clear();
     TypeDecls decls;
-    for (auto& stmt : program->statements)
-        if (auto* t = dynamic_cast<ts::ast::TypeDeclStmt*>(stmt.get())) decls[upper_ascii(t->name)] = t;
+    // An array field's lower bounds are the OPTION BASE in force at its TYPE.
+    std::unordered_map<const ts::ast::TypeDeclStmt*, int32_t> base_at;
+    int32_t base = current_option_base;
+    for (auto& stmt : program->statements) {
+        if (auto* ob = dynamic_cast<ts::ast::OptionBaseStmt*>(stmt.get())) base = ob->base;
+        if (auto* t = dynamic_cast<ts::ast::TypeDeclStmt*>(stmt.get())) {
+            decls[upper_ascii(t->name)] = t;
+            base_at[t] = base;
+        }
+    }
     std::function<void(UdtLayout&, const ts::ast::TypeDeclStmt*, const std::string&, int)> add_fields;
     add_fields = [&](UdtLayout& layout, const ts::ast::TypeDeclStmt* decl, const std::string& prefix, int depth) {
         for (const auto& f : decl->fields) {
             std::string name = prefix + upper_ascii(f.name);
             const ts::ast::Type* type = f.type.get();
             if (f.is_array) {
-                lowerer_error("TYPE " + decl->name + ": array field " + f.name + " is not supported");
+                add_array_field(layout, decl, static_cast<size_t>(&f - decl->fields.data()), name, base_at[decl]);
                 continue;
             }
             if (is_record_type(type) && ir_type_from_ast(type)->kind == ts::ir::IrTypeKind::Float &&
@@ -72,6 +80,42 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
     }
 }
 
+// An array field of constant bounds; its elements are fields of the element type.
+void BasicLowerer::add_array_field(UdtLayout& layout, const ts::ast::TypeDeclStmt* decl, size_t field,
+                                   const std::string& name, int32_t base) {
+    const ts::ast::TypeDeclStmt::Field& f = decl->fields[field];
+    const std::string where = " at " + ts::lower::position_of(decl);
+    if (f.dimensions.empty() || is_record_type(f.type.get())) {
+        lowerer_error("TYPE " + decl->name + ": array field " + f.name +
+                      (f.dimensions.empty() ? " with bounds that are not numbers" : " of records") +
+                      " is not supported yet" + where);
+        return;
+    }
+    UdtArrayField a;
+    a.element.name = name;
+    a.type = f.type;
+    if (f.type && f.type->is_fixed_string) {
+        a.element.type = IrType::get_string();
+        a.element.is_fixed_string = true;
+        a.element.fixed_length = f.type->fixed_length > 0 ? static_cast<uint32_t>(f.type->fixed_length) : 0;
+    } else {
+        a.element.type = ir_type_from_ast(f.type.get());
+        a.element.kind = f.type ? static_cast<int32_t>(f.type->int_kind) : 0;
+    }
+    int64_t total = 1;
+    for (int32_t upper : f.dimensions) {
+        const int64_t count = int64_t{upper} - base + 1;
+        total *= std::max<int64_t>(count, 1);
+        if (count < 1 || total > 32767) {
+            lowerer_error("TYPE " + decl->name + ": array field " + f.name + " has " +
+                          (count < 1 ? "an upper bound below its lower bound" : "more than 32767 elements") + where);
+            return;
+        }
+        a.dims.push_back(ArrayDim{base, static_cast<int32_t>(count)});
+    }
+    layout.array_fields.push_back(std::move(a));
+}
+
 // Bytes of a field as a record holds it (RANDOM files, LEN): no padding between fields.
 uint32_t BasicLowerer::udt_field_byte_size(const UdtFieldInfo& field) const {
     if (field.is_fixed_string) return field.fixed_length;
@@ -101,12 +145,35 @@ uint32_t BasicLowerer::udt_field_byte_size(const UdtFieldInfo& field) const {
 uint32_t BasicLowerer::compute_udt_byte_size(const UdtLayout& layout) const {
     uint32_t total = 0;
     for (const auto& f : layout.fields) total += udt_field_byte_size(f);
+    for (const auto& a : layout.array_fields) {
+        uint32_t n = 1;
+        for (const ArrayDim& d : a.dims) n *= static_cast<uint32_t>(d.count);
+        total += n * udt_field_byte_size(a.element);
+    }
     return total;
 }
 
 const BasicLowerer::UdtLayout* BasicLowerer::udt_layout(const std::string& type_name) const {
     auto it = udt_layouts.find(type_name);
     return it == udt_layouts.end() || it->second.fields.empty() ? nullptr : &it->second;
+}
+
+// Records with array fields are built as single variables only; other uses are refused where
+// they stand rather than leaving the arrays behind.
+bool BasicLowerer::refuse_array_fields(const std::string& type_name, const std::string& use,
+                                       const ts::ast::SourceSpan& at) {
+    auto it = udt_layouts.find(type_name);
+    if (it == udt_layouts.end() || it->second.array_fields.empty()) return false;
+    lowerer_error(use + " (TYPE " + type_name + " has array fields) is not supported yet at " +
+                  std::to_string(at.start.line) + ":" + std::to_string(at.start.column));
+    return true;
+}
+
+// A record used whole (copied, swapped, passed, written to a file).
+std::string BasicLowerer::whole_record_of(ts::ast::Expr* expr) {
+    std::string record = udt_record_of(expr);
+    if (!record.empty() && refuse_array_fields(record, "The whole record " + expr->to_string(), expr->span)) return "";
+    return record;
 }
 
 bool BasicLowerer::udt_scalar_name(const std::string& upper_name, const std::string& type_name) {

@@ -67,6 +67,9 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
         lowerer_error("REDIM PRESERVE of '" + r.name + "': wrong number of dimensions at " + position_of(r.at));
         return;
     }
+    if (r.type && r.type->category == ts::ast::Type::Category::UserDefined &&
+        refuse_array_fields(upper_ascii(r.type->name), "An array " + r.name + "()", r.at->span))
+        return;
     const std::string entry = found && !found->bound_key.empty() ? entry_key_of(r.name, key) : key;
     const bool shared = r.shared || (!body.inside_procedure && module_shared_arrays.count(entry));
     const bool exists = found != nullptr;

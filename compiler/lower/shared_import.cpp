@@ -44,6 +44,10 @@ void BasicLowerer::import_shared_statements(const StmtList& body) {
                     import_module_array(array_key(shared->names[i]), true);
                     continue;
                 }
+                const std::string upper = ts::lower::upper_ascii(shared->names[i]);
+                if (udt_of_name.count(upper) &&
+                    refuse_array_fields(udt_of_name.at(upper), "SHARED " + shared->names[i], shared->span))
+                    continue;
                 import_shared_scalar(shared->names[i], i < shared->types.size() ? shared->types[i].get() : nullptr);
             }
         }

@@ -20,6 +20,9 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
     const std::string procedure = body.inside_procedure ? body.current_proc_name : "";
     for (auto& v : stmt->variables) {
         const ts::ast::Type* t = v.type.get();
+        if (t && t->category == ts::ast::Type::Category::UserDefined &&
+            refuse_array_fields(upper_ascii(t->name), "STATIC " + v.name, stmt->span))
+            continue;
         const bool fixed = t && t->is_fixed_string && t->fixed_length > 0;
         const int32_t width = fixed ? t->fixed_length : 0;
         auto type = t ? ir_type_from_ast(t) : default_type_for_name(v.name);

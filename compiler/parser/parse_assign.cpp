@@ -19,6 +19,8 @@ StmtPtr Parser::parse_let_or_assignment() {
     auto let = std::make_unique<ast::LetStmt>();
     lexer::SourceLocation start = location();
     let->has_let = match(TokenKind::KwLet);
+    // A name the lexer took apart at its periods (a record or a control) may read object.member(...).
+    const bool split_name = check(TokenKind::Identifier) && std::string(current().text).find('.') == std::string::npos;
     let->target = parse_primary();
     if (!let->target) {
         report_name_error("Expected variable name");
@@ -41,7 +43,19 @@ StmtPtr Parser::parse_let_or_assignment() {
                 return method;
             }
         }
-        if (auto* call_expr = dynamic_cast<ast::FunctionCallExpr*>(let->target.get())) {
+        auto* call_expr = dynamic_cast<ast::FunctionCallExpr*>(let->target.get());
+        const size_t dot = call_expr ? call_expr->name.find('.') : std::string::npos;
+        if (call_expr && split_name && dot != std::string::npos &&
+            call_expr->name.find('.', dot + 1) == std::string::npos) {
+            // object.method(args) without '=': a control's method, as object.method args is
+            auto method = std::make_unique<ast::GuiMethodStmt>();
+            method->span = span_from(start);
+            method->object = call_expr->name.substr(0, dot);
+            method->method = call_expr->name.substr(dot + 1);
+            method->args = std::move(call_expr->arguments);
+            return method;
+        }
+        if (call_expr) {
             auto call = std::make_unique<ast::CallStmt>();
             call->span = call_expr->span;
             call->name = call_expr->name;

@@ -12,6 +12,18 @@ using lexer::TokenKind;
 
 namespace {
 
+// The written name of a variable or of a field chain on one (r, r.inner).
+bool dotted_name(const ast::Expr* e, std::string& out) {
+    if (auto* id = dynamic_cast<const ast::IdentifierExpr*>(e)) {
+        out = id->name;
+        return true;
+    }
+    auto* access = dynamic_cast<const ast::MemberAccessExpr*>(e);
+    if (!access || !dotted_name(access->object.get(), out)) return false;
+    out += "." + access->member;
+    return true;
+}
+
 // Keyword functions that always print under one fixed upper-case name.
 const char* fixed_call_name(TokenKind k) {
     switch (k) {
@@ -288,6 +300,14 @@ ExprPtr Parser::parse_primary() {
             std::string member = current().text;
             if (member.empty() || !guard.deepen()) break;
             advance();
+            std::string dotted;
+            if (check(TokenKind::LParen) && dotted_name(operand.get(), dotted)) {
+                // An array field of a record variable (r.scores(2)) is an array of that variable.
+                auto call = parse_function_call(dotted + "." + member);
+                call->span.start = start;
+                operand = std::move(call);
+                continue;
+            }
             auto access = node_at<ast::MemberAccessExpr>(*this);
             access->object = std::move(operand);
             access->member = std::move(member);
