@@ -19,7 +19,7 @@
 namespace fs = std::filesystem;
 
 FileDialogState g_file_dlg;
-void (*g_frame_hook)() = nullptr;
+uint32_t (*g_frame_hook)() = nullptr;
 
 constexpr int kDlgCols = 64, kDlgRows = 22, kListRows = 11;
 
