@@ -18,6 +18,7 @@
 #include "screen.h"
 #include "settings.h"
 #include "shell_hooks.h"
+#include "paths.h"
 
 static const char* const kShortcutsText =
     "F1 Help on keyword      Shift+F1 Help index\n"

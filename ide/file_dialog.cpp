@@ -15,6 +15,7 @@
 #include "screen.h"
 #include "sdl_screen.h"
 #include "shell_hooks.h"
+#include "paths.h"
 
 namespace fs = std::filesystem;
 
