@@ -34,7 +34,9 @@ void Buffer::autocase_single_line(int line, const VariableMap& map) {
         }
         if (spelling && *spelling != word) copy.replace(pos, word.size(), *spelling);
     });
-    if (copy != lines[line]) lines[line] = std::move(copy);
+    if (copy == lines[line]) return;
+    lines[line] = std::move(copy);
+    touch();
 }
 
 void Buffer::autocase_line(int line) {
@@ -103,6 +105,6 @@ void Buffer::expand_print_shortcut(int line) {
     if (out != src) {
         lines[line] = std::move(out);
         cursor_col += cursor_shift;
-        dirty = true;
+        touch();
     }
 }

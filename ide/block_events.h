@@ -16,6 +16,12 @@ struct BlockEv {
 // state from line to line (may be null: nothing is remembered then).
 void block_events(const std::string& line, std::vector<BlockEv>& out, bool* in_decl_lib);
 
+// Each line's block events are kept until its text changes (the live check and the formatting
+// share them): keep_line_texts makes lines the kept text, kept_block_events reads a line's events
+// for the DECLARE LIBRARY state in_decl_lib, which they update.
+void keep_line_texts(const std::vector<std::string>& lines);
+const std::vector<BlockEv>& kept_block_events(int line, bool& in_decl_lib);
+
 // Checks the whole text of b: block pairing and a few statement mistakes (the logical line that
 // holds the cursor is spared the statement checks), and rebuilds b.folds, carrying collapsed
 // states over. Messages ("Line <n>: <message>", at most 16) replace the contents of errors.

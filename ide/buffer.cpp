@@ -27,7 +27,7 @@ void Buffer::insert_char(char c) {
     std::string& s = lines[cursor_line];
     if (cursor_col > static_cast<int>(s.size())) s.resize(cursor_col, ' ');
     s.insert(s.begin() + cursor_col, c);
-    dirty = true;
+    touch();
     ++cursor_col;
     record_edit_position();
 }
@@ -39,13 +39,13 @@ void Buffer::delete_forward() {
     if (cursor_col < static_cast<int>(s.size())) {
         checkpoint(2);
         s.erase(cursor_col, 1);
-        dirty = true;
+        touch();
     } else if (cursor_line + 1 < static_cast<int>(lines.size())) {
         checkpoint(0);
         s.resize(cursor_col, ' ');
         s += lines[cursor_line + 1];
         lines.erase(lines.begin() + cursor_line + 1);
-        dirty = true;
+        touch();
         last_edit_kind = 0;
     }
     record_edit_position();
@@ -85,7 +85,7 @@ void Buffer::delete_selection() {
             lines[first.line] = lines[first.line].substr(0, first.col) + lines[last.line].substr(last.col);
             lines.erase(lines.begin() + first.line + 1, lines.begin() + last.line + 1);
         }
-        dirty = true;
+        touch();
         cursor_line = first.line;
         cursor_col = first.col;
         last_edit_kind = 0;
@@ -164,7 +164,7 @@ void Buffer::restore_snap(const UndoSnap& snap) {
     clear_selection();
     mouse_selecting = false;
     last_edit_kind = 0;
-    dirty = true;
+    touch();
 }
 
 void Buffer::begin_group() {

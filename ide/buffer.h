@@ -7,6 +7,7 @@
 // step through undo_group_depth. Text is 8-bit code page 437; a line holds no line end.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,6 +39,9 @@ public:
     std::string path;
     std::string filename;
     bool dirty = false;
+    // Differs after every edit of the text, and between Buffers: the frame compares it instead
+    // of the text.
+    uint64_t revision = next_revision();
     int cursor_line = 0;
     int cursor_col = 0;
     int sel_anchor_line = -1;
@@ -73,6 +77,12 @@ public:
     Buffer& operator=(const Buffer&) = delete;
 
     static constexpr size_t kUndoLimit = 200;
+
+    // Every change of the text goes through here: the module is modified and gets a new revision.
+    void touch() {
+        dirty = true;
+        revision = next_revision();
+    }
 
     // Elementary edits and the selection.
     void ensure_line(int line);
@@ -112,6 +122,10 @@ public:
     bool valid_line(int line) const { return line >= 0 && line < static_cast<int>(lines.size()); }
 
 private:
+    static uint64_t next_revision() {
+        static uint64_t last = 0;
+        return ++last;
+    }
     void record_edit_position();
 };
 

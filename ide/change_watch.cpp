@@ -2,15 +2,6 @@
 
 #include "app_state.h"
 
-uint64_t text_hash(const std::vector<std::string>& lines) {
-    uint64_t h = 14695981039346656037ull;
-    for (const std::string& line : lines) {
-        for (unsigned char c : line) h = (h ^ c) * 1099511628211ull;
-        h = (h ^ 10u) * 1099511628211ull;
-    }
-    return h ^ static_cast<uint64_t>(lines.size());
-}
-
 void format_line_left(Buffer& b, bool auto_case) {
     if (b.cursor_line == b.tracked_line) return;
     if (b.valid_line(b.tracked_line) && b.lines[b.tracked_line] != b.tracked_line_text)
@@ -20,17 +11,19 @@ void format_line_left(Buffer& b, bool auto_case) {
 }
 
 void analyze_buffer_if_changed() {
-    static uint64_t last_hash = 0;
+    static uint64_t last_revision = 0;
     static bool last_folding = false;
     static int last_cursor = -1;
-    uint64_t hash = text_hash(g_app.cur.lines);
-    if (hash == last_hash && g_app.opt_folding == last_folding && g_app.cur.cursor_line == last_cursor) return;
-    if (hash != last_hash && !g_buffer_swapped && last_hash != 0) {
+    uint64_t revision = g_app.cur.revision;
+    if (revision == last_revision && !g_buffer_swapped && g_app.opt_folding == last_folding &&
+        g_app.cur.cursor_line == last_cursor)
+        return;
+    if (revision != last_revision && !g_buffer_swapped && last_revision != 0) {
         g_app.edited_since_compile = true;
         if (!g_app.job_running) g_app.status_lines.clear();
     }
     g_buffer_swapped = false;
-    last_hash = hash;
+    last_revision = revision;
     last_folding = g_app.opt_folding;
     last_cursor = g_app.cur.cursor_line;
     run_syntax_check();

@@ -18,6 +18,7 @@
 #include "screen.h"
 #include "settings.h"
 #include "shell_hooks.h"
+#include "paths.h"
 
 static const char* const kShortcutsText =
     "F1 Help on keyword      Shift+F1 Help index\n"
@@ -202,7 +203,7 @@ void paste_text(const std::string& text) {
     }
     b.undo_group_depth = std::max(b.undo_group_depth - 2, 0);
     b.last_edit_kind = 0;
-    b.dirty = true;
+    b.touch();
     g_app.edited_since_compile = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "compile_job.h"
 #include "modules.h"
+#include "paths.h"
 
 namespace {
 

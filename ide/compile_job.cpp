@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "modules.h"
 #include "shell_hooks.h"
+#include "paths.h"
 
 std::string COMPILER_EXE = get_compiler_exe();
 CompileJob& g_job = *new CompileJob;

@@ -9,8 +9,8 @@
 std::vector<DlgHit> g_dlg_hits;
 int g_subs_vis = 16;
 
-static uint32_t dlg_fg() { return g_cs->c[11]; }
-static uint32_t dlg_bg() { return g_cs->c[10]; }
+static uint32_t dlg_fg() { return g_cs->c[kMenuText]; }
+static uint32_t dlg_bg() { return g_cs->c[kMenuBg]; }
 
 bool any_dialog_open() {
     const AppState& a = g_app;
@@ -39,8 +39,8 @@ void dlg_field(int x, int y, int w, const std::string& text, bool focused, int i
     int len = static_cast<int>(text.size());
     int first = std::max(len - w + 3, 0);
     bool marked = focused && selected;
-    draw_string(x + cw, y + ch, text.c_str() + first, marked ? g_cs->c[13] : dlg_fg(), marked ? g_cs->c[12] : dlg_bg(),
-                std::max(w - 2, 0));
+    draw_string(x + cw, y + ch, text.c_str() + first, marked ? g_cs->c[kHighlightText] : dlg_fg(),
+                marked ? g_cs->c[kHighlightBg] : dlg_bg(), std::max(w - 2, 0));
     if (focused && g_app.caret_on) {
         int t = ch >= 24 ? ch / 8 : 2;
         fill_rect(x + cw + (len - first) * cw, y + 2 * ch - t, cw, t, dlg_fg());
@@ -148,7 +148,7 @@ static void draw_subs_row(int x, int y, int index) {
     int cw = cell_w();
     const SubsItem& item = g_app.subs_items[index];
     bool sel = index == g_app.subs_sel;
-    uint32_t bg = sel ? g_cs->c[12] : dlg_bg(), fg = sel ? g_cs->c[13] : dlg_fg();
+    uint32_t bg = sel ? g_cs->c[kHighlightBg] : dlg_bg(), fg = sel ? g_cs->c[kHighlightText] : dlg_fg();
     fill_rect(x + 3 * cw, y, 46 * cw, cell_h(), bg);
     std::string label = (item.line >= 0 ? "  " : "") + item.label;
     draw_string(x + 3 * cw, y, label.c_str(), fg, bg, 39);

@@ -220,7 +220,7 @@ static void backspace() {
         b.checkpoint(2);
         if (b.valid_line(b.cursor_line) && b.cursor_col <= line_length(b, b.cursor_line)) {
             b.lines[b.cursor_line].erase(b.cursor_col - 1, 1);
-            b.dirty = true;
+            b.touch();
         }
         --b.cursor_col;
     } else if (b.cursor_line > 0 && b.valid_line(b.cursor_line)) {
@@ -231,7 +231,7 @@ static void backspace() {
         --b.cursor_line;
         b.cursor_col = join;
         b.last_edit_kind = 0;
-        b.dirty = true;
+        b.touch();
     }
     if (!b.has_selection()) {
         b.last_edit_line = b.cursor_line;
@@ -301,7 +301,7 @@ static void shift_lines(bool outdent) {
     }
     b.cursor_line = b.sel_end_line;
     b.cursor_col = b.sel_end_col;
-    b.dirty = true;
+    b.touch();
     g_app.edited_since_compile = true;
 }
 
@@ -384,7 +384,7 @@ static void overtype_char(Buffer& b, char c) {
     }
     b.checkpoint(1);
     s[b.cursor_col] = c;
-    b.dirty = true;
+    b.touch();
     ++b.cursor_col;
     b.last_edit_line = b.cursor_line;
     b.last_edit_col = b.cursor_col;

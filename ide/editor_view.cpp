@@ -73,7 +73,7 @@ std::vector<unsigned char> classify_line(const std::string& s) {
 
 static void draw_editor_frame(int ptop) {
     int ch = cell_h();
-    uint32_t fg = g_cs->c[21], bg = g_cs->c[0];
+    uint32_t fg = g_cs->c[kFrameLines], bg = g_cs->c[kEditorBg];
     draw_rule(ch, 218, 191, fg, bg);
     for (int y = 2 * ch; y <= ptop; y += ch) draw_char(0, y, 179, fg, bg);
 }
@@ -84,8 +84,8 @@ static void draw_editor_title(int n) {
     int len = static_cast<int>(title.size());
     int col = n - len > 3 ? (n - len) / 2 : 1;
     bool focused = !g_app.imm_focus;
-    uint32_t bg = focused ? g_cs->c[21] : g_cs->c[0];
-    uint32_t fg = readable_on(bg, focused ? g_cs->c[0] : g_cs->c[21], g_cs->c[1]);
+    uint32_t bg = focused ? g_cs->c[kFrameLines] : g_cs->c[kEditorBg];
+    uint32_t fg = readable_on(bg, focused ? g_cs->c[kEditorBg] : g_cs->c[kFrameLines], g_cs->c[kEditorText]);
     draw_string(col * cell_w(), cell_h(), title.c_str(), fg, bg, std::max(n - 2, 0));
 }
 
@@ -106,9 +106,9 @@ static bool position_selected(int line, int p) {
 static void draw_line_number(int line, int y) {
     char num[16];
     std::snprintf(num, sizeof num, "%5d", line + 1);
-    draw_string(cell_w(), y, num, g_cs->c[9], g_cs->c[0]);
-    if (g_app.cur.bookmarks.count(line)) draw_char(6 * cell_w(), y, 254, 0xFF00FF00, g_cs->c[0]);
-    fill_rect(text_x0() - 1, y, 1, cell_h(), g_cs->c[9]);
+    draw_string(cell_w(), y, num, g_cs->c[kLineNumbers], g_cs->c[kEditorBg]);
+    if (g_app.cur.bookmarks.count(line)) draw_char(6 * cell_w(), y, 254, 0xFF00FF00, g_cs->c[kEditorBg]);
+    fill_rect(text_x0() - 1, y, 1, cell_h(), g_cs->c[kLineNumbers]);
 }
 
 static void draw_text_row(int line, int y, int cols) {
@@ -117,15 +117,15 @@ static void draw_text_row(int line, int y, int cols) {
     std::vector<unsigned char> cls = classify_line(s);
     bool cursor_line = line == b.cursor_line;
     int x0 = text_x0();
-    if (cursor_line) fill_rect(x0, y, g_app.win_w - cell_w() - x0, cell_h(), g_cs->c[7]);
+    if (cursor_line) fill_rect(x0, y, g_app.win_w - cell_w() - x0, cell_h(), g_cs->c[kCursorLineBg]);
     for (int i = 0; i < cols; ++i) {
         size_t p = static_cast<size_t>(b.scroll_left + i);
         bool inside = p < s.size();
         unsigned char ch = inside ? static_cast<unsigned char>(s[p]) : ' ';
-        uint32_t fg = g_cs->c[1 + (inside && g_app.opt_syntax_hl ? cls[p] : 0)];
-        uint32_t bg = cursor_line ? g_cs->c[7] : g_cs->c[0];
+        uint32_t fg = g_cs->c[kEditorText + (inside && g_app.opt_syntax_hl ? cls[p] : 0)];
+        uint32_t bg = cursor_line ? g_cs->c[kCursorLineBg] : g_cs->c[kEditorBg];
         if (position_selected(line, static_cast<int>(p))) {
-            bg = g_cs->c[8];
+            bg = g_cs->c[kSelectionBg];
             fg = kWhite;
         }
         draw_char(x0 + i * cell_w(), y, ch, fg, bg);
@@ -165,7 +165,7 @@ static void follow_cursor() {
 
 void render_editor() {
     int cw = cell_w(), ch = cell_h(), n = screen_cols(), ptop = panel_top();
-    fill_rect(0, ch, g_app.win_w, ptop - ch, g_cs->c[0]);
+    fill_rect(0, ch, g_app.win_w, ptop - ch, g_cs->c[kEditorBg]);
     draw_editor_frame(ptop);
     draw_editor_title(n);
     follow_cursor();
@@ -188,33 +188,34 @@ void render_editor() {
 
 static void draw_vertical_scrollbar(int ptop) {
     int cw = cell_w(), ch = cell_h(), x = g_app.win_w - cw;
-    fill_rect(x, 2 * ch, cw, ptop - 2 * ch, g_cs->c[19]);
-    for (int y = 3 * ch; y < ptop - ch; y += ch) draw_char(x, y, 176, g_cs->c[21], g_cs->c[19]);
-    draw_char(x, 2 * ch, 24, g_cs->c[11], g_cs->c[10]);
-    draw_char(x, ptop - ch, 25, g_cs->c[11], g_cs->c[10]);
+    fill_rect(x, 2 * ch, cw, ptop - 2 * ch, g_cs->c[kScrollTrack]);
+    for (int y = 3 * ch; y < ptop - ch; y += ch) draw_char(x, y, 176, g_cs->c[kFrameLines], g_cs->c[kScrollTrack]);
+    draw_char(x, 2 * ch, 24, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
+    draw_char(x, ptop - ch, 25, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
     int track = ptop - 4 * ch;
     int total = std::max(static_cast<int>(g_app.cur.lines.size()), 1);
     int visible = std::max((ptop - 2 * ch) / ch, 1);
     if (ch < track && total > visible) {
         int h = std::max(track * visible / total, ch);
         int top = 3 * ch + (track - h) * g_app.cur.scroll_top / (total - visible);
-        fill_rect(x, top, cw, h, g_cs->c[10]);
+        fill_rect(x, top, cw, h, g_cs->c[kMenuBg]);
     }
 }
 
 static void draw_horizontal_scrollbar(int ptop) {
     int cw = cell_w(), s = g_app.font_scale, right = g_app.win_w - cw;
-    fill_rect(cw, ptop, right - cw, cell_h(), g_cs->c[19]);
-    for (int x = 2 * cw; x < g_app.win_w - 2 * cw; x += cw) draw_char(x, ptop, 176, g_cs->c[21], g_cs->c[19]);
-    draw_char(cw, ptop, 27, g_cs->c[11], g_cs->c[10]);
-    draw_char(g_app.win_w - 16 * s, ptop, 26, g_cs->c[11], g_cs->c[10]);
+    fill_rect(cw, ptop, right - cw, cell_h(), g_cs->c[kScrollTrack]);
+    for (int x = 2 * cw; x < g_app.win_w - 2 * cw; x += cw)
+        draw_char(x, ptop, 176, g_cs->c[kFrameLines], g_cs->c[kScrollTrack]);
+    draw_char(cw, ptop, 27, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
+    draw_char(g_app.win_w - 16 * s, ptop, 26, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
     int maxlen = std::max(longest_line_length(), 1);
     int track = g_app.win_w - 32 * s;
     int visible = std::max((g_app.win_w - cw - text_x0()) / cw, 1);
     if (cw < track && maxlen > visible) {
         int w = std::max(track * visible / maxlen, cw);
         int left = 2 * cw + (track - w) * g_app.cur.scroll_left / (maxlen - visible);
-        fill_rect(left, ptop, w, cell_h(), g_cs->c[10]);
+        fill_rect(left, ptop, w, cell_h(), g_cs->c[kMenuBg]);
     }
 }
 
@@ -222,7 +223,7 @@ void render_scrollbars() {
     int ptop = panel_top();
     draw_vertical_scrollbar(ptop);
     draw_horizontal_scrollbar(ptop);
-    fill_rect(g_app.win_w - cell_w(), ptop, cell_w(), cell_h(), g_cs->c[19]);
+    fill_rect(g_app.win_w - cell_w(), ptop, cell_w(), cell_h(), g_cs->c[kScrollTrack]);
 }
 
 static void draw_fold_summary(const Buffer::FoldRegion& f, int y) {
@@ -232,7 +233,7 @@ static void draw_fold_summary(const Buffer::FoldRegion& f, int y) {
     int x = std::max(text_x0() + (len - b.scroll_left) * cw, text_x0());
     if (x >= right) return;
     std::string text = " [+" + std::to_string(f.end - f.start - 1) + " lines]";
-    draw_string(x, y, text.c_str(), g_cs->c[16], g_cs->c[0], (right - x) / cw);
+    draw_string(x, y, text.c_str(), g_cs->c[kFoldSummaryText], g_cs->c[kEditorBg], (right - x) / cw);
 }
 
 void render_fold_marks() {
@@ -242,7 +243,7 @@ void render_fold_marks() {
         auto it = std::find(g_row_line.begin(), g_row_line.end(), f.start);
         if (it == g_row_line.end()) continue;
         int y = 2 * cell_h() + static_cast<int>(it - g_row_line.begin()) * cell_h();
-        draw_char(x, y, f.collapsed ? '+' : '-', g_cs->c[21], g_cs->c[9]);
+        draw_char(x, y, f.collapsed ? '+' : '-', g_cs->c[kFrameLines], g_cs->c[kLineNumbers]);
         if (f.collapsed) draw_fold_summary(f, y);
     }
 }

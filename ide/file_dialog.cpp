@@ -15,11 +15,12 @@
 #include "screen.h"
 #include "sdl_screen.h"
 #include "shell_hooks.h"
+#include "paths.h"
 
 namespace fs = std::filesystem;
 
 FileDialogState g_file_dlg;
-void (*g_frame_hook)() = nullptr;
+uint32_t (*g_frame_hook)() = nullptr;
 
 constexpr int kDlgCols = 64, kDlgRows = 22, kListRows = 11;
 
@@ -187,7 +188,8 @@ void render_file_dialog() {
     const FileDialogState& d = g_file_dlg;
     if (!d.open) return;
     int x, y, cw = cell_w(), ch = cell_h();
-    uint32_t fg = g_cs->c[11], bg = g_cs->c[10], hi_fg = g_cs->c[13], hi_bg = g_cs->c[12];
+    uint32_t fg = g_cs->c[kMenuText], bg = g_cs->c[kMenuBg], hi_fg = g_cs->c[kHighlightText],
+             hi_bg = g_cs->c[kHighlightBg];
     static const char* const titles[] = {"Open", "Save As", "Create File"};
     dlg_frame(kDlgCols, kDlgRows, titles[static_cast<int>(d.kind)], x, y);
     draw_string(x + 2 * cw, y + 2 * ch, "File Name:", fg, bg);

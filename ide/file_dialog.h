@@ -4,6 +4,7 @@
 // cancels.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,6 @@ void file_dialog_text(const std::string& bytes);
 void file_dialog_click(int x, int y, int clicks);
 void file_dialog_list();
 void render_file_dialog();
-// Called once a turn by every event loop of the IDE (the tests drive the IDE through it).
-extern void (*g_frame_hook)();
+// Called once a turn by every event loop of the IDE (the tests drive the IDE through it); it
+// returns the longest the loop may then wait for an event, in ms.
+extern uint32_t (*g_frame_hook)();

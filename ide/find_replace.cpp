@@ -59,7 +59,7 @@ int replace_all() {
         if (from > 0) line = out + line.substr(from);
     }
     if (count == 0) return 0;
-    b.dirty = true;
+    b.touch();
     a.edited_since_compile = true;
     b.clear_selection();
     b.mouse_selecting = false;

@@ -32,12 +32,11 @@ LineRule line_rule(const std::vector<BlockEv>& events) {
 
 std::vector<int> indent_levels(const std::vector<std::string>& lines, int last) {
     std::vector<int> levels;
-    std::vector<BlockEv> events;
     bool in_decl_lib = false;
     int level = 0;
+    keep_line_texts(lines);
     for (int i = 0; i <= last && i < static_cast<int>(lines.size()); ++i) {
-        block_events(lines[i], events, &in_decl_lib);
-        LineRule r = line_rule(events);
+        LineRule r = line_rule(kept_block_events(i, in_decl_lib));
         level = std::max(level - r.outdent, 0);
         levels.push_back(level);
         level += r.delta;
@@ -55,9 +54,10 @@ static int newline_width(const std::vector<std::string>& lines, int at, std::str
     int width = static_cast<int>(leading_blanks(line));
     std::string body = stripped_text(line);
     if (body.empty()) return width;
-    std::vector<BlockEv> events;
     bool in_decl_lib = false;
-    for (int i = 0; i < at; ++i) block_events(lines[i], events, &in_decl_lib);
+    keep_line_texts(lines);
+    for (int i = 0; i < at; ++i) kept_block_events(i, in_decl_lib);
+    std::vector<BlockEv> events;
     block_events(line, events, &in_decl_lib);
     LineRule r = line_rule(events);
     if (r.outdent == 1) {
@@ -81,7 +81,7 @@ void Buffer::insert_newline(bool auto_indent) {
     lines.insert(lines.begin() + cursor_line + 1, indent + tail);
     ++cursor_line;
     cursor_col = static_cast<int>(indent.size());
-    dirty = true;
+    touch();
     last_edit_kind = 0;
 }
 
@@ -95,7 +95,7 @@ void Buffer::auto_format_line(int line, bool auto_case) {
     int change = static_cast<int>(text.size()) - static_cast<int>(lines[line].size());
     lines[line] = std::move(text);
     if (cursor_line == line) cursor_col = std::clamp(cursor_col + change, 0, static_cast<int>(lines[line].size()));
-    dirty = true;
+    touch();
 }
 
 void Buffer::beautify(bool auto_case) {
@@ -110,7 +110,7 @@ void Buffer::beautify(bool auto_case) {
     }
     std::vector<int> levels = indent_levels(lines, static_cast<int>(lines.size()) - 1);
     for (size_t i = 0; i < lines.size(); ++i) lines[i] = indented(levels[i], stripped_text(lines[i]));
-    dirty = true;
+    touch();
 }
 
 static bool spacing_char(char c) { return c == '<' || c == '=' || c == '>'; }

@@ -31,15 +31,16 @@ void render_intellisense_popup() {
     int rows = std::min(8, count), width = 20 * cw, height = rows * ch;
     int x, y;
     intellisense_origin(x, y);
-    fill_rect(x, y, width, height, g_cs->c[17]);
-    fill_rect(x, y, width, 1, g_cs->c[21]);
+    fill_rect(x, y, width, height, g_cs->c[kInfoBarBg]);
+    fill_rect(x, y, width, 1, g_cs->c[kFrameLines]);
     int end = std::min(b.intellisense_top + 8, count);
     for (int i = std::max(b.intellisense_top, 0); i < end; ++i) {
         int row_y = y + (i - b.intellisense_top) * ch;
         bool sel = i == b.intellisense_sel;
-        uint32_t bg = sel ? g_cs->c[7] : g_cs->c[17];
+        uint32_t bg = sel ? g_cs->c[kCursorLineBg] : g_cs->c[kInfoBarBg];
         fill_rect(x, row_y, width, ch, bg);
-        draw_string(x + 4 * s, row_y, b.intellisense_items[i].text.c_str(), sel ? g_cs->c[1] : g_cs->c[18], bg, 19);
+        draw_string(x + 4 * s, row_y, b.intellisense_items[i].text.c_str(),
+                    sel ? g_cs->c[kEditorText] : g_cs->c[kInfoBarText], bg, 19);
     }
 }
 

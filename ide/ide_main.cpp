@@ -1,7 +1,10 @@
 // tsl6ide: one UI thread around g_app. Start-up loads the keyword set, menus, settings and the
-// help folder, opens the window, and then each turn drains the events, does the frame's
-// housekeeping, redraws the whole screen and sleeps 16 ms.
+// help folder, opens the window, and then each turn sleeps until an event arrives or something
+// falls due (the caret's blink, the splash's end, the status text's clearing, a running
+// compile's next look), drains the events, does the frame's housekeeping and redraws.
 #include <SDL.h>
+
+#include <algorithm>
 
 #include "app_state.h"
 #include "change_watch.h"
@@ -102,6 +105,8 @@ static bool open_window() {
     return true;
 }
 
+constexpr uint32_t kBlinkMs = 530, kSplashMs = 8000, kJobPollMs = 16;
+
 // The frame's housekeeping; busy says that events were handled this turn, so that the text may
 // have changed. False when the picture needs no redrawing.
 static bool frame_housekeeping(bool busy) {
@@ -120,12 +125,12 @@ static bool frame_housekeeping(bool busy) {
         changed = true;
     }
     uint32_t now = SDL_GetTicks();
-    if (now - a.blink_tick >= 530) {
+    if (now - a.blink_tick >= kBlinkMs) {
         a.caret_on = !a.caret_on;
         a.blink_tick = now;
         changed = true;
     }
-    if (a.splash_on && now - a.splash_tick > 8000) {
+    if (a.splash_on && now - a.splash_tick > kSplashMs) {
         a.splash_on = false;
         changed = true;
     }
@@ -151,24 +156,42 @@ static bool frame_housekeeping(bool busy) {
     return true;
 }
 
+// How long the loop may sleep before the housekeeping has something to do.
+static uint32_t ms_until_due() {
+    const AppState& a = g_app;
+    if (a.job_running) return kJobPollMs;
+    uint32_t now = SDL_GetTicks();
+    auto until = [now](uint32_t due) { return SDL_TICKS_PASSED(now, due) ? 0u : due - now; };
+    uint32_t wait = until(a.blink_tick + kBlinkMs);
+    if (a.splash_on) wait = std::min(wait, until(a.splash_tick + kSplashMs + 1));
+    if (a.status_clear_tick) wait = std::min(wait, until(a.status_clear_tick));
+    return wait;
+}
+
+// Sleeps up to wait ms for the first event, then handles it and every other one queued; true
+// when there was one.
+static bool handle_events(uint32_t wait, bool& drop_text) {
+    SDL_Event e;
+    bool any = wait ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e);
+    if (!any) return false;
+    do dispatch_event(e, drop_text);
+    while (SDL_PollEvent(&e));
+    return true;
+}
+
 static void run_loop() {
     SdlScreen screen;
     g_screen = &screen;
     bool drop_text = false, first = true;
     while (g_app.running) {
-        bool busy = first;
+        uint32_t wait = first ? 0 : ms_until_due();
+        if (g_frame_hook) wait = std::min(wait, g_frame_hook());
+        bool busy = handle_events(wait, drop_text) || first;
         first = false;
-        if (g_frame_hook) g_frame_hook();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            dispatch_event(e, drop_text);
-            busy = true;
-        }
         if (frame_housekeeping(busy)) {
             render_frame();
             present_frame();
         }
-        SDL_Delay(16);
     }
     g_screen = nullptr;
 }

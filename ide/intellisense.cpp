@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules.h"
+#include "paths.h"
 
 bool is_word_char(char c) {
     return ascii_alnum(c) || c == '_' || c == '$' || c == '%' || c == '&' || c == '!' || c == '#';

@@ -7,13 +7,14 @@
 
 void render_menu_bar() {
     int ch = cell_h();
-    fill_rect(0, 0, g_app.win_w, ch, g_cs->c[10]);
+    fill_rect(0, 0, g_app.win_w, ch, g_cs->c[kMenuBg]);
     for (int i = 0; i < static_cast<int>(g_menus.size()); ++i) {
         bool lit = i == g_app.menu_open || (g_app.menu_active && g_app.menu_open < 0 && i == g_app.menu_title_sel);
         int x = menu_title_x(i), w = (static_cast<int>(g_menus[i].title.size()) + 2) * cell_w();
-        uint32_t bg = lit ? g_cs->c[12] : g_cs->c[10];
+        uint32_t bg = lit ? g_cs->c[kHighlightBg] : g_cs->c[kMenuBg];
         fill_rect(x, 0, w, ch, bg);
-        draw_hotkey_label(x + cell_w(), 0, "&" + g_menus[i].title, lit ? g_cs->c[13] : g_cs->c[11], kWhite, bg);
+        draw_hotkey_label(x + cell_w(), 0, "&" + g_menus[i].title, lit ? g_cs->c[kHighlightText] : g_cs->c[kMenuText],
+                          kWhite, bg);
     }
 }
 
@@ -22,14 +23,14 @@ static void menu_box(int x, int y, int w, int h) {
     int cw = cell_w(), ch = cell_h();
     fill_rect(x + w * cw, y + ch, 2 * cw, h * ch, kBlack);
     fill_rect(x + 2 * cw, y + h * ch, w * cw, ch, kBlack);
-    draw_box(x, y, w, h, g_cs->c[11], g_cs->c[10]);
+    draw_box(x, y, w, h, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
 }
 
 static void separator_row(int x, int y, int w) {
     int cw = cell_w();
-    draw_char(x, y, 195, g_cs->c[11], g_cs->c[10]);
-    for (int i = 1; i < w - 1; ++i) draw_char(x + i * cw, y, 196, g_cs->c[11], g_cs->c[10]);
-    draw_char(x + (w - 1) * cw, y, 180, g_cs->c[11], g_cs->c[10]);
+    draw_char(x, y, 195, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
+    for (int i = 1; i < w - 1; ++i) draw_char(x + i * cw, y, 196, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
+    draw_char(x + (w - 1) * cw, y, 180, g_cs->c[kMenuText], g_cs->c[kMenuBg]);
 }
 
 // The help text beside an entry, at three quarters of the cell size from the smooth atlas.
@@ -42,8 +43,8 @@ static void draw_help_text(const std::string& text, int x, int row_y, uint32_t c
 
 static void dropdown_entry(const MenuItem& e, bool lit, int x, int y, int w, int help_label) {
     int cw = cell_w();
-    uint32_t bg = lit ? g_cs->c[12] : g_cs->c[10];
-    uint32_t fg = !e.enabled ? 0xFF555555 : lit ? g_cs->c[13] : g_cs->c[11];
+    uint32_t bg = lit ? g_cs->c[kHighlightBg] : g_cs->c[kMenuBg];
+    uint32_t fg = !e.enabled ? 0xFF555555 : lit ? g_cs->c[kHighlightText] : g_cs->c[kMenuText];
     fill_rect(x + cw, y, (w - 2) * cw, cell_h(), bg);
     if (e.shortcut == kCheckMark) draw_char(x + cw, y, 7, fg, bg);
     draw_hotkey_label(x + 2 * cw, y, e.label, fg, e.enabled ? kWhite : fg, bg);
@@ -71,8 +72,8 @@ void render_dropdown(int menu) {
         separator_row(x, row_y, w);
         if (!e.label.empty()) {
             std::string caption = " " + e.label + " ";
-            draw_string(x + ((w - static_cast<int>(caption.size())) / 2) * cw, row_y, caption.c_str(), g_cs->c[11],
-                        g_cs->c[10]);
+            draw_string(x + ((w - static_cast<int>(caption.size())) / 2) * cw, row_y, caption.c_str(),
+                        g_cs->c[kMenuText], g_cs->c[kMenuBg]);
         }
     }
 }
@@ -89,8 +90,8 @@ void render_rclick_menu() {
             continue;
         }
         bool lit = k == g_app.rclick_hover;
-        uint32_t bg = lit ? g_cs->c[12] : g_cs->c[10];
+        uint32_t bg = lit ? g_cs->c[kHighlightBg] : g_cs->c[kMenuBg];
         fill_rect(x + cw, row_y, (w - 2) * cw, ch, bg);
-        draw_string(x + 2 * cw, row_y, g_rc[k].label, lit ? g_cs->c[13] : g_cs->c[11], bg);
+        draw_string(x + 2 * cw, row_y, g_rc[k].label, lit ? g_cs->c[kHighlightText] : g_cs->c[kMenuText], bg);
     }
 }

@@ -78,7 +78,7 @@ static void create_procedure() {
     b.cursor_col = 4;
     b.lines.push_back(a.newsub_is_sub ? "END SUB" : "END FUNCTION");
     b.lines.emplace_back();
-    b.dirty = true;
+    b.touch();
     a.newsub_open = false;
     scroll_to_cursor();
 }

@@ -6,25 +6,7 @@
 #include "host/host.h"
 #include "settings.h"
 #include "shell_hooks.h"
-
-std::string path_key(const std::string& path) {
-    std::string key = path;
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        else if (c == '/') c = '\\';
-    }
-    return key;
-}
-
-std::string dir_of(const std::string& path) {
-    size_t sep = path.find_last_of("\\/");
-    return sep == std::string::npos ? std::string() : path.substr(0, sep);
-}
-
-std::string file_name_of(const std::string& path) {
-    size_t sep = path.find_last_of("\\/");
-    return sep == std::string::npos ? path : path.substr(sep + 1);
-}
+#include "paths.h"
 
 bool prog_has(const std::string& path) {
     std::string key = path_key(path);
@@ -59,14 +41,6 @@ std::vector<std::string> split_lines(const std::string& data) {
         start = end + 1;
     }
     return out;
-}
-
-std::string with_extension(const std::string& path, const char* ext) {
-    std::string base = path;
-    size_t dot = base.rfind('.');
-    size_t sep = base.find_last_of("\\/");
-    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) base.erase(dot);
-    return base + ext;
 }
 
 bool read_file_buffer(const std::string& path, Buffer& b) {

@@ -8,15 +8,7 @@
 
 class Buffer;
 
-// Case- and separator-insensitive key of a path: lower case, '/' turned into '\'.
-std::string path_key(const std::string& path);
-// The text before the last '\' or '/'; empty when there is none.
-std::string dir_of(const std::string& path);
-// The text after the last '\' or '/' (the whole path when there is none).
-std::string file_name_of(const std::string& path);
 bool prog_has(const std::string& path);
-// path with the extension of its file name (if any) replaced by ext.
-std::string with_extension(const std::string& path, const char* ext);
 // Lines of a text split at line feeds; a final line feed starts no further line.
 std::vector<std::string> split_lines(const std::string& data);
 

@@ -5,6 +5,7 @@
 #include "modules.h"
 #include "settings.h"
 #include "shell_hooks.h"
+#include "paths.h"
 
 std::string mak_path(const std::string& main) { return with_extension(main, ".MAK"); }
 

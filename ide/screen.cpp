@@ -82,10 +82,10 @@ void help_fill_rect(int x, int y, int w, int h, uint32_t colour) { fill_rect(x, 
 
 void help_get_colors(uint32_t& bg, uint32_t& text, uint32_t& frame, uint32_t& keyword, uint32_t& select,
                      uint32_t& white) {
-    bg = g_cs->c[0];
-    text = g_cs->c[1];
-    frame = g_cs->c[21];
-    keyword = g_cs->c[2];
-    select = g_cs->c[8];
+    bg = g_cs->c[kEditorBg];
+    text = g_cs->c[kEditorText];
+    frame = g_cs->c[kFrameLines];
+    keyword = g_cs->c[kKeywordText];
+    select = g_cs->c[kSelectionBg];
     white = 0xFFFFFFFF;
 }

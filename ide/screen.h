@@ -28,9 +28,36 @@ public:
 // The target every drawing function uses; set by the program and by the tests.
 extern ScreenTarget* g_screen;
 
+// The scheme's colour slots, by what takes them (the unused ones are carried in every scheme).
+enum ColorSlot : int {
+    kEditorBg = 0,  // editor, status panel, fold summary and help backgrounds
+    kEditorText,    // plain editor and status text, the selected completion row's text
+    kKeywordText,
+    kStringText,
+    kCommentText,
+    kNumberText,
+    kUnusedSlot6,
+    kCursorLineBg,  // the cursor's line, the selected completion row
+    kSelectionBg,
+    kLineNumbers,  // line numbers, their separator, the fold marks' background
+    kMenuBg,       // menus, menu bar, dialogs, message box, scrollbar arrows and thumbs
+    kMenuText,
+    kHighlightBg,  // the highlighted menu entry, the selected SUBs-list row
+    kHighlightText,
+    kUnusedSlot14,
+    kUnusedSlot15,
+    kFoldSummaryText,
+    kInfoBarBg,  // info bar, completion popup
+    kInfoBarText,
+    kScrollTrack,  // scrollbar tracks and their corner
+    kUnusedSlot20,
+    kFrameLines,  // frames, track shading, fold marks, the completion popup's top line
+    kColorSlots
+};
+
 struct ColorScheme {
     const char* name;
-    uint32_t c[22];
+    uint32_t c[kColorSlots];
 };
 
 extern const ColorScheme g_schemes[12];

@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "host/host.h"
 #include "modules.h"
+#include "paths.h"
 
 std::string get_ini_path() { return host::settings_dir() + "tsl6ide.ini"; }
 

@@ -12,11 +12,11 @@
 LockKeys (*g_lock_keys)() = [] { return LockKeys(); };
 
 static void draw_panel_frame(int n, int y) {
-    uint32_t fg = g_cs->c[21], bg = g_cs->c[0];
+    uint32_t fg = g_cs->c[kFrameLines], bg = g_cs->c[kEditorBg];
     int cw = cell_w();
     draw_rule(y, 195, 180, fg, bg);
     bool focused = g_app.imm_focus;
-    draw_string(std::max((n - 11) / 2, 0) * cw, y, " Immediate ", focused ? g_cs->c[0] : fg, focused ? fg : bg);
+    draw_string(std::max((n - 11) / 2, 0) * cw, y, " Immediate ", focused ? g_cs->c[kEditorBg] : fg, focused ? fg : bg);
 }
 
 static uint32_t status_line_colour(const std::string& s) {
@@ -24,7 +24,7 @@ static uint32_t status_line_colour(const std::string& s) {
     if (s.find("rror") != std::string::npos || s.find("FAIL") != std::string::npos) return 0xFFFF5555;
     if (begins("Compiling") || begins("Making") || begins("Running")) return 0xFF55FFFF;
     if (s.find("successful") != std::string::npos || s.find("created") != std::string::npos) return 0xFF55FF55;
-    return g_cs->c[1];
+    return g_cs->c[kEditorText];
 }
 
 // The messages the panel shows: the compile's lines, else the live check's.
@@ -66,7 +66,7 @@ static void draw_message_count(int first, int rows, int total, int n, int y) {
     std::string count = " " + std::to_string(first + 1) + "-" + std::to_string(std::min(first + rows, total)) + " of " +
                         std::to_string(total) + " ";
     int col = n - 2 - static_cast<int>(count.size());
-    if (col > (n + 11) / 2) draw_string(col * cell_w(), y, count.c_str(), g_cs->c[21], g_cs->c[0]);
+    if (col > (n + 11) / 2) draw_string(col * cell_w(), y, count.c_str(), g_cs->c[kFrameLines], g_cs->c[kEditorBg]);
 }
 
 static void draw_panel_messages(int body_y, int rows, int n) {
@@ -78,7 +78,8 @@ static void draw_panel_messages(int body_y, int rows, int n) {
     bool status = list == &g_app.status_lines;
     for (int i = 0; i < shown; ++i) {
         const std::string& m = (*list)[first + i];
-        draw_string(cw, body_y + i * ch, m.c_str(), status ? status_line_colour(m) : 0xFFFFFF55, g_cs->c[0], n - 2);
+        draw_string(cw, body_y + i * ch, m.c_str(), status ? status_line_colour(m) : 0xFFFFFF55, g_cs->c[kEditorBg],
+                    n - 2);
     }
     draw_message_count(first, rows, static_cast<int>(list->size()), n, body_y - ch);
 }
@@ -87,12 +88,12 @@ static void draw_immediate_line(int y, int n) {
     int cw = cell_w(), ch = cell_h();
     int first = std::max(g_app.imm_cursor - (n - 2) + 1, 0);
     if (first < static_cast<int>(g_app.imm_text.size()))
-        draw_string(cw, y, g_app.imm_text.c_str() + first, g_cs->c[1], g_cs->c[0], n - 2);
+        draw_string(cw, y, g_app.imm_text.c_str() + first, g_cs->c[kEditorText], g_cs->c[kEditorBg], n - 2);
     if (!g_app.imm_focus || !g_app.caret_on) return;
     int x = (g_app.imm_cursor - first + 1) * cw;
     int t = ch >= 24 ? ch / 8 : 2;
-    if (g_app.insert_mode) fill_rect(x, y + ch - t, cw, t, g_cs->c[1]);
-    else fill_rect(x, y, cw, ch, g_cs->c[1]);
+    if (g_app.insert_mode) fill_rect(x, y + ch - t, cw, t, g_cs->c[kEditorText]);
+    else fill_rect(x, y, cw, ch, g_cs->c[kEditorText]);
 }
 
 void render_status_panel() {
@@ -101,9 +102,9 @@ void render_status_panel() {
     draw_panel_frame(n, frame_y);
     for (int r = 0; r < g_app.panel_rows; ++r) {
         int y = body_y + r * ch;
-        fill_rect(0, y, g_app.win_w, ch, g_cs->c[0]);
-        draw_char(0, y, 179, g_cs->c[21], g_cs->c[0]);
-        draw_char(g_app.win_w - cw, y, 179, g_cs->c[21], g_cs->c[0]);
+        fill_rect(0, y, g_app.win_w, ch, g_cs->c[kEditorBg]);
+        draw_char(0, y, 179, g_cs->c[kFrameLines], g_cs->c[kEditorBg]);
+        draw_char(g_app.win_w - cw, y, 179, g_cs->c[kFrameLines], g_cs->c[kEditorBg]);
     }
     bool imm_shown = g_app.imm_focus || !g_app.imm_text.empty();
     draw_panel_messages(body_y, message_rows(), n);
@@ -138,13 +139,13 @@ static std::string info_left_part() {
 
 void render_info_bar() {
     int n = screen_cols(), y = g_app.win_h - cell_h();
-    fill_rect(0, y, g_app.win_w, cell_h(), g_cs->c[17]);
+    fill_rect(0, y, g_app.win_w, cell_h(), g_cs->c[kInfoBarBg]);
     LockKeys locks = g_lock_keys();
     char right[64];
     std::snprintf(right, sizeof right, "%c%c %s \xB3 %05d:%03d ", locks.caps ? 'C' : ' ', locks.num ? 'N' : ' ',
                   g_app.insert_mode ? "   " : "OVR", g_app.cur.cursor_line + 1, g_app.cur.cursor_col + 1);
     int right_len = static_cast<int>(std::string(right).size());
-    draw_string((n - right_len) * cell_w(), y, right, g_cs->c[18], g_cs->c[17]);
+    draw_string((n - right_len) * cell_w(), y, right, g_cs->c[kInfoBarText], g_cs->c[kInfoBarBg]);
     std::string left = info_left_part();
-    draw_string(0, y, left.c_str(), g_cs->c[18], g_cs->c[17], std::max(n - right_len - 1, 0));
+    draw_string(0, y, left.c_str(), g_cs->c[kInfoBarText], g_cs->c[kInfoBarBg], std::max(n - right_len - 1, 0));
 }

@@ -44,8 +44,10 @@ bool continues(const std::string& line, std::string& code) {
     return true;
 }
 
-std::vector<LogicalLine> logical_lines(const std::vector<std::string>& lines) {
-    std::vector<LogicalLine> out;
+// out keeps its storage from one check to the next: a large module's vector is not fetched
+// afresh from the system at each key.
+void logical_lines(const std::vector<std::string>& lines, std::vector<LogicalLine>& out) {
+    out.clear();
     out.reserve(lines.size());
     bool pending = false;
     std::string code;
@@ -63,7 +65,6 @@ std::vector<LogicalLine> logical_lines(const std::vector<std::string>& lines) {
         }
         if (!more) pending = false;
     }
-    return out;
 }
 
 class Reporter {
@@ -234,6 +235,16 @@ private:
 
 LineResults g_line_results;
 
+}  // namespace
+
+void keep_line_texts(const std::vector<std::string>& lines) { g_line_results.follow(lines); }
+
+const std::vector<BlockEv>& kept_block_events(int line, bool& in_decl_lib) {
+    return g_line_results.events(line, in_decl_lib);
+}
+
+namespace {
+
 // A logical line's problem: from the kept results for a single physical line.
 std::string logical_problem(const LogicalLine& ll) {
     return ll.continued ? line_problem(ll.joined) : g_line_results.problem(ll.first);
@@ -319,8 +330,9 @@ void carry_collapsed(std::vector<Buffer::FoldRegion>& regions, const std::vector
 
 void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& errors) {
     Reporter rep(errors);
-    g_line_results.follow(b.lines);
-    std::vector<LogicalLine> logical = logical_lines(b.lines);
+    keep_line_texts(b.lines);
+    static std::vector<LogicalLine> logical;
+    logical_lines(b.lines, logical);
     for (size_t k = 0; k < logical.size(); ++k) {
         int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
         if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;

@@ -1,7 +1,7 @@
 // Frame cost of the IDE's window: the real IDE (window, event loop, drawing) on a large program,
 // driven through the frame hook. Reports the share of one core the process takes while nothing
-// happens, the time from a key entering the queue to the end of the present that shows it (the
-// loop's 16 ms wait taken off), and where a frame's time goes: the drawing calls and the present.
+// happens (the loop left to sleep as it does for a user), the time from a key entering the queue
+// to the end of the present that shows it, and where a frame's time goes: the drawing calls and the present.
 // Run it on a display (Xvfb will do); SDL_RENDER_DRIVER picks the renderer to compare.
 //   ide_frame_bench [lines] [idle seconds] [keys]
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +69,7 @@ void push_keystroke(int k) {
     SDL_PushEvent(&e);
 }
 
-void step() {
+uint32_t step() {
     g_app.splash_on = false;
     ++g_frame;
     switch (g_phase) {
@@ -77,25 +78,27 @@ void step() {
             g_phase = Phase::idle;
             g_mark = Clock::now();
             g_cpu_mark = cpu_seconds();
+            return UINT32_MAX;
         }
-        break;
+        return 16;
     case Phase::idle:
         if (ms_since(g_mark) >= g_idle_seconds * 1000.0) {
             g_idle_share = (cpu_seconds() - g_cpu_mark) / (ms_since(g_mark) / 1000.0);
             g_phase = Phase::keys;
             g_frame = 0;
+            return 0;
         }
-        break;
+        return UINT32_MAX;
     case Phase::keys:
-        // The turn after a push: the key was handled, the frame drawn and presented, 16 ms slept.
-        if (g_frame > 1) g_key_ms.push_back(ms_since(g_mark) - 16.0);
+        // The turn after a push: the key was handled and the frame drawn and presented.
+        if (g_frame > 1) g_key_ms.push_back(ms_since(g_mark));
         if (static_cast<int>(g_key_ms.size()) == g_keys) {
             g_phase = Phase::parts;
             break;
         }
         push_keystroke(g_frame);
         g_mark = Clock::now();
-        break;
+        return 0;
     case Phase::parts:
         if (SDL_RendererInfo info{}; SDL_GetRendererInfo(g_app.renderer, &info) == 0) g_renderer = info.name;
         for (int i = 0; i < 20; ++i) {
@@ -112,6 +115,7 @@ void step() {
         break;
     case Phase::done: g_app.running = false; break;
     }
+    return 0;
 }
 
 }  // namespace
@@ -137,7 +141,7 @@ int main(int argc, char** argv) {
     int code = ide_main(2, args);
     std::remove(path.c_str());
     std::printf("program: %d lines; renderer: %s\n", lines, g_renderer.c_str());
-    std::printf("idle: %.0f %% of one core\n", g_idle_share * 100);
+    std::printf("idle: %.1f %% of one core\n", g_idle_share * 100);
     std::printf("key to screen: %.1f ms median, %.1f ms worst of %zu\n", median(g_key_ms),
                 g_key_ms.empty() ? 0.0 : *std::max_element(g_key_ms.begin(), g_key_ms.end()), g_key_ms.size());
     std::printf("a changed frame: drawing %.2f ms, present %.2f ms (medians)\n", median(g_draw_ms),

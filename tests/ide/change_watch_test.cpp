@@ -6,13 +6,6 @@ namespace {
 
 class ChangeWatch : public IdeTest {};
 
-TEST_F(ChangeWatch, HashFollowsTheTextAndItsLineBreaks) {
-    EXPECT_EQ(text_hash({""}), (14695981039346656037ull ^ 10u) * 1099511628211ull ^ 1u);
-    EXPECT_NE(text_hash({"ab", "c"}), text_hash({"a", "bc"}));
-    EXPECT_NE(text_hash({"a"}), text_hash({"a", ""}));
-    EXPECT_EQ(text_hash({"PRINT 1"}), text_hash({"PRINT 1"}));
-}
-
 TEST_F(ChangeWatch, OnlyRealEditsMarkTheProgramEdited) {
     g_app.cur = make_buffer({"FOR i = 1 TO 3", "NEXT"});
     g_app.edited_since_compile = false;
@@ -34,6 +27,7 @@ TEST_F(ChangeWatch, OnlyRealEditsMarkTheProgramEdited) {
     g_app.status_lines = {"Compiling..."};
     g_app.job_running = true;
     g_app.cur.lines[1] = "";
+    g_app.cur.touch();
     analyze_buffer_if_changed();
     EXPECT_TRUE(g_app.edited_since_compile);
     EXPECT_EQ(g_app.status_lines.size(), 1u);
@@ -41,6 +35,7 @@ TEST_F(ChangeWatch, OnlyRealEditsMarkTheProgramEdited) {
 
     g_app.job_running = false;
     g_app.cur.lines[1] = "NEXT";
+    g_app.cur.touch();
     analyze_buffer_if_changed();
     EXPECT_TRUE(g_app.status_lines.empty());
 

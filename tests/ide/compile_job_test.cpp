@@ -10,6 +10,7 @@
 #include "compile_job.h"
 #include "ide_test.h"
 #include "modules.h"
+#include "paths.h"
 
 namespace {
 

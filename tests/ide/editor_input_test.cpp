@@ -2,8 +2,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
+#include "change_watch.h"
 #include "editor_mouse.h"
 #include "ide_test.h"
 #include "input.h"
@@ -116,6 +118,40 @@ TEST_F(EditorInput, BackspaceJoinsAndEnterSplitsInOneStep) {
     ASSERT_TRUE(b().intellisense_open);
     key(SDLK_RETURN);
     EXPECT_EQ(b().lines, std::vector<std::string>{"PRINT"});
+}
+
+// The live check looks again only when the text's revision moved: every key that edits must
+// move it, and keys that only move the cursor must not mark the program edited.
+TEST_F(EditorInput, EveryEditingKeyReachesTheLiveCheck) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool edits;
+    };
+    static auto press = [](int k, bool ctrl = false, bool shift = false) { handle_key(k, ctrl, shift, false); };
+    const Case cases[] = {
+        {"typing", [] { handle_textinput("x"); }, true},
+        {"Backspace", [] { press(SDLK_BACKSPACE); }, true},
+        {"Backspace joining", [] { press(SDLK_HOME), press(SDLK_HOME), press(SDLK_BACKSPACE); }, true},
+        {"Delete", [] { press(SDLK_HOME), press(SDLK_DELETE); }, true},
+        {"Enter", [] { press(SDLK_RETURN); }, true},
+        {"Tab over a selection", [] { press(SDLK_UP, false, true), press(SDLK_TAB); }, true},
+        {"overtype", [] { press(SDLK_INSERT), press(SDLK_HOME), handle_textinput("y"); }, true},
+        {"undo", [] { handle_textinput("x"), press(SDLK_z, true); }, true},
+        {"cursor keys", [] { press(SDLK_LEFT), press(SDLK_HOME); }, false},
+    };
+    for (const Case& c : cases) {
+        at({"FOR i = 1 TO 2", "NEXT"}, 1, 4);
+        g_app.insert_mode = true;
+        g_buffer_swapped = true;
+        analyze_buffer_if_changed();
+        g_app.edited_since_compile = false;
+        g_app.syntax_errors = {"marker"};
+        c.act();
+        analyze_buffer_if_changed();
+        EXPECT_EQ(g_app.edited_since_compile, c.edits) << c.what;
+        EXPECT_EQ(g_app.syntax_errors != std::vector<std::string>{"marker"}, c.edits || b().cursor_line != 1) << c.what;
+    }
 }
 
 TEST_F(EditorInput, DialogKeys) {

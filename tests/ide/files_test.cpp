@@ -7,6 +7,7 @@
 #include "ide_test.h"
 #include "modules.h"
 #include "settings.h"
+#include "paths.h"
 
 namespace {
 

@@ -69,6 +69,27 @@ TEST_F(Format, LeavingAChangedLineReindentsIt) {
     EXPECT_EQ(c.lines[2], "NEXT i");
 }
 
+// Each line's block structure is kept between formatting calls: an edit above must still count.
+TEST_F(Format, IndentationFollowsEditsAboveBetweenCalls) {
+    Buffer b = make_buffer({"DECLARE LIBRARY \"k\"", "FUNCTION f& ()", "END DECLARE", "FUNCTION g& ()", "x = 1"});
+    b.cursor_line = 3;
+    b.cursor_col = static_cast<int>(b.lines[3].size());
+    b.insert_newline(true);
+    EXPECT_EQ(b.lines[4], "    ");
+    b.auto_format_line(5, false);
+    EXPECT_EQ(b.lines[5], "    x = 1");
+    b.lines[2] = "' END DECLARE";  // the library block now runs on: no FUNCTION opens there
+    b.lines[4] = "";
+    b.lines[5] = "x = 1";
+    b.cursor_line = 3;
+    b.cursor_col = static_cast<int>(b.lines[3].size());
+    b.insert_newline(true);
+    EXPECT_EQ(b.lines[4], "");
+    b.lines[0] = "FOR i = 1 TO 2";
+    b.auto_format_line(6, false);
+    EXPECT_EQ(b.lines[6], "            x = 1");
+}
+
 TEST_F(Format, FormattingKeepsTheCursorOnItsCharacter) {
     Buffer b = make_buffer({"IF a THEN", "x = 1"});
     b.cursor_line = 1;

@@ -258,10 +258,7 @@ int run_line(const std::string& line) {
     return 1;
 }
 
-void step() {
-    // Keys pressed by the script must not carry a Shift the script set for a click.
-    SDL_SetModState(KMOD_NONE);
-    g_app.splash_on = false;
+void run_script() {
     if (waiting()) return;
     while (g_next < g_lines.size()) {
         const std::string& line = g_lines[g_next++];
@@ -271,6 +268,15 @@ void step() {
         if (g_idle_frames > 0 || g_wait_job || !g_wait_file.empty()) return;
     }
     if (g_next >= g_lines.size()) g_app.running = false;
+}
+
+// A turn of the script; the IDE comes back for the next within a frame's time even when idle.
+uint32_t step() {
+    // Keys pressed by the script must not carry a Shift the script set for a click.
+    SDL_SetModState(KMOD_NONE);
+    g_app.splash_on = false;
+    run_script();
+    return 16;
 }
 
 }  // namespace
