@@ -63,7 +63,6 @@ class OnGotoStmt;
 class ExitStmt;
 class Type;
 class Stmt;
-class Expr;
 class SubStmt;
 class FunctionStmt;
 class DataStmt;
@@ -82,7 +81,6 @@ class RandomizeStmt;
 class GosubStmt;
 class OnGosubStmt;
 class ReturnStmt;
-class CallStmt;
 class SharedStmt;
 class DeclareStmt;
 class DeclareLibraryBlock;
@@ -130,7 +128,27 @@ class PokeStmt;
 class OnErrorStmt;
 class ResumeStmt;
 class ErrorStmt;
+class ShellStmt;
+class EnvironStmt;
+class DateStmt;
+class TimeStmt;
+class IoctlStmt;
+class ResetStmt;
+// Event statements (event_stmts.cpp).
 class KeyStmt;
+class SleepStmt;
+class DelayStmt;
+class KeyEventStmt;
+class TimerEventStmt;
+class TimerOnStmt;
+class TimerOffStmt;
+class TimerStopStmt;
+class KillTimerStmt;
+class OnEventStmt;
+// Sound statements (sound_statements.cpp).
+class SoundStmt;
+class PlayStmt;
+class BeepStmt;
 }  // namespace ts::ast
 
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
@@ -661,6 +679,8 @@ public:
     void dispatch_statement(ts::ast::Stmt* stmt);
     // END, STOP and SYSTEM; an exit code, when written, goes to the process.
     void lower_program_end(RtSlot ending, ts::ast::Expr* exit_code = nullptr);
+    void lower_end(ts::ast::EndStmt* stmt);
+    void lower_system(ts::ast::SystemStmt* stmt);
     void lower_label(ts::ast::LabelStmt* label);
     void lower_procedure_exit();
     void emit_event_check();
@@ -848,6 +868,7 @@ public:
 
     // Expressions (expr_dispatch.cpp, coerce.cpp, identifiers.cpp, operators.cpp, calls.cpp).
     LoweredExpr lower_expression(ts::ast::Expr* expr);
+    LoweredExpr lower_unbuilt_expression(ts::ast::Expr* expr);
     LoweredExpr lower_literal(ts::ast::LiteralExpr* lit);
     LoweredExpr integer_literal(int64_t v);
     LoweredExpr lower_string_literal(ts::ast::StringLiteralExpr* lit);
@@ -1056,7 +1077,6 @@ public:
     };
     ts::ir::Value* gfx_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, double absent);
     void gfx_epilogue();
-    bool lower_graphics_statement(ts::ast::Stmt* stmt);
     void lower_screen(ts::ast::ScreenStmt* stmt);
     void lower_pset(ts::ast::PsetStmt* stmt);
     void lower_graphics_line(ts::ast::GraphicsLineStmt* stmt);
@@ -1080,6 +1100,10 @@ public:
     void lower_absolute(ts::ast::CallStmt* stmt);
     bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
                              LoweredExpr& out);
+    // --- Sound statements (sound_statements.cpp; the _SND calls and functions are in sound_calls.h) ---
+    void lower_sound(ts::ast::SoundStmt* stmt);
+    void lower_play(ts::ast::PlayStmt* stmt);
+    void lower_beep(ts::ast::BeepStmt* stmt);
     // --- Procedures' arrays, records and static storage (proc_*.cpp, shared_import.cpp,
     //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
     // The module's array map while a procedure body is lowered (null at module level).
@@ -1131,11 +1155,25 @@ public:
     void lower_procedure_statement(ts::ast::Stmt* stmt);
     void emit_local_take_poll();
     void emit_program_end_check();
-    // The statements of event_stmts.cpp and program_control.cpp; false for any other statement.
-    bool lower_event_statement(ts::ast::Stmt* stmt);
+    void lower_sleep(ts::ast::SleepStmt* stmt);
+    void lower_delay(ts::ast::DelayStmt* stmt);
     void lower_key_stmt(ts::ast::KeyStmt* stmt);
-    bool lower_program_statement(ts::ast::Stmt* stmt);
+    void lower_on_key(ts::ast::KeyEventStmt* stmt);
+    void lower_on_timer(ts::ast::TimerEventStmt* stmt);
+    void lower_timer_on(ts::ast::TimerOnStmt* stmt);
+    void lower_timer_off(ts::ast::TimerOffStmt* stmt);
+    void lower_timer_stop(ts::ast::TimerStopStmt* stmt);
+    void lower_kill_timer(ts::ast::KillTimerStmt* stmt);
+    void lower_on_event(ts::ast::OnEventStmt* stmt);
     ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
+    void lower_stop(ts::ast::StopStmt* stmt);
+    void lower_chain(ts::ast::ChainStmt* stmt);
+    void lower_shell(ts::ast::ShellStmt* stmt);
+    void lower_environ(ts::ast::EnvironStmt* stmt);
+    void lower_date(ts::ast::DateStmt* stmt);
+    void lower_time(ts::ast::TimeStmt* stmt);
+    void lower_ioctl(ts::ast::IoctlStmt* stmt);
+    void lower_reset(ts::ast::ResetStmt* stmt);
     void lower_run(ts::ast::Stmt* stmt);
     void clear_for_run();
     void emit_run_restarts();
