@@ -261,37 +261,11 @@ public:
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
     std::unordered_map<const ts::ast::Stmt*, int32_t> option_base_at;
-    std::array<ts::lexer::TypeSuffix, 26> deftype{};
     std::unordered_set<std::string> def_fn_global_keys;
     std::unordered_map<std::string, std::pair<std::string, ts::lexer::TypeSuffix>> def_fn_vars;
     std::unordered_set<std::string> shared_stmt_scalars;  // upper case, suffix removed
     std::unordered_set<std::string> shared_stmt_arrays;   // array keys
     std::unordered_set<std::string> field_var_names;      // upper case
-
-    // --- The body being lowered, the main program's or a procedure's: ProcScope puts the main
-    // program's aside and gives each procedure body a fresh one ---
-    struct BodyState {
-        std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
-        ts::ast::LabelKeyed<ts::ir::BasicBlock*> label_blocks;
-        std::vector<GosubCont> gosub_conts;
-        std::vector<ts::ir::BasicBlock*> loop_exit_stack;
-        std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
-        int32_t next_cont_id = 1;
-        ts::ir::BasicBlock* gosub_dispatch_block = nullptr;
-        ts::ir::BasicBlock* proc_exit_block = nullptr;
-        bool inside_procedure = false;
-        ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
-        size_t var_init_index = 0;
-        std::string current_proc_name;
-        int32_t label_counter = 0;
-        ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
-        std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
-        std::vector<ParamRef> param_refs;
-        bool copy_back = false;
-        std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
-        bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
-    };
-    BodyState body;
 
     // --- Procedures and the function being lowered ---
     bool main_body_implicit_arrays = false;
@@ -335,8 +309,6 @@ public:
     int32_t expression_depth = 0;
 
     // --- Storage and expressions ---
-    std::unordered_map<std::string, Var> variables;                 // var_key -> variable
-    std::unordered_map<std::string, ConstVal> constants;            // upper-cased name -> value
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
     std::unordered_set<const ts::ast::Expr*> already_reported;              // stand-ins for unbuilt constructs
@@ -407,9 +379,46 @@ public:
         bool element = false;  // an array element: a fixed-length one holds an owned padded copy
         std::string array;     // the array (key) of an element
     };
-    std::unordered_map<std::string, ArrayVar> arrays;                // array key -> array
+
+    // --- The body being lowered, the main program's or a procedure's: ProcScope puts the main
+    // program's aside and gives each procedure body a fresh one ---
+    struct BodyState {
+        std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
+        ts::ast::LabelKeyed<ts::ir::BasicBlock*> label_blocks;
+        std::vector<GosubCont> gosub_conts;
+        std::vector<ts::ir::BasicBlock*> loop_exit_stack;
+        std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
+        int32_t next_cont_id = 1;
+        ts::ir::BasicBlock* gosub_dispatch_block = nullptr;
+        ts::ir::BasicBlock* proc_exit_block = nullptr;
+        bool inside_procedure = false;
+        ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
+        size_t var_init_index = 0;
+        std::string current_proc_name;
+        int32_t label_counter = 0;
+        ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
+        std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
+        std::vector<ParamRef> param_refs;
+        bool copy_back = false;
+        std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
+        bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
+        // Its names; what a procedure adds to them (a CONST, DEFtype, FIELD or record) holds there only.
+        std::unordered_map<std::string, Var> variables;            // var_key -> variable
+        std::unordered_map<std::string, ArrayVar> arrays;          // array key -> array
+        std::unordered_map<std::string, ConstVal> constants;       // upper-cased name -> value
+        std::unordered_map<std::string, std::string> udt_of_name;  // record name -> TYPE name
+        std::unordered_map<std::string, int32_t> field_widths;     // FIELD widths known at compile time
+        std::array<ts::lexer::TypeSuffix, 26> deftype{};
+
+        // The record a procedure's body starts from: its name, this body's constants, record
+        // names, FIELD widths and DEFtype letters; and, until the body has its entry block, this
+        // body's exit and variable-initialisation point, so that storage made before then goes
+        // where this body's goes.
+        BodyState for_procedure(const std::string& name) const;
+    };
+    BodyState body;
+
     std::unordered_map<std::string, UdtLayout> udt_layouts;          // TYPE name -> layout
-    std::unordered_map<std::string, std::string> udt_of_name;        // record name -> TYPE name
     std::unordered_map<std::string, std::string> typed_array_alias;  // both directions
     std::unordered_map<std::string, ts::ir::Value*> ubound_globals;  // "KEY#d" -> i32 global
     std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
@@ -1017,9 +1026,7 @@ public:
     ts::ir::Value* gui_int_operand(ts::ast::Expr* expr);
     // --- Files: OPEN, CLOSE, SEEK, GET, PUT, FIELD, LSET, RSET and the file-system statements
     //     (file_open.cpp, file_records.cpp, file_fields.cpp, file_system.cpp) ---
-    // FIELD widths known at compile time (upper-cased name -> width) and the length slot of
-    // each FIELD variable of a function.
-    std::unordered_map<std::string, int32_t> field_widths;
+    // The length slot of each FIELD variable of a function.
     std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> field_length_slots;
     void lower_open(ts::ast::OpenStmt* stmt);
     void lower_close(ts::ast::CloseStmt* stmt);

@@ -145,7 +145,7 @@ void BasicLowerer::emit_clears() {
 }
 
 void BasicLowerer::clear_for_run() {
-    clear_storage(variables);
+    clear_storage(body.variables);
     ts::ast::RestoreStmt restore;
     lower_restore(&restore);
     builder.create_call(on_demand("run", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
@@ -166,7 +166,7 @@ void BasicLowerer::clear_storage(const std::unordered_map<std::string, Var>& sca
             builder.create_store(make_string_arg(""), var.storage);
         }
     }
-    for (const auto& [key, array] : arrays)
+    for (const auto& [key, array] : body.arrays)
         if (array.storage) erase_array(key, key, array);
 }
 
