@@ -203,10 +203,8 @@ public:
         int32_t fixed_length = 0;
     };
 
-    // The value of a named constant. Kinds: 0 INTEGER, 1 LONG, 2 SINGLE, 3 DOUBLE, 4 CURRENCY,
-    // 5 STRING. Integer kinds and CURRENCY (a count of ten-thousandths) use `ival`; SINGLE (held
-    // at single precision) and DOUBLE use `dval`.
-    // The type of a folded constant, as its BASIC type.
+    // The value of a named constant, of its BASIC type. Integer kinds and CURRENCY (a count of
+    // ten-thousandths) use `ival`; SINGLE (held at single precision) and DOUBLE use `dval`.
     enum class ConstKind { Integer, Long, Single, Double, Currency, String };
     struct ConstVal {
         ConstKind kind = ConstKind::Double;
@@ -1147,7 +1145,7 @@ public:
     ts::ir::Value* common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps);
     void finish_common_desc(std::vector<ArrayArgTmp>& temps);
     // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
-    //     event_stmts.cpp, program_control.cpp, program_chain.cpp) ---
+    //     event_stmts.cpp, program_control.cpp) ---
     int32_t local_trap_token = 0;      // non-zero in a procedure that owns its handler
     bool traps_in_procedures = false;  // an ON ERROR GOTO or RESUME NEXT in a procedure
     int32_t local_trap_tokens_issued = 0;
