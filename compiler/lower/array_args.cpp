@@ -80,9 +80,9 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
 void BasicLowerer::push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args,
                                    std::vector<ArrayArgTmp>& temps) {
     const std::string* name = arg ? argument_name(arg) : nullptr;
-    auto record = name ? udt_of_name.find(array_key(*name)) : udt_of_name.end();
-    const UdtLayout* layout = record != udt_of_name.end() ? udt_layout(record->second) : nullptr;
-    if (!layout || !arrays.count(record->first + "." + layout->fields.front().name)) {
+    auto record = name ? body.udt_of_name.find(array_key(*name)) : body.udt_of_name.end();
+    const UdtLayout* layout = record != body.udt_of_name.end() ? udt_layout(record->second) : nullptr;
+    if (!layout || !body.arrays.count(record->first + "." + layout->fields.front().name)) {
         args.push_back(build_array_arg(arg, temps));
         return;
     }
@@ -150,7 +150,7 @@ void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& nam
     }
     const std::string key = array_key(name);
     mark_local_array(key);
-    arrays[key] = a;
+    body.arrays[key] = a;
 }
 
 // An element given to a scalar parameter passes its address; a whole array (A()) is no scalar.

@@ -120,12 +120,12 @@ void BasicLowerer::alias_typed_array(const std::string& key, const std::string& 
     default: return;
     }
     const std::string alias = key + c;
-    arrays[alias] = arrays[key];
+    body.arrays[alias] = body.arrays[key];
     typed_array_alias[key] = alias;
     typed_array_alias[alias] = key;
 }
 
 void BasicLowerer::sync_typed_alias(const std::string& key) {
     auto it = typed_array_alias.find(key);
-    if (it != typed_array_alias.end()) arrays[it->second] = arrays[key];
+    if (it != typed_array_alias.end()) body.arrays[it->second] = body.arrays[key];
 }

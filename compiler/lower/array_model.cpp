@@ -17,12 +17,12 @@ using ts::ir::IrTypeKind;
 // typed A%). The key given back is the one the array's bound slots are kept under.
 BasicLowerer::ArrayVar* BasicLowerer::find_array(const std::string& name, std::string* found_key) {
     std::string key = array_key(name);
-    auto it = arrays.find(key);
-    if (it == arrays.end() && !name.empty() && ts::lexer::is_type_suffix(name.back())) {
+    auto it = body.arrays.find(key);
+    if (it == body.arrays.end() && !name.empty() && ts::lexer::is_type_suffix(name.back())) {
         key += name.back();
-        it = arrays.find(key);
+        it = body.arrays.find(key);
     }
-    if (it == arrays.end()) return nullptr;
+    if (it == body.arrays.end()) return nullptr;
     if (!it->second.bound_key.empty()) {
         if (found_key) *found_key = it->second.bound_key;
         return &it->second;
@@ -32,7 +32,7 @@ BasicLowerer::ArrayVar* BasicLowerer::find_array(const std::string& name, std::s
     if (alias != typed_array_alias.end() && alias->second.size() + 1 == key.size()) key = alias->second;
     // The field arrays of an array of records ("PTS.X") share the bounds of the record array.
     const size_t dot = key.find('.');
-    if (dot != std::string::npos && arrays.count(key.substr(0, dot))) key = key.substr(0, dot);
+    if (dot != std::string::npos && body.arrays.count(key.substr(0, dot))) key = key.substr(0, dot);
     if (found_key) *found_key = key;
     return &it->second;
 }

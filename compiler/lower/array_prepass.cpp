@@ -131,7 +131,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         ts::lexer::TypeSuffix deftype;  // of its first letter where it is first used
     };
     std::vector<Candidate> candidates;
-    const auto deftype_before = deftype;
+    const auto deftype_before = body.deftype;
     if (!main_body_implicit_arrays) premake_static_arrays(stmts);
     for (const auto& p : params) declared.insert(upper_ascii(p));
     auto note = [&](const std::string& name, size_t n) {
@@ -274,7 +274,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         }
     };
     walk(stmts);
-    deftype = deftype_before;
+    body.deftype = deftype_before;
     if (main_body_implicit_arrays) return;
     for (const auto& [name, n, letter_type] : candidates) {
         ts::ast::DimStmt dim;
@@ -349,7 +349,7 @@ void BasicLowerer::premake_static_arrays(const std::vector<std::unique_ptr<ts::a
 // The DEFtype entry of a name's first letter; none for a name that does not begin with a letter.
 ts::lexer::TypeSuffix BasicLowerer::deftype_of(const std::string& upper_name) const {
     if (upper_name.empty() || upper_name[0] < 'A' || upper_name[0] > 'Z') return ts::lexer::TypeSuffix::None;
-    return deftype[static_cast<size_t>(upper_name[0] - 'A')];
+    return body.deftype[static_cast<size_t>(upper_name[0] - 'A')];
 }
 
 // The blocks of a procedure's local dynamic arrays go back to the runtime when it returns.

@@ -66,7 +66,6 @@ class OnGotoStmt;
 class ExitStmt;
 class Type;
 class Stmt;
-class Expr;
 class SubStmt;
 class FunctionStmt;
 class DataStmt;
@@ -85,7 +84,6 @@ class RandomizeStmt;
 class GosubStmt;
 class OnGosubStmt;
 class ReturnStmt;
-class CallStmt;
 class SharedStmt;
 class DeclareStmt;
 class DeclareLibraryBlock;
@@ -133,7 +131,27 @@ class PokeStmt;
 class OnErrorStmt;
 class ResumeStmt;
 class ErrorStmt;
+class ShellStmt;
+class EnvironStmt;
+class DateStmt;
+class TimeStmt;
+class IoctlStmt;
+class ResetStmt;
+// Event statements (event_stmts.cpp).
 class KeyStmt;
+class SleepStmt;
+class DelayStmt;
+class KeyEventStmt;
+class TimerEventStmt;
+class TimerOnStmt;
+class TimerOffStmt;
+class TimerStopStmt;
+class KillTimerStmt;
+class OnEventStmt;
+// Sound statements (sound_statements.cpp).
+class SoundStmt;
+class PlayStmt;
+class BeepStmt;
 }  // namespace ts::ast
 
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
@@ -188,10 +206,8 @@ public:
         int32_t fixed_length = 0;
     };
 
-    // The value of a named constant. Kinds: 0 INTEGER, 1 LONG, 2 SINGLE, 3 DOUBLE, 4 CURRENCY,
-    // 5 STRING. Integer kinds and CURRENCY (a count of ten-thousandths) use `ival`; SINGLE (held
-    // at single precision) and DOUBLE use `dval`.
-    // The type of a folded constant, as its BASIC type.
+    // The value of a named constant, of its BASIC type. Integer kinds and CURRENCY (a count of
+    // ten-thousandths) use `ival`; SINGLE (held at single precision) and DOUBLE use `dval`.
     enum class ConstKind { Integer, Long, Single, Double, Currency, String };
     struct ConstVal {
         ConstKind kind = ConstKind::Double;
@@ -252,37 +268,11 @@ public:
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
     std::unordered_map<const ts::ast::Stmt*, int32_t> option_base_at;
-    std::array<ts::lexer::TypeSuffix, 26> deftype{};
     std::unordered_set<std::string> def_fn_global_keys;
     std::unordered_map<std::string, std::pair<std::string, ts::lexer::TypeSuffix>> def_fn_vars;
     std::unordered_set<std::string> shared_stmt_scalars;  // upper case, suffix removed
     std::unordered_set<std::string> shared_stmt_arrays;   // array keys
     std::unordered_set<std::string> field_var_names;      // upper case
-
-    // --- The body being lowered, the main program's or a procedure's: ProcScope puts the main
-    // program's aside and gives each procedure body a fresh one ---
-    struct BodyState {
-        std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
-        ts::ast::LabelKeyed<ts::ir::BasicBlock*> label_blocks;
-        std::vector<GosubCont> gosub_conts;
-        std::vector<ts::ir::BasicBlock*> loop_exit_stack;
-        std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
-        int32_t next_cont_id = 1;
-        ts::ir::BasicBlock* gosub_dispatch_block = nullptr;
-        ts::ir::BasicBlock* proc_exit_block = nullptr;
-        bool inside_procedure = false;
-        ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
-        size_t var_init_index = 0;
-        std::string current_proc_name;
-        int32_t label_counter = 0;
-        ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
-        std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
-        std::vector<ParamRef> param_refs;
-        bool copy_back = false;
-        std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
-        bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
-    };
-    BodyState body;
 
     // --- Procedures and the function being lowered ---
     bool main_body_implicit_arrays = false;
@@ -326,8 +316,6 @@ public:
     int32_t expression_depth = 0;
 
     // --- Storage and expressions ---
-    std::unordered_map<std::string, Var> variables;                 // var_key -> variable
-    std::unordered_map<std::string, ConstVal> constants;            // upper-cased name -> value
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
     std::unordered_set<const ts::ast::Expr*> already_reported;              // stand-ins for unbuilt constructs
@@ -405,9 +393,46 @@ public:
         bool element = false;  // an array element: a fixed-length one holds an owned padded copy
         std::string array;     // the array (key) of an element
     };
-    std::unordered_map<std::string, ArrayVar> arrays;                // array key -> array
+
+    // --- The body being lowered, the main program's or a procedure's: ProcScope puts the main
+    // program's aside and gives each procedure body a fresh one ---
+    struct BodyState {
+        std::unordered_map<int32_t, ts::ir::BasicBlock*> line_blocks;
+        ts::ast::LabelKeyed<ts::ir::BasicBlock*> label_blocks;
+        std::vector<GosubCont> gosub_conts;
+        std::vector<ts::ir::BasicBlock*> loop_exit_stack;
+        std::unordered_map<const ts::ir::BasicBlock*, LoopKind> loop_exit_kind;
+        int32_t next_cont_id = 1;
+        ts::ir::BasicBlock* gosub_dispatch_block = nullptr;
+        ts::ir::BasicBlock* proc_exit_block = nullptr;
+        bool inside_procedure = false;
+        ts::ir::BasicBlock* var_init_block = nullptr;  // where storage created later is inserted
+        size_t var_init_index = 0;
+        std::string current_proc_name;
+        int32_t label_counter = 0;
+        ts::ir::Value* gosub_base_slot = nullptr;        // GOSUB stack depth on entry
+        std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
+        std::vector<ParamRef> param_refs;
+        bool copy_back = false;
+        std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
+        bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
+        // Its names; what a procedure adds to them (a CONST, DEFtype, FIELD or record) holds there only.
+        std::unordered_map<std::string, Var> variables;            // var_key -> variable
+        std::unordered_map<std::string, ArrayVar> arrays;          // array key -> array
+        std::unordered_map<std::string, ConstVal> constants;       // upper-cased name -> value
+        std::unordered_map<std::string, std::string> udt_of_name;  // record name -> TYPE name
+        std::unordered_map<std::string, int32_t> field_widths;     // FIELD widths known at compile time
+        std::array<ts::lexer::TypeSuffix, 26> deftype{};
+
+        // The record a procedure's body starts from: its name, this body's constants, record
+        // names, FIELD widths and DEFtype letters; and, until the body has its entry block, this
+        // body's exit and variable-initialisation point, so that storage made before then goes
+        // where this body's goes.
+        BodyState for_procedure(const std::string& name) const;
+    };
+    BodyState body;
+
     std::unordered_map<std::string, UdtLayout> udt_layouts;          // TYPE name -> layout
-    std::unordered_map<std::string, std::string> udt_of_name;        // record name -> TYPE name
     std::unordered_map<std::string, std::string> typed_array_alias;  // both directions
     std::unordered_map<std::string, ts::ir::Value*> ubound_globals;  // "KEY#d" -> i32 global
     std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
@@ -682,6 +707,8 @@ public:
     void dispatch_statement(ts::ast::Stmt* stmt);
     // END, STOP and SYSTEM; an exit code, when written, goes to the process.
     void lower_program_end(RtSlot ending, ts::ast::Expr* exit_code = nullptr);
+    void lower_end(ts::ast::EndStmt* stmt);
+    void lower_system(ts::ast::SystemStmt* stmt);
     void lower_label(ts::ast::LabelStmt* label);
     void lower_procedure_exit();
     void emit_event_check();
@@ -870,6 +897,7 @@ public:
 
     // Expressions (expr_dispatch.cpp, coerce.cpp, identifiers.cpp, operators.cpp, calls.cpp).
     LoweredExpr lower_expression(ts::ast::Expr* expr);
+    LoweredExpr lower_unbuilt_expression(ts::ast::Expr* expr);
     LoweredExpr lower_literal(ts::ast::LiteralExpr* lit);
     LoweredExpr integer_literal(int64_t v);
     LoweredExpr lower_string_literal(ts::ast::StringLiteralExpr* lit);
@@ -1018,9 +1046,7 @@ public:
     ts::ir::Value* gui_int_operand(ts::ast::Expr* expr);
     // --- Files: OPEN, CLOSE, SEEK, GET, PUT, FIELD, LSET, RSET and the file-system statements
     //     (file_open.cpp, file_records.cpp, file_fields.cpp, file_system.cpp) ---
-    // FIELD widths known at compile time (upper-cased name -> width) and the length slot of
-    // each FIELD variable of a function.
-    std::unordered_map<std::string, int32_t> field_widths;
+    // The length slot of each FIELD variable of a function.
     std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> field_length_slots;
     void lower_open(ts::ast::OpenStmt* stmt);
     void lower_close(ts::ast::CloseStmt* stmt);
@@ -1078,7 +1104,6 @@ public:
     };
     ts::ir::Value* gfx_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, double absent);
     void gfx_epilogue();
-    bool lower_graphics_statement(ts::ast::Stmt* stmt);
     void lower_screen(ts::ast::ScreenStmt* stmt);
     void lower_pset(ts::ast::PsetStmt* stmt);
     void lower_graphics_line(ts::ast::GraphicsLineStmt* stmt);
@@ -1102,6 +1127,10 @@ public:
     void lower_absolute(ts::ast::CallStmt* stmt);
     bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
                              LoweredExpr& out);
+    // --- Sound statements (sound_statements.cpp; the _SND calls and functions are in sound_calls.h) ---
+    void lower_sound(ts::ast::SoundStmt* stmt);
+    void lower_play(ts::ast::PlayStmt* stmt);
+    void lower_beep(ts::ast::BeepStmt* stmt);
     // --- Procedures' arrays, records and static storage (proc_*.cpp, shared_import.cpp,
     //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
     // The module's array map while a procedure body is lowered (null at module level).
@@ -1138,7 +1167,7 @@ public:
     ts::ir::Value* common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps);
     void finish_common_desc(std::vector<ArrayArgTmp>& temps);
     // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
-    //     event_stmts.cpp, program_control.cpp, program_chain.cpp) ---
+    //     event_stmts.cpp, program_control.cpp) ---
     int32_t local_trap_token = 0;      // non-zero in a procedure that owns its handler
     bool traps_in_procedures = false;  // an ON ERROR GOTO or RESUME NEXT in a procedure
     int32_t local_trap_tokens_issued = 0;
@@ -1153,11 +1182,25 @@ public:
     void lower_procedure_statement(ts::ast::Stmt* stmt);
     void emit_local_take_poll();
     void emit_program_end_check();
-    // The statements of event_stmts.cpp and program_control.cpp; false for any other statement.
-    bool lower_event_statement(ts::ast::Stmt* stmt);
+    void lower_sleep(ts::ast::SleepStmt* stmt);
+    void lower_delay(ts::ast::DelayStmt* stmt);
     void lower_key_stmt(ts::ast::KeyStmt* stmt);
-    bool lower_program_statement(ts::ast::Stmt* stmt);
+    void lower_on_key(ts::ast::KeyEventStmt* stmt);
+    void lower_on_timer(ts::ast::TimerEventStmt* stmt);
+    void lower_timer_on(ts::ast::TimerOnStmt* stmt);
+    void lower_timer_off(ts::ast::TimerOffStmt* stmt);
+    void lower_timer_stop(ts::ast::TimerStopStmt* stmt);
+    void lower_kill_timer(ts::ast::KillTimerStmt* stmt);
+    void lower_on_event(ts::ast::OnEventStmt* stmt);
     ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
+    void lower_stop(ts::ast::StopStmt* stmt);
+    void lower_chain(ts::ast::ChainStmt* stmt);
+    void lower_shell(ts::ast::ShellStmt* stmt);
+    void lower_environ(ts::ast::EnvironStmt* stmt);
+    void lower_date(ts::ast::DateStmt* stmt);
+    void lower_time(ts::ast::TimeStmt* stmt);
+    void lower_ioctl(ts::ast::IoctlStmt* stmt);
+    void lower_reset(ts::ast::ResetStmt* stmt);
     void lower_run(ts::ast::Stmt* stmt);
     void clear_for_run();
     void emit_run_restarts();

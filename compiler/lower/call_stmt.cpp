@@ -68,6 +68,10 @@ const CallHandler kCallHandlers[] = {
 }  // namespace
 
 void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
+    if (stmt->name == "__VIEW_PRINT__") {
+        lower_view_print(stmt);
+        return;
+    }
     if (stmt->name.empty() || stmt->name[0] == '$') return;  // $RESIZE takes effect at start-up
     ts::ir::Function* own = find_user_proc(stmt->name);
     for (CallHandler handler : kCallHandlers)

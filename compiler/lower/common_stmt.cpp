@@ -48,13 +48,13 @@ char suffix_of_type_name(const std::string& name) {
 // DEFtype statements before it, so that a variable used before its COMMON statement is already
 // the COMMON one. The statement itself then takes over the items that CHAIN handed over.
 void BasicLowerer::bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
-    const auto deftype_before = deftype;
+    const auto deftype_before = body.deftype;
     for (const auto& owned : stmts) {
         if (auto* dt = dynamic_cast<ts::ast::DefTypeStmt*>(owned.get())) apply_def_type(dt);
         auto* common = dynamic_cast<ts::ast::CommonStmt*>(owned.get());
         if (common) bound_commons[common] = bind_common_items(common);
     }
-    deftype = deftype_before;
+    body.deftype = deftype_before;
 }
 
 void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
@@ -87,7 +87,7 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
         }
         if (!record.empty()) {
             const std::string up = upper_ascii(v.name);
-            udt_of_name[up] = record;
+            body.udt_of_name[up] = record;
             for (const UdtFieldInfo& f : udt_layouts[record].fields) {
                 const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
                 if (v.is_array) bind_common_array(block, shared, items, up + "." + f.name, f.type, width, up);
@@ -131,8 +131,8 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
         } else {
             std::vector<ArrayArgTmp> temps;
             ts::ir::Value* desc = common_array_desc(item.key, temps);
-            auto it = arrays.find(item.key);
-            const bool runtime_lower = it != arrays.end() && it->second.rt_lbounds;
+            auto it = body.arrays.find(item.key);
+            const bool runtime_lower = it != body.arrays.end() && it->second.rt_lbounds;
             if (runtime_lower)
                 for (size_t d = 0; d < it->second.dims.size(); ++d) get_lbound_global(item.key, d);
             builder.create_call(
@@ -171,29 +171,29 @@ void BasicLowerer::emit_common_flush() {
 // the procedure does not share it.
 ts::ir::Value* BasicLowerer::common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps) {
     bool borrowed = false;
-    if (!arrays.count(key) && module_arrays) {
+    if (!body.arrays.count(key) && module_arrays) {
         auto it = module_arrays->find(key);
         if (it != module_arrays->end() && it->second.storage &&
             it->second.storage->kind == ts::ir::Value::Kind::Global) {
-            arrays[key] = it->second;
+            body.arrays[key] = it->second;
             borrowed = true;
         }
     }
     ts::ir::Value* desc = make_int64(0);
-    if (arrays.count(key)) {
+    if (body.arrays.count(key)) {
         ts::ast::IdentifierExpr name(key);
         desc = build_array_arg(&name, temps);
     }
-    if (borrowed) arrays.erase(key);
+    if (borrowed) body.arrays.erase(key);
     return desc;
 }
 
 // Only arrays whose bounds live at run time take the bounds back.
 void BasicLowerer::finish_common_desc(std::vector<ArrayArgTmp>& temps) {
     for (ArrayArgTmp& t : temps) {
-        auto it = arrays.find(t.key);
-        bool runtime = it != arrays.end() && it->second.rt_lbounds;
-        for (size_t d = 0; it != arrays.end() && d < it->second.dims.size(); ++d)
+        auto it = body.arrays.find(t.key);
+        bool runtime = it != body.arrays.end() && it->second.rt_lbounds;
+        for (size_t d = 0; it != body.arrays.end() && d < it->second.dims.size(); ++d)
             runtime = runtime || it->second.dims[d].count == kRuntimeExtent ||
                       ubound_globals.count(t.key + "#" + std::to_string(d));
         if (!runtime) t.ndims = 0;
@@ -225,14 +225,14 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
         const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position);
         ts::ir::Value* g = module.create_global(symbol, type);
         mark_common_symbol(symbol);
-        variables[key] = Var{g, type, width};
+        body.variables[key] = Var{g, type, width};
         created = true;
     }
     ++position;
-    Var& var = variables[key];
+    Var& var = body.variables[key];
     if (shared) module_shared_scalars.insert(key);
     if (!alias.empty() && alias != key) {
-        variables[alias] = var;
+        body.variables[alias] = var;
         if (shared) module_shared_scalars.insert(alias);
     }
     if (created && !module_mode) {
@@ -260,8 +260,8 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
     int32_t& position = common_positions[block];
     const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position++);
     const bool modules_take_part = module_mode || !other_module_inits.empty();
-    auto found = arrays.find(key);
-    if (found == arrays.end()) {
+    auto found = body.arrays.find(key);
+    if (found == body.arrays.end()) {
         ts::ir::Value* slot =
             module.create_global(modules_take_part ? symbol : key + "_common_gbl", IrType::get_int64());
         if (modules_take_part) publish_common_global(slot, symbol);
@@ -280,7 +280,7 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
             a.dims.assign(n != implicit_subscripts.end() && n->second > 0 ? n->second : 1,
                           ArrayDim{current_option_base, kRuntimeExtent});
         }
-        arrays[key] = a;
+        body.arrays[key] = a;
         runtime_bound_keys.insert(bound_name.empty() ? key : bound_name);
     } else if (modules_take_part) {
         if (found->second.storage && found->second.storage->kind == ts::ir::Value::Kind::Global)
@@ -289,7 +289,7 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
     }
     if (modules_take_part) {
         const std::string bounds = bound_name.empty() ? key : bound_name;
-        for (size_t d = 0; d < arrays[key].dims.size(); ++d) {
+        for (size_t d = 0; d < body.arrays[key].dims.size(); ++d) {
             publish_common_global(get_ubound_global(bounds, d), symbol + "_UB" + std::to_string(d));
             publish_common_global(get_lbound_global(bounds, d), symbol + "_LB" + std::to_string(d));
         }

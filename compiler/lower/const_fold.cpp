@@ -210,12 +210,12 @@ int64_t BasicLowerer::const_i64(const ConstVal& v) {
 // character the name ends in.
 const BasicLowerer::ConstVal* BasicLowerer::find_const(const std::string& name, ts::lexer::TypeSuffix suffix) const {
     std::string key = ts::lower::upper_ascii(name);
-    auto it = constants.find(key);
-    if (it == constants.end() && suffix != ts::lexer::TypeSuffix::None)
-        it = constants.find(key + static_cast<char>(suffix));
-    if (it == constants.end() && !key.empty() && ts::lexer::is_type_suffix(key.back()))
-        it = constants.find(key.substr(0, key.size() - 1));
-    return it == constants.end() ? nullptr : &it->second;
+    auto it = body.constants.find(key);
+    if (it == body.constants.end() && suffix != ts::lexer::TypeSuffix::None)
+        it = body.constants.find(key + static_cast<char>(suffix));
+    if (it == body.constants.end() && !key.empty() && ts::lexer::is_type_suffix(key.back()))
+        it = body.constants.find(key.substr(0, key.size() - 1));
+    return it == body.constants.end() ? nullptr : &it->second;
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
@@ -308,8 +308,8 @@ int32_t BasicLowerer::try_const_eval(ts::ast::Expr* expr) const {
         }
     }
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
-        auto it = constants.find(ts::lower::upper_ascii(id->name));
-        if (it == constants.end() || it->second.kind == ConstKind::String) return 0;
+        auto it = body.constants.find(ts::lower::upper_ascii(id->name));
+        if (it == body.constants.end() || it->second.kind == ConstKind::String) return 0;
         return static_cast<int32_t>(const_i64(it->second));
     }
     if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {

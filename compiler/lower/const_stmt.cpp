@@ -56,13 +56,13 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
         ConstVal value;
         if (!fold_const(item.value.get(), value)) {
             lowerer_error(where + "Invalid constant " + item.name);
-            constants[ts::lower::upper_ascii(item.name)] = zero;
+            body.constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
         const std::string suffix = suffix_of(item.name);
         if ((value.kind == ConstKind::String) != (suffix == "$") && !suffix.empty()) {
             report_type_mismatch(item.value.get());
-            constants[ts::lower::upper_ascii(item.name)] = zero;
+            body.constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
         if (value.kind != ConstKind::String && !suffix.empty()) {
@@ -97,11 +97,11 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
             }
             if (!fits) {
                 lowerer_error(where + "Overflow in constant " + item.name);
-                constants[ts::lower::upper_ascii(item.name)] = zero;
+                body.constants[ts::lower::upper_ascii(item.name)] = zero;
                 continue;
             }
             value = typed;
         }
-        constants[ts::lower::upper_ascii(item.name)] = value;
+        body.constants[ts::lower::upper_ascii(item.name)] = value;
     }
 }

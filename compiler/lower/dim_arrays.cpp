@@ -66,8 +66,8 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         n = std::min(n * count, kSaturatedCount);
     }
     std::string key = array_key(v.name);
-    auto existing = arrays.find(key);
-    if (existing != arrays.end() && existing->second.elem_type->kind != type->kind && !v.name.empty() &&
+    auto existing = body.arrays.find(key);
+    if (existing != body.arrays.end() && existing->second.elem_type->kind != type->kind && !v.name.empty() &&
         ts::lexer::is_type_suffix(v.name.back()))
         key += v.name.back();
     const bool in_slots = constant && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
@@ -146,8 +146,8 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         }
     }
     if (is_record && in_slots) dim_field_arrays(key, record, a, nullptr, n, v.is_shared);
-    if (is_record) udt_of_name[key] = record;
-    arrays[key] = a;
+    if (is_record) body.udt_of_name[key] = record;
+    body.arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
     if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
@@ -183,8 +183,8 @@ void BasicLowerer::dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index,
     if (!shared) mark_local_array(key);
     a.storage = array_slot_for(key, shared, key + "_dim_gbl");
     if (v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name)))
-        udt_of_name[key] = upper_ascii(v.type->name);
-    arrays[key] = a;
+        body.udt_of_name[key] = upper_ascii(v.type->name);
+    body.arrays[key] = a;
     if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
@@ -230,8 +230,8 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
 
 // A module-global slot already made for the key (COMMON, an earlier DIM SHARED) is filled again.
 ts::ir::Value* BasicLowerer::array_slot_for(const std::string& key, bool shared, const std::string& slot_name) {
-    auto it = arrays.find(key);
-    if (it != arrays.end() && it->second.dynamic && it->second.elem_bytes < 0 && it->second.storage &&
+    auto it = body.arrays.find(key);
+    if (it != body.arrays.end() && it->second.dynamic && it->second.elem_bytes < 0 && it->second.storage &&
         it->second.storage->kind == ts::ir::Value::Kind::Global)
         return it->second.storage;
     if (shared || (!body.inside_procedure && shared_stmt_arrays.count(key))) {
@@ -312,7 +312,7 @@ void BasicLowerer::dim_field_arrays(const std::string& key, const std::string& t
                                     ts::ir::Value* total, int64_t slot_count, bool shared) {
     for (const UdtFieldInfo& f : udt_layouts[type_name].fields) {
         const std::string fk = key + "." + f.name;
-        if (arrays.count(fk)) continue;
+        if (body.arrays.count(fk)) continue;
         const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
         ArrayVar fa = record_array;
         fa.elem_type = f.type;
@@ -332,6 +332,6 @@ void BasicLowerer::dim_field_arrays(const std::string& key, const std::string& t
                 else store_zero(slot, f.type, 0, "");
             }
         }
-        arrays[fk] = fa;
+        body.arrays[fk] = fa;
     }
 }

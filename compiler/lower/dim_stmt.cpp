@@ -166,13 +166,13 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
         storage = builder.make_alloca(type, "var_" + key);
     }
     if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key);
-    variables[key] = Var{storage, type, width};
+    body.variables[key] = Var{storage, type, width};
     if (kind != 0) value_kinds[storage] = kind;
     if (suffix == ts::lexer::TypeSuffix::None && v.type && !is_user_type(v.type.get())) {
         if (char c = suffix_of_kind(type->kind)) {
             const std::string key2 = var_key(v.name, static_cast<ts::lexer::TypeSuffix>(c));
-            if (!variables.count(key2)) {
-                variables[key2] = variables[key];
+            if (!body.variables.count(key2)) {
+                body.variables[key2] = body.variables[key];
                 if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key2);
             }
         }
@@ -205,7 +205,7 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
 void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name) {
     const auto& v = stmt->variables[index];
     const std::string name = upper_ascii(v.name);
-    udt_of_name[name] = type_name;
+    body.udt_of_name[name] = type_name;
     const bool global = v.is_shared || stmt_shared_scalar(v.name);
     for (const UdtFieldInfo& f : udt_layouts[type_name].fields) {
         const std::string key = name + "." + f.name;
@@ -231,7 +231,7 @@ void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const 
         }
         if (keeps_value && width > 0) ensure_fixed_buffer(storage, width);
         else if (!keeps_value) zero_local(storage, f.type, width, "fixbuf_" + key);
-        variables[key] = Var{storage, f.type, width};
+        body.variables[key] = Var{storage, f.type, width};
         if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key);
     }
     dim_array_fields(stmt, index, type_name);

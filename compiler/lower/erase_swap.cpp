@@ -18,8 +18,8 @@ void BasicLowerer::lower_erase(ts::ast::EraseStmt* stmt) {
             continue;
         }
         const ArrayVar array = *found;
-        if (!array.storage && udt_of_name.count(key)) {
-            for (const UdtFieldInfo& f : udt_layouts[udt_of_name[key]].fields)
+        if (!array.storage && body.udt_of_name.count(key)) {
+            for (const UdtFieldInfo& f : udt_layouts[body.udt_of_name[key]].fields)
                 if (ArrayVar* field = find_array(key + "." + f.name)) erase_array(name, key, ArrayVar(*field));
             continue;
         }

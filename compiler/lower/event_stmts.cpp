@@ -35,48 +35,54 @@ void warn_untriggered_trap(BasicLowerer& l, const ts::ast::OnEventStmt* s) {
 
 }  // namespace
 
-bool BasicLowerer::lower_event_statement(ts::ast::Stmt* stmt) {
-    const auto void_type = IrType::get_void();
-    const auto i32 = IrType::get_int32();
-    if (auto* s = dynamic_cast<ts::ast::SleepStmt*>(stmt)) {
-        if (!s->seconds) {
-            call_event(*this, "rt_sleep_forever", void_type, {});
-            return true;
-        }
-        ts::ir::Value* seconds = numeric_operand(s->seconds->get(), IrTypeKind::Double, 0);
-        if (open_block()) call_event(*this, "rt_sleep_seconds", IrType::get_double(), {seconds});
-    } else if (auto* s = dynamic_cast<ts::ast::DelayStmt*>(stmt)) {
-        if (!s->seconds) return true;
-        ts::ir::Value* seconds = numeric_operand(s->seconds.get(), IrTypeKind::Double, 0);
-        if (open_block()) call_event(*this, "rt_delay", void_type, {seconds});
-    } else if (auto* s = dynamic_cast<ts::ast::KeyStmt*>(stmt)) {
-        lower_key_stmt(s);
-    } else if (auto* s = dynamic_cast<ts::ast::KeyEventStmt*>(stmt)) {
-        const int32_t code = handler_code(*this, s);
-        ts::ir::Value* key =
-            s->key_expr ? numeric_operand(s->key_expr.get(), IrTypeKind::Int32, 0) : make_int32(s->key_number);
-        if (open_block()) call_event(*this, "rt_on_key_gosub", void_type, {key, make_int32(code)});
-    } else if (auto* s = dynamic_cast<ts::ast::TimerEventStmt*>(stmt)) {
-        const int32_t code = handler_code(*this, s);
-        ts::ir::Value* interval = s->interval_expr ? numeric_operand(s->interval_expr.get(), IrTypeKind::Double, 0)
-                                                   : make_double(s->interval);
-        if (open_block())
-            call_event(*this, "rt_on_timer", i32, {interval, make_int32(code), make_int32(1), make_int32(s->timer_id)});
-    } else if (auto* s = dynamic_cast<ts::ast::TimerOnStmt*>(stmt)) {
-        call_event(*this, "rt_timer_on", i32, {make_int32(s->timer_id)});
-    } else if (dynamic_cast<ts::ast::TimerOffStmt*>(stmt)) {
-        call_event(*this, "rt_timer_off", void_type, {});
-    } else if (auto* s = dynamic_cast<ts::ast::TimerStopStmt*>(stmt)) {
-        call_event(*this, "rt_timer_stop", i32, {make_int32(s->timer_id)});
-    } else if (auto* s = dynamic_cast<ts::ast::KillTimerStmt*>(stmt)) {
-        call_event(*this, "rt_kill_timer", i32, {make_int32(s->timer_id)});
-    } else if (auto* s = dynamic_cast<ts::ast::OnEventStmt*>(stmt)) {
-        warn_untriggered_trap(*this, s);
-    } else {
-        return false;
+void BasicLowerer::lower_sleep(ts::ast::SleepStmt* s) {
+    if (!s->seconds) {
+        call_event(*this, "rt_sleep_forever", IrType::get_void(), {});
+        return;
     }
-    return true;
+    ts::ir::Value* seconds = numeric_operand(s->seconds->get(), IrTypeKind::Double, 0);
+    if (open_block()) call_event(*this, "rt_sleep_seconds", IrType::get_double(), {seconds});
 }
+
+void BasicLowerer::lower_delay(ts::ast::DelayStmt* s) {
+    if (!s->seconds) return;
+    ts::ir::Value* seconds = numeric_operand(s->seconds.get(), IrTypeKind::Double, 0);
+    if (open_block()) call_event(*this, "rt_delay", IrType::get_void(), {seconds});
+}
+
+void BasicLowerer::lower_on_key(ts::ast::KeyEventStmt* s) {
+    const int32_t code = handler_code(*this, s);
+    ts::ir::Value* key =
+        s->key_expr ? numeric_operand(s->key_expr.get(), IrTypeKind::Int32, 0) : make_int32(s->key_number);
+    if (open_block()) call_event(*this, "rt_on_key_gosub", IrType::get_void(), {key, make_int32(code)});
+}
+
+void BasicLowerer::lower_on_timer(ts::ast::TimerEventStmt* s) {
+    const int32_t code = handler_code(*this, s);
+    ts::ir::Value* interval =
+        s->interval_expr ? numeric_operand(s->interval_expr.get(), IrTypeKind::Double, 0) : make_double(s->interval);
+    if (open_block())
+        call_event(*this, "rt_on_timer", IrType::get_int32(),
+                   {interval, make_int32(code), make_int32(1), make_int32(s->timer_id)});
+}
+
+void BasicLowerer::lower_timer_on(ts::ast::TimerOnStmt* s) {
+    call_event(*this, "rt_timer_on", IrType::get_int32(), {make_int32(s->timer_id)});
+}
+
+void BasicLowerer::lower_timer_off(ts::ast::TimerOffStmt*) {
+    call_event(*this, "rt_timer_off", IrType::get_void(), {});
+}
+
+void BasicLowerer::lower_timer_stop(ts::ast::TimerStopStmt* s) {
+    call_event(*this, "rt_timer_stop", IrType::get_int32(), {make_int32(s->timer_id)});
+}
+
+void BasicLowerer::lower_kill_timer(ts::ast::KillTimerStmt* s) {
+    call_event(*this, "rt_kill_timer", IrType::get_int32(), {make_int32(s->timer_id)});
+}
+
+void BasicLowerer::lower_on_event(ts::ast::OnEventStmt* s) { warn_untriggered_trap(*this, s); }
 
 // KEY(n) ON/OFF/STOP switches a key trap; KEY n, text defines a key (the runtime keeps its own
 // copy of the text); KEY ON, KEY OFF and KEY LIST change nothing that a program can see here.

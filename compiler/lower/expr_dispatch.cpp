@@ -1,4 +1,4 @@
-// The one entry for expressions: dispatch by node class, literals, the ownership of string
+// The one entry for expressions: dispatch by node kind, literals, the ownership of string
 // temporaries, and the run-time error poll after each complete expression.
 //
 // A string temporary (`is_temp`) belongs to its consumer, which either stores it (an assignment
@@ -12,34 +12,36 @@ using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
+    if (!expr) return LoweredExpr{};
     ++expression_depth;
     LoweredExpr out;
-    if (!expr) {
-    } else if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) {
-        out = lower_literal(lit);
-    } else if (auto* str = dynamic_cast<ts::ast::StringLiteralExpr*>(expr)) {
-        out = lower_string_literal(str);
-    } else if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
-        out = lower_identifier(id);
-    } else if (auto* bin = dynamic_cast<ts::ast::BinaryExpr*>(expr)) {
-        out = lower_binary(bin);
-    } else if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {
-        out = lower_unary(un);
-    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
-        out = lower_function_call(call);
-    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(expr)) {
-        out = lower_member_access(member);
-    } else {
-        lowerer_error("line " + std::to_string(expr->span.start.line) + ": " + expr->to_string() +
-                      " is not supported yet");
-        out.value = make_int32(0);
-        out.type = IrType::get_int32();
+    switch (expr->kind) {
+    case ts::ast::ExprKind::Literal:
+        if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) out = lower_literal(lit);
+        else out = lower_string_literal(static_cast<ts::ast::StringLiteralExpr*>(expr));
+        break;
+    case ts::ast::ExprKind::Identifier: out = lower_identifier(static_cast<ts::ast::IdentifierExpr*>(expr)); break;
+    case ts::ast::ExprKind::Unary: out = lower_unary(static_cast<ts::ast::UnaryExpr*>(expr)); break;
+    case ts::ast::ExprKind::Binary: out = lower_binary(static_cast<ts::ast::BinaryExpr*>(expr)); break;
+    case ts::ast::ExprKind::FunctionCall:
+        out = lower_function_call(static_cast<ts::ast::FunctionCallExpr*>(expr));
+        break;
+    case ts::ast::ExprKind::MemberAccess:
+        out = lower_member_access(static_cast<ts::ast::MemberAccessExpr*>(expr));
+        break;
+    // The parser writes array elements and bounds as function calls; these nodes never reach here.
+    case ts::ast::ExprKind::ArrayAccess:
+    case ts::ast::ExprKind::Lbound:
+    case ts::ast::ExprKind::Ubound: out = lower_unbuilt_expression(expr); break;
     }
     --expression_depth;
-    if (expr && expression_depth == 0 && !dynamic_cast<ts::ast::LiteralExpr*>(expr) &&
-        !dynamic_cast<ts::ast::StringLiteralExpr*>(expr))
-        emit_error_stop();
+    if (expression_depth == 0 && expr->kind != ts::ast::ExprKind::Literal) emit_error_stop();
     return out;
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_unbuilt_expression(ts::ast::Expr* expr) {
+    lowerer_error("line " + std::to_string(expr->span.start.line) + ": " + expr->to_string() + " is not supported yet");
+    return LoweredExpr{make_int32(0), IrType::get_int32()};
 }
 
 // Digits beyond INTEGER's range make a LONG literal, as 40000 is; -32768 is still an INTEGER.

@@ -53,7 +53,7 @@ void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
                     {file, offset, width, builder.create_gep(var.storage, make_int32(0), "fld_addr"),
                      builder.create_gep(length, make_int32(0), "fld_len_addr")});
             const int32_t constant = try_const_eval(field.width.get());
-            if (constant > 0) field_widths[upper_ascii(field.name)] = constant;
+            if (constant > 0) body.field_widths[upper_ascii(field.name)] = constant;
         }
         offset = builder.create_add(offset, width, "fld_off");
     }
@@ -99,12 +99,12 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
         current = other.value;
     }
     LoweredExpr value = file_text_operand(stmt->value.get(), "lr2s");
-    auto width = field_widths.find(upper_ascii(name));
-    if (width == field_widths.end() && address) {
+    auto width = body.field_widths.find(upper_ascii(name));
+    if (width == body.field_widths.end() && address) {
         builder.create_call(on_demand("lset", "rt_field_set_var", IrType::get_void()),
                             {make_int32(stmt->is_lset ? 0 : 1), current, address, value.value});
     } else {
-        const int32_t w = width == field_widths.end() ? -1 : width->second;
+        const int32_t w = width == body.field_widths.end() ? -1 : width->second;
         call_rt(stmt->is_lset ? RtSlot::field_lset : RtSlot::field_rset, {current, make_int32(w), value.value});
     }
     free_if_temp(value);

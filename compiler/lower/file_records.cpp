@@ -54,10 +54,10 @@ bool BasicLowerer::record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::
 // The layout of the record variable `name` (upper-cased), when it is one that GET and PUT take.
 bool BasicLowerer::record_layout_for_io(const std::string& name, const ts::ast::Expr* at, const char* statement,
                                         const UdtLayout*& layout) {
-    auto type = udt_of_name.find(name);
-    if (type != udt_of_name.end() && refuse_array_fields(type->second, std::string(statement) + " " + name, at->span))
+    auto type = body.udt_of_name.find(name);
+    if (type != body.udt_of_name.end() && refuse_array_fields(type->second, std::string(statement) + " " + name, at->span))
         return true;
-    layout = type == udt_of_name.end() ? nullptr : udt_layout(type->second);
+    layout = type == body.udt_of_name.end() ? nullptr : udt_layout(type->second);
     if (!layout) return false;
     for (const auto& f : layout->fields) {
         if (f.type && f.type->kind == IrTypeKind::String && !f.is_fixed_string) {
@@ -157,8 +157,8 @@ void BasicLowerer::get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::
         builder.create_call(routine(*this, "rt_get_random_fixed"),
                             {file, record, buffer, make_int32(target.fixed_length)});
     } else if (target.type->kind == IrTypeKind::String) {
-        auto width = id ? field_widths.find(upper_ascii(id->name)) : field_widths.end();
-        const int32_t length = width != field_widths.end() ? width->second : 1;
+        auto width = id ? body.field_widths.find(upper_ascii(id->name)) : body.field_widths.end();
+        const int32_t length = width != body.field_widths.end() ? width->second : 1;
         builder.create_call(routine(*this, "rt_get_random_str"), {file, record, address, make_int32(length)}, "bstr");
     } else if (target.tsint != 0) {
         const int32_t bytes = target.type->kind == IrTypeKind::Int64 ? 8 : 4;

@@ -24,7 +24,7 @@ const std::string* array_name(ts::ast::Expr* expr) {
 // floating-point value, 32 for an unsigned one, 64 when its slot holds 64 bits. 0 for strings
 // and records, which these statements do not take. The runtime reads the same codes.
 int32_t BasicLowerer::classic_view(const ArrayVar& array, const std::string& name, const std::string& key) const {
-    if (udt_of_name.count(key)) return 0;
+    if (body.udt_of_name.count(key)) return 0;
     int32_t width = 0;
     switch (tsint_of(array.storage, name) & 0xFF) {
     case 1:

@@ -113,25 +113,3 @@ void BasicLowerer::lower_draw(ts::ast::DrawStmt* stmt) {
     call_rt(RtSlot::draw_gfx, {text});
     gfx_epilogue();
 }
-
-// The statements of this family, by class; false for any other statement.
-bool BasicLowerer::lower_graphics_statement(ts::ast::Stmt* stmt) {
-    if (auto* s = dynamic_cast<ts::ast::ScreenStmt*>(stmt)) lower_screen(s);
-    else if (auto* pset = dynamic_cast<ts::ast::PsetStmt*>(stmt)) lower_pset(pset);
-    else if (auto* line = dynamic_cast<ts::ast::GraphicsLineStmt*>(stmt)) lower_graphics_line(line);
-    else if (auto* circle = dynamic_cast<ts::ast::CircleStmt*>(stmt)) lower_circle(circle);
-    else if (auto* paint = dynamic_cast<ts::ast::PaintStmt*>(stmt)) lower_paint(paint);
-    else if (auto* draw = dynamic_cast<ts::ast::DrawStmt*>(stmt)) lower_draw(draw);
-    else if (auto* pcopy = dynamic_cast<ts::ast::PcopyStmt*>(stmt)) lower_pcopy(pcopy);
-    else if (auto* palette = dynamic_cast<ts::ast::PaletteStmt*>(stmt)) lower_palette(palette);
-    else if (auto* view = dynamic_cast<ts::ast::ViewStmt*>(stmt)) lower_view(view);
-    else if (auto* window = dynamic_cast<ts::ast::WindowStmt*>(stmt)) lower_window(window);
-    else if (auto* get = dynamic_cast<ts::ast::GfxGetStmt*>(stmt)) lower_gfx_get(get);
-    else if (auto* put = dynamic_cast<ts::ast::GfxPutStmt*>(stmt)) lower_gfx_put(put);
-    else if (auto* poke = dynamic_cast<ts::ast::PokeStmt*>(stmt)) lower_poke(poke);
-    else if (auto* seg = dynamic_cast<ts::ast::DefSegStmt*>(stmt)) lower_def_seg(seg);
-    else if (auto* out = dynamic_cast<ts::ast::OutStmt*>(stmt)) lower_out(out);
-    else if (auto* wait = dynamic_cast<ts::ast::WaitStmt*>(stmt)) lower_wait(wait);
-    else return false;
-    return true;
-}

@@ -69,7 +69,7 @@ bool BasicLowerer::gui_lower_pseudo_function(ts::ast::FunctionCallExpr* call, Lo
     if (call->name.empty() || (call->name[0] != '_' && call->name[0] != 'M' && call->name[0] != 'm')) return false;
     const std::string up = ts::lower::upper_ascii(call->name);
     if (up == "MSGBOX") {
-        if (user_procs.count(sub_fn_key(call->name)) || arrays.count(array_key(call->name))) return false;
+        if (user_procs.count(sub_fn_key(call->name)) || body.arrays.count(array_key(call->name))) return false;
         out = gui_lower_msgbox(call->arguments);
         return true;
     }

@@ -1,4 +1,4 @@
-// GOTO, ON n GOTO and EXIT FOR/DO/WHILE: a branch that ends the current block, after which
+// GOTO, ON n GOTO and EXIT: a branch that ends the current block, after which
 // lowering goes on in a fresh block (reached only if a label later leads there).
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
@@ -68,8 +68,13 @@ LoopKind loop_kind_of(ts::ast::ExitKind exit) {
 
 }  // namespace
 
-// The innermost loop of the EXIT's kind, else the innermost entry of any kind.
+// EXIT SUB and EXIT FUNCTION leave the procedure; the others the innermost loop of the EXIT's
+// kind, else the innermost entry of any kind.
 void BasicLowerer::lower_exit(ts::ast::ExitStmt* stmt) {
+    if (stmt->exit_kind == ts::ast::ExitKind::Sub || stmt->exit_kind == ts::ast::ExitKind::Function) {
+        lower_procedure_exit();
+        return;
+    }
     if (body.loop_exit_stack.empty()) return;
     BasicBlock* target = body.loop_exit_stack.back();
     for (auto it = body.loop_exit_stack.rbegin(); it != body.loop_exit_stack.rend(); ++it) {

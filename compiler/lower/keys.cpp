@@ -23,7 +23,7 @@ std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix
     } else {
         char first = name.empty() ? '\0' : to_upper(name[0]);
         bool letter = first >= 'A' && first <= 'Z';
-        char def = letter ? static_cast<char>(deftype[first - 'A']) : '\0';
+        char def = letter ? static_cast<char>(body.deftype[first - 'A']) : '\0';
         if (letter && (def == '\0' ? '!' : def) == s) {
             if (!key.empty() && key.back() == s) key.pop_back();
             c = '_';
@@ -63,6 +63,6 @@ void BasicLowerer::apply_def_type(const ts::ast::DefTypeStmt* stmt) {
     for (const auto& range : stmt->ranges) {
         char first = to_upper(range.first), last = to_upper(range.last);
         if (first < 'A' || first > 'Z' || first > last) continue;
-        for (char c = first; c <= last && c <= 'Z'; ++c) deftype[c - 'A'] = suffix;
+        for (char c = first; c <= last && c <= 'Z'; ++c) body.deftype[c - 'A'] = suffix;
     }
 }

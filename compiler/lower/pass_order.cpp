@@ -28,7 +28,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
         if (auto* body = ts::lower::procedure_body(stmt.get())) dim_implicit_arrays(*body);
     dim_implicit_arrays(program->statements);
     main_body_implicit_arrays = false;
-    deftype.fill(ts::lexer::TypeSuffix::None);
+    body.deftype.fill(ts::lexer::TypeSuffix::None);
     dim_implicit_arrays(program->statements);
     bind_common_statements(program->statements);
 
@@ -37,7 +37,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     finish_program_function(program);
     emit_run_restarts();
     emit_gosub_dispatch(program_function);
-    module_variables = variables;
+    module_variables = body.variables;
     lower_procedure_bodies(program);
     emit_clears();
     if (module_mode) emit_trailing_markers();

@@ -45,7 +45,7 @@ void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn) {
 template <typename Proc>
 void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function) {
     ts::lower::ProcScope scope(*this, proc->name);
-    if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) deftype = it->second;
+    if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) body.deftype = it->second;
     auto* as_function = dynamic_cast<ts::ast::FunctionStmt*>(static_cast<ts::ast::Stmt*>(proc));
     const bool def_fn = as_function && as_function->is_def_fn;
     body.inside_procedure = true;
@@ -112,9 +112,9 @@ ts::ir::Value* BasicLowerer::bind_function_result(ts::ast::FunctionStmt* fn, ts:
 
 // Inside FUNCTION Total%, Total% and Total both name the result; Total~%% also as Total.
 void BasicLowerer::bind_under_name_keys(const std::string& name, const Var& var) {
-    variables[name_key(name)] = var;
+    body.variables[name_key(name)] = var;
     const std::string bare = bare_of(name);
-    if (!bare.empty() && bare.size() < name.size()) variables[var_key(bare, ts::lexer::TypeSuffix::None)] = var;
+    if (!bare.empty() && bare.size() < name.size()) body.variables[var_key(bare, ts::lexer::TypeSuffix::None)] = var;
 }
 
 template <typename Param>
@@ -123,10 +123,10 @@ void BasicLowerer::bind_parameters(ts::ir::Function* fn, const std::vector<Param
         if (p.is_shared) {
             auto it = module_variables.find(name_key(p.name));
             if (it == module_variables.end()) continue;
-            variables[it->first] = it->second;
+            body.variables[it->first] = it->second;
             // X% also as X; X&& is not X&'s alias.
             if (bare_of(p.name).size() + 1 == p.name.size())
-                variables[var_key(bare_of(p.name), ts::lexer::TypeSuffix::None)] = it->second;
+                body.variables[var_key(bare_of(p.name), ts::lexer::TypeSuffix::None)] = it->second;
         } else if (p.is_array) {
             bind_array_params(fn, p);
         } else if (std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
@@ -153,14 +153,14 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
         // A string is used through the caller's own variable, never through a copy of its
         // reference, which an assignment to that variable (through SHARED, or another
         // parameter) would release under the copy.
-        variables[name_key(name)] = Var{typed_address(arg, t), t, 0};
+        body.variables[name_key(name)] = Var{typed_address(arg, t), t, 0};
         return;
     }
     builder.create_store(arg, ref);
     builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + name), local);
     if (!by_val) push_param_ref(ref, local, t);
     if (type && type->int_kind != 0) value_kinds[local] = static_cast<int32_t>(type->int_kind);
-    variables[name_key(name)] = Var{local, t, 0};
+    body.variables[name_key(name)] = Var{local, t, 0};
 }
 
 // An array parameter arrives as a descriptor; an array of records as one per field.
@@ -176,25 +176,26 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
         const std::string name = p.name + "." + f.name;
         bind_array_param(fn, name, f.is_fixed_string ? IrType::get_string() : f.type);
-        auto bound = arrays.find(array_key(name));
-        if (bound != arrays.end() && f.is_fixed_string) bound->second.fixed_len = static_cast<int32_t>(f.fixed_length);
+        auto bound = body.arrays.find(array_key(name));
+        if (bound != body.arrays.end() && f.is_fixed_string)
+            bound->second.fixed_len = static_cast<int32_t>(f.fixed_length);
     }
     // The record array itself holds no elements; its entry answers LBOUND and UBOUND.
-    auto first = arrays.find(array_key(p.name + "." + udt_layouts[record].fields.front().name));
-    if (first != arrays.end()) {
+    auto first = body.arrays.find(array_key(p.name + "." + udt_layouts[record].fields.front().name));
+    if (first != body.arrays.end()) {
         ArrayVar whole = first->second;
         whole.storage = nullptr;
-        arrays[array_key(p.name)] = whole;
+        body.arrays[array_key(p.name)] = whole;
         seed_param_bounds(array_key(p.name));
     }
-    udt_of_name[array_key(p.name)] = record;
+    body.udt_of_name[array_key(p.name)] = record;
 }
 
 // A REDIM of the parameter moves its bounds into the procedure's bound slots; they start as the
 // caller's, so that a path that skips the REDIM (one inside an IF) still finds them there.
 void BasicLowerer::seed_param_bounds(const std::string& key) {
-    auto found = arrays.find(key);
-    if (found == arrays.end() || found->second.desc_lbounds.empty()) return;
+    auto found = body.arrays.find(key);
+    if (found == body.arrays.end() || found->second.desc_lbounds.empty()) return;
     const ArrayVar a = found->second;
     mark_local_array(key);
     seeded_param_keys.insert({builder.current_function, key});
@@ -209,7 +210,7 @@ void BasicLowerer::seed_param_bounds(const std::string& key) {
 template <typename Param>
 void BasicLowerer::bind_record_param(ts::ir::Function* fn, const Param& p, const std::string& record) {
     const std::string upper = ts::lower::upper_ascii(p.name);
-    udt_of_name[upper] = record;
+    body.udt_of_name[upper] = record;
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
         const std::string key = upper + "." + f.name;
         const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
@@ -223,7 +224,7 @@ void BasicLowerer::bind_record_param(ts::ir::Function* fn, const Param& p, const
         builder.create_store(arg, ref);
         builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + key), local);
         if (!p.by_val) push_param_ref(ref, local, t);
-        variables[key] = Var{local, t, width};
+        body.variables[key] = Var{local, t, width};
     }
 }
 

@@ -3,36 +3,29 @@
 
 namespace ts::lower {
 
-ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name)
-    : l_(l),
-      deftype_(l.deftype),
-      variables_(std::move(l.variables)),
-      body_(std::move(l.body)),
-      field_widths_(l.field_widths),
-      arrays_(std::move(l.arrays)),
-      udt_of_name_(l.udt_of_name),
-      constants_(l.constants) {
-    l.variables.clear();
-    l.arrays.clear();
-    l.module_arrays = &arrays_;
-    l.body = BasicLowerer::BodyState{};
-    l.body.current_proc_name = proc_name;
-    // The body sets these itself once its entry block exists; until then they read as outside.
-    l.body.proc_exit_block = body_.proc_exit_block;
-    l.body.inside_procedure = body_.inside_procedure;
-    l.body.var_init_block = body_.var_init_block;
-    l.body.var_init_index = body_.var_init_index;
+ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name) : l_(l), saved_(l.body.for_procedure(proc_name)) {
+    std::swap(l.body, saved_);
+    l.module_arrays = &saved_.arrays;
 }
 
 ProcScope::~ProcScope() {
-    l_.deftype = deftype_;
-    l_.variables = std::move(variables_);
-    l_.body = std::move(body_);
-    l_.field_widths = std::move(field_widths_);
-    l_.arrays = std::move(arrays_);
+    std::swap(l_.body, saved_);
     l_.module_arrays = nullptr;
-    l_.udt_of_name = std::move(udt_of_name_);
-    l_.constants = std::move(constants_);
 }
 
 }  // namespace ts::lower
+
+BasicLowerer::BodyState BasicLowerer::BodyState::for_procedure(const std::string& name) const {
+    BodyState fresh;
+    fresh.current_proc_name = name;
+    fresh.constants = constants;
+    fresh.udt_of_name = udt_of_name;
+    fresh.field_widths = field_widths;
+    fresh.deftype = deftype;
+    // The body sets these itself once its entry block exists; until then they read as outside.
+    fresh.proc_exit_block = proc_exit_block;
+    fresh.inside_procedure = inside_procedure;
+    fresh.var_init_block = var_init_block;
+    fresh.var_init_index = var_init_index;
+    return fresh;
+}

@@ -166,20 +166,20 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
         if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) defined.insert(proc_base(sub->name));
         if (auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(stmt.get())) defined.insert(proc_base(fn->name));
     }
-    deftype.fill(ts::lexer::TypeSuffix::None);
+    body.deftype.fill(ts::lexer::TypeSuffix::None);
     proc_deftypes.clear();
     for (auto& owned : program->statements) {
         ts::ast::Stmt* stmt = owned.get();
         if (auto* d = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
             apply_def_type(d);
         } else if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt)) {
-            proc_deftypes[stmt] = deftype;
+            proc_deftypes[stmt] = body.deftype;
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(sub->name), IrType::get_void());
             const std::string key = ts::lower::upper_ascii(sub->name);
             add_user_proc(key, fn);
             add_address_params(fn, key, sub->params, sub->span);
         } else if (auto* f = dynamic_cast<ts::ast::FunctionStmt*>(stmt)) {
-            proc_deftypes[stmt] = deftype;
+            proc_deftypes[stmt] = body.deftype;
             auto ret =
                 f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);

@@ -1,6 +1,6 @@
-// Statements about the running program as a whole: ON ERROR, RESUME and ERROR (error_trapping.cpp
-// lowers them), STOP, RUN, CHAIN, SHELL, ENVIRON, DATE$ =, TIME$ =, IOCTL and RESET. Most are one
-// runtime call; RUN with a line number clears the variables and starts over at that line.
+// Statements about the running program as a whole: STOP, RUN, CLEAR, CHAIN, SHELL, ENVIRON,
+// DATE$ =, TIME$ =, IOCTL and RESET (ON ERROR, RESUME and ERROR are error_trapping.cpp's). Most are
+// one runtime call; RUN with a line number clears the variables and starts over at that line.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -23,57 +23,54 @@ ts::ir::Value* BasicLowerer::lower_text_operand(ts::ast::Expr* expr, const char*
     return value.value;
 }
 
-bool BasicLowerer::lower_program_statement(ts::ast::Stmt* stmt) {
-    if (auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(stmt)) {
-        lower_on_error(s);
-    } else if (auto* s = dynamic_cast<ts::ast::ResumeStmt*>(stmt)) {
-        lower_resume(s);
-    } else if (auto* s = dynamic_cast<ts::ast::ErrorStmt*>(stmt)) {
-        lower_error_stmt(s);
-    } else if (dynamic_cast<ts::ast::StopStmt*>(stmt)) {
-        if (!open_block()) return true;
-        if (!(dll_build && !body.inside_procedure)) call_void(*this, "stop", "rt_stop", {});
-        builder.create_ret(make_int32(0));
-        continue_in_fresh_block("after_end");
-    } else if (dynamic_cast<ts::ast::RunStmt*>(stmt)) {
-        lower_run(stmt);
-    } else if (dynamic_cast<ts::ast::ClearStmt*>(stmt)) {
-        lower_clear(stmt);
-    } else if (auto* s = dynamic_cast<ts::ast::ChainStmt*>(stmt)) {
-        emit_common_flush();
-        ts::ir::Value* file = lower_text_operand(s->file.get(), "chain_file");
-        if (open_block()) call_void(*this, "chain", "rt_chain_run", {file});
-    } else if (auto* s = dynamic_cast<ts::ast::ShellStmt*>(stmt)) {
-        if (!s->command) {
-            call_rt(RtSlot::shell, {make_int64(0)});
-            return true;
-        }
-        ts::ir::Value* command = lower_text_operand(s->command.get(), "shell_cmd");
-        if (!open_block()) return true;
-        const int32_t mode = (s->dont_wait ? 2 : 0) + (s->hide ? 1 : 0);
-        if (mode == 0) call_rt(RtSlot::shell, {command});
-        else call_void(*this, "shell", "rt_shell_ex", {command, make_int32(mode)});
-    } else if (auto* s = dynamic_cast<ts::ast::EnvironStmt*>(stmt)) {
-        ts::ir::Value* text = lower_text_operand(s->setting.get(), "environ_text");
-        if (open_block()) call_void(*this, "environ", "rt_environ_set", {text});
-    } else if (auto* s = dynamic_cast<ts::ast::DateStmt*>(stmt)) {
-        ts::ir::Value* text = lower_text_operand(s->value.get(), "date_text");
-        if (open_block()) call_void(*this, "date", "rt_date_set", {text});
-    } else if (auto* s = dynamic_cast<ts::ast::TimeStmt*>(stmt)) {
-        ts::ir::Value* text = lower_text_operand(s->value.get(), "time_text");
-        if (open_block()) call_void(*this, "time", "rt_time_set", {text});
-    } else if (auto* s = dynamic_cast<ts::ast::IoctlStmt*>(stmt)) {
-        ts::ir::Value* file =
-            s->file_number ? numeric_operand(s->file_number.get(), ts::ir::IrTypeKind::Int32, 0) : make_int32(0);
-        ts::ir::Value* text = lower_text_operand(s->control.get(), "ioctl_text");
-        if (open_block()) call_void(*this, "ioctl", "rt_ioctl_stmt", {file, text});
-    } else if (dynamic_cast<ts::ast::ResetStmt*>(stmt)) {
-        call_void(*this, "reset", "rt_reset", {});
-    } else {
-        return false;
-    }
-    return true;
+void BasicLowerer::lower_stop(ts::ast::StopStmt*) {
+    if (!open_block()) return;
+    if (!(dll_build && !body.inside_procedure)) call_void(*this, "stop", "rt_stop", {});
+    builder.create_ret(make_int32(0));
+    continue_in_fresh_block("after_end");
 }
+
+void BasicLowerer::lower_chain(ts::ast::ChainStmt* s) {
+    emit_common_flush();
+    ts::ir::Value* file = lower_text_operand(s->file.get(), "chain_file");
+    if (open_block()) call_void(*this, "chain", "rt_chain_run", {file});
+}
+
+void BasicLowerer::lower_shell(ts::ast::ShellStmt* s) {
+    if (!s->command) {
+        call_rt(RtSlot::shell, {make_int64(0)});
+        return;
+    }
+    ts::ir::Value* command = lower_text_operand(s->command.get(), "shell_cmd");
+    if (!open_block()) return;
+    const int32_t mode = (s->dont_wait ? 2 : 0) + (s->hide ? 1 : 0);
+    if (mode == 0) call_rt(RtSlot::shell, {command});
+    else call_void(*this, "shell", "rt_shell_ex", {command, make_int32(mode)});
+}
+
+void BasicLowerer::lower_environ(ts::ast::EnvironStmt* s) {
+    ts::ir::Value* text = lower_text_operand(s->setting.get(), "environ_text");
+    if (open_block()) call_void(*this, "environ", "rt_environ_set", {text});
+}
+
+void BasicLowerer::lower_date(ts::ast::DateStmt* s) {
+    ts::ir::Value* text = lower_text_operand(s->value.get(), "date_text");
+    if (open_block()) call_void(*this, "date", "rt_date_set", {text});
+}
+
+void BasicLowerer::lower_time(ts::ast::TimeStmt* s) {
+    ts::ir::Value* text = lower_text_operand(s->value.get(), "time_text");
+    if (open_block()) call_void(*this, "time", "rt_time_set", {text});
+}
+
+void BasicLowerer::lower_ioctl(ts::ast::IoctlStmt* s) {
+    ts::ir::Value* file =
+        s->file_number ? numeric_operand(s->file_number.get(), ts::ir::IrTypeKind::Int32, 0) : make_int32(0);
+    ts::ir::Value* text = lower_text_operand(s->control.get(), "ioctl_text");
+    if (open_block()) call_void(*this, "ioctl", "rt_ioctl_stmt", {file, text});
+}
+
+void BasicLowerer::lower_reset(ts::ast::ResetStmt*) { call_void(*this, "reset", "rt_reset", {}); }
 
 // RUN starts the program over in a fresh process; RUN "file" ends this program and starts that
 // one (CHAIN without COMMON); RUN line clears the variables, as CLEAR does, and goes on at that
@@ -148,7 +145,7 @@ void BasicLowerer::emit_clears() {
 }
 
 void BasicLowerer::clear_for_run() {
-    clear_storage(variables);
+    clear_storage(body.variables);
     ts::ast::RestoreStmt restore;
     lower_restore(&restore);
     builder.create_call(on_demand("run", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
@@ -169,7 +166,7 @@ void BasicLowerer::clear_storage(const std::unordered_map<std::string, Var>& sca
             builder.create_store(make_string_arg(""), var.storage);
         }
     }
-    for (const auto& [key, array] : arrays)
+    for (const auto& [key, array] : body.arrays)
         if (array.storage) erase_array(key, key, array);
 }
 

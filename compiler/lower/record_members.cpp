@@ -52,8 +52,8 @@ std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
     ts::ast::FunctionCallExpr* element = nullptr;
     if (!member_key(expr, key, element)) return "";
     const size_t dot = key.find('.');
-    auto type = udt_of_name.find(key.substr(0, dot));
-    if (type == udt_of_name.end()) return "";
+    auto type = body.udt_of_name.find(key.substr(0, dot));
+    if (type == body.udt_of_name.end()) return "";
     std::string result = type->second;
     if (dot != std::string::npos) {
         const UdtLayout* outer = udt_layout(type->second);
@@ -66,9 +66,9 @@ std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
         return "";
     if (!element && dot == std::string::npos && !udt_scalar_name(key, result)) return "";
     for (const auto& f : layout->second.fields)
-        if (element ? !arrays.count(key + "." + f.name) : !variables.count(key + "." + f.name)) return "";
+        if (element ? !body.arrays.count(key + "." + f.name) : !body.variables.count(key + "." + f.name)) return "";
     for (const auto& a : layout->second.array_fields)
-        if (element || !arrays.count(key + "." + a.element.name)) return "";
+        if (element || !body.arrays.count(key + "." + a.element.name)) return "";
     return result;
 }
 
@@ -108,7 +108,7 @@ void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
     std::string owner;
     if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(member->object.get())) owner = id->name;
     else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(member->object.get())) owner = call->name;
-    if (!owner.empty() && udt_of_name.count(ts::lower::upper_ascii(owner))) {
+    if (!owner.empty() && body.udt_of_name.count(ts::lower::upper_ascii(owner))) {
         lowerer_error(member->to_string() + " is not a record field at " + position_of(member));
         return;
     }

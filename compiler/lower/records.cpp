@@ -24,7 +24,7 @@ bool is_record_type(const ts::ast::Type* type) {
 // Inner records are looked up among all TYPE blocks, so one may be declared after its user.
 void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
     udt_layouts.clear();
-    udt_of_name.clear();
+    body.udt_of_name.clear();
     TypeDecls decls;
     // An array field's lower bounds are the OPTION BASE in force at its TYPE.
     std::unordered_map<const ts::ast::TypeDeclStmt*, int32_t> base_at;
@@ -177,15 +177,15 @@ std::string BasicLowerer::whole_record_of(ts::ast::Expr* expr) {
 }
 
 bool BasicLowerer::udt_scalar_name(const std::string& upper_name, const std::string& type_name) {
-    if (constants.count(upper_name)) return false;
-    if (!arrays.count(upper_name)) return true;
+    if (body.constants.count(upper_name)) return false;
+    if (!body.arrays.count(upper_name)) return true;
     const UdtLayout* layout = udt_layout(type_name);
-    return layout && variables.count(upper_name + "." + layout->fields.front().name);
+    return layout && body.variables.count(upper_name + "." + layout->fields.front().name);
 }
 
 int32_t BasicLowerer::udt_field_tsint(const std::string& upper_name, const std::string& field) const {
-    auto type = udt_of_name.find(upper_name);
-    if (type == udt_of_name.end()) return 0;
+    auto type = body.udt_of_name.find(upper_name);
+    if (type == body.udt_of_name.end()) return 0;
     const UdtLayout* layout = udt_layout(type->second);
     if (!layout) return 0;
     for (const auto& f : layout->fields)
@@ -196,7 +196,7 @@ int32_t BasicLowerer::udt_field_tsint(const std::string& upper_name, const std::
 std::string BasicLowerer::udt_temp_record(const std::string& type_name, const std::string& tag) {
     const std::string name = "__UDT_" + tag + "_" + type_name;
     const UdtLayout* layout = udt_layout(type_name);
-    if (!layout || variables.count(name + "." + layout->fields.front().name)) return name;
+    if (!layout || body.variables.count(name + "." + layout->fields.front().name)) return name;
     ts::ast::DimStmt dim;
     ts::ast::DimStmt::Variable v;
     v.name = name;

@@ -50,8 +50,8 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
 // The map entry of an array whose bound slots are kept under another key (a STATIC array).
 std::string BasicLowerer::entry_key_of(const std::string& name, const std::string& found_key) const {
     const std::string key = array_key(name);
-    if (arrays.count(key) || name.empty() || !ts::lexer::is_type_suffix(name.back())) return key;
-    return arrays.count(key + name.back()) ? key + name.back() : found_key;
+    if (body.arrays.count(key) || name.empty() || !ts::lexer::is_type_suffix(name.back())) return key;
+    return body.arrays.count(key + name.back()) ? key + name.back() : found_key;
 }
 
 void BasicLowerer::resize_array(const ArrayResize& r) {
@@ -82,7 +82,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     } else {
         type = r.type ? ir_type_from_ast(r.type) : exists ? old.elem_type : default_type_for_name(r.name);
     }
-    if (record.empty() && exists && udt_of_name.count(key)) record = udt_of_name[key];
+    if (record.empty() && exists && body.udt_of_name.count(key)) record = body.udt_of_name[key];
     const int32_t width = r.type && r.type->is_fixed_string ? r.type->fixed_length : exists ? old.fixed_len : 0;
     if ((!exists && !shared) || !old.desc_lbounds.empty()) mark_local_array(key);
     std::vector<ts::ir::Value*> old_counts;
@@ -120,19 +120,19 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
                     &bounds);
     }
     if (old.desc) describe_new_shape(old.desc, key, new_counts);
-    arrays[entry] = a;
+    body.arrays[entry] = a;
     if (r.type && r.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(r.type->int_kind);
     sync_typed_alias(entry);
     if (shared && !body.inside_procedure) module_shared_arrays.insert(entry);
     if (record.empty()) return;
-    udt_of_name[key] = record;
+    body.udt_of_name[key] = record;
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
         const std::string fk = key + "." + f.name;
-        auto fe = arrays.find(fk);
+        auto fe = body.arrays.find(fk);
         // A field of an array-of-records parameter lives in the caller's slot, named by its own
         // descriptor; the caller reads the new bounds from each.
-        ts::ir::Value* field_desc = fe != arrays.end() ? fe->second.desc : nullptr;
-        const bool reuse = fe != arrays.end() && fe->second.storage && fe->second.dynamic &&
+        ts::ir::Value* field_desc = fe != body.arrays.end() ? fe->second.desc : nullptr;
+        const bool reuse = fe != body.arrays.end() && fe->second.storage && fe->second.dynamic &&
                            fe->second.elem_bytes < 0 && (field_desc || fe->second.desc_lbounds.empty());
         ArrayVar fa = a;
         fa.elem_type = f.type;
@@ -142,7 +142,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
         redim_block(fa.storage, r.preserve && reuse, old_counts, new_counts, total, fa.fixed_len,
                     f.type->kind == IrTypeKind::String);
         if (field_desc && field_desc != old.desc) describe_new_shape(field_desc, key, new_counts);
-        arrays[fk] = fa;
+        body.arrays[fk] = fa;
     }
 }
 

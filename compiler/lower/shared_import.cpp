@@ -14,7 +14,7 @@ using ts::lower::StmtList;
 
 void BasicLowerer::import_module_shared() {
     for (const std::string& key : module_shared_scalars)
-        if (auto it = module_variables.find(key); it != module_variables.end()) variables[key] = it->second;
+        if (auto it = module_variables.find(key); it != module_variables.end()) body.variables[key] = it->second;
     for (const std::string& key : module_shared_arrays) import_module_array(key, true);
 }
 
@@ -27,7 +27,7 @@ void BasicLowerer::import_module_array(const std::string& key, bool with_variant
         const bool variant = with_variants && k.size() == key.size() + 1 && k.compare(0, key.size(), key) == 0 &&
                              ts::lexer::is_type_suffix(k.back());
         const bool field = k.size() > key.size() + 1 && k.compare(0, key.size(), key) == 0 && k[key.size()] == '.';
-        if (same || variant || field) arrays[k] = a;
+        if (same || variant || field) body.arrays[k] = a;
     }
 }
 
@@ -45,8 +45,8 @@ void BasicLowerer::import_shared_statements(const StmtList& body) {
                     continue;
                 }
                 const std::string upper = ts::lower::upper_ascii(shared->names[i]);
-                if (udt_of_name.count(upper) &&
-                    refuse_array_fields(udt_of_name.at(upper), "SHARED " + shared->names[i], shared->span))
+                if (this->body.udt_of_name.count(upper) &&
+                    refuse_array_fields(this->body.udt_of_name.at(upper), "SHARED " + shared->names[i], shared->span))
                     continue;
                 import_shared_scalar(shared->names[i], i < shared->types.size() ? shared->types[i].get() : nullptr);
             }
@@ -65,7 +65,8 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
     if (type && type->category == ts::ast::Type::Category::UserDefined &&
         udt_layout(ts::lower::upper_ascii(type->name)))
         record = ts::lower::upper_ascii(type->name);
-    else if (!type && suffix == ts::lexer::TypeSuffix::None && udt_of_name.count(upper)) record = udt_of_name.at(upper);
+    else if (!type && suffix == ts::lexer::TypeSuffix::None && body.udt_of_name.count(upper))
+        record = body.udt_of_name.at(upper);
     if (!record.empty()) {
         import_shared_record(upper, record);
         return;
@@ -82,14 +83,14 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
         it = module_variables.emplace(key, var).first;
     }
     if (it->second.fixed_length > 0) ensure_fixed_buffer(it->second.storage, it->second.fixed_length);
-    variables[key] = it->second;
+    body.variables[key] = it->second;
     static const char kSfx[] = "%&!#$@";
     std::vector<std::string> aliases{var_key(base, ts::lexer::TypeSuffix::None)};
     for (const char* s = kSfx; *s; ++s) aliases.push_back(var_key(base, static_cast<ts::lexer::TypeSuffix>(*s)));
     for (const std::string& alias : aliases) {
         auto other = module_variables.find(alias);
         if (other != module_variables.end() && other->second.storage == it->second.storage)
-            variables[alias] = other->second;
+            body.variables[alias] = other->second;
     }
 }
 
@@ -100,10 +101,10 @@ void BasicLowerer::import_shared_record(const std::string& upper_name, const std
     bool found = false;
     for (const auto& [key, var] : module_variables)
         if (key.compare(0, prefix.size(), prefix) == 0) {
-            variables[key] = var;
+            body.variables[key] = var;
             found = true;
         }
-    udt_of_name[upper_name] = record;
+    body.udt_of_name[upper_name] = record;
     if (found) return;
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
         const std::string key = prefix + f.name;
@@ -113,26 +114,26 @@ void BasicLowerer::import_shared_record(const std::string& upper_name, const std
         if (!g) g = module.create_global("udt_" + key, type);
         if (width > 0) ensure_fixed_buffer(g, width);
         module_variables[key] = Var{g, type, width};
-        variables[key] = module_variables[key];
+        body.variables[key] = module_variables[key];
     }
 }
 
 // A DEF FN body reads and creates the module's variables, never its own, and sees every array.
 void BasicLowerer::import_def_fn_globals() {
-    if (module_arrays) arrays.insert(module_arrays->begin(), module_arrays->end());
+    if (module_arrays) body.arrays.insert(module_arrays->begin(), module_arrays->end());
     for (const std::string& key : def_fn_global_keys) {
         if (auto it = module_variables.find(key); it != module_variables.end()) {
-            variables[key] = it->second;
+            body.variables[key] = it->second;
             continue;
         }
         auto rec = def_fn_vars.find(key);
         if (rec == def_fn_vars.end()) continue;
         const bool was_inside = body.inside_procedure;
         body.inside_procedure = false;
-        variables.erase(key);
+        body.variables.erase(key);
         Var var = get_or_create_var(rec->second.first, rec->second.second);
         body.inside_procedure = was_inside;
         module_variables.emplace(key, var);
-        variables[key] = module_variables.at(key);
+        body.variables[key] = module_variables.at(key);
     }
 }

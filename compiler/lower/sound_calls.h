@@ -1,6 +1,6 @@
-// The sound family: SOUND, PLAY and BEEP, the _SND statements written as calls, and the _SND
-// functions. Each entry answers whether the statement or call is one of the family's; when it
-// is, the lowering is done.
+// The sound family's calls: the _SND statements written as calls and the _SND functions (SOUND,
+// PLAY and BEEP are members of the lowering). Each entry answers whether the call is one of the
+// family's; when it is, the lowering is done.
 #pragma once
 
 #include <string>
@@ -11,7 +11,6 @@
 
 namespace ts::lower {
 
-bool lower_sound_statement(BasicLowerer& low, ts::ast::Stmt* stmt);
 bool lower_sound_call(BasicLowerer& low, ts::ast::CallStmt* call);
 bool lower_sound_function(BuiltinCall& c, BasicLowerer::LoweredExpr& out);
 // The runtime routine of a _SND name: "rt_" and the name without its underscore, in lower case.

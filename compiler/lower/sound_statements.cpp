@@ -32,22 +32,6 @@ ts::ir::Function* void_routine(BasicLowerer& low, const std::string& name) {
     return low.on_demand("sound", name.c_str(), IrType::get_void());
 }
 
-// A number where PLAY's commands belong is played as its text, as STR$ would write it.
-void lower_play(BasicLowerer& low, ts::ast::PlayStmt* stmt) {
-    if (!stmt->commands) return;
-    LoweredExpr commands = low.lower_expression(stmt->commands.get());
-    if (!commands.value) return;
-    low.make_string(commands, "play_text");
-    low.call_rt(RtSlot::play, {commands.value});
-    low.free_if_temp(commands);
-}
-
-void lower_sound(BasicLowerer& low, ts::ast::SoundStmt* stmt) {
-    ts::ir::Value* frequency = number_operand(low, stmt->frequency.get(), IrTypeKind::Int32, 0);
-    ts::ir::Value* duration = number_operand(low, stmt->duration.get(), IrTypeKind::Double, 0);
-    low.builder.create_call(void_routine(low, "rt_sound"), {frequency, duration});
-}
-
 // ---- The _SND statements ----
 
 struct SoundCall {
@@ -92,19 +76,6 @@ void lower_sndplayfile(SoundCall& c, ts::ir::Function* routine) {
 
 }  // namespace
 
-bool lower_sound_statement(BasicLowerer& low, ts::ast::Stmt* stmt) {
-    if (auto* play = dynamic_cast<ts::ast::PlayStmt*>(stmt)) {
-        lower_play(low, play);
-    } else if (auto* sound = dynamic_cast<ts::ast::SoundStmt*>(stmt)) {
-        lower_sound(low, sound);
-    } else if (dynamic_cast<ts::ast::BeepStmt*>(stmt)) {
-        low.call_rt(RtSlot::beep);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 bool lower_sound_call(BasicLowerer& low, ts::ast::CallStmt* call) {
     const std::string name = upper_ascii(call->name);
     SoundCall c{low, call};
@@ -131,3 +102,21 @@ bool lower_sound_call(BasicLowerer& low, ts::ast::CallStmt* call) {
 }
 
 }  // namespace ts::lower
+
+// A number where PLAY's commands belong is played as its text, as STR$ would write it.
+void BasicLowerer::lower_play(ts::ast::PlayStmt* stmt) {
+    if (!stmt->commands) return;
+    LoweredExpr commands = lower_expression(stmt->commands.get());
+    if (!commands.value) return;
+    make_string(commands, "play_text");
+    call_rt(RtSlot::play, {commands.value});
+    free_if_temp(commands);
+}
+
+void BasicLowerer::lower_sound(ts::ast::SoundStmt* stmt) {
+    ts::ir::Value* frequency = ts::lower::number_operand(*this, stmt->frequency.get(), IrTypeKind::Int32, 0);
+    ts::ir::Value* duration = ts::lower::number_operand(*this, stmt->duration.get(), IrTypeKind::Double, 0);
+    builder.create_call(ts::lower::void_routine(*this, "rt_sound"), {frequency, duration});
+}
+
+void BasicLowerer::lower_beep(ts::ast::BeepStmt*) { call_rt(RtSlot::beep); }

@@ -1,11 +1,10 @@
 // The one entry for a statement: its frame (the source line and the event poll), then the
-// statement's own lowering, chosen by its kind. The switch names every kind, so the compiler
-// points at it when a kind is added; a new statement is one case here and its lowering.
+// statement's own lowering, chosen by its kind. The switch names every kind and the lowering is
+// built with -Werror=switch, so a kind added without its case here stops the build.
 #include <cctype>
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
-#include "lower/sound_calls.h"
 #include "lower/statement_names.h"
 
 using ts::ast::StmtKind;
@@ -40,7 +39,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     dispatch_statement(stmt);
 }
 
-// Each kind of statement to its lowering; a family's own dispatcher where a family shares one.
+// Each kind of statement to its own lowering.
 void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     using namespace ts::ast;
     switch (stmt->kind) {
@@ -71,25 +70,10 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     case StmtKind::OnGosub: lower_on_gosub(as<OnGosubStmt>(stmt)); break;
     case StmtKind::Return: lower_return(as<ReturnStmt>(stmt)); break;
     case StmtKind::Label: lower_label(as<LabelStmt>(stmt)); break;
-    case StmtKind::Exit:
-        if (as<ExitStmt>(stmt)->exit_kind == ExitKind::Sub || as<ExitStmt>(stmt)->exit_kind == ExitKind::Function)
-            lower_procedure_exit();
-        else lower_exit(as<ExitStmt>(stmt));
-        break;
-    case StmtKind::Call: {
-        auto* call = as<CallStmt>(stmt);
-        if (call->name == "__VIEW_PRINT__") lower_view_print(call);
-        else lower_call(call);
-        break;
-    }
-    case StmtKind::End:
-        if (gui_used && !body.inside_procedure) {
-            gui_emit_event_loop(true);
-            builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
-        }
-        lower_program_end(RtSlot::end, as<EndStmt>(stmt)->exit_code.get());
-        break;
-    case StmtKind::System: lower_program_end(RtSlot::system, as<SystemStmt>(stmt)->exit_code.get()); break;
+    case StmtKind::Exit: lower_exit(as<ExitStmt>(stmt)); break;
+    case StmtKind::Call: lower_call(as<CallStmt>(stmt)); break;
+    case StmtKind::End: lower_end(as<EndStmt>(stmt)); break;
+    case StmtKind::System: lower_system(as<SystemStmt>(stmt)); break;
     // console input, the text screen and DATA
     case StmtKind::Input: lower_input(as<InputStmt>(stmt)); break;
     case StmtKind::LineInput: lower_line_input(as<LineInputStmt>(stmt)); break;
@@ -101,30 +85,30 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Restore: lower_restore(as<RestoreStmt>(stmt)); break;
     case StmtKind::Randomize: lower_randomize(as<RandomizeStmt>(stmt)); break;
     // error handling and program control
-    case StmtKind::OnError:
-    case StmtKind::Resume:
-    case StmtKind::Error:
-    case StmtKind::Stop:
-    case StmtKind::Run:
-    case StmtKind::Chain:
-    case StmtKind::Shell:
-    case StmtKind::Environ:
-    case StmtKind::Date:
-    case StmtKind::Time:
-    case StmtKind::Ioctl:
-    case StmtKind::Clear:
-    case StmtKind::Reset: lower_program_statement(stmt); break;
+    case StmtKind::OnError: lower_on_error(as<OnErrorStmt>(stmt)); break;
+    case StmtKind::Resume: lower_resume(as<ResumeStmt>(stmt)); break;
+    case StmtKind::Error: lower_error_stmt(as<ErrorStmt>(stmt)); break;
+    case StmtKind::Stop: lower_stop(as<StopStmt>(stmt)); break;
+    case StmtKind::Run: lower_run(as<RunStmt>(stmt)); break;
+    case StmtKind::Chain: lower_chain(as<ChainStmt>(stmt)); break;
+    case StmtKind::Shell: lower_shell(as<ShellStmt>(stmt)); break;
+    case StmtKind::Environ: lower_environ(as<EnvironStmt>(stmt)); break;
+    case StmtKind::Date: lower_date(as<DateStmt>(stmt)); break;
+    case StmtKind::Time: lower_time(as<TimeStmt>(stmt)); break;
+    case StmtKind::Ioctl: lower_ioctl(as<IoctlStmt>(stmt)); break;
+    case StmtKind::Clear: lower_clear(as<ClearStmt>(stmt)); break;
+    case StmtKind::Reset: lower_reset(as<ResetStmt>(stmt)); break;
     // event traps and waits
-    case StmtKind::Sleep:
-    case StmtKind::Delay:
-    case StmtKind::Key:
-    case StmtKind::KeyEvent:
-    case StmtKind::TimerEvent:
-    case StmtKind::TimerOn:
-    case StmtKind::TimerOff:
-    case StmtKind::TimerStop:
-    case StmtKind::OnEvent:
-    case StmtKind::KillTimer: lower_event_statement(stmt); break;
+    case StmtKind::Sleep: lower_sleep(as<SleepStmt>(stmt)); break;
+    case StmtKind::Delay: lower_delay(as<DelayStmt>(stmt)); break;
+    case StmtKind::Key: lower_key_stmt(as<KeyStmt>(stmt)); break;
+    case StmtKind::KeyEvent: lower_on_key(as<KeyEventStmt>(stmt)); break;
+    case StmtKind::TimerEvent: lower_on_timer(as<TimerEventStmt>(stmt)); break;
+    case StmtKind::TimerOn: lower_timer_on(as<TimerOnStmt>(stmt)); break;
+    case StmtKind::TimerOff: lower_timer_off(as<TimerOffStmt>(stmt)); break;
+    case StmtKind::TimerStop: lower_timer_stop(as<TimerStopStmt>(stmt)); break;
+    case StmtKind::OnEvent: lower_on_event(as<OnEventStmt>(stmt)); break;
+    case StmtKind::KillTimer: lower_kill_timer(as<KillTimerStmt>(stmt)); break;
     // GUI forms
     case StmtKind::GuiControl: gui_lower_controls(as<GuiControlStmt>(stmt)); break;
     case StmtKind::GuiMethod: gui_lower_method(as<GuiMethodStmt>(stmt)); break;
@@ -145,27 +129,28 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     case StmtKind::BLoad: lower_bload(as<BLoadStmt>(stmt)); break;
     case StmtKind::BSave: lower_bsave(as<BSaveStmt>(stmt)); break;
     case StmtKind::Lock: lower_lock(as<LockStmt>(stmt)); break;
-    // screen, graphics, blocks, memory and ports
-    case StmtKind::Screen:
-    case StmtKind::Pset:
-    case StmtKind::GraphicsLine:
-    case StmtKind::Circle:
-    case StmtKind::Paint:
-    case StmtKind::Draw:
-    case StmtKind::Pcopy:
-    case StmtKind::Palette:
-    case StmtKind::View:
-    case StmtKind::Window:
-    case StmtKind::GfxGet:
-    case StmtKind::GfxPut:
-    case StmtKind::Poke:
-    case StmtKind::DefSeg:
-    case StmtKind::Out:
-    case StmtKind::Wait: lower_graphics_statement(stmt); break;
+    // screen and graphics
+    case StmtKind::Screen: lower_screen(as<ScreenStmt>(stmt)); break;
+    case StmtKind::Pset: lower_pset(as<PsetStmt>(stmt)); break;
+    case StmtKind::GraphicsLine: lower_graphics_line(as<GraphicsLineStmt>(stmt)); break;
+    case StmtKind::Circle: lower_circle(as<CircleStmt>(stmt)); break;
+    case StmtKind::Paint: lower_paint(as<PaintStmt>(stmt)); break;
+    case StmtKind::Draw: lower_draw(as<DrawStmt>(stmt)); break;
+    case StmtKind::Pcopy: lower_pcopy(as<PcopyStmt>(stmt)); break;
+    case StmtKind::Palette: lower_palette(as<PaletteStmt>(stmt)); break;
+    case StmtKind::View: lower_view(as<ViewStmt>(stmt)); break;
+    case StmtKind::Window: lower_window(as<WindowStmt>(stmt)); break;
+    case StmtKind::GfxGet: lower_gfx_get(as<GfxGetStmt>(stmt)); break;
+    case StmtKind::GfxPut: lower_gfx_put(as<GfxPutStmt>(stmt)); break;
+    // memory and ports
+    case StmtKind::Poke: lower_poke(as<PokeStmt>(stmt)); break;
+    case StmtKind::DefSeg: lower_def_seg(as<DefSegStmt>(stmt)); break;
+    case StmtKind::Out: lower_out(as<OutStmt>(stmt)); break;
+    case StmtKind::Wait: lower_wait(as<WaitStmt>(stmt)); break;
     // sound
-    case StmtKind::Sound:
-    case StmtKind::Play:
-    case StmtKind::Beep: ts::lower::lower_sound_statement(*this, stmt); break;
+    case StmtKind::Sound: lower_sound(as<SoundStmt>(stmt)); break;
+    case StmtKind::Play: lower_play(as<PlayStmt>(stmt)); break;
+    case StmtKind::Beep: lower_beep(as<BeepStmt>(stmt)); break;
     // statements that lower to nothing of their own (besides the source line and the event poll)
     case StmtKind::Rem:
     case StmtKind::Data:
@@ -178,6 +163,17 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     case StmtKind::OptionBase: break;
     }
 }
+
+// A graphical program's END first runs its forms until they close.
+void BasicLowerer::lower_end(ts::ast::EndStmt* stmt) {
+    if (gui_used && !body.inside_procedure) {
+        gui_emit_event_loop(true);
+        builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
+    }
+    lower_program_end(RtSlot::end, stmt->exit_code.get());
+}
+
+void BasicLowerer::lower_system(ts::ast::SystemStmt* stmt) { lower_program_end(RtSlot::system, stmt->exit_code.get()); }
 
 // END, STOP and SYSTEM: the ending call (none at module level of a DLL, which returns to its
 // caller), a return of 0, and a fresh block for whatever follows.

@@ -33,7 +33,7 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
             ArrayVar a = unsized_array(key, type, width);
             a.storage = static_global(procedure, "arr_" + key, IrType::get_int64());
             a.bound_key = a.storage->name;
-            arrays[key] = a;
+            body.arrays[key] = a;
             note_array_int_kind(v.name, t);
             continue;
         }
@@ -46,18 +46,18 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
         }
         const std::string record = t && t->category == ts::ast::Type::Category::UserDefined ? upper_ascii(t->name) : "";
         if (const UdtLayout* layout = record.empty() ? nullptr : udt_layout(record)) {
-            udt_of_name[upper_ascii(v.name)] = record;
+            body.udt_of_name[upper_ascii(v.name)] = record;
             for (const UdtFieldInfo& f : layout->fields) {
                 const int32_t field_width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
                 ts::ir::Value* g = static_global(procedure, "udt_" + upper_ascii(v.name) + "." + f.name, f.type);
                 if (field_width > 0) ensure_fixed_buffer(g, field_width);
-                variables[upper_ascii(v.name) + "." + f.name] = Var{g, f.type, field_width};
+                body.variables[upper_ascii(v.name) + "." + f.name] = Var{g, f.type, field_width};
             }
             continue;
         }
         ts::ir::Value* g = static_global(procedure, "var_" + name_key(v.name), type);
         if (width > 0) ensure_fixed_buffer(g, width);
-        variables[name_key(v.name)] = Var{g, type, width};
+        body.variables[name_key(v.name)] = Var{g, type, width};
         if (t && t->int_kind != 0) value_kinds[g] = static_cast<int32_t>(t->int_kind);
     }
 }
@@ -119,5 +119,5 @@ void BasicLowerer::static_array(const std::string& name, const std::vector<ts::a
     ts::ir::Value* total = element_total(counts);
     builder.create_call(array_routine("rt_static_array_fit", IrTypeKind::Void),
                         {block, total, make_int32(type->kind == IrTypeKind::String ? width : 0)});
-    arrays[key] = a;
+    body.arrays[key] = a;
 }

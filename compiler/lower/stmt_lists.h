@@ -1,5 +1,5 @@
 // The statement lists nested directly inside one statement, for the walks of the pre-scans and
-// the label pass. Classes are told apart by down-casts, as everywhere in the lowering.
+// the label pass.
 #pragma once
 
 #include <memory>

@@ -46,7 +46,7 @@ std::shared_ptr<IrType> BasicLowerer::default_type_for_name(const std::string& n
     if (is_suffix_char(name.back())) return type_of_suffix_char(name.back());
     char first = to_upper(name[0]);
     if (first < 'A' || first > 'Z') return IrType::get_float();
-    return type_of_suffix_char(static_cast<char>(deftype[first - 'A']));
+    return type_of_suffix_char(static_cast<char>(body.deftype[first - 'A']));
 }
 
 std::shared_ptr<IrType> BasicLowerer::ir_type_from_suffix(ts::lexer::TypeSuffix suffix) {
@@ -98,8 +98,8 @@ bool BasicLowerer::tsint_unsigned(int32_t kind) {
 }
 
 BasicLowerer::Var* BasicLowerer::find_var(const std::string& key) {
-    auto it = variables.find(key);
-    return it == variables.end() ? nullptr : &it->second;
+    auto it = body.variables.find(key);
+    return it == body.variables.end() ? nullptr : &it->second;
 }
 
 BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix) {
@@ -109,16 +109,16 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
     bool global =
         !body.inside_procedure &&
         (def_fn_global_keys.count(key) || (!shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(name))));
-    if (global) return variables[key] = Var{module.create_global("var_" + key, type), type, 0};
-    return variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
+    if (global) return body.variables[key] = Var{module.create_global("var_" + key, type), type, 0};
+    return body.variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
 
 BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key, std::shared_ptr<IrType> type) {
     if (Var* existing = find_var(key)) return *existing;
     std::string bare = key.empty() ? key : key.substr(0, key.size() - 1);
     bool global = !body.inside_procedure && !shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(bare));
-    if (global) return variables[key] = Var{module.create_global("var_" + key, type), type, 0};
-    return variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
+    if (global) return body.variables[key] = Var{module.create_global("var_" + key, type), type, 0};
+    return body.variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
 
 // A procedure's own strings die with it: they are released at its exit. The locals of a STATIC

@@ -142,7 +142,7 @@ protected:
         lw.body.var_init_block = lw.builder.current_block;
         lw.body.var_init_index = 0;
         auto type = ts::ir::IrType::get_string();
-        lw.variables[lw.var_key("S$", ts::lexer::TypeSuffix::String)] =
+        lw.body.variables[lw.var_key("S$", ts::lexer::TypeSuffix::String)] =
             BasicLowerer::Var{l.module.create_global("fixed_s", type), type, 20};
     }
     static std::unique_ptr<ts::ast::IdentifierExpr> s() {
