@@ -55,7 +55,8 @@ bool BasicLowerer::record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::
 bool BasicLowerer::record_layout_for_io(const std::string& name, const ts::ast::Expr* at, const char* statement,
                                         const UdtLayout*& layout) {
     auto type = body.udt_of_name.find(name);
-    if (type != body.udt_of_name.end() && refuse_array_fields(type->second, std::string(statement) + " " + name, at->span))
+    if (type != body.udt_of_name.end() &&
+        refuse_array_fields(type->second, std::string(statement) + " " + name, at->span))
         return true;
     layout = type == body.udt_of_name.end() ? nullptr : udt_layout(type->second);
     if (!layout) return false;
