@@ -10,11 +10,6 @@ using ts::ir::IrTypeKind;
 
 namespace {
 
-void call_event(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret,
-                const std::vector<ts::ir::Value*>& args) {
-    l.builder.create_call(l.on_demand("event_stmt", name, ret), args);
-}
-
 template <typename Trap>
 int32_t handler_code(BasicLowerer& l, const Trap* s) {
     auto it = l.event_handler_codes.find(
@@ -40,36 +35,37 @@ bool BasicLowerer::lower_event_statement(ts::ast::Stmt* stmt) {
     const auto i32 = IrType::get_int32();
     if (auto* s = dynamic_cast<ts::ast::SleepStmt*>(stmt)) {
         if (!s->seconds) {
-            call_event(*this, "rt_sleep_forever", void_type, {});
+            builder.create_call(on_demand("rt_sleep_forever"), {});
             return true;
         }
         ts::ir::Value* seconds = numeric_operand(s->seconds->get(), IrTypeKind::Double, 0);
-        if (open_block()) call_event(*this, "rt_sleep_seconds", IrType::get_double(), {seconds});
+        if (open_block()) builder.create_call(on_demand("rt_sleep_seconds"), {seconds});
     } else if (auto* s = dynamic_cast<ts::ast::DelayStmt*>(stmt)) {
         if (!s->seconds) return true;
         ts::ir::Value* seconds = numeric_operand(s->seconds.get(), IrTypeKind::Double, 0);
-        if (open_block()) call_event(*this, "rt_delay", void_type, {seconds});
+        if (open_block()) builder.create_call(on_demand("rt_delay"), {seconds});
     } else if (auto* s = dynamic_cast<ts::ast::KeyStmt*>(stmt)) {
         lower_key_stmt(s);
     } else if (auto* s = dynamic_cast<ts::ast::KeyEventStmt*>(stmt)) {
         const int32_t code = handler_code(*this, s);
         ts::ir::Value* key =
             s->key_expr ? numeric_operand(s->key_expr.get(), IrTypeKind::Int32, 0) : make_int32(s->key_number);
-        if (open_block()) call_event(*this, "rt_on_key_gosub", void_type, {key, make_int32(code)});
+        if (open_block()) builder.create_call(on_demand("rt_on_key_gosub"), {key, make_int32(code)});
     } else if (auto* s = dynamic_cast<ts::ast::TimerEventStmt*>(stmt)) {
         const int32_t code = handler_code(*this, s);
         ts::ir::Value* interval = s->interval_expr ? numeric_operand(s->interval_expr.get(), IrTypeKind::Double, 0)
                                                    : make_double(s->interval);
         if (open_block())
-            call_event(*this, "rt_on_timer", i32, {interval, make_int32(code), make_int32(1), make_int32(s->timer_id)});
+            builder.create_call(on_demand("rt_on_timer"),
+                                {interval, make_int32(code), make_int32(1), make_int32(s->timer_id)});
     } else if (auto* s = dynamic_cast<ts::ast::TimerOnStmt*>(stmt)) {
-        call_event(*this, "rt_timer_on", i32, {make_int32(s->timer_id)});
+        builder.create_call(on_demand("rt_timer_on"), {make_int32(s->timer_id)});
     } else if (dynamic_cast<ts::ast::TimerOffStmt*>(stmt)) {
-        call_event(*this, "rt_timer_off", void_type, {});
+        builder.create_call(on_demand("rt_timer_off"), {});
     } else if (auto* s = dynamic_cast<ts::ast::TimerStopStmt*>(stmt)) {
-        call_event(*this, "rt_timer_stop", i32, {make_int32(s->timer_id)});
+        builder.create_call(on_demand("rt_timer_stop"), {make_int32(s->timer_id)});
     } else if (auto* s = dynamic_cast<ts::ast::KillTimerStmt*>(stmt)) {
-        call_event(*this, "rt_kill_timer", i32, {make_int32(s->timer_id)});
+        builder.create_call(on_demand("rt_kill_timer"), {make_int32(s->timer_id)});
     } else if (auto* s = dynamic_cast<ts::ast::OnEventStmt*>(stmt)) {
         warn_untriggered_trap(*this, s);
     } else {
@@ -84,7 +80,7 @@ void BasicLowerer::lower_key_stmt(ts::ast::KeyStmt* s) {
     if (!s->key) return;
     ts::ir::Value* key = numeric_operand(s->key.get(), IrTypeKind::Int32, 0);
     if (s->action >= 0) {
-        if (open_block()) call_event(*this, "rt_key_trap", IrType::get_void(), {key, make_int32(s->action)});
+        if (open_block()) builder.create_call(on_demand("rt_key_trap"), {key, make_int32(s->action)});
         return;
     }
     if (!s->text) return;
@@ -95,6 +91,6 @@ void BasicLowerer::lower_key_stmt(ts::ast::KeyStmt* s) {
         return;
     }
     if (!open_block()) return;
-    call_event(*this, "rt_key_define", IrType::get_void(), {key, text.value});
+    builder.create_call(on_demand("rt_key_define"), {key, text.value});
     free_if_temp(text);
 }
