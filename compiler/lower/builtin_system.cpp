@@ -62,15 +62,6 @@ ts::ir::Function* fixed_routine(BasicLowerer& low, const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
-    switch (k) {
-    case IrTypeKind::Int64: return IrType::get_int64();
-    case IrTypeKind::Float: return IrType::get_float();
-    case IrTypeKind::String: return IrType::get_string();
-    default: return IrType::get_int32();
-    }
-}
-
 bool selects(const BuiltinCall& c, const Query& q) {
     bool named = false;
     for (const char* n : q.names) named = named || (n && c.name_is(n));

@@ -20,15 +20,6 @@ constexpr int64_t kMaxSlotElements = 1024;
 constexpr int64_t kSaturatedCount = int64_t{1} << 40;  // far beyond any block; allocation fails
 constexpr int64_t kMaxSureBlock = int64_t{1} << 24;    // elements of a block taken to be always made
 
-std::shared_ptr<IrType> type_of(IrTypeKind k) {
-    switch (k) {
-    case IrTypeKind::Int64: return IrType::get_int64();
-    case IrTypeKind::Int32: return IrType::get_int32();
-    case IrTypeKind::String: return IrType::get_string();
-    default: return IrType::get_void();
-    }
-}
-
 }  // namespace
 
 // A bound that folds to a number; halves round to even, as subscripts do.

@@ -24,10 +24,6 @@ const HandleQuery kHandleQueries[] = {
     {"_SNDLEN", IrTypeKind::Double},    {"_SNDGETPOS", IrTypeKind::Double},
 };
 
-std::shared_ptr<IrType> type_of(IrTypeKind kind) {
-    return kind == IrTypeKind::Double ? IrType::get_double() : IrType::get_int32();
-}
-
 bool present(BuiltinCall& c, size_t i) { return i < c.count() && c.arg_node(i); }
 
 ts::ir::Value* handle_arg(BuiltinCall& c) { return present(c, 0) ? c.int_arg(0) : c.low.make_int32(0); }
