@@ -57,9 +57,9 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
     for (const ArrayDim& d : a.dims) resizable = resizable || d.count == kRuntimeExtent;
     const int32_t kind = temporary ? 1 : resizable ? 0 : 2;
     ts::ir::Value* desc =
-        builder.create_call(array_routine("rt_arrdesc_new", IrTypeKind::Int64),
+        builder.create_call(on_demand("rt_arrdesc_new"),
                             {slot, make_int32(static_cast<int32_t>(a.dims.size())), make_int32(kind)}, "adesc");
-    ts::ir::Function* set_dim = array_routine("rt_arrdesc_dim", IrTypeKind::Void);
+    ts::ir::Function* set_dim = on_demand("rt_arrdesc_dim");
     ArrayArgTmp tmp{desc, temporary ? "" : key, 0, {}};
     for (size_t d = 0; d < a.dims.size() && d < 4; ++d) {
         ts::ir::Value* lower = dim_lower_i64(a, key, d);
@@ -108,7 +108,7 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
             builder.create_store(builder.create_sub(sum, make_int32(1), "wb_ub"),
                                  get_ubound_global(t.key, static_cast<size_t>(d)));
         }
-        if (!t.borrowed) builder.create_call(array_routine("rt_arrdesc_free", IrTypeKind::Void), {t.desc});
+        if (!t.borrowed) builder.create_call(on_demand("rt_arrdesc_free"), {t.desc});
     }
     temps.clear();
 }

@@ -92,8 +92,7 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
         ArrayVar a = *found;
         // An erased (or not yet dimensioned) dynamic array has no bounds to give.
         if (a.dynamic && a.elem_bytes < 0 && a.storage)
-            builder.create_call(array_routine("rt_array_need_block", IrTypeKind::Void),
-                                {builder.create_load(a.storage, "bound_blk")});
+            builder.create_call(on_demand("rt_array_need_block"), {builder.create_load(a.storage, "bound_blk")});
         if (!upper) return result(dim_lo_value(a, key, d));
         if (bounds_read_at_run_time(a, key, d))
             return result(builder.create_load(get_ubound_global(key, d), "ubound_rt"));

@@ -355,6 +355,5 @@ ts::lexer::TypeSuffix BasicLowerer::deftype_of(const std::string& upper_name) co
 // The blocks of a procedure's local dynamic arrays go back to the runtime when it returns.
 void BasicLowerer::release_local_arrays() {
     for (const auto& [fn, slot] : local_array_slots)
-        if (fn == builder.current_function && open_block())
-            builder.create_call(array_routine("rt_erase_dynamic", ts::ir::IrTypeKind::Void), {slot});
+        if (fn == builder.current_function && open_block()) builder.create_call(on_demand("rt_erase_dynamic"), {slot});
 }

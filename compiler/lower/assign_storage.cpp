@@ -62,8 +62,8 @@ void BasicLowerer::store_to_target(const StoreTarget& target, LoweredExpr v) {
     }
     if (!v.is_string) make_string(v, "num2str");
     if (target.fixed_length > 0 && target.element) {
-        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
-                                                    {v.value, make_int32(target.fixed_length)}, "fixpadf");
+        ts::ir::Value* padded =
+            builder.create_call(on_demand("rt_str_fixed_pad"), {v.value, make_int32(target.fixed_length)}, "fixpadf");
         free_if_temp(v);
         store_string(LoweredExpr{padded, IrType::get_string(), true, true}, target.address);
     } else if (target.fixed_length > 0) {

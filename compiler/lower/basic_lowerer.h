@@ -319,7 +319,7 @@ public:
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
     std::unordered_set<const ts::ast::Expr*> already_reported;              // stand-ins for unbuilt constructs
-    std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // "user/name"
+    std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // by name
 
     // --- Records and arrays (records.cpp, record_members.cpp, array_model.cpp, array_bounds.cpp,
     // dim_stmt.cpp, dim_arrays.cpp, array_prepass.cpp, redim.cpp, static_stmt.cpp,
@@ -499,7 +499,6 @@ public:
     void store_zero(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,
                     const std::string& buffer_name);
     void dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
-    ts::ir::Function* array_routine(const char* name, ts::ir::IrTypeKind ret);
     ArrayVar unsized_array(const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width) const;
     bool sizes_static_array(const ts::ast::DimStmt* stmt, size_t index);
     void dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type,
@@ -631,10 +630,11 @@ public:
     ts::ir::Function* rt(RtSlot slot) const { return rt_funcs[static_cast<int>(slot)]; }
     // A call whose result nothing reads.
     void call_rt(RtSlot slot, const std::vector<ts::ir::Value*>& args = {});
-    // A routine outside the table, declared at the first use by `user` (the operation that calls
-    // it) and reused by that operation's later calls. The cache lives in the lowering object, so
-    // that one process may lower several programs.
-    ts::ir::Function* on_demand(const char* user, const char* name, std::shared_ptr<ts::ir::IrType> ret);
+    // A routine of rt_routines.def (or of a fixed slot) by name, declared at its first call with
+    // the return type the list gives it. A name the lists do not hold is a fault of the lowering:
+    // std::logic_error. The cache lives in the lowering object, so that one process may lower
+    // several programs.
+    ts::ir::Function* on_demand(const std::string& name);
 
     // Keys (keys.cpp).
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
@@ -807,8 +807,6 @@ public:
     bool record_element_is_simple(ts::ast::Expr* arg);
     void pack_record_field(const PackedRecord& rec, const CStructField& field);
     void unpack_record_field(const PackedRecord& rec, const CStructField& field);
-    ts::ir::Value* cstruct_call(const char* name, std::shared_ptr<ts::ir::IrType> ret,
-                                const std::vector<ts::ir::Value*>& args);
     // A number passed to a library routine by address: a C-sized copy of it, written back to
     // `target` after the call when the argument is a place (address null otherwise).
     struct PackedScalar {

@@ -93,10 +93,6 @@ BuiltinCall::LoweredExpr BuiltinCall::math_call(ts::ir::Function* fn, const char
     return LoweredExpr{v, IrType::get_float(), false, false};
 }
 
-ts::ir::Function* BuiltinCall::routine(const char* name, std::shared_ptr<IrType> ret) const {
-    return low.on_demand("builtin", name, std::move(ret));
-}
-
 bool is_builtin_function_name(const std::string& name) {
     static const std::unordered_set<std::string> names = {
         "EOF",    "LOF",    "LOC",      "SEEK",   "TIMER",  "DATE$",  "TIME$",   "INKEY$",   "INKEY",    "INKEY_",

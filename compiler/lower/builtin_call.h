@@ -44,8 +44,6 @@ public:
     LoweredExpr math_call(ts::ir::Function* fn, const char* value_name);
     void release_temps();
 
-    ts::ir::Function* routine(const char* name, std::shared_ptr<ts::ir::IrType> ret) const;
-
     BasicLowerer& low;
     ts::ast::FunctionCallExpr* node;
 

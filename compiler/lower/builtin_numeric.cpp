@@ -86,7 +86,7 @@ LoweredExpr lower_sgn(BuiltinCall& c) {
     const IrTypeKind k = kind_of(v);
     if (k == IrTypeKind::Currency) return c.typed_call(low.rt(RtSlot::sgn_currency), {v.value}, "sgn");
     if (is_float(k)) return c.typed_call(low.rt(RtSlot::sgn_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "sgn");
-    if (k == IrTypeKind::Int64) return c.typed_call(c.routine("rt_sgn_long", IrType::get_int32()), {v.value}, "sgn");
+    if (k == IrTypeKind::Int64) return c.typed_call(c.low.on_demand("rt_sgn_long"), {v.value}, "sgn");
     return c.typed_call(low.rt(RtSlot::sgn_int), {low.coerce_to(v, IrTypeKind::Int32)}, "sgn");
 }
 
@@ -96,7 +96,7 @@ LoweredExpr lower_clng(BuiltinCall& c) {
     LoweredExpr v = c.numeric_arg(0);
     if (kind_of(v) != IrTypeKind::Int32 && kind_of(v) != IrTypeKind::Int64) {
         ts::ir::Value* x = low.coerce_to(v, IrTypeKind::Double);
-        v = c.typed_call(c.routine("rt_clng_dbl", IrType::get_int64()), {x}, "clng");
+        v = c.typed_call(c.low.on_demand("rt_clng_dbl"), {x}, "clng");
     }
     if (ts::ir::BasicBlock* overflow = low.classic_width_check(v, IrTypeKind::Int64)) low.join_overflow_path(overflow);
     return LoweredExpr{low.coerce_to(v, IrTypeKind::Int64), IrType::get_int64(), false, false};
@@ -129,14 +129,14 @@ bool lower_packed_number_function(BuiltinCall& c, LoweredExpr& out) {
     for (const PackRow& row : kPackRows) {
         if (!c.name_is(row.names[0]) && !c.name_is(row.names[1])) continue;
         ts::ir::Value* v = c.num_arg(0, row.arg_kind);
-        ts::ir::Function* fn = row.routine ? c.routine(row.routine, IrType::get_string()) : c.low.rt(row.slot);
+        ts::ir::Function* fn = row.routine ? c.low.on_demand(row.routine) : c.low.rt(row.slot);
         out = c.str_call(fn, {v});
         return true;
     }
     for (const UnpackRow& row : kUnpackRows) {
         if (!c.name_is(row.name)) continue;
         ts::ir::Value* s = c.str_arg(0);
-        ts::ir::Function* fn = row.routine ? c.routine(row.routine, row.type()) : c.low.rt(row.slot);
+        ts::ir::Function* fn = row.routine ? c.low.on_demand(row.routine) : c.low.rt(row.slot);
         out = c.typed_call(fn, {s}, row.value_name);
         return true;
     }

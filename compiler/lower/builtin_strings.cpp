@@ -71,10 +71,10 @@ LoweredExpr lower_str(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     const char* names[] = {"rt_strfn_int", "rt_strfn_long", "rt_str_single", "rt_str_currency"};
     ts::ir::Function* routines[4];
-    for (int i = 0; i < 4; ++i) routines[i] = c.routine(names[i], IrType::get_string());
+    for (int i = 0; i < 4; ++i) routines[i] = c.low.on_demand(names[i]);
     LoweredExpr v = c.numeric_arg(0);
     if (v.type->kind == IrTypeKind::Int64 && BasicLowerer::tsint_unsigned64(v.tsint))
-        return c.str_call(c.routine("rt_strfn_ulong", IrType::get_string()), {v.value});
+        return c.str_call(c.low.on_demand("rt_strfn_ulong"), {v.value});
     switch (v.type->kind) {
     case IrTypeKind::Int32: return c.str_call(routines[0], {v.value});
     case IrTypeKind::Int64: return c.str_call(routines[1], {v.value});
@@ -103,7 +103,7 @@ LoweredExpr lower_mid(BuiltinCall& c) {
 LoweredExpr lower_tab_or_spc(BuiltinCall& c) {
     ts::ir::Value* count = c.int_arg(0);
     // TAB moves to a column, so its blanks depend on where the cursor stands when it prints.
-    if (c.name_is("TAB")) return c.str_call(c.routine("rt_tab", IrType::get_string()), {count});
+    if (c.name_is("TAB")) return c.str_call(c.low.on_demand("rt_tab"), {count});
     return c.str_call(c.low.rt(RtSlot::space), {count});
 }
 
@@ -159,7 +159,7 @@ bool lower_one_string_row(BuiltinCall& c, LoweredExpr& out) {
         return true;
     }
     if (!c.name_is_any({"_TRIM$", "_TRIM"})) return false;
-    out = lower_one_string(c, c.routine("rt_trim", IrType::get_string()));
+    out = lower_one_string(c, c.low.on_demand("rt_trim"));
     return true;
 }
 

@@ -62,15 +62,6 @@ ts::ir::Function* fixed_routine(BasicLowerer& low, const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
-    switch (k) {
-    case IrTypeKind::Int64: return IrType::get_int64();
-    case IrTypeKind::Float: return IrType::get_float();
-    case IrTypeKind::String: return IrType::get_string();
-    default: return IrType::get_int32();
-    }
-}
-
 bool selects(const BuiltinCall& c, const Query& q) {
     bool named = false;
     for (const char* n : q.names) named = named || (n && c.name_is(n));
@@ -80,7 +71,7 @@ bool selects(const BuiltinCall& c, const Query& q) {
 
 LoweredExpr lower_query(BuiltinCall& c, const Query& q) {
     ts::ir::Function* fn = fixed_routine(c.low, q.routine);
-    if (!fn) fn = c.routine(q.routine, type_of_kind(q.result));
+    if (!fn) fn = c.low.on_demand(q.routine);
     std::vector<ts::ir::Value*> args;
     if (q.arg_kind != IrTypeKind::Void)
         args.push_back(c.count() > 0 && q.max_args >= 0 ? c.num_arg(0, q.arg_kind) : c.low.make_int32(0));
@@ -103,7 +94,7 @@ LoweredExpr lower_screen(BuiltinCall& c) {
     ts::ir::Value* row = c.int_arg(0);
     ts::ir::Value* column = c.int_arg(1);
     ts::ir::Value* flag = c.count() > 2 ? c.int_arg(2) : c.low.make_int32(0);
-    return c.typed_call(c.routine("rt_screen_attr", IrType::get_int32()), {row, column, flag}, "screen_attr");
+    return c.typed_call(c.low.on_demand("rt_screen_attr"), {row, column, flag}, "screen_attr");
 }
 
 // VARPTR(variable) is the variable's address, a variable not met before being created;
@@ -132,7 +123,7 @@ LoweredExpr lower_varseg(BuiltinCall& c) {
     if (!element || !low.element_image(element, image) || !image.block)
         return LoweredExpr{low.make_int32(0), IrType::get_int32(), false, false};
     ts::ir::Value* segment =
-        low.builder.create_call(c.routine("rt_varseg_array", IrType::get_int32()),
+        low.builder.create_call(c.low.on_demand("rt_varseg_array"),
                                 {image.element, image.block, image.room, low.make_int32(image.view)}, "varseg");
     return LoweredExpr{segment, IrType::get_int32(), false, false};
 }
@@ -161,14 +152,14 @@ LoweredExpr lower_varptr_text(BuiltinCall& c) {
     BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));
     ts::ir::Value* addr = low.builder.create_gep(var.storage, low.make_int32(0), "varptr_addr");
     ts::ir::Value* code = low.make_int32(varptr_type_code(var.type->kind));
-    return c.str_call(c.routine("rt_varptr_text", IrType::get_string()), {addr, code});
+    return c.str_call(c.low.on_demand("rt_varptr_text"), {addr, code});
 }
 
 LoweredExpr lower_environ(BuiltinCall& c) {
     LoweredExpr v = c.any_arg(0);
     if (v.is_string) return c.str_call(c.low.rt(RtSlot::environ_str), {v.value}, false);
     ts::ir::Value* n = c.low.coerce_to(v, IrTypeKind::Int32);
-    return c.str_call(c.routine("rt_environ_by_index", IrType::get_string()), {n});
+    return c.str_call(c.low.on_demand("rt_environ_by_index"), {n});
 }
 
 LoweredExpr lower_date_time(BuiltinCall& c, RtSlot slot, const char* value_name) {
@@ -190,7 +181,7 @@ bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
     const size_t n = c.count();
     if (c.name_is("_LOADIMAGE") && n >= 1) {
         ts::ir::Value* file = c.text_arg(0);
-        out = c.typed_call(c.routine("rt_loadimage", IrType::get_int32()), {file}, "img");
+        out = c.typed_call(c.low.on_demand("rt_loadimage"), {file}, "img");
     } else if (lower_from_table(c, std::begin(kQueries), std::end(kQueries), out)) {
     } else if (c.name_is("DATE$") && n == 0) {
         out = lower_date_time(c, RtSlot::date_str, "date_str");
@@ -208,7 +199,7 @@ bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
         out = lower_varseg(c);
     } else if (c.name_is("SADD") && n == 1) {
         ts::ir::Value* text = c.str_arg(0);
-        out = c.typed_call(c.routine("rt_sadd", IrType::get_int64()), {text}, "sadd");
+        out = c.typed_call(c.low.on_demand("rt_sadd"), {text}, "sadd");
     } else if (c.name_is_any({"ENVIRON$", "ENVIRON"}) && n == 1) {
         out = lower_environ(c);
     } else {
@@ -222,11 +213,11 @@ bool lower_parameterless_function(BuiltinCall& c, LoweredExpr& out) {
     if (c.name_is("RND")) {
         out = c.typed_call(c.low.rt(RtSlot::rnd), {}, "rnd");
     } else if (c.name_is("_FULLSCREEN")) {
-        out = c.typed_call(c.routine("rt_get_fullscreen_mode", IrType::get_int32()), {}, "fsmode");
+        out = c.typed_call(c.low.on_demand("rt_get_fullscreen_mode"), {}, "fsmode");
     } else if (c.name_is("ERDEV")) {
-        out = c.typed_call(c.routine("rt_erdev", IrType::get_int32()), {}, "erdev");
+        out = c.typed_call(c.low.on_demand("rt_erdev"), {}, "erdev");
     } else if (c.name_is("ERDEV$")) {
-        out = c.typed_call(c.routine("rt_erdev_str", IrType::get_string()), {}, "erdev_s");
+        out = c.typed_call(c.low.on_demand("rt_erdev_str"), {}, "erdev_s");
         out.is_string = true;
     } else {
         return false;
@@ -239,28 +230,28 @@ bool lower_system_function_late(BuiltinCall& c, LoweredExpr& out) {
     if (c.name_is("PMAP") && n == 2) {
         ts::ir::Value* coordinate = c.num_arg(0, IrTypeKind::Double);
         ts::ir::Value* function = c.int_arg(1);
-        out = c.typed_call(c.routine("rt_pmap_impl", IrType::get_int32()), {coordinate, function}, "pmap");
+        out = c.typed_call(c.low.on_demand("rt_pmap_impl"), {coordinate, function}, "pmap");
     } else if (c.name_is("POINT") && n == 1) {
         ts::ir::Value* which = c.int_arg(0);
-        out = c.typed_call(c.routine("rt_point_cursor_impl", IrType::get_int32()), {which}, "point");
+        out = c.typed_call(c.low.on_demand("rt_point_cursor_impl"), {which}, "point");
     } else if (c.name_is("POINT") && n == 2) {
         ts::ir::Value* x = c.num_arg(0, IrTypeKind::Double);
         ts::ir::Value* y = c.num_arg(1, IrTypeKind::Double);
-        out = c.typed_call(c.routine("rt_point_u", IrType::get_int64()), {x, y}, "point_xy");
+        out = c.typed_call(c.low.on_demand("rt_point_u"), {x, y}, "point_xy");
         out.keeps_bits = true;  // a colour of a 32-bit image
     } else if (c.name_is("FILEATTR") && n == 2) {
         ts::ir::Value* file = c.int_arg(0);
         ts::ir::Value* attribute = c.int_arg(1);
-        out = c.typed_call(c.routine("rt_fileattr", IrType::get_int32()), {file, attribute}, "fileattr");
+        out = c.typed_call(c.low.on_demand("rt_fileattr"), {file, attribute}, "fileattr");
     } else if (c.name_is_any({"INPUT$", "INPUT"}) && n >= 2) {
         ts::ir::Value* count = c.int_arg(0);
         ts::ir::Value* file = c.int_arg(1);
-        out = c.typed_call(c.routine("rt_input_str_file", IrType::get_string()), {count, file}, "inputs");
+        out = c.typed_call(c.low.on_demand("rt_input_str_file"), {count, file}, "inputs");
         out.is_string = true;
     } else if (c.name_is("FRE") && n == 1) {
         LoweredExpr v = c.any_arg(0);
         ts::ir::Value* which = v.is_string ? c.low.make_int32(0) : c.low.coerce_to(v, IrTypeKind::Int32);
-        out = c.typed_call(c.routine("rt_fre", IrType::get_int64()), {which}, "fre");
+        out = c.typed_call(c.low.on_demand("rt_fre"), {which}, "fre");
     } else if (c.name_is("SHELL") && n == 1) {
         ts::ir::Value* command = c.text_arg(0);
         out = c.typed_call(c.low.rt(RtSlot::shell_func), {command}, "shell");

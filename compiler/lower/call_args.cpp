@@ -190,7 +190,7 @@ void BasicLowerer::pin_element_block(const std::string& array, CallArgs& out) {
     const ArrayVar* a = find_array(array);
     if (!a || a->elem_bytes >= 0 || !a->storage) return;
     ts::ir::Value* block = builder.create_load(a->storage, "pin_blk");
-    builder.create_call(array_routine("rt_array_pin", IrTypeKind::Void), {block});
+    builder.create_call(on_demand("rt_array_pin"), {block});
     out.pinned_blocks.push_back(block);
 }
 
@@ -288,17 +288,16 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
     const bool basic = is_basic_proc(fn);
     const bool library = library_functions.count(fn) != 0;
     if (basic) sync_params_out();
-    if (library)
-        builder.create_call(on_demand("user", "rt_library_enter", IrType::get_void()), {make_string_arg(fn->name)});
+    if (library) builder.create_call(on_demand("rt_library_enter"), {make_string_arg(fn->name)});
     ts::ir::Value* result = builder.create_call(fn, args.values, value_name);
-    if (library) builder.create_call(on_demand("user", "rt_library_leave", IrType::get_void()), {});
+    if (library) builder.create_call(on_demand("rt_library_leave"), {});
     if (basic) sync_params_in();
     unpack_record_args(args);
     unpack_scalar_args(args);
     for (auto [element, width] : args.fixed_elements) {
         ts::ir::Value* now = builder.create_load(element, "fixel_now");
-        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
-                                                    {now, make_int32(width)}, "fixel_pad");
+        ts::ir::Value* padded =
+            builder.create_call(on_demand("rt_str_fixed_pad"), {now, make_int32(width)}, "fixel_pad");
         builder.create_store(padded, element);
         call_rt(RtSlot::string_free, {now});
     }
@@ -310,7 +309,6 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
         call_rt(RtSlot::str_fixed_assign, {builder.create_load(f.holder, "fixarg_to"), make_int32(f.width), text});
         call_rt(RtSlot::string_free, {text});
     }
-    for (ts::ir::Value* block : args.pinned_blocks)
-        builder.create_call(array_routine("rt_array_unpin", IrTypeKind::Void), {block});
+    for (ts::ir::Value* block : args.pinned_blocks) builder.create_call(on_demand("rt_array_unpin"), {block});
     return result;
 }

@@ -79,7 +79,7 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     } else if (is_int(from) && to == IrTypeKind::Int32) {
         v = builder.create_trunc(v, to_type, "trunc");
     } else if (is_int(from) && is_float(to) && tsint_unsigned64(value.tsint)) {
-        v = builder.create_call(on_demand("numbers", "rt_u64_to_double", IrType::get_double()), {v}, "u2f");
+        v = builder.create_call(on_demand("rt_u64_to_double"), {v}, "u2f");
         if (to == IrTypeKind::Float) v = builder.create_fptrunc(v, to_type, "u2f_sng");
     } else if (is_int(from) && is_float(to)) {
         v = builder.create_sitofp(v, to_type, "i2f");
@@ -193,9 +193,7 @@ ts::ir::BasicBlock* BasicLowerer::classic_width_check(LoweredExpr& value, IrType
     ts::ir::BasicBlock* fits = fn->create_block(fresh_label("width_ok"));
     builder.create_cond_br(outside, overflow, fits);
     builder.set_current_block(overflow);
-    if (line != 0)
-        builder.create_call(on_demand("statement", "rt_src_line", IrType::get_void()),
-                            {make_int32(static_cast<int32_t>(line))});
+    if (line != 0) builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
     call_rt(RtSlot::raise_error, {make_int32(6)});
     builder.set_current_block(fits);
     return overflow;
@@ -213,7 +211,7 @@ void BasicLowerer::join_overflow_path(ts::ir::BasicBlock* overflow) {
 void BasicLowerer::tsint_wrap(LoweredExpr& value, int32_t kind) {
     if (kind == 0 || value.is_string || (kind & 0xFF) == 5 || (kind & 0xFF) == 6) return;
     coerce_to(value, IrTypeKind::Int64);
-    ts::ir::Function* wrap = on_demand("tsint_wrap", "rt_tsint_wrap", IrType::get_int64());
+    ts::ir::Function* wrap = on_demand("rt_tsint_wrap");
     value.value = builder.create_call(wrap, {value.value, make_int32(kind)}, "tswrap");
     value.type = IrType::get_int64();
 }

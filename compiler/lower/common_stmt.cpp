@@ -116,18 +116,16 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* take = fn->create_block(fresh_label("common_take"));
     ts::ir::BasicBlock* done = fn->create_block(fresh_label("common_done"));
-    ts::ir::Value* pending =
-        builder.create_call(on_demand("common", "rt_cmn_pending", IrType::get_int32()), {}, "cmn_pend");
+    ts::ir::Value* pending = builder.create_call(on_demand("rt_cmn_pending"), {}, "cmn_pend");
     builder.create_cond_br(builder.create_icmp_ne(pending, make_int32(0), "cmn_any"), take, done);
     builder.set_current_block(take);
-    auto routine = [&](const char* name) { return on_demand("common", name, IrType::get_void()); };
     for (const CommonItem& item : items) {
         if (item.kind == CommonKind::Number) {
-            builder.create_call(routine("rt_cmn_in_var"), {make_int32(item.type_code), item.storage});
+            builder.create_call(on_demand("rt_cmn_in_var"), {make_int32(item.type_code), item.storage});
         } else if (item.kind == CommonKind::String) {
-            builder.create_call(routine("rt_cmn_in_str"), {item.storage});
+            builder.create_call(on_demand("rt_cmn_in_str"), {item.storage});
         } else if (item.kind == CommonKind::FixedString) {
-            builder.create_call(routine("rt_cmn_in_fixed"), {item.storage, make_int32(item.fixed_len)});
+            builder.create_call(on_demand("rt_cmn_in_fixed"), {item.storage, make_int32(item.fixed_len)});
         } else {
             std::vector<ArrayArgTmp> temps;
             ts::ir::Value* desc = common_array_desc(item.key, temps);
@@ -136,7 +134,7 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
             if (runtime_lower)
                 for (size_t d = 0; d < it->second.dims.size(); ++d) get_lbound_global(item.key, d);
             builder.create_call(
-                routine("rt_cmn_in_array"),
+                on_demand("rt_cmn_in_array"),
                 {desc, make_int32(item.type_code), make_int32(item.fixed_len), make_int32(runtime_lower ? 1 : 0)});
             finish_common_desc(temps);
         }
@@ -148,20 +146,19 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
 // Before CHAIN: every blank COMMON item, in order, goes to the runtime's hand-over record.
 void BasicLowerer::emit_common_flush() {
     if (!open_block()) return;
-    auto routine = [&](const char* name) { return on_demand("common_flush", name, IrType::get_void()); };
-    builder.create_call(routine("rt_cmn_out_begin"), {});
+    builder.create_call(on_demand("rt_cmn_out_begin"), {});
     for (const CommonItem& item : common_items) {
         ts::ir::Value* storage = item.storage;
         if (item.kind == CommonKind::Number) {
-            builder.create_call(routine("rt_cmn_out_var"), {make_int32(item.type_code), storage});
+            builder.create_call(on_demand("rt_cmn_out_var"), {make_int32(item.type_code), storage});
         } else if (item.kind == CommonKind::String) {
-            builder.create_call(routine("rt_cmn_out_str"), {storage});
+            builder.create_call(on_demand("rt_cmn_out_str"), {storage});
         } else if (item.kind == CommonKind::FixedString) {
-            builder.create_call(routine("rt_cmn_out_fixed"), {storage, make_int32(item.fixed_len)});
+            builder.create_call(on_demand("rt_cmn_out_fixed"), {storage, make_int32(item.fixed_len)});
         } else {
             std::vector<ArrayArgTmp> temps;
             ts::ir::Value* desc = common_array_desc(item.key, temps);
-            builder.create_call(routine("rt_cmn_out_array"), {desc, make_int32(item.type_code)});
+            builder.create_call(on_demand("rt_cmn_out_array"), {desc, make_int32(item.type_code)});
             finish_common_desc(temps);
         }
     }
@@ -241,8 +238,7 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
             builder.create_store(buffer, var.storage);
             call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), make_int64(0)});
         } else if (type->kind == IrTypeKind::String) {
-            ts::ir::Value* empty = builder.create_call(on_demand("common", "rt_strdup_pub", IrType::get_string()),
-                                                       {make_string_arg("")}, "cstr0");
+            ts::ir::Value* empty = builder.create_call(on_demand("rt_strdup_pub"), {make_string_arg("")}, "cstr0");
             builder.create_store(empty, var.storage);
         }
     }

@@ -67,9 +67,7 @@ void BasicLowerer::branch_on_loop_test(ts::ast::Expr* condition, BasicBlock* if_
     body.gosub_conts.push_back(GosubCont{id, test});
     body.gosub_conts.push_back(GosubCont{id + 1, after});
     if (main_trap) call_rt(RtSlot::set_resume_cont, {make_int32(id)});
-    else
-        builder.create_call(on_demand("local_frame", "rt_set_local_resume_cont", ts::ir::IrType::get_void()),
-                            {make_int32(id)});
+    else builder.create_call(on_demand("rt_set_local_resume_cont"), {make_int32(id)});
     BasicBlock* polled_true = fn->create_block(fresh_label("loop_test_true"));
     BasicBlock* polled_false = fn->create_block(fresh_label("loop_test_false"));
     branch_on_condition(condition, polled_true, polled_false);

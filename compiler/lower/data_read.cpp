@@ -78,7 +78,7 @@ void BasicLowerer::lower_read_items(ts::ast::ReadStmt* stmt) {
             v = LoweredExpr{builder.create_call(rt(RtSlot::read_double), {}, "rdd"), IrType::get_double()};
         } else if (kind == IrTypeKind::Int64) {
             // LONG and the 64-bit kinds take the item's full value, digits beyond DOUBLE's included.
-            ts::ir::Function* read_long = on_demand("read", "rt_read_long", IrType::get_int64());
+            ts::ir::Function* read_long = on_demand("rt_read_long");
             v = LoweredExpr{builder.create_call(read_long, {make_int32(tsint_unsigned(tsint) ? 1 : 0)}, "rdl"),
                             IrType::get_int64()};
         } else {
@@ -95,8 +95,8 @@ void BasicLowerer::lower_restore(ts::ast::RestoreStmt* stmt) {
         lower_restore_pos(stmt);
         return;
     }
-    ts::ir::Function* data_pos = on_demand("restore", "rt_data_pos", IrType::get_int32());
-    ts::ir::Function* data_seek = on_demand("restore", "rt_data_seek", IrType::get_void());
+    ts::ir::Function* data_pos = on_demand("rt_data_pos");
+    ts::ir::Function* data_seek = on_demand("rt_data_seek");
     ts::ir::Value* saved = builder.create_call(data_pos, {}, "data_saved");
     lower_restore_pos(stmt);
     ts::ir::Value* relative = builder.create_call(data_pos, {}, "data_rel");
@@ -127,15 +127,15 @@ void BasicLowerer::lower_restore_pos(ts::ast::RestoreStmt* stmt) {
 }
 
 void BasicLowerer::module_data_enter(ts::ir::Value*& saved) {
-    ts::ir::Function* data_pos = on_demand("data_enter", "rt_data_pos", IrType::get_int32());
-    ts::ir::Function* data_seek = on_demand("data_enter", "rt_data_seek", IrType::get_void());
+    ts::ir::Function* data_pos = on_demand("rt_data_pos");
+    ts::ir::Function* data_seek = on_demand("rt_data_seek");
     saved = builder.create_call(data_pos, {}, "data_saved");
     builder.create_call(data_seek, {builder.create_load(data_ptr_global, "data_mine")});
 }
 
 void BasicLowerer::module_data_leave(ts::ir::Value* saved) {
-    ts::ir::Function* data_pos = on_demand("data_leave", "rt_data_pos", IrType::get_int32());
-    ts::ir::Function* data_seek = on_demand("data_leave", "rt_data_seek", IrType::get_void());
+    ts::ir::Function* data_pos = on_demand("rt_data_pos");
+    ts::ir::Function* data_seek = on_demand("rt_data_seek");
     builder.create_store(builder.create_call(data_pos, {}, "data_now"), data_ptr_global);
     builder.create_call(data_seek, {saved});
 }

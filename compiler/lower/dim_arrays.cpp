@@ -20,20 +20,7 @@ constexpr int64_t kMaxSlotElements = 1024;
 constexpr int64_t kSaturatedCount = int64_t{1} << 40;  // far beyond any block; allocation fails
 constexpr int64_t kMaxSureBlock = int64_t{1} << 24;    // elements of a block taken to be always made
 
-std::shared_ptr<IrType> type_of(IrTypeKind k) {
-    switch (k) {
-    case IrTypeKind::Int64: return IrType::get_int64();
-    case IrTypeKind::Int32: return IrType::get_int32();
-    case IrTypeKind::String: return IrType::get_string();
-    default: return IrType::get_void();
-    }
-}
-
 }  // namespace
-
-ts::ir::Function* BasicLowerer::array_routine(const char* name, IrTypeKind ret) {
-    return on_demand("arrays", name, type_of(ret));
-}
 
 // A bound that folds to a number; halves round to even, as subscripts do.
 bool BasicLowerer::const_bound(ts::ast::Expr* expr, int32_t& out) const {
@@ -98,7 +85,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
                 ts::ir::Value* slot = builder.make_alloca(type, v.name + "_e" + std::to_string(i));
                 if (!a.storage) a.storage = slot;
                 if (type->kind == IrTypeKind::String && width > 0)
-                    builder.create_store(builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                    builder.create_store(builder.create_call(on_demand("rt_str_fixed_pad"),
                                                              {make_int64(0), make_int32(width)}, "fixinit"),
                                          slot);
                 else if (type->kind == IrTypeKind::Float) builder.create_store(make_single(0.0f), slot);
@@ -121,16 +108,12 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
             a.dims.push_back(dim);
             if (auto* c = dynamic_cast<ts::ir::Constant*>(count))
                 const_total = std::min(const_total * c->as_int64(), kSaturatedCount);
-            else
-                total = total ? builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, count},
-                                                    "ddim_tot")
-                              : count;
+            else total = total ? builder.create_call(on_demand("rt_array_total"), {total, count}, "ddim_tot") : count;
         }
         pending_bounds = nullptr;
         if (!total) total = make_int64(const_total);
         else if (const_total != 1)
-            total = builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64),
-                                        {total, make_int64(const_total)}, "ddim_tot");
+            total = builder.create_call(on_demand("rt_array_total"), {total, make_int64(const_total)}, "ddim_tot");
         // A block that may fail for its size leaves bounds that every subscript is outside of.
         a.rt_lbounds = a.rt_lbounds || runtime_bound_keys.count(key) > 0 || const_total > kMaxSureBlock;
         a.heap_static = constant && !v.is_dynamic;
@@ -220,8 +203,7 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
         upper_v = coerce_to(e, IrTypeKind::Int64);
     }
     if (!lower_v) lower_v = make_int64(lower);
-    ts::ir::Value* count =
-        builder.create_call(array_routine("rt_array_extent", IrTypeKind::Int64), {lower_v, upper_v}, "ddim_cnt");
+    ts::ir::Value* count = builder.create_call(on_demand("rt_array_extent"), {lower_v, upper_v}, "ddim_cnt");
     set_bounds(key, d, builder.create_trunc(lower_v, IrType::get_int32(), "ddim_lb"),
                builder.create_trunc(upper_v, IrType::get_int32(), "ddim_ub"));
     dim.count = kRuntimeExtent;
@@ -263,18 +245,17 @@ ts::ir::Value* BasicLowerer::allocate_block(ts::ir::Value* slot, ts::ir::Value* 
                                             bool strings, const char* name, const std::vector<PendingBounds>* bounds) {
     ts::ir::Value* bytes = builder.create_mul(total, make_int64(8), "ddim_bytes");
     if (bounds) {
-        ts::ir::Value* block = builder.create_call(array_routine("rt_array_alloc", IrTypeKind::Int64), {bytes}, name);
+        ts::ir::Value* block = builder.create_call(on_demand("rt_array_alloc"), {bytes}, name);
         commit_block(slot, block, free_old, *bounds);
         if (strings && width > 0)
-            builder.create_call(array_routine("rt_array_fixed_init", IrTypeKind::Void),
+            builder.create_call(on_demand("rt_array_fixed_init"),
                                 {builder.create_load(slot, "fix_blk"), total, make_int32(width)});
         return block;
     }
-    if (free_old) builder.create_call(array_routine("rt_erase_dynamic", IrTypeKind::Void), {slot});
-    ts::ir::Value* block = builder.create_call(array_routine("rt_array_alloc", IrTypeKind::Int64), {bytes}, name);
+    if (free_old) builder.create_call(on_demand("rt_erase_dynamic"), {slot});
+    ts::ir::Value* block = builder.create_call(on_demand("rt_array_alloc"), {bytes}, name);
     builder.create_store(block, slot);
-    if (strings && width > 0)
-        builder.create_call(array_routine("rt_array_fixed_init", IrTypeKind::Void), {block, total, make_int32(width)});
+    if (strings && width > 0) builder.create_call(on_demand("rt_array_fixed_init"), {block, total, make_int32(width)});
     return block;
 }
 
@@ -290,7 +271,7 @@ void BasicLowerer::commit_block(ts::ir::Value* slot, ts::ir::Value* block, bool 
     ts::ir::BasicBlock* done = fn->create_block(fresh_label("blk_done"));
     builder.create_cond_br(builder.create_icmp_ne(block, make_int64(0), "blk_ok"), made, failed);
     builder.set_current_block(made);
-    if (free_old) builder.create_call(array_routine("rt_erase_dynamic", IrTypeKind::Void), {slot});
+    if (free_old) builder.create_call(on_demand("rt_erase_dynamic"), {slot});
     builder.create_store(block, slot);
     store_bounds_now(bounds);
     builder.create_br(done);
@@ -326,7 +307,7 @@ void BasicLowerer::dim_field_arrays(const std::string& key, const std::string& t
                 ts::ir::Value* slot = builder.make_alloca(f.type, fk + "_e" + std::to_string(i));
                 if (!fa.storage) fa.storage = slot;
                 if (width > 0)
-                    builder.create_store(builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
+                    builder.create_store(builder.create_call(on_demand("rt_str_fixed_pad"),
                                                              {make_int64(0), make_int32(width)}, "fixinit"),
                                          slot);
                 else store_zero(slot, f.type, 0, "");

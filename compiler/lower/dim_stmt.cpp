@@ -130,7 +130,7 @@ void BasicLowerer::store_zero(ts::ir::Value* slot, const std::shared_ptr<IrType>
 void BasicLowerer::zero_local(ts::ir::Value* slot, const std::shared_ptr<IrType>& type, int32_t width,
                               const std::string& buffer_name) {
     if (body.inside_procedure && type->kind == IrTypeKind::String && slot->kind != ts::ir::Value::Kind::Global) {
-        if (width > 0) builder.create_call(on_demand("dim", "rt_fixed_buffer_free", IrType::get_void()), {slot});
+        if (width > 0) builder.create_call(on_demand("rt_fixed_buffer_free"), {slot});
         else call_rt(RtSlot::string_free, {builder.create_load(slot, "dim_old")});
     }
     store_zero(slot, type, width, buffer_name);
@@ -186,7 +186,7 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
         if (!e.is_string) {
             make_string(e, "ntostr");
         } else if (!e.is_temp && width == 0) {
-            e.value = builder.create_call(on_demand("dim", "rt_strdup_pub", IrType::get_string()), {e.value}, "newstr");
+            e.value = builder.create_call(on_demand("rt_strdup_pub"), {e.value}, "newstr");
         }
         if (width > 0) {
             ts::ir::Value* buffer = builder.create_load(storage, "fix_buf");

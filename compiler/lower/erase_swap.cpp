@@ -29,11 +29,11 @@ void BasicLowerer::lower_erase(ts::ast::EraseStmt* stmt) {
 
 void BasicLowerer::erase_array(const std::string& name, const std::string& key, const ArrayVar& array) {
     if (array.desc) {
-        builder.create_call(array_routine("rt_erase_param", IrTypeKind::Void), {array.desc});
+        builder.create_call(on_demand("rt_erase_param"), {array.desc});
         return;
     }
     const bool strings = array.elem_type->kind == IrTypeKind::String;
-    ts::ir::Function* fixed_init = array_routine("rt_array_fixed_init", IrTypeKind::Void);
+    ts::ir::Function* fixed_init = on_demand("rt_array_fixed_init");
     if (array.elem_bytes >= 0 || array.heap_static || array.elem_bytes == -8) {
         ts::ir::Value* total = nullptr;
         ts::ir::Value* low = nullptr;
@@ -50,12 +50,11 @@ void BasicLowerer::erase_array(const std::string& name, const std::string& key, 
             low = builder.create_load(array.storage, "erase_heap");
         }
         ts::ir::Value* bytes = builder.create_mul(total, make_int64(8), "erase_bytes");
-        builder.create_call(array_routine("rt_erase_array", IrTypeKind::Void),
-                            {low, bytes, make_int32(strings ? 1 : 0)});
+        builder.create_call(on_demand("rt_erase_array"), {low, bytes, make_int32(strings ? 1 : 0)});
         if (strings && array.fixed_len > 0) builder.create_call(fixed_init, {low, total, make_int32(array.fixed_len)});
         return;
     }
-    builder.create_call(array_routine("rt_erase_dynamic", IrTypeKind::Void), {array.storage});
+    builder.create_call(on_demand("rt_erase_dynamic"), {array.storage});
     for (size_t d = 0; d < array.dims.size(); ++d) {
         ts::ir::Value* lower = builder.create_load(get_lbound_global(key, d), "erase_lb");
         builder.create_store(builder.create_sub(lower, make_int32(1), "erase_ub"), get_ubound_global(key, d));
@@ -104,8 +103,7 @@ void BasicLowerer::lower_swap(ts::ast::SwapStmt* stmt) {
 BasicLowerer::LoweredExpr BasicLowerer::load_target_copy(const StoreTarget& target) {
     ts::ir::Value* v = builder.create_load(target.address, "sw_text");
     if (target.fixed_length > 0 && !target.element)
-        v = builder.create_call(on_demand("identifier", "rt_fixed_to_str", IrType::get_string()),
-                                {v, make_int32(target.fixed_length)}, "sw_fix");
+        v = builder.create_call(on_demand("rt_fixed_to_str"), {v, make_int32(target.fixed_length)}, "sw_fix");
     return LoweredExpr{owned_string_copy(v), IrType::get_string(), true, true};
 }
 

@@ -46,7 +46,7 @@ void BasicLowerer::lower_procedure_statement(ts::ast::Stmt* stmt) {
     enter_block(retry);
     body.gosub_conts.push_back(GosubCont{id, retry});
     body.gosub_conts.push_back(GosubCont{id + 1, resume_after});
-    builder.create_call(on_demand("local_frame", "rt_set_local_resume_cont", IrType::get_void()), {make_int32(id)});
+    builder.create_call(on_demand("rt_set_local_resume_cont"), {make_int32(id)});
     lower_statement(stmt);
     emit_unwinding_poll();
     enter_block(resume_after);
@@ -56,7 +56,7 @@ void BasicLowerer::lower_procedure_statement(ts::ast::Stmt* stmt) {
 // leaves the procedure.
 void BasicLowerer::emit_local_take_poll() {
     if (!local_trap_token || !open_block()) return;
-    ts::ir::Function* take = on_demand("local_frame", "rt_err_take_local", IrType::get_int32());
+    ts::ir::Function* take = on_demand("rt_err_take_local");
     ts::ir::Value* taken = builder.create_call(take, {make_int32(local_trap_token)}, "err_local");
     ts::ir::Value* is_taken = builder.create_icmp_ne(taken, make_int32(0), "is_local");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_local_err");
@@ -67,5 +67,5 @@ void BasicLowerer::emit_local_take_poll() {
 // A program that traps errors and runs off its end inside a handler ends with "No RESUME".
 void BasicLowerer::emit_program_end_check() {
     if (!error_trapping_used || module_mode || !open_block()) return;
-    builder.create_call(on_demand("program_end", "rt_err_program_end", IrType::get_void()), {});
+    builder.create_call(on_demand("rt_err_program_end"), {});
 }

@@ -14,8 +14,7 @@ void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
     switch (stmt->mode) {
     case OnErrorMode::ResumeNext:
         if (body.inside_procedure && local_trap_token)
-            builder.create_call(on_demand("on_error", "rt_on_error_resume_next_in", IrType::get_void()),
-                                {make_int32(local_trap_token)});
+            builder.create_call(on_demand("rt_on_error_resume_next_in"), {make_int32(local_trap_token)});
         else call_rt(RtSlot::on_error_resume_next);
         if (!body.inside_procedure) error_trapping_used = 1;
         break;

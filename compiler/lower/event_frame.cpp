@@ -12,16 +12,14 @@ void BasicLowerer::emit_event_dispatch_frame() {
     ts::ir::BasicBlock* ready = program_function->create_block("ev_ready");
     body.gosub_conts.push_back(GosubCont{id, ret_block});
 
-    builder.create_call(on_demand("event_frame", "rt_ev_set_ret_id", IrType::get_void()), {make_int32(id)});
-    ts::ir::Value* got =
-        builder.create_call(on_demand("event_frame", "rt_ev_capture", IrType::get_int32()), {}, "ev_got");
+    builder.create_call(on_demand("rt_ev_set_ret_id"), {make_int32(id)});
+    ts::ir::Value* got = builder.create_call(on_demand("rt_ev_capture"), {}, "ev_got");
     builder.create_cond_br(builder.create_icmp_ne(got, make_int32(0), "ev_is"), dispatch, ready);
 
     builder.set_current_block(dispatch);
     call_rt(RtSlot::gosub_push, {make_int32(id)});
     ts::ir::Value* slot = builder.make_alloca(IrType::get_int32(), "ev_id_slot");
-    ts::ir::Value* cur =
-        builder.create_call(on_demand("event_frame", "rt_ev_current", IrType::get_int32()), {}, "ev_cur");
+    ts::ir::Value* cur = builder.create_call(on_demand("rt_ev_current"), {}, "ev_cur");
     builder.create_store(cur, slot);
     for (const auto& [key, code] : event_handler_codes) {
         const std::string target = key.substr(2);
@@ -40,7 +38,7 @@ void BasicLowerer::emit_event_dispatch_frame() {
     builder.create_br(body.gosub_dispatch_block);
 
     builder.set_current_block(ret_block);
-    builder.create_call(on_demand("event_frame", "rt_ev_return", IrType::get_void()), {});
+    builder.create_call(on_demand("rt_ev_return"), {});
     builder.create_br(ret_block);
     builder.set_current_block(ready);
 }

@@ -10,11 +10,6 @@ using ts::ir::IrTypeKind;
 
 namespace {
 
-void call_event(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret,
-                const std::vector<ts::ir::Value*>& args) {
-    l.builder.create_call(l.on_demand("event_stmt", name, ret), args);
-}
-
 template <typename Trap>
 int32_t handler_code(BasicLowerer& l, const Trap* s) {
     auto it = l.event_handler_codes.find(
@@ -37,24 +32,24 @@ void warn_untriggered_trap(BasicLowerer& l, const ts::ast::OnEventStmt* s) {
 
 void BasicLowerer::lower_sleep(ts::ast::SleepStmt* s) {
     if (!s->seconds) {
-        call_event(*this, "rt_sleep_forever", IrType::get_void(), {});
+        builder.create_call(on_demand("rt_sleep_forever"), {});
         return;
     }
     ts::ir::Value* seconds = numeric_operand(s->seconds->get(), IrTypeKind::Double, 0);
-    if (open_block()) call_event(*this, "rt_sleep_seconds", IrType::get_double(), {seconds});
+    if (open_block()) builder.create_call(on_demand("rt_sleep_seconds"), {seconds});
 }
 
 void BasicLowerer::lower_delay(ts::ast::DelayStmt* s) {
     if (!s->seconds) return;
     ts::ir::Value* seconds = numeric_operand(s->seconds.get(), IrTypeKind::Double, 0);
-    if (open_block()) call_event(*this, "rt_delay", IrType::get_void(), {seconds});
+    if (open_block()) builder.create_call(on_demand("rt_delay"), {seconds});
 }
 
 void BasicLowerer::lower_on_key(ts::ast::KeyEventStmt* s) {
     const int32_t code = handler_code(*this, s);
     ts::ir::Value* key =
         s->key_expr ? numeric_operand(s->key_expr.get(), IrTypeKind::Int32, 0) : make_int32(s->key_number);
-    if (open_block()) call_event(*this, "rt_on_key_gosub", IrType::get_void(), {key, make_int32(code)});
+    if (open_block()) builder.create_call(on_demand("rt_on_key_gosub"), {key, make_int32(code)});
 }
 
 void BasicLowerer::lower_on_timer(ts::ast::TimerEventStmt* s) {
@@ -62,24 +57,22 @@ void BasicLowerer::lower_on_timer(ts::ast::TimerEventStmt* s) {
     ts::ir::Value* interval =
         s->interval_expr ? numeric_operand(s->interval_expr.get(), IrTypeKind::Double, 0) : make_double(s->interval);
     if (open_block())
-        call_event(*this, "rt_on_timer", IrType::get_int32(),
-                   {interval, make_int32(code), make_int32(1), make_int32(s->timer_id)});
+        builder.create_call(on_demand("rt_on_timer"),
+                            {interval, make_int32(code), make_int32(1), make_int32(s->timer_id)});
 }
 
 void BasicLowerer::lower_timer_on(ts::ast::TimerOnStmt* s) {
-    call_event(*this, "rt_timer_on", IrType::get_int32(), {make_int32(s->timer_id)});
+    builder.create_call(on_demand("rt_timer_on"), {make_int32(s->timer_id)});
 }
 
-void BasicLowerer::lower_timer_off(ts::ast::TimerOffStmt*) {
-    call_event(*this, "rt_timer_off", IrType::get_void(), {});
-}
+void BasicLowerer::lower_timer_off(ts::ast::TimerOffStmt*) { builder.create_call(on_demand("rt_timer_off"), {}); }
 
 void BasicLowerer::lower_timer_stop(ts::ast::TimerStopStmt* s) {
-    call_event(*this, "rt_timer_stop", IrType::get_int32(), {make_int32(s->timer_id)});
+    builder.create_call(on_demand("rt_timer_stop"), {make_int32(s->timer_id)});
 }
 
 void BasicLowerer::lower_kill_timer(ts::ast::KillTimerStmt* s) {
-    call_event(*this, "rt_kill_timer", IrType::get_int32(), {make_int32(s->timer_id)});
+    builder.create_call(on_demand("rt_kill_timer"), {make_int32(s->timer_id)});
 }
 
 void BasicLowerer::lower_on_event(ts::ast::OnEventStmt* s) { warn_untriggered_trap(*this, s); }
@@ -90,7 +83,7 @@ void BasicLowerer::lower_key_stmt(ts::ast::KeyStmt* s) {
     if (!s->key) return;
     ts::ir::Value* key = numeric_operand(s->key.get(), IrTypeKind::Int32, 0);
     if (s->action >= 0) {
-        if (open_block()) call_event(*this, "rt_key_trap", IrType::get_void(), {key, make_int32(s->action)});
+        if (open_block()) builder.create_call(on_demand("rt_key_trap"), {key, make_int32(s->action)});
         return;
     }
     if (!s->text) return;
@@ -101,6 +94,6 @@ void BasicLowerer::lower_key_stmt(ts::ast::KeyStmt* s) {
         return;
     }
     if (!open_block()) return;
-    call_event(*this, "rt_key_define", IrType::get_void(), {key, text.value});
+    builder.create_call(on_demand("rt_key_define"), {key, text.value});
     free_if_temp(text);
 }

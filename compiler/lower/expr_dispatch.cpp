@@ -83,8 +83,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_string_literal(ts::ast::StringLite
 ts::ir::Value* BasicLowerer::literal_text_value(const std::string& text) {
     ts::ir::Value* constant = make_string_arg(text);
     if (text.find('\0') == std::string::npos) return constant;
-    return builder.create_call(on_demand("literal", "rt_str_literal", IrType::get_string()),
-                               {constant, make_int32(static_cast<int32_t>(text.size()))}, "lit_nul");
+    return builder.create_call(on_demand("rt_str_literal"), {constant, make_int32(static_cast<int32_t>(text.size()))},
+                               "lit_nul");
 }
 
 void BasicLowerer::free_if_temp(const LoweredExpr& value) {
@@ -92,7 +92,7 @@ void BasicLowerer::free_if_temp(const LoweredExpr& value) {
 }
 
 ts::ir::Value* BasicLowerer::owned_string_copy(ts::ir::Value* text) {
-    return builder.create_call(on_demand("own_copy", "rt_strdup_pub", IrType::get_string()), {text}, "own_str");
+    return builder.create_call(on_demand("rt_strdup_pub"), {text}, "own_str");
 }
 
 // After a complete expression, a pending run-time error leaves the statement: at module level of

@@ -27,7 +27,7 @@ ts::ir::Value* BasicLowerer::call_with_texts(const char* routine, std::shared_pt
         values.push_back(operands.back().value);
     }
     values.insert(values.end(), extra.begin(), extra.end());
-    ts::ir::Value* result = builder.create_call(on_demand("console_files", routine, ret), values, label);
+    ts::ir::Value* result = builder.create_call(on_demand(routine), values, label);
     for (const LoweredExpr& operand : operands) free_if_temp(operand);
     return result;
 }
@@ -68,8 +68,7 @@ bool BasicLowerer::lower_console_statement(const std::string& up, ts::ast::CallS
         LoweredExpr file = text_operand(arg(0));
         ts::ir::Value* descending = numeric_operand(arg(1), ts::ir::IrTypeKind::Int32, 0);
         LoweredExpr out = text_operand(arg(2));
-        builder.create_call(on_demand("console_files", "rt_bsortfile", IrType::get_void()),
-                            {file.value, descending, out.value});
+        builder.create_call(on_demand("rt_bsortfile"), {file.value, descending, out.value});
         free_if_temp(file);
         free_if_temp(out);
         return true;

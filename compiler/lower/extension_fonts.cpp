@@ -28,8 +28,7 @@ bool BasicLowerer::lower_font_function(const std::string& up, ArgList* args, Low
     const size_t n = count_of(args);
     auto call = [&](const char* routine, std::shared_ptr<IrType> type, std::vector<ts::ir::Value*> values,
                     const char* value_name) {
-        out =
-            LoweredExpr{builder.create_call(on_demand("font", routine, type), values, value_name), type, false, false};
+        out = LoweredExpr{builder.create_call(on_demand(routine), values, value_name), type, false, false};
         return true;
     };
     if (up == "_LOADFONT" && n >= 2) {
@@ -66,18 +65,18 @@ bool BasicLowerer::lower_font_statement(ts::ast::CallStmt* stmt) {
         if (n == 0) return true;  // nothing to set or free
         ts::ir::Value* font = handle(0);
         if (up == "_FREEFONT") {
-            builder.create_call(on_demand("font", "rt_freefont", IrType::get_void()), {font});
+            builder.create_call(on_demand("rt_freefont"), {font});
         } else if (n == 1) {
-            builder.create_call(on_demand("font", "rt_set_font", IrType::get_void()), {font});
+            builder.create_call(on_demand("rt_set_font"), {font});
         } else {
-            builder.create_call(on_demand("font", "rt_set_font_image", IrType::get_void()), {font, handle(1)});
+            builder.create_call(on_demand("rt_set_font_image"), {font, handle(1)});
         }
         return true;
     }
     if (up == "_PRINTMODE" && (n == 1 || n == 2)) {
         ts::ir::Value* mode = handle(0);
         auto [image, given] = font_optional_handle(&stmt->args, 1);
-        builder.create_call(on_demand("font", "rt_printmode", IrType::get_void()), {mode, image, given});
+        builder.create_call(on_demand("rt_printmode"), {mode, image, given});
         return true;
     }
     return false;

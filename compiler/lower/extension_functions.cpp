@@ -113,12 +113,12 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
                 values.push_back(gfx_operand(arg, row.letters[k] == 'd' ? IrTypeKind::Double : IrTypeKind::Int32, 0));
             }
         }
-        ts::ir::Function* fn = on_demand("qb64_function", row.routine, IrType::get_int32());
+        ts::ir::Function* fn = on_demand(row.routine);
         ts::ir::Value* value = builder.create_call(fn, values, "q64");
         out = LoweredExpr{value, IrType::get_int32(), false, false};
         if (is_colour_maker(up)) {
             ts::ir::Value* wide = builder.create_sext(value, IrType::get_int64(), "rgb_w");
-            ts::ir::Function* wrap = on_demand("qb64_function", "rt_tsint_wrap", IrType::get_int64());
+            ts::ir::Function* wrap = on_demand("rt_tsint_wrap");
             out = LoweredExpr{builder.create_call(wrap, {wide, make_int32(4)}, "rgb_u"), IrType::get_int64(), false,
                               false};
             out.keeps_bits = true;

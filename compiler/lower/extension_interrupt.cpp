@@ -57,14 +57,13 @@ void BasicLowerer::lower_interrupt(ts::ast::CallStmt* stmt, bool extended) {
         stmt->args[1] = std::move(member.object);
     }
     const std::string prefix = extended ? "rt_intx_" : "rt_int_";
-    builder.create_call(on_demand("interrupt", (prefix + "in_set").c_str(), IrType::get_void()), inputs);
-    builder.create_call(on_demand("interrupt", (prefix + "call").c_str(), IrType::get_void()), {number});
+    builder.create_call(on_demand((prefix + "in_set").c_str()), inputs);
+    builder.create_call(on_demand((prefix + "call").c_str()), {number});
     Var& reg = get_or_create_var("TSL6INTREG", ts::lexer::TypeSuffix::Integer);
     for (size_t r = 0; r < n; ++r) {
         if (!has_field(out_type, kRegs[r])) continue;
         const std::string routine = prefix + "out_" + lower_case(kRegs[r]);
-        ts::ir::Value* value =
-            builder.create_call(on_demand("interrupt", routine.c_str(), IrType::get_int32()), {}, "intreg");
+        ts::ir::Value* value = builder.create_call(on_demand(routine.c_str()), {}, "intreg");
         ts::ir::Value* low = builder.create_and(value, make_int32(65535), "reg_lo16");
         ts::ir::Value* sign = builder.create_and(value, make_int32(32768), "reg_sgn16");
         ts::ir::Value* twice = builder.create_mul(sign, make_int32(2), "reg_sgn2");
@@ -88,15 +87,13 @@ void BasicLowerer::lower_interrupt(ts::ast::CallStmt* stmt, bool extended) {
 void BasicLowerer::lower_absolute(ts::ast::CallStmt* stmt) {
     const size_t m = stmt->args.size();
     if (m == 0) return;
-    builder.create_call(on_demand("absolute", "rt_abs_set_nparams", IrType::get_void()),
-                        {make_int32(static_cast<int32_t>(m - 1))});
-    ts::ir::Function* set = on_demand("absolute", "rt_abs_set_param", IrType::get_void());
+    builder.create_call(on_demand("rt_abs_set_nparams"), {make_int32(static_cast<int32_t>(m - 1))});
+    ts::ir::Function* set = on_demand("rt_abs_set_param");
     for (size_t j = 0; j + 1 < m; ++j)
         builder.create_call(
             set, {make_int32(static_cast<int32_t>(j)), gfx_operand(stmt->args[j].get(), IrTypeKind::Int32, 0)});
-    builder.create_call(on_demand("absolute", "rt_call_absolute", IrType::get_void()),
-                        {gfx_operand(stmt->args[m - 1].get(), IrTypeKind::Int64, 0)});
-    ts::ir::Function* get = on_demand("absolute", "rt_abs_get_param", IrType::get_int32());
+    builder.create_call(on_demand("rt_call_absolute"), {gfx_operand(stmt->args[m - 1].get(), IrTypeKind::Int64, 0)});
+    ts::ir::Function* get = on_demand("rt_abs_get_param");
     for (size_t j = 0; j + 1 < m; ++j) {
         auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->args[j].get());
         if (!id) continue;

@@ -85,12 +85,11 @@ bool BasicLowerer::lower_qb64_numbers(const std::string& up, ArgList* args, Lowe
         ts::ir::Value* a = dbl(0);
         ts::ir::Value* b = dbl(1);
         const char* routine = up == "_HYPOT" ? "rt_hypot" : "rt_atan2";
-        f64_result(builder.create_call(on_demand("qb64_function", routine, IrType::get_double()), {a, b}, "hypot"));
+        f64_result(builder.create_call(on_demand(routine), {a, b}, "hypot"));
         return true;
     }
     if ((up == "_CEIL" || up == "_ACOS" || up == "_ASIN") && n == 1) {
-        f64_result(builder.create_call(on_demand("qb64_function", routine_of(up).c_str(), IrType::get_double()),
-                                       {dbl(0)}, "trig"));
+        f64_result(builder.create_call(on_demand(routine_of(up).c_str()), {dbl(0)}, "trig"));
         return true;
     }
     if ((up == "_D2R" || up == "_R2D") && n == 1) {
@@ -107,8 +106,7 @@ bool BasicLowerer::lower_qb64_numbers(const std::string& up, ArgList* args, Lowe
         auto type = whole ? IrType::get_int64() : IrType::get_double();
         ts::ir::Value* va = coerce_to(a, kind);
         ts::ir::Value* vb = coerce_to(b, kind);
-        out = LoweredExpr{builder.create_call(on_demand("qb64_function", routine.c_str(), type), {va, vb}, "minmax"),
-                          type, false, false};
+        out = LoweredExpr{builder.create_call(on_demand(routine.c_str()), {va, vb}, "minmax"), type, false, false};
         return true;
     }
     if ((up == "_KEEPBACKGROUND" || up == "_ONLYBACKGROUND" || up == "_FILLBACKGROUND") && n == 0) {
@@ -127,7 +125,7 @@ bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, Lowered
     if (!((two && (plain || rotate || up == "_READBIT")) || (n == 1 && (up == "_BIN$" || up == "_BIN")))) return false;
     BitsOperand bits = q64_bits_arg(arg_of(args, 0));
     if (n == 1) {
-        ts::ir::Function* fn = on_demand("qb64_function", "rt_bin", IrType::get_string());
+        ts::ir::Function* fn = on_demand("rt_bin");
         out = LoweredExpr{builder.create_call(fn, {bits.value, make_int32(bits.width)}, "bin"), IrType::get_string(),
                           true, false};
         return true;
@@ -135,11 +133,11 @@ bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, Lowered
     ts::ir::Value* count = gfx_operand(arg_of(args, 1), IrTypeKind::Int32, 0);
     const std::string routine = routine_of(up);
     if (up == "_READBIT") {
-        ts::ir::Function* fn = on_demand("qb64_function", "rt_readbit", IrType::get_int32());
+        ts::ir::Function* fn = on_demand("rt_readbit");
         out = LoweredExpr{builder.create_call(fn, {bits.value, count}, "readbit"), IrType::get_int32(), false, false};
         return true;
     }
-    ts::ir::Function* fn = on_demand("qb64_function", routine.c_str(), IrType::get_int64());
+    ts::ir::Function* fn = on_demand(routine.c_str());
     if (plain) {
         out = LoweredExpr{builder.create_call(fn, {bits.value, count}, "bits"), IrType::get_int64(), false, false};
         return true;
@@ -155,7 +153,7 @@ bool BasicLowerer::lower_qb64_strings(const std::string& up, ArgList* args, Lowe
     if ((up == "_STRCMP" || up == "_STRICMP") && n == 2) {
         ts::ir::Value* a = q64_str_arg(arg_of(args, 0));
         ts::ir::Value* b = q64_str_arg(arg_of(args, 1));
-        ts::ir::Function* fn = on_demand("qb64_function", routine_of(up).c_str(), IrType::get_int32());
+        ts::ir::Function* fn = on_demand(routine_of(up).c_str());
         out = LoweredExpr{builder.create_call(fn, {a, b}, "strcmp"), IrType::get_int32(), false, false};
         return true;
     }
@@ -164,7 +162,7 @@ bool BasicLowerer::lower_qb64_strings(const std::string& up, ArgList* args, Lowe
         ts::ir::Value* start = n == 3 ? gfx_operand(arg_of(args, 0), IrTypeKind::Int32, 0) : make_int32(0);
         ts::ir::Value* text = q64_str_arg(arg_of(args, s));
         ts::ir::Value* pattern = q64_str_arg(arg_of(args, s + 1));
-        ts::ir::Function* fn = on_demand("qb64_function", "rt_instrrev", IrType::get_int32());
+        ts::ir::Function* fn = on_demand("rt_instrrev");
         out = LoweredExpr{builder.create_call(fn, {start, text, pattern, make_int32(n == 3 ? 1 : 0)}, "instrrev"),
                           IrType::get_int32(), false, false};
         return true;
@@ -175,7 +173,7 @@ bool BasicLowerer::lower_qb64_strings(const std::string& up, ArgList* args, Lowe
 bool BasicLowerer::lower_qb64_paths(const std::string& up, ArgList* args, LoweredExpr& out) {
     const size_t n = count_of(args);
     auto text_call = [&](const char* routine, std::vector<ts::ir::Value*> values, const char* label) {
-        ts::ir::Function* fn = on_demand("qb64_function", routine, IrType::get_string());
+        ts::ir::Function* fn = on_demand(routine);
         out = LoweredExpr{builder.create_call(fn, values, label), IrType::get_string(), true, false};
         return true;
     };
@@ -199,7 +197,7 @@ bool BasicLowerer::lower_clipboard_let(ts::ast::LetStmt* stmt, ts::ast::Identifi
     LoweredExpr text = lower_expression(stmt->value.get());
     if (!text.value) return true;
     if (!text.is_string) make_string(text, "num2str");
-    builder.create_call(on_demand("qb64_function", "rt_clipboard_set", IrType::get_void()), {text.value});
+    builder.create_call(on_demand("rt_clipboard_set"), {text.value});
     free_if_temp(text);
     return true;
 }

@@ -62,7 +62,7 @@ bool BasicLowerer::lower_extension_statement(ts::ast::CallStmt* stmt) {
         if (!title.value) title = LoweredExpr{make_string_arg(""), IrType::get_string(), true, false};
         if (!title.is_string)
             title.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(title, IrTypeKind::Double)});
-        builder.create_call(on_demand("extension", "rt_title", IrType::get_void()), {title.value});
+        builder.create_call(on_demand("rt_title"), {title.value});
         return true;
     }
     if (up == "_PRINTSTRING" && stmt->args.size() == 4) {
@@ -72,19 +72,19 @@ bool BasicLowerer::lower_extension_statement(ts::ast::CallStmt* stmt) {
         if (!text.is_string)
             text.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(text, IrTypeKind::Double)});
         ts::ir::Value* image = gfx_operand(arg_at(stmt, 3), IrTypeKind::Int64, 0);
-        builder.create_call(on_demand("extension", "rt_printstring", IrType::get_void()), {x, y, text.value, image});
+        builder.create_call(on_demand("rt_printstring"), {x, y, text.value, image});
         free_if_temp(text);
         return true;
     }
     if (up == "_PUTIMAGE") {
         std::vector<ts::ir::Value*> values;
         for (size_t i = 0; i < 10; ++i) values.push_back(gfx_operand(arg_at(stmt, i), IrTypeKind::Int64, -999999));
-        builder.create_call(on_demand("extension", "rt_putimage", IrType::get_void()), values);
+        builder.create_call(on_demand("rt_putimage"), values);
         return true;
     }
     for (const IntStatement& s : kIntStatements) {
         if (up != s.name) continue;
-        fn = on_demand("extension", s.routine, IrType::get_void());
+        fn = on_demand(s.routine);
         std::vector<ts::ir::Value*> values;
         const bool middle = up == "_SCREENMOVE" && names_identifier(arg_at(stmt, 0), "_MIDDLE");
         for (size_t i = 0; i < s.defaults.size(); ++i)

@@ -101,7 +101,7 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
     LoweredExpr value = file_text_operand(stmt->value.get(), "lr2s");
     auto width = body.field_widths.find(upper_ascii(name));
     if (width == body.field_widths.end() && address) {
-        builder.create_call(on_demand("lset", "rt_field_set_var", IrType::get_void()),
+        builder.create_call(on_demand("rt_field_set_var"),
                             {make_int32(stmt->is_lset ? 0 : 1), current, address, value.value});
     } else {
         const int32_t w = width == body.field_widths.end() ? -1 : width->second;
@@ -117,9 +117,7 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
 void BasicLowerer::lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width) {
     LoweredExpr value = file_text_operand(stmt->value.get(), "lr2s");
     if (stmt->is_lset) call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), value.value});
-    else
-        builder.create_call(on_demand("rset", "rt_str_fixed_rset", IrType::get_void()),
-                            {buffer, make_int32(width), value.value});
+    else builder.create_call(on_demand("rt_str_fixed_rset"), {buffer, make_int32(width), value.value});
     free_if_temp(value);
     emit_error_stop();
 }
@@ -146,11 +144,10 @@ void BasicLowerer::lset_record(ts::ast::LSetStmt* stmt, const std::string& targe
     const std::string target = variable(stmt->target, target_type, "LSETD", false);
     const UdtLayout& from = *udt_layout(source_type);
     const UdtLayout& to = *udt_layout(target_type);
-    builder.create_call(on_demand("lset", "rt_udt_copy_begin", IrType::get_void()),
+    builder.create_call(on_demand("rt_udt_copy_begin"),
                         {make_int32(static_cast<int32_t>(compute_udt_byte_size(from)))});
     put_record_fields(source, from);
-    builder.create_call(on_demand("lset", "rt_udt_copy_turn", IrType::get_void()),
-                        {make_int32(static_cast<int32_t>(compute_udt_byte_size(to)))});
+    builder.create_call(on_demand("rt_udt_copy_turn"), {make_int32(static_cast<int32_t>(compute_udt_byte_size(to)))});
     get_record_fields(target, to);
     call_rt(RtSlot::udt_get_end);
     if (dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get())) return;

@@ -14,10 +14,6 @@ using ts::lower::upper_ascii;
 
 namespace {
 
-ts::ir::Function* routine(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret = IrType::get_void()) {
-    return l.on_demand("file_records", name, std::move(ret));
-}
-
 struct Operands {
     ts::ir::Value* file = nullptr;
     ts::ir::Value* record = nullptr;
@@ -115,13 +111,12 @@ void BasicLowerer::get_record_fields(const std::string& name, const UdtLayout& l
         const std::string key = name + "." + f.name;
         Var& v = get_or_create_var_by_key(key, f.is_fixed_string ? IrType::get_string() : f.type);
         if (f.is_fixed_string) {
-            builder.create_call(routine(*this, "rt_udt_get_fixed"),
+            builder.create_call(on_demand("rt_udt_get_fixed"),
                                 {v.storage, make_int32(static_cast<int32_t>(f.fixed_length))});
             continue;
         }
         if (f.kind != 0) {
-            ts::ir::Value* raw = builder.create_call(routine(*this, "rt_udt_get_ts", IrType::get_int64()),
-                                                     {make_int32(f.kind)}, "gq_" + key);
+            ts::ir::Value* raw = builder.create_call(on_demand("rt_udt_get_ts"), {make_int32(f.kind)}, "gq_" + key);
             LoweredExpr wide{raw, IrType::get_int64(), false, false};
             builder.create_store(coerce_to(wide, f.type->kind), v.storage);
             continue;
@@ -155,15 +150,14 @@ void BasicLowerer::get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::
     ts::ir::Value* address = builder.create_gep(target.address, make_int32(0), "get_addr");
     if (target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "get_buf");
-        builder.create_call(routine(*this, "rt_get_random_fixed"),
-                            {file, record, buffer, make_int32(target.fixed_length)});
+        builder.create_call(on_demand("rt_get_random_fixed"), {file, record, buffer, make_int32(target.fixed_length)});
     } else if (target.type->kind == IrTypeKind::String) {
         auto width = id ? body.field_widths.find(upper_ascii(id->name)) : body.field_widths.end();
         const int32_t length = width != body.field_widths.end() ? width->second : 1;
-        builder.create_call(routine(*this, "rt_get_random_str"), {file, record, address, make_int32(length)}, "bstr");
+        builder.create_call(on_demand("rt_get_random_str"), {file, record, address, make_int32(length)}, "bstr");
     } else if (target.tsint != 0) {
         const int32_t bytes = target.type->kind == IrTypeKind::Int64 ? 8 : 4;
-        builder.create_call(routine(*this, "rt_get_random_ts"),
+        builder.create_call(on_demand("rt_get_random_ts"),
                             {file, record, address, make_int32(bytes), make_int32(target.tsint)});
     } else {
         const char* name = "rt_get_random_long";
@@ -175,7 +169,7 @@ void BasicLowerer::get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::
         case IrTypeKind::Currency: name = "rt_get_random_currency"; break;
         default: break;
         }
-        builder.create_call(routine(*this, name), {file, record, address});
+        builder.create_call(on_demand(name), {file, record, address});
     }
 }
 
@@ -198,7 +192,7 @@ void BasicLowerer::put_record_fields(const std::string& name, const UdtLayout& l
         } else if (f.kind != 0) {
             LoweredExpr field{value, f.type, false, false};
             ts::ir::Value* wide = value ? coerce_to(field, IrTypeKind::Int64) : make_int64(0);
-            builder.create_call(routine(*this, "rt_udt_put_ts"), {wide, make_int32(f.kind)});
+            builder.create_call(on_demand("rt_udt_put_ts"), {wide, make_int32(f.kind)});
         } else {
             switch (f.type->kind) {
             case IrTypeKind::Int32: call_rt(RtSlot::udt_put_int, {value ? value : make_int32(0)}); break;
@@ -229,36 +223,30 @@ void BasicLowerer::put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast
     }
     if (fixed && swap_operand(variable, target) && target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "put_buf");
-        builder.create_call(routine(*this, "rt_put_random_fixed"),
-                            {file, record, buffer, make_int32(target.fixed_length)});
+        builder.create_call(on_demand("rt_put_random_fixed"), {file, record, buffer, make_int32(target.fixed_length)});
         return;
     }
     LoweredExpr value = lower_expression(variable);
     if (kind != 0 && !value.is_string) {
         ts::ir::Value* wide = coerce_to(value, IrTypeKind::Int64);
-        builder.create_call(routine(*this, "rt_put_random_ts"), {file, record, wide, make_int32(kind)});
+        builder.create_call(on_demand("rt_put_random_ts"), {file, record, wide, make_int32(kind)});
         return;
     }
     switch (value.type->kind) {
     case IrTypeKind::String:
-        builder.create_call(routine(*this, "rt_put_random_str"), {file, record, value.value});
+        builder.create_call(on_demand("rt_put_random_str"), {file, record, value.value});
         free_if_temp(value);
         break;
-    case IrTypeKind::Int32:
-        builder.create_call(routine(*this, "rt_put_random_int"), {file, record, value.value});
-        break;
+    case IrTypeKind::Int32: builder.create_call(on_demand("rt_put_random_int"), {file, record, value.value}); break;
     case IrTypeKind::Float:
-        builder.create_call(routine(*this, "rt_put_random_single"),
-                            {file, record, coerce_to(value, IrTypeKind::Double)});
+        builder.create_call(on_demand("rt_put_random_single"), {file, record, coerce_to(value, IrTypeKind::Double)});
         break;
-    case IrTypeKind::Double:
-        builder.create_call(routine(*this, "rt_put_random_double"), {file, record, value.value});
-        break;
+    case IrTypeKind::Double: builder.create_call(on_demand("rt_put_random_double"), {file, record, value.value}); break;
     case IrTypeKind::Currency:
-        builder.create_call(routine(*this, "rt_put_random_currency"), {file, record, value.value});
+        builder.create_call(on_demand("rt_put_random_currency"), {file, record, value.value});
         break;
     default:
-        builder.create_call(routine(*this, "rt_put_random_long"), {file, record, coerce_to(value, IrTypeKind::Int64)});
+        builder.create_call(on_demand("rt_put_random_long"), {file, record, coerce_to(value, IrTypeKind::Int64)});
         break;
     }
 }

@@ -15,10 +15,6 @@ using ts::ir::IrTypeKind;
 
 namespace {
 
-ts::ir::Function* routine(BasicLowerer& l, const char* name, std::shared_ptr<IrType> ret = IrType::get_void()) {
-    return l.on_demand("file_system", name, std::move(ret));
-}
-
 ts::ast::Expr* given(const ts::ast::OptExpr& operand) { return operand ? operand->get() : nullptr; }
 
 }  // namespace
@@ -83,8 +79,7 @@ bool BasicLowerer::element_image(ts::ast::FunctionCallExpr* target, ElementImage
         out.room = make_int64(0);
     } else if (a.elem_bytes < 0) {
         out.block = builder.create_load(a.storage, "image_block");
-        out.room = builder.create_call(routine(*this, "rt_array_room", IrType::get_int64()), {out.block, out.element},
-                                       "image_room");
+        out.room = builder.create_call(on_demand("rt_array_room"), {out.block, out.element}, "image_room");
     } else {
         ts::ir::Value* last = builder.create_ptrtoint(a.storage, IrType::get_int64(), "image_last");
         out.room = builder.create_sub(builder.create_add(last, make_int64(8), "image_end"), out.element, "image_room");
@@ -105,8 +100,8 @@ void BasicLowerer::lower_bload(ts::ast::BLoadStmt* stmt) {
     const bool to_array = stmt->offset && array_image(stmt->offset.get(), element, room, view);
     ts::ir::Value* offset = to_array ? nullptr : numeric_operand(stmt->offset.get(), IrTypeKind::Int64, -1);
     ts::ir::Value* third = numeric_operand(stmt->length.get(), IrTypeKind::Int64, -1);
-    if (to_array) builder.create_call(routine(*this, "rt_bload_array"), {path.value, element, room, make_int32(view)});
-    else builder.create_call(routine(*this, "rt_bload"), {path.value, offset, third});
+    if (to_array) builder.create_call(on_demand("rt_bload_array"), {path.value, element, room, make_int32(view)});
+    else builder.create_call(on_demand("rt_bload"), {path.value, offset, third});
     free_if_temp(path);
     emit_error_stop();
 }
@@ -119,11 +114,11 @@ void BasicLowerer::lower_bsave(ts::ast::BSaveStmt* stmt) {
     int32_t view = 0;
     if (stmt->offset && array_image(stmt->offset.get(), element, room, view)) {
         ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);
-        builder.create_call(routine(*this, "rt_bsave_array"), {path.value, element, room, make_int32(view), length});
+        builder.create_call(on_demand("rt_bsave_array"), {path.value, element, room, make_int32(view), length});
     } else {
         ts::ir::Value* offset = numeric_operand(stmt->offset.get(), IrTypeKind::Int64, 0);
         ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);
-        builder.create_call(routine(*this, "rt_bsave"), {path.value, offset, length});
+        builder.create_call(on_demand("rt_bsave"), {path.value, offset, length});
     }
     free_if_temp(path);
     emit_error_stop();
@@ -131,8 +126,8 @@ void BasicLowerer::lower_bsave(ts::ast::BSaveStmt* stmt) {
 
 // LOCK [#]file [, start] [TO end]   |   UNLOCK ...
 void BasicLowerer::lower_lock(ts::ast::LockStmt* stmt) {
-    ts::ir::Function* lock = routine(*this, "rt_lock");
-    ts::ir::Function* unlock = routine(*this, "rt_unlock");
+    ts::ir::Function* lock = on_demand("rt_lock");
+    ts::ir::Function* unlock = on_demand("rt_unlock");
     ts::ir::Value* file = numeric_operand(stmt->file_number.get(), IrTypeKind::Int32, 0);
     ts::ir::Value* start = numeric_operand(given(stmt->range_start), IrTypeKind::Int64, -1);
     ts::ir::Value* end = numeric_operand(given(stmt->range_end), IrTypeKind::Int64, -1);

@@ -34,8 +34,8 @@ void BasicLowerer::emit_gosub_dispatch(ts::ir::Function* fn) {
 // module in turn; a module that ran its handler answers 1 (RESUME) or 2 (RESUME NEXT), and the
 // main program then resumes its own current statement.
 void BasicLowerer::emit_cross_module_resume(ts::ir::Value* rid_slot) {
-    ts::ir::Function* push_cont = on_demand("dispatch", "rt_resume_push_cont", IrType::get_void());
-    ts::ir::Function* push_cont_next = on_demand("dispatch", "rt_resume_push_cont_next", IrType::get_void());
+    ts::ir::Function* push_cont = on_demand("rt_resume_push_cont");
+    ts::ir::Function* push_cont_next = on_demand("rt_resume_push_cont_next");
     ts::ir::BasicBlock* again = program_function->create_block("modres_again");
     ts::ir::BasicBlock* again_next = program_function->create_block("modres_again_next");
     for (const std::string& init : other_module_inits) {

@@ -70,8 +70,7 @@ void BasicLowerer::lower_return(ts::ast::ReturnStmt* stmt) {
     ts::ir::BasicBlock* raised = check_return_has_gosub();
     if (target) {
         ts::ir::Value* dropped = builder.create_call(rt(RtSlot::gosub_pop), {}, "rid_discarded");
-        if (event_trapping_used)
-            builder.create_call(on_demand("return", "rt_ev_return_to", IrType::get_void()), {dropped});
+        if (event_trapping_used) builder.create_call(on_demand("rt_ev_return_to"), {dropped});
         builder.create_br(target);
     } else {
         builder.create_br(body.gosub_dispatch_block);
@@ -83,15 +82,14 @@ void BasicLowerer::lower_return(ts::ast::ReturnStmt* stmt) {
 // Without a GOSUB open, RETURN raises "RETURN without GOSUB" and goes nowhere.
 ts::ir::BasicBlock* BasicLowerer::check_return_has_gosub() {
     ts::ir::Value* base = builder.current_function == program_function ? make_int32(0) : gosub_entry_depth();
-    ts::ir::Value* open =
-        builder.create_call(on_demand("return", "rt_gosub_check_return", IrType::get_int32()), {base}, "gosub_open");
+    ts::ir::Value* open = builder.create_call(on_demand("rt_gosub_check_return"), {base}, "gosub_open");
     return branch_unless_raised(open, "return");
 }
 
 ts::ir::Value* BasicLowerer::gosub_entry_depth() {
     if (!body.gosub_base_slot) {
         size_t mark = builder.current_block->instructions.size();
-        ts::ir::Function* depth = on_demand("return", "rt_gosub_depth", IrType::get_int32());
+        ts::ir::Function* depth = on_demand("rt_gosub_depth");
         ts::ir::Value* entry_depth = builder.create_call(depth, {}, "gosub_entry_depth");
         body.gosub_base_slot = builder.make_alloca(IrType::get_int32(), "gosub_base");
         builder.create_store(entry_depth, body.gosub_base_slot);
@@ -104,6 +102,6 @@ ts::ir::Value* BasicLowerer::gosub_entry_depth() {
 // GOSUB's id, so that the caller's next RETURN finds its own.
 void BasicLowerer::drop_open_gosubs() {
     if (body.gosub_conts.empty()) return;
-    ts::ir::Function* unwind = on_demand("return", "rt_gosub_unwind", IrType::get_void());
+    ts::ir::Function* unwind = on_demand("rt_gosub_unwind");
     builder.create_call(unwind, {gosub_entry_depth()});
 }

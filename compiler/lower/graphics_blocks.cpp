@@ -93,7 +93,7 @@ void BasicLowerer::lower_gfx_get(ts::ast::GfxGetStmt* stmt) {
         call_rt(RtSlot::get_gfx, {x1, y1, x2, y2, block.address, block.marker, block.capacity});
         return;
     }
-    builder.create_call(on_demand("gfx_get", "rt_get_gfx_step", IrType::get_void()),
+    builder.create_call(on_demand("rt_get_gfx_step"),
                         {x1, y1, make_int32(stmt->step1 ? 1 : 0), x2, y2, make_int32(stmt->step2 ? 1 : 0),
                          block.address, block.marker, block.capacity});
 }
@@ -105,11 +105,11 @@ void BasicLowerer::lower_gfx_put(ts::ast::GfxPutStmt* stmt) {
     GfxBlock block = gfx_block(stmt->array.get(), "put");
     if (stmt->omit_color) {
         ts::ir::Value* omit = gfx_operand(stmt->omit_color.get(), IrTypeKind::Int32, 0);
-        builder.create_call(on_demand("gfx_put", "rt_put_omit", IrType::get_void()), {omit});
+        builder.create_call(on_demand("rt_put_omit"), {omit});
     }
     std::vector<ts::ir::Value*> args = {
         x, y, block.address, make_int32(static_cast<int32_t>(stmt->action)), block.marker, block.capacity};
-    if (stmt->step) builder.create_call(on_demand("gfx_put", "rt_put_gfx_step", IrType::get_void()), args);
+    if (stmt->step) builder.create_call(on_demand("rt_put_gfx_step"), args);
     else call_rt(RtSlot::put_gfx, args);
     gfx_epilogue();
 }
@@ -125,5 +125,5 @@ void BasicLowerer::lower_poke(ts::ast::PokeStmt* stmt) {
     }
     ts::ir::Value* a = coerce_to(address, IrTypeKind::Int64);
     ts::ir::Value* v = coerce_to(value, IrTypeKind::Int32);
-    builder.create_call(on_demand("poke", "rt_poke", IrType::get_void()), {a, v});
+    builder.create_call(on_demand("rt_poke"), {a, v});
 }

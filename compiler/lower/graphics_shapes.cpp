@@ -19,7 +19,7 @@ void BasicLowerer::lower_pset(ts::ast::PsetStmt* stmt) {
     ts::ir::Value* y = gfx_operand(stmt->y.get(), IrTypeKind::Double, 0);
     ts::ir::Value* color = gfx_operand(given(stmt->color), IrTypeKind::Int32, -1);
     if (stmt->step) {
-        ts::ir::Function* step = on_demand("pset", "rt_pset_step_gfx", IrType::get_void());
+        ts::ir::Function* step = on_demand("rt_pset_step_gfx");
         builder.create_call(step, {x, y, color, make_int32(stmt->is_preset ? 1 : 0)});
     } else {
         call_rt(stmt->is_preset ? RtSlot::preset_gfx : RtSlot::pset_gfx, {x, y, color});
@@ -77,7 +77,7 @@ void BasicLowerer::lower_paint(ts::ast::PaintStmt* stmt) {
     if (ts::ast::Expr* p = given(stmt->paint_color)) paint = lower_expression(p);
     if (paint.is_string) {
         ts::ir::Value* border = gfx_operand(given(stmt->border_color), IrTypeKind::Int32, -1);
-        ts::ir::Function* tile = on_demand("paint", "rt_paint_tile_gfx", IrType::get_void());
+        ts::ir::Function* tile = on_demand("rt_paint_tile_gfx");
         builder.create_call(tile, {x, y, paint.value, border, make_int32(stmt->step ? 1 : 0)});
         free_if_temp(paint);
         gfx_epilogue();
@@ -86,8 +86,7 @@ void BasicLowerer::lower_paint(ts::ast::PaintStmt* stmt) {
     ts::ir::Value* color = paint.value ? coerce_to(paint, IrTypeKind::Int32) : make_int32(-1);
     ts::ir::Value* border =
         given(stmt->border_color) ? gfx_operand(given(stmt->border_color), IrTypeKind::Int32, -1) : color;
-    if (stmt->step)
-        builder.create_call(on_demand("paint", "rt_paint_step_gfx", IrType::get_void()), {x, y, color, border});
+    if (stmt->step) builder.create_call(on_demand("rt_paint_step_gfx"), {x, y, color, border});
     else call_rt(RtSlot::paint_gfx, {x, y, color, border});
     gfx_epilogue();
 }

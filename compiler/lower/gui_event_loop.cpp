@@ -75,7 +75,7 @@ bool BasicLowerer::gui_lower_pseudo_function(ts::ast::FunctionCallExpr* call, Lo
     }
     for (const auto& p : pseudo) {
         if (up != p.name) continue;
-        ts::ir::Value* code = builder.create_call(on_demand("gui", p.routine, IrType::get_int32()), {}, "gui_ev");
+        ts::ir::Value* code = builder.create_call(on_demand(p.routine), {}, "gui_ev");
         out = LoweredExpr{code, IrType::get_int32(), false, false};
         return true;
     }

@@ -31,12 +31,10 @@ bool BasicLowerer::gui_lower_property_get(ts::ast::MemberAccessExpr* member, Low
     const ts::ast::gui::PropertyInfo* property = property_of(member->member);
     std::vector<ts::ir::Value*> args{make_int32(control->id), make_int32(property ? property->id : 0)};
     if (property && property->is_string) {
-        ts::ir::Value* text =
-            builder.create_call(on_demand("gui", "rt_gui_get_str", IrType::get_string()), args, "gui_str");
+        ts::ir::Value* text = builder.create_call(on_demand("rt_gui_get_str"), args, "gui_str");
         out = LoweredExpr{text, IrType::get_string(), true, false};
     } else {
-        ts::ir::Value* number =
-            builder.create_call(on_demand("gui", "rt_gui_get_num", IrType::get_int32()), args, "gui_num");
+        ts::ir::Value* number = builder.create_call(on_demand("rt_gui_get_num"), args, "gui_num");
         out = LoweredExpr{number, IrType::get_int32(), false, false};
     }
     return true;
@@ -54,13 +52,12 @@ bool BasicLowerer::gui_lower_property_set(ts::ast::MemberAccessExpr* member, ts:
     if (!v.value) return true;
     if (property->is_string) {
         make_string(v, "gui_text");
-        builder.create_call(on_demand("gui", "rt_gui_set_str", IrType::get_void()),
-                            {make_int32(control->id), make_int32(property->id), v.value});
+        builder.create_call(on_demand("rt_gui_set_str"), {make_int32(control->id), make_int32(property->id), v.value});
         free_if_temp(v);
         return true;
     }
     make_numeric(v);
-    builder.create_call(on_demand("gui", "rt_gui_set_num", IrType::get_void()),
+    builder.create_call(on_demand("rt_gui_set_num"),
                         {make_int32(control->id), make_int32(property->id), coerce_to(v, IrTypeKind::Int32)});
     return true;
 }

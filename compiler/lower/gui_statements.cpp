@@ -19,7 +19,7 @@ void BasicLowerer::gui_lower_controls(ts::ast::GuiControlStmt* stmt) {
     for (const auto& decl : stmt->decls) {
         const GuiCtl* control = gui_find(decl.name);
         if (!control) continue;
-        builder.create_call(on_demand("gui", "rt_gui_create", IrType::get_void()),
+        builder.create_call(on_demand("rt_gui_create"),
                             {make_int32(control->id), make_int32(control->kind + 1), make_string_arg(decl.name)});
     }
 }
@@ -47,9 +47,8 @@ void BasicLowerer::gui_lower_method(ts::ast::GuiMethodStmt* stmt) {
             count = static_cast<int32_t>(i + 1);
         }
     }
-    builder.create_call(on_demand("gui", "rt_gui_method", IrType::get_void()),
-                        {make_int32(control->id), make_int32(method->id), values[0], values[1], values[2], values[3],
-                         make_int32(count)});
+    builder.create_call(on_demand("rt_gui_method"), {make_int32(control->id), make_int32(method->id), values[0],
+                                                     values[1], values[2], values[3], make_int32(count)});
 }
 
 // A number as an i32; a string where a number belongs is a type mismatch.
@@ -85,8 +84,7 @@ BasicLowerer::LoweredExpr BasicLowerer::gui_lower_msgbox(const std::vector<std::
         make_string(title, "mb_title");
     }
     if (!text.value || !title.value) return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
-    ts::ir::Value* button = builder.create_call(on_demand("gui", "rt_msgbox", IrType::get_int32()),
-                                                {text.value, flags, title.value}, "msgbox");
+    ts::ir::Value* button = builder.create_call(on_demand("rt_msgbox"), {text.value, flags, title.value}, "msgbox");
     free_if_temp(text);
     free_if_temp(title);
     return LoweredExpr{button, IrType::get_int32(), false, false};
@@ -100,7 +98,7 @@ bool BasicLowerer::gui_lower_builtin_call(ts::ast::CallStmt* stmt) {
         return true;
     }
     if (up != "DOEVENTS") return false;
-    builder.create_call(on_demand("gui", "rt_gui_doevents", IrType::get_void()), {});
+    builder.create_call(on_demand("rt_gui_doevents"), {});
     if (gui_used) gui_emit_event_loop(false);
     return true;
 }

@@ -77,7 +77,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
     // DIR$ written alone gives the next name of the listing, as the keyword it is.
     if (LoweredExpr dir; builtin == "DIR$" && lower_qb64_function(builtin, nullptr, dir)) return dir;
     if (up == "ERDEV" && id->suffix != ts::lexer::TypeSuffix::String) {
-        ts::ir::Value* v = builder.create_call(on_demand("identifier", "rt_erdev", IrType::get_int32()), {}, "erdev");
+        ts::ir::Value* v = builder.create_call(on_demand("rt_erdev"), {}, "erdev");
         return LoweredExpr{v, IrType::get_int32(), false, false};
     }
     for (const BuiltinName& b : kBuiltinNames) {
@@ -86,7 +86,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
         if (!match) continue;
         if (!b.routine) return LoweredExpr{make_int32(b.constant), IrType::get_int32(), false, false};
         auto type = type_of_kind(b.kind);
-        ts::ir::Value* v = builder.create_call(on_demand("identifier", b.routine, type), {}, b.value_name);
+        ts::ir::Value* v = builder.create_call(on_demand(b.routine), {}, b.value_name);
         return LoweredExpr{v, type, b.kind == IrTypeKind::String, false};
     }
     if (unknown_extension && warned_names.insert(up).second)
@@ -98,7 +98,7 @@ BasicLowerer::LoweredExpr BasicLowerer::load_variable(const std::string& name, V
     ts::ir::Value* v = builder.create_load(var.storage, "ld_" + name);
     const bool is_string = var.type->kind == IrTypeKind::String;
     if (is_string && var.fixed_length > 0) {
-        ts::ir::Function* read = on_demand("identifier", "rt_fixed_to_str", IrType::get_string());
+        ts::ir::Function* read = on_demand("rt_fixed_to_str");
         v = builder.create_call(read, {v, make_int32(var.fixed_length)}, "fx2s_" + name);
     }
     LoweredExpr out{v, var.type, is_string, false};

@@ -18,7 +18,6 @@ struct ImageCall {
     ts::ast::Expr* arg(size_t i) const { return i < call->args.size() ? call->args[i].get() : nullptr; }
     ts::ir::Value* given(size_t i) const { return low.make_int32(arg(i) ? 1 : 0); }
     ts::ir::Value* i64(size_t i) { return low.gfx_operand(arg(i), IrTypeKind::Int64, 0); }
-    ts::ir::Function* routine(const char* name) { return low.on_demand("image_alpha", name, IrType::get_void()); }
 };
 
 bool names_none(ts::ast::Expr* expr) {
@@ -33,7 +32,7 @@ void lower_setalpha(ImageCall c) {
     ts::ir::Value* colour_given = c.given(1);
     ts::ir::Value* colour = c.i64(1);
     ts::ir::Value* image = c.i64(2);
-    c.low.builder.create_call(c.routine("rt_setalpha_ex"), {alpha, colour_given, colour, image, c.given(2)});
+    c.low.builder.create_call(c.low.on_demand("rt_setalpha_ex"), {alpha, colour_given, colour, image, c.given(2)});
 }
 
 // _CLEARCOLOR _NONE takes the clear colour away again.
@@ -41,12 +40,12 @@ void lower_clearcolor(ImageCall c) {
     if (!c.arg(0)) return;
     if (names_none(c.arg(0))) {
         ts::ir::Value* image = c.i64(1);
-        c.low.builder.create_call(c.routine("rt_clearcolor_none"), {image, c.given(1)});
+        c.low.builder.create_call(c.low.on_demand("rt_clearcolor_none"), {image, c.given(1)});
         return;
     }
     ts::ir::Value* colour = c.i64(0);
     ts::ir::Value* image = c.i64(1);
-    c.low.builder.create_call(c.routine("rt_clearcolor"), {colour, image, c.given(1)});
+    c.low.builder.create_call(c.low.on_demand("rt_clearcolor"), {colour, image, c.given(1)});
 }
 
 }  // namespace

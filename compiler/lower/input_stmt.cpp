@@ -48,7 +48,7 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
         file = file_num_value(stmt->file_number_expr.get(), stmt->file_number.value_or(0));
         if (stmt->names.empty()) return;
     } else {
-        if (stmt->same_line) builder.create_call(on_demand("input", "rt_input_same_line", IrType::get_void()), {});
+        if (stmt->same_line) builder.create_call(on_demand("rt_input_same_line"), {});
         call_rt(RtSlot::input_prompt,
                 {make_string_arg(stmt->prompt.value_or("")), make_int32(stmt->question_mark ? 1 : 0)});
     }
@@ -82,9 +82,7 @@ void BasicLowerer::lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts
         address = builder.create_gep(target.address, make_int32(0), file ? "finp_addr" : "inp_addr");
     }
     const bool extension = target.tsint != 0 && routines.console_ext;
-    auto routine = [&](RtSlot slot, const char* ext) {
-        return extension ? on_demand("input", ext, IrType::get_void()) : rt(slot);
-    };
+    auto routine = [&](RtSlot slot, const char* ext) { return extension ? on_demand(ext) : rt(slot); };
     if (!file) {
         builder.create_call(routine(routines.console, routines.console_ext), {address});
         return;
@@ -109,7 +107,7 @@ void BasicLowerer::lower_line_input(ts::ast::LineInputStmt* stmt) {
         ts::ir::Value* file = file_num_value(stmt->file_number_expr.get(), stmt->file_number.value_or(0));
         line = builder.create_call(rt(RtSlot::file_line_input), {file}, "ln");
     } else {
-        if (stmt->same_line) builder.create_call(on_demand("line_input", "rt_input_same_line", IrType::get_void()), {});
+        if (stmt->same_line) builder.create_call(on_demand("rt_input_same_line"), {});
         if (stmt->prompt && *stmt->prompt) {
             LoweredExpr prompt = lower_expression(stmt->prompt->get());
             if (!prompt.is_string) make_string(prompt, "prompt_str");

@@ -69,7 +69,7 @@ BasicLowerer::FixedStringRead BasicLowerer::fixed_string_temp(const IoTarget& ta
         return read;
     }
     read.buffer = builder.create_load(target.address, "fix_buf");
-    ts::ir::Function* as_string = on_demand("io_target", "rt_fixed_to_str", IrType::get_string());
+    ts::ir::Function* as_string = on_demand("rt_fixed_to_str");
     ts::ir::Value* now = builder.create_call(as_string, {read.buffer, make_int32(read.length)}, "fix_now");
     builder.create_store(now, read.temp);
     return read;
@@ -88,8 +88,8 @@ void BasicLowerer::store_fixed_string_read(const FixedStringRead& read) {
 // `text` is a new string the target takes over.
 void BasicLowerer::store_read_string(ts::ir::Value* text, const IoTarget& target) {
     if (target.fixed_length > 0 && target.element) {
-        ts::ir::Value* padded = builder.create_call(array_routine("rt_str_fixed_pad", IrTypeKind::String),
-                                                    {text, make_int32(target.fixed_length)}, "fix_pad");
+        ts::ir::Value* padded =
+            builder.create_call(on_demand("rt_str_fixed_pad"), {text, make_int32(target.fixed_length)}, "fix_pad");
         call_rt(RtSlot::string_free, {text});
         text = padded;
     } else if (target.fixed_length > 0) {

@@ -89,7 +89,7 @@ bool BasicLowerer::pass_library_ref_arg(ts::ir::Function* fn, ts::ast::Expr* arg
     const IrTypeKind kind = param.any ? v.type->kind : fn->params[k]->type->kind;
     const int32_t tsint = param.any ? packed.target.tsint : param.kind;
     if (!c_scalar(kind, tsint, packed.field)) return false;
-    packed.buffer = cstruct_call("rt_cstruct_alloc", IrType::get_int64(), {make_int64(packed.field.width)});
+    packed.buffer = builder.create_call(on_demand("rt_cstruct_alloc"), {make_int64(packed.field.width)});
     pack_scalar(packed, v);
     out.values.push_back(packed.buffer);
     out.packed_scalars.push_back(packed);
@@ -100,11 +100,11 @@ void BasicLowerer::pack_scalar(const PackedScalar& packed, LoweredExpr v) {
     ts::ir::Value* width = make_int64(packed.field.width);
     if (packed.field.how == 'r') {
         coerce_to(v, IrTypeKind::Double);
-        cstruct_call("rt_cstruct_put_real", IrType::get_void(), {packed.buffer, make_int64(0), width, v.value});
+        builder.create_call(on_demand("rt_cstruct_put_real"), {packed.buffer, make_int64(0), width, v.value});
         return;
     }
     if (packed.field.how != 'c') coerce_to(v, IrTypeKind::Int64);
-    cstruct_call("rt_cstruct_put_int", IrType::get_void(), {packed.buffer, make_int64(0), width, v.value});
+    builder.create_call(on_demand("rt_cstruct_put_int"), {packed.buffer, make_int64(0), width, v.value});
 }
 
 void BasicLowerer::unpack_scalar_args(CallArgs& args) {
@@ -114,19 +114,19 @@ void BasicLowerer::unpack_scalar_args(CallArgs& args) {
             LoweredExpr v;
             if (packed.field.how == 'r') {
                 ts::ir::Value* real =
-                    cstruct_call("rt_cstruct_get_real", IrType::get_double(), {packed.buffer, make_int64(0), width});
+                    builder.create_call(on_demand("rt_cstruct_get_real"), {packed.buffer, make_int64(0), width});
                 v = LoweredExpr{real, IrType::get_double(), false, false};
             } else {
                 ts::ir::Value* unsigned_flag = make_int64(packed.field.how == 'u' ? 1 : 0);
-                ts::ir::Value* bits = cstruct_call("rt_cstruct_get_int", IrType::get_int64(),
-                                                   {packed.buffer, make_int64(0), width, unsigned_flag});
+                ts::ir::Value* bits = builder.create_call(on_demand("rt_cstruct_get_int"),
+                                                          {packed.buffer, make_int64(0), width, unsigned_flag});
                 auto type = packed.field.how == 'c' ? IrType::get_currency() : IrType::get_int64();
                 v = LoweredExpr{bits, type, false, false};
                 v.keeps_bits = packed.field.how == 'u';
             }
             store_to_target(packed.target, v);
         }
-        cstruct_call("rt_cstruct_free", IrType::get_void(), {packed.buffer});
+        builder.create_call(on_demand("rt_cstruct_free"), {packed.buffer});
     }
     args.packed_scalars.clear();
 }

@@ -85,8 +85,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
         // Computed in DOUBLE; the result is SINGLE unless an operand is DOUBLE.
         coerce_to(l, IrTypeKind::Double);
         coerce_to(r, IrTypeKind::Double);
-        ts::ir::Value* p =
-            builder.create_call(on_demand("operators", "rt_pow", IrType::get_double()), {l.value, r.value}, "pow");
+        ts::ir::Value* p = builder.create_call(on_demand("rt_pow"), {l.value, r.value}, "pow");
         if (k == IrTypeKind::Double) return LoweredExpr{p, IrType::get_double(), false, false};
         return LoweredExpr{builder.create_call(rt(RtSlot::csng), {p}, "pow_sng"), IrType::get_float(), false, false};
     }
@@ -118,7 +117,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     case Op::Div: {
         LoweredExpr divisor = r;
         coerce_to(divisor, IrTypeKind::Double);
-        builder.create_call(on_demand("operators", "rt_check_div_zero", IrType::get_void()), {divisor.value});
+        builder.create_call(on_demand("rt_check_div_zero"), {divisor.value});
         v = fl ? builder.create_fdiv(a, b, "div")
                : builder.create_idiv(builder.create_mul(a, make_int64(10000), "cur_div_num"), b, "cur_div");
         break;

@@ -38,7 +38,7 @@ ts::ir::Value* BasicLowerer::param_changed(const ParamRef& ref) {
 ts::ir::Value* BasicLowerer::param_differs(const ParamRef& ref) {
     const uint64_t size = ref.type->size_in_bytes();
     if (size == 0) return make_int32(1);
-    ts::ir::Function* differs = on_demand("body.param_refs", "rt_bytes_differ", IrType::get_int32());
+    ts::ir::Function* differs = on_demand("rt_bytes_differ");
     return builder.create_call(differs, {ref.local, ref.snapshot, make_int64(static_cast<int64_t>(size))}, "pdiff");
 }
 

@@ -48,7 +48,7 @@ bool ends_line(const std::vector<ts::ast::PrintStmt::Item>& items) {
 // number as DOUBLE, so it is told.
 void BasicLowerer::mark_using_double(const LoweredExpr& value) {
     if (value.type && value.type->kind == IrTypeKind::Double)
-        builder.create_call(on_demand("print", "rt_using_double_next", IrType::get_void()), {});
+        builder.create_call(on_demand("rt_using_double_next"), {});
 }
 
 ts::ir::Value* BasicLowerer::file_num_value(ts::ast::Expr* expr, int32_t number) {
@@ -106,7 +106,7 @@ void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
     }
     for (auto& item : items) {
         if (ts::ast::Expr* column = to_file ? tab_column(item.expr.get()) : nullptr)
-            builder.create_call(on_demand("print_tab", "rt_file_print_tab_to", IrType::get_void()),
+            builder.create_call(on_demand("rt_file_print_tab_to"),
                                 {file, numeric_operand(column, IrTypeKind::Int32, 0)});
         else if (item.expr) emit_print_value(lower_print_item(item.expr.get()), to_file, file);
         if (item.comma) {
@@ -129,7 +129,7 @@ void BasicLowerer::emit_print_value(LoweredExpr value, bool to_file, ts::ir::Val
         return;
     }
     if (value.type->kind == IrTypeKind::Int64 && tsint_unsigned64(value.tsint)) {
-        auto* routine = on_demand("print", to_file ? "rt_file_print_ulong" : "rt_print_ulong", IrType::get_void());
+        auto* routine = on_demand(to_file ? "rt_file_print_ulong" : "rt_print_ulong");
         if (to_file) builder.create_call(routine, {file, value.value});
         else builder.create_call(routine, {value.value});
         return;
@@ -161,8 +161,7 @@ void BasicLowerer::emit_write_value(LoweredExpr value, bool last, ts::ir::Value*
         return;
     }
     if (value.type->kind == IrTypeKind::Int64 && tsint_unsigned64(value.tsint)) {
-        builder.create_call(on_demand("print", "rt_file_write_ulong", IrType::get_void()),
-                            {target, value.value, is_last});
+        builder.create_call(on_demand("rt_file_write_ulong"), {target, value.value, is_last});
         return;
     }
     KindRoutines r = routines_for(value.type->kind);
@@ -194,8 +193,7 @@ void BasicLowerer::lower_lprint(ts::ast::LPrintStmt* stmt) {
     }
     for (auto& item : stmt->items) {
         if (ts::ast::Expr* column = tab_column(item.expr.get())) {
-            builder.create_call(on_demand("lprint_tab", "rt_lprint_tab_to", IrType::get_void()),
-                                {numeric_operand(column, IrTypeKind::Int32, 0)});
+            builder.create_call(on_demand("rt_lprint_tab_to"), {numeric_operand(column, IrTypeKind::Int32, 0)});
         } else if (item.expr) {
             LoweredExpr v = lower_print_item(item.expr.get());
             const bool blank_after = !v.is_string;
@@ -210,15 +208,14 @@ void BasicLowerer::lower_lprint(ts::ast::LPrintStmt* stmt) {
                                      k == IrTypeKind::Currency
                                  ? k
                                  : IrTypeKind::Double);
-                ts::ir::Value* text =
-                    builder.create_call(on_demand("lprint", routine, IrType::get_string()), {v.value}, "lpstr");
+                ts::ir::Value* text = builder.create_call(on_demand(routine), {v.value}, "lpstr");
                 v = LoweredExpr{text, IrType::get_string(), true, true};
             }
             call_rt(RtSlot::lprint_string, {v.value});
             free_if_temp(v);
             if (blank_after) call_rt(RtSlot::lprint_char, {make_int32(32)});
         }
-        if (item.comma) builder.create_call(on_demand("lprint_zone", "rt_lprint_zone", IrType::get_void()), {});
+        if (item.comma) builder.create_call(on_demand("rt_lprint_zone"), {});
     }
     if (ends_line(stmt->items)) call_rt(RtSlot::lprint_crlf);
 }

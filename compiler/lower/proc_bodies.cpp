@@ -270,7 +270,7 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
 void BasicLowerer::emit_unwinding_poll() {
     if ((!has_error_goto && !module_mode) || !body.proc_exit_block || !open_block()) return;
     emit_local_take_poll();
-    ts::ir::Function* unwinding = on_demand("procedure", "rt_err_unwinding", IrType::get_int32());
+    ts::ir::Function* unwinding = on_demand("rt_err_unwinding");
     ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");
     ts::ir::Value* is_unw = builder.create_icmp_ne(unw, make_int32(0), "is_unw");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_unwind");
@@ -282,7 +282,7 @@ void BasicLowerer::emit_unwinding_poll() {
 // DIM the body never reached releases nothing.
 void BasicLowerer::release_fixed_buffers() {
     if (body.proc_fixed_buffers.empty()) return;
-    ts::ir::Function* release = on_demand("procedure", "rt_fixed_buffer_free", IrType::get_void());
+    ts::ir::Function* release = on_demand("rt_fixed_buffer_free");
     for (ts::ir::Value* slot : body.proc_fixed_buffers) builder.create_call(release, {slot});
 }
 

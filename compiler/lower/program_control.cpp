@@ -6,14 +6,6 @@
 
 using ts::ir::IrType;
 
-namespace {
-
-void call_void(BasicLowerer& l, const char* user, const char* name, const std::vector<ts::ir::Value*>& args) {
-    l.builder.create_call(l.on_demand(user, name, IrType::get_void()), args);
-}
-
-}  // namespace
-
 // A string operand as it is; a number as the text STR$ gives it.
 ts::ir::Value* BasicLowerer::lower_text_operand(ts::ast::Expr* expr, const char* name) {
     if (!expr) return make_string_arg("");
@@ -25,7 +17,7 @@ ts::ir::Value* BasicLowerer::lower_text_operand(ts::ast::Expr* expr, const char*
 
 void BasicLowerer::lower_stop(ts::ast::StopStmt*) {
     if (!open_block()) return;
-    if (!(dll_build && !body.inside_procedure)) call_void(*this, "stop", "rt_stop", {});
+    if (!(dll_build && !body.inside_procedure)) builder.create_call(on_demand("rt_stop"), {});
     builder.create_ret(make_int32(0));
     continue_in_fresh_block("after_end");
 }
@@ -33,7 +25,7 @@ void BasicLowerer::lower_stop(ts::ast::StopStmt*) {
 void BasicLowerer::lower_chain(ts::ast::ChainStmt* s) {
     emit_common_flush();
     ts::ir::Value* file = lower_text_operand(s->file.get(), "chain_file");
-    if (open_block()) call_void(*this, "chain", "rt_chain_run", {file});
+    if (open_block()) builder.create_call(on_demand("rt_chain_run"), {file});
 }
 
 void BasicLowerer::lower_shell(ts::ast::ShellStmt* s) {
@@ -45,32 +37,32 @@ void BasicLowerer::lower_shell(ts::ast::ShellStmt* s) {
     if (!open_block()) return;
     const int32_t mode = (s->dont_wait ? 2 : 0) + (s->hide ? 1 : 0);
     if (mode == 0) call_rt(RtSlot::shell, {command});
-    else call_void(*this, "shell", "rt_shell_ex", {command, make_int32(mode)});
+    else builder.create_call(on_demand("rt_shell_ex"), {command, make_int32(mode)});
 }
 
 void BasicLowerer::lower_environ(ts::ast::EnvironStmt* s) {
     ts::ir::Value* text = lower_text_operand(s->setting.get(), "environ_text");
-    if (open_block()) call_void(*this, "environ", "rt_environ_set", {text});
+    if (open_block()) builder.create_call(on_demand("rt_environ_set"), {text});
 }
 
 void BasicLowerer::lower_date(ts::ast::DateStmt* s) {
     ts::ir::Value* text = lower_text_operand(s->value.get(), "date_text");
-    if (open_block()) call_void(*this, "date", "rt_date_set", {text});
+    if (open_block()) builder.create_call(on_demand("rt_date_set"), {text});
 }
 
 void BasicLowerer::lower_time(ts::ast::TimeStmt* s) {
     ts::ir::Value* text = lower_text_operand(s->value.get(), "time_text");
-    if (open_block()) call_void(*this, "time", "rt_time_set", {text});
+    if (open_block()) builder.create_call(on_demand("rt_time_set"), {text});
 }
 
 void BasicLowerer::lower_ioctl(ts::ast::IoctlStmt* s) {
     ts::ir::Value* file =
         s->file_number ? numeric_operand(s->file_number.get(), ts::ir::IrTypeKind::Int32, 0) : make_int32(0);
     ts::ir::Value* text = lower_text_operand(s->control.get(), "ioctl_text");
-    if (open_block()) call_void(*this, "ioctl", "rt_ioctl_stmt", {file, text});
+    if (open_block()) builder.create_call(on_demand("rt_ioctl_stmt"), {file, text});
 }
 
-void BasicLowerer::lower_reset(ts::ast::ResetStmt*) { call_void(*this, "reset", "rt_reset", {}); }
+void BasicLowerer::lower_reset(ts::ast::ResetStmt*) { builder.create_call(on_demand("rt_reset"), {}); }
 
 // RUN starts the program over in a fresh process; RUN "file" ends this program and starts that
 // one (CHAIN without COMMON); RUN line clears the variables, as CLEAR does, and goes on at that
@@ -79,11 +71,11 @@ void BasicLowerer::lower_run(ts::ast::Stmt* stmt) {
     auto* run = static_cast<ts::ast::RunStmt*>(stmt);
     if (!open_block()) return;
     if (!run->target) {
-        call_void(*this, "run", "rt_run", {});
+        builder.create_call(on_demand("rt_run"), {});
         return;
     }
     if (const std::string* file = std::get_if<std::string>(&*run->target)) {
-        call_void(*this, "run", "rt_chain_run", {make_string_arg(*file)});
+        builder.create_call(on_demand("rt_chain_run"), {make_string_arg(*file)});
         return;
     }
     const int line = std::get<int>(*run->target);
@@ -137,8 +129,8 @@ void BasicLowerer::emit_clears() {
     for (const auto& [block, after] : clear_blocks) {
         builder.set_current_block(block);
         clear_storage(module_variables);
-        call_void(*this, "clear", "rt_reset", {});
-        builder.create_call(on_demand("clear", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
+        builder.create_call(on_demand("rt_reset"), {});
+        builder.create_call(on_demand("rt_gosub_unwind"), {make_int32(0)});
         call_rt(RtSlot::clear_error);
         builder.create_br(after);
     }
@@ -148,7 +140,7 @@ void BasicLowerer::clear_for_run() {
     clear_storage(body.variables);
     ts::ast::RestoreStmt restore;
     lower_restore(&restore);
-    builder.create_call(on_demand("run", "rt_gosub_unwind", IrType::get_void()), {make_int32(0)});
+    builder.create_call(on_demand("rt_gosub_unwind"), {make_int32(0)});
     call_rt(RtSlot::clear_error);
 }
 

@@ -35,7 +35,7 @@ void BasicLowerer::emit_runtime_startup(ts::ast::Program* program) {
     for (auto& stmt : program->statements) {
         auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt.get());
         if (!call || call->name != "$RESIZE" || call->args.size() < 2) continue;
-        ts::ir::Function* resize_set = on_demand("startup", "rt_resize_set", IrType::get_void());
+        ts::ir::Function* resize_set = on_demand("rt_resize_set");
         LoweredExpr w = lower_expression(call->args[0].get());
         coerce_to(w, ts::ir::IrTypeKind::Int32);
         LoweredExpr h = lower_expression(call->args[1].get());
@@ -50,7 +50,7 @@ void BasicLowerer::emit_runtime_startup(ts::ast::Program* program) {
 void BasicLowerer::emit_data_base() {
     data_base_global = module.create_global("tsl6_data_base", IrType::get_int32());
     data_ptr_global = module.create_global("tsl6_data_ptr", IrType::get_int32());
-    ts::ir::Function* data_count = on_demand("data_base", "rt_data_count", IrType::get_int32());
+    ts::ir::Function* data_count = on_demand("rt_data_count");
     ts::ir::Value* base = builder.create_call(data_count, {}, "data_base");
     builder.create_store(base, data_base_global);
     builder.create_store(base, data_ptr_global);

@@ -16,5 +16,5 @@ void BasicLowerer::lower_randomize(ts::ast::RandomizeStmt* stmt) {
             seed = coerce_to(v, IrTypeKind::Int32);
         }
     }
-    builder.create_call(on_demand("randomize", "rt_randomize", IrType::get_void()), {seed});
+    builder.create_call(on_demand("rt_randomize"), {seed});
 }

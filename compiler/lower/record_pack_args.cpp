@@ -100,11 +100,6 @@ bool BasicLowerer::record_element_is_simple(ts::ast::Expr* arg) {
     return true;
 }
 
-ts::ir::Value* BasicLowerer::cstruct_call(const char* name, std::shared_ptr<IrType> ret,
-                                          const std::vector<ts::ir::Value*>& args) {
-    return builder.create_call(on_demand("record_pack", name, std::move(ret)), args);
-}
-
 bool BasicLowerer::pass_record_struct_arg(ts::ast::Expr* arg, CallArgs& out) {
     if (arg->parenthesized) return false;
     const std::string type_name = whole_record_of(arg);
@@ -123,7 +118,7 @@ bool BasicLowerer::pass_record_struct_arg(ts::ast::Expr* arg, CallArgs& out) {
         out.values.push_back(make_int64(0));
         return true;
     }
-    rec.buffer = cstruct_call("rt_cstruct_alloc", IrType::get_int64(), {make_int64(rec.layout.size)});
+    rec.buffer = builder.create_call(on_demand("rt_cstruct_alloc"), {make_int64(rec.layout.size)});
     for (const CStructField& field : rec.layout.fields) pack_record_field(rec, field);
     out.values.push_back(rec.buffer);
     out.packed_records.push_back(std::move(rec));
@@ -137,14 +132,14 @@ void BasicLowerer::pack_record_field(const PackedRecord& rec, const CStructField
     ts::ir::Value* offset = make_int64(field.offset);
     ts::ir::Value* width = make_int64(field.width);
     if (field.how == 's') {
-        cstruct_call("rt_cstruct_put_text", IrType::get_void(), {rec.buffer, offset, width, v.value});
+        builder.create_call(on_demand("rt_cstruct_put_text"), {rec.buffer, offset, width, v.value});
         free_if_temp(v);
     } else if (field.how == 'r') {
         coerce_to(v, IrTypeKind::Double);
-        cstruct_call("rt_cstruct_put_real", IrType::get_void(), {rec.buffer, offset, width, v.value});
+        builder.create_call(on_demand("rt_cstruct_put_real"), {rec.buffer, offset, width, v.value});
     } else {
         if (field.how != 'c') coerce_to(v, IrTypeKind::Int64);
-        cstruct_call("rt_cstruct_put_int", IrType::get_void(), {rec.buffer, offset, width, v.value});
+        builder.create_call(on_demand("rt_cstruct_put_int"), {rec.buffer, offset, width, v.value});
     }
 }
 
@@ -156,14 +151,14 @@ void BasicLowerer::unpack_record_field(const PackedRecord& rec, const CStructFie
     ts::ir::Value* width = make_int64(field.width);
     LoweredExpr v;
     if (field.how == 's') {
-        v = LoweredExpr{cstruct_call("rt_cstruct_get_text", IrType::get_string(), {rec.buffer, offset, width}),
+        v = LoweredExpr{builder.create_call(on_demand("rt_cstruct_get_text"), {rec.buffer, offset, width}),
                         IrType::get_string(), true, true};
     } else if (field.how == 'r') {
-        v = LoweredExpr{cstruct_call("rt_cstruct_get_real", IrType::get_double(), {rec.buffer, offset, width}),
+        v = LoweredExpr{builder.create_call(on_demand("rt_cstruct_get_real"), {rec.buffer, offset, width}),
                         IrType::get_double(), false, false};
     } else {
-        ts::ir::Value* bits = cstruct_call("rt_cstruct_get_int", IrType::get_int64(),
-                                           {rec.buffer, offset, width, make_int64(field.how == 'u' ? 1 : 0)});
+        ts::ir::Value* bits = builder.create_call(on_demand("rt_cstruct_get_int"),
+                                                  {rec.buffer, offset, width, make_int64(field.how == 'u' ? 1 : 0)});
         v = LoweredExpr{bits, field.how == 'c' ? IrType::get_currency() : IrType::get_int64(), false, false};
     }
     store_to_target(target, v);
@@ -172,6 +167,6 @@ void BasicLowerer::unpack_record_field(const PackedRecord& rec, const CStructFie
 void BasicLowerer::unpack_record_args(CallArgs& args) {
     for (const PackedRecord& rec : args.packed_records) {
         for (const CStructField& field : rec.layout.fields) unpack_record_field(rec, field);
-        cstruct_call("rt_cstruct_free", IrType::get_void(), {rec.buffer});
+        builder.create_call(on_demand("rt_cstruct_free"), {rec.buffer});
     }
 }

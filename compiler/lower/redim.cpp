@@ -21,15 +21,11 @@ ts::ir::Value* BasicLowerer::element_total(const std::vector<ts::ir::Value*>& co
     for (ts::ir::Value* c : counts) {
         if (auto* k = dynamic_cast<ts::ir::Constant*>(c))
             const_total = std::min(const_total * k->as_int64(), int64_t{1} << 40);
-        else
-            total =
-                total ? builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, c}, "rdim_tot")
-                      : c;
+        else total = total ? builder.create_call(on_demand("rt_array_total"), {total, c}, "rdim_tot") : c;
     }
     if (!total) return make_int64(const_total);
     if (const_total == 1) return total;
-    return builder.create_call(array_routine("rt_array_total", IrTypeKind::Int64), {total, make_int64(const_total)},
-                               "rdim_tot");
+    return builder.create_call(on_demand("rt_array_total"), {total, make_int64(const_total)}, "rdim_tot");
 }
 
 void BasicLowerer::lower_redim(ts::ast::RedimStmt* stmt) {
@@ -111,7 +107,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     pending_bounds = nullptr;
     a.rt_lbounds = true;
     ts::ir::Value* total = element_total(new_counts);
-    if (old.desc) builder.create_call(array_routine("rt_arrdesc_resizable", IrTypeKind::Void), {old.desc});
+    if (old.desc) builder.create_call(on_demand("rt_arrdesc_resizable"), {old.desc});
     if (record.empty()) {
         ts::ir::Value* slot =
             old.storage && old.elem_bytes < 0 ? old.storage : array_slot_for(key, shared, key + "_redim_gbl");
@@ -149,7 +145,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
 // The descriptor of an array parameter takes the bounds just stored under KEY.
 void BasicLowerer::describe_new_shape(ts::ir::Value* desc, const std::string& key,
                                       const std::vector<ts::ir::Value*>& new_counts) {
-    ts::ir::Function* set_dim = array_routine("rt_arrdesc_dim", IrTypeKind::Void);
+    ts::ir::Function* set_dim = on_demand("rt_arrdesc_dim");
     for (size_t d = 0; d < new_counts.size() && d < 4; ++d) {
         ts::ir::Value* lb = builder.create_load(get_lbound_global(key, d), "rdim_lb");
         ts::ir::Value* n = builder.create_trunc(new_counts[d], IrType::get_int32(), "rdim_n");
@@ -164,12 +160,11 @@ ts::ir::Value* BasicLowerer::redim_block(ts::ir::Value* slot, bool preserve,
                                          int32_t width, bool strings, const std::vector<PendingBounds>* bounds) {
     if (!preserve || old_counts.size() != new_counts.size())
         return allocate_block(slot, total, true, width, strings, "rdim_heap", bounds);
-    ts::ir::Function* shape_dim = array_routine("rt_array_reshape_dim", IrTypeKind::Void);
+    ts::ir::Function* shape_dim = on_demand("rt_array_reshape_dim");
     for (size_t d = 0; d < new_counts.size(); ++d) builder.create_call(shape_dim, {old_counts[d], new_counts[d]});
     ts::ir::Value* old_block = builder.create_load(slot, "rdim_oldp");
-    ts::ir::Value* block =
-        builder.create_call(array_routine("rt_array_reshape", IrTypeKind::Int64),
-                            {old_block, make_int32(width), make_int32(strings ? 1 : 0)}, "rdim_heap");
+    ts::ir::Value* block = builder.create_call(
+        on_demand("rt_array_reshape"), {old_block, make_int32(width), make_int32(strings ? 1 : 0)}, "rdim_heap");
     if (bounds) commit_block(slot, block, false, *bounds);
     else builder.create_store(block, slot);
     return block;

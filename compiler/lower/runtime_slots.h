@@ -1,18 +1,16 @@
 // Slots of the runtime-function table: one per fixed runtime routine, in the slot order of
-// rt_routines.def, the runtime's one list of routines. Two routines fill two slots each
-// (RT_TWIN): both slots carry one symbol with their own return types.
+// rt_slots.def. Two routines fill two slots each (RT_TWIN): both slots carry one symbol with
+// their own return types.
 #pragma once
 
 enum class RtSlot : int {
 #define RT_SLOT(slot, ir, ret, name, params) slot,
 #define RT_TWIN(slot, ir, name) slot,
 #define RT_UNUSED(slot, ir, name) slot,
-#define RT_FN(ret, name, params)
-#include "rt_routines.def"
+#include "rt_slots.def"
 #undef RT_SLOT
 #undef RT_TWIN
 #undef RT_UNUSED
-#undef RT_FN
     slot_count
 };
 

@@ -24,10 +24,6 @@ const HandleQuery kHandleQueries[] = {
     {"_SNDLEN", IrTypeKind::Double},    {"_SNDGETPOS", IrTypeKind::Double},
 };
 
-std::shared_ptr<IrType> type_of(IrTypeKind kind) {
-    return kind == IrTypeKind::Double ? IrType::get_double() : IrType::get_int32();
-}
-
 bool present(BuiltinCall& c, size_t i) { return i < c.count() && c.arg_node(i); }
 
 ts::ir::Value* handle_arg(BuiltinCall& c) { return present(c, 0) ? c.int_arg(0) : c.low.make_int32(0); }
@@ -36,7 +32,7 @@ ts::ir::Value* handle_arg(BuiltinCall& c) { return present(c, 0) ? c.int_arg(0) 
 LoweredExpr sound_open(BuiltinCall& c) {
     ts::ir::Value* file = present(c, 0) ? c.text_arg(0) : c.low.make_string_arg("");
     if (present(c, 1)) c.any_arg(1);
-    return c.typed_call(c.routine("rt_sndopen", IrType::get_int32()), {file}, "snd");
+    return c.typed_call(c.low.on_demand("rt_sndopen"), {file}, "snd");
 }
 
 }  // namespace
@@ -51,11 +47,11 @@ std::string sound_routine_name(const std::string& name) {
 bool lower_sound_function(BuiltinCall& c, LoweredExpr& out) {
     const size_t n = c.count();
     if (c.name_is("_SNDRATE") && n == 0) {
-        out = c.typed_call(c.routine("rt_sndrate", IrType::get_int32()), {}, "sndrate");
+        out = c.typed_call(c.low.on_demand("rt_sndrate"), {}, "sndrate");
         return true;
     }
     if (c.name_is("_SNDRAWLEN") && n <= 1) {
-        out = c.typed_call(c.routine("rt_sndrawlen", IrType::get_double()), {handle_arg(c)}, "sndrawlen");
+        out = c.typed_call(c.low.on_demand("rt_sndrawlen"), {handle_arg(c)}, "sndrawlen");
         return true;
     }
     if (c.name_is("_SNDOPEN") && (n == 1 || n == 2)) {
@@ -65,7 +61,7 @@ bool lower_sound_function(BuiltinCall& c, LoweredExpr& out) {
     for (const HandleQuery& q : kHandleQueries) {
         if (!c.name_is(q.name) || n != 1) continue;
         ts::ir::Value* handle = handle_arg(c);
-        out = c.typed_call(c.routine(sound_routine_name(q.name).c_str(), type_of(q.result)), {handle}, "snd");
+        out = c.typed_call(c.low.on_demand(sound_routine_name(q.name).c_str()), {handle}, "snd");
         return true;
     }
     return false;

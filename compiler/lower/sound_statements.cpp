@@ -28,10 +28,6 @@ ts::ir::Value* number_operand(BasicLowerer& low, ts::ast::Expr* expr, IrTypeKind
     return low.coerce_to(v, kind);
 }
 
-ts::ir::Function* void_routine(BasicLowerer& low, const std::string& name) {
-    return low.on_demand("sound", name.c_str(), IrType::get_void());
-}
-
 // ---- The _SND statements ----
 
 struct SoundCall {
@@ -62,7 +58,7 @@ void lower_sndraw(SoundCall& c) {
     ts::ir::Value* left = c.f64(0, 0.0);
     ts::ir::Value* right = c.f64(1, 0.0);
     ts::ir::Value* has_right = c.low.make_int32(c.arg(1) ? 1 : 0);
-    c.low.builder.create_call(void_routine(c.low, "rt_sndraw"), {left, right, has_right, pipe});
+    c.low.builder.create_call(c.low.on_demand("rt_sndraw"), {left, right, has_right, pipe});
 }
 
 void lower_sndplayfile(SoundCall& c, ts::ir::Function* routine) {
@@ -86,7 +82,7 @@ bool lower_sound_call(BasicLowerer& low, ts::ast::CallStmt* call) {
     if (!is_one_of(name, {"_SNDPLAY", "_SNDLOOP", "_SNDSTOP", "_SNDPAUSE", "_SNDCLOSE", "_SNDPLAYCOPY", "_SNDVOL",
                           "_SNDBAL", "_SNDSETPOS", "_SNDPLAYFILE"}))
         return false;
-    ts::ir::Function* routine = void_routine(low, sound_routine_name(name));
+    ts::ir::Function* routine = low.on_demand(sound_routine_name(name));
     if (name == "_SNDPLAYFILE") {
         lower_sndplayfile(c, routine);
     } else if (is_one_of(name, {"_SNDPLAYCOPY", "_SNDVOL"})) {
@@ -116,7 +112,7 @@ void BasicLowerer::lower_play(ts::ast::PlayStmt* stmt) {
 void BasicLowerer::lower_sound(ts::ast::SoundStmt* stmt) {
     ts::ir::Value* frequency = ts::lower::number_operand(*this, stmt->frequency.get(), IrTypeKind::Int32, 0);
     ts::ir::Value* duration = ts::lower::number_operand(*this, stmt->duration.get(), IrTypeKind::Double, 0);
-    builder.create_call(ts::lower::void_routine(*this, "rt_sound"), {frequency, duration});
+    builder.create_call(on_demand("rt_sound"), {frequency, duration});
 }
 
 void BasicLowerer::lower_beep(ts::ast::BeepStmt*) { call_rt(RtSlot::beep); }

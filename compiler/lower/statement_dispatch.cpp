@@ -29,10 +29,9 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     if (at.line != 0 && !is_definition_or_rem(stmt) && open_block()) {
         ts::ir::Value* line = make_int32(static_cast<int32_t>(at.line));
         if (at.file.empty()) {
-            builder.create_call(on_demand("statement", "rt_src_line", ts::ir::IrType::get_void()), {line});
+            builder.create_call(on_demand("rt_src_line"), {line});
         } else {
-            builder.create_call(on_demand("statement", "rt_src_line_in", ts::ir::IrType::get_void()),
-                                {line, make_string_arg(std::string(at.file))});
+            builder.create_call(on_demand("rt_src_line_in"), {line, make_string_arg(std::string(at.file))});
         }
     }
     if (event_trapping_used && !is_definition_or_rem(stmt) && stmt->kind != StmtKind::Data) emit_event_check();
@@ -168,7 +167,7 @@ void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
 void BasicLowerer::lower_end(ts::ast::EndStmt* stmt) {
     if (gui_used && !body.inside_procedure) {
         gui_emit_event_loop(true);
-        builder.create_call(on_demand("end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
+        builder.create_call(on_demand("rt_gui_finish"), {});
     }
     lower_program_end(RtSlot::end, stmt->exit_code.get());
 }
@@ -183,7 +182,7 @@ void BasicLowerer::lower_program_end(RtSlot ending, ts::ast::Expr* exit_code) {
     if (ends_process && exit_code) {
         ts::ir::Value* code = numeric_operand(exit_code, ts::ir::IrTypeKind::Int32, 0);
         const char* routine = ending == RtSlot::system ? "rt_system_code" : "rt_end_code";
-        if (open_block()) builder.create_call(on_demand("end", routine, ts::ir::IrType::get_void()), {code});
+        if (open_block()) builder.create_call(on_demand(routine), {code});
     } else if (ends_process) {
         call_rt(ending);
     }
@@ -211,7 +210,7 @@ void BasicLowerer::lower_label(ts::ast::LabelStmt* label) {
 
 void BasicLowerer::emit_event_check() {
     if (!event_trapping_used || !open_block()) return;
-    builder.create_call(on_demand("event_check", "rt_ev_poll", ts::ir::IrType::get_void()), {});
+    builder.create_call(on_demand("rt_ev_poll"), {});
 }
 
 void BasicLowerer::report_not_supported(const ts::ast::Stmt* stmt) {

@@ -134,7 +134,7 @@ void BasicLowerer::finish_program_function(ts::ast::Program* program) {
     if (!open_block()) return;
     if (gui_used) {
         gui_emit_event_loop(true);
-        builder.create_call(on_demand("program_end", "rt_gui_finish", ts::ir::IrType::get_void()), {});
+        builder.create_call(on_demand("rt_gui_finish"), {});
     }
     if (!open_block()) return;
     emit_program_end_check();

@@ -117,7 +117,7 @@ void BasicLowerer::static_array(const std::string& name, const std::vector<ts::a
         a.dims.push_back(dim);
     }
     ts::ir::Value* total = element_total(counts);
-    builder.create_call(array_routine("rt_static_array_fit", IrTypeKind::Void),
+    builder.create_call(on_demand("rt_static_array_fit"),
                         {block, total, make_int32(type->kind == IrTypeKind::String ? width : 0)});
     body.arrays[key] = a;
 }

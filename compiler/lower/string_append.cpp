@@ -68,7 +68,7 @@ bool BasicLowerer::lower_string_append(ts::ast::LetStmt* stmt, Var& var) {
         make_string(v, "num2str");
         values.push_back(v);
     }
-    ts::ir::Function* append = on_demand("string_append", "rt_str_append", IrType::get_string());
+    ts::ir::Function* append = on_demand("rt_str_append");
     for (const LoweredExpr& v : values) {
         ts::ir::Value* old = builder.create_load(var.storage, "app_old");
         builder.create_store(builder.create_call(append, {old, v.value}, "appended"), var.storage);

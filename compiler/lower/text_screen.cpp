@@ -23,15 +23,14 @@ void BasicLowerer::lower_locate(ts::ast::LocateStmt* stmt) {
     ts::ir::Value* cursor = numeric_operand(given(stmt->cursor), IrTypeKind::Int32, -1);
     ts::ir::Value* start = numeric_operand(given(stmt->start), IrTypeKind::Int32, -1);
     ts::ir::Value* stop = numeric_operand(given(stmt->stop), IrTypeKind::Int32, -1);
-    builder.create_call(on_demand("locate", "rt_locate_cursor3", IrType::get_void()), {cursor, start, stop});
+    builder.create_call(on_demand("rt_locate_cursor3"), {cursor, start, stop});
 }
 
 // COLOR [foreground] [, [background] [, border]] [, destination]
 void BasicLowerer::lower_color(ts::ast::ColorStmt* stmt) {
     if (stmt->dest) {
-        ts::ir::Value* saved =
-            builder.create_call(on_demand("color", "rt_get_dest", IrType::get_int32()), {}, "color_old_dest");
-        ts::ir::Function* set_dest = on_demand("color", "rt_dest", IrType::get_void());
+        ts::ir::Value* saved = builder.create_call(on_demand("rt_get_dest"), {}, "color_old_dest");
+        ts::ir::Function* set_dest = on_demand("rt_dest");
         builder.create_call(set_dest, {numeric_operand(stmt->dest.get(), IrTypeKind::Int32, 0)});
         ts::ast::ExprPtr dest = std::move(stmt->dest);
         lower_color(stmt);
@@ -51,11 +50,11 @@ void BasicLowerer::lower_color(ts::ast::ColorStmt* stmt) {
     } else if (fg_expr) {
         ts::ir::Value* fg = numeric_operand(fg_expr, IrTypeKind::Int32, 0);
         call_rt(RtSlot::color_fg_only, {fg});
-        builder.create_call(on_demand("color", "rt_gfx_color_fg", IrType::get_void()), {fg});
+        builder.create_call(on_demand("rt_gfx_color_fg"), {fg});
     } else if (bg_expr) {
         ts::ir::Value* bg = numeric_operand(bg_expr, IrTypeKind::Int32, 0);
         call_rt(RtSlot::color_bg_only, {bg});
-        builder.create_call(on_demand("color", "rt_gfx_color_bg", IrType::get_void()), {bg});
+        builder.create_call(on_demand("rt_gfx_color_bg"), {bg});
     }
 }
 
@@ -65,12 +64,12 @@ void BasicLowerer::lower_cls(ts::ast::ClsStmt* stmt) {
     if (ts::ast::Expr* mode = given(stmt->mode)) {
         ts::ir::Value* mode_value = numeric_operand(mode, IrTypeKind::Int32, 0);
         ts::ir::Value* color = numeric_operand(given(stmt->color), IrTypeKind::Int64, -1);
-        builder.create_call(on_demand("cls", "rt_cls_mode", IrType::get_void()), {mode_value, color});
+        builder.create_call(on_demand("rt_cls_mode"), {mode_value, color});
         return;
     }
     if (ts::ast::Expr* color = given(stmt->color)) {
         ts::ir::Value* value = numeric_operand(color, IrTypeKind::Int64, 0);
-        builder.create_call(on_demand("cls", "rt_cls_color", IrType::get_void()), {value});
+        builder.create_call(on_demand("rt_cls_color"), {value});
         return;
     }
     call_rt(RtSlot::cls);
@@ -78,8 +77,8 @@ void BasicLowerer::lower_cls(ts::ast::ClsStmt* stmt) {
 
 // WIDTH columns [, lines]   |   WIDTH #file, columns   |   WIDTH device$, width
 void BasicLowerer::lower_width(ts::ast::WidthStmt* stmt) {
-    ts::ir::Function* width_file = on_demand("width", "rt_width_file", IrType::get_void());
-    ts::ir::Function* width_console = on_demand("width", "rt_width_console", IrType::get_void());
+    ts::ir::Function* width_file = on_demand("rt_width_file");
+    ts::ir::Function* width_console = on_demand("rt_width_console");
     if (ts::ast::Expr* file = given(stmt->file_number)) {
         ts::ir::Value* columns = numeric_operand(stmt->columns.get(), IrTypeKind::Int32, 0);
         builder.create_call(width_file, {numeric_operand(file, IrTypeKind::Int32, 0), columns});
@@ -89,7 +88,7 @@ void BasicLowerer::lower_width(ts::ast::WidthStmt* stmt) {
     if (stmt->columns) first = lower_expression(stmt->columns.get());
     if (first.is_string) {
         ts::ir::Value* width = numeric_operand(given(stmt->lines), IrTypeKind::Int32, 0);
-        builder.create_call(on_demand("width", "rt_width_device", IrType::get_void()), {first.value, width});
+        builder.create_call(on_demand("rt_width_device"), {first.value, width});
         free_if_temp(first);
         return;
     }
@@ -102,5 +101,5 @@ void BasicLowerer::lower_view_print(ts::ast::CallStmt* stmt) {
     auto arg = [stmt](size_t i) { return i < stmt->args.size() ? stmt->args[i].get() : nullptr; };
     ts::ir::Value* top = numeric_operand(arg(0), IrTypeKind::Int32, 0);
     ts::ir::Value* bottom = numeric_operand(arg(1), IrTypeKind::Int32, 0);
-    builder.create_call(on_demand("view_print", "rt_view_print", IrType::get_void()), {top, bottom});
+    builder.create_call(on_demand("rt_view_print"), {top, bottom});
 }

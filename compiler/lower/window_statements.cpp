@@ -34,7 +34,7 @@ struct WindowCall {
         return id && upper_ascii(id->name) == name;
     }
     void emit(const char* routine, const std::vector<ts::ir::Value*>& values) {
-        low.builder.create_call(low.on_demand("window", routine, IrType::get_void()), values);
+        low.builder.create_call(low.on_demand(routine), values);
         for (const LoweredExpr& t : texts) low.free_if_temp(t);
     }
 };
@@ -57,7 +57,7 @@ bool lower_fixed_statement(WindowCall& c, const std::string& up) {
         ts::ir::Value* message = c.text(1);
         ts::ir::Value* icon = c.text(2);
         std::vector<ts::ir::Value*> values = {title, message, c.low.make_string_arg("ok"), icon, c.low.make_int32(0)};
-        c.low.builder.create_call(c.low.on_demand("window", "rt_messagebox", IrType::get_int32()), values);
+        c.low.builder.create_call(c.low.on_demand("rt_messagebox"), values);
         for (const LoweredExpr& t : c.texts) c.low.free_if_temp(t);
     } else if (up == "_ICON") {
         ts::ir::Value* image = c.i32(0, 0);

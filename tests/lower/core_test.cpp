@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "lower_fixture.h"
 
@@ -28,6 +29,19 @@ TEST(RuntimeTable, PairsShareOneNameWithTheirOwnReturnTypes) {
     EXPECT_NE(slot(RtSlot::cint_dbl), slot(RtSlot::cint_dbl_2));
     EXPECT_EQ(slot(RtSlot::cint_dbl_2)->name, "rt_cint_dbl");
     EXPECT_EQ(slot(RtSlot::poke)->name, "rt_poke");
+}
+
+// A routine called by name takes its return type from the list; a name the list lacks (a typo)
+// stops the lowering instead of reaching a program's link.
+TEST(RuntimeTable, NamedRoutinesComeFromTheList) {
+    Lowered l("");
+    ts::ir::Function* hypot = l.lowerer->on_demand("rt_hypot");
+    EXPECT_EQ(hypot->type->kind, ts::ir::IrTypeKind::Double);
+    EXPECT_EQ(l.lowerer->on_demand("rt_hypot"), hypot);
+    EXPECT_EQ(l.lowerer->on_demand("rt_cvc")->type->kind, ts::ir::IrTypeKind::Currency);
+    EXPECT_EQ(l.lowerer->on_demand("rt_inkey")->type->kind, ts::ir::IrTypeKind::String);
+    EXPECT_THROW(l.lowerer->on_demand("rt_hypotenuse"), std::logic_error);
+    EXPECT_THROW(l.lowerer->on_demand("rt_abs_int_i64"), std::logic_error);
 }
 
 // Module order is declaration order: 173-174 come right after 168, 210-233 right after 181.

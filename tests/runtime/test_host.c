@@ -5,7 +5,6 @@
 #include <string.h>
 
 static rt_text g_stdout, g_stderr, g_printer_out;
-static enum rt_output_mode g_mode = RT_OUTPUT_REDIRECTED;
 static const char *g_stdin;
 static size_t g_stdin_length, g_stdin_used;
 static int g_keys[256];
@@ -20,14 +19,12 @@ static const char *terminated(rt_text *t) {
     return t->bytes ? t->bytes : "";
 }
 
-enum rt_output_mode rt_output_mode(void) { return g_mode; }
 void rt_con_write(const char *bytes, int64_t count) {
     rt_screen_write(bytes, count);
-    if (g_mode == RT_OUTPUT_REDIRECTED) rt_text_add(&g_stdout, bytes, count);
+    if (rt_output_mode() == RT_OUTPUT_REDIRECTED) rt_text_add(&g_stdout, bytes, count);
 }
 void rt_err_write(const char *bytes, int64_t count) { rt_text_add(&g_stderr, bytes, count); }
 void rt_stdout_write(const char *bytes, int64_t count) { rt_text_add(&g_stdout, bytes, count); }
-int rt_dest_is_console(void) { return 0; }
 void rt_printer_write(const char *bytes, int64_t count) { rt_text_add(&g_printer_out, bytes, count); }
 void rt_printer_flush(void) {}
 
@@ -40,19 +37,19 @@ void rt_exit(int code) {
 int rt_stdin_byte(void) { return g_stdin_used < g_stdin_length ? (unsigned char)g_stdin[g_stdin_used++] : -1; }
 int rt_stdin_ready(void) { return g_stdin_used < g_stdin_length; }
 
-int rt_window_open(void) { return 1; }
-void rt_window_close(void) {}
-void rt_show_screen(int now) { (void)now; }
-int rt_key_poll(void) { return g_key_used < g_key_count ? g_keys[g_key_used++] : RT_KEY_NONE; }
+void rt_hold_screen(void) {}
+
+static void show_screen(int now) { (void)now; }
+static int key_poll(void) { return g_key_used < g_key_count ? g_keys[g_key_used++] : RT_KEY_NONE; }
 /* No more keys would wait forever: the test ends the program instead. */
-int rt_key_wait(int edit_cursor) {
+static int key_wait(int edit_cursor) {
     (void)edit_cursor;
-    int key = rt_key_poll();
+    int key = key_poll();
     if (key == RT_KEY_NONE) rt_exit(99);
     return key;
 }
-int rt_key_wait_serving_events(void) { return rt_key_wait(0); }
-void rt_hold_screen(void) {}
+static int key_wait_serving_events(void) { return key_wait(0); }
+static const rt_console_hooks g_window = {show_screen, key_poll, key_wait, key_wait_serving_events};
 
 void rt_test_set_stdin(const char *bytes, size_t count) {
     g_stdin = bytes;
@@ -60,7 +57,10 @@ void rt_test_set_stdin(const char *bytes, size_t count) {
     g_stdin_used = 0;
 }
 
-void rt_test_set_window_mode(int window) { g_mode = window ? RT_OUTPUT_WINDOW : RT_OUTPUT_REDIRECTED; }
+void rt_test_set_window_mode(int window) {
+    rt_set_output_mode(window ? RT_OUTPUT_WINDOW : RT_OUTPUT_REDIRECTED);
+    rt_console_set_hooks(window ? &g_window : NULL);
+}
 
 void rt_test_type_keys(const int *keys, int count) {
     g_key_count = g_key_used = 0;
@@ -68,7 +68,8 @@ void rt_test_type_keys(const int *keys, int count) {
 }
 
 void rt_test_reset(void) {
-    g_mode = RT_OUTPUT_REDIRECTED;
+    rt_test_set_window_mode(0);
+    rt_set_dest_console(0);
     rt_test_set_stdin("", 0);
     g_key_count = g_key_used = 0;
     rt_screen_reset();

@@ -9,16 +9,40 @@
 
 #include "strings/strings.h"
 
+/* Where the program's text goes: redirected standard output (a file or a pipe) takes CP437
+ * bytes through WriteFile and no window ever opens; otherwise the program shows its screen in
+ * its own window. The program's start decides (console_mode.c). */
+enum rt_output_mode { RT_OUTPUT_WINDOW = 0, RT_OUTPUT_REDIRECTED = 1 };
+
+enum rt_output_mode rt_output_mode(void);
+void rt_set_output_mode(enum rt_output_mode mode);
+/* _DEST _CONSOLE: PRINT goes to standard output instead of the screen until _DEST names an
+ * image again. */
+int rt_dest_is_console(void);
+void rt_set_dest_console(int on);
+
+/* What the program window does for the console, registered by the window (console_mode.c):
+ * show the screen, and poll and wait for keys (RT_KEY_NONE when none). Without a window the
+ * screen shows nowhere and no key comes. */
+typedef struct rt_console_hooks {
+    void (*show_screen)(int now);
+    int (*key_poll)(void);
+    int (*key_wait)(int edit_cursor);
+    int (*key_wait_serving_events)(void);
+} rt_console_hooks;
+
+void rt_console_set_hooks(const rt_console_hooks *hooks);
+void rt_console_show(int now);
+int rt_console_key_poll(void);
+int rt_console_key_wait(int edit_cursor);
+int rt_console_key_wait_serving_events(void);
+
 /* Standard output in its mode, standard error and the printer (console_out.c,
  * printer_device.c). */
 void rt_con_write(const char *bytes, int64_t count);
 void rt_err_write(const char *bytes, int64_t count);
 void rt_printer_write(const char *bytes, int64_t count);
 void rt_printer_flush(void);
-/* "<message> in line <n>" (the message alone for line 0; "... in line <n> of <file>" when file
- * is not NULL) where the program's text goes, then the end with `exit_code` (error_report.c):
- * the error ending that the program's start sets. */
-void rt_show_error_and_exit(const char *message, int32_t line, const char *file, int32_t exit_code);
 
 /* Standard input (stdin_reader.c), the one reader of it: the next byte, or -1 at its end
  * (waiting for it when none is there yet); and whether a byte can be had without waiting. */
@@ -131,12 +155,7 @@ int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *
 /* value in the kind of out->kind (rounded for the integer kinds); 0 when it does not fit. */
 int rt_input_store_number(double value, rt_input_value *out);
 
-/* Console extensions (ext_console.c, console_out.c): standard output as it is, in either mode;
- * the window's close button and Ctrl+Break, which end the program unless it took over closing
- * with _EXIT; the end of that take-over once the program is over. */
+/* Console extensions (ext_console.c, console_out.c): standard output as it is, in either mode. */
 void rt_stdout_write(const char *bytes, int64_t count);
-void rt_window_close_request(void);
-void rt_window_break_request(void);
-void rt_close_ends_program(void);
 
 #endif

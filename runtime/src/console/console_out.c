@@ -9,9 +9,6 @@
 
 #include "console/console.h"
 #include "console/screen.h"
-#include "graphics/graphics.h"
-#include "host/host.h"
-#include "window/window.h"
 
 static void write_handle(DWORD which, const char *bytes, int64_t count) {
     HANDLE out = GetStdHandle(which);
@@ -32,7 +29,7 @@ void rt_con_write(const char *bytes, int64_t count) {
     }
     rt_screen_write(bytes, count);
     if (rt_output_mode() == RT_OUTPUT_REDIRECTED) write_handle(STD_OUTPUT_HANDLE, bytes, count);
-    else rt_show_screen(0);
+    else rt_console_show(0);
 }
 
 void rt_err_write(const char *bytes, int64_t count) { write_handle(STD_ERROR_HANDLE, bytes, count); }

@@ -1,52 +1,15 @@
-/* The console extensions: _ECHO, _CONSOLEINPUT and _CINP, and _EXIT, the close request.
+/* The console extensions: _ECHO, _CONSOLEINPUT and _CINP (_EXIT: host/exit_request.c).
  *
  * The console is standard input and output. _CONSOLEINPUT takes the next input event: 1 for a
  * key (whose scan code _CINP then gives, negative when the key is let go), 2 for the mouse, 0
  * when nothing waits. A real console gives its own key events; redirected input gives each
  * byte as the key that types it, pressed and let go (CHR$(0) + scan code: that key; a line
- * end: Enter once).
- *
- * Closing the window or typing Ctrl+Break in it ends the program until the program first asks
- * _EXIT; from then on a close (1) or Ctrl+Break in the window or Ctrl+C / Ctrl+Break at the
- * console (2) only sets the flag that _EXIT returns and clears. Once the program has ended and
- * its window waits for a key, a close or Ctrl+Break ends it again. */
+ * end: Enter once). */
 #include <windows.h>
 
 #include "console/console.h"
-#include "host/host.h"
 #include "rt_public.h"
 #include "strings/strings.h"
-#include "window/window.h"
-
-static volatile LONG g_close_request;
-static int g_close_taken;
-
-static BOOL WINAPI on_console_break(DWORD type) {
-    if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT) return FALSE;
-    InterlockedExchange(&g_close_request, 2);
-    return TRUE;
-}
-
-int32_t rt_exit_flag(void) {
-    if (!g_close_taken) {
-        g_close_taken = 1;
-        SetConsoleCtrlHandler(on_console_break, TRUE);
-    }
-    rt_window_pump();
-    return (int32_t)InterlockedExchange(&g_close_request, 0);
-}
-
-static void request_close(LONG kind) {
-    if (!g_close_taken) rt_exit(rt_ending_code());
-    InterlockedExchange(&g_close_request, kind);
-}
-
-void rt_window_close_request(void) { request_close(1); }
-
-/* Ctrl+Break typed in the window is the console's Ctrl+Break. */
-void rt_window_break_request(void) { request_close(2); }
-
-void rt_close_ends_program(void) { g_close_taken = 0; }
 
 void rt_echo(const char *text) {
     rt_stdout_write(rt_str_text(text), rt_str_length(text));

@@ -14,7 +14,6 @@
 #include <stdlib.h>
 
 #include "console/console.h"
-#include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"

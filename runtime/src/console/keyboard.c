@@ -7,7 +7,6 @@
 #include <stddef.h>
 
 #include "console/console.h"
-#include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
@@ -16,12 +15,12 @@
 enum { MAX_INPUT_CHARS = 32767 };
 
 int rt_keyboard_poll(void) {
-    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_key_poll();
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_console_key_poll();
     return rt_stdin_ready() ? rt_stdin_byte() : RT_KEY_NONE;
 }
 
 int rt_keyboard_wait(int edit_cursor) {
-    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_key_wait(edit_cursor);
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_console_key_wait(edit_cursor);
     return rt_stdin_byte();
 }
 
@@ -34,7 +33,7 @@ char *rt_inkey(void) {
 /* INPUT$ serves ON KEY and ON TIMER traps while it waits in the window; standard input is read
  * as it comes. */
 static int input_key(void) {
-    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_key_wait_serving_events();
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_console_key_wait_serving_events();
     return rt_stdin_byte();
 }
 

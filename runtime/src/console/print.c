@@ -8,8 +8,6 @@
 #include <string.h>
 
 #include "console/console.h"
-#include "graphics/graphics.h"
-#include "host/host.h"
 #include "numbers/numbers.h"
 #include "rt_public.h"
 #include "strings/strings.h"

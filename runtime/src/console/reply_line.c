@@ -2,7 +2,6 @@
  * redirected mode read from standard input up to its line feed (a CR before it is dropped;
  * nothing is echoed). The last line of the input may lack its line end. */
 #include "console/console.h"
-#include "host/host.h"
 #include "strings/strings.h"
 
 int rt_read_reply(rt_text *line) {

@@ -8,7 +8,6 @@
 
 #include "console/console.h"
 #include "console/screen.h"
-#include "host/host.h"
 
 enum { DEFAULT_ATTR = 0x07, DEFAULT_COLS = 80, DEFAULT_ROWS = 25 };
 

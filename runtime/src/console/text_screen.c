@@ -12,7 +12,6 @@
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
-#include "window/window.h"
 
 enum { MAX_FOREGROUND = 31, MAX_BACKGROUND = 15, MAX_SCAN_LINE = 31 };
 
@@ -23,7 +22,7 @@ static int illegal(void) {
 
 static void changed(void) {
     rt_screen_sync_console();
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 static int in_range(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }

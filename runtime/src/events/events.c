@@ -17,7 +17,6 @@
 
 #include "console/console.h"
 #include "events/events.h"
-#include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"

@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 #include "events/events.h"
-#include "host/host.h"
+#include "rt_public.h"
 #include "window/window.h"
 
 enum { SLICE_MS = 10 };

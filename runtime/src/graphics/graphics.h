@@ -71,8 +71,6 @@ void rt_image_free(rt_image *img);
 rt_image *rt_image_of(int32_t handle);
 int32_t rt_image_register(rt_image *img);
 void rt_image_default_palette(rt_image *img, int32_t mode);
-/* After _DEST _CONSOLE, PRINT goes to standard output and not to the screen (image_ext.c). */
-int rt_dest_is_console(void);
 /* The 16 colours of the EGA and VGA as 0x00RRGGBB. */
 extern const uint32_t rt_ega16[16];
 void rt_image_reset_state(rt_image *img);

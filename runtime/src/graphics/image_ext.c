@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "console/console.h"
 #include "console/screen.h"
 #include "graphics.h"
 #include "program/program.h"
@@ -77,12 +78,8 @@ int32_t rt_height(int32_t handle) {
 int32_t rt_dest_width(void) { return rt_gfx_dest() ? rt_gfx_dest()->width : rt_screen_state()->cols; }
 int32_t rt_dest_height(void) { return rt_gfx_dest() ? rt_gfx_dest()->height : rt_screen_state()->rows; }
 
-static int g_console_dest;
-
-int rt_dest_is_console(void) { return g_console_dest; }
-
 int32_t rt_get_dest(void) {
-    if (g_console_dest) return CONSOLE_DEST;
+    if (rt_dest_is_console()) return CONSOLE_DEST;
     rt_image *img = rt_gfx_dest();
     return img ? img->handle : 0;
 }
@@ -95,7 +92,7 @@ int32_t rt_get_source(void) {
 /* _DEST _CONSOLE sends PRINT to the console (standard output); _DEST 0 back to the screen. */
 void rt_dest(int32_t handle) {
     if (handle == CONSOLE_DEST) {
-        g_console_dest = 1;
+        rt_set_dest_console(1);
         return;
     }
     rt_image *img = rt_image_of(handle);
@@ -103,7 +100,7 @@ void rt_dest(int32_t handle) {
         illegal();
         return;
     }
-    g_console_dest = 0;
+    rt_set_dest_console(0);
     rt_gfx_set_dest(handle == 0 ? NULL : img);
 }
 

@@ -2,7 +2,7 @@
  * unload; the generated event loop takes them one at a time and calls the handler SUBs. The
  * loop ends once every form is closed and every queued event has been taken. */
 #include "gui_internal.h"
-#include "host/host.h"
+#include "console/console.h"
 #include "rt_public.h"
 #include "window/window.h"
 

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"

@@ -22,24 +22,21 @@
 #include "sound/audio.h"
 #include "window/window.h"
 
-/* Until rt_init decides, text goes to standard output as it is (no window exists yet). */
-static enum rt_output_mode g_output_mode = RT_OUTPUT_REDIRECTED;
 static int32_t g_init_mode;
 static int g_window_deferred;
-
-enum rt_output_mode rt_output_mode(void) { return g_output_mode; }
 
 void rt_init(void) {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD type = FILE_TYPE_UNKNOWN;
     if (out != NULL && out != INVALID_HANDLE_VALUE) type = GetFileType(out);
-    g_output_mode = (type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED : RT_OUTPUT_WINDOW;
+    rt_set_output_mode((type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED : RT_OUTPUT_WINDOW);
     rt_set_error_ending(rt_show_error_and_exit);
     rt_library_faults_catch();
     rt_remember_start_dir();
     rt_screen_reset();
-    if (g_output_mode == RT_OUTPUT_WINDOW && !g_window_deferred && !rt_window_open())
-        g_output_mode = RT_OUTPUT_REDIRECTED;
+    if (rt_output_mode() == RT_OUTPUT_WINDOW && g_window_deferred) rt_window_hook_console();
+    if (rt_output_mode() == RT_OUTPUT_WINDOW && !g_window_deferred && !rt_window_open())
+        rt_set_output_mode(RT_OUTPUT_REDIRECTED);
 }
 
 /* A program with forms, called before rt_init: its text window waits until the program shows
@@ -47,9 +44,9 @@ void rt_init(void) {
 void rt_defer_window(void) { g_window_deferred = 1; }
 
 void rt_open_deferred_window(void) {
-    if (!g_window_deferred || g_output_mode != RT_OUTPUT_WINDOW) return;
+    if (!g_window_deferred || rt_output_mode() != RT_OUTPUT_WINDOW) return;
     g_window_deferred = 0;
-    if (!rt_window_open()) g_output_mode = RT_OUTPUT_REDIRECTED;
+    if (!rt_window_open()) rt_set_output_mode(RT_OUTPUT_REDIRECTED);
 }
 
 void rt_init_mode(int32_t mode) { g_init_mode = mode; }
@@ -67,9 +64,9 @@ void rt_exit(int code) {
     rt_files_close_all();
     rt_audio_shutdown();
     dump_screen();
-    if (g_output_mode == RT_OUTPUT_WINDOW) rt_window_close();
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_window_close();
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (g_output_mode == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE) FlushFileBuffers(out);
+    if (rt_output_mode() == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE) FlushFileBuffers(out);
     ExitProcess((UINT)code);
 }
 

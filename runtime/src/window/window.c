@@ -63,7 +63,13 @@ static void SDLCALL watch_for_break(void *unused, void *window, unsigned int mes
     if (message == WM_KEYDOWN && key == VK_CANCEL) g_break_typed = 1;
 }
 
+void rt_window_hook_console(void) {
+    static const rt_console_hooks hooks = {rt_show_screen, rt_key_poll, rt_key_wait, rt_key_wait_serving_events};
+    rt_console_set_hooks(&hooks);
+}
+
 int rt_window_open(void) {
+    rt_window_hook_console();
     char title[MAX_PATH];
     program_title(title, sizeof title);
     SDL_SetMainReady();

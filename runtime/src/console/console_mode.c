@@ -1,0 +1,31 @@
+/* Where the console's text goes (the output mode and _DEST _CONSOLE) and the window's hooks that
+ * show it and bring keys. */
+#include "console/console.h"
+#include "window/window.h"
+
+/* Until the program's start decides, text goes to standard output as it is (no window exists
+ * yet). */
+static enum rt_output_mode g_output_mode = RT_OUTPUT_REDIRECTED;
+static int g_dest_console;
+
+enum rt_output_mode rt_output_mode(void) { return g_output_mode; }
+
+void rt_set_output_mode(enum rt_output_mode mode) { g_output_mode = mode; }
+
+int rt_dest_is_console(void) { return g_dest_console; }
+
+void rt_set_dest_console(int on) { g_dest_console = on; }
+
+static const rt_console_hooks *g_hooks;
+
+void rt_console_set_hooks(const rt_console_hooks *hooks) { g_hooks = hooks; }
+
+void rt_console_show(int now) {
+    if (g_hooks) g_hooks->show_screen(now);
+}
+
+int rt_console_key_poll(void) { return g_hooks ? g_hooks->key_poll() : RT_KEY_NONE; }
+
+int rt_console_key_wait(int edit_cursor) { return g_hooks ? g_hooks->key_wait(edit_cursor) : RT_KEY_NONE; }
+
+int rt_console_key_wait_serving_events(void) { return g_hooks ? g_hooks->key_wait_serving_events() : RT_KEY_NONE; }
