@@ -1,7 +1,8 @@
-// Elementary edits, the selection and snapshot undo of Buffer.
+// Elementary edits, the selection and line-level undo of Buffer.
 #include "buffer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 void Buffer::ensure_line(int line) {
     while (static_cast<int>(lines.size()) <= line) lines.emplace_back();
@@ -124,41 +125,77 @@ std::string Buffer::joined_text() const {
     return text;
 }
 
+namespace {
+
+void apply_patch(std::vector<std::string>& text, const LinePatch& p) {
+    size_t first = std::min(static_cast<size_t>(std::max(p.first, 0)), text.size());
+    size_t count = std::min(p.old_lines.size(), text.size() - first);
+    auto at = text.begin() + static_cast<std::ptrdiff_t>(first);
+    at = text.erase(at, at + static_cast<std::ptrdiff_t>(count));
+    text.insert(at, p.new_lines.begin(), p.new_lines.end());
+    if (text.empty()) text.emplace_back();
+}
+
+// The patches that take the text a step gives back to the text it was applied to.
+std::vector<LinePatch> reversed(const std::vector<LinePatch>& patches) {
+    std::vector<LinePatch> out;
+    out.reserve(patches.size());
+    for (auto it = patches.rbegin(); it != patches.rend(); ++it)
+        out.push_back({it->first, it->new_lines, it->old_lines});
+    return out;
+}
+
+}  // namespace
+
+// Brings the base up to the lines. What changed since it was last seen is one run of lines
+// between an unchanged head and tail; the steps next to the present learn how to undo it.
+void Buffer::sync_undo_base() {
+    size_t old_n = undo_base_.size(), new_n = lines.size(), both = std::min(old_n, new_n);
+    size_t head = 0;
+    while (head < both && undo_base_[head] == lines[head]) ++head;
+    size_t tail = 0;
+    while (tail < both - head && undo_base_[old_n - 1 - tail] == lines[new_n - 1 - tail]) ++tail;
+    if (head + tail == old_n && old_n == new_n) return;
+    auto old_from = undo_base_.begin() + static_cast<std::ptrdiff_t>(head);
+    auto new_from = lines.begin() + static_cast<std::ptrdiff_t>(head);
+    LinePatch back{static_cast<int>(head),
+                   {new_from, lines.end() - static_cast<std::ptrdiff_t>(tail)},
+                   {old_from, undo_base_.end() - static_cast<std::ptrdiff_t>(tail)}};
+    for (std::vector<UndoSnap>* stack : {&undo_stack, &redo_stack})
+        if (!stack->empty()) stack->back().patches.insert(stack->back().patches.begin(), back);
+    apply_patch(undo_base_, LinePatch{back.first, std::move(back.new_lines), std::move(back.old_lines)});
+}
+
 void Buffer::checkpoint(int kind) {
     if (undo_group_depth > 0) return;
     if (kind != 0 && kind == last_edit_kind && cursor_line == last_edit_line && cursor_col == last_edit_col) return;
-    undo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
+    sync_undo_base();
+    undo_stack.push_back(UndoSnap{{}, cursor_line, cursor_col});
     if (undo_stack.size() > kUndoLimit) undo_stack.erase(undo_stack.begin());
     redo_stack.clear();
     last_edit_kind = kind;
 }
 
-void Buffer::undo() {
-    if (undo_stack.empty()) return;
-    redo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
-    UndoSnap snap = std::move(undo_stack.back());
-    undo_stack.pop_back();
+// Moves the present one step: the step taken from `from` is applied and the way back goes
+// onto `to`.
+void Buffer::step_to(std::vector<UndoSnap>& from, std::vector<UndoSnap>& to) {
+    if (from.empty()) return;
+    sync_undo_base();
+    UndoSnap snap = std::move(from.back());
+    from.pop_back();
+    to.push_back(UndoSnap{reversed(snap.patches), cursor_line, cursor_col});
     restore_snap(snap);
 }
 
-void Buffer::redo() {
-    if (redo_stack.empty()) return;
-    undo_stack.push_back(UndoSnap{joined_text(), cursor_line, cursor_col});
-    UndoSnap snap = std::move(redo_stack.back());
-    redo_stack.pop_back();
-    restore_snap(snap);
-}
+void Buffer::undo() { step_to(undo_stack, redo_stack); }
+
+void Buffer::redo() { step_to(redo_stack, undo_stack); }
 
 void Buffer::restore_snap(const UndoSnap& snap) {
-    lines.clear();
-    size_t start = 0;
-    for (;;) {
-        size_t nl = snap.text.find('\n', start);
-        if (nl == std::string::npos) break;
-        lines.push_back(snap.text.substr(start, nl - start));
-        start = nl + 1;
+    for (const LinePatch& p : snap.patches) {
+        apply_patch(lines, p);
+        apply_patch(undo_base_, p);
     }
-    lines.push_back(snap.text.substr(start));
     cursor_line = std::max(std::min(snap.line, static_cast<int>(lines.size()) - 1), 0);
     cursor_col = std::clamp(snap.col, 0, static_cast<int>(lines[cursor_line].size()));
     clear_selection();

@@ -2,7 +2,7 @@
 // redo, bookmarks, fold regions and IntelliSense popup state. Everything the module carries
 // lives here, so switching modules moves whole Buffers and each keeps its own history.
 //
-// Undo keeps whole-text snapshots (at most 200). Typed characters and single-character deletes
+// Undo keeps at most 200 steps. Typed characters and single-character deletes
 // coalesce into one step per word or run; compound edits group their elementary edits into one
 // step through undo_group_depth. Text is 8-bit code page 437; a line holds no line end.
 #pragma once
@@ -15,8 +15,18 @@
 
 #include "keywords.h"
 
+// Replaces the lines from `first` that read `old_lines` with `new_lines`.
+struct LinePatch {
+    int first = 0;
+    std::vector<std::string> old_lines;
+    std::vector<std::string> new_lines;
+};
+
+// One undo or redo step. A step holds only the lines that differ from its neighbour nearer
+// the present, so a key costs the lines it touched, not a copy of the module: the patches,
+// applied in order to the text the step borders on, give the text of the step.
 struct UndoSnap {
-    std::string text;  // lines joined by "\n"
+    std::vector<LinePatch> patches;
     int line = 0;
     int col = 0;
 };
@@ -127,6 +137,12 @@ private:
         return ++last;
     }
     void record_edit_position();
+    void sync_undo_base();
+    void step_to(std::vector<UndoSnap>& from, std::vector<UndoSnap>& to);
+
+    // The text as undo last saw it: the steps next to the present are patches of it, and
+    // comparing it with the lines finds what the edits since then changed.
+    std::vector<std::string> undo_base_{std::string()};
 };
 
 // The characters of an auto-case word after its first (letters, digits and _ ! # $ % &).

@@ -175,20 +175,120 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{0, 1, 0, 1, "", {"abcd", "ef", "ghi"}, 0, 0},    // empty: nothing happens
                       SelectionCase{1, 9, 2, 9, "\r\nghi", {"abcd", "ef"}, 1, 2}));  // columns past the end
 
-TEST(BufferSnap, RestoreSplitsAtLineFeedsAndKeepsTheCursorInside) {
+TEST(BufferSnap, RestoreAppliesTheStepAndKeepsTheCursorInside) {
     Buffer b;
-    b.restore_snap(UndoSnap{"a\n", 7, 9});
+    b.restore_snap(UndoSnap{{LinePatch{0, {""}, {"a", ""}}}, 7, 9});
     EXPECT_EQ(b.lines, (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(b.cursor_line, 1);
     EXPECT_EQ(b.cursor_col, 0);
-    b.restore_snap(UndoSnap{"", -3, -3});
+    b.restore_snap(UndoSnap{{LinePatch{0, {"a", ""}, {}}}, -3, -3});
     EXPECT_EQ(b.lines, std::vector<std::string>{""});
     EXPECT_EQ(b.cursor_line, 0);
     EXPECT_EQ(b.cursor_col, 0);
-    b.restore_snap(UndoSnap{"one\ntwo", 0, 99});
+    b.restore_snap(UndoSnap{{LinePatch{0, {""}, {"one", "two"}}}, 0, 99});
     EXPECT_EQ(b.cursor_col, 3);
     EXPECT_TRUE(b.dirty);
     EXPECT_EQ(b.last_edit_kind, 0);
+}
+
+// Every edit below is a step of its own; undoing them one by one must give back each text in
+// turn, and redoing them each text again.
+struct MixedEditsCase {
+    const char* name;
+    std::vector<void (*)(Buffer&)> edits;
+};
+
+void at(Buffer& b, int line, int col) {
+    b.cursor_line = line;
+    b.cursor_col = col;
+}
+void select(Buffer& b, int l1, int c1, int l2, int c2) {
+    b.sel_anchor_line = l1;
+    b.sel_anchor_col = c1;
+    b.sel_end_line = l2;
+    b.sel_end_col = c2;
+}
+
+class MixedEdits : public ::testing::TestWithParam<MixedEditsCase> {};
+
+TEST_P(MixedEdits, UndoAndRedoWalkTheSameTexts) {
+    Buffer b = make_buffer({"FOR i = 1 TO 3", "  PRINT i", "NEXT", "END"});
+    std::vector<std::string> texts{text_of(b)};
+    for (auto edit : GetParam().edits) {
+        edit(b);
+        texts.push_back(text_of(b));
+    }
+    for (size_t i = texts.size() - 1; i > 0; --i) {
+        b.undo();
+        EXPECT_EQ(text_of(b), texts[i - 1]) << "undo to " << i - 1;
+    }
+    b.undo();
+    EXPECT_EQ(text_of(b), texts[0]);
+    for (size_t i = 1; i < texts.size(); ++i) {
+        b.redo();
+        EXPECT_EQ(text_of(b), texts[i]) << "redo to " << i;
+    }
+    // Back half way, then a new edit: the rest of the way back is unchanged.
+    size_t half = texts.size() / 2;
+    for (size_t i = texts.size() - 1; i > half; --i) b.undo();
+    at(b, 0, 0);
+    b.insert_newline(false);
+    for (size_t i = half + 1; i-- > 0;) {
+        b.undo();
+        EXPECT_EQ(text_of(b), texts[i]) << "undo after new edit to " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BufferUndo, MixedEdits,
+    ::testing::Values(MixedEditsCase{"TypeThenDelete",
+                                     {[](Buffer& b) { at(b, 1, 9), type(b, "x"); },
+                                      [](Buffer& b) { at(b, 1, 2), b.delete_forward(); },
+                                      [](Buffer& b) { at(b, 1, 2), type(b, "y"); }}},
+                      MixedEditsCase{"LinesComeAndGo",
+                                     {[](Buffer& b) { at(b, 0, 4), b.insert_newline(false); },
+                                      [](Buffer& b) { at(b, 3, 4), b.delete_forward(); },
+                                      [](Buffer& b) { select(b, 0, 2, 2, 3), b.delete_selection(); },
+                                      [](Buffer& b) { at(b, 1, 0), b.insert_newline(false); },
+                                      [](Buffer& b) { at(b, 2, 1), b.insert_newline(false); }}},
+                      MixedEditsCase{"GroupsAcrossLines",
+                                     {[](Buffer& b) {
+                                          at(b, 3, 0);
+                                          b.begin_group();
+                                          b.insert_newline(false);
+                                          b.insert_newline(false);
+                                          type(b, "SUB s");
+                                          b.end_group();
+                                      },
+                                      [](Buffer& b) {
+                                          b.begin_group();
+                                          select(b, 0, 0, 5, 1), b.delete_selection();
+                                          type(b, "CLS");
+                                          b.end_group();
+                                      },
+                                      [](Buffer& b) { at(b, 0, 0), b.delete_forward(); }}},
+                      MixedEditsCase{"EverythingRemoved",
+                                     {[](Buffer& b) { select(b, 0, 0, 3, 3), b.delete_selection(); },
+                                      [](Buffer& b) { at(b, 0, 0), type(b, "a"); },
+                                      [](Buffer& b) { at(b, 0, 0), b.insert_newline(false); }}}),
+    [](const ::testing::TestParamInfo<MixedEditsCase>& info) { return std::string(info.param.name); });
+
+TEST(BufferUndo, AnEditOutsideTheHistoryIsUndoneWithTheStepBefore) {
+    Buffer b = make_buffer({"a", "b", "c"});
+    at(b, 1, 1);
+    type(b, "x");
+    b.lines[2] = "changed";  // as code that edits without a checkpoint does
+    b.lines.push_back("more");
+    b.undo();
+    EXPECT_EQ(b.lines, (std::vector<std::string>{"a", "b", "c"}));
+    b.redo();
+    EXPECT_EQ(b.lines, (std::vector<std::string>{"a", "bx", "changed", "more"}));
+    b.undo();
+    b.lines[0] = "z";
+    b.redo();
+    EXPECT_EQ(b.lines, (std::vector<std::string>{"a", "bx", "changed", "more"}));
+    b.undo();
+    EXPECT_EQ(b.lines, (std::vector<std::string>{"z", "b", "c"}));
 }
 
 TEST(BufferSnap, UndoRestoresNeitherSelectionNorBookmarks) {
