@@ -2,7 +2,9 @@
 // on every logical line but the one being typed, pairs block statements through a stack of
 // open blocks, reports what does not pair, and rebuilds the fold regions.
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "block_events.h"
 #include "buffer.h"
@@ -194,11 +196,18 @@ public:
         while (head < old_n && head < new_n && texts_[head] == lines[head]) ++head;
         while (tail < old_n - head && tail < new_n - head && texts_[old_n - 1 - tail] == lines[new_n - 1 - tail])
             ++tail;
+        if ((head + tail != old_n || old_n != new_n) &&
+            !same_structure(lines, head, old_n - head - tail, new_n - head - tail))
+            ++structure_;
         texts_.erase(texts_.begin() + head, texts_.end() - tail);
         results_.erase(results_.begin() + head, results_.end() - tail);
         texts_.insert(texts_.begin() + head, lines.begin() + head, lines.end() - tail);
         results_.insert(results_.begin() + head, new_n - head - tail, Result());
     }
+
+    // Changes whenever the block structure of the kept texts may have changed: results built
+    // from the whole structure stay good while it stays the same.
+    uint64_t structure() const { return structure_; }
 
     const std::string& problem(int line) {
         Result& r = results_[line];
@@ -222,6 +231,32 @@ public:
     }
 
 private:
+    // Whether replacing the kept lines from head on by the stretch of lines leaves every line's
+    // block events, and so the block structure, as it was: typing within a line mostly does.
+    // Continued lines and changes of many lines are not looked into.
+    bool same_structure(const std::vector<std::string>& lines, size_t head, size_t removed, size_t added) {
+        constexpr size_t kMostLines = 4;
+        if (removed != added || removed > kMostLines) return false;
+        if (head > 0 && texts_[head - 1].find('_') != std::string::npos) return false;
+        std::vector<BlockEv> now;
+        for (size_t i = head; i < head + added; ++i) {
+            if (texts_[i].find('_') != std::string::npos || lines[i].find('_') != std::string::npos) return false;
+            for (bool state : {false, true}) {
+                bool before = state, after = state;
+                const std::vector<BlockEv>& was = events(static_cast<int>(i), before);
+                block_events(lines[i], now, &after);
+                if (before != after || !same_events(was, now)) return false;
+            }
+        }
+        return true;
+    }
+
+    static bool same_events(const std::vector<BlockEv>& a, const std::vector<BlockEv>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const BlockEv& x, const BlockEv& y) {
+            return x.kind == y.kind && x.keyword == y.keyword && x.first_in_line == y.first_in_line;
+        });
+    }
+
     struct Result {
         bool has_problem = false;
         std::string problem;
@@ -231,6 +266,7 @@ private:
     };
     std::vector<std::string> texts_;
     std::vector<Result> results_;
+    uint64_t structure_ = 0;
 };
 
 LineResults g_line_results;
@@ -250,8 +286,9 @@ std::string logical_problem(const LogicalLine& ll) {
     return ll.continued ? line_problem(ll.joined) : g_line_results.problem(ll.first);
 }
 
-std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& logical,
-                                             const std::vector<std::string>& lines, Reporter& rep) {
+using Messages = std::vector<std::pair<int, std::string>>;
+
+std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& logical, Messages& rep) {
     std::vector<Buffer::FoldRegion> regions;
     std::vector<OpenBlock> stack;
     std::vector<BlockEv> joined_events;
@@ -265,12 +302,13 @@ std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& log
                 stack.push_back(OpenBlock{ev.keyword, ll.first});
             } else if (ev.kind == 'M') {
                 if (stack.empty() || stack.back().keyword != ev.keyword)
-                    rep.report(ll.first, ev.keyword == "IF" ? "ELSE/ELSEIF without IF" : "CASE without SELECT CASE");
+                    rep.emplace_back(ll.first,
+                                     ev.keyword == "IF" ? "ELSE/ELSEIF without IF" : "CASE without SELECT CASE");
             } else {
                 auto it = std::find_if(stack.rbegin(), stack.rend(),
                                        [&](const OpenBlock& o) { return o.keyword == ev.keyword; });
                 if (it == stack.rend()) {
-                    rep.report(ll.first, unmatched_close(ev.keyword));
+                    rep.emplace_back(ll.first, unmatched_close(ev.keyword));
                     continue;
                 }
                 if (ll.first > it->line)
@@ -279,7 +317,9 @@ std::vector<Buffer::FoldRegion> match_blocks(const std::vector<LogicalLine>& log
             }
         }
     }
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) rep.report(it->line, unclosed(it->keyword));
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) rep.emplace_back(it->line, unclosed(it->keyword));
+    std::stable_sort(regions.begin(), regions.end(),
+                     [](const Buffer::FoldRegion& x, const Buffer::FoldRegion& y) { return x.start < y.start; });
     return regions;
 }
 
@@ -326,26 +366,44 @@ void carry_collapsed(std::vector<Buffer::FoldRegion>& regions, const std::vector
     }
 }
 
+// The logical lines, the fold regions (sorted, before collapsed states are carried over) and
+// the pairing messages, kept while the block structure stays the same.
+struct BlockStructure {
+    uint64_t structure = UINT64_MAX;
+    std::vector<LogicalLine> logical;
+    std::vector<Buffer::FoldRegion> regions;
+    Messages messages;
+};
+
+const BlockStructure& block_structure(const std::vector<std::string>& lines) {
+    static BlockStructure kept;
+    if (kept.structure == g_line_results.structure()) return kept;
+    logical_lines(lines, kept.logical);
+    kept.messages.clear();
+    kept.regions = match_blocks(kept.logical, kept.messages);
+    kept.structure = g_line_results.structure();
+    return kept;
+}
+
 }  // namespace
 
 void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& errors) {
     Reporter rep(errors);
     keep_line_texts(b.lines);
-    static std::vector<LogicalLine> logical;
-    logical_lines(b.lines, logical);
+    const BlockStructure& blocks = block_structure(b.lines);
+    const std::vector<LogicalLine>& logical = blocks.logical;
     for (size_t k = 0; k < logical.size(); ++k) {
         int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
         if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
-        std::string problem = logical_problem(logical[k]);
+        const std::string& problem = logical_problem(logical[k]);
         if (!problem.empty()) rep.report(logical[k].first, problem);
     }
-    std::vector<Buffer::FoldRegion> regions = match_blocks(logical, b.lines, rep);
-    std::stable_sort(regions.begin(), regions.end(),
-                     [](const Buffer::FoldRegion& x, const Buffer::FoldRegion& y) { return x.start < y.start; });
+    for (const auto& [line, message] : blocks.messages) rep.report(line, message);
     if (!folding) {
         b.folds.clear();
         return;
     }
+    std::vector<Buffer::FoldRegion> regions = blocks.regions;
     carry_collapsed(regions, b.folds, b.lines);
     b.folds = std::move(regions);
 }

@@ -178,6 +178,39 @@ std::string folds_of(const Buffer& b) {
     return out;
 }
 
+// A one-line edit after a check: what the next check finds must equal a check from scratch.
+struct LineEditCase {
+    int line;
+    std::string text;
+};
+
+class CheckAfterEdit : public IdeTest, public ::testing::WithParamInterface<LineEditCase> {};
+
+TEST_P(CheckAfterEdit, EqualsACheckFromScratch) {
+    Buffer b = make_buffer({"SUB Show (n)", "  FOR i = 1 TO n", "    PRINT i", "  NEXT i", "END SUB", "x = 1", "DO",
+                            "  y = 2", "LOOP", "z = 3 +", "w = 4"});
+    b.cursor_line = 10;
+    std::vector<std::string> errors, fresh_errors;
+    syntax_check_buffer(b, true, errors);
+    b.lines[GetParam().line] = GetParam().text;
+    syntax_check_buffer(b, true, errors);
+    std::string folds = folds_of(b);
+
+    Buffer other;
+    syntax_check_buffer(other, true, fresh_errors);
+    b.folds.clear();
+    syntax_check_buffer(b, true, fresh_errors);
+    EXPECT_EQ(errors, fresh_errors);
+    EXPECT_EQ(folds, folds_of(b));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CheckAfterEdit,
+                         ::testing::Values(LineEditCase{5, "FOR j = 1 TO 2"}, LineEditCase{2, "    PRINT i: NEXT"},
+                                           LineEditCase{3, "  NEXT i ' done"}, LineEditCase{4, "END FUNCTION"},
+                                           LineEditCase{5, "DECLARE LIBRARY"}, LineEditCase{5, "IF a THEN _"},
+                                           LineEditCase{7, "  y = 2 _"}, LineEditCase{8, "LOOP: LOOP"},
+                                           LineEditCase{9, "z = 3"}, LineEditCase{6, "x = (1"}));
+
 class Folds : public IdeTest {
 protected:
     void check() { run_syntax_check(); }
