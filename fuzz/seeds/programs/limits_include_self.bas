@@ -1,8 +1,1 @@
-' A program that includes itself is not inserted into itself: that line is skipped as a circle.
-'$INCLUDE: 'include_self.bas'
-DECLARE SUB hello ()
-hello
-
-SUB hello
-    PRINT "hello once"
-END SUB
+../../../tests/programs/limits/include_self.bas
