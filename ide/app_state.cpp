@@ -1,6 +1,7 @@
 #include "app_state.h"
 
 #include <chrono>
+#include <utility>
 
 #include "block_events.h"
 #include "shell_hooks.h"
@@ -40,9 +41,21 @@ BoxAnswer shell_ask(const std::string& text) {
     return g_shell.ask_yes_no_cancel ? g_shell.ask_yes_no_cancel(text) : BoxAnswer::cancel;
 }
 
-bool shell_save_as(std::string& path) { return g_shell.save_as_dialog && g_shell.save_as_dialog(path); }
-bool shell_create_file(std::string& path) { return g_shell.create_file_dialog && g_shell.create_file_dialog(path); }
-bool shell_open_dialog(std::string& path) { return g_shell.open_dialog && g_shell.open_dialog(path); }
+void shell_save_as(ThenPath then) {
+    if (g_shell.save_as_dialog) g_shell.save_as_dialog(std::move(then));
+}
+
+void shell_create_file(ThenPath then) {
+    if (g_shell.create_file_dialog) g_shell.create_file_dialog(std::move(then));
+}
+
+void shell_open_dialog(ThenPath then) {
+    if (g_shell.open_dialog) g_shell.open_dialog(std::move(then));
+}
+
+void go_on(const Then& then) {
+    if (then) then();
+}
 
 void shell_set_title(const std::string& title) {
     if (g_shell.set_window_title) g_shell.set_window_title(title);

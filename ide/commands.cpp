@@ -58,18 +58,17 @@ void clip_copy() {
 // ---- File menu
 
 static void open_program() {
-    std::string path;
-    if (confirm_discard() && shell_open_dialog(path)) open_path(path);
+    confirm_discard([] { shell_open_dialog(open_path); });
 }
 
 static void save_as() {
-    std::string path;
-    if (!shell_save_as(path)) return;
-    for (std::string& m : g_app.modules)
-        if (path_key(m) == path_key(g_app.cur.path)) m = path;
-    g_app.cur.path = path;
-    g_app.cur.filename = file_name_of(path);
-    do_save();
+    shell_save_as([](const std::string& path) {
+        for (std::string& m : g_app.modules)
+            if (path_key(m) == path_key(g_app.cur.path)) m = path;
+        g_app.cur.path = path;
+        g_app.cur.filename = file_name_of(path);
+        do_save();
+    });
 }
 
 // A file that is already a module of the program comes on screen instead of being added again.
@@ -79,18 +78,16 @@ static bool shown_if_module(const std::string& path) {
     return true;
 }
 
-static void create_file() {
-    std::string path;
-    if (!prog_ready_for_modules() || !shell_create_file(path) || shown_if_module(path)) return;
+static void create_module(const std::string& path) {
+    if (shown_if_module(path)) return;
     Buffer b;
     b.path = path;
     b.filename = file_name_of(path);
     if (write_buffer(b)) add_module(std::move(b));
 }
 
-static void load_module_file() {
-    std::string path;
-    if (!prog_ready_for_modules() || !shell_open_dialog(path) || shown_if_module(path)) return;
+static void load_module(const std::string& path) {
+    if (shown_if_module(path)) return;
     Buffer b;
     if (!read_file_buffer(path, b)) {
         shell_message_box("Cannot open " + path, BoxIcon::error);
@@ -140,11 +137,8 @@ static void unload_file() {
     a.edited_since_compile = true;
 }
 
-static void save_all_command() {
+static void report_saved(int changed) {
     AppState& a = g_app;
-    int changed = (a.cur.dirty || a.cur.path.empty()) ? 1 : 0;
-    for (const auto& [key, b] : a.module_bufs) changed += b.dirty ? 1 : 0;
-    if (!save_all()) return;
     a.status_lines.clear();
     if (changed == 0) a.status_lines.push_back("Save All: nothing had changed.");
     else
@@ -153,31 +147,30 @@ static void save_all_command() {
     a.status_clear_tick = shell_ticks() + 5000;
 }
 
-static void open_recent(int index) {
-    if (index < static_cast<int>(g_app.recent.size()) && confirm_discard()) {
-        std::string path = g_app.recent[index];
-        open_path(path);
-    }
+static void save_all_command() {
+    const AppState& a = g_app;
+    int changed = (a.cur.dirty || a.cur.path.empty()) ? 1 : 0;
+    for (const auto& [key, b] : a.module_bufs) changed += b.dirty ? 1 : 0;
+    save_all([changed] { report_saved(changed); });
 }
 
-static void print_module() {
-    if (do_save()) print_file(g_app.cur.path);
+// The entry the user chose is opened, though saving first may reorder the list.
+static void open_recent(int index) {
+    if (index >= static_cast<int>(g_app.recent.size())) return;
+    std::string path = g_app.recent[index];
+    confirm_discard([path] { open_path(path); });
 }
 
 static bool run_file_command(int id) {
     switch (id) {
-    case 1:
-        if (confirm_discard()) do_new();
-        return true;
+    case 1: confirm_discard(do_new); return true;
     case 2: open_program(); return true;
     case 3: do_save(); return true;
     case 4: save_as(); return true;
-    case 7: print_module(); return true;
-    case 8:
-        if (confirm_discard()) g_app.running = false;
-        return true;
-    case 9: create_file(); return true;
-    case 10: load_module_file(); return true;
+    case 7: do_save([] { print_file(g_app.cur.path); }); return true;
+    case 8: confirm_discard([] { g_app.running = false; }); return true;
+    case 9: prog_ready_for_modules([] { shell_create_file(create_module); }); return true;
+    case 10: prog_ready_for_modules([] { shell_open_dialog(load_module); }); return true;
     case 11: unload_file(); return true;
     case 12: save_all_command(); return true;
     default:
@@ -358,11 +351,11 @@ static void start_program() {
         launch_program(a.last_exe, build_run_cmd(a.last_exe, a.command_params));
         return;
     }
-    if (save_all()) start_compile(kCompileRun, main_module());
+    save_all([] { start_compile(kCompileRun, main_module()); });
 }
 
 static void make_exe() {
-    if (!g_app.job_running && save_all()) start_compile(kMakeExe, main_module());
+    if (!g_app.job_running) save_all([] { start_compile(kMakeExe, main_module()); });
 }
 
 static void run_last_compiled() {

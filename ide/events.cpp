@@ -1,10 +1,12 @@
 #include "events.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app_state.h"
 #include "dialogs.h"
 #include "editor_mouse.h"
+#include "file_dialog.h"
 #include "help_manager.h"
 #include "input.h"
 #include "menus.h"
@@ -265,9 +267,16 @@ static void on_wheel(const SDL_MouseWheelEvent& w) {
 
 void dispatch_event(const SDL_Event& e, bool& drop_text) {
     AppState& a = g_app;
+    // The file dialog takes every key, click and dropped file while it is up.
+    if (g_file_dlg.open && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) {
+        file_dialog_event(e);
+        return;
+    }
     switch (e.type) {
     case SDL_QUIT:
-        if (confirm_discard()) a.running = false;
+        // Closing the window cancels the file dialog, then asks as it always does.
+        if (g_file_dlg.open) file_dialog_cancel();
+        confirm_discard([] { g_app.running = false; });
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
@@ -292,10 +301,12 @@ void dispatch_event(const SDL_Event& e, bool& drop_text) {
     case SDL_MOUSEMOTION: on_mouse_motion(e.motion); break;
     case SDL_MOUSEBUTTONDOWN: on_mouse_down(e.button); break;
     case SDL_MOUSEWHEEL: on_wheel(e.wheel); break;
-    case SDL_DROPFILE:
-        if (confirm_discard()) open_path(e.drop.file);
+    case SDL_DROPFILE: {
+        std::string path = e.drop.file;
         SDL_free(e.drop.file);
+        confirm_discard([path] { open_path(path); });
         break;
+    }
     default: break;
     }
 }

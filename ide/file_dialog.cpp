@@ -4,23 +4,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app_state.h"
 #include "dialogs.h"
 #include "events.h"
-#include "frame.h"
 #include "host/host.h"
 #include "input.h"
 #include "modules.h"
 #include "screen.h"
-#include "sdl_screen.h"
 #include "shell_hooks.h"
 #include "paths.h"
 
 namespace fs = std::filesystem;
 
 FileDialogState g_file_dlg;
-uint32_t (*g_frame_hook)() = nullptr;
 
 constexpr int kDlgCols = 64, kDlgRows = 22, kListRows = 11;
 
@@ -74,13 +72,18 @@ void file_dialog_begin(FileDialogKind kind, const std::string& start_folder) {
     file_dialog_list();
 }
 
+// The continuation is taken out first: the command it goes on with may open the dialog anew.
 static void finish(bool chosen, const std::string& path) {
     FileDialogState& d = g_file_dlg;
+    ThenPath then = std::move(d.then);
+    d.then = nullptr;
     d.open = false;
-    d.done = true;
-    d.chosen = chosen;
-    d.path = path;
+    // What was typed or clicked behind the key or click that closed the dialog is not the editor's.
+    drop_pending_input();
+    if (chosen && then) then(path);
 }
+
+void file_dialog_cancel() { finish(false, ""); }
 
 static void enter_folder(const fs::path& p) {
     FileDialogState& d = g_file_dlg;
@@ -138,7 +141,7 @@ void file_dialog_key(int key) {
     FileDialogState& d = g_file_dlg;
     if (selected_suggestion_key(key, false, d.name, d.name_selected)) return;
     switch (key) {
-    case SDLK_ESCAPE: finish(false, ""); break;
+    case SDLK_ESCAPE: file_dialog_cancel(); break;
     case SDLK_RETURN: accept(); break;
     case SDLK_BACKSPACE:
         if (!d.name.empty()) d.name.pop_back();
@@ -169,7 +172,7 @@ void file_dialog_click(int x, int y, int clicks) {
     for (const DlgHit& h : g_dlg_hits) {
         if (x < h.x || x >= h.x + h.w || y < h.y || y >= h.y + h.h) continue;
         if (h.id == kHitOk) accept();
-        else if (h.id == kHitCancel) finish(false, "");
+        else if (h.id == kHitCancel) file_dialog_cancel();
         else if (h.id >= kHitSubsRow) {
             select_entry(h.id - kHitSubsRow);
             if (clicks >= 2) accept();
@@ -214,43 +217,24 @@ void render_file_dialog() {
     dlg_buttons(x, y, kDlgCols, kDlgRows, labels, ids, 2);
 }
 
-// ---- The dialog's own event loop
+// ---- Its share of the IDE's loop
 
-static void dialog_event(const SDL_Event& e) {
+void open_file_dialog(FileDialogKind kind, ThenPath then) {
+    std::string start = dir_of(g_app.cur.path);
+    file_dialog_begin(kind, start.empty() ? host::current_dir() : start);
+    g_file_dlg.then = std::move(then);
+    g_app.menu_active = false;
+    drop_opening_text();
+}
+
+void file_dialog_event(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        finish(false, "");
-        SDL_PushEvent(const_cast<SDL_Event*>(&e));  // the IDE's loop asks about closing
-        break;
     case SDL_KEYDOWN: file_dialog_key(e.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : e.key.keysym.sym); break;
     case SDL_TEXTINPUT: file_dialog_text(e.text.text); break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) file_dialog_click(e.button.x, e.button.y, e.button.clicks);
         break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(g_app.window, &g_app.win_w, &g_app.win_h);
-        break;
+    case SDL_DROPFILE: SDL_free(e.drop.file); break;
     default: break;
     }
-}
-
-bool run_file_dialog(FileDialogKind kind, std::string& path) {
-    std::string start = dir_of(g_app.cur.path);
-    file_dialog_begin(kind, start.empty() ? host::current_dir() : start);
-    g_app.menu_active = false;
-    drop_opening_text();
-    while (!g_file_dlg.done && g_app.running) {
-        if (g_frame_hook) g_frame_hook();
-        SDL_Event e;
-        while (!g_file_dlg.done && SDL_PollEvent(&e)) dialog_event(e);
-        if (g_file_dlg.done || !g_screen) break;
-        render_frame();
-        present_frame();
-        SDL_Delay(16);
-    }
-    g_file_dlg.open = false;
-    drop_pending_input();
-    if (!g_file_dlg.chosen) return false;
-    path = g_file_dlg.path;
-    return true;
 }

@@ -1,12 +1,15 @@
 // The Open and Save As dialogs, drawn in cells inside the IDE's window: a file-name field, the
-// folder's subfolders and BASIC files (or all files), OK and Cancel. They are modal: the
-// command that asks waits in the dialog's own event loop until a file is chosen or the user
-// cancels.
+// folder's subfolders and BASIC files (or all files), OK and Cancel. They are a mode of the
+// IDE's one event loop: while one is up it takes every key and click, and the command that
+// opened it goes on from the continuation it left once a file is chosen.
 #pragma once
 
-#include <cstdint>
+#include <SDL.h>
+
 #include <string>
 #include <vector>
+
+#include "shell_hooks.h"
 
 // Open takes an existing file; Save As and Create File a new or existing one, Save As
 // suggesting the module's own name, Create File starting empty.
@@ -24,24 +27,23 @@ struct FileDialogState {
     int sel = -1;
     int top = 0;
     std::string error;  // why the last OK did not end the dialog
-    // Results: true once the dialog ended, chosen with the full path when a file was picked.
-    bool done = false;
-    bool chosen = false;
-    std::string path;
+    ThenPath then;      // the rest of the command that opened the dialog
 };
 
 extern FileDialogState g_file_dlg;
 
-// Runs the dialog until it ends; path gets the chosen file. False when cancelled.
-bool run_file_dialog(FileDialogKind kind, std::string& path);
+// Opens the dialog in the folder of the module on screen and returns at once; then runs with
+// the chosen file's path, and not at all when the user cancels.
+void open_file_dialog(FileDialogKind kind, ThenPath then);
+// One event of the IDE's loop while the dialog is up.
+void file_dialog_event(const SDL_Event& e);
+// Ends the dialog as its Cancel does.
+void file_dialog_cancel();
 
-// The dialog's parts, for its loop and the tests.
+// The dialog's parts, for its events and the tests.
 void file_dialog_begin(FileDialogKind kind, const std::string& start_folder);
 void file_dialog_key(int key);
 void file_dialog_text(const std::string& bytes);
 void file_dialog_click(int x, int y, int clicks);
 void file_dialog_list();
 void render_file_dialog();
-// Called once a turn by every event loop of the IDE (the tests drive the IDE through it); it
-// returns the longest the loop may then wait for an event, in ms.
-extern uint32_t (*g_frame_hook)();

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app_state.h"
 #include "change_watch.h"
@@ -36,6 +37,7 @@ static host::BoxKind box_kind(BoxIcon icon) {
 }
 
 NativeBox g_native_box = host::message_box;
+uint32_t (*g_frame_hook)() = nullptr;
 
 // The box, then nothing of what was typed or clicked while it was up.
 static host::BoxReply native_box(const std::string& text, host::BoxKind kind, bool question) {
@@ -56,9 +58,9 @@ static void install_shell_hooks() {
     g_shell.set_window_title = [](const std::string& title) {
         if (g_app.window) SDL_SetWindowTitle(g_app.window, title.c_str());
     };
-    g_shell.save_as_dialog = [](std::string& path) { return run_file_dialog(FileDialogKind::save_as, path); };
-    g_shell.create_file_dialog = [](std::string& path) { return run_file_dialog(FileDialogKind::create_file, path); };
-    g_shell.open_dialog = [](std::string& path) { return run_file_dialog(FileDialogKind::open, path); };
+    g_shell.save_as_dialog = [](ThenPath then) { open_file_dialog(FileDialogKind::save_as, std::move(then)); };
+    g_shell.create_file_dialog = [](ThenPath then) { open_file_dialog(FileDialogKind::create_file, std::move(then)); };
+    g_shell.open_dialog = [](ThenPath then) { open_file_dialog(FileDialogKind::open, std::move(then)); };
     g_shell.clamp_scroll = clamp_scroll;
     g_shell.ticks = [] { return static_cast<uint32_t>(SDL_GetTicks()); };
     g_lock_keys = [] {
@@ -139,8 +141,10 @@ static bool frame_housekeeping(bool busy) {
         a.status_clear_tick = 0;
         changed = true;
     }
+    // A compile ending under the file dialog would put its box and its jump to an error in the
+    // middle of the command that waits there: the job is looked at again once the dialog is done.
     if (a.job_running) {
-        poll_compile_job();
+        if (!g_file_dlg.open) poll_compile_job();
         busy = changed = true;
     }
     // Without an event or a job nothing can have touched the text: an idle turn costs the same

@@ -3,6 +3,7 @@
 
 int ide_main(int argc, char** argv);
 
+#include <cstdint>
 #include <string>
 
 #include "host/host_window.h"
@@ -11,3 +12,7 @@ int ide_main(int argc, char** argv);
 using NativeBox = host::BoxReply (*)(const std::string& title, const std::string& text, host::BoxKind kind,
                                      bool question);
 extern NativeBox g_native_box;
+
+// Called once a turn by the IDE's event loop (the tests drive the IDE through it); it returns the
+// longest the loop may then wait for an event, in ms.
+extern uint32_t (*g_frame_hook)();

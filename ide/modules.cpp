@@ -110,54 +110,73 @@ static bool same_path_ignoring_case(const std::string& a, const std::string& b) 
     return a.size() == b.size() && CIEqual()(a, b);
 }
 
-bool do_save() {
+void do_save(Then then) {
     Buffer& cur = g_app.cur;
     if (cur.path.empty()) {
-        std::string chosen;
-        if (!shell_save_as(chosen) || chosen.empty()) return false;
-        cur.path = chosen;
-        cur.filename = file_name_of(chosen);
+        shell_save_as([then](const std::string& chosen) {
+            if (chosen.empty()) return;
+            g_app.cur.path = chosen;
+            g_app.cur.filename = file_name_of(chosen);
+            do_save(then);
+        });
+        return;
     }
-    if (!write_buffer(cur)) return false;
+    if (!write_buffer(cur)) return;
     if (g_app.modules.empty() || same_path_ignoring_case(cur.path, g_app.modules[0])) add_recent_impl(cur.path);
     if (g_app.modules.size() >= 2) write_mak();
     update_title();
-    return true;
+    go_on(then);
 }
 
-bool save_all() {
-    if (!do_save()) return false;
-    for (auto& [key, b] : g_app.module_bufs)
-        if (b.dirty && !write_buffer(b)) return false;
-    return true;
+void save_all(Then then) {
+    do_save([then] {
+        for (auto& [key, b] : g_app.module_bufs)
+            if (b.dirty && !write_buffer(b)) return;
+        go_on(then);
+    });
 }
 
-// Asks about one changed Buffer; false when the user cancels or the save fails.
-static bool ask_to_save(Buffer& b, bool on_screen) {
-    std::string name = b.filename.empty() ? "Untitled" : b.filename;
-    switch (shell_ask("Save changes to " + name + "?")) {
-    case BoxAnswer::cancel: return false;
-    case BoxAnswer::yes: return on_screen ? do_save() : write_buffer(b);
-    case BoxAnswer::no: return true;
+static BoxAnswer ask_save_changes(const Buffer& b) {
+    return shell_ask("Save changes to " + (b.filename.empty() ? std::string("Untitled") : b.filename) + "?");
+}
+
+// The modules off screen, asked about one by one; false when the user cancels or a save fails.
+static bool confirm_discard_others() {
+    for (auto& [key, b] : g_app.module_bufs) {
+        if (!b.dirty) continue;
+        switch (ask_save_changes(b)) {
+        case BoxAnswer::cancel: return false;
+        case BoxAnswer::yes:
+            if (!write_buffer(b)) return false;
+            break;
+        case BoxAnswer::no: break;
+        }
     }
-    return false;
-}
-
-bool confirm_discard() {
-    if (g_app.cur.dirty && !ask_to_save(g_app.cur, true)) return false;
-    for (auto& [key, b] : g_app.module_bufs)
-        if (b.dirty && !ask_to_save(b, false)) return false;
     return true;
 }
 
-bool prog_ready_for_modules() {
-    if (g_app.cur.path.empty()) {
-        if (!g_app.modules.empty()) return true;
-        shell_message_box("Save the main module first.", BoxIcon::information);
-        if (!do_save()) return false;
+void confirm_discard(Then then) {
+    Then others = [then] {
+        if (confirm_discard_others()) go_on(then);
+    };
+    if (!g_app.cur.dirty) return others();
+    switch (ask_save_changes(g_app.cur)) {
+    case BoxAnswer::cancel: return;
+    case BoxAnswer::yes: return do_save(others);
+    case BoxAnswer::no: return others();
     }
+}
+
+static void make_main_module(const Then& then) {
     if (g_app.modules.empty()) g_app.modules.push_back(g_app.cur.path);
-    return true;
+    go_on(then);
+}
+
+void prog_ready_for_modules(Then then) {
+    if (!g_app.cur.path.empty()) return make_main_module(then);
+    if (!g_app.modules.empty()) return go_on(then);
+    shell_message_box("Save the main module first.", BoxIcon::information);
+    do_save([then] { make_main_module(then); });
 }
 
 void add_module(Buffer&& b) {

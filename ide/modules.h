@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell_hooks.h"
+
 class Buffer;
 
 bool prog_has(const std::string& path);
@@ -17,10 +19,15 @@ bool write_buffer(Buffer& b);
 bool load_file(const std::string& path, bool add_recent);
 void open_path(const std::string& path);
 void do_new();
-bool do_save();
-bool save_all();
-bool confirm_discard();
-bool prog_ready_for_modules();
+// The steps below may wait for the user in a file dialog; then runs once the step succeeded.
+// Saves the module on screen, through Save As when it has no file yet.
+void do_save(Then then = {});
+// Saves the module on screen and every other changed module.
+void save_all(Then then);
+// Asks about each changed module before its changes are lost; Cancel or a failed save stops.
+void confirm_discard(Then then);
+// Makes the program one of modules, saving an untitled main module first.
+void prog_ready_for_modules(Then then);
 void add_module(Buffer&& b);
 void switch_to_file(const std::string& path);
 void add_recent_impl(const std::string& path);

@@ -1,4 +1,4 @@
-// What the model asks of the shell: native message boxes, the Save As dialog, the window title,
+// What the model asks of the shell: native message boxes, the file dialogs, the window title,
 // keeping the view inside the text, and the tick clock. The shell fills g_shell at start-up; the
 // defaults answer like a user who cancels, so nothing is lost when a hook is missing.
 #pragma once
@@ -10,17 +10,24 @@
 enum class BoxIcon { error, warning, information, question };
 enum class BoxAnswer { yes, no, cancel };
 
+// The rest of a command after a step that may wait for the user in a dialog of the IDE's own
+// loop: it runs once the step succeeded, perhaps long after the call that began the step has
+// returned. After a cancel or a failure nothing runs, which ends the command.
+using Then = std::function<void()>;
+// The same after a file dialog: the chosen file's full path.
+using ThenPath = std::function<void(const std::string& path)>;
+
 struct ShellHooks {
     // A native box titled kAppTitle with an OK button.
     std::function<void(const std::string& text, BoxIcon icon)> message_box;
     // A native Yes/No/Cancel question titled kAppTitle.
     std::function<BoxAnswer(const std::string& text)> ask_yes_no_cancel;
-    // The Save As dialog for a BASIC file; false when cancelled.
-    std::function<bool(std::string& path)> save_as_dialog;
-    // The Create File dialog for a new module's file; false when cancelled.
-    std::function<bool(std::string& path)> create_file_dialog;
-    // The Open dialog for an existing BASIC file; false when cancelled.
-    std::function<bool(std::string& path)> open_dialog;
+    // The Save As dialog for a BASIC file.
+    std::function<void(ThenPath then)> save_as_dialog;
+    // The Create File dialog for a new module's file.
+    std::function<void(ThenPath then)> create_file_dialog;
+    // The Open dialog for an existing BASIC file.
+    std::function<void(ThenPath then)> open_dialog;
     std::function<void(const std::string& title)> set_window_title;
     // Keeps the scroll position of cur inside its text.
     std::function<void()> clamp_scroll;
@@ -32,9 +39,11 @@ extern ShellHooks g_shell;
 
 void shell_message_box(const std::string& text, BoxIcon icon);
 BoxAnswer shell_ask(const std::string& text);
-bool shell_save_as(std::string& path);
-bool shell_create_file(std::string& path);
-bool shell_open_dialog(std::string& path);
+void shell_save_as(ThenPath then);
+void shell_create_file(ThenPath then);
+void shell_open_dialog(ThenPath then);
+// Runs then when there is one.
+void go_on(const Then& then);
 void shell_set_title(const std::string& title);
 void shell_clamp_scroll();
 uint32_t shell_ticks();

@@ -19,7 +19,6 @@
 
 #include "app_state.h"
 #include "bench_program.h"
-#include "file_dialog.h"
 #include "frame.h"
 #include "ide_main.h"
 #include "sdl_screen.h"

@@ -9,6 +9,7 @@
 #include "editor_mouse.h"
 #include "ide_test.h"
 #include "input.h"
+#include "modules.h"
 #include "screen.h"
 #include "visible_lines.h"
 
@@ -264,6 +265,19 @@ TEST_F(EditorInput, OutsideProgramsStartOrAreSaidMissing) {
     for (int i = 0; i < 6000 && !std::filesystem::exists(log); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(slurp(log), "cwd: " + dir.string() + "\n");  // in the module's folder, no arguments
+}
+
+// A recent file opens as chosen, though saving the changes first moves the saved file to the
+// front of the list.
+TEST_F(EditorInput, RecentFileOpensAsChosenAfterSavingFirst) {
+    for (const char* name : {"a.bas", "b.bas", "c.bas", "cur.bas"}) spit(file(name), "PRINT 1\r\n");
+    ASSERT_TRUE(load_file(file("cur.bas"), false));
+    g_app.recent = {file("a.bas"), file("b.bas"), file("c.bas"), file("cur.bas")};
+    g_app.cur.dirty = true;
+    answers = {BoxAnswer::yes};
+    execute_command(13 + 2);
+    EXPECT_EQ(g_app.cur.path, file("c.bas"));
+    EXPECT_EQ(g_app.recent[0], file("c.bas"));
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
 
 namespace {
 
+// Whether a step that may wait for a dialog went on to the rest of its command: the tests'
+// dialogs answer before the step returns.
+bool goes_on(void (*step)(Then)) {
+    bool on = false;
+    step([&] { on = true; });
+    return on;
+}
+
 class Files : public IdeTest {
 protected:
     // A module file on disk and its path.
@@ -151,7 +159,7 @@ TEST_F(Files, RelativeNameIsKeptAsTheFullPath) {
     std::filesystem::current_path(dir);
     bool loaded = load_file("shop.bas", true);
     g_app.cur.dirty = true;
-    bool saved = do_save();
+    bool saved = goes_on(do_save);
     std::filesystem::current_path(was);
     ASSERT_TRUE(loaded && saved);
     EXPECT_EQ(g_app.cur.path, p);
@@ -171,7 +179,7 @@ TEST_F(Files, RecentKeepsEightNewestFirst) {
 TEST_F(Files, ModulesSwitchAndKeepTheirOwnState) {
     std::string main = module("game.bas", "CALL Draw\r\n");
     open_path(main);
-    ASSERT_TRUE(prog_ready_for_modules());
+    ASSERT_TRUE(goes_on(prog_ready_for_modules));
     Buffer util;
     ASSERT_TRUE(read_file_buffer(module("util.bas", "SUB Draw\r\nEND SUB\r\n"), util));
     add_module(std::move(util));
@@ -195,14 +203,11 @@ TEST_F(Files, ModulesSwitchAndKeepTheirOwnState) {
 }
 
 TEST_F(Files, UntitledProgramMustBeSavedBeforeModules) {
-    EXPECT_FALSE(prog_ready_for_modules());
+    EXPECT_FALSE(goes_on(prog_ready_for_modules));
     EXPECT_EQ(boxes, std::vector<std::string>{"Save the main module first."});
     std::string chosen = file("new.bas");
-    g_shell.save_as_dialog = [&](std::string& p) {
-        p = chosen;
-        return true;
-    };
-    EXPECT_TRUE(prog_ready_for_modules());
+    g_shell.save_as_dialog = [&](const ThenPath& then) { then(chosen); };
+    EXPECT_TRUE(goes_on(prog_ready_for_modules));
     EXPECT_EQ(g_app.modules, std::vector<std::string>{chosen});
     EXPECT_EQ(slurp(chosen), "");
     EXPECT_EQ(g_app.recent, std::vector<std::string>{chosen});
@@ -218,7 +223,7 @@ TEST_F(Files, SaveAllWritesTheScreenAlwaysAndOthersWhenChanged) {
     g_app.module_bufs[path_key(other)].lines[0] = "B2";
     g_app.module_bufs[path_key(other)].dirty = true;
     spit(third, "changed on disk\r\n");
-    ASSERT_TRUE(save_all());
+    ASSERT_TRUE(goes_on(save_all));
     EXPECT_EQ(slurp(other), "B2\r\n");
     EXPECT_EQ(slurp(third), "changed on disk\r\n");
     EXPECT_EQ(slurp(main), "A\r\n");
@@ -229,21 +234,21 @@ TEST_F(Files, ConfirmDiscardAsksForEveryChangedModule) {
     module("o.bas", "B\r\n");
     spit(file("m.MAK"), "m.bas\r\no.bas\r\n");
     open_path(main);
-    EXPECT_TRUE(confirm_discard());
+    EXPECT_TRUE(goes_on(confirm_discard));
     EXPECT_TRUE(questions.empty());
     g_app.cur.dirty = true;
     g_app.module_bufs.begin()->second.dirty = true;
     answers = {BoxAnswer::no, BoxAnswer::cancel};
-    EXPECT_FALSE(confirm_discard());
+    EXPECT_FALSE(goes_on(confirm_discard));
     EXPECT_EQ(questions, (std::vector<std::string>{"Save changes to m.bas?", "Save changes to o.bas?"}));
     answers = {BoxAnswer::no, BoxAnswer::yes};
-    EXPECT_TRUE(confirm_discard());
+    EXPECT_TRUE(goes_on(confirm_discard));
     EXPECT_FALSE(g_app.module_bufs.begin()->second.dirty);
     g_app.cur = Buffer();
     g_app.cur.dirty = true;
     questions.clear();
     answers = {BoxAnswer::yes};  // Save As is cancelled
-    EXPECT_FALSE(confirm_discard());
+    EXPECT_FALSE(goes_on(confirm_discard));
     EXPECT_EQ(questions, std::vector<std::string>{"Save changes to Untitled?"});
 }
 

@@ -22,6 +22,7 @@
 //   box REPLY [TEXT]                native boxes from now on answered with REPLY (yes, no, cancel,
 //                                   ok); while each is up, TEXT is typed, then Enter and a click
 //                                   land in the IDE's window; state lists the boxes as box=TEXT
+//   close                           the window's close button (the IDE asks as it does for it)
 //   quit                            ends the IDE without asking
 #include <SDL.h>
 
@@ -250,6 +251,10 @@ int run_line(const std::string& line) {
                                       : host::BoxReply::cancel;
         g_box_typing = rest.size() > reply.size() ? rest.substr(reply.size() + 1) : "";
         g_native_box = scripted_box;
+    } else if (cmd == "close") {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
     } else if (cmd == "quit") {
         g_app.running = false;
     } else {
