@@ -4,10 +4,10 @@
 
 #include <stdint.h>
 
-/* The program window (window.c). Keys are bytes 0-255, or RT_KEY_EXTENDED + scan code for
- * the keys that INKEY$ gives as CHR$(0) + scan code. */
-enum { RT_KEY_NONE = -1, RT_KEY_EXTENDED = 0x100 };
-/* 0 when no window can open here. Opening registers the window's console hooks. */
+#include "console/console.h"
+
+/* The program window (window.c); its keys are the console's (RT_KEY_NONE, RT_KEY_EXTENDED).
+ * 0 when no window can open here. Opening registers the window's console hooks. */
 int rt_window_open(void);
 /* The console's hooks alone: a deferred window opens at the first text shown or key wanted. */
 void rt_window_hook_console(void);
