@@ -17,7 +17,6 @@
 #include "console/screen.h"
 #include "events/events.h"
 #include "ext_window.h"
-#include "host/host.h"
 #include "window/window.h"
 
 enum { BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64 };
