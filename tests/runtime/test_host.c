@@ -26,7 +26,6 @@ void rt_con_write(const char *bytes, int64_t count) {
 void rt_err_write(const char *bytes, int64_t count) { rt_text_add(&g_stderr, bytes, count); }
 void rt_stdout_write(const char *bytes, int64_t count) { rt_text_add(&g_stdout, bytes, count); }
 void rt_printer_write(const char *bytes, int64_t count) { rt_text_add(&g_printer_out, bytes, count); }
-void rt_printer_flush(void) {}
 
 void rt_exit(int code) {
     g_exit_code = code;
