@@ -26,7 +26,6 @@ void rt_con_write(const char *bytes, int64_t count) {
 void rt_err_write(const char *bytes, int64_t count) { rt_text_add(&g_stderr, bytes, count); }
 void rt_stdout_write(const char *bytes, int64_t count) { rt_text_add(&g_stdout, bytes, count); }
 void rt_printer_write(const char *bytes, int64_t count) { rt_text_add(&g_printer_out, bytes, count); }
-void rt_printer_flush(void) {}
 
 void rt_exit(int code) {
     g_exit_code = code;
@@ -40,6 +39,8 @@ int rt_stdin_ready(void) { return g_stdin_used < g_stdin_length; }
 void rt_hold_screen(void) {}
 
 static void show_screen(int now) { (void)now; }
+static void pump(void) {}
+static int key_peek(void) { return g_key_used < g_key_count ? g_keys[g_key_used] : RT_KEY_NONE; }
 static int key_poll(void) { return g_key_used < g_key_count ? g_keys[g_key_used++] : RT_KEY_NONE; }
 /* No more keys would wait forever: the test ends the program instead. */
 static int key_wait(int edit_cursor) {
@@ -49,7 +50,7 @@ static int key_wait(int edit_cursor) {
     return key;
 }
 static int key_wait_serving_events(void) { return key_wait(0); }
-static const rt_console_hooks g_window = {show_screen, key_poll, key_wait, key_wait_serving_events};
+static const rt_console_hooks g_window = {show_screen, pump, key_peek, key_poll, key_wait, key_wait_serving_events};
 
 void rt_test_set_stdin(const char *bytes, size_t count) {
     g_stdin = bytes;

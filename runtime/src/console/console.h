@@ -21,11 +21,18 @@ void rt_set_output_mode(enum rt_output_mode mode);
 int rt_dest_is_console(void);
 void rt_set_dest_console(int on);
 
-/* What the program window does for the console, registered by the window (console_mode.c):
- * show the screen, and poll and wait for keys (RT_KEY_NONE when none). Without a window the
- * screen shows nowhere and no key comes. */
+/* Keys are bytes 0-255, or RT_KEY_EXTENDED + scan code for the keys that INKEY$ gives as
+ * CHR$(0) + scan code. */
+enum { RT_KEY_NONE = -1, RT_KEY_EXTENDED = 0x100 };
+
+/* What the program window does for the console and the families that draw, sound or wait,
+ * registered by the window (console_mode.c): show the screen, handle the window's events, and
+ * peek at, poll and wait for keys (RT_KEY_NONE when none). Without a window the screen shows
+ * nowhere and no key comes. */
 typedef struct rt_console_hooks {
     void (*show_screen)(int now);
+    void (*pump)(void);
+    int (*key_peek)(void);
     int (*key_poll)(void);
     int (*key_wait)(int edit_cursor);
     int (*key_wait_serving_events)(void);
@@ -33,6 +40,8 @@ typedef struct rt_console_hooks {
 
 void rt_console_set_hooks(const rt_console_hooks *hooks);
 void rt_console_show(int now);
+void rt_console_pump(void);
+int rt_console_key_peek(void);
 int rt_console_key_poll(void);
 int rt_console_key_wait(int edit_cursor);
 int rt_console_key_wait_serving_events(void);

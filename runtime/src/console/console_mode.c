@@ -1,7 +1,6 @@
 /* Where the console's text goes (the output mode and _DEST _CONSOLE) and the window's hooks that
  * show it and bring keys. */
 #include "console/console.h"
-#include "window/window.h"
 
 /* Until the program's start decides, text goes to standard output as it is (no window exists
  * yet). */
@@ -23,6 +22,12 @@ void rt_console_set_hooks(const rt_console_hooks *hooks) { g_hooks = hooks; }
 void rt_console_show(int now) {
     if (g_hooks) g_hooks->show_screen(now);
 }
+
+void rt_console_pump(void) {
+    if (g_hooks) g_hooks->pump();
+}
+
+int rt_console_key_peek(void) { return g_hooks ? g_hooks->key_peek() : RT_KEY_NONE; }
 
 int rt_console_key_poll(void) { return g_hooks ? g_hooks->key_poll() : RT_KEY_NONE; }
 

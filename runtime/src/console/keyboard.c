@@ -10,7 +10,6 @@
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
-#include "window/window.h"
 
 enum { MAX_INPUT_CHARS = 32767 };
 

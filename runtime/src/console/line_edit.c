@@ -10,7 +10,6 @@
 #include "console/console.h"
 #include "console/screen.h"
 #include "strings/strings.h"
-#include "window/window.h"
 
 enum {
     MAX_REPLY = 255,

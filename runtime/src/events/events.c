@@ -20,7 +20,6 @@
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
-#include "window/window.h"
 
 enum { TRAP_OFF = 0, TRAP_ON = 1, TRAP_STOP = 2 };
 enum { KEY_TRAPS = 32, FIRST_USER_KEY = 15, LAST_USER_KEY = 25, SWITCH_MARGIN = 4096 };
@@ -244,7 +243,7 @@ static int any_key_trap(void) {
 /* The next key without taking it, and how many bytes of standard input it takes. */
 static int peek_key(int *bytes) {
     *bytes = 0;
-    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_key_peek();
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_console_key_peek();
     if (!rt_stdin_ready()) return RT_KEY_NONE;
     int first = rt_stdin_peek(0);
     if (first != 0) {
@@ -258,7 +257,7 @@ static int peek_key(int *bytes) {
 }
 
 static void take_key(int bytes) {
-    if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_key_poll();
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_console_key_poll();
     for (int i = 0; i < bytes; ++i) rt_stdin_byte();
 }
 

@@ -11,14 +11,13 @@
 #include "console/console.h"
 #include "events/events.h"
 #include "rt_public.h"
-#include "window/window.h"
 
 enum { SLICE_MS = 10 };
 
-static int key_waiting(void) { return rt_output_mode() == RT_OUTPUT_WINDOW && rt_key_peek() != RT_KEY_NONE; }
+static int key_waiting(void) { return rt_output_mode() == RT_OUTPUT_WINDOW && rt_console_key_peek() != RT_KEY_NONE; }
 
 static void wait_slice(DWORD ms) {
-    if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_show_screen(0);
+    if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_console_show(0);
     Sleep(ms);
 }
 

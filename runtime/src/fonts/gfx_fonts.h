@@ -61,6 +61,10 @@ int32_t rt_font_advance(const rt_image *img, uint8_t code);
  * advance of the printable ASCII characters. */
 void rt_font_text_cell(const rt_image *img, int32_t *width, int32_t *height);
 
+/* The rows of a character of the 8 x 16, 8 x 14 or 8 x 8 cell font, one byte each
+ * (gfx_font_cells.c). */
+const unsigned char *rt_gfx_glyph(uint8_t code, int32_t cell_height);
+
 /* Drawing (gfx_font_draw.c): one character at (x, y), its line's top-left corner, in the image's
  * font, colours and print mode; gives the advance. */
 int32_t rt_font_draw_char(rt_image *img, int32_t x, int32_t y, uint8_t code);

@@ -6,10 +6,10 @@
 #include <string.h>
 #include <windows.h>
 
-#include "graphics.h"
+#include "console/console.h"
 #include "events/events.h"
+#include "graphics.h"
 #include "rt_public.h"
-#include "window/window.h"
 
 static struct {
     int manual;
@@ -41,19 +41,19 @@ void rt_gfx_render_hook(uint32_t *pixels) {
 }
 
 void rt_gfx_present_if_auto(void) {
-    if (!g_display.manual) rt_show_screen(0);
+    if (!g_display.manual) rt_console_show(0);
 }
 
 void rt_display(void) {
     if (rt_gfx_mode() != 0 && keep_frame()) g_display.manual = 1;
     rt_gfx_changed();
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 void rt_autodisplay_sdl(void) {
     g_display.manual = 0;
     rt_gfx_changed();
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 int32_t rt_autodisplay_get(void) { return g_display.manual ? 0 : -1; }
@@ -61,7 +61,7 @@ int32_t rt_autodisplay_get(void) { return g_display.manual ? 0 : -1; }
 /* _LIMIT n: waits until 1/n s after the previous pass; a pass that came late starts the count
  * afresh, so a slow loop is never made slower. */
 void rt_limit(int32_t per_second) {
-    rt_window_pump();
+    rt_console_pump();
     if (per_second <= 0) return;
     LARGE_INTEGER now, frequency;
     QueryPerformanceFrequency(&frequency);
@@ -74,5 +74,5 @@ void rt_limit(int32_t per_second) {
     } else {
         g_display.next_pass.QuadPart = now.QuadPart + step;
     }
-    rt_show_screen(0);
+    rt_console_show(0);
 }

@@ -4,11 +4,11 @@
  * 65536 * blue + 256 * green + red with 6-bit parts in the VGA modes. */
 #include <string.h>
 
+#include "console/console.h"
 #include "console/screen.h"
 #include "graphics.h"
 #include "program/program.h"
 #include "rt_public.h"
-#include "window/window.h"
 
 static int illegal(void) {
     rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
@@ -69,7 +69,7 @@ uint32_t rt_palette_rgb(int32_t attr) {
 
 void rt_palette_rgb_set(int32_t attr, uint32_t rgb) {
     set_attribute(attr, rgb);
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 void rt_palette_set(int32_t attr, int32_t color) {
@@ -81,7 +81,7 @@ void rt_palette_set(int32_t attr, int32_t color) {
         return;
     }
     set_attribute(attr, rgb);
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 void rt_palette_reset(void) {
@@ -89,7 +89,7 @@ void rt_palette_reset(void) {
     if (img && img->colors) rt_image_default_palette(img, rt_gfx_mode());
     else if (!img) rt_screen_palette_reset();
     rt_gfx_changed();
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 /* PALETTE USING array(start): one colour per attribute, from the element on; -1 keeps an
@@ -118,7 +118,7 @@ void rt_palette_using(int64_t address, int64_t available, int32_t width) {
         }
         set_attribute(attr, rgb);
     }
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 /* SCREEN 1: COLOR background, palette picks the background and one of the two CGA sets. */

@@ -1,7 +1,6 @@
 /* Text in graphics modes: every character the text screen receives is drawn into the page in
- * the drawing colours, in the page's font: by default the mode's 8 x 16 cells, or 8 x 14 and
- * 8 x 8 cells made from the same glyphs (the 14 rows that hold ink, or each pair of rows merged).
- * Scrolling moves the page's pixels with the text. */
+ * the drawing colours, in the page's font: by default the mode's 8 x 16, 8 x 14 or 8 x 8 cell
+ * font. Scrolling moves the page's pixels with the text. */
 #include <string.h>
 
 #include "console/screen.h"
@@ -10,25 +9,6 @@
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
-
-static unsigned char g_font8x14[256 * 14], g_font8x8[256 * 8];
-static int g_fonts_made;
-
-static void make_fonts(void) {
-    for (int c = 0; c < 256; ++c) {
-        const unsigned char *g = g_font8x16 + c * 16;
-        memcpy(g_font8x14 + c * 14, g + 1, 14);
-        for (int y = 0; y < 8; ++y) g_font8x8[c * 8 + y] = (unsigned char)(g[2 * y] | g[2 * y + 1]);
-    }
-    g_fonts_made = 1;
-}
-
-const unsigned char *rt_gfx_glyph(uint8_t code, int32_t cell_height) {
-    if (!g_fonts_made) make_fonts();
-    if (cell_height == 8) return g_font8x8 + code * 8;
-    if (cell_height == 14) return g_font8x14 + code * 14;
-    return g_font8x16 + code * 16;
-}
 
 static rt_image *text_page(void) { return rt_gfx_dest(); }
 

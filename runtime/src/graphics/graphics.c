@@ -13,7 +13,6 @@
 #include "graphics/graphics.h"
 #include "program/program.h"
 #include "rt_public.h"
-#include "window/window.h"
 
 static const rt_mode_info kModes[] = {
     {1, 320, 200, 4, 1, 8, 40},   {2, 640, 200, 2, 1, 8, 80},    {7, 320, 200, 16, 8, 8, 40},
@@ -175,7 +174,7 @@ void rt_screen_safe(int32_t mode, int32_t color_switch, int32_t active, int32_t 
         return; /* the mode it already has: nothing to redraw (start-up sets SCREEN 0 this way) */
     }
     rt_gfx_changed();
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 /* A page operand of SCREEN: -1 keeps the page; SCREEN 0 has only page 0. */
@@ -196,7 +195,7 @@ void rt_set_visual_page(int32_t page) {
     if (!page_usable(page)) return;
     g_gfx.visual = page;
     rt_gfx_changed();
-    rt_show_screen(0);
+    rt_console_show(0);
 }
 
 void rt_pcopy_gfx(int32_t source, int32_t destination) {

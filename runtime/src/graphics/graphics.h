@@ -114,7 +114,6 @@ void rt_gfx_set_cell_height(int32_t cell_height);
 
 /* Text in graphics modes (gfx_text.c). */
 void rt_gfx_text_attach(void);
-const unsigned char *rt_gfx_glyph(uint8_t code, int32_t cell_height);
 
 /* The palette as the VGA DAC ports see it (gfx_palette.c): the number of attributes (0 for a
  * 32-bit screen), an attribute's 0x00RRGGBB, and a new colour for it, shown at once. */

@@ -23,7 +23,11 @@
 #include "window/window.h"
 
 static int32_t g_init_mode;
-static int g_window_deferred;
+/* The exit code of the END whose screen waits for its key (0 otherwise). */
+static int g_ending_code;
+
+/* Closing the window ends the program, with END's code while END's screen waits. */
+static void end_at_close(void) { rt_exit(g_ending_code); }
 
 void rt_init(void) {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -31,22 +35,11 @@ void rt_init(void) {
     if (out != NULL && out != INVALID_HANDLE_VALUE) type = GetFileType(out);
     rt_set_output_mode((type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE) ? RT_OUTPUT_REDIRECTED : RT_OUTPUT_WINDOW);
     rt_set_error_ending(rt_show_error_and_exit);
+    rt_set_close_ending(end_at_close);
     rt_library_faults_catch();
     rt_remember_start_dir();
     rt_screen_reset();
-    if (rt_output_mode() == RT_OUTPUT_WINDOW && g_window_deferred) rt_window_hook_console();
-    if (rt_output_mode() == RT_OUTPUT_WINDOW && !g_window_deferred && !rt_window_open())
-        rt_set_output_mode(RT_OUTPUT_REDIRECTED);
-}
-
-/* A program with forms, called before rt_init: its text window waits until the program shows
- * text or wants a key, so that a program that never prints shows only its forms. */
-void rt_defer_window(void) { g_window_deferred = 1; }
-
-void rt_open_deferred_window(void) {
-    if (!g_window_deferred || rt_output_mode() != RT_OUTPUT_WINDOW) return;
-    g_window_deferred = 0;
-    if (!rt_window_open()) rt_set_output_mode(RT_OUTPUT_REDIRECTED);
+    if (rt_output_mode() == RT_OUTPUT_WINDOW && !rt_window_start()) rt_set_output_mode(RT_OUTPUT_REDIRECTED);
 }
 
 void rt_init_mode(int32_t mode) { g_init_mode = mode; }
@@ -69,10 +62,6 @@ void rt_exit(int code) {
     if (rt_output_mode() == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE) FlushFileBuffers(out);
     ExitProcess((UINT)code);
 }
-
-static int g_ending_code;
-
-int rt_ending_code(void) { return g_ending_code; }
 
 void rt_end_code(int32_t code) {
     g_ending_code = code;

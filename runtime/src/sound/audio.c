@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "audio.h"
+#include "console/console.h"
 #include "rt_public.h"
-#include "window/window.h"
 
 enum { CHUNK_FRAMES = 1024, CLOCK_TICK_MS = 5 };
 
@@ -25,7 +25,7 @@ void audio_lock(void) { EnterCriticalSection(&g_audio.lock); }
 void audio_unlock(void) { LeaveCriticalSection(&g_audio.lock); }
 
 void audio_idle(void) {
-    rt_show_screen(0);
+    rt_console_show(0);
     Sleep(2);
 }
 

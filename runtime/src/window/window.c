@@ -17,7 +17,6 @@
 #include "console/screen.h"
 #include "events/events.h"
 #include "ext_window.h"
-#include "host/host.h"
 #include "window/window.h"
 
 enum { BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64 };
@@ -64,7 +63,12 @@ static void SDLCALL watch_for_break(void *unused, void *window, unsigned int mes
 }
 
 void rt_window_hook_console(void) {
-    static const rt_console_hooks hooks = {rt_show_screen, rt_key_poll, rt_key_wait, rt_key_wait_serving_events};
+    static const rt_console_hooks hooks = {.show_screen = rt_show_screen,
+                                           .pump = rt_window_pump,
+                                           .key_peek = rt_key_peek,
+                                           .key_poll = rt_key_poll,
+                                           .key_wait = rt_key_wait,
+                                           .key_wait_serving_events = rt_key_wait_serving_events};
     rt_console_set_hooks(&hooks);
 }
 

@@ -4,13 +4,17 @@
 
 #include <stdint.h>
 
-/* The program window (window.c). Keys are bytes 0-255, or RT_KEY_EXTENDED + scan code for
- * the keys that INKEY$ gives as CHR$(0) + scan code. */
-enum { RT_KEY_NONE = -1, RT_KEY_EXTENDED = 0x100 };
-/* 0 when no window can open here. Opening registers the window's console hooks. */
+#include "console/console.h"
+
+/* The program window (window.c); its keys are the console's (RT_KEY_NONE, RT_KEY_EXTENDED).
+ * 0 when no window can open here. Opening registers the window's console hooks. */
 int rt_window_open(void);
 /* The console's hooks alone: a deferred window opens at the first text shown or key wanted. */
 void rt_window_hook_console(void);
+/* The window at the program's start (window_start.c): opened, or for a program with forms
+ * deferred until first needed; 0 when it cannot open. */
+int rt_window_start(void);
+void rt_open_deferred_window(void);
 void rt_window_close(void);
 int rt_window_is_open(void);
 /* Shows the screen's changes (at most once a frame unless `now`) and handles window events. */
@@ -33,5 +37,13 @@ void rt_window_pump(void);
 void rt_input_key_event(int32_t sdl_key, int32_t modifiers, int down);
 void rt_input_mouse_event(int32_t x, int32_t y, int32_t buttons, int32_t wheel); /* -1 keeps */
 void rt_input_mouse_button(int32_t x, int32_t y, int32_t mask, int down);
+
+/* The window's close button and Ctrl+Break, which end the program through the ending the
+ * program's start registers unless the program took over closing with _EXIT; the end of that
+ * take-over once the program is over (exit_request.c). */
+void rt_set_close_ending(void (*end_program)(void));
+void rt_window_close_request(void);
+void rt_window_break_request(void);
+void rt_close_ends_program(void);
 
 #endif

@@ -3,7 +3,7 @@
  * drawn stays); SCREEN 0's text keeps its 8 x 16 cells. */
 #include "console/console.h"
 #include "console/screen.h"
-#include "gfx_fonts.h"
+#include "fonts/gfx_fonts.h"
 #include "graphics/graphics.h"
 #include "program/program.h"
 #include "rt_public.h"

@@ -6,12 +6,14 @@
  * its window waits for a key, a close or Ctrl+Break ends it again. */
 #include <windows.h>
 
-#include "host/host.h"
 #include "rt_public.h"
 #include "window/window.h"
 
 static volatile LONG g_close_request;
 static int g_close_taken;
+static void (*g_close_ending)(void);
+
+void rt_set_close_ending(void (*end_program)(void)) { g_close_ending = end_program; }
 
 static BOOL WINAPI on_console_break(DWORD type) {
     if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT) return FALSE;
@@ -28,8 +30,9 @@ int32_t rt_exit_flag(void) {
     return (int32_t)InterlockedExchange(&g_close_request, 0);
 }
 
+/* Without an ending (no program start registered one) a request is only kept for _EXIT. */
 static void request_close(LONG kind) {
-    if (!g_close_taken) rt_exit(rt_ending_code());
+    if (!g_close_taken && g_close_ending) g_close_ending();
     InterlockedExchange(&g_close_request, kind);
 }
 
