@@ -126,9 +126,9 @@ StmtPtr Parser::parse_for() {
     if (pending_next > 0) {
         --pending_next;
         if (!next_names.empty()) {
-            std::string name = std::move(next_names.back());
+            auto [name, at] = std::move(next_names.back());
             next_names.pop_back();
-            if (!equal_ignoring_case(name, node->variable)) report_warning("NEXT variable mismatch", location());
+            if (!equal_ignoring_case(name, node->variable)) report_warning("NEXT variable mismatch", at);
         }
     } else if (!match(TokenKind::KwNext)) {
         report_error("FOR without NEXT", start);
@@ -138,10 +138,10 @@ StmtPtr Parser::parse_for() {
                 report_warning("NEXT variable mismatch", location());
             advance();
         }
-        std::vector<std::string> more;
+        std::vector<std::pair<std::string, lexer::SourceLocation>> more;
         while (match(TokenKind::Comma)) {
             if (check(TokenKind::Identifier)) {
-                more.push_back(current().text);
+                more.emplace_back(current().text, location());
                 advance();
             }
         }

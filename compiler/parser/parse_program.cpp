@@ -269,6 +269,9 @@ StmtList Parser::parse_statement_list(KindList terminators, LineMap* lines, Labe
         std::size_t errors = error_count;
         if (StmtPtr stmt = parse_statement_internal()) body.push_back(std::move(stmt));
         if (pos != before && errors == error_count) check_statement_end();
+        // A NEXT that closed enclosing loops too leaves its separator to the list it ends in,
+        // which still has to see the statement after it as a new one.
+        if (next_list && pending_next > 0) break;
         if (match(TokenKind::Colon) || match(TokenKind::Newline)) continue;
         if (list_ends() || pos == before) break;
     }

@@ -289,7 +289,8 @@ public:
     std::string current_procedure;
     uint32_t while_depth = 0;
     uint32_t pending_next = 0;
-    std::vector<std::string> next_names;
+    // The further names of a NEXT list, innermost last, each with its place for the mismatch warning.
+    std::vector<std::pair<std::string, lexer::SourceLocation>> next_names;
     LineMap* current_line_map = nullptr;
     LabelMap* current_label_map = nullptr;
     // Line numbers and labels of the label scope being parsed (the main program or one
