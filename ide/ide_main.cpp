@@ -85,8 +85,10 @@ static SDL_Surface* load_flash_image() {
 static bool open_window() {
     int w, h;
     choose_window_size(w, h);
+    // Shown only once its renderer is made: an OpenGL renderer makes SDL replace the window, which
+    // a window already on screen does as a flicker (and a window id that goes away).
     g_app.window = SDL_CreateWindow(kBaseTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!g_app.window) {
         host::message_box("Error", SDL_GetError(), host::BoxKind::error, false);
         return false;
@@ -104,6 +106,7 @@ static bool open_window() {
         g_app.splash_tex = SDL_CreateTextureFromSurface(g_app.renderer, splash);
         SDL_FreeSurface(splash);
     }
+    SDL_ShowWindow(g_app.window);
     return true;
 }
 

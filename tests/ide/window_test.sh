@@ -16,6 +16,21 @@ fail() { echo "window_test: $*" >&2; exit 1; }
 cp "$IDE" "$WORK/tsl6ide"
 printf 'PRINT "Hello"\r\nFOR i = 1 TO 3: PRINT i: NEXT\r\n' > "$WORK/HELLO.BAS"
 
+# What is known when no window shows: the display, whether its server answers, the IDE's state
+# (with its threads' stacks when gdb is there) and the windows the server holds.
+what_the_display_holds() {
+    echo "display ${DISPLAY:-unset}, XAUTHORITY ${XAUTHORITY:-unset}"
+    xdpyinfo >/dev/null 2>&1 && echo "the X server answers" || echo "the X server does not answer"
+    if kill -0 "$PID" 2>/dev/null; then
+        echo "tsl6ide $PID: $(grep -E '^State' "/proc/$PID/status" 2>/dev/null) wchan $(cat "/proc/$PID/wchan" 2>/dev/null)"
+        command -v gdb >/dev/null && timeout 60 gdb -batch -p "$PID" -ex "thread apply all bt 12" 2>/dev/null |
+            grep -E '^(Thread|#)' | head -n 60
+    else
+        echo "tsl6ide $PID has ended"
+    fi
+    xwininfo -root -tree 2>&1 | head -n 40
+}
+
 start_ide() {
     (cd "$WORK" && SDL_VIDEODRIVER=x11 exec ./tsl6ide "$@" >"$WORK/ide.log" 2>&1) &
     PID=$!
@@ -25,11 +40,19 @@ start_ide() {
         WIN="$(xdotool search --onlyvisible --name "Tarsel Basic" 2>/dev/null | head -n 1 || true)"
         [ -n "$WIN" ] && break
         kill -0 "$PID" 2>/dev/null || break
+        # The IDE's start-up failure boxes: nobody here would answer them.
+        xdotool search --onlyvisible --name "^(SDL Error|Error)$" >/dev/null 2>&1 &&
+            fail "the IDE shows a failure box: $(what_the_display_holds)"
         sleep 0.2
     done
-    [ -n "${WIN:-}" ] || fail "no window appeared: $(cat "$WORK/ide.log")"
+    [ -n "${WIN:-}" ] || fail "no window appeared: $(cat "$WORK/ide.log")
+$(what_the_display_holds)"
     xdotool windowfocus --sync "$WIN" 2>/dev/null || true
-    eval "$(xdotool getwindowgeometry --shell "$WIN")"   # X Y WIDTH HEIGHT
+    local geometry
+    geometry="$(xdotool getwindowgeometry --shell "$WIN" 2>&1)" ||
+        fail "the window $WIN went away: $geometry
+$(what_the_display_holds)"
+    eval "$geometry"   # X Y WIDTH HEIGHT
 }
 
 stop_ide() {
