@@ -17,7 +17,8 @@ typedef struct block_header {
     int64_t bytes;
     uint64_t tag;
     int32_t pins;     /* elements of the block passed by reference to a procedure now running */
-    int32_t released; /* ERASE or REDIM dropped it while pinned: freed at the last unpin */
+    int16_t released; /* ERASE or REDIM dropped it while pinned: freed at the last unpin */
+    int16_t strings;  /* it owns the strings it holds then (REDIM PRESERVE left it copies) */
 } block_header;
 
 enum { MAX_SHAPE_DIMS = 64 };
@@ -117,7 +118,9 @@ void rt_array_pin(int64_t block) {
 void rt_array_unpin(int64_t block) {
     block_header *h = header_of(block);
     if (h == NULL || h->pins <= 0) return;
-    if (--h->pins == 0 && h->released) free_block(h);
+    if (--h->pins > 0 || !h->released) return;
+    if (h->strings) free_strings(elements(block), h->bytes / 8);
+    free_block(h);
 }
 
 void rt_erase_array(int64_t block, int64_t bytes, int32_t strings) {
@@ -208,12 +211,20 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
     block_header *old = header_of(old_block);
     if (old != NULL && old->bytes / 8 < old_total) old_total = old->bytes / 8;
     if (old != NULL) {
+        /* A procedure holding a pinned element still reads and writes the old block: it keeps
+         * copies of the strings that move, so that no text is owned twice. */
+        int keep = strings && old->pins > 0;
         int64_t *from = elements(old_block), *to = elements(block);
         for (int64_t i = 0; i < old_total; ++i) {
             int64_t j = moved_index(i);
-            if (j >= 0 && j < new_total) to[j] = from[i];
-            else if (strings) rt_string_free((char *)(intptr_t)from[i]);
+            if (j >= 0 && j < new_total) {
+                to[j] = from[i];
+                if (keep && from[i] != 0) from[i] = (int64_t)(intptr_t)rt_strdup_pub((const char *)(intptr_t)from[i]);
+            } else if (strings && !keep) {
+                rt_string_free((char *)(intptr_t)from[i]);
+            }
         }
+        old->strings = (int16_t)keep;
         rt_erase_dynamic(&old_block);
     }
     if (width > 0) pad_empty(elements(block), new_total, width);
