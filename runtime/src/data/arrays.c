@@ -172,11 +172,13 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
  * then rt_array_reshape moves every element that lies in both shapes to its new place. */
 static struct {
     int32_t count;
+    int32_t failed; /* a new count that could not be made (-1): the array stays as it was */
     int64_t old_counts[MAX_SHAPE_DIMS];
     int64_t new_counts[MAX_SHAPE_DIMS];
 } g_shape;
 
 void rt_array_reshape_dim(int64_t old_count, int64_t new_count) {
+    if (new_count < 0) g_shape.failed = 1;
     if (g_shape.count >= MAX_SHAPE_DIMS) return;
     g_shape.old_counts[g_shape.count] = old_count < 0 ? 0 : old_count;
     g_shape.new_counts[g_shape.count] = new_count < 0 ? 0 : new_count;
@@ -203,7 +205,8 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
         old_total = rt_array_total(old_total, g_shape.old_counts[d]);
         new_total = rt_array_total(new_total, g_shape.new_counts[d]);
     }
-    int64_t block = new_total < 0 ? 0 : rt_array_alloc(new_total * 8);
+    int64_t block = new_total < 0 || g_shape.failed ? 0 : rt_array_alloc(new_total * 8);
+    g_shape.failed = 0;
     if (block == 0) { /* the old block stays as it was */
         g_shape.count = 0;
         return 0;
