@@ -1059,6 +1059,7 @@ public:
     bool record_layout_for_io(const std::string& name, const ts::ast::Expr* at, const char* statement,
                               const UdtLayout*& layout);
     void get_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
+    void when_record_read(const std::function<void()>& read);
     void put_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
     void get_record_fields(const std::string& name, const UdtLayout& layout);
     void put_record_fields(const std::string& name, const UdtLayout& layout);
