@@ -126,12 +126,12 @@ void rt_udt_put_double(double value) {
     if (p) memcpy(p, &value, 8);
 }
 
-void rt_udt_put_str(const char *value, int32_t length) {
+/* `buffer` is the field's STRING * length buffer: all its bytes go, CHR$(0) among them. */
+void rt_udt_put_str(const char *buffer, int32_t length) {
     unsigned char *p = next(length);
     if (p == NULL || length <= 0) return;
-    char *padded = rt_str_fixed_pad(value, length);
-    memcpy(p, padded, (size_t)length);
-    rt_string_free(padded);
+    if (buffer != NULL) memcpy(p, buffer, (size_t)length);
+    else memset(p, ' ', (size_t)length);
 }
 
 void rt_udt_put_end(void) {
