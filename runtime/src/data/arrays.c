@@ -139,9 +139,15 @@ void *rt_far_alloc(int64_t bytes) {
     return p;
 }
 
+/* A block dropped while pinned keeps copies of the strings it hands on to its successor, so that
+ * no text is owned twice: the procedure holding the element still reads and writes it. */
+static int64_t string_copy(int64_t s) {
+    return s == 0 ? 0 : (int64_t)(intptr_t)rt_strdup_pub((const char *)(intptr_t)s);
+}
+
 /* A STATIC array keeps its block from one execution to the next; it grows when an execution
  * asks for more elements than the block holds, keeping the elements it has. */
-void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
+void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width, int32_t strings) {
     int64_t bytes = rt_array_total(total, 8);
     block_header *h = header_of(*slot);
     if (bytes < 0) return;
@@ -152,6 +158,8 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
         int64_t block = rt_array_alloc(bytes);
         if (block == 0) return;
         memcpy(elements(block), elements(*slot), (size_t)h->bytes);
+        for (int64_t i = 0; strings && i < h->bytes / 8; ++i) elements(*slot)[i] = string_copy(elements(*slot)[i]);
+        h->strings = (int16_t)(strings != 0);
         h->released = 1;
         *slot = block;
     } else if (h->bytes < bytes) {
@@ -214,15 +222,13 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
     block_header *old = header_of(old_block);
     if (old != NULL && old->bytes / 8 < old_total) old_total = old->bytes / 8;
     if (old != NULL) {
-        /* A procedure holding a pinned element still reads and writes the old block: it keeps
-         * copies of the strings that move, so that no text is owned twice. */
         int keep = strings && old->pins > 0;
         int64_t *from = elements(old_block), *to = elements(block);
         for (int64_t i = 0; i < old_total; ++i) {
             int64_t j = moved_index(i);
             if (j >= 0 && j < new_total) {
                 to[j] = from[i];
-                if (keep && from[i] != 0) from[i] = (int64_t)(intptr_t)rt_strdup_pub((const char *)(intptr_t)from[i]);
+                if (keep) from[i] = string_copy(from[i]);
             } else if (strings && !keep) {
                 rt_string_free((char *)(intptr_t)from[i]);
             }

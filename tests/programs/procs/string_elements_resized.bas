@@ -1,12 +1,14 @@
 ' A string element passed by reference keeps text of its own when the procedure resizes or
 ' erases the array: the procedure's writes land in the dropped block, and the array, as it now
-' stands, shares no text with any other variable (REDIM PRESERVE, REDIM, ERASE, STRING * n).
+' stands, shares no text with any other variable (REDIM PRESERVE, REDIM, ERASE, STRING * n, and
+' a STATIC array that grows while one of its elements is passed).
 DECLARE SUB keep (x$)
 DECLARE SUB again (x$)
 DECLARE SUB fresh (x$)
 DECLARE SUB drop (x$)
 DECLARE SUB fixed (x AS STRING)
 DECLARE SUB show (tag$)
+DECLARE SUB deep (x$, n%)
 REDIM SHARED a$(2)
 REDIM SHARED f(2) AS STRING * 3
 FOR i = 0 TO 2: a$(i) = "v" + CHR$(48 + i): f(i) = "f" + CHR$(48 + i): NEXT
@@ -30,6 +32,7 @@ REDIM a$(1)
 a$(0) = "y" + "0"
 show "drop"
 PRINT b$
+deep b$, 1
 
 SUB keep (x$)
   REDIM PRESERVE a$(3)
@@ -68,4 +71,13 @@ SUB show (tag$)
   PRINT tag$; UBOUND(a$);
   FOR i = 0 TO UBOUND(a$): PRINT " ["; a$(i); "]";: NEXT
   PRINT
+END SUB
+
+SUB deep (x$, n%)
+  STATIC s$(n%)
+  IF n% > 1 THEN x$ = "c" + "d": EXIT SUB
+  s$(1) = "a" + "b"
+  deep s$(1), 100
+  b$ = "EF" + "GH"
+  PRINT "static ["; s$(1); "]"; UBOUND(s$); b$
 END SUB
