@@ -42,15 +42,22 @@ static void read_place(rt_file *f, void *bytes, int64_t count) {
 
 /* The file for a GET or PUT of `count` bytes, placed; NULL after an error. RANDOM files also
  * read the record (GET) so that the buffer holds it. A GET that the file's ACCESS refuses
- * reads nothing: the record buffer and the variable stay as they were. */
+ * changes nothing: the place, the record buffer and the variable stay as they were. */
 static rt_file *record_file(int32_t file, int64_t record, int64_t count, int reading) {
     rt_file *f = rt_file_lookup(file, RT_HOLDS_RECORDS);
-    if (f == NULL || !rt_record_place(f, record)) return NULL;
+    if (f == NULL) return NULL;
+    int64_t pos = f->pos, last = f->last_record;
+    if (!rt_record_place(f, record)) return NULL;
     if (f->mode == RT_FILE_RANDOM && count > f->record_length) {
         rt_raise_error(RT_ERR_FIELD_OVERFLOW);
         return NULL;
     }
-    return reading && rt_fbuf_read_refused(f) ? NULL : f;
+    if (reading && rt_fbuf_read_refused(f)) {
+        rt_fbuf_seek(f, pos);
+        f->last_record = last;
+        return NULL;
+    }
+    return f;
 }
 
 int rt_record_get(int32_t file, int64_t record, void *bytes, int64_t count) {

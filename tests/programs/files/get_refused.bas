@@ -1,6 +1,6 @@
 ' A GET that the file's ACCESS WRITE refuses (Permission denied) reads nothing: strings,
 ' numbers, STRING * n, records, an element of an array of records and the FIELD variables of a
-' RANDOM file keep what they held.
+' RANDOM file keep what they held, and the file keeps its place.
 TYPE rec
   k AS STRING * 3
   n AS INTEGER
@@ -33,10 +33,10 @@ CLOSE #2
 OPEN "h.dat" FOR RANDOM ACCESS WRITE AS #2 LEN = 16
 FIELD #2, 4 AS w$, 4 AS z$
 LSET w$ = "keep": LSET z$ = "this"
-GET #2, 1
-GET #2, 1, r
-GET #2, 1, a$
-PRINT w$; z$; " "; r.k; r.n; r.d; " "; a$
+GET #2, 3
+GET #2, 3, r
+GET #2, 3, a$
+PRINT w$; z$; " "; r.k; r.n; r.d; " "; a$; LOC(2); SEEK(2)
 CLOSE #2
 END
 
