@@ -542,7 +542,8 @@ public:
     void seed_param_bounds(const std::string& key);
     ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
     std::set<std::pair<const ts::ir::Function*, std::string>> seeded_param_keys;
-    void describe_new_shape(ts::ir::Value* desc, const std::string& key, const std::vector<ts::ir::Value*>& new_counts);
+    void describe_new_shape(ts::ir::Value* desc, const std::string& key, size_t dims);
+    ts::ir::BasicBlock* begin_fields_resize(ts::ir::Value* total, const std::vector<PendingBounds>& bounds);
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
                                const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total, int32_t width,
                                bool strings, const std::vector<PendingBounds>* bounds = nullptr);
@@ -1058,6 +1059,7 @@ public:
     bool record_layout_for_io(const std::string& name, const ts::ast::Expr* at, const char* statement,
                               const UdtLayout*& layout);
     void get_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
+    void when_record_read(const std::function<void()>& read);
     void put_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name, const UdtLayout& layout);
     void get_record_fields(const std::string& name, const UdtLayout& layout);
     void put_record_fields(const std::string& name, const UdtLayout& layout);

@@ -43,8 +43,22 @@ bool BasicLowerer::record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::
     if (get) lower_get(static_cast<ts::ast::GetStmt*>(stmt));
     else lower_put(static_cast<ts::ast::PutStmt*>(stmt));
     std::swap(temp, variable);
-    if (get) udt_copy_record(variable, temp, type_name);
+    if (get) when_record_read([&] { udt_copy_record(variable, temp, type_name); });
     return true;
+}
+
+// A GET that failed (a bad file or record number, a file opened ACCESS WRITE) leaves the record
+// as it was: what `read` emits runs only when the record was read.
+void BasicLowerer::when_record_read(const std::function<void()>& read) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* then = fn->create_block(fresh_label("rget_read"));
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("rget_done"));
+    ts::ir::Value* got = builder.create_call(on_demand("rt_udt_got"), {}, "rget_got");
+    builder.create_cond_br(builder.create_icmp_ne(got, make_int32(0), "rget_ok"), then, done);
+    builder.set_current_block(then);
+    read();
+    builder.create_br(done);
+    builder.set_current_block(done);
 }
 
 // The layout of the record variable `name` (upper-cased), when it is one that GET and PUT take.
@@ -100,8 +114,10 @@ void BasicLowerer::lower_put(ts::ast::PutStmt* stmt) { lower_record_statement(*t
 
 void BasicLowerer::get_record(ts::ir::Value* file, ts::ir::Value* record, const std::string& name,
                               const UdtLayout& layout) {
+    for (const auto& f : layout.fields)  // made before the branch, so that both paths have them
+        get_or_create_var_by_key(name + "." + f.name, f.is_fixed_string ? IrType::get_string() : f.type);
     call_rt(RtSlot::udt_get_begin, {file, record, make_int32(static_cast<int32_t>(compute_udt_byte_size(layout)))});
-    get_record_fields(name, layout);
+    when_record_read([&] { get_record_fields(name, layout); });
     call_rt(RtSlot::udt_get_end);
 }
 

@@ -97,7 +97,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     a.bound_key = old.bound_key;
     std::vector<ts::ir::Value*> new_counts;
     std::vector<PendingBounds> bounds;
-    if (record.empty()) pending_bounds = &bounds;
+    pending_bounds = &bounds;
     for (size_t d = 0; d < r.uppers.size(); ++d) {
         ArrayDim dim;
         bool runtime_lower = false;
@@ -108,14 +108,17 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     a.rt_lbounds = true;
     ts::ir::Value* total = element_total(new_counts);
     if (old.desc) builder.create_call(on_demand("rt_arrdesc_resizable"), {old.desc});
+    ts::ir::BasicBlock* fields_done = nullptr;
     if (record.empty()) {
         ts::ir::Value* slot =
             old.storage && old.elem_bytes < 0 ? old.storage : array_slot_for(key, shared, key + "_redim_gbl");
         a.storage = slot;
         redim_block(slot, r.preserve && exists, old_counts, new_counts, total, width, type->kind == IrTypeKind::String,
                     &bounds);
+        if (old.desc) describe_new_shape(old.desc, key, new_counts.size());
+    } else {
+        fields_done = begin_fields_resize(total, bounds);
     }
-    if (old.desc) describe_new_shape(old.desc, key, new_counts);
     body.arrays[entry] = a;
     if (r.type && r.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(r.type->int_kind);
     sync_typed_alias(entry);
@@ -137,18 +140,36 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
         fa.storage = reuse ? fe->second.storage : array_slot_for(fk, shared, fk + "_rdim_gbl");
         redim_block(fa.storage, r.preserve && reuse, old_counts, new_counts, total, fa.fixed_len,
                     f.type->kind == IrTypeKind::String);
-        if (field_desc && field_desc != old.desc) describe_new_shape(field_desc, key, new_counts);
+        if (field_desc && field_desc != old.desc) describe_new_shape(field_desc, key, new_counts.size());
         body.arrays[fk] = fa;
     }
+    if (old.desc) describe_new_shape(old.desc, key, new_counts.size());
+    builder.create_br(fields_done);
+    builder.set_current_block(fields_done);
 }
 
-// The descriptor of an array parameter takes the bounds just stored under KEY.
-void BasicLowerer::describe_new_shape(ts::ir::Value* desc, const std::string& key,
-                                      const std::vector<ts::ir::Value*>& new_counts) {
+// The field arrays of an array of records are resized only when the new shape can be made (its
+// element count is not the -1 of a bad bound or of too many elements): a REDIM that fails leaves
+// every field and the bounds as they were. The code that follows runs in the block that resizes;
+// the block returned is where both paths meet.
+ts::ir::BasicBlock* BasicLowerer::begin_fields_resize(ts::ir::Value* total, const std::vector<PendingBounds>& bounds) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* resize = fn->create_block(fresh_label("rdim_fields"));
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("rdim_fields_done"));
+    builder.create_cond_br(builder.create_icmp_sge(total, make_int64(0), "rdim_shape_ok"), resize, done);
+    builder.set_current_block(resize);
+    store_bounds_now(bounds);
+    return done;
+}
+
+// The descriptor of an array parameter takes the bounds stored under KEY, which a REDIM that
+// failed left as they were.
+void BasicLowerer::describe_new_shape(ts::ir::Value* desc, const std::string& key, size_t dims) {
     ts::ir::Function* set_dim = on_demand("rt_arrdesc_dim");
-    for (size_t d = 0; d < new_counts.size() && d < 4; ++d) {
+    for (size_t d = 0; d < dims && d < 4; ++d) {
         ts::ir::Value* lb = builder.create_load(get_lbound_global(key, d), "rdim_lb");
-        ts::ir::Value* n = builder.create_trunc(new_counts[d], IrType::get_int32(), "rdim_n");
+        ts::ir::Value* ub = builder.create_load(get_ubound_global(key, d), "rdim_ub");
+        ts::ir::Value* n = builder.create_add(builder.create_sub(ub, lb, "rdim_span"), make_int32(1), "rdim_n");
         builder.create_call(set_dim, {desc, make_int32(static_cast<int32_t>(d)), lb, n});
     }
 }

@@ -117,7 +117,8 @@ void BasicLowerer::static_array(const std::string& name, const std::vector<ts::a
         a.dims.push_back(dim);
     }
     ts::ir::Value* total = element_total(counts);
+    const bool strings = type->kind == IrTypeKind::String;
     builder.create_call(on_demand("rt_static_array_fit"),
-                        {block, total, make_int32(type->kind == IrTypeKind::String ? width : 0)});
+                        {block, total, make_int32(strings ? width : 0), make_int32(strings ? 1 : 0)});
     body.arrays[key] = a;
 }

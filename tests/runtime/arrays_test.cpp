@@ -74,12 +74,12 @@ TEST(ArrayBlocks, PreserveOfFixedLengthStringsPadsTheNewElements) {
 
 TEST(ArrayBlocks, AStaticBlockGrowsAndKeepsItsElements) {
     int64_t slot = 0;
-    rt_static_array_fit(&slot, 3, 0);
+    rt_static_array_fit(&slot, 3, 0, 0);
     elems(slot)[2] = 7;
     const int64_t first = slot;
-    rt_static_array_fit(&slot, 2, 0);
+    rt_static_array_fit(&slot, 2, 0, 0);
     EXPECT_EQ(slot, first);
-    rt_static_array_fit(&slot, 5000, 0);
+    rt_static_array_fit(&slot, 5000, 0, 0);
     EXPECT_EQ(elems(slot)[2], 7);
     EXPECT_EQ(elems(slot)[4999], 0);
     rt_erase_dynamic(&slot);

@@ -17,7 +17,8 @@ typedef struct block_header {
     int64_t bytes;
     uint64_t tag;
     int32_t pins;     /* elements of the block passed by reference to a procedure now running */
-    int32_t released; /* ERASE or REDIM dropped it while pinned: freed at the last unpin */
+    int16_t released; /* ERASE or REDIM dropped it while pinned: freed at the last unpin */
+    int16_t strings;  /* it owns the strings it holds then (REDIM PRESERVE left it copies) */
 } block_header;
 
 enum { MAX_SHAPE_DIMS = 64 };
@@ -117,7 +118,9 @@ void rt_array_pin(int64_t block) {
 void rt_array_unpin(int64_t block) {
     block_header *h = header_of(block);
     if (h == NULL || h->pins <= 0) return;
-    if (--h->pins == 0 && h->released) free_block(h);
+    if (--h->pins > 0 || !h->released) return;
+    if (h->strings) free_strings(elements(block), h->bytes / 8);
+    free_block(h);
 }
 
 void rt_erase_array(int64_t block, int64_t bytes, int32_t strings) {
@@ -136,9 +139,15 @@ void *rt_far_alloc(int64_t bytes) {
     return p;
 }
 
+/* A block dropped while pinned keeps copies of the strings it hands on to its successor, so that
+ * no text is owned twice: the procedure holding the element still reads and writes it. */
+static int64_t string_copy(int64_t s) {
+    return s == 0 ? 0 : (int64_t)(intptr_t)rt_strdup_pub((const char *)(intptr_t)s);
+}
+
 /* A STATIC array keeps its block from one execution to the next; it grows when an execution
  * asks for more elements than the block holds, keeping the elements it has. */
-void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
+void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width, int32_t strings) {
     int64_t bytes = rt_array_total(total, 8);
     block_header *h = header_of(*slot);
     if (bytes < 0) return;
@@ -149,6 +158,8 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
         int64_t block = rt_array_alloc(bytes);
         if (block == 0) return;
         memcpy(elements(block), elements(*slot), (size_t)h->bytes);
+        for (int64_t i = 0; strings && i < h->bytes / 8; ++i) elements(*slot)[i] = string_copy(elements(*slot)[i]);
+        h->strings = (int16_t)(strings != 0);
         h->released = 1;
         *slot = block;
     } else if (h->bytes < bytes) {
@@ -169,11 +180,13 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width) {
  * then rt_array_reshape moves every element that lies in both shapes to its new place. */
 static struct {
     int32_t count;
+    int32_t failed; /* a new count that could not be made (-1): the array stays as it was */
     int64_t old_counts[MAX_SHAPE_DIMS];
     int64_t new_counts[MAX_SHAPE_DIMS];
 } g_shape;
 
 void rt_array_reshape_dim(int64_t old_count, int64_t new_count) {
+    if (new_count < 0) g_shape.failed = 1;
     if (g_shape.count >= MAX_SHAPE_DIMS) return;
     g_shape.old_counts[g_shape.count] = old_count < 0 ? 0 : old_count;
     g_shape.new_counts[g_shape.count] = new_count < 0 ? 0 : new_count;
@@ -200,7 +213,8 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
         old_total = rt_array_total(old_total, g_shape.old_counts[d]);
         new_total = rt_array_total(new_total, g_shape.new_counts[d]);
     }
-    int64_t block = new_total < 0 ? 0 : rt_array_alloc(new_total * 8);
+    int64_t block = new_total < 0 || g_shape.failed ? 0 : rt_array_alloc(new_total * 8);
+    g_shape.failed = 0;
     if (block == 0) { /* the old block stays as it was */
         g_shape.count = 0;
         return 0;
@@ -208,12 +222,18 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
     block_header *old = header_of(old_block);
     if (old != NULL && old->bytes / 8 < old_total) old_total = old->bytes / 8;
     if (old != NULL) {
+        int keep = strings && old->pins > 0;
         int64_t *from = elements(old_block), *to = elements(block);
         for (int64_t i = 0; i < old_total; ++i) {
             int64_t j = moved_index(i);
-            if (j >= 0 && j < new_total) to[j] = from[i];
-            else if (strings) rt_string_free((char *)(intptr_t)from[i]);
+            if (j >= 0 && j < new_total) {
+                to[j] = from[i];
+                if (keep) from[i] = string_copy(from[i]);
+            } else if (strings && !keep) {
+                rt_string_free((char *)(intptr_t)from[i]);
+            }
         }
+        old->strings = (int16_t)keep;
         rt_erase_dynamic(&old_block);
     }
     if (width > 0) pad_empty(elements(block), new_total, width);

@@ -55,6 +55,8 @@ static int refused(const rt_file *f, int32_t forbidden) {
     return 1;
 }
 
+int rt_fbuf_read_refused(const rt_file *f) { return refused(f, RT_ACCESS_WRITE); }
+
 static int write_through(rt_file *f, const void *bytes, int64_t count) {
     const char *p = bytes;
     while (count > 0) {

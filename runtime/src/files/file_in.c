@@ -1,11 +1,12 @@
 /* INPUT #, LINE INPUT # and INPUT$ from a file.
  *
- * INPUT # reads one item per target across line ends: leading blanks and line ends are
- * skipped; a string item in double quotes runs to the closing quote, any other item to the
- * next comma or line end (a number also to the next blank), and the comma or line end after
- * it is taken. A number item that is no numeric constant counts as far as VAL reads it. Lines
- * end in CR LF, LF or CR; a Ctrl-Z ends an INPUT file. Reading where nothing is left is
- * "Input past end of file". */
+ * INPUT # reads one item per target across line ends: leading blanks are skipped, and a line
+ * end met before the item begins ends an empty one ("" or 0), so an empty line is one item; a
+ * string item in double quotes runs to the closing quote, any other item to the next comma or
+ * line end (a number also to the next blank), and the comma or line end after it is taken. A
+ * number item that is no numeric constant counts as far as VAL reads it. Lines end in CR LF,
+ * LF or CR; a Ctrl-Z ends an INPUT file. Reading where nothing is left is "Input past end of
+ * file". */
 #include <string.h>
 
 #include "console/console.h"
@@ -17,15 +18,14 @@
 
 static int is_blank(int c) { return c == ' ' || c == '\t'; }
 
-static void skip_to_item(rt_file *f) {
-    int c;
-    while ((c = rt_fbuf_peek(f)) >= 0 && (is_blank(c) || c == '\r' || c == '\n')) f->pos++;
+static void skip_blanks(rt_file *f) {
+    while (is_blank(rt_fbuf_peek(f))) f->pos++;
 }
 
 /* After an item: blanks, then one comma or one line end. */
 static void take_separator(rt_file *f) {
-    int c;
-    while ((c = rt_fbuf_peek(f)) >= 0 && is_blank(c)) f->pos++;
+    skip_blanks(f);
+    int c = rt_fbuf_peek(f);
     if (c == ',') {
         f->pos++;
     } else if (c == '\r') {
@@ -45,11 +45,15 @@ static int ends_item(int c, int number) {
 static int read_item(rt_file *f, int number) {
     rt_text *item = &f->item;
     item->length = 0;
-    skip_to_item(f);
+    skip_blanks(f);
     int c = rt_fbuf_peek(f);
     if (c < 0) {
         rt_raise_error(RT_ERR_INPUT_PAST_END);
         return 0;
+    }
+    if (c == '\r' || c == '\n') {
+        take_separator(f);
+        return 1;
     }
     if (c == '"' && !number) {
         f->pos++;

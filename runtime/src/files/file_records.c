@@ -41,19 +41,27 @@ static void read_place(rt_file *f, void *bytes, int64_t count) {
 }
 
 /* The file for a GET or PUT of `count` bytes, placed; NULL after an error. RANDOM files also
- * read the record (GET) so that the buffer holds it. */
-static rt_file *record_file(int32_t file, int64_t record, int64_t count) {
+ * read the record (GET) so that the buffer holds it. A GET that the file's ACCESS refuses
+ * changes nothing: the place, the record buffer and the variable stay as they were. */
+static rt_file *record_file(int32_t file, int64_t record, int64_t count, int reading) {
     rt_file *f = rt_file_lookup(file, RT_HOLDS_RECORDS);
-    if (f == NULL || !rt_record_place(f, record)) return NULL;
+    if (f == NULL) return NULL;
+    int64_t pos = f->pos, last = f->last_record;
+    if (!rt_record_place(f, record)) return NULL;
     if (f->mode == RT_FILE_RANDOM && count > f->record_length) {
         rt_raise_error(RT_ERR_FIELD_OVERFLOW);
+        return NULL;
+    }
+    if (reading && rt_fbuf_read_refused(f)) {
+        rt_fbuf_seek(f, pos);
+        f->last_record = last;
         return NULL;
     }
     return f;
 }
 
 int rt_record_get(int32_t file, int64_t record, void *bytes, int64_t count) {
-    rt_file *f = record_file(file, record, count);
+    rt_file *f = record_file(file, record, count, 1);
     if (f == NULL) return 0;
     if (f->mode == RT_FILE_RANDOM) {
         int64_t start = f->pos;
@@ -68,7 +76,7 @@ int rt_record_get(int32_t file, int64_t record, void *bytes, int64_t count) {
 }
 
 void rt_record_put(int32_t file, int64_t record, const void *bytes, int64_t count) {
-    rt_file *f = record_file(file, record, count);
+    rt_file *f = record_file(file, record, count, 0);
     if (f == NULL) return;
     if (f->mode == RT_FILE_RANDOM) {
         memcpy(f->record, bytes, (size_t)count);

@@ -19,6 +19,7 @@ typedef struct staging {
 } staging;
 
 static staging g_stage;
+static int g_record_read; /* the last record GET read its record */
 
 static void stage_begin(int32_t file, int64_t record, int32_t size) {
     free(g_stage.bytes);
@@ -45,10 +46,15 @@ static unsigned char *next(int64_t count) {
 
 /* Reads the record as a BINARY file would read a fixed string of its size. */
 void rt_udt_get_begin(int32_t file, int64_t record, int32_t size) {
+    g_record_read = 0;
     stage_begin(file, record, size);
     if (!g_stage.active) return;
     if (!rt_record_get(file, record, g_stage.bytes, size)) g_stage.active = 0;
+    g_record_read = g_stage.active;
 }
+
+/* A GET that failed leaves the record variable as it was: its fields are read only after this. */
+int32_t rt_udt_got(void) { return g_record_read; }
 
 static int64_t get_signed(int count) {
     unsigned char *p = next(count);
@@ -120,12 +126,12 @@ void rt_udt_put_double(double value) {
     if (p) memcpy(p, &value, 8);
 }
 
-void rt_udt_put_str(const char *value, int32_t length) {
+/* `buffer` is the field's STRING * length buffer: all its bytes go, CHR$(0) among them. */
+void rt_udt_put_str(const char *buffer, int32_t length) {
     unsigned char *p = next(length);
     if (p == NULL || length <= 0) return;
-    char *padded = rt_str_fixed_pad(value, length);
-    memcpy(p, padded, (size_t)length);
-    rt_string_free(padded);
+    if (buffer != NULL) memcpy(p, buffer, (size_t)length);
+    else memset(p, ' ', (size_t)length);
 }
 
 void rt_udt_put_end(void) {

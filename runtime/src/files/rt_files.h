@@ -93,6 +93,8 @@ int rt_fbuf_peek(rt_file *f);
 void rt_fbuf_flush(rt_file *f);
 void rt_fbuf_seek(rt_file *f, int64_t pos);
 int64_t rt_fbuf_size(rt_file *f);
+/* 1 (after raising "Permission denied") when the file's ACCESS forbids reading it. */
+int rt_fbuf_read_refused(const rt_file *f);
 void rt_fbuf_init(rt_file *f);
 void rt_fbuf_release(rt_file *f);
 
