@@ -880,7 +880,7 @@ public:
     static bool tsint_wide(int32_t kind) { return kind == 5 || kind == 7 + 64 * 256 || tsint_unsigned64(kind); }
     // An integer argument that a routine takes as 32 bits: Overflow when it does not fit.
     ts::ir::Value* checked_int32(LoweredExpr& value);
-    ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits);
+    ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits, uint32_t line = 0);
     ts::ir::BasicBlock* currency_units_check(ts::ir::Value* units);
     bool field_keeps_bits(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
@@ -937,6 +937,9 @@ public:
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
     ts::ir::BasicBlock* classic_width_check(LoweredExpr& value, ts::ir::IrTypeKind kind, uint32_t line = 0);
     void join_overflow_path(ts::ir::BasicBlock* overflow);
+    ts::ir::BasicBlock* extension_width_check(LoweredExpr& value, int32_t tsint, uint32_t line = 0);
+    ts::ir::BasicBlock* extension_step_check(ts::ir::Value* old, ts::ir::Value* step, LoweredExpr& next, int32_t tsint,
+                                             uint32_t line);
     void store_string(LoweredExpr value, ts::ir::Value* target);
 
     // Output (print.cpp).
@@ -955,6 +958,8 @@ public:
                              ts::ir::BasicBlock* after);
     void lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void lower_nested_statement(ts::ast::Stmt* stmt);
+    bool traps_here() const;
+    void announce_resume_point(ts::ir::BasicBlock* retry, ts::ir::BasicBlock* after);
     void lower_if(ts::ast::IfStmt* stmt);
     void lower_while(ts::ast::WhileStmt* stmt);
     void lower_do(ts::ast::DoStmt* stmt);
