@@ -750,6 +750,7 @@ public:
     template <typename Param>
     void bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params);
     void bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type, bool by_val);
+    ts::ir::Value* keep_caller_line(const std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
     ts::ir::Value* bind_function_result(ts::ast::FunctionStmt* fn, ts::ir::Function* ir_fn);
     void bind_under_name_keys(const std::string& name, const Var& var);
     template <typename Proc>
