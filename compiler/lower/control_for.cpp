@@ -1,10 +1,11 @@
 // FOR counter = start TO limit [STEP step] ... NEXT
 //
 // Start, limit and step are evaluated once, in that order; limit and step live in slots of the
-// counter's type, which an INTEGER or LONG counter must hold: a value outside it, or a step that
-// takes the counter out of it, is Overflow (the loop is then left). The direction is settled
-// while compiling for a missing step or a (negated) numeric literal, else tested on every pass.
-// A step of zero counts as ascending.
+// counter's type, which an integer counter must hold (the unsigned 64-bit kind aside): a value
+// outside it is Overflow before the first pass, and a step that takes the counter out of it is
+// Overflow at NEXT; either way the loop is left, also when the error is trapped. The direction
+// is settled while compiling for a missing step or a (negated) numeric literal, else tested on
+// every pass. A step of zero counts as ascending.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
