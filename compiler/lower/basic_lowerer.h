@@ -751,6 +751,7 @@ public:
     template <typename Param>
     void bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params);
     void bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type, bool by_val);
+    ts::ir::Value* keep_caller_line(const std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
     ts::ir::Value* bind_function_result(ts::ast::FunctionStmt* fn, ts::ir::Function* ir_fn);
     void bind_under_name_keys(const std::string& name, const Var& var);
     template <typename Proc>
@@ -881,7 +882,7 @@ public:
     static bool tsint_wide(int32_t kind) { return kind == 5 || kind == 7 + 64 * 256 || tsint_unsigned64(kind); }
     // An integer argument that a routine takes as 32 bits: Overflow when it does not fit.
     ts::ir::Value* checked_int32(LoweredExpr& value);
-    ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits);
+    ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits, uint32_t line = 0);
     ts::ir::BasicBlock* currency_units_check(ts::ir::Value* units);
     bool field_keeps_bits(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
@@ -938,6 +939,9 @@ public:
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
     ts::ir::BasicBlock* classic_width_check(LoweredExpr& value, ts::ir::IrTypeKind kind, uint32_t line = 0);
     void join_overflow_path(ts::ir::BasicBlock* overflow);
+    ts::ir::BasicBlock* extension_width_check(LoweredExpr& value, int32_t tsint, uint32_t line = 0);
+    ts::ir::BasicBlock* extension_step_check(ts::ir::Value* old, ts::ir::Value* step, LoweredExpr& next, int32_t tsint,
+                                             uint32_t line);
     void store_string(LoweredExpr value, ts::ir::Value* target);
 
     // Output (print.cpp).
@@ -956,6 +960,8 @@ public:
                              ts::ir::BasicBlock* after);
     void lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void lower_nested_statement(ts::ast::Stmt* stmt);
+    bool traps_here() const;
+    void announce_resume_point(ts::ir::BasicBlock* retry, ts::ir::BasicBlock* after);
     void lower_if(ts::ast::IfStmt* stmt);
     void lower_while(ts::ast::WhileStmt* stmt);
     void lower_do(ts::ast::DoStmt* stmt);

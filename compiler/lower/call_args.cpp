@@ -246,13 +246,16 @@ ts::ir::Value* BasicLowerer::byref_elem_arg(const std::string& proc, size_t k, t
 }
 
 // A library routine takes values, converted to its declared parameter types, or addresses for
-// parameters without BYVAL (library_ref_args.cpp); a CALL statement hands it a copy of a
-// string, which is released after the call.
+// parameters without BYVAL (library_ref_args.cpp). A string variable, element or field goes as
+// the string itself, which the routine may fill in; a CALL statement hands it a copy of any
+// other string, which is released after the call.
 void BasicLowerer::pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out) {
     if (pass_record_struct_arg(arg, out)) return;
     if (pass_library_ref_arg(fn, arg, statement, out)) return;
     LoweredExpr v = lower_expression(arg);
     if (!v.value) return;
+    StoreTarget target;
+    if (statement && v.is_string && !v.is_temp && library_ref_target(arg, target)) statement = false;
     push_value_arg(fn, v, statement, out);
 }
 

@@ -127,12 +127,14 @@ ts::ir::BasicBlock* BasicLowerer::currency_units_check(ts::ir::Value* units) {
 
 // Goes on where `fits` holds; gives back the block that raised Overflow, for the caller to end
 // (join_overflow_path) where execution resumed after the error goes on.
-ts::ir::BasicBlock* BasicLowerer::overflow_unless(ts::ir::Value* fits) {
+// A line other than 0 is announced as the one running before the error is raised.
+ts::ir::BasicBlock* BasicLowerer::overflow_unless(ts::ir::Value* fits, uint32_t line) {
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* overflow = fn->create_block(fresh_label("range_ovf"));
     ts::ir::BasicBlock* ok = fn->create_block(fresh_label("range_ok"));
     builder.create_cond_br(fits, ok, overflow);
     builder.set_current_block(overflow);
+    if (line != 0) builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
     call_rt(RtSlot::raise_error, {make_int32(6)});
     builder.set_current_block(ok);
     return overflow;

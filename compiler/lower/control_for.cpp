@@ -1,10 +1,11 @@
 // FOR counter = start TO limit [STEP step] ... NEXT
 //
 // Start, limit and step are evaluated once, in that order; limit and step live in slots of the
-// counter's type, which an INTEGER or LONG counter must hold: a value outside it, or a step that
-// takes the counter out of it, is Overflow (the loop is then left). The direction is settled
-// while compiling for a missing step or a (negated) numeric literal, else tested on every pass.
-// A step of zero counts as ascending.
+// counter's type, which an integer counter must hold (the unsigned 64-bit kind aside): a value
+// outside it is Overflow before the first pass, and a step that takes the counter out of it is
+// Overflow at NEXT; either way the loop is left, also when the error is trapped. The direction
+// is settled while compiling for a missing step or a (negated) numeric literal, else tested on
+// every pass. A step of zero counts as ascending.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -55,11 +56,19 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
     }
     const bool fl = t == IrTypeKind::Float || t == IrTypeKind::Double;
     const bool classic = tsint_of(counter.storage, name) == 0;
+    const int32_t tsint = classic ? 0 : tsint_of(counter.storage, name);
     auto store_value = [&](ts::ast::Expr* e, ts::ir::Value* slot) {
         LoweredExpr v = lower_expression(e);
         make_numeric(v);
-        if (classic) store_numeric(v, slot, t, 0);
-        else builder.create_store(coerce_to(v, t), slot);
+        if (classic) {
+            store_numeric(v, slot, t, 0);
+        } else {
+            ts::ir::BasicBlock* overflow = extension_width_check(v, tsint);
+            builder.create_store(coerce_to(v, t), slot);
+            if (overflow) join_overflow_path(overflow);
+        }
+        // A start, limit or step out of the counter's range is taken before the loop runs.
+        emit_error_stop();
     };
     store_value(stmt->start.get(), counter.storage);
     ts::ir::Value* limit = make_temp_slot(counter.type, fresh_label("for_end_v"));
@@ -113,18 +122,45 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
     builder.set_current_block(body);
     lower_body(stmt->body);
     if (open_block()) {
+        // NEXT is a resume point of its own: after the counter's Overflow, RESUME NEXT leaves the loop.
+        BasicBlock* step_block = fn->create_block(fresh_label("for_next"));
+        enter_block(step_block);
+        if (!fl && t != IrTypeKind::Currency) announce_resume_point(step_block, end);
         ts::ir::Value* old = builder.create_load(counter.storage, "for_old");
         ts::ir::Value* inc = builder.create_load(step, "for_inc");
         LoweredExpr next{fl ? builder.create_fadd(old, inc, "for_nxt") : builder.create_add(old, inc, "for_nxt"),
                          counter.type, false, false};
-        ts::ir::BasicBlock* overflow = classic ? classic_width_check(next, t, stmt->span.end.line) : nullptr;
+        ts::ir::BasicBlock* overflow = classic ? classic_width_check(next, t, stmt->span.end.line)
+                                               : extension_step_check(old, inc, next, tsint, stmt->span.end.line);
         builder.create_store(next.value, counter.storage);
         builder.create_br(head);
         if (overflow) {
             builder.set_current_block(overflow);
-            builder.create_br(end);
+            emit_error_stop();
+            branch_if_open(end);
         }
     }
     pop_loop_exit();
     builder.set_current_block(end);
+}
+
+// A value an extension integer kind cannot hold is Overflow here, where an assignment wraps it.
+// The unsigned 64-bit kind is left as it is.
+ts::ir::BasicBlock* BasicLowerer::extension_width_check(LoweredExpr& value, int32_t tsint, uint32_t line) {
+    const int32_t kind = tsint & 0xFF;
+    if (kind == 0 || kind == 5 || kind == 6 || !value.value || value.is_string) return nullptr;
+    coerce_to(value, IrTypeKind::Int64);
+    ts::ir::Value* wrapped =
+        builder.create_call(on_demand("rt_tsint_wrap"), {value.value, make_int32(tsint)}, "for_wrap");
+    return overflow_unless(builder.create_icmp_eq(wrapped, value.value, "for_fits"), line);
+}
+
+// The counter's next value: a signed 64-bit sum that overflowed has the sign of neither operand.
+ts::ir::BasicBlock* BasicLowerer::extension_step_check(ts::ir::Value* old, ts::ir::Value* step, LoweredExpr& next,
+                                                       int32_t tsint, uint32_t line) {
+    if ((tsint & 0xFF) != 5) return extension_width_check(next, tsint, line);
+    ts::ir::Value* from_old = builder.create_xor(old, next.value, "for_sx1");
+    ts::ir::Value* from_step = builder.create_xor(step, next.value, "for_sx2");
+    ts::ir::Value* both = builder.create_and(from_old, from_step, "for_sx");
+    return overflow_unless(builder.create_icmp_sge(both, make_int64(0), "for_fits"), line);
 }

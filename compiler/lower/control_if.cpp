@@ -48,26 +48,36 @@ void BasicLowerer::branch_on_condition(ts::ast::Expr* condition, BasicBlock* if_
     builder.create_cond_br(v.value, if_true, if_false);
 }
 
+// Errors here go to a trap of this function: the main program's, or the procedure's own.
+bool BasicLowerer::traps_here() const {
+    if (body.inside_procedure) return local_trap_token != 0;
+    return !module_mode && error_trapping_used && builder.current_function == program_function;
+}
+
+// RESUME goes back to `retry` and RESUME NEXT on to `after` for an error from here on.
+void BasicLowerer::announce_resume_point(BasicBlock* retry, BasicBlock* after) {
+    if (!traps_here()) return;
+    const int32_t id = body.next_cont_id;
+    body.next_cont_id += 2;
+    body.gosub_conts.push_back(GosubCont{id, retry});
+    body.gosub_conts.push_back(GosubCont{id + 1, after});
+    if (!body.inside_procedure) call_rt(RtSlot::set_resume_cont, {make_int32(id)});
+    else builder.create_call(on_demand("rt_set_local_resume_cont"), {make_int32(id)});
+}
+
 // The test at a loop's end is a resume point of its own, like a statement: RESUME tries the
 // test again and RESUME NEXT leaves the loop for `after`; the error is taken before the branch.
 void BasicLowerer::branch_on_loop_test(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false,
                                        BasicBlock* after) {
-    const bool main_trap =
-        !body.inside_procedure && !module_mode && error_trapping_used && builder.current_function == program_function;
-    const bool local_trap = body.inside_procedure && local_trap_token;
-    if (!main_trap && !local_trap) {
+    if (!traps_here()) {
         branch_on_condition(condition, if_true, if_false);
         return;
     }
+    const bool main_trap = !body.inside_procedure;
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* test = fn->create_block(fresh_label("loop_test"));
     enter_block(test);
-    const int32_t id = body.next_cont_id;
-    body.next_cont_id += 2;
-    body.gosub_conts.push_back(GosubCont{id, test});
-    body.gosub_conts.push_back(GosubCont{id + 1, after});
-    if (main_trap) call_rt(RtSlot::set_resume_cont, {make_int32(id)});
-    else builder.create_call(on_demand("rt_set_local_resume_cont"), {make_int32(id)});
+    announce_resume_point(test, after);
     BasicBlock* polled_true = fn->create_block(fresh_label("loop_test_true"));
     BasicBlock* polled_false = fn->create_block(fresh_label("loop_test_false"));
     branch_on_condition(condition, polled_true, polled_false);

@@ -56,6 +56,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     ts::ir::BasicBlock* entry = fn->create_block("entry");
     body.proc_exit_block = fn->create_block(is_function ? "fn_exit" : "sub_exit");
     builder.set_current_block(entry);
+    ts::ir::Value* caller_line = keep_caller_line(proc->body);
     // The imports come first, so that a parameter of the same name hides a shared variable; a
     // fixed-length string they create gets its buffer here, in the entry block.
     import_module_shared();
@@ -77,6 +78,9 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     lower_procedure_statements(proc->body, at_index);
 
     enter_block(body.proc_exit_block);
+    // The rest of the calling statement runs on the caller's line.
+    if (caller_line)
+        builder.create_call(on_demand("rt_line_leave"), {builder.create_load(caller_line, "line_at_call")});
     if (body.copy_back)
         for (const ParamRef& ref : body.param_refs) copy_param_out_if_changed(ref, false);
     if (!body.static_procedure) {
@@ -88,6 +92,16 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     if (result) builder.create_ret(builder.create_load(result, proc->name + "_ret"));
     else builder.create_ret_void();
     emit_gosub_dispatch(fn);
+}
+
+// Statements of the body announce their lines; a body of none leaves the caller's alone.
+ts::ir::Value* BasicLowerer::keep_caller_line(const std::vector<std::unique_ptr<ts::ast::Stmt>>& statements) {
+    bool moves_line = false;
+    for (const auto& s : statements) moves_line |= s && s->kind != ts::ast::StmtKind::Rem;
+    if (!moves_line) return nullptr;
+    ts::ir::Value* slot = builder.make_alloca(IrType::get_int64(), "caller_line");
+    builder.create_store(builder.create_call(on_demand("rt_line_enter"), {}, "line_at_call"), slot);
+    return slot;
 }
 
 // The result lives in a slot that an assignment to the FUNCTION's name sets; it starts at zero

@@ -140,6 +140,7 @@ public:
     void resolve_expression(ts::ast::Expr* expr);
     void resolve_identifier(ts::ast::IdentifierExpr& ident);
     void resolve_function_call(ts::ast::FunctionCallExpr& call);
+    Symbol* record_array_field(const std::string& dotted) const;
     void resolve_array_access(ts::ast::ArrayAccessExpr& access);
     void resolve_member_access(ts::ast::MemberAccessExpr& access);
     void resolve_binary(ts::ast::BinaryExpr& binary);

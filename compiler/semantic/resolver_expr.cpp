@@ -86,6 +86,11 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
             }
         }
     }
+    if (Symbol* field = record_array_field(call.name)) {
+        check_args(call.arguments, 0);
+        record(&call, field, field->type);
+        return;
+    }
     if (Symbol* array = symbol_table.lookup_array(call.name)) {
         check_args(call.arguments, 0);
         TypeRef type = array->type ? array->type : get_default_type_for_name(call.name);
@@ -126,6 +131,31 @@ bool names_field(const std::string& member, const Symbol& field) {
 }
 
 }  // namespace
+
+// r.scores(2) reaches here as the call of "r.scores" (the parser joins an array field's names):
+// the field of the record variable's type, through nested records, or null.
+Symbol* Resolver::record_array_field(const std::string& dotted) const {
+    std::size_t dot = dotted.find('.');
+    if (dot == std::string::npos || dot == 0) return nullptr;
+    Symbol* variable = symbol_table.lookup(dotted.substr(0, dot));
+    TypeRef type = variable && (variable->kind == SymbolKind::Var || variable->kind == SymbolKind::Param)
+                       ? variable->type
+                       : nullptr;
+    for (;;) {
+        if (!type || type->kind != TypeInfo::UserDefined) return nullptr;
+        Symbol* udt = symbol_table.lookup_udt(type->type_name);
+        if (!udt || udt->kind != SymbolKind::Type) return nullptr;
+        const std::size_t next = dotted.find('.', dot + 1);
+        const std::string member =
+            upper_ascii(dotted.substr(dot + 1, next == std::string::npos ? next : next - dot - 1));
+        Symbol* found = nullptr;
+        for (const auto& field : udt->fields)
+            if (!found && names_field(member, *field)) found = field.get();
+        if (!found || next == std::string::npos) return found;
+        type = found->type;
+        dot = next;
+    }
+}
 
 void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
     if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(access.object.get())) {

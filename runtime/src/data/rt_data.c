@@ -4,7 +4,8 @@
  *
  * Items are kept as the text they were written with; READ converts. A number is read only from
  * text that is a whole numeric constant, as classic BASIC does: anything else is a Syntax
- * error. An empty item reads as 0 or as the empty string. */
+ * error, and the item stays the next one to read. An empty item reads as 0 or as the empty
+ * string. */
 #include <stdlib.h>
 
 #include "numbers/numbers.h"
@@ -40,6 +41,12 @@ void rt_restore(void) { g_position = 0; }
 
 void rt_restore_to(int32_t index) { rt_data_seek(index); }
 
+/* The item just taken is no number: Syntax error, and READ takes it again. */
+static void not_a_number(void) {
+    --g_position;
+    rt_raise_error(RT_ERR_SYNTAX);
+}
+
 /* The next item, or NULL after Out of DATA. */
 static const char *next_item(void) {
     if (g_position >= g_count) {
@@ -56,7 +63,7 @@ double rt_read_double(void) {
     double value = 0.0;
     if (item == NULL) return 0.0;
     if (!rt_number_text(rt_str_text(item), rt_str_length(item), &value)) {
-        rt_raise_error(RT_ERR_SYNTAX);
+        not_a_number();
         return 0.0;
     }
     if (value - value != 0) {
@@ -103,7 +110,7 @@ int64_t rt_read_long(int32_t unsigned_kind) {
     }
     double value = 0.0;
     if (!rt_number_text(rt_str_text(item), rt_str_length(item), &value)) {
-        rt_raise_error(RT_ERR_SYNTAX);
+        not_a_number();
         return 0;
     }
     double r = rt_round_half_even(value);

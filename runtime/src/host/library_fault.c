@@ -1,6 +1,9 @@
-/* A memory fault inside a library routine (a routine of DECLARE LIBRARY) ends the program like
- * a run-time error, "Access violation in library routine NAME in line N" with exit code 255,
- * instead of through the system's crash path.
+/* A fault inside a library routine (a routine of DECLARE LIBRARY) ends the program like a
+ * run-time error, "Access violation in library routine NAME in line N" with exit code 255,
+ * instead of through the system's crash path. Other faults (division by zero, stack overflow,
+ * an illegal instruction, an exception the routine raises and nothing handles) end it the same
+ * way, named for what they are. Informational and warning exceptions (a debugger message, a
+ * stack page touched for the first time) pass.
  *
  * The generated code marks the time a library routine runs, and only faults in that time are
  * taken. The handler is vectored, so it sees a fault before any frame-based handler; a routine
@@ -59,14 +62,35 @@ static void append(char *out, size_t *n, size_t room, const char *text) {
     out[*n] = 0;
 }
 
+static const char *fault_name(DWORD code) {
+    switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION: return "Access violation";
+    case EXCEPTION_INT_DIVIDE_BY_ZERO: return "Division by zero";
+    case EXCEPTION_INT_OVERFLOW: return "Overflow";
+    case EXCEPTION_STACK_OVERFLOW: return "Stack overflow";
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_PRIV_INSTRUCTION: return "Illegal instruction";
+    case EXCEPTION_IN_PAGE_ERROR: return "Memory error";
+    case EXCEPTION_DATATYPE_MISALIGNMENT:
+    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED: return "Access violation";
+    default:
+        return code >= EXCEPTION_FLT_DENORMAL_OPERAND && code <= EXCEPTION_FLT_UNDERFLOW ? "Floating-point fault"
+                                                                                         : "Exception";
+    }
+}
+
+/* The two high bits of an exception code are its severity; 3 is an error. */
+static int is_error_code(DWORD code) { return (code >> 30) == 3; }
+
 static LONG CALLBACK on_fault(EXCEPTION_POINTERS *info) {
-    if (info->ExceptionRecord->ExceptionCode != EXCEPTION_ACCESS_VIOLATION || g_depth <= 0)
-        return EXCEPTION_CONTINUE_SEARCH;
+    const DWORD code = info->ExceptionRecord->ExceptionCode;
+    if (!is_error_code(code) || g_depth <= 0) return EXCEPTION_CONTINUE_SEARCH;
     if (handled_inside(info->ContextRecord)) return EXCEPTION_CONTINUE_SEARCH;
     g_depth = 0;
     char message[120];
     size_t n = 0;
-    append(message, &n, sizeof message, "Access violation in library routine ");
+    append(message, &n, sizeof message, fault_name(code));
+    append(message, &n, sizeof message, " in library routine ");
     append(message, &n, sizeof message, g_name ? g_name : "?");
     rt_report_and_exit(message, 255);
     return EXCEPTION_CONTINUE_SEARCH;

@@ -21,7 +21,8 @@ void rt_environ_set(const char *setting) {
     int32_t length = rt_str_length(setting);
     const char *split = memchr(text, '=', (size_t)length);
     if (!split) split = memchr(text, ' ', (size_t)length);
-    if (!split || split == text || length > MAX_SETTING) {
+    /* The system would end the setting at a NUL and take the rest for nothing, or worse. */
+    if (!split || split == text || length > MAX_SETTING || memchr(text, 0, (size_t)length)) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return;
     }

@@ -32,6 +32,7 @@ typedef struct error_state {
     int32_t local_resume;  /* the same for the statement of a procedure that owns its handler */
     int32_t pending;       /* a trapped error waits for a poll to take it */
     int32_t in_handler;    /* a handler runs; RESUME ends it */
+    const char *file;      /* the included file that holds the failed line; NULL for the main one */
 } error_state;
 
 static error_state g_error;
@@ -98,6 +99,13 @@ void rt_report_and_exit(const char *message, int32_t exit_code) {
 
 static void report_and_exit(int32_t number) { rt_report_and_exit(rt_error_message(number), number); }
 
+/* A trapped error that ends the program after all names the line that failed, wherever the
+ * program has got to since. */
+static void report_trapped_and_exit(void) {
+    if (g_ending == NULL) abort();
+    g_ending(rt_error_message(g_error.number), g_error.line, g_error.file, g_error.number);
+}
+
 /* ERROR n with n outside 1 to 255 is itself an illegal function call, as in classic BASIC. */
 void rt_raise_error(int32_t number) {
     /* The first error of a statement is the one its handler sees; what the rest of the statement
@@ -108,6 +116,7 @@ void rt_raise_error(int32_t number) {
     /* ERL names the line the report would: the failing statement's own line in a program
      * without line numbers, not the line of the block around it. */
     g_error.line = rt_error_report_line();
+    g_error.file = rt_error_report_file();
     if (is_trapped()) {
         g_error.pending = 1;
         return;
@@ -147,7 +156,7 @@ void rt_on_error_resume_next_in(int32_t owner) {
 void rt_on_error_goto_0(void) {
     g_error.handler_id = 0;
     g_error.resume_next = 0;
-    if (g_error.in_handler) report_and_exit(g_error.number);
+    if (g_error.in_handler) report_trapped_and_exit();
 }
 
 int32_t rt_onerror_setjmp(void) { return 0; }
@@ -163,7 +172,7 @@ int32_t rt_check_error(void) {
         rt_gosub_push(g_error.resume_cont + 1);
         return 1;
     }
-    if (g_error.handler_owner != 0) report_and_exit(g_error.number);
+    if (g_error.handler_owner != 0) report_trapped_and_exit();
     g_error.in_handler = 1;
     rt_gosub_push(g_error.handler_id);
     return 1;

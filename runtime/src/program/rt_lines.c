@@ -4,9 +4,15 @@
  *
  * A numbered line announces its number before the source line of its first statement, so the
  * number is bound to the next source line reported; an error report names the BASIC number
- * only while the program is still on that source line. */
+ * only while the program is still on that source line.
+ *
+ * A procedure's statements move the line; on its way out it gives its caller's line back, so
+ * that an error later in the calling statement names that statement. The callers' lines are
+ * kept by call depth: a depth past what could be stored keeps no line, and a procedure left
+ * without its exit (the program restarted) is forgotten at the next exit of one outside it. */
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 
 #include "program/program.h"
 #include "rt_public.h"
@@ -31,6 +37,40 @@ void rt_src_line_in(int32_t line, const char *file) {
         g_basic_line_source = line;
         g_binding_pending = 0;
     }
+}
+
+typedef struct line_state {
+    int32_t basic_line, basic_line_source, source_line;
+    int binding_pending;
+    const char *source_file;
+} line_state;
+
+static line_state *g_saved;
+static int64_t g_saved_room, g_depth;
+
+int64_t rt_line_enter(void) {
+    const int64_t depth = g_depth++;
+    if (depth >= g_saved_room) {
+        int64_t room = g_saved_room ? g_saved_room * 2 : 64;
+        line_state *grown = realloc(g_saved, (size_t)room * sizeof *grown);
+        if (grown) g_saved = grown, g_saved_room = room;
+    }
+    if (depth < g_saved_room)
+        g_saved[depth] =
+            (line_state){g_basic_line, g_basic_line_source, g_source_line, g_binding_pending, g_source_file};
+    return depth;
+}
+
+void rt_line_leave(int64_t saved) {
+    if (saved < 0 || saved >= g_depth) return;
+    g_depth = saved;
+    if (saved >= g_saved_room) return;
+    const line_state *s = &g_saved[saved];
+    g_basic_line = s->basic_line;
+    g_basic_line_source = s->basic_line_source;
+    g_source_line = s->source_line;
+    g_binding_pending = s->binding_pending;
+    g_source_file = s->source_file;
 }
 
 int32_t rt_current_basic_line(void) { return g_basic_line; }
