@@ -56,11 +56,23 @@ TEST(Checks, AreOneTestAndOneJump) {
     lower_test::Lowered l(kProgram);
     const std::string text = assembly(l);
     // INTEGER and LONG places: the value's low 16 or 32 bits sign-extended and compared with it.
-    EXPECT_GE(count(text, R"(movsx +r1[01], [a-z0-9]+w?\n *cmp +r1[01], [a-z0-9]+\n *lea +r11, \[rel [^\]]+\]\n *jne +\.L_main_raise6\n)"), 1)
+    EXPECT_GE(
+        count(
+            text,
+            R"(movsx +r1[01], [a-z0-9]+w?\n *cmp +r1[01], [a-z0-9]+\n *lea +r11, \[rel [^\]]+\]\n *jne +\.L_main_raise6\n)"),
+        1)
         << text;
-    EXPECT_GE(count(text, R"(movsxd +r1[01], [a-z0-9]+\n *cmp +r1[01], [a-z0-9]+\n *lea +r11, \[rel [^\]]+\]\n *jne +\.L_main_raise6\n)"), 1);
+    EXPECT_GE(
+        count(
+            text,
+            R"(movsxd +r1[01], [a-z0-9]+\n *cmp +r1[01], [a-z0-9]+\n *lea +r11, \[rel [^\]]+\]\n *jne +\.L_main_raise6\n)"),
+        1);
     // SINGLE places: infinity and NaN are the bit patterns at or above the all-ones exponent.
-    EXPECT_GE(count(text, R"(movd +r10d, xmm[0-9]+\n *add +r10d, r10d\n *cmp +r10d, 0xFF000000\n *lea +r11, \[rel [^\]]+\]\n *jae +\.L_main_raise6\n)"), 1);
+    EXPECT_GE(
+        count(
+            text,
+            R"(movd +r10d, xmm[0-9]+\n *add +r10d, r10d\n *cmp +r10d, 0xFF000000\n *lea +r11, \[rel [^\]]+\]\n *jae +\.L_main_raise6\n)"),
+        1);
     EXPECT_GE(count(text, R"(test +([a-z0-9]+), \1\n *lea +r11, \[rel [^\]]+\]\n *je +\.L_main_raise11\n)"), 1);
     EXPECT_GE(count(text, R"(test +([a-z0-9]+), \1\n *lea +r11, \[rel [^\]]+\]\n *js +\.L_main_raise9\n)"), 1);
 }
