@@ -79,5 +79,7 @@ TEST(Checks, AreOneTestAndOneJump) {
 
 TEST(Checks, ADivisorWrittenAsAConstantIsNotTested) {
     lower_test::Lowered l("DEFLNG A-Z\nx = 7\ny = x MOD 13\nz = x \\ 4\nw% = x% MOD 3\n");
-    EXPECT_EQ(count(assembly(l), "raise11"), 0);
+    const std::string text = assembly(l);
+    EXPECT_EQ(count(text, "raise11"), 0) << text;
+    EXPECT_EQ(count(text, "call +rt_raise_error"), 1) << text;  // the stores' Overflow stub
 }
