@@ -100,6 +100,10 @@ public:
     void generate_ret(ts::ir::Instruction* instruction);
     void generate_br(ts::ir::Instruction* instruction);
     void generate_cond_br(ts::ir::Instruction* instruction);
+    // A cond_br of the lowering's checks (IrBuilder::create_check_br); false for any other.
+    bool generate_check_br(ts::ir::Instruction* instruction);
+    std::string raise_stub_label(std::int32_t error);
+    void generate_raise_stubs();
     void generate_add(ts::ir::Instruction* instruction);
     void generate_sub(ts::ir::Instruction* instruction);
     void generate_mul(ts::ir::Instruction* instruction);
@@ -158,6 +162,8 @@ private:
     std::int32_t error_count_ = 0;
     ts::ir::Function* current_function_ = nullptr;
     std::unordered_map<ts::ir::BasicBlock*, std::string> block_labels_;
+    ts::ir::BasicBlock* next_block_ = nullptr;  // the block written after the current one
+    std::vector<std::int32_t> raise_stubs_;     // errors the current function's checks raise
     std::unordered_map<ts::ir::Value*, std::int32_t> stack_offsets_;
     std::int32_t frame_size_ = 0;
     std::int32_t locals_end_ = 0;

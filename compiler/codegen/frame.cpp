@@ -42,8 +42,13 @@ void CodeGenerator::generate_function(ts::ir::Function* function) {
     if (function->entry) block_labels_[function->entry.get()] = ".L_" + sym + "_entry";
     allocate_stack_frame();
     generate_prologue();
-    for (const auto& block : function->blocks) generate_block(block.get());
+    const auto& blocks = function->blocks;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        next_block_ = i + 1 < blocks.size() ? blocks[i + 1].get() : nullptr;
+        generate_block(blocks[i].get());
+    }
     generate_epilogue();
+    generate_raise_stubs();
     current_function_ = nullptr;
 }
 

@@ -186,6 +186,7 @@ void CodeGenerator::generate_br(ts::ir::Instruction* instruction) {
 }
 
 void CodeGenerator::generate_cond_br(ts::ir::Instruction* instruction) {
+    if (generate_check_br(instruction)) return;
     ts::ir::Value* condition = instruction->operands[0];
     std::string if_true = get_block_label(static_cast<ts::ir::BasicBlock*>(instruction->operands[1]));
     std::string if_false = get_block_label(static_cast<ts::ir::BasicBlock*>(instruction->operands[2]));

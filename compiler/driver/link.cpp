@@ -61,7 +61,13 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
     for (const auto* list : {&objects, &archives, &lib_files})
         for (const auto& f : *list) cmd.path(f);
     cmd.path(runtime_lib.string()).arg("-o").path(out_path);
-    cmd.joined("-L", sdl2_lib).arg(sdl2_static ? "-lSDL2" : "-l:libSDL2.dll.a");
+    // A program loads SDL2 and user32 on its first call into them, so one that opens no window
+    // starts without either; a DLL keeps the plain imports.
+    const fs::path delay_sdl2 = compiler_dir / "runtime" / "lib" / "libSDL2.delay.a";
+    const fs::path delay_user32 = compiler_dir / "runtime" / "lib" / "libuser32.delay.a";
+    if (!dll && !sdl2_static && path_exists(delay_sdl2) && path_exists(delay_user32))
+        cmd.path(delay_sdl2.string()).path(delay_user32.string()).arg("-ldelayimp");
+    else cmd.joined("-L", sdl2_lib).arg(sdl2_static ? "-lSDL2" : "-l:libSDL2.dll.a");
     for (const char* lib : kSystemLibraries) cmd.arg(lib);
     for (const auto& d : lib_dirs) cmd.joined("-L", d);
     std::vector<std::string> copy_list;

@@ -71,6 +71,17 @@ enum class Opcode : uint8_t {
     // 54: reserved; 55: reserved, counts as a terminator
 };
 
+// The test of a checked branch (IrBuilder::create_check_br): what the value must satisfy for the
+// branch to go on without raising its error.
+enum class CheckTest : int32_t {
+    Fits16 = 1,        // an integer within -32768 .. 32767
+    Fits32 = 2,        // an integer within the 32-bit signed range
+    FiniteSingle = 3,  // a SINGLE that is neither infinite nor NaN
+    NonZero = 4,       // an integer other than 0
+    NonNegative = 5,   // an integer of 0 or more
+    Zero = 6,          // an integer that is 0 (a flag of what must not happen)
+};
+
 // The opcode's word in the text form ("icmp slt", "getelementptr"); "unknown" for the opcodes that
 // have no text of their own and for numbers that belong to no operation.
 const char* opcode_text(Opcode op);

@@ -245,6 +245,13 @@ void IrBuilder::create_cond_br(Value* condition, BasicBlock* if_true, BasicBlock
     emit_void(Opcode::CondBr, {condition, if_true, if_false});
 }
 
+void IrBuilder::create_check_br(Value* value, Value* test, Value* error_code, BasicBlock* if_ok,
+                                BasicBlock* if_failed) {
+    if (current_block && if_ok) current_block->add_successor(if_ok);
+    if (current_block && if_failed) current_block->add_successor(if_failed);
+    emit_void(Opcode::CondBr, {value, if_ok, if_failed, test, error_code});
+}
+
 Value* IrBuilder::create_phi(std::shared_ptr<IrType> type, std::string name) {
     return emit(Opcode::Phi, std::move(type), std::move(name), "phi", {});
 }

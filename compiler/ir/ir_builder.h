@@ -108,6 +108,9 @@ public:
     void create_ret_void();
     void create_br(BasicBlock* target);
     void create_cond_br(Value* condition, BasicBlock* if_true, BasicBlock* if_false);
+    // A cond_br with two more operands, the test (a CheckTest number) and an error code: goes to
+    // if_ok when the value passes the test, else raises the error and goes on in if_failed.
+    void create_check_br(Value* value, Value* test, Value* error_code, BasicBlock* if_ok, BasicBlock* if_failed);
 
     Value* create_phi(std::shared_ptr<IrType> type, std::string name = {});
     // Appends the pair (value, block) to the phi's operands.

@@ -110,13 +110,12 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
 // Out of range: error 9. When a handler takes the error, the statement is left the way an
 // error inside an expression leaves it, so nothing is read or written out of bounds.
 void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
-    ts::ir::Value* bad = builder.create_icmp_slt(out_of_range, make_int64(0), "sub_bad");
     ts::ir::Function* fn = builder.current_function;
-    ts::ir::BasicBlock* error = fn->create_block(fresh_label("sub_range_err"));
     ts::ir::BasicBlock* ok = fn->create_block(fresh_label("sub_ok"));
-    builder.create_cond_br(bad, error, ok);
+    ts::ir::BasicBlock* error = fn->create_block(fresh_label("sub_range_err"));
+    builder.create_check_br(out_of_range, make_int32(static_cast<int32_t>(ts::ir::CheckTest::NonNegative)),
+                            make_int32(9), ok, error);
     builder.set_current_block(error);
-    call_rt(RtSlot::raise_error, {make_int32(9)});
     if (!body.inside_procedure && !module_mode && has_error_goto && body.gosub_dispatch_block && fn == program_function)
         emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
     else if (body.inside_procedure && body.proc_exit_block) builder.create_br(body.proc_exit_block);

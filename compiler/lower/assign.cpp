@@ -1,8 +1,6 @@
 // Assignment: the one store path. A numeric value is wrapped to an extension kind's range or
 // checked against INTEGER's or LONG's, then converted to the target's kind; a variable-length string target takes over
 // a temporary or an owned copy and releases its old string; a fixed-length target is filled by the runtime.
-#include <limits>
-
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -37,12 +35,7 @@ void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTyp
     }
     coerce_to(value, kind);
     // A SINGLE place takes no infinity (nor NaN): a result beyond its range is Overflow, as CSNG's is.
-    if (single_check) {
-        const float most = std::numeric_limits<float>::max();
-        ts::ir::Value* below = builder.create_fcmp_ole(value.value, make_single(most), "sng_le_max");
-        ts::ir::Value* above = builder.create_fcmp_oge(value.value, make_single(-most), "sng_ge_min");
-        overflow = overflow_unless(builder.create_and(below, above, "sng_fits"));
-    }
+    if (single_check) overflow = raise_unless(value.value, ts::ir::CheckTest::FiniteSingle, 6, "sng");
     builder.create_store(value.value, target);
     if (overflow) join_overflow_path(overflow);
 }

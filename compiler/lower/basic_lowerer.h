@@ -883,6 +883,8 @@ public:
     // An integer argument that a routine takes as 32 bits: Overflow when it does not fit.
     ts::ir::Value* checked_int32(LoweredExpr& value);
     ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits, uint32_t line = 0);
+    ts::ir::BasicBlock* raise_unless(ts::ir::Value* value, ts::ir::CheckTest test, int32_t error,
+                                     const std::string& prefix);
     ts::ir::BasicBlock* currency_units_check(ts::ir::Value* units);
     bool field_keeps_bits(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);

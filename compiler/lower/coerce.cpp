@@ -3,9 +3,10 @@
 // classic widths of INTEGER and LONG.
 //
 // Integers travel in 64-bit registers whatever their kind, so a value leaving for an INTEGER or
-// LONG place is checked against the classic range there (one add, one and, one branch): outside
-// it is Overflow. Intermediate results are not checked; the extension kinds wrap instead, and a
-// value of an unsigned or narrow extension kind (a colour) keeps its low bits in such a place.
+// LONG place is checked against the classic range there (its low bits sign-extended must give
+// the value back): outside it is Overflow. Intermediate results are not checked; the extension
+// kinds wrap instead, and a value of an unsigned or narrow extension kind (a colour) keeps its
+// low bits in such a place.
 //
 // Float-to-integer conversion rounds halves to even (the processor's default mode, which the
 // generated code never changes); CURRENCY-to-integer truncates toward zero.
@@ -38,10 +39,9 @@ std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
     }
 }
 
-// The classic range of INTEGER and LONG as a bias that moves it to 0 .. 2^w - 1, and the bits
-// that must then be clear.
+// The classic range of INTEGER and LONG: -bias .. bias - 1.
 struct ClassicWidth {
-    int64_t bias, high_bits;
+    int64_t bias;
 };
 
 // The signed _BIT kinds as wide as INTEGER and LONG, to wrap a value into them.
@@ -49,8 +49,8 @@ constexpr int32_t kSigned16 = 7 + 16 * 256;
 constexpr int32_t kSigned32 = 7 + 32 * 256;
 
 bool classic_width(IrTypeKind k, ClassicWidth& w) {
-    if (k == IrTypeKind::Int32) w = {INT64_C(32768), INT64_C(-65536)};
-    else if (k == IrTypeKind::Int64) w = {INT64_C(2147483648), INT64_C(-4294967296)};
+    if (k == IrTypeKind::Int32) w = {INT64_C(32768)};
+    else if (k == IrTypeKind::Int64) w = {INT64_C(2147483648)};
     else return false;
     return true;
 }
@@ -127,17 +127,34 @@ ts::ir::BasicBlock* BasicLowerer::currency_units_check(ts::ir::Value* units) {
 
 // Goes on where `fits` holds; gives back the block that raised Overflow, for the caller to end
 // (join_overflow_path) where execution resumed after the error goes on.
-// A line other than 0 is announced as the one running before the error is raised.
+// A line other than 0 is announced as the one running before the error is raised, from a block of
+// its own.
 ts::ir::BasicBlock* BasicLowerer::overflow_unless(ts::ir::Value* fits, uint32_t line) {
+    if (line == 0) return raise_unless(fits, ts::ir::CheckTest::NonZero, 6, "range");
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* overflow = fn->create_block(fresh_label("range_ovf"));
     ts::ir::BasicBlock* ok = fn->create_block(fresh_label("range_ok"));
     builder.create_cond_br(fits, ok, overflow);
     builder.set_current_block(overflow);
-    if (line != 0) builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
+    builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
     call_rt(RtSlot::raise_error, {make_int32(6)});
     builder.set_current_block(ok);
     return overflow;
+}
+
+// Goes on where the value passes the test; gives back the block where execution goes on after
+// the error was raised, empty for the caller to end. Code generation writes the test inline and
+// raises the error in one stub per function and error; error 0 raises nothing, for a block that
+// raises the error itself.
+ts::ir::BasicBlock* BasicLowerer::raise_unless(ts::ir::Value* value, ts::ir::CheckTest test, int32_t error,
+                                               const std::string& prefix) {
+    ts::ir::Function* fn = builder.current_function;
+    // The block that goes on follows, so the test falls through into it.
+    ts::ir::BasicBlock* ok = fn->create_block(fresh_label(prefix + "_ok"));
+    ts::ir::BasicBlock* failed = fn->create_block(fresh_label(prefix + "_ovf"));
+    builder.create_check_br(value, make_int32(static_cast<int32_t>(test)), make_int32(error), ok, failed);
+    builder.set_current_block(ok);
+    return failed;
 }
 
 // An INTEGER value or a constant needs no test; a colour keeps its low bits as before. After
@@ -187,15 +204,13 @@ ts::ir::BasicBlock* BasicLowerer::classic_width_check(LoweredExpr& value, IrType
     if (known_to_fit(value.value, from, kind, w)) return nullptr;
     // A LONG place's value fits a LONG place; an INTEGER place's fits either.
     if (value.classic_load == value.value && (from == IrTypeKind::Int32 || kind == IrTypeKind::Int64)) return nullptr;
-    // Typed i64 from the bias on, so that no step narrows the value being tested.
-    ts::ir::Value* moved = builder.create_add(make_int64(w.bias), value.value, "width_bias");
-    ts::ir::Value* outside = builder.create_and(moved, make_int64(w.high_bits), "width_out");
-    ts::ir::Function* fn = builder.current_function;
-    ts::ir::BasicBlock* overflow = fn->create_block(fresh_label("width_ovf"));
-    ts::ir::BasicBlock* fits = fn->create_block(fresh_label("width_ok"));
-    builder.create_cond_br(outside, overflow, fits);
+    const auto test = kind == IrTypeKind::Int32 ? ts::ir::CheckTest::Fits16 : ts::ir::CheckTest::Fits32;
+    if (line == 0) return raise_unless(value.value, test, 6, "width");
+    // The line is announced before the error is raised, so the block raises it itself.
+    ts::ir::BasicBlock* overflow = raise_unless(value.value, test, 0, "width");
+    ts::ir::BasicBlock* fits = builder.current_block;
     builder.set_current_block(overflow);
-    if (line != 0) builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
+    builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
     call_rt(RtSlot::raise_error, {make_int32(6)});
     builder.set_current_block(fits);
     return overflow;

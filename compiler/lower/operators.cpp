@@ -49,6 +49,20 @@ int32_t result_tsint(int32_t a, int32_t b) {
     return a != 0 ? a : b;
 }
 
+// A divisor written as a constant other than 0, perhaps widened or narrowed on the way.
+bool known_nonzero(const ts::ir::Value* v) {
+    bool narrowed = false;
+    while (const auto* inst = dynamic_cast<const ts::ir::Instruction*>(v)) {
+        if ((inst->opcode != ts::ir::Opcode::SExt && inst->opcode != ts::ir::Opcode::Trunc) || inst->operands.empty())
+            return false;
+        narrowed = narrowed || inst->opcode == ts::ir::Opcode::Trunc;
+        v = inst->operands[0];
+    }
+    const auto* c = dynamic_cast<const ts::ir::Constant*>(v);
+    if (!c || !c->type || is_float(c->type->kind)) return false;
+    return narrowed ? static_cast<int32_t>(c->as_int64()) != 0 : c->as_int64() != 0;
+}
+
 RtSlot string_compare_slot(Op op) {
     switch (op) {
     case Op::Eq: return RtSlot::str_eq;
@@ -182,13 +196,17 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     ts::ir::Value* zero = k == IrTypeKind::Int32 ? make_int32(0) : make_int64(0);
     builder.create_store(zero, result);
     ts::ir::Function* fn = builder.current_function;
-    ts::ir::BasicBlock* trap = fn->create_block(fresh_label(p + "_trap"));
+    // The block the test goes on to comes first, so the test falls through into it.
+    ts::ir::BasicBlock* check = remainder ? nullptr : fn->create_block(fresh_label(p + "_ovf_chk"));
     ts::ir::BasicBlock* safe = fn->create_block(fresh_label(p + "_safe"));
+    if (remainder) check = safe;
+    ts::ir::BasicBlock* trap = fn->create_block(fresh_label(p + "_trap"));
     ts::ir::BasicBlock* cont = fn->create_block(fresh_label(p + "_cont"));
-    ts::ir::BasicBlock* check = remainder ? safe : fn->create_block(fresh_label(p + "_ovf_chk"));
-    builder.create_cond_br(builder.create_icmp_eq(r.value, zero, p + "_zero"), trap, check);
+    if (known_nonzero(r.value)) builder.create_br(check);
+    else
+        builder.create_check_br(r.value, make_int32(static_cast<int32_t>(ts::ir::CheckTest::NonZero)), make_int32(11),
+                                check, trap);
     builder.set_current_block(trap);
-    call_rt(RtSlot::raise_error, {make_int32(11)});
     builder.create_br(cont);
     if (!remainder) {
         // The most negative value MOD -1 is 0, which the remainder gives; its quotient overflows.
@@ -198,9 +216,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
         ts::ir::Value* minus_one = k == IrTypeKind::Int32 ? make_int32(-1) : make_int64(-1);
         ts::ir::Value* is_min = builder.create_icmp_eq(l.value, minimum, "div_is_min");
         ts::ir::Value* is_neg1 = builder.create_icmp_eq(r.value, minus_one, "div_is_neg1");
-        builder.create_cond_br(builder.create_and(is_min, is_neg1, "div_ovf"), ovf, safe);
+        builder.create_check_br(builder.create_and(is_min, is_neg1, "div_ovf"),
+                                make_int32(static_cast<int32_t>(ts::ir::CheckTest::Zero)), make_int32(6), safe, ovf);
         builder.set_current_block(ovf);
-        call_rt(RtSlot::raise_error, {make_int32(6)});
         builder.create_br(cont);
     }
     builder.set_current_block(safe);

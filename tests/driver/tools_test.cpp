@@ -91,8 +91,8 @@ TEST_F(Tools, SmokeProgramAssemblesLinksAndRunsUnderWine) {
         "  $ x86_64-w64-mingw32-gcc -nostartfiles -e _start -static "
         "-Wl,--subsystem,windows -Wl,--stack,536870912 \"" +
         path("smoke.obj") + "\" \"" + (kDist / "runtime/lib/librt.a").string() + "\" -o \"" + path("smoke.exe") +
-        "\" -L\"" + (kDist / "SDL2/x86_64-w64-mingw32/lib").string() +
-        "\" -l:libSDL2.dll.a -static-libgcc -static-libstdc++ -lmingwex";
+        "\" \"" + (kDist / "runtime/lib/libSDL2.delay.a").string() + "\" \"" +
+        (kDist / "runtime/lib/libuser32.delay.a").string() + "\" -ldelayimp -static-libgcc -static-libstdc++ -lmingwex";
     EXPECT_TRUE(has(l.err, "  Linking: SDL2 graphics mode\n" + shown)) << l.err;
     EXPECT_TRUE(has(l.err, "  Copied SDL2.dll \u2192 " + path("SDL2.dll"))) << l.err;
     EXPECT_TRUE(fs::exists(dir / "SDL2.dll"));

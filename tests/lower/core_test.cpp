@@ -151,8 +151,8 @@ TEST(OverflowChecks, OnlyWhereTheValueCanExceedThePlace) {
     for (const auto& [source, checks] : cases) {
         const std::string listing = Lowered(source).listing();
         size_t found = 0;
-        for (size_t at = listing.find("cond_br %width_out"); at != std::string::npos;
-             at = listing.find("cond_br %width_out", at + 1))
+        for (size_t at = listing.find("label %width_ovf"); at != std::string::npos;
+             at = listing.find("label %width_ovf", at + 1))
             ++found;
         EXPECT_EQ(found, checks) << source;
     }

@@ -19,18 +19,18 @@
 static int is_blank(int c) { return c == ' ' || c == '\t'; }
 
 static void skip_blanks(rt_file *f) {
-    while (is_blank(rt_fbuf_peek(f))) f->pos++;
+    while (is_blank(rt_fbuf_look(f))) f->pos++;
 }
 
 /* After an item: blanks, then one comma or one line end. */
 static void take_separator(rt_file *f) {
     skip_blanks(f);
-    int c = rt_fbuf_peek(f);
+    int c = rt_fbuf_look(f);
     if (c == ',') {
         f->pos++;
     } else if (c == '\r') {
         f->pos++;
-        if (rt_fbuf_peek(f) == '\n') f->pos++;
+        if (rt_fbuf_look(f) == '\n') f->pos++;
     } else if (c == '\n') {
         f->pos++;
     }
@@ -46,7 +46,7 @@ static int read_item(rt_file *f, int number) {
     rt_text *item = &f->item;
     item->length = 0;
     skip_blanks(f);
-    int c = rt_fbuf_peek(f);
+    int c = rt_fbuf_look(f);
     if (c < 0) {
         rt_raise_error(RT_ERR_INPUT_PAST_END);
         return 0;
@@ -59,7 +59,7 @@ static int read_item(rt_file *f, int number) {
         f->pos++;
         while ((c = rt_fbuf_getc(f)) >= 0 && c != '"') rt_text_add_char(item, (char)c);
     } else {
-        while (!ends_item(c = rt_fbuf_peek(f), number)) {
+        while (!ends_item(c = rt_fbuf_look(f), number)) {
             rt_text_add_char(item, (char)c);
             f->pos++;
         }

@@ -98,6 +98,15 @@ int rt_fbuf_read_refused(const rt_file *f);
 void rt_fbuf_init(rt_file *f);
 void rt_fbuf_release(rt_file *f);
 
+/* rt_fbuf_peek without a call while the byte is in the buffer. */
+static inline int rt_fbuf_look(rt_file *f) {
+    if (!f->writing && f->pos >= f->buf_start && f->pos < f->buf_start + f->buf_len) {
+        int c = f->buf[f->pos - f->buf_start];
+        return c == 26 && f->mode == RT_FILE_INPUT ? -1 : c;
+    }
+    return rt_fbuf_peek(f);
+}
+
 /* The next byte of a text file, -1 at its end; a Ctrl-Z ends an INPUT file. */
 static inline int rt_fbuf_getc(rt_file *f) {
     if (!f->writing && f->pos >= f->buf_start && f->pos < f->buf_start + f->buf_len) {

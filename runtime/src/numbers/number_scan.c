@@ -64,16 +64,28 @@ static int decimal_constant(cursor *c) {
     return 1;
 }
 
+/* Up to 15 digits are exact in a double, so a whole number that short needs no strtod (whose
+ * msvcrt form is slow); anything else goes to strtod from a copy with D made E. */
 static double decimal_value(const char *start, const char *stop) {
+    const char *p = start;
+    int negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int64_t whole = 0;
+    int count = 0;
+    while (p < stop && *p >= '0' && *p <= '9' && count <= 15) whole = whole * 10 + (*p++ - '0'), ++count;
+    int suffix = p < stop && (*p == '!' || *p == '#' || *p == '%' || *p == '&' || *p == '@');
+    if (count <= 15 && (p == stop || (suffix && p + 1 == stop))) return negative ? -(double)whole : (double)whole;
+    char small[64];
     rt_text clean = {0};
-    for (const char *p = start; p < stop; ++p) {
+    if (stop - start < (int64_t)sizeof small) clean = (rt_text){small, 0, (int64_t)sizeof small};
+    for (p = start; p < stop; ++p) {
         char ch = *p;
         if (ch == '!' || ch == '#' || ch == '%' || ch == '&' || ch == '@') break;
         rt_text_add_char(&clean, ch == 'D' || ch == 'd' ? 'e' : ch);
     }
     rt_text_add_char(&clean, '\0');
     double value = clean.bytes ? strtod(clean.bytes, NULL) : 0.0;
-    rt_text_release(&clean);
+    if (clean.bytes != small) rt_text_release(&clean);
     return value;
 }
 

@@ -56,7 +56,11 @@ static void mark(str_header *h, uint32_t flags, int64_t length) {
 int32_t rt_str_length(const char *s) {
     if (s == NULL) return 0;
     const str_header *h = runtime_header(s);
-    return h ? (int32_t)h->length : (int32_t)strlen(s);
+    if (h) return (int32_t)h->length;
+    /* A constant is mostly short: a library call would cost more than counting it here. */
+    for (int32_t n = 0; n < 16; ++n)
+        if (s[n] == '\0') return n;
+    return (int32_t)(16 + strlen(s + 16));
 }
 
 const char *rt_str_text(const char *s) { return s ? s : ""; }
@@ -75,17 +79,20 @@ const char *rt_file_name(const char *s) {
 }
 
 /* Size classes of whole blocks (header, text room and the zero byte) and their free lists;
- * each list keeps at most POOL_KEEP blocks so a burst of strings does not hold memory for good. */
-enum { POOL_CLASSES = 4, POOL_SMALLEST = 32, POOL_KEEP = 1024 };
+ * each list keeps at most POOL_KEEP blocks so a burst of strings does not hold memory for good.
+ * A pooled block keeps its class in the flags' second byte. */
+enum { POOL_CLASSES = 4, POOL_SMALLEST = 32, POOL_KEEP = 1024, CLASS_SHIFT = 8 };
 static struct {
     str_header *first; /* linked through the header's first bytes */
     int32_t kept;
 } g_pool[POOL_CLASSES];
 
 static int pool_class(int64_t count) {
-    size_t block = sizeof(str_header) + (size_t)count + 1, size = POOL_SMALLEST;
-    for (int c = 0; c < POOL_CLASSES; ++c, size *= 2)
-        if (block <= size) return c;
+    int64_t block = (int64_t)sizeof(str_header) + count + 1;
+    if (block <= POOL_SMALLEST) return 0;
+    if (block <= POOL_SMALLEST * 2) return 1;
+    if (block <= POOL_SMALLEST * 4) return 2;
+    if (block <= POOL_SMALLEST * 8) return 3;
     return -1;
 }
 
@@ -104,7 +111,7 @@ static str_header *pool_take(int c) {
 
 /* Frees a runtime string's block, or keeps it for the next string of its size. */
 static void release_block(str_header *h) {
-    int c = (h->flags & STR_POOLED) ? pool_class(h->capacity) : -1;
+    int c = (h->flags & STR_POOLED) ? (int)((h->flags >> CLASS_SHIFT) & 0xFF) : -1;
     h->tag = 0;
     if (c < 0 || g_pool[c].kept >= POOL_KEEP) {
         free(h);
@@ -115,24 +122,40 @@ static void release_block(str_header *h) {
     g_pool[c].kept++;
 }
 
-char *rt_str_alloc(int64_t count) {
-    static char empty_after_error[1];
+/* Short texts are copied byte by byte: a library call costs more than the copy itself. */
+static void copy_text(char *to, const char *from, int64_t count) {
+    if (count > 16) {
+        memcpy(to, from, (size_t)count);
+        return;
+    }
+    for (int64_t i = 0; i < count; ++i) to[i] = from[i];
+}
+
+/* A new string's header, or NULL after the error was raised. */
+static str_header *new_string(int64_t count) {
     if (count < 0 || count > INT32_MAX) {
         rt_raise_error(RT_ERR_OUT_OF_STRING_SPACE);
-        return empty_after_error;
+        return NULL;
     }
     int c = pool_class(count);
     str_header *h = c >= 0 ? pool_take(c) : malloc(sizeof(str_header) + (size_t)count + 1);
     if (h == NULL) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-        return empty_after_error;
+        return NULL;
     }
     mark(h, STR_HEAP, count);
     if (c >= 0) {
-        h->flags |= STR_POOLED;
+        h->flags |= STR_POOLED | ((uint32_t)c << CLASS_SHIFT);
         h->capacity = (uint32_t)pool_room(c);
     }
-    return (char *)(h + 1);
+    return h;
+}
+
+static char g_empty_after_error[1];
+
+char *rt_str_alloc(int64_t count) {
+    str_header *h = new_string(count);
+    return h ? (char *)(h + 1) : g_empty_after_error;
 }
 
 /* A FIELD variable's string: its binding keeps it for good, so no release frees it. */
@@ -144,9 +167,10 @@ char *rt_str_alloc_kept(int64_t count) {
 }
 
 char *rt_str_from_bytes(const char *bytes, int64_t count) {
-    char *s = rt_str_alloc(count);
-    if (count > 0 && rt_str_length(s) == count) memcpy(s, bytes, (size_t)count);
-    return s;
+    str_header *h = new_string(count);
+    if (h == NULL) return g_empty_after_error;
+    copy_text((char *)(h + 1), bytes, count);
+    return (char *)(h + 1);
 }
 
 char *rt_strdup_pub(const char *s) { return rt_str_from_bytes(rt_str_text(s), rt_str_length(s)); }
@@ -196,7 +220,7 @@ char *rt_str_append(char *left, const char *right) {
         h = grown;
         if (self) right = left;
     }
-    memmove(left + a, rt_str_text(right), (size_t)b);
+    copy_text(left + a, rt_str_text(right), b); /* right may be left itself: the two never overlap */
     h->length = (uint32_t)needed;
     left[needed] = '\0';
     return left;
@@ -213,7 +237,7 @@ char *rt_str_make_unowned(char *s) {
     static int next;
     str_header *h = (str_header *)runtime_header(s);
     if (h == NULL) return s;
-    h->flags = STR_STATIC | (h->flags & STR_POOLED);
+    h->flags = STR_STATIC | (h->flags & ~(uint32_t)(STR_HEAP | STR_STATIC));
     if (ring[next] != NULL) release_block(header_of(ring[next]));
     ring[next] = s;
     next = (next + 1) % RING_SIZE;
@@ -222,10 +246,11 @@ char *rt_str_make_unowned(char *s) {
 
 char *rt_concat(const char *left, const char *right) {
     int64_t a = rt_str_length(left), b = rt_str_length(right);
-    char *s = rt_str_alloc(a + b);
-    if (rt_str_length(s) != a + b) return s;
-    memcpy(s, rt_str_text(left), (size_t)a);
-    memcpy(s + a, rt_str_text(right), (size_t)b);
+    str_header *h = new_string(a + b);
+    if (h == NULL) return g_empty_after_error;
+    char *s = (char *)(h + 1);
+    copy_text(s, rt_str_text(left), a);
+    copy_text(s + a, rt_str_text(right), b);
     return s;
 }
 
@@ -252,8 +277,19 @@ int32_t rt_stricmp(const char *a, const char *b) {
     return la == lb ? 0 : (la < lb ? -1 : 1);
 }
 
-int32_t rt_str_eq(const char *a, const char *b) { return rt_strcmp(a, b) == 0; }
-int32_t rt_str_ne(const char *a, const char *b) { return rt_strcmp(a, b) != 0; }
+/* Texts of different lengths are never equal, whatever their bytes. */
+static int same_text(const char *a, const char *b) {
+    int32_t la = rt_str_length(a), lb = rt_str_length(b);
+    if (la != lb) return 0;
+    const char *pa = rt_str_text(a), *pb = rt_str_text(b);
+    if (la > 16) return memcmp(pa, pb, (size_t)la) == 0;
+    for (int32_t i = 0; i < la; ++i)
+        if (pa[i] != pb[i]) return 0;
+    return 1;
+}
+
+int32_t rt_str_eq(const char *a, const char *b) { return same_text(a, b); }
+int32_t rt_str_ne(const char *a, const char *b) { return !same_text(a, b); }
 int32_t rt_str_lt(const char *a, const char *b) { return rt_strcmp(a, b) < 0; }
 int32_t rt_str_gt(const char *a, const char *b) { return rt_strcmp(a, b) > 0; }
 int32_t rt_str_le(const char *a, const char *b) { return rt_strcmp(a, b) <= 0; }

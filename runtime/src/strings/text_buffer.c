@@ -28,7 +28,13 @@ void rt_text_add(rt_text *t, const char *bytes, int64_t count) {
     t->length += count;
 }
 
-void rt_text_add_char(rt_text *t, char c) { rt_text_add(t, &c, 1); }
+void rt_text_add_char(rt_text *t, char c) {
+    if (t->length < t->capacity) {
+        t->bytes[t->length++] = c;
+        return;
+    }
+    rt_text_add(t, &c, 1);
+}
 
 void rt_text_add_repeat(rt_text *t, char c, int64_t count) {
     if (count <= 0) return;
