@@ -2,6 +2,8 @@
 // kind of the operands (DOUBLE > SINGLE > CURRENCY > LONG > INTEGER; INTEGER + - * in 64 bits),
 // "/" always floating, checked "\" and MOD, "^" through the runtime, comparisons giving 0 or -1,
 // bitwise logic on 64-bit integers.
+#include <limits>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -92,6 +94,10 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     if (op == Op::Div && !is_float(k) && k != IrTypeKind::Currency) k = IrTypeKind::Float;
     // INTEGER sums and products are typed 64-bit: a wide one stays whole until a store checks it.
     if (k == IrTypeKind::Int32 && (op == Op::Add || op == Op::Sub || op == Op::Mul)) k = IrTypeKind::Int64;
+    if (is_logical(op)) {
+        whole64_value(l, false);
+        whole64_value(r, false);
+    }
     coerce_to(l, k);
     coerce_to(r, k);
     const bool fl = is_float(k);
@@ -105,21 +111,16 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     ts::ir::Value* b = r.value;
     ts::ir::Value* v = nullptr;
     auto type = type_of_kind(k);
+    if (k == IrTypeKind::Currency && op >= Op::Add && op <= Op::Div) return currency_arithmetic(op, l, r);
     switch (op) {
     case Op::Add: v = fl ? builder.create_fadd(a, b, "add") : builder.create_add(a, b, "add"); break;
     case Op::Sub: v = fl ? builder.create_fsub(a, b, "sub") : builder.create_sub(a, b, "sub"); break;
-    case Op::Mul:
-        if (fl) v = builder.create_fmul(a, b, "mul");
-        else if (k == IrTypeKind::Currency)
-            v = builder.create_idiv(builder.create_mul(a, b, "cur_mul_raw"), make_int64(10000), "cur_mul");
-        else v = builder.create_mul(a, b, "mul");
-        break;
+    case Op::Mul: v = fl ? builder.create_fmul(a, b, "mul") : builder.create_mul(a, b, "mul"); break;
     case Op::Div: {
         LoweredExpr divisor = r;
         coerce_to(divisor, IrTypeKind::Double);
         builder.create_call(on_demand("rt_check_div_zero"), {divisor.value});
-        v = fl ? builder.create_fdiv(a, b, "div")
-               : builder.create_idiv(builder.create_mul(a, make_int64(10000), "cur_div_num"), b, "cur_div");
+        v = builder.create_fdiv(a, b, "div");
         break;
     }
     case Op::Eq: v = fl ? builder.create_fcmp_oeq(a, b, "eq") : builder.create_icmp_eq(a, b, "eq"); break;
@@ -138,10 +139,45 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     }
     if (is_comparison(op)) type = IrType::get_int32();
+    if (k == IrTypeKind::Double && op <= Op::Div) double_overflow_check(v);
     LoweredExpr out{v, type, false, false};
     out.keeps_bits = (l.keeps_bits || r.keeps_bits) && !fl && k != IrTypeKind::Currency && !is_comparison(op);
     if (!fl && k != IrTypeKind::Currency && !is_comparison(op)) out.tsint = result_tsint(l.tsint, r.tsint);
     return out;
+}
+
+// CURRENCY + - * / through the runtime, which raises Overflow for a result beyond the count's
+// 64 bits (a zero divisor has raised Division by zero already).
+BasicLowerer::LoweredExpr BasicLowerer::currency_arithmetic(Op op, LoweredExpr& l, LoweredExpr& r) {
+    const char* routine = op == Op::Add   ? "rt_cur_add"
+                          : op == Op::Sub ? "rt_cur_sub"
+                          : op == Op::Mul ? "rt_cur_mul"
+                                          : "rt_cur_div";
+    if (op == Op::Div) {
+        LoweredExpr divisor = r;
+        coerce_to(divisor, IrTypeKind::Double);
+        builder.create_call(on_demand("rt_check_div_zero"), {divisor.value});
+    }
+    ts::ir::Value* v = builder.create_call(on_demand(routine), {l.value, r.value}, "cur_op");
+    return LoweredExpr{v, IrType::get_currency(), false, false};
+}
+
+// A DOUBLE result of finite operands that is infinite (or not a number) is Overflow.
+void BasicLowerer::double_overflow_check(ts::ir::Value* v) {
+    const double most = std::numeric_limits<double>::max();
+    ts::ir::Value* below = builder.create_fcmp_ole(v, make_double(most), "dbl_le_max");
+    ts::ir::Value* above = builder.create_fcmp_oge(v, make_double(-most), "dbl_ge_min");
+    join_overflow_path(overflow_unless(builder.create_and(below, above, "dbl_fits")));
+}
+
+// A float taken as a whole number of 64 bits (0 to 2^64 - 1 when unsigned), rounded halves to
+// even: beyond them it is Overflow, not the processor's most negative value.
+void BasicLowerer::whole64_value(LoweredExpr& v, bool is_unsigned) {
+    if (v.is_string || !v.type || !is_float(v.type->kind)) return;
+    coerce_to(v, IrTypeKind::Double);
+    v.value = builder.create_call(on_demand("rt_float_to_whole64"), {v.value, make_int32(is_unsigned)}, "whole64");
+    v.type = IrType::get_int64();
+    v.tsint = 0;
 }
 
 // A number joining a string takes its STR$ text, released with the other temporaries.
@@ -165,6 +201,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_string_compare(BinaryExpr* bin, Lo
 // unless both operands are INTEGER; a zero divisor raises Division by zero and the most negative
 // LONG divided by -1 raises Overflow. After an error that execution continues from, the result is 0.
 BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
+    if (tsint_unsigned64(l.tsint) || tsint_unsigned64(r.tsint)) return unsigned_int_division(l, r, remainder);
+    if (is_float(kind_of(l)) || is_float(kind_of(r))) return float_int_division(l, r, remainder);
     const bool narrow = kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
     // Only LONG operands make a LONG quotient; a rounded float keeps its 64 bits, as before.
     const bool both_integer = !is_float(kind_of(l)) && !is_float(kind_of(r)) && kind_of(l) != IrTypeKind::Currency &&
@@ -218,10 +256,49 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     return out;
 }
 
+// A float operand may stand for any whole number of 64 bits, so the runtime divides exactly and
+// raises Overflow for an operand or a quotient beyond them.
+BasicLowerer::LoweredExpr BasicLowerer::float_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder) {
+    coerce_to(l, IrTypeKind::Double);
+    coerce_to(r, IrTypeKind::Double);
+    ts::ir::Value* v = builder.create_call(on_demand("rt_float_int_div"), {l.value, r.value, make_int32(remainder)},
+                                           remainder ? "fmod" : "fidiv");
+    return LoweredExpr{v, IrType::get_int64(), false, false};
+}
+
+// With an unsigned 64-bit operand both are taken as unsigned, as + - * take them; a float
+// operand must be a whole number from 0 to 2^64 - 1.
+BasicLowerer::LoweredExpr BasicLowerer::unsigned_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder) {
+    whole64_value(l, true);
+    whole64_value(r, true);
+    coerce_to(l, IrTypeKind::Int64);
+    coerce_to(r, IrTypeKind::Int64);
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* trap = fn->create_block(fresh_label("udiv_trap"));
+    ts::ir::BasicBlock* cont = fn->create_block(fresh_label("udiv_cont"));
+    builder.create_cond_br(builder.create_icmp_eq(r.value, make_int64(0), "udiv_zero"), trap, cont);
+    builder.set_current_block(trap);
+    call_rt(RtSlot::raise_error, {make_int32(11)});
+    builder.create_br(cont);
+    builder.set_current_block(cont);
+    ts::ir::Value* v = builder.create_call(on_demand(remainder ? "rt_u64_mod" : "rt_u64_div"), {l.value, r.value},
+                                           remainder ? "umod" : "udiv");
+    LoweredExpr out{v, IrType::get_int64(), false, false};
+    out.tsint = result_tsint(l.tsint, r.tsint);
+    return out;
+}
+
 BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
     const auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(un->operand.get());
     if (un->op == ts::ast::UnaryExpr::Op::Minus && lit && lit->value.kind == ts::lexer::NumericValue::Integer)
         return integer_literal(-static_cast<int64_t>(lit->value.int_value));
+    // -9223372036854775808: the digits alone are unsigned, their negation the least _INTEGER64.
+    if (un->op == ts::ast::UnaryExpr::Op::Minus && lit && lit->value.kind == ts::lexer::NumericValue::Unsigned64 &&
+        lit->value.long_value == INT64_MIN) {
+        LoweredExpr least = integer_literal(INT64_MIN);
+        least.tsint = 5;
+        return least;
+    }
     LoweredExpr v = lower_expression(un->operand.get());
     if (!v.value) return v;
     if (v.is_string) {
@@ -237,7 +314,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
         v.value = is_float(k) ? builder.create_fneg(v.value, "neg") : builder.create_neg(v.value, "neg");
         return v;
     default:
-        if (is_float(k) || k == IrTypeKind::Currency) coerce_to(v, IrTypeKind::Int64);
+        whole64_value(v, false);
+        if (k == IrTypeKind::Currency) coerce_to(v, IrTypeKind::Int64);
         v.value = builder.create_not(v.value, "not");
         v.type = type_of_kind(kind_of(v));
         return v;

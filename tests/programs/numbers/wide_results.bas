@@ -1,0 +1,15 @@
+' An integer result or conversion beyond 64 bits is Overflow.
+ON ERROR GOTO trap
+PRINT 1D+30 \ 3
+PRINT 1E+19 \ 1
+PRINT 1D+30 MOD 7
+d&& = 9.3D+18: PRINT d&&
+d&& = -9.3D+18: PRINT d&&
+PRINT 9.2D+18 \ 1; -9.2D+18 \ 2; 7.5 MOD 2; 1D+19 \ 4
+PRINT 5 \ 0.4
+u~&& = -1#: PRINT u~&&
+u~&& = 1.9D+19: PRINT u~&&
+END
+trap:
+PRINT "error"; ERR; "in line"; ERL
+RESUME NEXT
