@@ -922,7 +922,8 @@ public:
     LoweredExpr lower_concat(LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_string_compare(ts::ast::BinaryExpr* bin, LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder);
-    LoweredExpr float_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder);
+    void float_division_beyond_64(LoweredExpr& fl, LoweredExpr& fr, ts::ir::Value* il, ts::ir::Value* ir,
+                                  bool remainder, ts::ir::Value* result, ts::ir::BasicBlock* cont);
     LoweredExpr unsigned_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder);
     LoweredExpr currency_arithmetic(ts::ast::BinaryExpr::Op op, LoweredExpr& l, LoweredExpr& r);
     void double_overflow_check(ts::ir::Value* v);

@@ -202,7 +202,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_string_compare(BinaryExpr* bin, Lo
 // LONG divided by -1 raises Overflow. After an error that execution continues from, the result is 0.
 BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
     if (tsint_unsigned64(l.tsint) || tsint_unsigned64(r.tsint)) return unsigned_int_division(l, r, remainder);
-    if (is_float(kind_of(l)) || is_float(kind_of(r))) return float_int_division(l, r, remainder);
+    const bool floating = is_float(kind_of(l)) || is_float(kind_of(r));
+    LoweredExpr whole_l = l, whole_r = r;
     const bool narrow = kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
     // Only LONG operands make a LONG quotient; a rounded float keeps its 64 bits, as before.
     const bool both_integer = !is_float(kind_of(l)) && !is_float(kind_of(r)) && kind_of(l) != IrTypeKind::Currency &&
@@ -223,6 +224,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     ts::ir::BasicBlock* trap = fn->create_block(fresh_label(p + "_trap"));
     ts::ir::BasicBlock* safe = fn->create_block(fresh_label(p + "_safe"));
     ts::ir::BasicBlock* cont = fn->create_block(fresh_label(p + "_cont"));
+    if (floating) float_division_beyond_64(whole_l, whole_r, l.value, r.value, remainder, result, cont);
     ts::ir::BasicBlock* check = remainder ? safe : fn->create_block(fresh_label(p + "_ovf_chk"));
     builder.create_cond_br(builder.create_icmp_eq(r.value, zero, p + "_zero"), trap, check);
     builder.set_current_block(trap);
@@ -256,14 +258,24 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     return out;
 }
 
-// A float operand may stand for any whole number of 64 bits, so the runtime divides exactly and
-// raises Overflow for an operand or a quotient beyond them.
-BasicLowerer::LoweredExpr BasicLowerer::float_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder) {
-    coerce_to(l, IrTypeKind::Double);
-    coerce_to(r, IrTypeKind::Double);
-    ts::ir::Value* v = builder.create_call(on_demand("rt_float_int_div"), {l.value, r.value, make_int32(remainder)},
+// A float operand beyond the signed 64 bits converts to the most negative value: then the
+// runtime divides the floats exactly, raising Overflow for an operand or quotient beyond them.
+void BasicLowerer::float_division_beyond_64(LoweredExpr& fl, LoweredExpr& fr, ts::ir::Value* il, ts::ir::Value* ir,
+                                            bool remainder, ts::ir::Value* result, ts::ir::BasicBlock* cont) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* slow = fn->create_block(fresh_label("fdiv_wide"));
+    ts::ir::BasicBlock* fast = fn->create_block(fresh_label("fdiv_fits"));
+    ts::ir::Value* l_min = builder.create_icmp_eq(il, make_int64(INT64_MIN), "fdiv_lmin");
+    ts::ir::Value* r_min = builder.create_icmp_eq(ir, make_int64(INT64_MIN), "fdiv_rmin");
+    builder.create_cond_br(builder.create_or(l_min, r_min, "fdiv_wide"), slow, fast);
+    builder.set_current_block(slow);
+    coerce_to(fl, IrTypeKind::Double);
+    coerce_to(fr, IrTypeKind::Double);
+    ts::ir::Value* v = builder.create_call(on_demand("rt_float_int_div"), {fl.value, fr.value, make_int32(remainder)},
                                            remainder ? "fmod" : "fidiv");
-    return LoweredExpr{v, IrType::get_int64(), false, false};
+    builder.create_store(v, result);
+    builder.create_br(cont);
+    builder.set_current_block(fast);
 }
 
 // With an unsigned 64-bit operand both are taken as unsigned, as + - * take them; a float

@@ -131,10 +131,14 @@ int64_t rt_float_int_div(double a, double b, int32_t remainder) {
         rt_raise_error(RT_ERR_OVERFLOW);
         return 0;
     }
-    __int128 x = (__int128)ra, y = (__int128)rb;
-    if (y == 0) {
+    if (rb == 0) {
         rt_raise_error(RT_ERR_DIVISION_BY_ZERO);
         return 0;
     }
+    if (ra < 9223372036854775808.0 && rb < 9223372036854775808.0 && !(ra == -9223372036854775808.0 && rb == -1)) {
+        int64_t x = (int64_t)ra, y = (int64_t)rb;
+        return remainder ? x % y : x / y;
+    }
+    __int128 x = (__int128)ra, y = (__int128)rb;
     return remainder ? (int64_t)(x % y) : signed64_result(x / y);
 }
