@@ -109,7 +109,8 @@ LoweredExpr lower_clng(BuiltinCall& c) {
 }
 
 // INT and FIX of a whole number are that number, with every digit: an INTEGER comes back SINGLE
-// (which holds it exactly), a LONG or a narrow extension kind DOUBLE, a 64-bit kind itself.
+// (which holds it exactly), a LONG or a narrow extension kind DOUBLE, a 64-bit kind itself. The
+// whole part of a CURRENCY value fits a DOUBLE too.
 LoweredExpr lower_int_fix(BuiltinCall& c, const char* value_name, RtSlot slot) {
     BasicLowerer& low = c.low;
     LoweredExpr v = c.numeric_arg(0);
@@ -122,7 +123,7 @@ LoweredExpr lower_int_fix(BuiltinCall& c, const char* value_name, RtSlot slot) {
     const bool was_double = k == IrTypeKind::Double;
     ts::ir::Value* x = low.coerce_to(v, IrTypeKind::Double);
     LoweredExpr out = c.typed_call(low.rt(slot), {x}, value_name);
-    if (was_double || k == IrTypeKind::Int64) return out;
+    if (was_double || k == IrTypeKind::Int64 || k == IrTypeKind::Currency) return out;
     out.value = low.builder.create_call(low.rt(RtSlot::csng), {out.value}, "to_sng");
     out.type = IrType::get_float();
     return out;
