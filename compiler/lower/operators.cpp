@@ -112,6 +112,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     ts::ir::Value* v = nullptr;
     auto type = type_of_kind(k);
     if (k == IrTypeKind::Currency && op >= Op::Add && op <= Op::Div) return currency_arithmetic(op, l, r);
+    const int32_t wide = fl ? 0 : result_tsint(l.tsint, r.tsint);
+    if (tsint_wide(wide) && !tsint_unsigned64(wide) && op >= Op::Add && op <= Op::Mul)
+        return checked_wide_arithmetic(op, a, b, wide);
     switch (op) {
     case Op::Add: v = fl ? builder.create_fadd(a, b, "add") : builder.create_add(a, b, "add"); break;
     case Op::Sub: v = fl ? builder.create_fsub(a, b, "sub") : builder.create_sub(a, b, "sub"); break;
@@ -160,6 +163,25 @@ BasicLowerer::LoweredExpr BasicLowerer::currency_arithmetic(Op op, LoweredExpr& 
     }
     ts::ir::Value* v = builder.create_call(on_demand(routine), {l.value, r.value}, "cur_op");
     return LoweredExpr{v, IrType::get_currency(), false, false};
+}
+
+// _INTEGER64 + - * beyond its 64 bits is Overflow: a sum overflows when its sign differs from
+// both operands', a difference when the operands' signs differ and the result's is not the left's.
+BasicLowerer::LoweredExpr BasicLowerer::checked_wide_arithmetic(Op op, ts::ir::Value* a, ts::ir::Value* b,
+                                                                int32_t kind) {
+    ts::ir::Value* v = nullptr;
+    if (op == Op::Mul) {
+        v = builder.create_call(on_demand("rt_i64_mul"), {a, b}, "mul64");
+    } else {
+        v = op == Op::Add ? builder.create_add(a, b, "add") : builder.create_sub(a, b, "sub");
+        ts::ir::Value* first = builder.create_xor(op == Op::Add ? b : a, v, "ovf_x1");
+        ts::ir::Value* second = builder.create_xor(op == Op::Add ? a : b, op == Op::Add ? v : a, "ovf_x2");
+        ts::ir::Value* both = builder.create_and(first, second, "ovf_sign");
+        join_overflow_path(overflow_unless(builder.create_icmp_sge(both, make_int64(0), "ovf_none")));
+    }
+    LoweredExpr out{v, IrType::get_int64(), false, false};
+    out.tsint = kind;
+    return out;
 }
 
 // A DOUBLE result of finite operands that is infinite (or not a number) is Overflow.

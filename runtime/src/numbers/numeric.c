@@ -118,6 +118,16 @@ int64_t rt_float_to_whole64(double value, int32_t is_unsigned) {
     return 0;
 }
 
+/* _INTEGER64 multiplication: a product beyond 64 bits is Overflow. */
+int64_t rt_i64_mul(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_mul_overflow(a, b, &r)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0;
+    }
+    return r;
+}
+
 /* Unsigned 64-bit "\" and MOD; the generated code has checked the divisor for zero. */
 int64_t rt_u64_div(int64_t a, int64_t b) { return b == 0 ? 0 : (int64_t)((uint64_t)a / (uint64_t)b); }
 int64_t rt_u64_mod(int64_t a, int64_t b) { return b == 0 ? 0 : (int64_t)((uint64_t)a % (uint64_t)b); }
