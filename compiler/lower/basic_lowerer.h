@@ -927,6 +927,7 @@ public:
     LoweredExpr unsigned_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder);
     LoweredExpr currency_arithmetic(ts::ast::BinaryExpr::Op op, LoweredExpr& l, LoweredExpr& r);
     void double_overflow_check(ts::ir::Value* v);
+    ts::ir::Value* unsigned_compare(ts::ast::BinaryExpr::Op op, const LoweredExpr& l, const LoweredExpr& r);
     LoweredExpr checked_wide_arithmetic(ts::ast::BinaryExpr::Op op, ts::ir::Value* a, ts::ir::Value* b, int32_t kind);
     void whole64_value(LoweredExpr& v, bool is_unsigned);
     LoweredExpr lower_function_call(ts::ast::FunctionCallExpr* call);

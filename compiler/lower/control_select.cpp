@@ -74,12 +74,8 @@ static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState&
     lw.coerce_to(s, k);
     lw.coerce_to(v, k);
     const bool fl = is_float(k);
-    // Unsigned order is signed order with the top bits flipped, as the comparison operators do.
-    if (!fl && op != Op::Eq && op != Op::Ne &&
-        (BasicLowerer::tsint_unsigned64(s.tsint) || BasicLowerer::tsint_unsigned64(v.tsint))) {
-        s.value = b.create_xor(s.value, lw.make_int64(INT64_MIN), "uflip");
-        v.value = b.create_xor(v.value, lw.make_int64(INT64_MIN), "uflip");
-    }
+    if (!fl && (BasicLowerer::tsint_unsigned64(s.tsint) || BasicLowerer::tsint_unsigned64(v.tsint)))
+        return lw.unsigned_compare(op, s, v);
     switch (op) {
     case Op::Ne: return fl ? b.create_fcmp_one(s.value, v.value, "fc") : b.create_icmp_ne(s.value, v.value, "ic");
     case Op::Lt: return fl ? b.create_fcmp_olt(s.value, v.value, "fc") : b.create_icmp_slt(s.value, v.value, "ic");

@@ -102,11 +102,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     coerce_to(r, k);
     const bool fl = is_float(k);
     const bool unsigned64 = !fl && (tsint_unsigned64(l.tsint) || tsint_unsigned64(r.tsint));
-    // Unsigned order is signed order with the top bits flipped.
-    if (unsigned64 && op >= Op::Lt && op <= Op::Ge) {
-        l.value = builder.create_xor(l.value, make_int64(INT64_MIN), "uflip");
-        r.value = builder.create_xor(r.value, make_int64(INT64_MIN), "uflip");
-    }
+    if (unsigned64 && is_comparison(op))
+        return LoweredExpr{unsigned_compare(op, l, r), IrType::get_int32(), false, false};
     ts::ir::Value* a = l.value;
     ts::ir::Value* b = r.value;
     ts::ir::Value* v = nullptr;
@@ -147,6 +144,30 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     out.keeps_bits = (l.keeps_bits || r.keeps_bits) && !fl && k != IrTypeKind::Currency && !is_comparison(op);
     if (!fl && k != IrTypeKind::Currency && !is_comparison(op)) out.tsint = result_tsint(l.tsint, r.tsint);
     return out;
+}
+
+// Two 64-bit integers of which one or both are unsigned, exactly: unsigned order is signed order
+// with the top bits flipped, and a negative signed value is below every unsigned one.
+ts::ir::Value* BasicLowerer::unsigned_compare(Op op, const LoweredExpr& l, const LoweredExpr& r) {
+    ts::ir::Value* a = builder.create_xor(l.value, make_int64(INT64_MIN), "uflip");
+    ts::ir::Value* b = builder.create_xor(r.value, make_int64(INT64_MIN), "uflip");
+    ts::ir::Value* cmp = nullptr;
+    switch (op) {
+    case Op::Eq: cmp = builder.create_icmp_eq(l.value, r.value, "ueq"); break;
+    case Op::Ne: cmp = builder.create_icmp_ne(l.value, r.value, "une"); break;
+    case Op::Lt: cmp = builder.create_icmp_slt(a, b, "ult"); break;
+    case Op::Gt: cmp = builder.create_icmp_sgt(a, b, "ugt"); break;
+    case Op::Le: cmp = builder.create_icmp_sle(a, b, "ule"); break;
+    default: cmp = builder.create_icmp_sge(a, b, "uge"); break;
+    }
+    const bool left_unsigned = tsint_unsigned64(l.tsint);
+    if (left_unsigned && tsint_unsigned64(r.tsint)) return cmp;
+    ts::ir::Value* signed_side = left_unsigned ? r.value : l.value;
+    const bool unsigned_greater =
+        op == Op::Ne || (left_unsigned ? op == Op::Gt || op == Op::Ge : op == Op::Lt || op == Op::Le);
+    if (unsigned_greater)
+        return builder.create_or(builder.create_icmp_slt(signed_side, make_int64(0), "s_neg"), cmp, "ucmp");
+    return builder.create_and(builder.create_icmp_sge(signed_side, make_int64(0), "s_pos"), cmp, "ucmp");
 }
 
 // CURRENCY + - * / through the runtime, which raises Overflow for a result beyond the count's

@@ -20,3 +20,9 @@ r.f = u~&&: PRINT r.f; r.f > 0
 DIM a(2) AS Rec
 a(1).f = u~&& - 1: PRINT a(1).f
 PRINT USING "#####################"; u~&&; 9223372036854775807&&
+n& = -1: PRINT u~&& > n&; u~&& < -1; -1 < u~&&; u~&& = -1; 0~&& > -5; 5~&& >= 5; u~&& <> n&
+SELECT CASE u~&&
+CASE IS < 0: PRINT "below 0"
+CASE -5 TO -1: PRINT "negative"
+CASE IS > -1: PRINT "above -1"
+END SELECT
