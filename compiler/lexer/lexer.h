@@ -112,7 +112,7 @@ public:
 
 private:
     void collect_suffix_run(std::size_t begin, TypeSuffix& suffix, bool& marked);
-    void consume_literal_suffix(TypeSuffix& suffix, bool* doubled = nullptr);
+    void consume_literal_suffix(TypeSuffix& suffix, bool* doubled = nullptr, bool* tilde = nullptr);
     std::string_view upper_word(std::string_view word);
     Token finish_word(std::string_view name, TypeSuffix suffix, bool marked, bool was_line_start);
     bool period_ends_name(std::string_view name) const;

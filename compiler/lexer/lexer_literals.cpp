@@ -111,6 +111,18 @@ NumericValue radix_value(uint64_t u, TypeSuffix suffix) {
     return out;
 }
 
+// With an unsigned suffix (&HFFFF~%) the digits are the value itself, never a negative reading.
+NumericValue unsigned_radix_value(uint64_t u, bool wide) {
+    if (u > static_cast<uint64_t>(INT64_MAX)) {
+        NumericValue out;
+        out.kind = NumericValue::Unsigned64;
+        out.long_value = static_cast<int64_t>(u);
+        return out;
+    }
+    NumericValue v = integer_value(static_cast<int64_t>(u));
+    return wide ? long_value_of(v, true) : v;
+}
+
 // Digits of base 16 or 8 as an unsigned 64-bit value, carried in the Long slot.
 std::optional<NumericValue> parse_radix(std::string_view digits, int base) {
     uint64_t u = 0;
@@ -174,10 +186,11 @@ std::optional<int64_t> currency_count(std::string_view text) {
 
 // A trailing suffix character (one more of the same is swallowed: && is &, and `doubled` tells
 // so), or ~ with one.
-void Lexer::consume_literal_suffix(TypeSuffix& suffix, bool* doubled) {
+void Lexer::consume_literal_suffix(TypeSuffix& suffix, bool* doubled, bool* tilde) {
     if (current_char() == '~' && !at_end()) {
         advance();
         if (!is_type_suffix(current_char())) return;
+        if (tilde) *tilde = true;
     }
     char c = current_char();
     if (at_end() || !is_type_suffix(c)) return;
@@ -318,12 +331,14 @@ Token Lexer::lex_hex_or_octal() {
     if (digits.empty()) return make_error("Empty hex/octal literal");
     text += digits;
     TypeSuffix suffix = TypeSuffix::None;
-    consume_literal_suffix(suffix);
+    bool doubled = false, tilde = false;
+    consume_literal_suffix(suffix, &doubled, &tilde);
     auto parsed = hex ? parse_hex_number(digits) : parse_octal_number(digits);
     // Up to 64 bits are kept (wrapped to signed); anything wider is an error, never a silent 0.
     if (!parsed) return make_error("Invalid numeric literal: " + text);
     Token token = make_token(hex ? TokenKind::HexLit : TokenKind::OctalLit, std::move(text));
-    token.value = radix_value(static_cast<uint64_t>(parsed->long_value), suffix);
+    const auto u = static_cast<uint64_t>(parsed->long_value);
+    token.value = tilde ? unsigned_radix_value(u, suffix == TypeSuffix::Long && doubled) : radix_value(u, suffix);
     return token;
 }
 

@@ -23,6 +23,7 @@ bool already_single(const ts::ir::Value* v) {
 
 // A value that does not fit its INTEGER, LONG or SINGLE target leaves it unchanged (after Overflow).
 void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTypeKind kind, int32_t tsint) {
+    if (tsint != 0) whole64_value(value, tsint_unsigned64(tsint));
     tsint_wrap(value, tsint);
     ts::ir::BasicBlock* overflow = tsint == 0 ? classic_width_check(value, kind) : nullptr;
     const bool single_check = kind == IrTypeKind::Float && value.type && !value.is_string &&
@@ -38,6 +39,16 @@ void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTyp
     if (single_check) overflow = raise_unless(value.value, ts::ir::CheckTest::FiniteSingle, 6, "sng");
     builder.create_store(value.value, target);
     if (overflow) join_overflow_path(overflow);
+}
+
+// VAL straight into a 64-bit whole-number place reads its digits exactly.
+BasicLowerer::LoweredExpr BasicLowerer::lower_assigned_value(ts::ast::Expr* value, int32_t tsint) {
+    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(value);
+    if (call && tsint_wide(tsint) && call->arguments.size() == 1 && ts::lower::upper_ascii(call->name) == "VAL")
+        val_whole_place = tsint;
+    LoweredExpr v = lower_expression(value);
+    val_whole_place = 0;
+    return v;
 }
 
 // The new string is stored before the old one is released, so the slot never holds a freed string.
@@ -62,7 +73,7 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
     if (lower_clipboard_let(stmt, id)) return;
     Var& var = get_or_create_var(id->name, written_suffix(id));
     if (lower_string_append(stmt, var)) return;
-    LoweredExpr v = lower_expression(stmt->value.get());
+    LoweredExpr v = lower_assigned_value(stmt->value.get(), tsint_of(var.storage, id->name));
     if (!v.value) return;
     if (var.type->kind != IrTypeKind::String) {
         make_numeric(v);
@@ -108,12 +119,12 @@ void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
     ts::ir::Value* target = builder.create_load(place.address, "mid_tgt");
     LoweredExpr start = lower_expression(stmt->start.get());
     make_numeric(start);
-    coerce_to(start, IrTypeKind::Int32);
+    start.value = checked_int32(start);
     ts::ir::Value* length = make_int32(-1);
     if (stmt->length) {
         LoweredExpr len = lower_expression(stmt->length.get());
         make_numeric(len);
-        length = written_mid_length(coerce_to(len, IrTypeKind::Int32));
+        length = written_mid_length(checked_int32(len));
     }
     LoweredExpr text = lower_expression(stmt->value.get());
     if (!text.is_string) make_string(text, "mid_vs");

@@ -23,7 +23,7 @@ bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
     if (!dynamic_cast<ts::ast::FunctionCallExpr*>(target) && !dynamic_cast<ts::ast::MemberAccessExpr*>(target))
         return false;
     StoreTarget t;
-    if (element_or_field_target(target, t)) store_to_target(t, lower_expression(stmt->value.get()));
+    if (element_or_field_target(target, t)) store_to_target(t, lower_assigned_value(stmt->value.get(), t.tsint));
     return true;
 }
 

@@ -215,6 +215,7 @@ public:
         double dval = 0.0;
         std::string text;
         bool keeps_bits = false;  // a colour, as LoweredExpr::keeps_bits
+        bool unsigned64 = false;  // a LONG whose 64 bits are an _UNSIGNED _INTEGER64
     };
 
     // --- The runtime-function table and the module ---
@@ -882,11 +883,14 @@ public:
     static bool tsint_wide(int32_t kind) { return kind == 5 || kind == 7 + 64 * 256 || tsint_unsigned64(kind); }
     // An integer argument that a routine takes as 32 bits: Overflow when it does not fit.
     ts::ir::Value* checked_int32(LoweredExpr& value);
+    ts::ir::Value* checked_long(LoweredExpr& value, ts::ir::IrTypeKind to = ts::ir::IrTypeKind::Int64);
+    ts::ir::Value* long_operand(ts::ast::Expr* expr, int64_t absent);
     ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits, uint32_t line = 0);
     ts::ir::BasicBlock* raise_unless(ts::ir::Value* value, ts::ir::CheckTest test, int32_t error,
                                      const std::string& prefix);
     ts::ir::BasicBlock* currency_units_check(ts::ir::Value* units);
     bool field_keeps_bits(const std::string& key);
+    int32_t field_tsint(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
     bool stmt_shared_scalar(const std::string& name) const;
@@ -922,6 +926,14 @@ public:
     LoweredExpr lower_concat(LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_string_compare(ts::ast::BinaryExpr* bin, LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder);
+    void float_division_beyond_64(LoweredExpr& fl, LoweredExpr& fr, ts::ir::Value* il, ts::ir::Value* ir,
+                                  bool remainder, ts::ir::Value* result, ts::ir::BasicBlock* cont);
+    LoweredExpr unsigned_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder);
+    LoweredExpr currency_arithmetic(ts::ast::BinaryExpr::Op op, LoweredExpr& l, LoweredExpr& r);
+    void double_overflow_check(ts::ir::Value* v);
+    ts::ir::Value* unsigned_compare(ts::ast::BinaryExpr::Op op, const LoweredExpr& l, const LoweredExpr& r);
+    LoweredExpr checked_wide_arithmetic(ts::ast::BinaryExpr::Op op, ts::ir::Value* a, ts::ir::Value* b, int32_t kind);
+    void whole64_value(LoweredExpr& v, bool is_unsigned);
     LoweredExpr lower_function_call(ts::ast::FunctionCallExpr* call);
     ts::ir::Value* int_arg(ts::ast::FunctionCallExpr* call, size_t index);
 
@@ -939,6 +951,9 @@ public:
     void lower_mid(ts::ast::MidStmt* stmt);
     ts::ir::Value* written_mid_length(ts::ir::Value* length);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
+    LoweredExpr lower_assigned_value(ts::ast::Expr* value, int32_t tsint);
+    // The 64-bit extension kind a VAL being lowered goes straight into, else 0.
+    int32_t val_whole_place = 0;
     ts::ir::BasicBlock* classic_width_check(LoweredExpr& value, ts::ir::IrTypeKind kind, uint32_t line = 0);
     void join_overflow_path(ts::ir::BasicBlock* overflow);
     ts::ir::BasicBlock* extension_width_check(LoweredExpr& value, int32_t tsint, uint32_t line = 0);

@@ -69,6 +69,7 @@ LoweredExpr lower_abs(BuiltinCall& c) {
         if (k == IrTypeKind::Float) low.coerce_to(out, IrTypeKind::Float);
         return out;
     }
+    if (k == IrTypeKind::Int64 && BasicLowerer::tsint_unsigned64(v.tsint)) return v;
     if (k == IrTypeKind::Int64) {
         LoweredExpr out = c.typed_call(low.rt(RtSlot::abs_int_i64), {v.value}, "abs");
         out.tsint = v.tsint;
@@ -86,6 +87,11 @@ LoweredExpr lower_sgn(BuiltinCall& c) {
     const IrTypeKind k = kind_of(v);
     if (k == IrTypeKind::Currency) return c.typed_call(low.rt(RtSlot::sgn_currency), {v.value}, "sgn");
     if (is_float(k)) return c.typed_call(low.rt(RtSlot::sgn_dbl), {low.coerce_to(v, IrTypeKind::Double)}, "sgn");
+    if (k == IrTypeKind::Int64 && BasicLowerer::tsint_unsigned64(v.tsint)) {
+        // Never negative: 1 unless 0 (a comparison that holds is -1).
+        ts::ir::Value* nonzero = low.builder.create_icmp_ne(v.value, low.make_int64(0), "sgn_nz");
+        return LoweredExpr{low.builder.create_neg(nonzero, "sgn"), IrType::get_int32(), false, false};
+    }
     if (k == IrTypeKind::Int64) return c.typed_call(c.low.on_demand("rt_sgn_long"), {v.value}, "sgn");
     return c.typed_call(low.rt(RtSlot::sgn_int), {low.coerce_to(v, IrTypeKind::Int32)}, "sgn");
 }
@@ -102,6 +108,27 @@ LoweredExpr lower_clng(BuiltinCall& c) {
     return LoweredExpr{low.coerce_to(v, IrTypeKind::Int64), IrType::get_int64(), false, false};
 }
 
+// INT and FIX of a whole number are that number, with every digit: an INTEGER comes back SINGLE
+// (which holds it exactly), a LONG or a narrow extension kind DOUBLE, a 64-bit kind itself. The
+// whole part of a CURRENCY value fits a DOUBLE too.
+LoweredExpr lower_int_fix(BuiltinCall& c, const char* value_name, RtSlot slot) {
+    BasicLowerer& low = c.low;
+    LoweredExpr v = c.numeric_arg(0);
+    const IrTypeKind k = kind_of(v);
+    if (k == IrTypeKind::Int32) {
+        low.coerce_to(v, IrTypeKind::Float);
+        return v;
+    }
+    if (k == IrTypeKind::Int64 && BasicLowerer::tsint_wide(v.tsint)) return v;
+    const bool was_double = k == IrTypeKind::Double;
+    ts::ir::Value* x = low.coerce_to(v, IrTypeKind::Double);
+    LoweredExpr out = c.typed_call(low.rt(slot), {x}, value_name);
+    if (was_double || k == IrTypeKind::Int64 || k == IrTypeKind::Currency) return out;
+    out.value = low.builder.create_call(low.rt(RtSlot::csng), {out.value}, "to_sng");
+    out.type = IrType::get_float();
+    return out;
+}
+
 struct SlotRow {
     const char* name;
     RtSlot slot;
@@ -110,9 +137,8 @@ struct SlotRow {
 
 // Through math_call: DOUBLE in and out, SINGLE unless the argument was DOUBLE.
 const SlotRow kMathRows[] = {
-    {"SQR", RtSlot::sqr, "sqr"}, {"SIN", RtSlot::sin, "sin"},     {"COS", RtSlot::cos, "cos"},
-    {"TAN", RtSlot::tan, "tan"}, {"ATN", RtSlot::atn, "atn"},     {"EXP", RtSlot::exp, "exp"},
-    {"LOG", RtSlot::log, "log"}, {"INT", RtSlot::int_dbl, "int"}, {"FIX", RtSlot::fix_dbl, "fix"},
+    {"SQR", RtSlot::sqr, "sqr"}, {"SIN", RtSlot::sin, "sin"}, {"COS", RtSlot::cos, "cos"}, {"TAN", RtSlot::tan, "tan"},
+    {"ATN", RtSlot::atn, "atn"}, {"EXP", RtSlot::exp, "exp"}, {"LOG", RtSlot::log, "log"},
 };
 
 // DOUBLE in, the routine's own type out.
@@ -159,7 +185,11 @@ bool lower_numeric_function(BuiltinCall& c, LoweredExpr& out) {
             low.join_overflow_path(overflow);
         return true;
     }
-    if (c.name_is("CLNG")) {
+    if (c.name_is("INT")) {
+        out = lower_int_fix(c, "int", RtSlot::int_dbl);
+    } else if (c.name_is("FIX")) {
+        out = lower_int_fix(c, "fix", RtSlot::fix_dbl);
+    } else if (c.name_is("CLNG")) {
         out = lower_clng(c);
     } else if (c.name_is("CCUR")) {
         // Rounded to ten-thousandths; a value beyond CURRENCY's range is an Overflow.

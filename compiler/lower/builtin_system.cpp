@@ -158,7 +158,7 @@ LoweredExpr lower_varptr_text(BuiltinCall& c) {
 LoweredExpr lower_environ(BuiltinCall& c) {
     LoweredExpr v = c.any_arg(0);
     if (v.is_string) return c.str_call(c.low.rt(RtSlot::environ_str), {v.value}, false);
-    ts::ir::Value* n = c.low.coerce_to(v, IrTypeKind::Int32);
+    ts::ir::Value* n = c.low.checked_int32(v);
     return c.str_call(c.low.on_demand("rt_environ_by_index"), {n});
 }
 
@@ -250,7 +250,7 @@ bool lower_system_function_late(BuiltinCall& c, LoweredExpr& out) {
         out.is_string = true;
     } else if (c.name_is("FRE") && n == 1) {
         LoweredExpr v = c.any_arg(0);
-        ts::ir::Value* which = v.is_string ? c.low.make_int32(0) : c.low.coerce_to(v, IrTypeKind::Int32);
+        ts::ir::Value* which = v.is_string ? c.low.make_int32(0) : c.low.checked_int32(v);
         out = c.typed_call(c.low.on_demand("rt_fre"), {which}, "fre");
     } else if (c.name_is("SHELL") && n == 1) {
         ts::ir::Value* command = c.text_arg(0);

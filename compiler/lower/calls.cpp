@@ -79,6 +79,7 @@ BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* val
     }
     LoweredExpr out{value, type, type->kind == IrTypeKind::String, false};
     out.keeps_bits = tsint_keeps_bits(kind);
+    if (type->kind == IrTypeKind::Int64) out.tsint = kind;
     return out;
 }
 

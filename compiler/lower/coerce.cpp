@@ -159,18 +159,20 @@ ts::ir::BasicBlock* BasicLowerer::raise_unless(ts::ir::Value* value, ts::ir::Che
 
 // An INTEGER value or a constant needs no test; a colour keeps its low bits as before. After
 // Overflow the routine gets 0, so that it does no harm before the error is taken.
-ts::ir::Value* BasicLowerer::checked_int32(LoweredExpr& value) {
+ts::ir::Value* BasicLowerer::checked_int32(LoweredExpr& value) { return checked_long(value, IrTypeKind::Int32); }
+
+// The same for a routine that takes the LONG as 64 bits (a record number, a file position).
+ts::ir::Value* BasicLowerer::checked_long(LoweredExpr& value, IrTypeKind to) {
     if (!value.value || !value.type || value.is_string) return value.value;
     const IrTypeKind from = value.type->kind;
-    if (from == IrTypeKind::Int32 || from == IrTypeKind::Bool || value.keeps_bits)
-        return coerce_to(value, IrTypeKind::Int32);
+    if (from == IrTypeKind::Int32 || from == IrTypeKind::Bool || value.keeps_bits) return coerce_to(value, to);
     ts::ir::BasicBlock* overflow = classic_width_check(value, IrTypeKind::Int64);
-    if (!overflow) return coerce_to(value, IrTypeKind::Int32);
-    ts::ir::Value* slot = make_temp_slot(IrType::get_int32(), "arg32");
-    builder.create_store(coerce_to(value, IrTypeKind::Int32), slot);
+    if (!overflow) return coerce_to(value, to);
+    ts::ir::Value* slot = make_temp_slot(type_of_kind(to), "arg32");
+    builder.create_store(coerce_to(value, to), slot);
     ts::ir::BasicBlock* fits = builder.current_block;
     builder.set_current_block(overflow);
-    builder.create_store(make_int32(0), slot);
+    builder.create_store(to == IrTypeKind::Int32 ? make_int32(0) : make_int64(0), slot);
     builder.set_current_block(fits);
     join_overflow_path(overflow);
     ts::ir::Value* checked = builder.create_load(slot, "arg32");

@@ -97,7 +97,40 @@ bool fold_string_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& o
     return true;
 }
 
+ConstVal unsigned_const(uint64_t u) {
+    ConstVal c;
+    c.kind = ConstKind::Long;
+    c.ival = static_cast<int64_t>(u);
+    c.unsigned64 = true;
+    return c;
+}
+
+// Whole numbers beside an _UNSIGNED _INTEGER64 are taken as unsigned, as at run time.
+bool fold_unsigned_binary(Op op, uint64_t a, uint64_t b, ConstVal& out) {
+    switch (op) {
+    case Op::Add: out = unsigned_const(a + b); return true;
+    case Op::Sub: out = unsigned_const(a - b); return true;
+    case Op::Mul: out = unsigned_const(a * b); return true;
+    case Op::IntDiv:
+    case Op::Mod:
+        if (b == 0) return false;
+        out = unsigned_const(op == Op::IntDiv ? a / b : a % b);
+        return true;
+    case Op::And: out = unsigned_const(a & b); return true;
+    case Op::Or: out = unsigned_const(a | b); return true;
+    case Op::Xor: out = unsigned_const(a ^ b); return true;
+    case Op::Eqv: out = unsigned_const(~(a ^ b)); return true;
+    case Op::Imp: out = unsigned_const(~a | b); return true;
+    default:
+        if (op < Op::Eq || op > Op::Ge) return false;
+        out = classify(compare(op, a < b ? -1 : a > b ? 1 : 0) ? -1 : 0);
+        return true;
+    }
+}
+
 bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& out) {
+    if ((l.unsigned64 || r.unsigned64) && is_integer_kind(l) && is_integer_kind(r) && op != Op::Div && op != Op::Pow)
+        return fold_unsigned_binary(op, static_cast<uint64_t>(l.ival), static_cast<uint64_t>(r.ival), out);
     const double dl = BasicLowerer::const_dbl(l), dr = BasicLowerer::const_dbl(r);
     const int64_t il = BasicLowerer::const_i64(l), ir = BasicLowerer::const_i64(r);
     switch (op) {
@@ -192,7 +225,8 @@ bool fold_function(const std::string& name, const std::vector<ConstVal>& args, C
 double BasicLowerer::const_dbl(const ConstVal& v) {
     switch (v.kind) {
     case ConstKind::Integer:
-    case ConstKind::Long: return static_cast<double>(v.ival);
+    case ConstKind::Long:
+        return v.unsigned64 ? static_cast<double>(static_cast<uint64_t>(v.ival)) : static_cast<double>(v.ival);
     case ConstKind::Single:
     case ConstKind::Double: return v.dval;
     case ConstKind::Currency: return static_cast<double>(v.ival) / 10000.0;
@@ -225,6 +259,7 @@ BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
     case ConstKind::Long: {
         LoweredExpr out{make_int64(v.ival), IrType::get_int64(), false, false};
         out.keeps_bits = v.keeps_bits;
+        if (v.unsigned64) out.tsint = 6;
         return out;
     }
     case ConstKind::Single:
@@ -244,6 +279,9 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         case ts::lexer::NumericValue::Integer: out = classify(v.int_value); return true;
         case ts::lexer::NumericValue::Long:
         case ts::lexer::NumericValue::Integer64: out = classify(v.long_value); return true;
+        case ts::lexer::NumericValue::Unsigned64:
+            out = unsigned_const(static_cast<uint64_t>(v.long_value));
+            return true;
         case ts::lexer::NumericValue::Single: out = single_const(v.single_value); return true;
         case ts::lexer::NumericValue::Double: out = double_const(v.double_value); return true;
         case ts::lexer::NumericValue::Currency:
@@ -268,6 +306,9 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         ConstVal v;
         if (!fold_const(un->operand.get(), v) || v.kind == ConstKind::String) return false;
         if (un->op == ts::ast::UnaryExpr::Op::Plus) out = v;
+        else if (v.unsigned64 && v.ival == INT64_MIN && un->op == ts::ast::UnaryExpr::Op::Minus)
+            out = classify(INT64_MIN);
+        else if (v.unsigned64) return false;
         else if (un->op == ts::ast::UnaryExpr::Op::Not) out = classify(~const_i64(v));
         else if (is_integer_kind(v)) out = classify(static_cast<int64_t>(0 - static_cast<uint64_t>(v.ival)));
         else out = v.kind == ConstKind::Single ? single_const(-v.dval) : double_const(-const_dbl(v));
@@ -283,7 +324,7 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
     if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
         std::vector<ConstVal> args(call->arguments.size());
         for (size_t i = 0; i < args.size(); ++i)
-            if (!fold_const(call->arguments[i].get(), args[i])) return false;
+            if (!fold_const(call->arguments[i].get(), args[i]) || args[i].unsigned64) return false;
         return fold_function(ts::lower::upper_ascii(call->name), args, out);
     }
     return false;

@@ -37,6 +37,7 @@ struct SelectState {
     ts::ir::Value* slot;
     std::shared_ptr<IrType> type;
     bool is_string;
+    int32_t tsint;
 };
 
 }  // namespace
@@ -46,6 +47,7 @@ static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState&
                                             Op op) {
     auto& b = lw.builder;
     BasicLowerer::LoweredExpr s{b.create_load(sel.slot, "sel_tv"), sel.type, sel.is_string, false};
+    s.tsint = sel.tsint;
     BasicLowerer::LoweredExpr v = lw.lower_expression(value_expr);
     if (!v.value) v = {lw.make_int32(0), IrType::get_int32(), false, false};
     if (s.is_string != v.is_string) {
@@ -72,6 +74,8 @@ static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState&
     lw.coerce_to(s, k);
     lw.coerce_to(v, k);
     const bool fl = is_float(k);
+    if (!fl && (BasicLowerer::tsint_unsigned64(s.tsint) || BasicLowerer::tsint_unsigned64(v.tsint)))
+        return lw.unsigned_compare(op, s, v);
     switch (op) {
     case Op::Ne: return fl ? b.create_fcmp_one(s.value, v.value, "fc") : b.create_icmp_ne(s.value, v.value, "ic");
     case Op::Lt: return fl ? b.create_fcmp_olt(s.value, v.value, "fc") : b.create_icmp_slt(s.value, v.value, "ic");
@@ -88,7 +92,7 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     LoweredExpr selector = lower_expression(stmt->selector.get());
     if (!selector.value) selector = {make_int32(0), IrType::get_int32(), false, false};
     if (selector.type->kind == IrTypeKind::Bool) selector.type = IrType::get_int32();
-    SelectState sel{make_temp_slot(selector.type, "sel_tmp"), selector.type, selector.is_string};
+    SelectState sel{make_temp_slot(selector.type, "sel_tmp"), selector.type, selector.is_string, selector.tsint};
     builder.create_store(selector.value, sel.slot);
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("sel_end"));

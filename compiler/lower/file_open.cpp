@@ -47,6 +47,6 @@ void BasicLowerer::lower_close(ts::ast::CloseStmt* stmt) {
 // SEEK [#]file, position
 void BasicLowerer::lower_seek(ts::ast::SeekStmt* stmt) {
     ts::ir::Value* file = numeric_operand(stmt->file_number.get(), IrTypeKind::Int32, 0);
-    ts::ir::Value* position = numeric_operand(stmt->position.get(), IrTypeKind::Int64, 0);
+    ts::ir::Value* position = long_operand(stmt->position.get(), 0);
     call_rt(RtSlot::seek, {file, position});
 }

@@ -23,7 +23,7 @@ template <typename Stmt>
 Operands file_and_record(BasicLowerer& l, Stmt* stmt) {
     Operands out;
     out.file = l.numeric_operand(stmt->file_number.get(), IrTypeKind::Int32, 0);
-    out.record = l.numeric_operand(stmt->record.get(), IrTypeKind::Int64, kLeftOut64);
+    out.record = l.long_operand(stmt->record.get(), kLeftOut64);
     return out;
 }
 

@@ -129,8 +129,8 @@ void BasicLowerer::lower_lock(ts::ast::LockStmt* stmt) {
     ts::ir::Function* lock = on_demand("rt_lock");
     ts::ir::Function* unlock = on_demand("rt_unlock");
     ts::ir::Value* file = numeric_operand(stmt->file_number.get(), IrTypeKind::Int32, 0);
-    ts::ir::Value* start = numeric_operand(given(stmt->range_start), IrTypeKind::Int64, -1);
-    ts::ir::Value* end = numeric_operand(given(stmt->range_end), IrTypeKind::Int64, -1);
+    ts::ir::Value* start = long_operand(given(stmt->range_start), -1);
+    ts::ir::Value* end = long_operand(given(stmt->range_end), -1);
     builder.create_call(stmt->is_lock ? lock : unlock, {file, start, end});
     emit_error_stop();
 }

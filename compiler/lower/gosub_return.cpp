@@ -34,7 +34,7 @@ void BasicLowerer::lower_gosub(ts::ast::GosubStmt* stmt) {
 void BasicLowerer::lower_on_gosub(ts::ast::OnGosubStmt* stmt) {
     LoweredExpr selector = lower_expression(stmt->selector.get());
     make_numeric(selector);
-    coerce_to(selector, ts::ir::IrTypeKind::Int32);
+    selector.value = checked_int32(selector);
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* end = fn->create_block(fresh_label("on_gosub_end"));
     refuse_bad_selector(selector.value, end);

@@ -124,6 +124,6 @@ void BasicLowerer::lower_poke(ts::ast::PokeStmt* stmt) {
         return;
     }
     ts::ir::Value* a = coerce_to(address, IrTypeKind::Int64);
-    ts::ir::Value* v = coerce_to(value, IrTypeKind::Int32);
+    ts::ir::Value* v = checked_int32(value);
     builder.create_call(on_demand("rt_poke"), {a, v});
 }

@@ -83,7 +83,7 @@ void BasicLowerer::lower_paint(ts::ast::PaintStmt* stmt) {
         gfx_epilogue();
         return;
     }
-    ts::ir::Value* color = paint.value ? coerce_to(paint, IrTypeKind::Int32) : make_int32(-1);
+    ts::ir::Value* color = paint.value ? checked_int32(paint) : make_int32(-1);
     ts::ir::Value* border =
         given(stmt->border_color) ? gfx_operand(given(stmt->border_color), IrTypeKind::Int32, -1) : color;
     if (stmt->step) builder.create_call(on_demand("rt_paint_step_gfx"), {x, y, color, border});

@@ -59,7 +59,7 @@ ts::ir::Value* BasicLowerer::gui_int_operand(ts::ast::Expr* expr) {
         free_if_temp(v);
         return make_int32(0);
     }
-    return coerce_to(v, IrTypeKind::Int32);
+    return checked_int32(v);
 }
 
 // MSGBOX [text][, [flags][, title]]: the button chosen. A numeric text loses its leading blank.

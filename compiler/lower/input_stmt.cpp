@@ -81,6 +81,8 @@ void BasicLowerer::lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts
         }
         address = builder.create_gep(target.address, make_int32(0), file ? "finp_addr" : "inp_addr");
     }
+    if (tsint_unsigned64(target.tsint))
+        routines = {routines.console, routines.file, "rt_input_ulong_ext", "rt_file_input_ulong_ext"};
     const bool extension = target.tsint != 0 && routines.console_ext;
     auto routine = [&](RtSlot slot, const char* ext) { return extension ? on_demand(ext) : rt(slot); };
     if (!file) {

@@ -115,3 +115,15 @@ ts::ir::Value* BasicLowerer::numeric_operand(ts::ast::Expr* expr, IrTypeKind kin
     }
     return kind == IrTypeKind::Int32 ? checked_int32(v) : coerce_to(v, kind);
 }
+
+// A record number, file position or byte range: a LONG, Overflow beyond it, never cut.
+ts::ir::Value* BasicLowerer::long_operand(ts::ast::Expr* expr, int64_t absent) {
+    if (!expr) return make_int64(absent);
+    LoweredExpr v = lower_expression(expr);
+    if (v.is_string) {
+        report_type_mismatch(expr);
+        free_if_temp(v);
+        return make_int64(0);
+    }
+    return checked_long(v);
+}

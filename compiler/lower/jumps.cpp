@@ -37,7 +37,7 @@ void BasicLowerer::refuse_bad_selector(ts::ir::Value* selector, BasicBlock* end)
 void BasicLowerer::lower_on_goto(ts::ast::OnGotoStmt* stmt) {
     LoweredExpr selector = lower_expression(stmt->selector.get());
     make_numeric(selector);
-    coerce_to(selector, ts::ir::IrTypeKind::Int32);
+    selector.value = checked_int32(selector);
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("on_goto_end"));
     refuse_bad_selector(selector.value, end);

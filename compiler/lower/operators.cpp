@@ -2,6 +2,8 @@
 // kind of the operands (DOUBLE > SINGLE > CURRENCY > LONG > INTEGER; INTEGER + - * in 64 bits),
 // "/" always floating, checked "\" and MOD, "^" through the runtime, comparisons giving 0 or -1,
 // bitwise logic on 64-bit integers.
+#include <limits>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -106,34 +108,33 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
     if (op == Op::Div && !is_float(k) && k != IrTypeKind::Currency) k = IrTypeKind::Float;
     // INTEGER sums and products are typed 64-bit: a wide one stays whole until a store checks it.
     if (k == IrTypeKind::Int32 && (op == Op::Add || op == Op::Sub || op == Op::Mul)) k = IrTypeKind::Int64;
+    if (is_logical(op)) {
+        whole64_value(l, false);
+        whole64_value(r, false);
+    }
     coerce_to(l, k);
     coerce_to(r, k);
     const bool fl = is_float(k);
     const bool unsigned64 = !fl && (tsint_unsigned64(l.tsint) || tsint_unsigned64(r.tsint));
-    // Unsigned order is signed order with the top bits flipped.
-    if (unsigned64 && op >= Op::Lt && op <= Op::Ge) {
-        l.value = builder.create_xor(l.value, make_int64(INT64_MIN), "uflip");
-        r.value = builder.create_xor(r.value, make_int64(INT64_MIN), "uflip");
-    }
+    if (unsigned64 && is_comparison(op))
+        return LoweredExpr{unsigned_compare(op, l, r), IrType::get_int32(), false, false};
     ts::ir::Value* a = l.value;
     ts::ir::Value* b = r.value;
     ts::ir::Value* v = nullptr;
     auto type = type_of_kind(k);
+    if (k == IrTypeKind::Currency && op >= Op::Add && op <= Op::Div) return currency_arithmetic(op, l, r);
+    const int32_t wide = fl ? 0 : result_tsint(l.tsint, r.tsint);
+    if (tsint_wide(wide) && !tsint_unsigned64(wide) && op >= Op::Add && op <= Op::Mul)
+        return checked_wide_arithmetic(op, a, b, wide);
     switch (op) {
     case Op::Add: v = fl ? builder.create_fadd(a, b, "add") : builder.create_add(a, b, "add"); break;
     case Op::Sub: v = fl ? builder.create_fsub(a, b, "sub") : builder.create_sub(a, b, "sub"); break;
-    case Op::Mul:
-        if (fl) v = builder.create_fmul(a, b, "mul");
-        else if (k == IrTypeKind::Currency)
-            v = builder.create_idiv(builder.create_mul(a, b, "cur_mul_raw"), make_int64(10000), "cur_mul");
-        else v = builder.create_mul(a, b, "mul");
-        break;
+    case Op::Mul: v = fl ? builder.create_fmul(a, b, "mul") : builder.create_mul(a, b, "mul"); break;
     case Op::Div: {
         LoweredExpr divisor = r;
         coerce_to(divisor, IrTypeKind::Double);
         builder.create_call(on_demand("rt_check_div_zero"), {divisor.value});
-        v = fl ? builder.create_fdiv(a, b, "div")
-               : builder.create_idiv(builder.create_mul(a, make_int64(10000), "cur_div_num"), b, "cur_div");
+        v = builder.create_fdiv(a, b, "div");
         break;
     }
     case Op::Eq: v = fl ? builder.create_fcmp_oeq(a, b, "eq") : builder.create_icmp_eq(a, b, "eq"); break;
@@ -152,10 +153,88 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     }
     if (is_comparison(op)) type = IrType::get_int32();
+    if (k == IrTypeKind::Double && op <= Op::Div) double_overflow_check(v);
     LoweredExpr out{v, type, false, false};
     out.keeps_bits = (l.keeps_bits || r.keeps_bits) && !fl && k != IrTypeKind::Currency && !is_comparison(op);
     if (!fl && k != IrTypeKind::Currency && !is_comparison(op)) out.tsint = result_tsint(l.tsint, r.tsint);
     return out;
+}
+
+// Two 64-bit integers of which one or both are unsigned, exactly: unsigned order is signed order
+// with the top bits flipped, and a negative signed value is below every unsigned one.
+ts::ir::Value* BasicLowerer::unsigned_compare(Op op, const LoweredExpr& l, const LoweredExpr& r) {
+    ts::ir::Value* a = builder.create_xor(l.value, make_int64(INT64_MIN), "uflip");
+    ts::ir::Value* b = builder.create_xor(r.value, make_int64(INT64_MIN), "uflip");
+    ts::ir::Value* cmp = nullptr;
+    switch (op) {
+    case Op::Eq: cmp = builder.create_icmp_eq(l.value, r.value, "ueq"); break;
+    case Op::Ne: cmp = builder.create_icmp_ne(l.value, r.value, "une"); break;
+    case Op::Lt: cmp = builder.create_icmp_slt(a, b, "ult"); break;
+    case Op::Gt: cmp = builder.create_icmp_sgt(a, b, "ugt"); break;
+    case Op::Le: cmp = builder.create_icmp_sle(a, b, "ule"); break;
+    default: cmp = builder.create_icmp_sge(a, b, "uge"); break;
+    }
+    const bool left_unsigned = tsint_unsigned64(l.tsint);
+    if (left_unsigned && tsint_unsigned64(r.tsint)) return cmp;
+    ts::ir::Value* signed_side = left_unsigned ? r.value : l.value;
+    const bool unsigned_greater =
+        op == Op::Ne || (left_unsigned ? op == Op::Gt || op == Op::Ge : op == Op::Lt || op == Op::Le);
+    if (unsigned_greater)
+        return builder.create_or(builder.create_icmp_slt(signed_side, make_int64(0), "s_neg"), cmp, "ucmp");
+    return builder.create_and(builder.create_icmp_sge(signed_side, make_int64(0), "s_pos"), cmp, "ucmp");
+}
+
+// CURRENCY + - * / through the runtime, which raises Overflow for a result beyond the count's
+// 64 bits (a zero divisor has raised Division by zero already).
+BasicLowerer::LoweredExpr BasicLowerer::currency_arithmetic(Op op, LoweredExpr& l, LoweredExpr& r) {
+    const char* routine = op == Op::Add   ? "rt_cur_add"
+                          : op == Op::Sub ? "rt_cur_sub"
+                          : op == Op::Mul ? "rt_cur_mul"
+                                          : "rt_cur_div";
+    if (op == Op::Div) {
+        LoweredExpr divisor = r;
+        coerce_to(divisor, IrTypeKind::Double);
+        builder.create_call(on_demand("rt_check_div_zero"), {divisor.value});
+    }
+    ts::ir::Value* v = builder.create_call(on_demand(routine), {l.value, r.value}, "cur_op");
+    return LoweredExpr{v, IrType::get_currency(), false, false};
+}
+
+// _INTEGER64 + - * beyond its 64 bits is Overflow: a sum overflows when its sign differs from
+// both operands', a difference when the operands' signs differ and the result's is not the left's.
+BasicLowerer::LoweredExpr BasicLowerer::checked_wide_arithmetic(Op op, ts::ir::Value* a, ts::ir::Value* b,
+                                                                int32_t kind) {
+    ts::ir::Value* v = nullptr;
+    if (op == Op::Mul) {
+        v = builder.create_call(on_demand("rt_i64_mul"), {a, b}, "mul64");
+    } else {
+        v = op == Op::Add ? builder.create_add(a, b, "add") : builder.create_sub(a, b, "sub");
+        ts::ir::Value* first = builder.create_xor(op == Op::Add ? b : a, v, "ovf_x1");
+        ts::ir::Value* second = builder.create_xor(op == Op::Add ? a : b, op == Op::Add ? v : a, "ovf_x2");
+        ts::ir::Value* both = builder.create_and(first, second, "ovf_sign");
+        join_overflow_path(overflow_unless(builder.create_icmp_sge(both, make_int64(0), "ovf_none")));
+    }
+    LoweredExpr out{v, IrType::get_int64(), false, false};
+    out.tsint = kind;
+    return out;
+}
+
+// A DOUBLE result of finite operands that is infinite (or not a number) is Overflow.
+void BasicLowerer::double_overflow_check(ts::ir::Value* v) {
+    const double most = std::numeric_limits<double>::max();
+    ts::ir::Value* below = builder.create_fcmp_ole(v, make_double(most), "dbl_le_max");
+    ts::ir::Value* above = builder.create_fcmp_oge(v, make_double(-most), "dbl_ge_min");
+    join_overflow_path(overflow_unless(builder.create_and(below, above, "dbl_fits")));
+}
+
+// A float taken as a whole number of 64 bits (0 to 2^64 - 1 when unsigned), rounded halves to
+// even: beyond them it is Overflow, not the processor's most negative value.
+void BasicLowerer::whole64_value(LoweredExpr& v, bool is_unsigned) {
+    if (v.is_string || !v.type || !is_float(v.type->kind)) return;
+    coerce_to(v, IrTypeKind::Double);
+    v.value = builder.create_call(on_demand("rt_float_to_whole64"), {v.value, make_int32(is_unsigned)}, "whole64");
+    v.type = IrType::get_int64();
+    v.tsint = 0;
 }
 
 // A number joining a string takes its STR$ text, released with the other temporaries.
@@ -179,6 +258,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_string_compare(BinaryExpr* bin, Lo
 // unless both operands are INTEGER; a zero divisor raises Division by zero and the most negative
 // LONG divided by -1 raises Overflow. After an error that execution continues from, the result is 0.
 BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
+    if (tsint_unsigned64(l.tsint) || tsint_unsigned64(r.tsint)) return unsigned_int_division(l, r, remainder);
+    const bool floating = is_float(kind_of(l)) || is_float(kind_of(r));
+    LoweredExpr whole_l = l, whole_r = r;
     const bool narrow = kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
     // Only LONG operands make a LONG quotient; a rounded float keeps its 64 bits, as before.
     const bool both_integer = !is_float(kind_of(l)) && !is_float(kind_of(r)) && kind_of(l) != IrTypeKind::Currency &&
@@ -202,6 +284,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     if (remainder) check = safe;
     ts::ir::BasicBlock* trap = fn->create_block(fresh_label(p + "_trap"));
     ts::ir::BasicBlock* cont = fn->create_block(fresh_label(p + "_cont"));
+    if (floating) float_division_beyond_64(whole_l, whole_r, l.value, r.value, remainder, result, cont);
     if (known_nonzero(r.value)) builder.create_br(check);
     else
         builder.create_check_br(r.value, make_int32(static_cast<int32_t>(ts::ir::CheckTest::NonZero)), make_int32(11),
@@ -236,10 +319,59 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
     return out;
 }
 
+// A float operand beyond the signed 64 bits converts to the most negative value: then the
+// runtime divides the floats exactly, raising Overflow for an operand or quotient beyond them.
+void BasicLowerer::float_division_beyond_64(LoweredExpr& fl, LoweredExpr& fr, ts::ir::Value* il, ts::ir::Value* ir,
+                                            bool remainder, ts::ir::Value* result, ts::ir::BasicBlock* cont) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* slow = fn->create_block(fresh_label("fdiv_wide"));
+    ts::ir::BasicBlock* fast = fn->create_block(fresh_label("fdiv_fits"));
+    ts::ir::Value* l_min = builder.create_icmp_eq(il, make_int64(INT64_MIN), "fdiv_lmin");
+    ts::ir::Value* r_min = builder.create_icmp_eq(ir, make_int64(INT64_MIN), "fdiv_rmin");
+    builder.create_cond_br(builder.create_or(l_min, r_min, "fdiv_wide"), slow, fast);
+    builder.set_current_block(slow);
+    coerce_to(fl, IrTypeKind::Double);
+    coerce_to(fr, IrTypeKind::Double);
+    ts::ir::Value* v = builder.create_call(on_demand("rt_float_int_div"), {fl.value, fr.value, make_int32(remainder)},
+                                           remainder ? "fmod" : "fidiv");
+    builder.create_store(v, result);
+    builder.create_br(cont);
+    builder.set_current_block(fast);
+}
+
+// With an unsigned 64-bit operand both are taken as unsigned, as + - * take them; a float
+// operand must be a whole number from 0 to 2^64 - 1.
+BasicLowerer::LoweredExpr BasicLowerer::unsigned_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder) {
+    whole64_value(l, true);
+    whole64_value(r, true);
+    coerce_to(l, IrTypeKind::Int64);
+    coerce_to(r, IrTypeKind::Int64);
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* trap = fn->create_block(fresh_label("udiv_trap"));
+    ts::ir::BasicBlock* cont = fn->create_block(fresh_label("udiv_cont"));
+    builder.create_cond_br(builder.create_icmp_eq(r.value, make_int64(0), "udiv_zero"), trap, cont);
+    builder.set_current_block(trap);
+    call_rt(RtSlot::raise_error, {make_int32(11)});
+    builder.create_br(cont);
+    builder.set_current_block(cont);
+    ts::ir::Value* v = builder.create_call(on_demand(remainder ? "rt_u64_mod" : "rt_u64_div"), {l.value, r.value},
+                                           remainder ? "umod" : "udiv");
+    LoweredExpr out{v, IrType::get_int64(), false, false};
+    out.tsint = result_tsint(l.tsint, r.tsint);
+    return out;
+}
+
 BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
     const auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(un->operand.get());
     if (un->op == ts::ast::UnaryExpr::Op::Minus && lit && lit->value.kind == ts::lexer::NumericValue::Integer)
         return integer_literal(-static_cast<int64_t>(lit->value.int_value));
+    // -9223372036854775808: the digits alone are unsigned, their negation the least _INTEGER64.
+    if (un->op == ts::ast::UnaryExpr::Op::Minus && lit && lit->value.kind == ts::lexer::NumericValue::Unsigned64 &&
+        lit->value.long_value == INT64_MIN) {
+        LoweredExpr least = integer_literal(INT64_MIN);
+        least.tsint = 5;
+        return least;
+    }
     LoweredExpr v = lower_expression(un->operand.get());
     if (!v.value) return v;
     if (v.is_string) {
@@ -255,7 +387,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
         v.value = is_float(k) ? builder.create_fneg(v.value, "neg") : builder.create_neg(v.value, "neg");
         return v;
     default:
-        if (is_float(k) || k == IrTypeKind::Currency) coerce_to(v, IrTypeKind::Int64);
+        whole64_value(v, false);
+        if (k == IrTypeKind::Currency) coerce_to(v, IrTypeKind::Int64);
         v.value = builder.create_not(v.value, "not");
         v.type = type_of_kind(kind_of(v));
         return v;

@@ -49,6 +49,10 @@ bool ends_line(const std::vector<ts::ast::PrintStmt::Item>& items) {
 void BasicLowerer::mark_using_double(const LoweredExpr& value) {
     if (value.type && value.type->kind == IrTypeKind::Double)
         builder.create_call(on_demand("rt_using_double_next"), {});
+    // A 64-bit whole number is more digits than its DOUBLE holds: the runtime gets it whole too.
+    if (value.type && value.type->kind == IrTypeKind::Int64 && tsint_wide(value.tsint))
+        builder.create_call(on_demand("rt_using_whole_next"),
+                            {value.value, make_int32(tsint_unsigned64(value.tsint) ? 1 : 0)});
 }
 
 ts::ir::Value* BasicLowerer::file_num_value(ts::ast::Expr* expr, int32_t number) {

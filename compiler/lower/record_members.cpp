@@ -72,10 +72,12 @@ std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
     return result;
 }
 
-bool BasicLowerer::field_keeps_bits(const std::string& key) {
+int32_t BasicLowerer::field_tsint(const std::string& key) {
     const size_t dot = key.find('.');
-    return dot != std::string::npos && tsint_keeps_bits(udt_field_tsint(key.substr(0, dot), key.substr(dot + 1)));
+    return dot == std::string::npos ? 0 : udt_field_tsint(key.substr(0, dot), key.substr(dot + 1));
 }
+
+bool BasicLowerer::field_keeps_bits(const std::string& key) { return tsint_keeps_bits(field_tsint(key)); }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAccessExpr* member) {
     if (LoweredExpr property; gui_lower_property_get(member, property)) return property;
@@ -89,12 +91,14 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
                 ts::ir::Value* v = builder.create_load(p, "udt_arr_" + field_part(member->member));
                 bool is_string = field->elem_type->kind == ts::ir::IrTypeKind::String;
                 LoweredExpr out{v, field->elem_type, is_string, false};
-                out.keeps_bits = field_keeps_bits(key);
+                out.tsint = field_tsint(key);
+                out.keeps_bits = tsint_keeps_bits(out.tsint);
                 return out;
             }
         } else if (Var* var = find_var(key)) {
             LoweredExpr out = load_variable(key, *var);
-            out.keeps_bits = out.keeps_bits || field_keeps_bits(key);
+            if (out.tsint == 0) out.tsint = field_tsint(key);
+            out.keeps_bits = out.keeps_bits || tsint_keeps_bits(out.tsint);
             return out;
         }
     }

@@ -95,6 +95,8 @@ typedef struct rt_using_field {
     int fill_star, dollar, comma, has_point;
     int32_t int_digits, decimals, exponent_digits;
     int double_value; /* the value is a DOUBLE: its exponent letter is D */
+    int whole;        /* the value is a 64-bit whole number: its digits are whole_magnitude's */
+    uint64_t whole_magnitude;
 } rt_using_field;
 
 /* Reads the field that starts at pos, if one does. */
@@ -142,7 +144,8 @@ enum rt_input_kind {
     RT_IN_CURRENCY,
     RT_IN_STRING,
     RT_IN_INTEGER,
-    RT_IN_LONG32
+    RT_IN_LONG32,
+    RT_IN_ULONG /* _UNSIGNED _INTEGER64 */
 };
 
 typedef struct rt_input_value {
@@ -163,6 +166,9 @@ int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *
 
 /* value in the kind of out->kind (rounded for the integer kinds); 0 when it does not fit. */
 int rt_input_store_number(double value, rt_input_value *out);
+/* A field's text in the kind of out->kind, a whole number of a 64-bit kind exactly: 1 stored, 0
+ * no number of the kind's range. */
+int rt_input_store_text(const char *text, int64_t length, rt_input_value *out);
 
 /* Console extensions (ext_console.c, console_out.c): standard output as it is, in either mode. */
 void rt_stdout_write(const char *bytes, int64_t count);

@@ -72,6 +72,7 @@ void rt_input_int(int32_t *address) { note_target(RT_IN_INTEGER, address); }
 void rt_input_long(int64_t *address) { note_target(RT_IN_LONG32, address); }
 void rt_input_int_ext(int32_t *address) { note_target(RT_IN_INT, address); }
 void rt_input_long_ext(int64_t *address) { note_target(RT_IN_LONG, address); }
+void rt_input_ulong_ext(int64_t *address) { note_target(RT_IN_ULONG, address); }
 void rt_input_single(float *address) { note_target(RT_IN_SINGLE, address); }
 void rt_input_double(double *address) { note_target(RT_IN_DOUBLE, address); }
 void rt_input_currency(int64_t *address) { note_target(RT_IN_CURRENCY, address); }
@@ -82,6 +83,7 @@ static void store(const target *t, const rt_input_value *v) {
     case RT_IN_INT:
     case RT_IN_INTEGER: *(int32_t *)t->address = v->number.i32; break;
     case RT_IN_LONG:
+    case RT_IN_ULONG:
     case RT_IN_LONG32:
     case RT_IN_CURRENCY: *(int64_t *)t->address = v->number.i64; break;
     case RT_IN_SINGLE: *(float *)t->address = v->number.f32; break;

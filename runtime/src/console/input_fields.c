@@ -62,6 +62,10 @@ int rt_input_store_number(double v, rt_input_value *out) {
         if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0)) return 0;
         out->number.i64 = (int64_t)whole;
         return 1;
+    case RT_IN_ULONG:
+        if (!(whole >= 0.0 && whole < 18446744073709551616.0)) return 0;
+        out->number.i64 = (int64_t)(uint64_t)whole;
+        return 1;
     case RT_IN_SINGLE:
         if (!(v >= -FLT_MAX && v <= FLT_MAX)) return 0;
         out->number.f32 = (float)v;
@@ -79,6 +83,18 @@ int rt_input_store_number(double v, rt_input_value *out) {
     }
 }
 
+int rt_input_store_text(const char *text, int64_t length, rt_input_value *out) {
+    uint64_t u;
+    int negative;
+    if ((out->kind == RT_IN_LONG || out->kind == RT_IN_ULONG) && rt_whole_number_text(text, length, &u, &negative)) {
+        if (out->kind == RT_IN_ULONG ? negative && u != 0 : u > (uint64_t)INT64_MAX + (negative ? 1 : 0)) return 0;
+        out->number.i64 = (int64_t)(negative ? 0 - u : u);
+        return 1;
+    }
+    double value;
+    return rt_number_text(text, length, &value) && rt_input_store_number(value, out);
+}
+
 static int read_field(reply *r, rt_input_value *out) {
     const char *start;
     int64_t length;
@@ -93,8 +109,7 @@ static int read_field(reply *r, rt_input_value *out) {
         out->text = rt_str_from_bytes(start, length);
         return 1;
     }
-    double value;
-    return rt_number_text(start, length, &value) && rt_input_store_number(value, out);
+    return rt_input_store_text(start, length, out);
 }
 
 static void release(rt_input_value *values, int32_t count) {

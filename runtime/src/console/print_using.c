@@ -85,13 +85,24 @@ static int g_next_double;
 
 void rt_using_double_next(void) { g_next_double = 1; }
 
+/* The next number is this 64-bit whole one (the DOUBLE that follows carries its sign and size). */
+static int g_next_whole;
+static uint64_t g_whole_magnitude;
+
+void rt_using_whole_next(int64_t bits, int32_t is_unsigned) {
+    g_next_whole = 1;
+    g_whole_magnitude = is_unsigned || bits >= 0 ? (uint64_t)bits : 0 - (uint64_t)bits;
+}
+
 static void format_item(rt_using *u, enum rt_field_kind kind, const char *s, double value) {
     rt_using_field field;
     rt_text text = {0};
-    const int double_value = g_next_double;
-    g_next_double = 0;
+    const int double_value = g_next_double, whole = g_next_whole;
+    g_next_double = g_next_whole = 0;
     if (open_item(u, kind, &field, &text)) {
         field.double_value = double_value;
+        field.whole = whole;
+        field.whole_magnitude = g_whole_magnitude;
         if (kind == RT_FIELD_STRING) rt_using_format_string(&field, s, &text);
         else rt_using_format_number(&field, value, &text);
         rt_cursor_text(u->out, text.bytes, text.length);

@@ -155,9 +155,27 @@ static void add_integer_part(const rt_using_field *fl, const rt_decimal *d, rt_t
     }
 }
 
+/* A 64-bit whole number keeps every digit, which its DOUBLE would not. */
+static void value_digits(const rt_using_field *fl, double value, rt_decimal *d) {
+    if (!fl->whole) {
+        rt_decimal_from_double(value < 0 ? -value : value, d);
+        return;
+    }
+    char text[RT_NUMBER_TEXT_MAX];
+    int n = rt_format_uint64(fl->whole_magnitude, text);
+    int first = 0;
+    while (first < n - 1 && text[first] == '0') ++first;
+    d->negative = 0;
+    d->count = 0;
+    d->point = n - first;
+    for (int i = first; i < n; ++i) d->digits[d->count++] = text[i];
+    while (d->count > 0 && d->digits[d->count - 1] == '0') --d->count;
+    if (d->count == 0) d->point = 0;
+}
+
 static void fixed_body(const rt_using_field *fl, double value, rt_text *body) {
     rt_decimal d;
-    rt_decimal_from_double(value < 0 ? -value : value, &d);
+    value_digits(fl, value, &d);
     rt_decimal_round(&d, d.point + fl->decimals);
     /* A negative value that rounds to zero keeps its sign (-0.00). */
     signs sg = signs_for(fl, value < 0);
@@ -214,7 +232,7 @@ static int exponent_body(const rt_using_field *fl, double value, rt_text *body) 
     int lead = fl->int_digits - reserve;
     if (lead + fl->decimals == 0) lead = 1;
     rt_decimal d;
-    rt_decimal_from_double(value < 0 ? -value : value, &d);
+    value_digits(fl, value, &d);
     rt_decimal exact = d;
     rt_decimal_round(&d, lead + fl->decimals);
     int wide = digit_count(exponent_of(&d, lead)) > fl->exponent_digits;

@@ -75,26 +75,6 @@ double rt_read_double(void) {
 
 int32_t rt_read_int(void) { return rt_cint_dbl(rt_read_double()); }
 
-/* A whole number written as digits, kept exactly (a DOUBLE holds only 53 bits of it); 0 when the
- * text is something else or beyond 64 bits. */
-static int whole_digits(const char *text, int32_t length, uint64_t *magnitude, int *negative) {
-    int32_t i = 0, end = length;
-    while (i < end && text[i] == ' ') ++i;
-    while (end > i && text[end - 1] == ' ') --end;
-    *negative = i < end && text[i] == '-';
-    if (i < end && (text[i] == '-' || text[i] == '+')) ++i;
-    if (i == end) return 0;
-    uint64_t u = 0;
-    for (; i < end; ++i) {
-        if (text[i] < '0' || text[i] > '9') return 0;
-        unsigned digit = (unsigned)(text[i] - '0');
-        if (u > (UINT64_MAX - digit) / 10) return 0;
-        u = u * 10 + digit;
-    }
-    *magnitude = u;
-    return 1;
-}
-
 /* READ into a 64-bit kind (LONG, _INTEGER64 and the unsigned ones): the full value, whole
  * digits exactly, other numbers rounded half to even; beyond the kind's range is Overflow. */
 int64_t rt_read_long(int32_t unsigned_kind) {
@@ -102,7 +82,7 @@ int64_t rt_read_long(int32_t unsigned_kind) {
     if (item == NULL) return 0;
     uint64_t u = 0;
     int negative = 0;
-    if (whole_digits(rt_str_text(item), rt_str_length(item), &u, &negative)) {
+    if (rt_whole_number_text(rt_str_text(item), rt_str_length(item), &u, &negative)) {
         if (!negative && (unsigned_kind || u <= (uint64_t)INT64_MAX)) return (int64_t)u;
         if (negative && u <= (uint64_t)INT64_MAX + 1) return (int64_t)(0 - u);
         rt_raise_error(RT_ERR_OVERFLOW);

@@ -85,7 +85,8 @@ static void input_number(int32_t file, enum rt_input_kind kind, int64_t address)
     rt_input_value v;
     v.kind = kind;
     int ok = read_item(f, 1);
-    if (ok && !rt_input_store_number(item_number(&f->item), &v)) {
+    const char *bytes = f->item.bytes ? f->item.bytes : "";
+    if (ok && !rt_input_store_text(bytes, f->item.length, &v) && !rt_input_store_number(item_number(&f->item), &v)) {
         rt_raise_error(RT_ERR_OVERFLOW);
         ok = 0;
     }
@@ -105,6 +106,7 @@ void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_IN
 void rt_file_input_long(int32_t file, int64_t address) { input_number(file, RT_IN_LONG32, address); }
 void rt_file_input_int_ext(int32_t file, int64_t address) { input_number(file, RT_IN_INT, address); }
 void rt_file_input_long_ext(int32_t file, int64_t address) { input_number(file, RT_IN_LONG, address); }
+void rt_file_input_ulong_ext(int32_t file, int64_t address) { input_number(file, RT_IN_ULONG, address); }
 void rt_file_input_single(int32_t file, int64_t address) { input_number(file, RT_IN_SINGLE, address); }
 void rt_file_input_double(int32_t file, int64_t address) { input_number(file, RT_IN_DOUBLE, address); }
 void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, RT_IN_CURRENCY, address); }

@@ -109,3 +109,23 @@ int rt_number_text(const char *text, int64_t length, double *value) {
     rt_string_free(copy);
     return 1;
 }
+
+/* A whole number written as digits, kept exactly (a DOUBLE holds only 53 bits of it); 0 when the
+ * text is something else or beyond 64 bits. */
+int rt_whole_number_text(const char *text, int64_t length, uint64_t *magnitude, int *negative) {
+    int64_t i = 0, end = length;
+    while (i < end && text[i] == ' ') ++i;
+    while (end > i && text[end - 1] == ' ') --end;
+    *negative = i < end && text[i] == '-';
+    if (i < end && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i == end) return 0;
+    uint64_t u = 0;
+    for (; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return 0;
+        unsigned digit = (unsigned)(text[i] - '0');
+        if (u > (UINT64_MAX - digit) / 10) return 0;
+        u = u * 10 + digit;
+    }
+    *magnitude = u;
+    return 1;
+}

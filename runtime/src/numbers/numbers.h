@@ -40,5 +40,8 @@ int rt_format_currency(int64_t count, char *out);
 /* A numeric constant as DATA and INPUT accept it (number_scan.c), blanks around it allowed: 1
  * and its value, or 0. */
 int rt_number_text(const char *text, int64_t length, double *value);
+/* A whole number written as digits (blanks around it, a sign allowed), kept exactly: 1 with its
+ * magnitude and sign, or 0 when the text is something else or beyond 64 bits. */
+int rt_whole_number_text(const char *text, int64_t length, uint64_t *magnitude, int *negative);
 
 #endif

@@ -89,3 +89,66 @@ int64_t rt_tsint_wrap(int64_t value, int32_t kind) {
     default: return value; /* 5 and 6 are 64 bits wide already */
     }
 }
+
+static int64_t signed64_result(__int128 count) {
+    if (count < (__int128)INT64_MIN || count > (__int128)INT64_MAX) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0;
+    }
+    return (int64_t)count;
+}
+
+/* CURRENCY arithmetic on counts of ten-thousandths: a result beyond the 64-bit count is
+ * Overflow, never wrapped. A product or quotient is cut toward zero to the last ten-thousandth. */
+int64_t rt_cur_add(int64_t a, int64_t b) { return signed64_result((__int128)a + b); }
+int64_t rt_cur_sub(int64_t a, int64_t b) { return signed64_result((__int128)a - b); }
+int64_t rt_cur_mul(int64_t a, int64_t b) { return signed64_result((__int128)a * b / 10000); }
+
+/* The generated code has raised Division by zero already; 0 is what execution goes on with. */
+int64_t rt_cur_div(int64_t a, int64_t b) { return b == 0 ? 0 : signed64_result((__int128)a * 10000 / b); }
+
+/* A float as a whole number of 64 bits, halves to even: the signed range, or with `is_unsigned`
+ * up to 2^64 - 1 (returned as its bit pattern; a negative one wraps as an integer does).
+ * Anything else, NaN included, is Overflow. */
+int64_t rt_float_to_whole64(double value, int32_t is_unsigned) {
+    double r = rt_round_half_even(value);
+    if (is_unsigned && r >= 9223372036854775808.0 && r < 18446744073709551616.0) return (int64_t)(uint64_t)r;
+    if (r >= -9223372036854775808.0 && r < 9223372036854775808.0) return (int64_t)r;
+    rt_raise_error(RT_ERR_OVERFLOW);
+    return 0;
+}
+
+/* _INTEGER64 multiplication: a product beyond 64 bits is Overflow. */
+int64_t rt_i64_mul(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_mul_overflow(a, b, &r)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0;
+    }
+    return r;
+}
+
+/* Unsigned 64-bit "\" and MOD; the generated code has checked the divisor for zero. */
+int64_t rt_u64_div(int64_t a, int64_t b) { return b == 0 ? 0 : (int64_t)((uint64_t)a / (uint64_t)b); }
+int64_t rt_u64_mod(int64_t a, int64_t b) { return b == 0 ? 0 : (int64_t)((uint64_t)a % (uint64_t)b); }
+
+/* "\" and MOD with a float operand: both rounded halves to even, each a whole number of 64 bits
+ * (-2^63 to 2^64 - 1), and the quotient a signed 64-bit one; otherwise Overflow. */
+int64_t rt_float_int_div(double a, double b, int32_t remainder) {
+    double ra = rt_round_half_even(a), rb = rt_round_half_even(b);
+    if (!(ra >= -9223372036854775808.0 && ra < 18446744073709551616.0 && rb >= -9223372036854775808.0 &&
+          rb < 18446744073709551616.0)) {
+        rt_raise_error(RT_ERR_OVERFLOW);
+        return 0;
+    }
+    if (rb == 0) {
+        rt_raise_error(RT_ERR_DIVISION_BY_ZERO);
+        return 0;
+    }
+    if (ra < 9223372036854775808.0 && rb < 9223372036854775808.0 && !(ra == -9223372036854775808.0 && rb == -1)) {
+        int64_t x = (int64_t)ra, y = (int64_t)rb;
+        return remainder ? x % y : x / y;
+    }
+    __int128 x = (__int128)ra, y = (__int128)rb;
+    return remainder ? (int64_t)(x % y) : signed64_result(x / y);
+}

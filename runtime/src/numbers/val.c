@@ -106,3 +106,23 @@ double rt_val(const char *text) {
     if (c == 'O' || c == 'o') s.p++;
     return radix_value(&s, 8);
 }
+
+/* VAL for a 64-bit whole-number place: whole digits are read exactly (a DOUBLE keeps only 53
+ * bits of them); anything else is VAL's DOUBLE taken as a whole number of the place. */
+int64_t rt_val_whole64(const char *text, int32_t is_unsigned) {
+    scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
+    int c = peek(&s);
+    int negative = c == '-';
+    if (c == '+' || c == '-') s.p++;
+    uint64_t u = 0;
+    int digits = 0, fits = 1;
+    for (int d; (d = peek(&s)) >= '0' && d <= '9'; s.p++, digits++) {
+        if (u > (UINT64_MAX - (uint64_t)(d - '0')) / 10) fits = 0;
+        else u = u * 10 + (uint64_t)(d - '0');
+    }
+    int next = peek(&s);
+    int whole = digits > 0 && fits && next != '.' && next != 'E' && next != 'e' && next != 'D' && next != 'd';
+    if (whole && !negative && (is_unsigned || u <= (uint64_t)INT64_MAX)) return (int64_t)u;
+    if (whole && negative && u <= (uint64_t)INT64_MAX + 1) return (int64_t)(0 - u);
+    return rt_float_to_whole64(rt_val(text), is_unsigned);
+}

@@ -1,0 +1,14 @@
+' Operands of the logical operators are whole numbers of up to 64 bits.
+ON ERROR GOTO trap
+PRINT NOT 1E+20
+PRINT 1E+30 OR 0
+PRINT 0 AND -1D+19
+PRINT 1D+19 XOR 1
+PRINT 2# EQV 1D+300
+PRINT 1E+19 IMP 0
+PRINT NOT 9.2D+18; 4294967296# OR 1; -2.5 AND -1; 3000000000# XOR 0
+u~&& = 18446744073709551615~&&: PRINT u~&& AND 255; NOT u~&&
+END
+trap:
+PRINT "error"; ERR; "in line"; ERL
+RESUME NEXT
