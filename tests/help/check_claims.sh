@@ -10,8 +10,8 @@
 #   --- seconds    its time limit, for a program that takes long on a loaded machine
 #   --- compiler   lines that must appear, in order, in what the compiler prints
 #   --- error      the compile fails and these lines appear, in order, in what it prints
-#   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail,
-#                  and its failure is shown as pending
+#   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail:
+#                  its failure is shown as pending and does not fail the run
 # Lines before the first claim are comments. Each claim becomes a program test of
 # tests/programs/run-program, which compiles it, runs it under Wine and compares; four run at a
 # time with one wineserver, as the help examples do.
@@ -81,4 +81,4 @@ for c in "${claims[@]}"; do
     failed=$((failed + 1))
 done
 echo "help claims: $passed passed, $failed failed ($pending of them pending)"
-[ "$failed" = 0 ]
+[ "$failed" = "$pending" ]
