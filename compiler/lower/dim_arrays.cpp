@@ -57,7 +57,11 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     if (existing != body.arrays.end() && existing->second.elem_type->kind != type->kind && !v.name.empty() &&
         ts::lexer::is_type_suffix(v.name.back()))
         key += v.name.back();
-    const bool in_slots = constant && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
+    // An array that COMMON bound keeps the block its statement made, which the SUBs and the other
+    // modules reach.
+    const bool common_bound = existing != body.arrays.end() && existing->second.dynamic && existing->second.storage &&
+                              existing->second.storage->kind == ts::ir::Value::Kind::Global;
+    const bool in_slots = constant && !common_bound && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
                           (body.inside_procedure || !shared_stmt_arrays.count(key));
     const bool is_record =
         v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name));

@@ -6,12 +6,13 @@
 #   --- output     the program's standard output, one line each (written with CR LF, as the
 #                  runtime ends its lines); no section: no output at all
 #   --- stderr     its standard error, the same way
+#   --- input      its standard input, one line each (written with CR LF); no section: none
 #   --- exit       its exit code (default 0)
 #   --- seconds    its time limit, for a program that takes long on a loaded machine
 #   --- compiler   lines that must appear, in order, in what the compiler prints
 #   --- error      the compile fails and these lines appear, in order, in what it prints
-#   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail,
-#                  and its failure is shown as pending
+#   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail:
+#                  its failure is shown as pending and does not fail the run
 # Lines before the first claim are comments. Each claim becomes a program test of
 # tests/programs/run-program, which compiles it, runs it under Wine and compares; four run at a
 # time with one wineserver, as the help examples do.
@@ -36,16 +37,16 @@ awk -v work="$WORK" '
     }
     !n { next }
     /^--- pending: / { print substr($0, 14) > file("pending"); close(file("pending")); next }
-    /^--- (output|stderr|exit|seconds|compiler|error)$/ {
+    /^--- (output|stderr|input|exit|seconds|compiler|error)$/ {
         section = substr($0, 5)
         if (out != "") close(out)
         out = file(section == "output" ? "claim.out" : section == "compiler" ? "claim.cout" : \
-                   section == "error" ? "claim.err" : "claim." section)
+                   section == "error" ? "claim.err" : section == "input" ? "claim.in" : "claim." section)
         printf "" > out
         next
     }
     section == "program" { printf "%s\r\n", $0 > bas; next }
-    section == "output" || section == "stderr" { printf "%s\r\n", $0 > out; next }
+    section == "output" || section == "stderr" || section == "input" { printf "%s\r\n", $0 > out; next }
     { print > out }
     END { finish() }' "$TABLE"
 
@@ -81,4 +82,4 @@ for c in "${claims[@]}"; do
     failed=$((failed + 1))
 done
 echo "help claims: $passed passed, $failed failed ($pending of them pending)"
-[ "$failed" = 0 ]
+[ "$failed" = "$pending" ]

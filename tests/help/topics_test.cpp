@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "help_database.h"
 #include "help_viewer.h"
@@ -60,14 +62,47 @@ TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
     }
 }
 
-TEST_F(HelpTopics, EveryKeywordAndExtensionTheCompilerAcceptsHasATopic) {
+// Words the expression parser and the lowerer know by name, outside the keyword tables.
+const char* const kNamedExtensions =
+    "_ANDALSO _ORELSE _ACOS _ASIN _MIN _MAX _SHL _SHR _SETBIT _RESETBIT _TOGGLEBIT _READBIT _ROL "
+    "_ROR _BIN$ _STRCMP _STRICMP _INSTRREV _CWD$ _STARTDIR$ _FULLPATH$ _FILES$ _ERRORMESSAGE$ "
+    "_WINDOWHASFOCUS _WINDOWHANDLE _SCREENICON _CLIPBOARD$ _READFILE$ _WRITEFILE _KEEPBACKGROUND "
+    "_ONLYBACKGROUND _FILLBACKGROUND _PRINTMODE _CAPSLOCK _NUMLOCK _SCROLLLOCK _MOUSEWHEEL "
+    "_MOUSEMOVE _EXIT _SNDRATE _SNDRAW _SNDRAWLEN _FPS _ECHO _FONTHEIGHT DIR$ ";
+
+// Whether text names word as a word of its own: no letter, digit, "_" or "$" on either side.
+bool names_word(const std::string& text, const std::string& word) {
+    auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+    for (size_t p = text.find(word); p != std::string::npos; p = text.find(word, p + 1)) {
+        size_t end = p + word.size();
+        if ((p == 0 || !part(text[p - 1])) && (end == text.size() || !part(text[end]) || word.back() == '$'))
+            return true;
+    }
+    return false;
+}
+
+// F1 on a word opens the topic FindTopic gives; that topic must explain the word, so its
+// Syntax or Description names it (LET once led to DIM, which never mentions it).
+TEST_F(HelpTopics, EveryWordTheCompilerAcceptsOpensATopicThatNamesIt) {
     std::set<std::string> names;
     for (const auto& [word, kind] : ts::lexer::get_keywords()) names.insert(std::string(word));
     for (std::string_view word : ts::lexer::extension_names()) names.insert(std::string(word));
-    std::string missing;
-    for (const std::string& name : names)
-        if (!db.FindTopic(name)) missing += " " + name;
+    std::istringstream extra(kNamedExtensions);
+    for (std::string word; extra >> word;) names.insert(word);
+    std::string missing, unnamed;
+    for (const std::string& name : names) {
+        const HelpTopic* t = db.FindTopic(name);
+        if (!t) {
+            missing += " " + name;
+            continue;
+        }
+        std::string text;
+        for (const char* heading : {"Syntax", "Description"})
+            if (const HelpSection* s = section(*t, heading)) text += s->body + "\n";
+        if (!names_word(text, name)) unnamed += " " + name + "->" + t->name;
+    }
     EXPECT_EQ(missing, "") << "no topic (nor INDEX.txt name) for these words";
+    EXPECT_EQ(unnamed, "") << "the topic F1 opens does not name the word in its Syntax or Description";
 }
 
 TEST_F(HelpTopics, EveryTopicHasItsSectionsInOrder) {
