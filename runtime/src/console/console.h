@@ -75,6 +75,8 @@ void rt_cursor_number(rt_cursor *c, const char *text, int count);
 void rt_cursor_next_zone(rt_cursor *c);
 int32_t rt_tab_column(const rt_cursor *c, int32_t column);
 void rt_cursor_tab(rt_cursor *c, int32_t column);
+/* Whether the device ends its lines at its width (255, the printer's and files' default, never). */
+int rt_cursor_wraps(const rt_cursor *c);
 
 /* The console's cursor (print.c): where PRINT goes now, the screen or, after _DEST _CONSOLE,
  * standard output; the screen's own cursor, whose width follows the screen's; the printer's

@@ -8,7 +8,7 @@
 
 enum { NO_WRAP_WIDTH = 255, ZONE_WIDTH = 14 };
 
-static int wraps(const rt_cursor *c) { return c->width > 0 && c->width < NO_WRAP_WIDTH; }
+int rt_cursor_wraps(const rt_cursor *c) { return c->width > 0 && c->width < NO_WRAP_WIDTH; }
 
 void rt_cursor_newline(rt_cursor *c) {
     c->write("\r\n", 2);
@@ -23,7 +23,7 @@ void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count) {
             c->column = 0;
             continue;
         }
-        if (wraps(c) && c->column >= c->width) {
+        if (rt_cursor_wraps(c) && c->column >= c->width) {
             c->write(bytes + start, i - start);
             start = i;
             rt_cursor_newline(c);
@@ -35,13 +35,13 @@ void rt_cursor_text(rt_cursor *c, const char *bytes, int64_t count) {
 
 /* A number never starts on one line and ends on the next. */
 void rt_cursor_number(rt_cursor *c, const char *text, int count) {
-    if (wraps(c) && c->column > 0 && c->column + count > c->width) rt_cursor_newline(c);
+    if (rt_cursor_wraps(c) && c->column > 0 && c->column + count > c->width) rt_cursor_newline(c);
     rt_cursor_text(c, text, count);
 }
 
 void rt_cursor_next_zone(rt_cursor *c) {
     int32_t next = (c->column / ZONE_WIDTH + 1) * ZONE_WIDTH;
-    if (wraps(c) && next >= c->width) {
+    if (rt_cursor_wraps(c) && next >= c->width) {
         rt_cursor_newline(c);
         return;
     }

@@ -11,6 +11,7 @@
  * line unless the statement was INPUT; or LINE INPUT; (same line). In redirected mode nothing of
  * the reply is echoed, so "Redo from start" first ends the prompt's line. The end of standard
  * input is Input past end of file. */
+#include <stdint.h>
 #include <stdlib.h>
 
 #include "console/console.h"
@@ -137,6 +138,18 @@ void rt_input_done(void) {
     free(values);
     rt_text_release(&line);
     finish_statement();
+}
+
+/* RANDOMIZE without a seed. A reply that never comes (the end of standard input) leaves the
+ * sequence as it was. */
+void rt_randomize_ask(void) {
+    int32_t seed = INT32_MIN;
+    char *prompt = rt_str_from_bytes("Random-number seed (-32768 to 32767)", 36);
+    rt_input_prompt(prompt, 1);
+    rt_string_free(prompt);
+    rt_input_int(&seed);
+    rt_input_done();
+    if (seed != INT32_MIN) rt_randomize(seed);
 }
 
 /* LINE INPUT: the whole line, as typed; its prompt (if any) was shown by rt_input_prompt. */

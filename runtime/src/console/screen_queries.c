@@ -5,7 +5,7 @@
 #include "console/screen.h"
 #include "rt_public.h"
 
-static int32_t column_of(const rt_cursor *c) { return c->width > 0 && c->column >= c->width ? 1 : c->column + 1; }
+static int32_t column_of(const rt_cursor *c) { return rt_cursor_wraps(c) && c->column >= c->width ? 1 : c->column + 1; }
 
 /* The text screen's row, which LOCATE, CLS and VIEW PRINT move as well as output. */
 int32_t rt_csrlin(void) {

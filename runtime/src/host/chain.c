@@ -11,6 +11,8 @@
 #include <string.h>
 #include <windows.h>
 
+#include "console/console.h"
+#include "files/rt_files.h"
 #include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"
@@ -42,8 +44,11 @@ static void program_path(const char *file, rt_text *out) {
 }
 
 /* Starts `path` with `command_line`, waits for it and ends with its exit code. Returns only when
- * the program could not be started. */
+ * the program could not be started. The files are written out and closed first: the other
+ * program may open them, and this one never gets to its own ending before it. */
 static void run_in_place_of_this(const char *path, char *command_line) {
+    rt_printer_flush();
+    rt_files_close_all();
     STARTUPINFOA startup;
     memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
