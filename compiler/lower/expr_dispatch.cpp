@@ -17,7 +17,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     LoweredExpr out;
     switch (expr->kind) {
     case ts::ast::ExprKind::Literal:
-        if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) out = lower_literal(lit);
+        if (auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(expr)) out = lower_literal(lit);
         else out = lower_string_literal(static_cast<ts::ast::StringLiteralExpr*>(expr));
         break;
     case ts::ast::ExprKind::Identifier: out = lower_identifier(static_cast<ts::ast::IdentifierExpr*>(expr)); break;
