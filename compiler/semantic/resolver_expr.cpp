@@ -25,12 +25,12 @@ void Resolver::resolve_expression(ts::ast::Expr* expr) {
     if (!expr) return;
     switch (expr->kind) {
     case ts::ast::ExprKind::Literal: return;  // typed by get_type_for_expr
-    case ts::ast::ExprKind::Identifier: resolve_identifier(static_cast<ts::ast::IdentifierExpr&>(*expr)); break;
-    case ts::ast::ExprKind::Unary: resolve_value(static_cast<ts::ast::UnaryExpr&>(*expr).operand.get()); break;
-    case ts::ast::ExprKind::Binary: resolve_binary(static_cast<ts::ast::BinaryExpr&>(*expr)); break;
-    case ts::ast::ExprKind::FunctionCall: resolve_function_call(static_cast<ts::ast::FunctionCallExpr&>(*expr)); break;
-    case ts::ast::ExprKind::ArrayAccess: resolve_array_access(static_cast<ts::ast::ArrayAccessExpr&>(*expr)); break;
-    case ts::ast::ExprKind::MemberAccess: resolve_member_access(static_cast<ts::ast::MemberAccessExpr&>(*expr)); break;
+    case ts::ast::ExprKind::Identifier: resolve_identifier(ts::ast::as<ts::ast::IdentifierExpr>(*expr)); break;
+    case ts::ast::ExprKind::Unary: resolve_value(ts::ast::as<ts::ast::UnaryExpr>(*expr).operand.get()); break;
+    case ts::ast::ExprKind::Binary: resolve_binary(ts::ast::as<ts::ast::BinaryExpr>(*expr)); break;
+    case ts::ast::ExprKind::FunctionCall: resolve_function_call(ts::ast::as<ts::ast::FunctionCallExpr>(*expr)); break;
+    case ts::ast::ExprKind::ArrayAccess: resolve_array_access(ts::ast::as<ts::ast::ArrayAccessExpr>(*expr)); break;
+    case ts::ast::ExprKind::MemberAccess: resolve_member_access(ts::ast::as<ts::ast::MemberAccessExpr>(*expr)); break;
     case ts::ast::ExprKind::Lbound:
     case ts::ast::ExprKind::Ubound: record_type(expr, BuiltinType::Integer); break;
     default: break;
