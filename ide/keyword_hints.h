@@ -6,7 +6,7 @@ struct KeywordHint {
     const char* hint;
 };
 
-// 266 rows in a fixed order, ended by a row whose keyword is null; searched in order.
+// 268 rows in a fixed order, ended by a row whose keyword is null; searched in order.
 extern const KeywordHint g_kwhelp[];
 
 // The hint of a keyword (compared without regard to case); null when it has none.

@@ -100,6 +100,7 @@ const char* const g_kw_list[] = {
     "INSTR",
     "INT",
     "INTEGER",
+    "IOCTL",
     "IS",
     "KEY",
     "KILL",

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ast/expr.h"
+#include "ast/children.h"
 #include "ast/gui_tables.h"
 #include "ast/node.h"
 #include "ast/program.h"

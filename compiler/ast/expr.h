@@ -12,7 +12,7 @@ namespace ts::ast {
 // A numeric literal; renders as its value and suffix (5%).
 class LiteralExpr : public Expr {
 public:
-    LiteralExpr() : Expr(ExprKind::Literal) {}
+    LiteralExpr() : Expr(this) {}
     std::string to_string() const override;
 
     ts::lexer::NumericValue value;
@@ -21,8 +21,8 @@ public:
 // The literal's bytes without the quotes; also every DATA item.
 class StringLiteralExpr : public Expr {
 public:
-    StringLiteralExpr() : Expr(ExprKind::Literal) {}
-    explicit StringLiteralExpr(std::string text) : Expr(ExprKind::Literal), value(std::move(text)) {}
+    StringLiteralExpr() : Expr(this) {}
+    explicit StringLiteralExpr(std::string text) : Expr(this), value(std::move(text)) {}
     std::string to_string() const override;
 
     std::string value;
@@ -30,10 +30,9 @@ public:
 
 class IdentifierExpr : public Expr {
 public:
-    IdentifierExpr() : Expr(ExprKind::Identifier) {}
-    explicit IdentifierExpr(std::string n) : Expr(ExprKind::Identifier), name(std::move(n)) {}
-    IdentifierExpr(std::string n, ts::lexer::TypeSuffix s)
-        : Expr(ExprKind::Identifier), name(std::move(n)), suffix(s) {}
+    IdentifierExpr() : Expr(this) {}
+    explicit IdentifierExpr(std::string n) : Expr(this), name(std::move(n)) {}
+    IdentifierExpr(std::string n, ts::lexer::TypeSuffix s) : Expr(this), name(std::move(n)), suffix(s) {}
     std::string to_string() const override;
 
     // The token text as written, a trailing suffix character included.
@@ -45,7 +44,7 @@ class UnaryExpr : public Expr {
 public:
     enum class Op : std::uint32_t { Plus = 0, Minus = 1, Not = 2 };
 
-    UnaryExpr() : Expr(ExprKind::Unary) {}
+    UnaryExpr() : Expr(this) {}
     std::string to_string() const override;
 
     Op op = Op::Plus;
@@ -75,7 +74,7 @@ public:
         Imp = 17,
     };
 
-    BinaryExpr() : Expr(ExprKind::Binary) {}
+    BinaryExpr() : Expr(this) {}
     std::string to_string() const override;
 
     // Larger binds tighter; 0 outside the range.
@@ -91,7 +90,7 @@ public:
 // A function call or an array element; the parser cannot tell them apart, later phases decide by name.
 class FunctionCallExpr : public Expr {
 public:
-    FunctionCallExpr() : Expr(ExprKind::FunctionCall) {}
+    FunctionCallExpr() : Expr(this) {}
     std::string to_string() const override;
 
     std::string name;
@@ -101,7 +100,7 @@ public:
 // Never built by the parser; accepted by semantic analysis and lowering.
 class ArrayAccessExpr : public Expr {
 public:
-    ArrayAccessExpr() : Expr(ExprKind::ArrayAccess) {}
+    ArrayAccessExpr() : Expr(this) {}
     std::string to_string() const override;
 
     std::string name;
@@ -111,7 +110,7 @@ public:
 // rec.field, arr(i).field, or a GUI control's property.
 class MemberAccessExpr : public Expr {
 public:
-    MemberAccessExpr() : Expr(ExprKind::MemberAccess) {}
+    MemberAccessExpr() : Expr(this) {}
     std::string to_string() const override;
 
     ExprPtr object;
@@ -121,7 +120,7 @@ public:
 // Never built by the parser (it writes LBOUND as a call).
 class LboundExpr : public Expr {
 public:
-    LboundExpr() : Expr(ExprKind::Lbound) {}
+    LboundExpr() : Expr(this) {}
     std::string to_string() const override;
 
     std::string array_name;
@@ -131,7 +130,7 @@ public:
 // Never built by the parser (it writes UBOUND as a call).
 class UboundExpr : public Expr {
 public:
-    UboundExpr() : Expr(ExprKind::Ubound) {}
+    UboundExpr() : Expr(this) {}
     std::string to_string() const override;
 
     std::string array_name;

@@ -20,7 +20,7 @@ public:
         StmtList body;
     };
 
-    IfStmt() : Stmt(StmtKind::If) {}
+    IfStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // The IF clause, then one branch per ELSEIF.
@@ -45,7 +45,7 @@ public:
         StmtList body;  // ("statements" elsewhere)
     };
 
-    SelectCaseStmt() : Stmt(StmtKind::SelectCase) {}
+    SelectCaseStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr selector;
@@ -54,7 +54,7 @@ public:
 
 class ForStmt : public Stmt {
 public:
-    ForStmt() : Stmt(StmtKind::For) {}
+    ForStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string variable;  // the loop variable's token text
@@ -66,7 +66,7 @@ public:
 
 class WhileStmt : public Stmt {
 public:
-    WhileStmt() : Stmt(StmtKind::While) {}
+    WhileStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr condition;
@@ -75,7 +75,7 @@ public:
 
 class DoStmt : public Stmt {
 public:
-    DoStmt() : Stmt(StmtKind::Do) {}
+    DoStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::uint32_t condition_kind = 2;      // 0 WHILE, 1 UNTIL, 2 none ("condition_type")
@@ -86,7 +86,7 @@ public:
 
 class GotoStmt : public Stmt {
 public:
-    GotoStmt() : Stmt(StmtKind::Goto) {}
+    GotoStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     JumpTarget target = 0;
@@ -94,7 +94,7 @@ public:
 
 class GosubStmt : public Stmt {
 public:
-    GosubStmt() : Stmt(StmtKind::Gosub) {}
+    GosubStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     JumpTarget target = 0;
@@ -103,7 +103,7 @@ public:
 // Neither target for a plain RETURN.
 class ReturnStmt : public Stmt {
 public:
-    ReturnStmt() : Stmt(StmtKind::Return) {}
+    ReturnStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::optional<int> line_number;
@@ -115,7 +115,7 @@ enum class ExitKind : std::uint32_t { For = 0, Do = 1, While = 2, Sub = 3, Funct
 
 class ExitStmt : public Stmt {
 public:
-    ExitStmt() : Stmt(StmtKind::Exit) {}
+    ExitStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExitKind exit_kind = ExitKind::For;
@@ -124,7 +124,7 @@ public:
 // ON n GOTO t1, t2, ...: jumps to the n-th target; any other n falls through.
 class OnGotoStmt : public Stmt {
 public:
-    OnGotoStmt() : Stmt(StmtKind::OnGoto) {}
+    OnGotoStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr selector;
@@ -135,7 +135,7 @@ public:
 // ON n GOSUB t1, t2, ...
 class OnGosubStmt : public Stmt {
 public:
-    OnGosubStmt() : Stmt(StmtKind::OnGosub) {}
+    OnGosubStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr selector;
@@ -145,7 +145,7 @@ public:
 // A line number or label met inside a nested block, kept in the statement list.
 class LabelStmt : public Stmt {
 public:
-    LabelStmt() : Stmt(StmtKind::Label) {}
+    LabelStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string name;              // empty for a line number

@@ -25,7 +25,7 @@ public:
         bool is_array = false;
     };
 
-    DeclareStmt() : Stmt(StmtKind::Declare) {}
+    DeclareStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     bool is_function = false;
@@ -44,7 +44,7 @@ public:
 // DECLARE [DYNAMIC | STATIC | CUSTOMTYPE] LIBRARY ["lib"] ... END DECLARE; shares kind Declare.
 class DeclareLibraryBlock : public Stmt {
 public:
-    DeclareLibraryBlock() : Stmt(StmtKind::Declare) {}
+    DeclareLibraryBlock() : Stmt(this) {}
     std::string to_string() const override;
 
     bool is_dynamic = false;
@@ -65,7 +65,7 @@ public:
         std::vector<int> dimensions;
     };
 
-    TypeDeclStmt() : Stmt(StmtKind::TypeDecl) {}
+    TypeDeclStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string name;
@@ -89,7 +89,7 @@ public:
         ExprPtr initializer;  // DIM x = expression
     };
 
-    DimStmt() : Stmt(StmtKind::Dim) {}
+    DimStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<Variable> variables;
@@ -105,7 +105,7 @@ public:
         std::shared_ptr<Type> type;         // null without AS
     };
 
-    RedimStmt() : Stmt(StmtKind::Redim) {}
+    RedimStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<Variable> variables;
@@ -123,7 +123,7 @@ public:
         bool is_array = false;            // written with parentheses, name() included
     };
 
-    StaticStmt() : Stmt(StmtKind::Static) {}
+    StaticStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<Variable> variables;
@@ -132,7 +132,7 @@ public:
 // Three parallel lists, one entry per shared name.
 class SharedStmt : public Stmt {
 public:
-    SharedStmt() : Stmt(StmtKind::Shared) {}
+    SharedStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<std::string> names;  // a separate suffix token appended
@@ -150,7 +150,7 @@ public:
         std::int32_t string_length = 0;  // AS STRING * n ("fixed_length")
     };
 
-    CommonStmt() : Stmt(StmtKind::Common) {}
+    CommonStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // COMMON /name/: the name; // gives an empty one; absent without slashes.
@@ -166,7 +166,7 @@ public:
         ExprPtr value;
     };
 
-    ConstStmt() : Stmt(StmtKind::Const) {}
+    ConstStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<Constant> constants;
@@ -174,7 +174,7 @@ public:
 
 class EraseStmt : public Stmt {
 public:
-    EraseStmt() : Stmt(StmtKind::Erase) {}
+    EraseStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<std::string> names;  // the listed tokens' texts, whatever their kind
@@ -189,7 +189,7 @@ public:
         char last = 0;   // ("to" elsewhere)
     };
 
-    DefTypeStmt() : Stmt(StmtKind::DefType) {}
+    DefTypeStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     BuiltinType type = BuiltinType::Integer;  // ("builtin" elsewhere)
@@ -198,7 +198,7 @@ public:
 
 class OptionBaseStmt : public Stmt {
 public:
-    OptionBaseStmt() : Stmt(StmtKind::OptionBase) {}
+    OptionBaseStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::int32_t base = 0;

@@ -18,7 +18,7 @@ namespace ts::ast {
 // One StringLiteralExpr per item holding its text, quoted or not.
 class DataStmt : public Stmt {
 public:
-    DataStmt() : Stmt(StmtKind::Data) {}
+    DataStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprList items;
@@ -26,7 +26,7 @@ public:
 
 class ReadStmt : public Stmt {
 public:
-    ReadStmt() : Stmt(StmtKind::Read) {}
+    ReadStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // Per target its variable's name ("variable_names" elsewhere).
@@ -37,7 +37,7 @@ public:
 // At most one target; neither for a plain RESTORE.
 class RestoreStmt : public Stmt {
 public:
-    RestoreStmt() : Stmt(StmtKind::Restore) {}
+    RestoreStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::optional<std::int32_t> line_number;
@@ -46,7 +46,7 @@ public:
 
 class OpenStmt : public Stmt {
 public:
-    OpenStmt() : Stmt(StmtKind::Open) {}
+    OpenStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // A string literal's text, an identifier's name, else the expression's rendering.
@@ -64,7 +64,7 @@ public:
 // Both lists empty means CLOSE without a list.
 class CloseStmt : public Stmt {
 public:
-    CloseStmt() : Stmt(StmtKind::Close) {}
+    CloseStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<int> file_numbers;
@@ -74,7 +74,7 @@ public:
 // The file form of GET.
 class GetStmt : public Stmt {
 public:
-    GetStmt() : Stmt(StmtKind::Get) {}
+    GetStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_number;
@@ -85,7 +85,7 @@ public:
 // The file form of PUT.
 class PutStmt : public Stmt {
 public:
-    PutStmt() : Stmt(StmtKind::Put) {}
+    PutStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_number;
@@ -101,7 +101,7 @@ public:
         ExprList indices;  // subscripts of an array element; empty otherwise
     };
 
-    FieldStmt() : Stmt(StmtKind::Field) {}
+    FieldStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_number;  // ("file_expr" elsewhere)
@@ -110,7 +110,7 @@ public:
 
 class SeekStmt : public Stmt {
 public:
-    SeekStmt() : Stmt(StmtKind::Seek) {}
+    SeekStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_number;
@@ -120,7 +120,7 @@ public:
 // LOCK and UNLOCK.
 class LockStmt : public Stmt {
 public:
-    LockStmt() : Stmt(StmtKind::Lock) {}
+    LockStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     bool is_lock = true;
@@ -140,7 +140,7 @@ public:
         bool semicolon = false;
     };
 
-    PrintStmt() : Stmt(StmtKind::Print) {}
+    PrintStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<Item> items;
@@ -154,7 +154,7 @@ public:
 
 class LPrintStmt : public Stmt {
 public:
-    LPrintStmt() : Stmt(StmtKind::LPrint) {}
+    LPrintStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::vector<PrintStmt::Item> items;
@@ -164,7 +164,7 @@ public:
 
 class WriteStmt : public Stmt {
 public:
-    WriteStmt() : Stmt(StmtKind::Write) {}
+    WriteStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::int32_t file_number = 0;  // literal; 0 for the console
@@ -174,7 +174,7 @@ public:
 
 class InputStmt : public Stmt {
 public:
-    InputStmt() : Stmt(StmtKind::Input) {}
+    InputStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // A literal file number ("has_file_number" elsewhere is its presence).
@@ -190,7 +190,7 @@ public:
 
 class LineInputStmt : public Stmt {
 public:
-    LineInputStmt() : Stmt(StmtKind::LineInput) {}
+    LineInputStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::optional<int> file_number;
@@ -203,7 +203,7 @@ public:
 
 class WidthStmt : public Stmt {
 public:
-    WidthStmt() : Stmt(StmtKind::Width) {}
+    WidthStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OptExpr file_number;  // WIDTH #n, ...
@@ -214,7 +214,7 @@ public:
 
 class IoctlStmt : public Stmt {
 public:
-    IoctlStmt() : Stmt(StmtKind::Ioctl) {}
+    IoctlStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_number;
@@ -224,7 +224,7 @@ public:
 // NAME old AS new
 class NameStmt : public Stmt {
 public:
-    NameStmt() : Stmt(StmtKind::Name) {}
+    NameStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr old_name;
@@ -233,7 +233,7 @@ public:
 
 class KillStmt : public Stmt {
 public:
-    KillStmt() : Stmt(StmtKind::Kill) {}
+    KillStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_spec;
@@ -241,7 +241,7 @@ public:
 
 class MkdirStmt : public Stmt {
 public:
-    MkdirStmt() : Stmt(StmtKind::Mkdir) {}
+    MkdirStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr path;
@@ -249,7 +249,7 @@ public:
 
 class RmdirStmt : public Stmt {
 public:
-    RmdirStmt() : Stmt(StmtKind::Rmdir) {}
+    RmdirStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr path;
@@ -257,7 +257,7 @@ public:
 
 class ChdirStmt : public Stmt {
 public:
-    ChdirStmt() : Stmt(StmtKind::Chdir) {}
+    ChdirStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr path;
@@ -265,7 +265,7 @@ public:
 
 class FilesStmt : public Stmt {
 public:
-    FilesStmt() : Stmt(StmtKind::Files) {}
+    FilesStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OptExpr pattern;  // absent for a bare FILES
@@ -273,13 +273,13 @@ public:
 
 class ResetStmt : public Stmt {
 public:
-    ResetStmt() : Stmt(StmtKind::Reset) {}
+    ResetStmt() : Stmt(this) {}
     std::string to_string() const override;
 };
 
 class BLoadStmt : public Stmt {
 public:
-    BLoadStmt() : Stmt(StmtKind::BLoad) {}
+    BLoadStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_name;
@@ -289,7 +289,7 @@ public:
 
 class BSaveStmt : public Stmt {
 public:
-    BSaveStmt() : Stmt(StmtKind::BSave) {}
+    BSaveStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file_name;
@@ -300,7 +300,7 @@ public:
 // GET [STEP](x1, y1)-[STEP](x2, y2), array
 class GfxGetStmt : public Stmt {
 public:
-    GfxGetStmt() : Stmt(StmtKind::GfxGet) {}
+    GfxGetStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr x1, y1;
@@ -313,7 +313,7 @@ public:
 // PUT [STEP](x, y), array[, action][, colour]
 class GfxPutStmt : public Stmt {
 public:
-    GfxPutStmt() : Stmt(StmtKind::GfxPut) {}
+    GfxPutStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr x, y;

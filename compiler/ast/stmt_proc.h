@@ -35,7 +35,7 @@ public:
         bool by_val = false;
     };
 
-    SubStmt() : Stmt(StmtKind::Sub) {}
+    SubStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string name;
@@ -58,7 +58,7 @@ public:
         bool by_val = false;
     };
 
-    FunctionStmt() : Stmt(StmtKind::Function) {}
+    FunctionStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string name;               // for a DEF FN the FN name the parser forms
@@ -87,7 +87,7 @@ public:
 
 class CallStmt : public Stmt {
 public:
-    CallStmt() : Stmt(StmtKind::Call) {}
+    CallStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // The name token's text, or the fixed name of a statement rewritten as a call
@@ -103,7 +103,7 @@ enum class ResumeMode : std::uint32_t { Next = 0, Line = 1, Label = 2, Retry = 3
 
 class OnErrorStmt : public Stmt {
 public:
-    OnErrorStmt() : Stmt(StmtKind::OnError) {}
+    OnErrorStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OnErrorMode mode = OnErrorMode::Goto;  // Goto: to a target, possibly none found
@@ -113,7 +113,7 @@ public:
 
 class ResumeStmt : public Stmt {
 public:
-    ResumeStmt() : Stmt(StmtKind::Resume) {}
+    ResumeStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ResumeMode mode = ResumeMode::Next;
@@ -122,7 +122,7 @@ public:
 
 class ErrorStmt : public Stmt {
 public:
-    ErrorStmt() : Stmt(StmtKind::Error) {}
+    ErrorStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr code;
@@ -131,7 +131,7 @@ public:
 // END [exit code]; without one the process ends with 0.
 class EndStmt : public Stmt {
 public:
-    EndStmt() : Stmt(StmtKind::End) {}
+    EndStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr exit_code;
@@ -139,14 +139,14 @@ public:
 
 class StopStmt : public Stmt {
 public:
-    StopStmt() : Stmt(StmtKind::Stop) {}
+    StopStmt() : Stmt(this) {}
     std::string to_string() const override;
 };
 
 // SYSTEM [exit code]; without one the process ends with 0.
 class SystemStmt : public Stmt {
 public:
-    SystemStmt() : Stmt(StmtKind::System) {}
+    SystemStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr exit_code;
@@ -155,13 +155,13 @@ public:
 // CLEAR; its arguments are read and dropped.
 class ClearStmt : public Stmt {
 public:
-    ClearStmt() : Stmt(StmtKind::Clear) {}
+    ClearStmt() : Stmt(this) {}
     std::string to_string() const override;
 };
 
 class ChainStmt : public Stmt {
 public:
-    ChainStmt() : Stmt(StmtKind::Chain) {}
+    ChainStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr file;
@@ -170,7 +170,7 @@ public:
 
 class RunStmt : public Stmt {
 public:
-    RunStmt() : Stmt(StmtKind::Run) {}
+    RunStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // Empty for a plain RUN; a line number, or a string-literal argument's file name.
@@ -180,14 +180,14 @@ public:
 // A comment, or a statement read that has no effect.
 class RemStmt : public Stmt {
 public:
-    RemStmt() : Stmt(StmtKind::Rem) {}
+    RemStmt() : Stmt(this) {}
     std::string to_string() const override;
 };
 
 // An $INCLUDE comment; shares kind Rem with RemStmt.
 class IncludeStmt : public Stmt {
 public:
-    IncludeStmt() : Stmt(StmtKind::Rem) {}
+    IncludeStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string path;  // empty when none was found
@@ -196,7 +196,7 @@ public:
 // An assignment, with or without LET.
 class LetStmt : public Stmt {
 public:
-    LetStmt() : Stmt(StmtKind::Let) {}
+    LetStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr target;
@@ -206,7 +206,7 @@ public:
 
 class SwapStmt : public Stmt {
 public:
-    SwapStmt() : Stmt(StmtKind::Swap) {}
+    SwapStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr first;
@@ -216,7 +216,7 @@ public:
 // LSET and RSET.
 class LSetStmt : public Stmt {
 public:
-    LSetStmt() : Stmt(StmtKind::LSet) {}
+    LSetStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     bool is_lset = true;
@@ -227,7 +227,7 @@ public:
 // The MID$ statement.
 class MidStmt : public Stmt {
 public:
-    MidStmt() : Stmt(StmtKind::Mid) {}
+    MidStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr target;

@@ -13,7 +13,7 @@ namespace ts::ast {
 
 class ClsStmt : public Stmt {
 public:
-    ClsStmt() : Stmt(StmtKind::Cls) {}
+    ClsStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OptExpr mode;
@@ -22,7 +22,7 @@ public:
 
 class ColorStmt : public Stmt {
 public:
-    ColorStmt() : Stmt(StmtKind::Color) {}
+    ColorStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OptExpr foreground;
@@ -34,7 +34,7 @@ public:
 
 class ScreenStmt : public Stmt {
 public:
-    ScreenStmt() : Stmt(StmtKind::Screen) {}
+    ScreenStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OptExpr mode;
@@ -45,7 +45,7 @@ public:
 
 class LocateStmt : public Stmt {
 public:
-    LocateStmt() : Stmt(StmtKind::Locate) {}
+    LocateStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr row;  // null when absent
@@ -57,7 +57,7 @@ public:
 
 class WindowStmt : public Stmt {
 public:
-    WindowStmt() : Stmt(StmtKind::Window) {}
+    WindowStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     bool screen = false;     // WINDOW SCREEN
@@ -67,7 +67,7 @@ public:
 // VIEW PRINT is a CallStmt, never a ViewStmt.
 class ViewStmt : public Stmt {
 public:
-    ViewStmt() : Stmt(StmtKind::View) {}
+    ViewStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     bool screen = false;     // VIEW SCREEN
@@ -78,7 +78,7 @@ public:
 
 class PcopyStmt : public Stmt {
 public:
-    PcopyStmt() : Stmt(StmtKind::Pcopy) {}
+    PcopyStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr source_page;
@@ -87,7 +87,7 @@ public:
 
 class CircleStmt : public Stmt {
 public:
-    CircleStmt() : Stmt(StmtKind::Circle) {}
+    CircleStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr x, y;
@@ -98,7 +98,7 @@ public:
 
 class PaintStmt : public Stmt {
 public:
-    PaintStmt() : Stmt(StmtKind::Paint) {}
+    PaintStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr x, y;
@@ -111,7 +111,7 @@ public:
 // PSET and PRESET.
 class PsetStmt : public Stmt {
 public:
-    PsetStmt() : Stmt(StmtKind::Pset) {}
+    PsetStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     bool is_preset = false;
@@ -123,7 +123,7 @@ public:
 // LINE [[STEP](x1, y1)]-[STEP](x2, y2)[, [colour][, [B|BF][, style]]]
 class GraphicsLineStmt : public Stmt {
 public:
-    GraphicsLineStmt() : Stmt(StmtKind::GraphicsLine) {}
+    GraphicsLineStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     bool has_start = false;
@@ -138,7 +138,7 @@ public:
 
 class DrawStmt : public Stmt {
 public:
-    DrawStmt() : Stmt(StmtKind::Draw) {}
+    DrawStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr commands;
@@ -147,7 +147,7 @@ public:
 // Every field empty is the plain PALETTE statement.
 class PaletteStmt : public Stmt {
 public:
-    PaletteStmt() : Stmt(StmtKind::Palette) {}
+    PaletteStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OptExpr attribute;
@@ -159,7 +159,7 @@ public:
 
 class SoundStmt : public Stmt {
 public:
-    SoundStmt() : Stmt(StmtKind::Sound) {}
+    SoundStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr frequency;
@@ -168,7 +168,7 @@ public:
 
 class PlayStmt : public Stmt {
 public:
-    PlayStmt() : Stmt(StmtKind::Play) {}
+    PlayStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr commands;
@@ -176,7 +176,7 @@ public:
 
 class BeepStmt : public Stmt {
 public:
-    BeepStmt() : Stmt(StmtKind::Beep) {}
+    BeepStmt() : Stmt(this) {}
     std::string to_string() const override;
 };
 

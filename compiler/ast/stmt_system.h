@@ -16,7 +16,7 @@ namespace ts::ast {
 // KEY n, text / KEY(n) ON|OFF|STOP / KEY ON|OFF|LIST.
 class KeyStmt : public Stmt {
 public:
-    KeyStmt() : Stmt(StmtKind::Key) {}
+    KeyStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr key;               // null for KEY ON, KEY OFF, KEY LIST and a bare KEY
@@ -27,7 +27,7 @@ public:
 // ON KEY(n) GOSUB|GOTO target. At most one of the two target flags is set.
 class KeyEventStmt : public Stmt {
 public:
-    KeyEventStmt() : Stmt(StmtKind::KeyEvent) {}
+    KeyEventStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::int32_t key_number = 0;  // n written as an INTEGER literal
@@ -42,7 +42,7 @@ public:
 // ON TIMER(n) GOSUB|GOTO target.
 class TimerEventStmt : public Stmt {
 public:
-    TimerEventStmt() : Stmt(StmtKind::TimerEvent) {}
+    TimerEventStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     double interval = 0.0;  // n written as a numeric literal
@@ -59,7 +59,7 @@ public:
 // ON <event> GOSUB|GOTO for the events without a trap statement of their own.
 class OnEventStmt : public Stmt {
 public:
-    OnEventStmt() : Stmt(StmtKind::OnEvent) {}
+    OnEventStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string event;  // the word after ON, upper-cased (PLAY, PEN, STRIG, COM, UEVENT)
@@ -71,7 +71,7 @@ public:
 
 class TimerOnStmt : public Stmt {
 public:
-    TimerOnStmt() : Stmt(StmtKind::TimerOn) {}
+    TimerOnStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::int32_t timer_id = 0;  // 0 when none was written
@@ -79,7 +79,7 @@ public:
 
 class TimerStopStmt : public Stmt {
 public:
-    TimerStopStmt() : Stmt(StmtKind::TimerStop) {}
+    TimerStopStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::int32_t timer_id = 0;
@@ -88,13 +88,13 @@ public:
 // TIMER OFF takes no timer number.
 class TimerOffStmt : public Stmt {
 public:
-    TimerOffStmt() : Stmt(StmtKind::TimerOff) {}
+    TimerOffStmt() : Stmt(this) {}
     std::string to_string() const override;
 };
 
 class KillTimerStmt : public Stmt {
 public:
-    KillTimerStmt() : Stmt(StmtKind::KillTimer) {}
+    KillTimerStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::int32_t timer_id = 0;
@@ -102,7 +102,7 @@ public:
 
 class SleepStmt : public Stmt {
 public:
-    SleepStmt() : Stmt(StmtKind::Sleep) {}
+    SleepStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     OptExpr seconds;  // ("duration" elsewhere)
@@ -111,7 +111,7 @@ public:
 // _DELAY seconds
 class DelayStmt : public Stmt {
 public:
-    DelayStmt() : Stmt(StmtKind::Delay) {}
+    DelayStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr seconds;  // null when absent ("duration" elsewhere)
@@ -119,7 +119,7 @@ public:
 
 class ShellStmt : public Stmt {
 public:
-    ShellStmt() : Stmt(StmtKind::Shell) {}
+    ShellStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr command;         // null when absent
@@ -129,7 +129,7 @@ public:
 
 class EnvironStmt : public Stmt {
 public:
-    EnvironStmt() : Stmt(StmtKind::Environ) {}
+    EnvironStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr setting;  // "name=value"
@@ -138,7 +138,7 @@ public:
 // DATE$ = value
 class DateStmt : public Stmt {
 public:
-    DateStmt() : Stmt(StmtKind::Date) {}
+    DateStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr value;
@@ -147,7 +147,7 @@ public:
 // TIME$ = value
 class TimeStmt : public Stmt {
 public:
-    TimeStmt() : Stmt(StmtKind::Time) {}
+    TimeStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr value;
@@ -155,7 +155,7 @@ public:
 
 class OutStmt : public Stmt {
 public:
-    OutStmt() : Stmt(StmtKind::Out) {}
+    OutStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr port;
@@ -164,7 +164,7 @@ public:
 
 class WaitStmt : public Stmt {
 public:
-    WaitStmt() : Stmt(StmtKind::Wait) {}
+    WaitStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr port;
@@ -174,7 +174,7 @@ public:
 
 class PokeStmt : public Stmt {
 public:
-    PokeStmt() : Stmt(StmtKind::Poke) {}
+    PokeStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr address;
@@ -184,13 +184,13 @@ public:
 // PEEK as a statement; no program contains one.
 class PeekStmt : public Stmt {
 public:
-    PeekStmt() : Stmt(StmtKind::Peek) {}
+    PeekStmt() : Stmt(this) {}
     std::string to_string() const override;
 };
 
 class DefSegStmt : public Stmt {
 public:
-    DefSegStmt() : Stmt(StmtKind::DefSeg) {}
+    DefSegStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr segment;  // null for DEF SEG without "="
@@ -198,7 +198,7 @@ public:
 
 class RandomizeStmt : public Stmt {
 public:
-    RandomizeStmt() : Stmt(StmtKind::Randomize) {}
+    RandomizeStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     ExprPtr seed;  // null without a seed
@@ -222,7 +222,7 @@ public:
         std::string name;                 // as written
     };
 
-    GuiControlStmt() : Stmt(StmtKind::GuiControl) {}
+    GuiControlStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     // "Form" ... "OptionButton"; "Control" for any other value.
@@ -234,7 +234,7 @@ public:
 // control.Method args, or SHOW/HIDE/UNLOAD control.
 class GuiMethodStmt : public Stmt {
 public:
-    GuiMethodStmt() : Stmt(StmtKind::GuiMethod) {}
+    GuiMethodStmt() : Stmt(this) {}
     std::string to_string() const override;
 
     std::string object;  // the control's name ("object_name" elsewhere)

@@ -97,6 +97,8 @@ public:
     // Instruction selection.
     void generate_block(ts::ir::BasicBlock* block);
     void generate_instruction(ts::ir::Instruction* instruction);
+    // The comment that stands for an instruction without a pattern.
+    void emit_unhandled(const ts::ir::Instruction* instruction);
     void generate_ret(ts::ir::Instruction* instruction);
     void generate_br(ts::ir::Instruction* instruction);
     void generate_cond_br(ts::ir::Instruction* instruction);

@@ -60,11 +60,13 @@ bool operands_complete(const ts::ir::Instruction* instruction) {
 void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     if (SimpleRegisterAllocator* simple = simple_allocator()) simple->pinned_.clear();
     if (!instruction->comment.empty()) asm_.emit_comment(instruction->comment);
-    if (!operands_complete(instruction)) {
-        asm_.emit_comment("Unhandled opcode: " + std::to_string(static_cast<int>(instruction->opcode)));
+    const int number = static_cast<int>(instruction->opcode);
+    if (number > ts::ir::kLastOpcode || !operands_complete(instruction)) {
+        emit_unhandled(instruction);
         write_home(instruction);
         return;
     }
+    // No default: an opcode added without its case here stops the build.
     switch (instruction->opcode) {
     case Opcode::Ret: generate_ret(instruction); break;
     case Opcode::Br: generate_br(instruction); break;
@@ -112,13 +114,22 @@ void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     case Opcode::SIToFP: generate_conversion(instruction); break;
     case Opcode::Call: generate_call(instruction); break;
     case Opcode::Phi: generate_phi(instruction); break;
-    case Opcode::DebugLoc: break;
-    default:
-        if (static_cast<int>(instruction->opcode) != 54)
-            asm_.emit_comment("Unhandled opcode: " + std::to_string(static_cast<int>(instruction->opcode)));
-        break;
+    case Opcode::DebugLoc:
+    case Opcode::Reserved54: break;
+    // The operations that have no pattern of their own.
+    case Opcode::Reserved3:
+    case Opcode::Eqv:
+    case Opcode::Imp:
+    case Opcode::Reserved48:
+    case Opcode::Reserved49:
+    case Opcode::Reserved50:
+    case Opcode::Reserved51: emit_unhandled(instruction); break;
     }
     write_home(instruction);
+}
+
+void CodeGenerator::emit_unhandled(const ts::ir::Instruction* instruction) {
+    asm_.emit_comment("Unhandled opcode: " + std::to_string(static_cast<int>(instruction->opcode)));
 }
 
 void CodeGenerator::generate_conversion(ts::ir::Instruction* instruction) {

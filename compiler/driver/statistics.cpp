@@ -1,5 +1,6 @@
-// The verbose statistics box (-V) and the syntax-tree listing (--emit-ast). The listing names the
-// kind of each top-level statement; the statistics count statement nodes, nested ones included.
+// The verbose statistics box (-V) and the syntax-tree listing (--emit-ast). The listing prints one
+// line per top-level statement: the word of eleven kinds (LET, IF, FOR ...) and "Statement" for
+// every other. The statistics count statement nodes, nested ones included.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -52,22 +53,8 @@ const char* kind_word(ast::StmtKind kind) {
 int64_t count_ast_stmt_nodes(ast::Stmt* stmt) {
     if (stmt == nullptr) return 1;
     int64_t n = 1;
-    if (auto* s = dynamic_cast<ast::IfStmt*>(stmt)) {
-        for (const auto& b : s->branches) n += count_body(b.body);
-        n += count_body(s->else_body);
-    } else if (auto* f = dynamic_cast<ast::ForStmt*>(stmt)) {
-        n += count_body(f->body);
-    } else if (auto* w = dynamic_cast<ast::WhileStmt*>(stmt)) {
-        n += count_body(w->body);
-    } else if (auto* d = dynamic_cast<ast::DoStmt*>(stmt)) {
-        n += count_body(d->body);
-    } else if (auto* sel = dynamic_cast<ast::SelectCaseStmt*>(stmt)) {
-        for (const auto& c : sel->cases) n += count_body(c.body);
-    } else if (auto* sub = dynamic_cast<ast::SubStmt*>(stmt)) {
-        n += count_body(sub->body);
-    } else if (auto* fn = dynamic_cast<ast::FunctionStmt*>(stmt)) {
-        n += count_body(fn->body);
-    }
+    ast::for_each_child(
+        *stmt, [](ast::Expr&) {}, [&](ast::StmtList& body) { n += count_body(body); });
     return n;
 }
 

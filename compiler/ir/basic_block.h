@@ -44,6 +44,7 @@ public:
 
     // "name:\n" and each instruction on its own line, indented by two spaces.
     std::string to_string() const override;
+    // The same text as to_string: this IR's own text form, not LLVM's.
     std::string to_llvm() const override;
 
 private:

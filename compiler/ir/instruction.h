@@ -20,7 +20,7 @@ enum class Opcode : uint8_t {
     Ret = 0,
     Br = 1,
     CondBr = 2,
-    // 3: reserved, counts as a terminator
+    Reserved3 = 3,  // no operation; counts as a terminator
     Add = 4,
     Sub = 5,
     Mul = 6,
@@ -65,10 +65,13 @@ enum class Opcode : uint8_t {
     PtrToInt = 45,
     IntToPtr = 46,
     Call = 47,
-    // 48 to 51: reserved
+    Reserved48 = 48,  // 48 to 51: no operation
+    Reserved49 = 49,
+    Reserved50 = 50,
+    Reserved51 = 51,
     Phi = 52,
     DebugLoc = 53,
-    // 54: reserved; 55: reserved, counts as a terminator
+    Reserved54 = 54,  // no operation, and no code either
 };
 
 // The test of a checked branch (IrBuilder::create_check_br): what the value must satisfy for the
@@ -81,6 +84,10 @@ enum class CheckTest : int32_t {
     NonNegative = 5,   // an integer of 0 or more
     Zero = 6,          // an integer that is 0 (a flag of what must not happen)
 };
+
+// The highest opcode number with an enumerator; a number above it belongs to no operation (55
+// still counts as a terminator).
+inline constexpr int kLastOpcode = 54;
 
 // The opcode's word in the text form ("icmp slt", "getelementptr"); "unknown" for the opcodes that
 // have no text of their own and for numbers that belong to no operation.

@@ -50,6 +50,7 @@ public:
 
     // The IR listing written for --emit-ir.
     std::string to_string() const;
+    // The same listing: this IR's own text form, not LLVM's.
     std::string to_llvm() const;
 };
 

@@ -40,6 +40,7 @@ public:
 
     // "%name", or "%id" for an unnamed value.
     virtual std::string to_string() const;
+    // The same text as to_string: this IR's own text form, never LLVM's (every class alike).
     virtual std::string to_llvm() const;
 
     // Starts the numbering again at 1 (called by the Module constructor).

@@ -16,9 +16,9 @@ using ts::lower::position_of;
 namespace {
 
 const std::string* argument_name(ts::ast::Expr* e) {
-    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e)) return &call->name;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(e)) return &id->name;
-    if (auto* access = dynamic_cast<ts::ast::ArrayAccessExpr*>(e)) return &access->name;
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(e)) return &call->name;
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e)) return &id->name;
+    if (auto* access = ts::ast::try_as<ts::ast::ArrayAccessExpr>(e)) return &access->name;
     return nullptr;
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 // The array an argument of LBOUND or UBOUND names: A, A() or a record's array field R.A.
 std::string array_argument(ts::ast::Expr* e) {
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(e)) return id->name;
-    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(e)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e)) return id->name;
+    if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(e)) {
         const std::string object = member->object ? array_argument(member->object.get()) : "";
         return object.empty() ? "" : object + "." + member->member;
     }
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(e);
     return call && call->arguments.empty() ? call->name : "";
 }
 
@@ -91,16 +91,16 @@ bool BasicLowerer::storage_len(ts::ast::Expr* arg, LoweredExpr& out) {
     const std::string record = udt_record_of(arg);
     if (!record.empty()) return bytes(compute_udt_byte_size(udt_layouts.at(record)));
     UdtFieldInfo info;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg)) {
         Var* var = find_var(var_key(id->name, ts::lower::written_suffix(id)));
         info.type = var ? var->type : default_type_for_name(id->name);
         info.kind = var ? tsint_of(var->storage, id->name) : tsint_from_name(id->name);
-    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg)) {
+    } else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(arg)) {
         ArrayVar* array = find_array(call->name);
         if (!array || call->arguments.empty()) return false;
         info.type = array->elem_type;
         info.kind = tsint_of(array->storage, call->name);
-    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(arg)) {
+    } else if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(arg)) {
         StoreTarget t;
         if (!member_store_target(member, t)) return false;
         info.type = t.type;

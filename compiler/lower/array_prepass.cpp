@@ -69,7 +69,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         if (!stmt) return;
         ts::lower::OptionBaseScope base(*this, stmt);
         bool constant = true;
-        if (auto* dim = dynamic_cast<ts::ast::DimStmt*>(stmt)) {
+        if (auto* dim = ts::ast::try_as<ts::ast::DimStmt>(stmt)) {
             for (auto& v : dim->variables) {
                 if (v.bounds.empty()) continue;
                 std::vector<ts::ast::Expr*> lowers, uppers;
@@ -80,7 +80,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                 auto dims = shape_of(lowers, uppers, constant);
                 note(array_key(v.name), dims, constant, false);
             }
-        } else if (auto* redim = dynamic_cast<ts::ast::RedimStmt*>(stmt)) {
+        } else if (auto* redim = ts::ast::try_as<ts::ast::RedimStmt>(stmt)) {
             for (auto& v : redim->variables) {
                 if (v.upper_bounds.empty()) continue;
                 std::vector<ts::ast::Expr*> lowers, uppers;
@@ -91,27 +91,28 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                 auto dims = shape_of(lowers, uppers, constant);
                 note(array_key(v.name), dims, constant, true);
             }
-        } else if (auto* st = dynamic_cast<ts::ast::StaticStmt*>(stmt)) {
+        } else if (auto* st = ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
             for (auto& v : st->variables) {
                 if (v.dimensions.empty()) continue;
                 for (auto& e : v.dimensions)
-                    if (!dynamic_cast<ts::ast::LiteralExpr*>(e.get())) runtime_bound_keys.insert(array_key(v.name));
+                    if (!ts::ast::try_as<ts::ast::LiteralExpr>(e.get())) runtime_bound_keys.insert(array_key(v.name));
             }
-        } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt)) {
+        } else if (auto* call = ts::ast::try_as<ts::ast::CallStmt>(stmt)) {
             // A whole array given to a procedure may come back resized.
             for (auto& a : call->args)
-                if (auto* whole = dynamic_cast<ts::ast::FunctionCallExpr*>(a.get()); whole && whole->arguments.empty())
+                if (auto* whole = ts::ast::try_as<ts::ast::FunctionCallExpr>(a.get());
+                    whole && whole->arguments.empty())
                     runtime_bound_keys.insert(array_key(whole->name));
-        } else if (auto* erase = dynamic_cast<ts::ast::EraseStmt*>(stmt)) {
+        } else if (auto* erase = ts::ast::try_as<ts::ast::EraseStmt>(stmt)) {
             for (const auto& name : erase->names) runtime_bound_keys.insert(array_key(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {
-            procedure_names.insert(upper_ascii(without_suffix(dynamic_cast<ts::ast::SubStmt*>(stmt)
-                                                                  ? dynamic_cast<ts::ast::SubStmt*>(stmt)->name
-                                                                  : dynamic_cast<ts::ast::FunctionStmt*>(stmt)->name)));
+            procedure_names.insert(upper_ascii(without_suffix(
+                ts::ast::try_as<ts::ast::SubStmt>(stmt) ? ts::ast::try_as<ts::ast::SubStmt>(stmt)->name
+                                                        : ts::ast::try_as<ts::ast::FunctionStmt>(stmt)->name)));
             for (auto& inner : *body) walk(inner.get());
-        } else if (auto* decl = dynamic_cast<ts::ast::DeclareStmt*>(stmt)) {
+        } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
             procedure_names.insert(upper_ascii(without_suffix(decl->name)));
-        } else if (auto* lib = dynamic_cast<ts::ast::DeclareLibraryBlock*>(stmt)) {
+        } else if (auto* lib = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
             for (auto& d : lib->declarations) procedure_names.insert(upper_ascii(without_suffix(d->name)));
         } else {
             ts::lower::for_each_block_list(stmt, [&](ts::lower::StmtList& list) {
@@ -159,118 +160,52 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         for (const UdtArrayField& a : layout->second.array_fields)
             declared.insert(upper_ascii(v.name) + "." + a.element.name);
     };
+    // Every expression of every statement: a name with subscripts anywhere may be an array.
     std::function<void(ts::ast::Expr*)> expr_walk = [&](ts::ast::Expr* e) {
-        if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e)) {
-            note(call->name, call->arguments.size());
-            for (auto& a : call->arguments) expr_walk(a.get());
-        } else if (auto* access = dynamic_cast<ts::ast::ArrayAccessExpr*>(e)) {
+        if (!e) return;
+        if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(e)) note(call->name, call->arguments.size());
+        else if (auto* access = ts::ast::try_as<ts::ast::ArrayAccessExpr>(e))
             note(access->name, access->indices.size());
-            for (auto& a : access->indices) expr_walk(a.get());
-        } else if (auto* bin = dynamic_cast<ts::ast::BinaryExpr*>(e)) {
-            expr_walk(bin->left.get());
-            expr_walk(bin->right.get());
-        } else if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(e)) {
-            expr_walk(un->operand.get());
-        } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(e)) {
-            expr_walk(member->object.get());
-        }
+        ts::ast::for_each_child(
+            *e, [&](ts::ast::Expr& child) { expr_walk(&child); }, [](ts::ast::StmtList&) {});
     };
-    auto opt = [&](const ts::ast::OptExpr& e) {
-        if (e) expr_walk(e->get());
+    std::function<void(const ts::lower::StmtList&)> walk;
+    auto children = [&](ts::ast::Stmt& s) {
+        ts::ast::for_each_child(
+            s, [&](ts::ast::Expr& e) { expr_walk(&e); }, [&](ts::lower::StmtList& list) { walk(list); }, true);
     };
-    std::function<void(const ts::lower::StmtList&)> walk = [&](const ts::lower::StmtList& list) {
+    // The declaring statements name their arrays before their bounds are looked into.
+    walk = [&](const ts::lower::StmtList& list) {
         for (auto& owned : list) {
             ts::ast::Stmt* s = owned.get();
-            if (!s || dynamic_cast<ts::ast::SubStmt*>(s) || dynamic_cast<ts::ast::FunctionStmt*>(s)) continue;
-            if (auto* dt = dynamic_cast<ts::ast::DefTypeStmt*>(s)) {
-                apply_def_type(dt);
-            } else if (auto* f = dynamic_cast<ts::ast::FieldStmt*>(s)) {
-                for (auto& fv : f->fields)
+            if (!s) continue;
+            switch (s->kind) {
+            case ts::ast::StmtKind::Sub:
+            case ts::ast::StmtKind::Function: continue;
+            case ts::ast::StmtKind::DefType: apply_def_type(ts::ast::as<ts::ast::DefTypeStmt>(s)); break;
+            case ts::ast::StmtKind::Field:
+                for (auto& fv : ts::ast::as<ts::ast::FieldStmt>(s)->fields)
                     if (!fv.indices.empty()) field_array_keys.insert(array_key(fv.name));
-            } else if (auto* d = dynamic_cast<ts::ast::DimStmt*>(s)) {
-                for (auto& v : d->variables) {
+                break;
+            case ts::ast::StmtKind::Dim:
+                for (auto& v : ts::ast::as<ts::ast::DimStmt>(s)->variables) {
                     declared.insert(upper_ascii(v.name));
                     declare_array_fields(v);
-                    for (auto& [lo, up] : v.bounds) {
-                        expr_walk(lo.get());
-                        expr_walk(up.get());
-                    }
                 }
-            } else if (auto* r = dynamic_cast<ts::ast::RedimStmt*>(s)) {
-                for (auto& v : r->variables) declared.insert(upper_ascii(v.name));
-            } else if (auto* c = dynamic_cast<ts::ast::CommonStmt*>(s)) {
-                for (auto& v : c->variables)
+                break;
+            case ts::ast::StmtKind::Redim:
+                for (auto& v : ts::ast::as<ts::ast::RedimStmt>(s)->variables) declared.insert(upper_ascii(v.name));
+                break;
+            case ts::ast::StmtKind::Common:
+                for (auto& v : ts::ast::as<ts::ast::CommonStmt>(s)->variables)
                     if (v.is_array) declared.insert(upper_ascii(v.name));
-            } else if (auto* st = dynamic_cast<ts::ast::StaticStmt*>(s)) {
-                for (auto& v : st->variables) declared.insert(upper_ascii(v.name));
-            } else if (auto* let = dynamic_cast<ts::ast::LetStmt*>(s)) {
-                expr_walk(let->target.get());
-                expr_walk(let->value.get());
-            } else if (auto* i = dynamic_cast<ts::ast::IfStmt*>(s)) {
-                for (auto& b : i->branches) {
-                    expr_walk(b.condition.get());
-                    walk(b.body);
-                }
-                walk(i->else_body);
-            } else if (auto* sel = dynamic_cast<ts::ast::SelectCaseStmt*>(s)) {
-                expr_walk(sel->selector.get());
-                for (auto& c : sel->cases) {
-                    expr_walk(c.value.get());
-                    expr_walk(c.upper.get());
-                    walk(c.body);
-                }
-            } else if (auto* f = dynamic_cast<ts::ast::ForStmt*>(s)) {
-                expr_walk(f->start.get());
-                expr_walk(f->limit.get());
-                expr_walk(f->step.get());
-                walk(f->body);
-            } else if (auto* w = dynamic_cast<ts::ast::WhileStmt*>(s)) {
-                expr_walk(w->condition.get());
-                walk(w->body);
-            } else if (auto* dl = dynamic_cast<ts::ast::DoStmt*>(s)) {
-                expr_walk(dl->condition.get());
-                walk(dl->body);
-            } else if (auto* p = dynamic_cast<ts::ast::PrintStmt*>(s)) {
-                for (auto& item : p->items) expr_walk(item.expr.get());
-                expr_walk(p->file_number_expr.get());
-                expr_walk(p->using_format.get());
-            } else if (auto* lp = dynamic_cast<ts::ast::LPrintStmt*>(s)) {
-                for (auto& item : lp->items) expr_walk(item.expr.get());
-                expr_walk(lp->using_format.get());
-            } else if (auto* call = dynamic_cast<ts::ast::CallStmt*>(s)) {
-                for (auto& a : call->args) expr_walk(a.get());
-            } else if (auto* in = dynamic_cast<ts::ast::InputStmt*>(s)) {
-                for (auto& t : in->targets) expr_walk(t.get());
-            } else if (auto* wr = dynamic_cast<ts::ast::WriteStmt*>(s)) {
-                for (auto& t : wr->items) expr_walk(t.get());
-            } else if (auto* li = dynamic_cast<ts::ast::LineInputStmt*>(s)) {
-                expr_walk(li->variable.get());
-            } else if (auto* sw = dynamic_cast<ts::ast::SwapStmt*>(s)) {
-                expr_walk(sw->first.get());
-                expr_walk(sw->second.get());
-            } else if (auto* ls = dynamic_cast<ts::ast::LSetStmt*>(s)) {
-                expr_walk(ls->target.get());
-                expr_walk(ls->value.get());
-            } else if (auto* mid = dynamic_cast<ts::ast::MidStmt*>(s)) {
-                expr_walk(mid->target.get());
-                expr_walk(mid->start.get());
-                expr_walk(mid->length.get());
-                expr_walk(mid->value.get());
-            } else if (auto* loc = dynamic_cast<ts::ast::LocateStmt*>(s)) {
-                expr_walk(loc->row.get());
-                opt(loc->column);
-            } else if (auto* col = dynamic_cast<ts::ast::ColorStmt*>(s)) {
-                opt(col->foreground);
-                opt(col->background);
-            } else if (auto* g = dynamic_cast<ts::ast::GetStmt*>(s)) {
-                expr_walk(g->variable.get());
-            } else if (auto* pt = dynamic_cast<ts::ast::PutStmt*>(s)) {
-                expr_walk(pt->variable.get());
-            } else if (auto* op = dynamic_cast<ts::ast::OpenStmt*>(s)) {
-                expr_walk(op->file_name_expr.get());
-                expr_walk(op->file_number_expr.get());
-                opt(op->record_length);
+                break;
+            case ts::ast::StmtKind::Static:
+                for (auto& v : ts::ast::as<ts::ast::StaticStmt>(s)->variables) declared.insert(upper_ascii(v.name));
+                break;
+            default: break;
             }
+            children(*s);
         }
     };
     walk(stmts);
@@ -318,18 +253,18 @@ void BasicLowerer::premake_static_arrays(const std::vector<std::unique_ptr<ts::a
     };
     std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* s) {
         if (!s || ts::lower::procedure_body(s)) return;
-        if (auto* d = dynamic_cast<ts::ast::DimStmt*>(s)) {
+        if (auto* d = ts::ast::try_as<ts::ast::DimStmt>(s)) {
             for (size_t i = 0; i < d->variables.size(); ++i) {
                 const auto& v = d->variables[i];
                 if (v.bounds.empty() && !v.is_array) continue;
                 ++declarations[array_key(v.name)];
                 if (constant(v)) entries.emplace_back(d, i);
             }
-        } else if (auto* r = dynamic_cast<ts::ast::RedimStmt*>(s)) {
+        } else if (auto* r = ts::ast::try_as<ts::ast::RedimStmt>(s)) {
             for (const auto& v : r->variables) declarations[array_key(v.name)] += 2;
-        } else if (auto* st = dynamic_cast<ts::ast::StaticStmt*>(s)) {
+        } else if (auto* st = ts::ast::try_as<ts::ast::StaticStmt>(s)) {
             for (const auto& v : st->variables) declarations[array_key(v.name)] += 2;
-        } else if (auto* c = dynamic_cast<ts::ast::CommonStmt*>(s)) {
+        } else if (auto* c = ts::ast::try_as<ts::ast::CommonStmt>(s)) {
             for (const auto& v : c->variables) declarations[array_key(v.name)] += 2;
         } else {
             ts::lower::for_each_block_list(s, [&](ts::lower::StmtList& list) {

@@ -60,11 +60,11 @@ void BasicLowerer::store_string(LoweredExpr value, ts::ir::Value* target) {
 }
 
 void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
-    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(stmt->target.get());
+    if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(stmt->target.get());
         member && gui_lower_property_set(member, stmt->value.get()))
         return;
     if (lower_storage_let(stmt)) return;
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get());
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(stmt->target.get());
     if (!id) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": assignment to " + stmt->target->to_string() +
                       " is not supported yet");
@@ -101,11 +101,11 @@ ts::ir::Value* BasicLowerer::written_mid_length(ts::ir::Value* length) {
 void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
     ts::ast::Expr* target_expr = stmt->target.get();
     StoreTarget place;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(target_expr)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(target_expr)) {
         Var& var = get_or_create_var(id->name, written_suffix(id));
         place = StoreTarget{var.storage, var.type, var.fixed_length, 0, false, {}};
-    } else if (dynamic_cast<ts::ast::FunctionCallExpr*>(target_expr) ||
-               dynamic_cast<ts::ast::MemberAccessExpr*>(target_expr)) {
+    } else if (ts::ast::try_as<ts::ast::FunctionCallExpr>(target_expr) ||
+               ts::ast::try_as<ts::ast::MemberAccessExpr>(target_expr)) {
         if (!element_or_field_target(target_expr, place)) return;
     } else {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": MID$ assignment to " +

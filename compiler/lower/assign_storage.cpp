@@ -20,7 +20,7 @@ bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
         udt_copy_record(stmt->target, stmt->value, record);
         return true;
     }
-    if (!dynamic_cast<ts::ast::FunctionCallExpr*>(target) && !dynamic_cast<ts::ast::MemberAccessExpr*>(target))
+    if (!ts::ast::try_as<ts::ast::FunctionCallExpr>(target) && !ts::ast::try_as<ts::ast::MemberAccessExpr>(target))
         return false;
     StoreTarget t;
     if (element_or_field_target(target, t)) store_to_target(t, lower_assigned_value(stmt->value.get(), t.tsint));
@@ -29,12 +29,12 @@ bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
 
 // An array element or a record field as a place to store into; false (reported) when it is none.
 bool BasicLowerer::element_or_field_target(ts::ast::Expr* target, StoreTarget& t) {
-    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(target)) {
+    if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(target)) {
         if (member_store_target(member, t)) return true;
         report_unknown_member(member);
         return false;
     }
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(target);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(target);
     ArrayVar* array = call ? find_array(call->name) : nullptr;
     if (!array) {
         lowerer_error((call ? call->name : target->to_string()) + " is not an array at " + position_of(target));

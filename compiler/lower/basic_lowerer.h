@@ -38,120 +38,11 @@ inline constexpr int32_t kLeftOut32 = INT32_MIN;
 inline constexpr int64_t kLeftOut64 = INT64_MIN;
 
 namespace ts::ast {
+// Every node class is declared by ast/node.h, from the kind lists.
 class Program;
 class AstNode;
-class Expr;
-class IdentifierExpr;
-class BinaryExpr;
-class UnaryExpr;
-class LiteralExpr;
-class StringLiteralExpr;
-class FunctionCallExpr;
-class MemberAccessExpr;
-class TypeDeclStmt;
 struct SourceSpan;
-class LetStmt;
-class MidStmt;
-class ConstStmt;
-class PrintStmt;
-class WriteStmt;
-class LPrintStmt;
-class IfStmt;
-class WhileStmt;
-class DoStmt;
-class ForStmt;
-class SelectCaseStmt;
-class GotoStmt;
-class OnGotoStmt;
-class ExitStmt;
 class Type;
-class Stmt;
-class SubStmt;
-class FunctionStmt;
-class DataStmt;
-class DefTypeStmt;
-class LabelStmt;
-class InputStmt;
-class LineInputStmt;
-class ReadStmt;
-class RestoreStmt;
-class LocateStmt;
-class ColorStmt;
-class ClsStmt;
-class WidthStmt;
-class CallStmt;
-class RandomizeStmt;
-class GosubStmt;
-class OnGosubStmt;
-class ReturnStmt;
-class SharedStmt;
-class DeclareStmt;
-class DeclareLibraryBlock;
-class DimStmt;
-class RedimStmt;
-class StaticStmt;
-class CommonStmt;
-class EraseStmt;
-class SwapStmt;
-class GuiControlStmt;
-class GuiMethodStmt;
-class OpenStmt;
-class CloseStmt;
-class SeekStmt;
-class GetStmt;
-class PutStmt;
-class FieldStmt;
-class LSetStmt;
-class KillStmt;
-class NameStmt;
-class MkdirStmt;
-class RmdirStmt;
-class ChdirStmt;
-class FilesStmt;
-class BLoadStmt;
-class BSaveStmt;
-class LockStmt;
-// Screen and graphics statements (graphics_*.cpp).
-class ScreenStmt;
-class PsetStmt;
-class GraphicsLineStmt;
-class CircleStmt;
-class PaintStmt;
-class DrawStmt;
-class PcopyStmt;
-class PaletteStmt;
-class ViewStmt;
-class WindowStmt;
-class DefSegStmt;
-class OutStmt;
-class WaitStmt;
-class GfxGetStmt;
-class GfxPutStmt;
-class PokeStmt;
-class OnErrorStmt;
-class ResumeStmt;
-class ErrorStmt;
-class ShellStmt;
-class EnvironStmt;
-class DateStmt;
-class TimeStmt;
-class IoctlStmt;
-class ResetStmt;
-// Event statements (event_stmts.cpp).
-class KeyStmt;
-class SleepStmt;
-class DelayStmt;
-class KeyEventStmt;
-class TimerEventStmt;
-class TimerOnStmt;
-class TimerOffStmt;
-class TimerStopStmt;
-class KillTimerStmt;
-class OnEventStmt;
-// Sound statements (sound_statements.cpp).
-class SoundStmt;
-class PlayStmt;
-class BeepStmt;
 }  // namespace ts::ast
 
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
@@ -971,7 +862,7 @@ public:
     ts::ir::Value* file_num_value(ts::ast::Expr* expr, int32_t number);
     LoweredExpr lower_print_item(ts::ast::Expr* expr);
 
-    // Control flow (control_if.cpp, control_for.cpp, control_select.cpp, jumps.cpp).
+    // Control flow (control_blocks.cpp: IF, WHILE, DO; control_for.cpp, control_select.cpp, jumps.cpp).
     void branch_on_condition(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true, ts::ir::BasicBlock* if_false);
     void branch_on_loop_test(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true, ts::ir::BasicBlock* if_false,
                              ts::ir::BasicBlock* after);

@@ -51,7 +51,7 @@ bool len_of_variable(BuiltinCall& c, ts::ast::IdentifierExpr* id, int32_t& size)
 
 LoweredExpr lower_len(BuiltinCall& c) {
     int32_t size = 0;
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(c.arg_node(0));
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(c.arg_node(0));
     if (id && len_of_variable(c, id, size)) return int_constant(c.low, size);
     LoweredExpr v = c.low.lower_expression(c.arg_node(0));
     if (v.value && v.is_string) {

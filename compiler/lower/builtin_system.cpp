@@ -101,12 +101,12 @@ LoweredExpr lower_screen(BuiltinCall& c) {
 // VARPTR(A(i)) is the element's address, 0 for an element that cannot be formed.
 LoweredExpr lower_varptr(BuiltinCall& c) {
     BasicLowerer& low = c.low;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(c.arg_node(0))) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(c.arg_node(0))) {
         BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));
         ts::ir::Value* addr = low.builder.create_gep(var.storage, low.make_int32(0), "varptr_addr");
         return LoweredExpr{addr, IrType::get_int64(), false, false};
     }
-    if (auto* element = dynamic_cast<ts::ast::FunctionCallExpr*>(c.arg_node(0))) {
+    if (auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(c.arg_node(0))) {
         if (ts::ir::Value* p = low.array_element_ptr(element->name, element->arguments))
             return LoweredExpr{low.builder.create_ptrtoint(p, IrType::get_int64(), "varptr_addr"), IrType::get_int64(),
                                false, false};
@@ -119,7 +119,7 @@ LoweredExpr lower_varptr(BuiltinCall& c) {
 LoweredExpr lower_varseg(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     BasicLowerer::ElementImage image;
-    auto* element = dynamic_cast<ts::ast::FunctionCallExpr*>(c.arg_node(0));
+    auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(c.arg_node(0));
     if (!element || !low.element_image(element, image) || !image.block)
         return LoweredExpr{low.make_int32(0), IrType::get_int32(), false, false};
     ts::ir::Value* segment =
@@ -144,7 +144,7 @@ int32_t varptr_type_code(IrTypeKind kind) {
 // runtime, which reads only variables it has named this way.
 LoweredExpr lower_varptr_text(BuiltinCall& c) {
     BasicLowerer& low = c.low;
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(c.arg_node(0));
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(c.arg_node(0));
     if (!id) {
         low.lowerer_error("line " + std::to_string(c.node->span.start.line) + ": VARPTR$ needs a simple variable");
         return LoweredExpr{low.make_string_arg(""), IrType::get_string(), true, false};

@@ -57,7 +57,7 @@ void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, b
         out.values.push_back(make_int64(0));
         return;
     }
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg);
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg);
     if (id && !arg->parenthesized) {
         out.values.push_back(byref_var_arg(proc, k, id, out));
         return;
@@ -146,7 +146,7 @@ bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, 
         return true;
     }
     std::string name;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg)) {
         name = ts::lower::upper_ascii(id->name);
     } else {
         name = udt_temp_record(have, (statement ? "ARG" : "FARG") + std::to_string(out.position));
@@ -168,7 +168,7 @@ bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, 
 // R.N and A(I).N pass the field's own storage, so that the procedure's changes reach it. A
 // field of another type than the parameter passes as a copy.
 bool BasicLowerer::pass_field_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
-    auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(arg);
+    auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(arg);
     StoreTarget t;
     if (!member || arg->parenthesized || !member_store_target(member, t)) return false;
     auto want = param_type(proc, out.values.size());
@@ -206,13 +206,13 @@ void BasicLowerer::finish_record_copies(CallArgs& args) {
 
 // A() names a whole array; it is no single value.
 bool BasicLowerer::is_whole_array(ts::ast::Expr* arg) {
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(arg);
     return call && call->arguments.empty() && find_array(call->name) != nullptr;
 }
 
 // CALL S(A(2)) lets S change A(2): the element's own address passes.
 bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(arg);
     if (!call || arg->parenthesized || call->arguments.empty()) return false;
     const ElementArg element = callstmt_array_arg_ptr(call);
     if (!element.address) return false;

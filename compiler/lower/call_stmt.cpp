@@ -1,6 +1,7 @@
 // The CALL statement, written with or without CALL: a procedure this program defines or declares,
 // else a routine of another object file that the linker must find. The extension statements the
-// parser turns into calls are built-ins of a later stage and reported until then.
+// parser turns into calls are lowered here too, by the handlers of kCallHandlers; an extension
+// keyword this compiler does not build is reported as not supported.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"

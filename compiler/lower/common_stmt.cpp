@@ -50,8 +50,8 @@ char suffix_of_type_name(const std::string& name) {
 void BasicLowerer::bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
     const auto deftype_before = body.deftype;
     for (const auto& owned : stmts) {
-        if (auto* dt = dynamic_cast<ts::ast::DefTypeStmt*>(owned.get())) apply_def_type(dt);
-        auto* common = dynamic_cast<ts::ast::CommonStmt*>(owned.get());
+        if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(owned.get())) apply_def_type(dt);
+        auto* common = ts::ast::try_as<ts::ast::CommonStmt>(owned.get());
         if (common) bound_commons[common] = bind_common_items(common);
     }
     body.deftype = deftype_before;

@@ -273,7 +273,7 @@ BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
 
 bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
     if (!expr) return false;
-    if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) {
+    if (auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(expr)) {
         const auto& v = lit->value;
         switch (v.kind) {
         case ts::lexer::NumericValue::Integer: out = classify(v.int_value); return true;
@@ -291,18 +291,18 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         default: return false;
         }
     }
-    if (auto* str = dynamic_cast<ts::ast::StringLiteralExpr*>(expr)) {
+    if (auto* str = ts::ast::try_as<ts::ast::StringLiteralExpr>(expr)) {
         out = text_const(str->value);
         return true;
     }
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
         // A function written without its argument list (_PI) folds like its call.
         const ConstVal* c = find_const(id->name, id->suffix);
         if (!c) return fold_function(ts::lower::upper_ascii(id->name), {}, out);
         out = *c;
         return true;
     }
-    if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {
+    if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(expr)) {
         ConstVal v;
         if (!fold_const(un->operand.get(), v) || v.kind == ConstKind::String) return false;
         if (un->op == ts::ast::UnaryExpr::Op::Plus) out = v;
@@ -314,14 +314,14 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         else out = v.kind == ConstKind::Single ? single_const(-v.dval) : double_const(-const_dbl(v));
         return true;
     }
-    if (auto* bin = dynamic_cast<BinaryExpr*>(expr)) {
+    if (auto* bin = ts::ast::try_as<ts::ast::BinaryExpr>(expr)) {
         ConstVal l, r;
         if (!fold_const(bin->left.get(), l) || !fold_const(bin->right.get(), r)) return false;
         if (l.kind == ConstKind::String) return fold_string_binary(bin->op, l, r, out);
         if (r.kind == ConstKind::String) return false;
         return fold_numeric_binary(bin->op, l, r, out);
     }
-    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
         std::vector<ConstVal> args(call->arguments.size());
         for (size_t i = 0; i < args.size(); ++i)
             if (!fold_const(call->arguments[i].get(), args[i]) || args[i].unsigned64) return false;
@@ -333,7 +333,7 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
 // Array bounds and dimension arguments; 0 stands for "not constant".
 int32_t BasicLowerer::try_const_eval(ts::ast::Expr* expr) const {
     if (!expr) return 0;
-    if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) {
+    if (auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(expr)) {
         const auto& v = lit->value;
         switch (v.kind) {
         case ts::lexer::NumericValue::Integer: return v.int_value;
@@ -348,18 +348,18 @@ int32_t BasicLowerer::try_const_eval(ts::ast::Expr* expr) const {
         default: return v.int_value;
         }
     }
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
         auto it = body.constants.find(ts::lower::upper_ascii(id->name));
         if (it == body.constants.end() || it->second.kind == ConstKind::String) return 0;
         return static_cast<int32_t>(const_i64(it->second));
     }
-    if (auto* un = dynamic_cast<ts::ast::UnaryExpr*>(expr)) {
+    if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(expr)) {
         const auto v = static_cast<uint32_t>(try_const_eval(un->operand.get()));
         if (un->op == ts::ast::UnaryExpr::Op::Minus) return static_cast<int32_t>(0u - v);
         if (un->op == ts::ast::UnaryExpr::Op::Not) return static_cast<int32_t>(~v);
         return static_cast<int32_t>(v);
     }
-    auto* bin = dynamic_cast<BinaryExpr*>(expr);
+    auto* bin = ts::ast::try_as<ts::ast::BinaryExpr>(expr);
     if (!bin) return 0;
     const int32_t a = try_const_eval(bin->left.get()), b = try_const_eval(bin->right.get());
     const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);

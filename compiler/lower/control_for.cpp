@@ -30,14 +30,14 @@ double literal_value(const ts::lexer::NumericValue& v) {
 }
 
 const ts::ast::LiteralExpr* plain_literal(const ts::ast::Expr* e) {
-    auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(e);
+    auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(e);
     return lit && lit->value.kind != ts::lexer::NumericValue::Currency ? lit : nullptr;
 }
 
 Direction direction_of(const ts::ast::Expr* step) {
     if (!step) return Direction::Up;
     if (const auto* lit = plain_literal(step)) return literal_value(lit->value) < 0 ? Direction::Down : Direction::Up;
-    auto* un = dynamic_cast<const ts::ast::UnaryExpr*>(step);
+    auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(step);
     if (un && un->op == ts::ast::UnaryExpr::Op::Minus)
         if (const auto* lit = plain_literal(un->operand.get()))
             return literal_value(lit->value) > 0 ? Direction::Down : Direction::Up;

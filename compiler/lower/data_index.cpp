@@ -28,8 +28,8 @@ int32_t item_count(ts::ast::Stmt* stmt) {
 }
 
 const std::string* procedure_name(const ts::ast::Stmt* stmt) {
-    if (auto* s = dynamic_cast<const ts::ast::SubStmt*>(stmt)) return &s->name;
-    if (auto* f = dynamic_cast<const ts::ast::FunctionStmt*>(stmt)) return &f->name;
+    if (auto* s = ts::ast::try_as<ts::ast::SubStmt>(stmt)) return &s->name;
+    if (auto* f = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) return &f->name;
     return nullptr;
 }
 
@@ -41,8 +41,8 @@ void enter(std::unordered_map<std::string, int32_t>& index, const std::string& k
 }
 
 void walk_body(std::unordered_map<std::string, int32_t>& index, ts::ast::Stmt* proc, int32_t& count) {
-    auto* sub = dynamic_cast<ts::ast::SubStmt*>(proc);
-    auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(proc);
+    auto* sub = ts::ast::try_as<ts::ast::SubStmt>(proc);
+    auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(proc);
     const ts::lower::StmtList& body = sub ? sub->body : fn->body;
     KeysAt keys = sub ? keys_by_index(sub->line_map, sub->label_map) : keys_by_index(fn->line_map, fn->label_map);
     for (size_t i = 0; i <= body.size(); ++i) {

@@ -36,9 +36,9 @@ std::string literal_text(const ts::ast::LiteralExpr* lit) {
 void BasicLowerer::lower_data(ts::ast::DataStmt* stmt) {
     for (auto& item : stmt->items) {
         ts::ir::Value* text = nullptr;
-        if (auto* str = dynamic_cast<ts::ast::StringLiteralExpr*>(item.get())) {
+        if (auto* str = ts::ast::try_as<ts::ast::StringLiteralExpr>(item.get())) {
             text = literal_text_value(str->value);
-        } else if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(item.get())) {
+        } else if (auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(item.get())) {
             text = make_string_arg(literal_text(lit));
         } else {
             LoweredExpr v = lower_expression(item.get());

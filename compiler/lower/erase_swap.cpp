@@ -108,12 +108,12 @@ BasicLowerer::LoweredExpr BasicLowerer::load_target_copy(const StoreTarget& targ
 }
 
 bool BasicLowerer::swap_operand(ts::ast::Expr* expr, StoreTarget& out) {
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
         Var& var = get_or_create_var(id->name, ts::lower::written_suffix(id));
         out = StoreTarget{var.storage, var.type, var.fixed_length, tsint_of(var.storage, id->name), false, {}};
         return true;
     }
-    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
         ArrayVar* array = find_array(call->name);
         if (!array || !array->storage) {
             lowerer_error(call->name + " is not an array at " + position_of(call));
@@ -126,7 +126,7 @@ bool BasicLowerer::swap_operand(ts::ast::Expr* expr, StoreTarget& out) {
         if (!out.address) lowerer_error("Wrong number of dimensions at " + position_of(call));
         return out.address != nullptr;
     }
-    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(expr)) {
+    if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(expr)) {
         if (member_store_target(member, out)) return true;
         report_unknown_member(member);
         return false;

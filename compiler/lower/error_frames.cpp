@@ -19,7 +19,7 @@ void BasicLowerer::begin_procedure_trapping(const StmtList& body) {
     bool own_handler = false;
     std::function<void(const StmtList&)> walk = [&](const StmtList& list) {
         for (const auto& owned : list) {
-            auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(owned.get());
+            auto* s = ts::ast::try_as<ts::ast::OnErrorStmt>(owned.get());
             if (s && s->mode == ts::ast::OnErrorMode::ResumeNext) own_handler = true;
             else if (s && s->mode == ts::ast::OnErrorMode::Goto && s->line_number && *s->line_number != 0)
                 own_handler |= resolve_target_block(*s->line_number) != nullptr;

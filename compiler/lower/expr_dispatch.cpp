@@ -17,17 +17,17 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     LoweredExpr out;
     switch (expr->kind) {
     case ts::ast::ExprKind::Literal:
-        if (auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(expr)) out = lower_literal(lit);
-        else out = lower_string_literal(static_cast<ts::ast::StringLiteralExpr*>(expr));
+        if (auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(expr)) out = lower_literal(lit);
+        else out = lower_string_literal(ts::ast::as<ts::ast::StringLiteralExpr>(expr));
         break;
-    case ts::ast::ExprKind::Identifier: out = lower_identifier(static_cast<ts::ast::IdentifierExpr*>(expr)); break;
-    case ts::ast::ExprKind::Unary: out = lower_unary(static_cast<ts::ast::UnaryExpr*>(expr)); break;
-    case ts::ast::ExprKind::Binary: out = lower_binary(static_cast<ts::ast::BinaryExpr*>(expr)); break;
+    case ts::ast::ExprKind::Identifier: out = lower_identifier(ts::ast::as<ts::ast::IdentifierExpr>(expr)); break;
+    case ts::ast::ExprKind::Unary: out = lower_unary(ts::ast::as<ts::ast::UnaryExpr>(expr)); break;
+    case ts::ast::ExprKind::Binary: out = lower_binary(ts::ast::as<ts::ast::BinaryExpr>(expr)); break;
     case ts::ast::ExprKind::FunctionCall:
-        out = lower_function_call(static_cast<ts::ast::FunctionCallExpr*>(expr));
+        out = lower_function_call(ts::ast::as<ts::ast::FunctionCallExpr>(expr));
         break;
     case ts::ast::ExprKind::MemberAccess:
-        out = lower_member_access(static_cast<ts::ast::MemberAccessExpr*>(expr));
+        out = lower_member_access(ts::ast::as<ts::ast::MemberAccessExpr>(expr));
         break;
     // The parser writes array elements and bounds as function calls; these nodes never reach here.
     case ts::ast::ExprKind::ArrayAccess:

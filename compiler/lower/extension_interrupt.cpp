@@ -95,7 +95,7 @@ void BasicLowerer::lower_absolute(ts::ast::CallStmt* stmt) {
     builder.create_call(on_demand("rt_call_absolute"), {gfx_operand(stmt->args[m - 1].get(), IrTypeKind::Int64, 0)});
     ts::ir::Function* get = on_demand("rt_abs_get_param");
     for (size_t j = 0; j + 1 < m; ++j) {
-        auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->args[j].get());
+        auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(stmt->args[j].get());
         if (!id) continue;
         Var& var = get_or_create_var(id->name, id->suffix);
         LoweredExpr value{builder.create_call(get, {make_int32(static_cast<int32_t>(j))}, "abs_p"), IrType::get_int32(),

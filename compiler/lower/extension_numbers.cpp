@@ -64,10 +64,10 @@ ts::ir::Value* BasicLowerer::q64_str_arg(ts::ast::Expr* expr) {
 
 BasicLowerer::BitsOperand BasicLowerer::q64_bits_arg(ts::ast::Expr* expr) {
     BitsOperand bits;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
         Var* var = find_var(var_key(id->name, ts::lower::written_suffix(id)));
         bits.kind = var ? tsint_of(var->storage, id->name) : tsint_from_name(id->name);
-    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+    } else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
         if (ArrayVar* array = find_array(call->name)) bits.kind = tsint_of(array->storage, call->name);
     }
     LoweredExpr v = numeric_operand(expr);

@@ -16,7 +16,7 @@ ts::ast::Expr* arg_at(ts::ast::CallStmt* stmt, size_t i) {
 }
 
 bool names_identifier(ts::ast::Expr* expr, const char* name) {
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr);
     return id && ts::lower::upper_ascii(id->name) == name;
 }
 

@@ -71,8 +71,8 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
     std::string name;
     LoweredExpr other;
     StoreTarget field;
-    auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(stmt->target.get());
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get())) {
+    auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(stmt->target.get());
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(stmt->target.get())) {
         name = id->name;
         Var& var = string_variable(*this, id->name, ts::lower::written_suffix(id));
         if (var.fixed_length > 0) {
@@ -89,7 +89,7 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
             return;
         }
         current = builder.create_load(field.address, "lset_field");
-    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(stmt->target.get());
+    } else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(stmt->target.get());
                call && find_array(call->name)) {
         ts::ir::Value* element = array_element_ptr(call->name, call->arguments);
         if (!element) return;
@@ -131,7 +131,7 @@ void BasicLowerer::lset_record(ts::ast::LSetStmt* stmt, const std::string& targe
         return;
     }
     auto variable = [&](std::unique_ptr<ts::ast::Expr>& e, const std::string& type, const char* tag, bool copy_in) {
-        if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(e.get())) return upper_ascii(id->name);
+        if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e.get())) return upper_ascii(id->name);
         const std::string temp = udt_temp_record(type, tag);
         if (copy_in) {
             std::unique_ptr<ts::ast::Expr> dest = std::make_unique<ts::ast::IdentifierExpr>(temp);
@@ -150,7 +150,7 @@ void BasicLowerer::lset_record(ts::ast::LSetStmt* stmt, const std::string& targe
     builder.create_call(on_demand("rt_udt_copy_turn"), {make_int32(static_cast<int32_t>(compute_udt_byte_size(to)))});
     get_record_fields(target, to);
     call_rt(RtSlot::udt_get_end);
-    if (dynamic_cast<ts::ast::IdentifierExpr*>(stmt->target.get())) return;
+    if (ts::ast::try_as<ts::ast::IdentifierExpr>(stmt->target.get())) return;
     std::unique_ptr<ts::ast::Expr> from_temp = std::make_unique<ts::ast::IdentifierExpr>(target);
     from_temp->span = stmt->target->span;
     udt_copy_record(stmt->target, from_temp, target_type);

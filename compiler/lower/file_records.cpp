@@ -32,7 +32,7 @@ Operands file_and_record(BasicLowerer& l, Stmt* stmt) {
 // An element of an array of records, or a record inside a record: through a temporary record
 // variable, copied from the variable before a PUT and into it after a GET.
 bool BasicLowerer::record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::ast::Expr>& variable, bool get) {
-    if (dynamic_cast<ts::ast::IdentifierExpr*>(variable.get())) return false;
+    if (ts::ast::try_as<ts::ast::IdentifierExpr>(variable.get())) return false;
     const std::string type_name = whole_record_of(variable.get());
     if (type_name.empty()) return false;
     std::unique_ptr<ts::ast::Expr> temp =
@@ -89,7 +89,7 @@ template <typename Stmt>
 void lower_record_statement(BasicLowerer& l, Stmt* stmt, bool get) {
     if (stmt->variable && l.record_through_temp(stmt, stmt->variable, get)) return;
     Operands at = file_and_record(l, stmt);
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(stmt->variable.get());
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(stmt->variable.get());
     const BasicLowerer::UdtLayout* layout = nullptr;
     if (!stmt->variable) {
         l.call_rt(get ? RtSlot::get_random : RtSlot::put_random, {at.file, at.record});
@@ -154,15 +154,15 @@ void BasicLowerer::get_record_fields(const std::string& name, const UdtLayout& l
 // released (the runtime does both).
 void BasicLowerer::get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable) {
     StoreTarget target;
-    const bool named = dynamic_cast<ts::ast::IdentifierExpr*>(variable) ||
-                       dynamic_cast<ts::ast::FunctionCallExpr*>(variable) ||
-                       dynamic_cast<ts::ast::MemberAccessExpr*>(variable);
+    const bool named = ts::ast::try_as<ts::ast::IdentifierExpr>(variable) ||
+                       ts::ast::try_as<ts::ast::FunctionCallExpr>(variable) ||
+                       ts::ast::try_as<ts::ast::MemberAccessExpr>(variable);
     if (!named) {
         lowerer_error("GET needs a variable at " + position_of(variable));
         return;
     }
     if (!swap_operand(variable, target)) return;
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(variable);
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(variable);
     ts::ir::Value* address = builder.create_gep(target.address, make_int32(0), "get_addr");
     if (target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "get_buf");
@@ -227,15 +227,15 @@ void BasicLowerer::put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast
     StoreTarget target;
     int32_t kind = 0;
     bool fixed = false;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(variable)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(variable)) {
         Var& var = get_or_create_var(id->name, ts::lower::written_suffix(id));
         kind = tsint_of(var.storage, id->name);
         fixed = var.fixed_length > 0;
-    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(variable)) {
+    } else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(variable)) {
         ArrayVar* array = find_array(call->name);
         fixed = array && array->fixed_len > 0;
-    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(variable)) {
-        fixed = dynamic_cast<ts::ast::IdentifierExpr*>(member->object.get()) != nullptr;
+    } else if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(variable)) {
+        fixed = ts::ast::try_as<ts::ast::IdentifierExpr>(member->object.get()) != nullptr;
     }
     if (fixed && swap_operand(variable, target) && target.fixed_length > 0) {
         ts::ir::Value* buffer = builder.create_load(target.address, "put_buf");

@@ -56,10 +56,10 @@ void BasicLowerer::lower_files(ts::ast::FilesStmt* stmt) {
 // VARPTR(A(i)) of a numeric array: the element's address, the bytes up to the array's end and
 // how the elements look as classic memory.
 bool BasicLowerer::array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view) {
-    auto* varptr = dynamic_cast<ts::ast::FunctionCallExpr*>(address);
+    auto* varptr = ts::ast::try_as<ts::ast::FunctionCallExpr>(address);
     if (!varptr || !eq_ci_str(varptr->name, "VARPTR") || varptr->arguments.size() != 1) return false;
     ElementImage image;
-    if (!element_image(dynamic_cast<ts::ast::FunctionCallExpr*>(varptr->arguments[0].get()), image)) return false;
+    if (!element_image(ts::ast::try_as<ts::ast::FunctionCallExpr>(varptr->arguments[0].get()), image)) return false;
     element = image.element;
     room = image.room;
     view = image.view;

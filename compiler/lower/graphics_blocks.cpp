@@ -11,9 +11,9 @@ using ts::ir::IrTypeKind;
 namespace {
 
 const std::string* array_name(ts::ast::Expr* expr) {
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) return &id->name;
-    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) return &call->name;
-    if (auto* access = dynamic_cast<ts::ast::ArrayAccessExpr*>(expr)) return &access->name;
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) return &id->name;
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) return &call->name;
+    if (auto* access = ts::ast::try_as<ts::ast::ArrayAccessExpr>(expr)) return &access->name;
     return nullptr;
 }
 
@@ -71,7 +71,7 @@ BasicLowerer::GfxBlock BasicLowerer::gfx_block(ts::ast::Expr* expr, const std::s
     ts::ir::Value* end =
         builder.create_add(base, builder.create_mul(total, make_int64(8), prefix + "_bytes"), prefix + "_end");
     block.address = base;
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr);
     if (call && !call->arguments.empty()) {
         if (ts::ir::Value* element = array_element_ptr(*name, call->arguments))
             block.address = builder.create_ptrtoint(element, IrType::get_int64(), prefix + "_arr_elem");

@@ -27,7 +27,7 @@ void BasicLowerer::gui_collect(ts::ast::Program* program) {
 
 void BasicLowerer::gui_collect_controls(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
     for (const auto& stmt : stmts) {
-        if (auto* controls = dynamic_cast<ts::ast::GuiControlStmt*>(stmt.get())) {
+        if (auto* controls = ts::ast::try_as<ts::ast::GuiControlStmt>(stmt.get())) {
             for (const auto& decl : controls->decls) {
                 const auto id = static_cast<int32_t>(gui_controls.size());
                 gui_controls.try_emplace(ts::lower::upper_ascii(decl.name),
@@ -42,7 +42,7 @@ void BasicLowerer::gui_collect_controls(const std::vector<std::unique_ptr<ts::as
 // A handler is named CONTROL_EVENT, split at the last underscore, for an event its control has.
 void BasicLowerer::gui_collect_handlers(ts::ast::Program* program) {
     for (const auto& stmt : program->statements) {
-        auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get());
+        auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get());
         if (!sub || !sub->params.empty()) continue;
         const std::string name = ts::lower::upper_ascii(sub->name);
         const size_t split = name.rfind('_');

@@ -20,7 +20,7 @@ const ts::ast::gui::PropertyInfo* property_of(const std::string& member) {
 }  // namespace
 
 const BasicLowerer::GuiCtl* BasicLowerer::gui_control_of(ts::ast::MemberAccessExpr* member) const {
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(member->object.get());
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(member->object.get());
     return id ? gui_find(id->name) : nullptr;
 }
 

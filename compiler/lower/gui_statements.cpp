@@ -35,7 +35,7 @@ void BasicLowerer::gui_lower_method(ts::ast::GuiMethodStmt* stmt) {
     for (auto& v : values) v = make_int32(0);
     int32_t count = 0;
     if (method->id == kAddControl) {
-        auto* id = stmt->args.empty() ? nullptr : dynamic_cast<ts::ast::IdentifierExpr*>(stmt->args[0].get());
+        auto* id = stmt->args.empty() ? nullptr : ts::ast::try_as<ts::ast::IdentifierExpr>(stmt->args[0].get());
         if (const GuiCtl* added = id ? gui_find(id->name) : nullptr) {
             values[0] = make_int32(added->id);
             count = 1;

@@ -21,7 +21,7 @@ struct ImageCall {
 };
 
 bool names_none(ts::ast::Expr* expr) {
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr);
     if (!id) return false;
     const std::string name = upper_ascii(id->name);
     return name == "_NONE" || name == "NONE";

@@ -15,7 +15,7 @@ using ts::ir::IrTypeKind;
 // array element or a record field. A STRING * n element holds a padded string of its own, which
 // the read replaces with a padded copy of what it read.
 bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const char* statement, IoTarget& out) {
-    auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr);
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr);
     if (expr && !id) return storage_io_target(expr, statement, out);
     Var& var = get_or_create_var(name, id ? ts::lower::written_suffix(id) : ts::lower::trailing_suffix(name));
     out = IoTarget{var.storage, var.type, var.fixed_length, name, false, tsint_of(var.storage, name)};
@@ -25,7 +25,7 @@ bool BasicLowerer::io_target(ts::ast::Expr* expr, const std::string& name, const
 bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement, IoTarget& out) {
     StoreTarget t;
     std::string name;
-    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
         ArrayVar* array = find_array(call->name);
         if (array && array->storage) {
             t.type = array->elem_type;
@@ -40,7 +40,7 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
                           ts::lower::position_of(expr) + (array ? ": wrong number of dimensions" : ": not an array"));
             return false;
         }
-    } else if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(expr)) {
+    } else if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(expr)) {
         if (!udt_record_of(member).empty()) {
             lowerer_error(std::string(statement) + " into the whole record " + expr->to_string() + " at " +
                           ts::lower::position_of(expr));

@@ -50,7 +50,7 @@ void BasicLowerer::create_nested_label_blocks(const StmtList& stmts, ts::ir::Fun
     std::function<void(const StmtList&, bool)> walk = [&](const StmtList& list, bool nested) {
         for (const auto& owned : list) {
             ts::ast::Stmt* stmt = owned.get();
-            if (auto* label = dynamic_cast<ts::ast::LabelStmt*>(stmt)) {
+            if (auto* label = ts::ast::try_as<ts::ast::LabelStmt>(stmt)) {
                 if (!nested) continue;
                 if (label->line_number >= 0) {
                     int32_t line = label->line_number;

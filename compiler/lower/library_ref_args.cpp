@@ -46,7 +46,7 @@ bool BasicLowerer::c_scalar(IrTypeKind kind, int32_t tsint, CStructField& out) {
 // A variable, array element or record field that the routine may change; false for a value.
 bool BasicLowerer::library_ref_target(ts::ast::Expr* arg, StoreTarget& out) {
     if (arg->parenthesized) return false;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg)) {
         const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
         if (find_const(id->name, id->suffix)) return false;
         if (names_parameterless_function(id->name) && !find_var(var_key(id->name, suffix))) return false;
@@ -54,8 +54,8 @@ bool BasicLowerer::library_ref_target(ts::ast::Expr* arg, StoreTarget& out) {
         out = StoreTarget{var.storage, var.type, var.fixed_length, tsint_of(var.storage, id->name), false};
         return true;
     }
-    if (auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(arg)) return member_store_target(member, out);
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
+    if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(arg)) return member_store_target(member, out);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(arg);
     const ArrayVar* array = call && !call->arguments.empty() ? find_array(call->name) : nullptr;
     return array && array->storage && element_or_field_target(arg, out);
 }

@@ -362,7 +362,7 @@ BasicLowerer::LoweredExpr BasicLowerer::unsigned_int_division(LoweredExpr& l, Lo
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_unary(ts::ast::UnaryExpr* un) {
-    const auto* lit = dynamic_cast<const ts::ast::LiteralExpr*>(un->operand.get());
+    const auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(un->operand.get());
     if (un->op == ts::ast::UnaryExpr::Op::Minus && lit && lit->value.kind == ts::lexer::NumericValue::Integer)
         return integer_literal(-static_cast<int64_t>(lit->value.int_value));
     // -9223372036854775808: the digits alone are unsigned, their negation the least _INTEGER64.

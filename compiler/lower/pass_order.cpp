@@ -78,7 +78,7 @@ void BasicLowerer::emit_error_handlers_and_body() {
 
 void BasicLowerer::lower_procedure_bodies(ts::ast::Program* program) {
     for (auto& stmt : program->statements) {
-        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) lower_sub_body(sub);
-        else if (auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(stmt.get())) lower_function_body(fn);
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) lower_sub_body(sub);
+        else if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get())) lower_function_body(fn);
     }
 }

@@ -25,15 +25,15 @@ void BasicLowerer::pre_scan(ts::ast::Program* program) {
 
 void BasicLowerer::pre_scan_stmt(ts::ast::Stmt* stmt) {
     if (!stmt) return;
-    if (auto* field = dynamic_cast<ts::ast::FieldStmt*>(stmt)) {
+    if (auto* field = ts::ast::try_as<ts::ast::FieldStmt>(stmt)) {
         for (const auto& var : field->fields)
             if (var.indices.empty()) field_var_names.insert(array_key(var.name));
-    } else if (dynamic_cast<ts::ast::DimStmt*>(stmt) || dynamic_cast<ts::ast::RedimStmt*>(stmt) ||
-               dynamic_cast<ts::ast::StaticStmt*>(stmt)) {
+    } else if (ts::ast::try_as<ts::ast::DimStmt>(stmt) || ts::ast::try_as<ts::ast::RedimStmt>(stmt) ||
+               ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
         option_base_at[stmt] = current_option_base;
     } else if (auto* body = ts::lower::procedure_body(stmt)) {
         for (auto& inner : *body) pre_scan_stmt(inner.get());
-    } else if (auto* ob = dynamic_cast<ts::ast::OptionBaseStmt*>(stmt)) {
+    } else if (auto* ob = ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt)) {
         current_option_base = ob->base;
     } else {
         ts::lower::for_each_block_list(stmt, [this](ts::lower::StmtList& list) {

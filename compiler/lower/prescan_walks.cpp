@@ -29,22 +29,22 @@ void BasicLowerer::storage_event_walk(ts::ast::Program* program) {
     std::function<void(StmtList&)> walk = [&](StmtList& list) {
         for (auto& owned : list) {
             ts::ast::Stmt* stmt = owned.get();
-            if (auto* s = dynamic_cast<ts::ast::SharedStmt*>(stmt)) {
+            if (auto* s = ts::ast::try_as<ts::ast::SharedStmt>(stmt)) {
                 for (size_t i = 0; i < s->names.size(); ++i) {
                     bool is_array = i < s->is_array.size() && s->is_array[i];
                     if (is_array) shared_stmt_arrays.insert(array_key(s->names[i]));
                     else shared_stmt_scalars.insert(shared_scalar_name(s->names[i]));
                 }
-            } else if (auto* s = dynamic_cast<ts::ast::CommonStmt*>(stmt)) {
+            } else if (auto* s = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
                 if (!modules_take_part) continue;
                 for (const auto& v : s->variables)
                     if (v.is_array) shared_stmt_arrays.insert(array_key(v.name));
-            } else if (auto* s = dynamic_cast<ts::ast::KeyEventStmt*>(stmt)) {
+            } else if (auto* s = ts::ast::try_as<ts::ast::KeyEventStmt>(stmt)) {
                 event_trapping_used = true;
                 add_event_code(*this,
                                ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line),
                                next_code);
-            } else if (auto* s = dynamic_cast<ts::ast::TimerEventStmt*>(stmt)) {
+            } else if (auto* s = ts::ast::try_as<ts::ast::TimerEventStmt>(stmt)) {
                 event_trapping_used = true;
                 add_event_code(*this,
                                ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line),
@@ -63,7 +63,7 @@ void BasicLowerer::error_target_walk(ts::ast::Program* program) {
     std::function<void(StmtList&, bool)> walk = [&](StmtList& list, bool in_proc) {
         for (auto& owned : list) {
             ts::ast::Stmt* stmt = owned.get();
-            if (auto* s = dynamic_cast<ts::ast::OnErrorStmt*>(stmt)) {
+            if (auto* s = ts::ast::try_as<ts::ast::OnErrorStmt>(stmt)) {
                 if (s->mode == ts::ast::OnErrorMode::ResumeNext)
                     has_error_goto = true;  // an error under RESUME NEXT unwinds too
                 if (s->mode != ts::ast::OnErrorMode::GotoZero) traps_in_procedures |= in_proc;

@@ -31,7 +31,7 @@ KindRoutines routines_for(IrTypeKind kind) {
 
 // TAB(n) as a PRINT item, whose blanks depend on the column of the device it prints on.
 ts::ast::Expr* tab_column(ts::ast::Expr* item) {
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(item);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(item);
     if (!call || call->arguments.size() != 1) return nullptr;
     std::string name = call->name;
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

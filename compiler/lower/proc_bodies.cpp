@@ -46,7 +46,7 @@ template <typename Proc>
 void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function) {
     ts::lower::ProcScope scope(*this, proc->name);
     if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) body.deftype = it->second;
-    auto* as_function = dynamic_cast<ts::ast::FunctionStmt*>(static_cast<ts::ast::Stmt*>(proc));
+    auto* as_function = ts::ast::try_as<ts::ast::FunctionStmt>(static_cast<ts::ast::Stmt*>(proc));
     const bool def_fn = as_function && as_function->is_def_fn;
     body.inside_procedure = true;
     body.copy_back = !def_fn;

@@ -163,22 +163,22 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
     proc_spellings.clear();
     std::set<std::string> defined;
     for (auto& stmt : program->statements) {
-        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) defined.insert(proc_base(sub->name));
-        if (auto* fn = dynamic_cast<ts::ast::FunctionStmt*>(stmt.get())) defined.insert(proc_base(fn->name));
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) defined.insert(proc_base(sub->name));
+        if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get())) defined.insert(proc_base(fn->name));
     }
     body.deftype.fill(ts::lexer::TypeSuffix::None);
     proc_deftypes.clear();
     for (auto& owned : program->statements) {
         ts::ast::Stmt* stmt = owned.get();
-        if (auto* d = dynamic_cast<ts::ast::DefTypeStmt*>(stmt)) {
+        if (auto* d = ts::ast::try_as<ts::ast::DefTypeStmt>(stmt)) {
             apply_def_type(d);
-        } else if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt)) {
+        } else if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt)) {
             proc_deftypes[stmt] = body.deftype;
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(sub->name), IrType::get_void());
             const std::string key = ts::lower::upper_ascii(sub->name);
             add_user_proc(key, fn);
             add_address_params(fn, key, sub->params, sub->span);
-        } else if (auto* f = dynamic_cast<ts::ast::FunctionStmt*>(stmt)) {
+        } else if (auto* f = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) {
             proc_deftypes[stmt] = body.deftype;
             auto ret =
                 f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
@@ -187,9 +187,9 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             add_user_proc(key, fn);
             add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
-        } else if (auto* block = dynamic_cast<ts::ast::DeclareLibraryBlock*>(stmt)) {
+        } else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
             collect_library_block(block);
-        } else if (auto* decl = dynamic_cast<ts::ast::DeclareStmt*>(stmt)) {
+        } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
             collect_declaration(decl, defined);
         }
     }

@@ -33,7 +33,7 @@ void BasicLowerer::emit_runtime_startup(ts::ast::Program* program) {
     call_rt(RtSlot::init_mode, {make_int32(1)});
     if (gui_used || program->uses_msgbox) builder.create_call(declare_extern("rt_gui_init", IrType::get_void()), {});
     for (auto& stmt : program->statements) {
-        auto* call = dynamic_cast<ts::ast::CallStmt*>(stmt.get());
+        auto* call = ts::ast::try_as<ts::ast::CallStmt>(stmt.get());
         if (!call || call->name != "$RESIZE" || call->args.size() < 2) continue;
         ts::ir::Function* resize_set = on_demand("rt_resize_set");
         LoweredExpr w = lower_expression(call->args[0].get());

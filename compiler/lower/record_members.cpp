@@ -20,17 +20,17 @@ std::string field_part(const std::string& member) {
 
 // The flattened key of a member chain and, for an element of a record array, its call node.
 bool member_key(ts::ast::Expr* e, std::string& key, ts::ast::FunctionCallExpr*& element) {
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(e)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e)) {
         key = upper_ascii(id->name);
         element = nullptr;
         return true;
     }
-    if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(e)) {
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(e)) {
         key = BasicLowerer::array_key(call->name);
         element = call;
         return true;
     }
-    auto* member = dynamic_cast<ts::ast::MemberAccessExpr*>(e);
+    auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(e);
     if (!member || !member->object || !member_key(member->object.get(), key, element)) return false;
     key += "." + field_part(member->member);
     return true;
@@ -41,11 +41,11 @@ bool member_key(ts::ast::Expr* e, std::string& key, ts::ast::FunctionCallExpr*& 
 // A record variable or array element names its record type; so does an inner record of one
 // ("R.INNER"), whose fields all exist as flattened variables or arrays.
 std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(expr)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
         if (id->suffix != ts::lexer::TypeSuffix::None) return "";
-    } else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(expr)) {
+    } else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
         if (call->arguments.empty()) return "";
-    } else if (!dynamic_cast<ts::ast::MemberAccessExpr*>(expr)) {
+    } else if (!ts::ast::try_as<ts::ast::MemberAccessExpr>(expr)) {
         return "";
     }
     std::string key;
@@ -110,8 +110,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
 // parameter) is a construct not built yet. GUI control properties never come here.
 void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
     std::string owner;
-    if (auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(member->object.get())) owner = id->name;
-    else if (auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(member->object.get())) owner = call->name;
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(member->object.get())) owner = id->name;
+    else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(member->object.get())) owner = call->name;
     if (!owner.empty() && body.udt_of_name.count(ts::lower::upper_ascii(owner))) {
         lowerer_error(member->to_string() + " is not a record field at " + position_of(member));
         return;

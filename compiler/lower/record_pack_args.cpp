@@ -92,10 +92,10 @@ bool BasicLowerer::c_struct_layout(const std::string& type_name, CStructLayout& 
 // Each field is read and written back through the element's subscripts, so they must give the
 // same element every time.
 bool BasicLowerer::record_element_is_simple(ts::ast::Expr* arg) {
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(arg);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(arg);
     if (!call) return true;
     for (const auto& s : call->arguments)
-        if (!dynamic_cast<ts::ast::LiteralExpr*>(s.get()) && !dynamic_cast<ts::ast::IdentifierExpr*>(s.get()))
+        if (!ts::ast::try_as<ts::ast::LiteralExpr>(s.get()) && !ts::ast::try_as<ts::ast::IdentifierExpr>(s.get()))
             return false;
     return true;
 }

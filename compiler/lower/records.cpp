@@ -30,8 +30,8 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
     std::unordered_map<const ts::ast::TypeDeclStmt*, int32_t> base_at;
     int32_t base = current_option_base;
     for (auto& stmt : program->statements) {
-        if (auto* ob = dynamic_cast<ts::ast::OptionBaseStmt*>(stmt.get())) base = ob->base;
-        if (auto* t = dynamic_cast<ts::ast::TypeDeclStmt*>(stmt.get())) {
+        if (auto* ob = ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt.get())) base = ob->base;
+        if (auto* t = ts::ast::try_as<ts::ast::TypeDeclStmt>(stmt.get())) {
             decls[upper_ascii(t->name)] = t;
             base_at[t] = base;
         }
@@ -72,7 +72,7 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
         }
     };
     for (auto& stmt : program->statements) {
-        auto* t = dynamic_cast<ts::ast::TypeDeclStmt*>(stmt.get());
+        auto* t = ts::ast::try_as<ts::ast::TypeDeclStmt>(stmt.get());
         if (!t || decls[upper_ascii(t->name)] != t) continue;
         UdtLayout layout;
         add_fields(layout, t, "", 0);

@@ -34,7 +34,7 @@ void BasicLowerer::import_module_array(const std::string& key, bool with_variant
 void BasicLowerer::import_shared_statements(const StmtList& body) {
     std::function<void(const StmtList&)> walk = [&](const StmtList& list) {
         for (const auto& owned : list) {
-            auto* shared = dynamic_cast<ts::ast::SharedStmt*>(owned.get());
+            auto* shared = ts::ast::try_as<ts::ast::SharedStmt>(owned.get());
             if (!shared) {
                 ts::lower::for_each_block_list(owned.get(), walk);
                 continue;

@@ -16,11 +16,6 @@ bool is_definition_or_rem(const ts::ast::Stmt* s) {
            s->kind == StmtKind::Rem;
 }
 
-template <class Node>
-Node* as(ts::ast::Stmt* stmt) {
-    return static_cast<Node*>(stmt);
-}
-
 }  // namespace
 
 void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
@@ -38,7 +33,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     dispatch_statement(stmt);
 }
 
-// Each kind of statement to its own lowering.
+// Each kind of statement to its own lowering; as<T> checks that the node is of the kind's class.
 void BasicLowerer::dispatch_statement(ts::ast::Stmt* stmt) {
     using namespace ts::ast;
     switch (stmt->kind) {

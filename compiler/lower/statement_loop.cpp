@@ -9,19 +9,19 @@
 namespace {
 
 bool is_definition(ts::ast::Stmt* s) {
-    return dynamic_cast<ts::ast::SubStmt*>(s) || dynamic_cast<ts::ast::FunctionStmt*>(s) ||
-           dynamic_cast<ts::ast::TypeDeclStmt*>(s);
+    return ts::ast::try_as<ts::ast::SubStmt>(s) || ts::ast::try_as<ts::ast::FunctionStmt>(s) ||
+           ts::ast::try_as<ts::ast::TypeDeclStmt>(s);
 }
 
 // Statements that a module runs at start-up even though its other module-level code is skipped.
 bool is_declaration(ts::ast::Stmt* s) {
-    if (auto* call = dynamic_cast<ts::ast::CallStmt*>(s)) return !call->name.empty() && call->name[0] == '$';
-    return dynamic_cast<ts::ast::DimStmt*>(s) || dynamic_cast<ts::ast::RedimStmt*>(s) ||
-           dynamic_cast<ts::ast::CommonStmt*>(s) || dynamic_cast<ts::ast::SharedStmt*>(s) ||
-           dynamic_cast<ts::ast::StaticStmt*>(s) || dynamic_cast<ts::ast::ConstStmt*>(s) ||
-           dynamic_cast<ts::ast::DeclareStmt*>(s) || dynamic_cast<ts::ast::DeclareLibraryBlock*>(s) ||
-           dynamic_cast<ts::ast::DefTypeStmt*>(s) || dynamic_cast<ts::ast::RemStmt*>(s) ||
-           dynamic_cast<ts::ast::IncludeStmt*>(s) || dynamic_cast<ts::ast::DataStmt*>(s);
+    if (auto* call = ts::ast::try_as<ts::ast::CallStmt>(s)) return !call->name.empty() && call->name[0] == '$';
+    return ts::ast::try_as<ts::ast::DimStmt>(s) || ts::ast::try_as<ts::ast::RedimStmt>(s) ||
+           ts::ast::try_as<ts::ast::CommonStmt>(s) || ts::ast::try_as<ts::ast::SharedStmt>(s) ||
+           ts::ast::try_as<ts::ast::StaticStmt>(s) || ts::ast::try_as<ts::ast::ConstStmt>(s) ||
+           ts::ast::try_as<ts::ast::DeclareStmt>(s) || ts::ast::try_as<ts::ast::DeclareLibraryBlock>(s) ||
+           ts::ast::try_as<ts::ast::DefTypeStmt>(s) || ts::ast::try_as<ts::ast::RemStmt>(s) ||
+           ts::ast::try_as<ts::ast::IncludeStmt>(s) || ts::ast::try_as<ts::ast::DataStmt>(s);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void BasicLowerer::lower_module_statements(ts::ast::Program* program) {
 
 void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line) {
     ts::ast::Stmt* stmt = program->statements[index].get();
-    if (dynamic_cast<ts::ast::OptionBaseStmt*>(stmt)) return;
+    if (ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt)) return;
     if (statement_lines[index] >= 0) current_line = statement_lines[index];
     if (module_mode && !dll_build) sort_into_skipped_run(stmt);
     for (ts::ir::BasicBlock* block : statement_blocks[index]) {
@@ -77,7 +77,7 @@ void BasicLowerer::sort_into_skipped_run(ts::ast::Stmt* stmt) {
         branch_if_open(skipped_run_join);
         builder.set_current_block(program_function->create_block("modlvl_code"));
     }
-    if (!dynamic_cast<ts::ast::LabelStmt*>(stmt)) ++never_run_count;
+    if (!ts::ast::try_as<ts::ast::LabelStmt>(stmt)) ++never_run_count;
 }
 
 void BasicLowerer::close_skipped_run() {

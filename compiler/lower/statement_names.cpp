@@ -10,8 +10,8 @@ using ts::ast::StmtKind;
 
 const char* kind_name(StmtKind kind) {
     switch (kind) {
-#define STMT_KIND(kind, number, name) \
-    case StmtKind::kind:              \
+#define STMT_KIND(kind, number, name, ...) \
+    case StmtKind::kind:                   \
         return name;
 #include "ast/stmt_kinds.def"
 #undef STMT_KIND
@@ -22,7 +22,7 @@ const char* kind_name(StmtKind kind) {
 }  // namespace
 
 std::string statement_name(const ts::ast::Stmt* stmt) {
-    if (auto* call = dynamic_cast<const ts::ast::CallStmt*>(stmt)) {
+    if (auto* call = ts::ast::try_as<ts::ast::CallStmt>(stmt)) {
         if (!call->name.empty() && (call->name[0] == '_' || call->name[0] == '$')) {
             std::string name = call->name;
             for (char& c : name)
@@ -31,8 +31,8 @@ std::string statement_name(const ts::ast::Stmt* stmt) {
         }
         return "CALL";
     }
-    if (auto* fn = dynamic_cast<const ts::ast::FunctionStmt*>(stmt); fn && fn->is_def_fn) return "DEF FN";
-    if (auto* lset = dynamic_cast<const ts::ast::LSetStmt*>(stmt)) return lset->is_lset ? "LSET" : "RSET";
+    if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt); fn && fn->is_def_fn) return "DEF FN";
+    if (auto* lset = ts::ast::try_as<ts::ast::LSetStmt>(stmt)) return lset->is_lset ? "LSET" : "RSET";
     return kind_name(stmt->kind);
 }
 

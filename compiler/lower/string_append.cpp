@@ -18,21 +18,21 @@ using ts::ir::IrTypeKind;
 namespace {
 
 bool is_target(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowerer::Var& target) {
-    auto* id = dynamic_cast<const ts::ast::IdentifierExpr*>(e);
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e);
     return id && !low.find_const(id->name, id->suffix) &&
            low.find_var(low.var_key(id->name, ts::lower::written_suffix(id))) == &target;
 }
 
 // No user procedure can run inside the piece, and the target is not read by it.
 bool is_plain_piece(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowerer::Var& target) {
-    if (dynamic_cast<const ts::ast::LiteralExpr*>(e) || dynamic_cast<const ts::ast::StringLiteralExpr*>(e)) return true;
-    if (auto* id = dynamic_cast<const ts::ast::IdentifierExpr*>(e))
+    if (ts::ast::try_as<ts::ast::LiteralExpr>(e) || ts::ast::try_as<ts::ast::StringLiteralExpr>(e)) return true;
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e))
         return !is_target(low, e, target) && (low.find_const(id->name, id->suffix) ||
                                               low.find_var(low.var_key(id->name, ts::lower::written_suffix(id))));
-    if (auto* bin = dynamic_cast<const ts::ast::BinaryExpr*>(e))
+    if (auto* bin = ts::ast::try_as<ts::ast::BinaryExpr>(e))
         return is_plain_piece(low, bin->left.get(), target) && is_plain_piece(low, bin->right.get(), target);
-    if (auto* un = dynamic_cast<const ts::ast::UnaryExpr*>(e)) return is_plain_piece(low, un->operand.get(), target);
-    if (auto* call = dynamic_cast<const ts::ast::FunctionCallExpr*>(e)) {
+    if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(e)) return is_plain_piece(low, un->operand.get(), target);
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(e)) {
         if (!ts::lower::is_builtin_function_name(call->name)) return false;
         for (const auto& a : call->arguments)
             if (!is_plain_piece(low, a.get(), target)) return false;
@@ -46,7 +46,7 @@ bool is_plain_piece(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowere
 std::vector<ts::ast::Expr*> appended_pieces(BasicLowerer& low, ts::ast::Expr* value, const BasicLowerer::Var& target) {
     std::vector<ts::ast::Expr*> pieces;
     ts::ast::Expr* e = value;
-    while (auto* bin = dynamic_cast<ts::ast::BinaryExpr*>(e)) {
+    while (auto* bin = ts::ast::try_as<ts::ast::BinaryExpr>(e)) {
         if (bin->op != ts::ast::BinaryExpr::Op::Add || !is_plain_piece(low, bin->right.get(), target)) return {};
         pieces.insert(pieces.begin(), bin->right.get());
         e = bin->left.get();

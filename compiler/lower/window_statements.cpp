@@ -30,7 +30,7 @@ struct WindowCall {
         return v.value;
     }
     bool names(size_t i, const char* name) const {
-        auto* id = dynamic_cast<ts::ast::IdentifierExpr*>(arg(i));
+        auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg(i));
         return id && upper_ascii(id->name) == name;
     }
     void emit(const char* routine, const std::vector<ts::ir::Value*>& values) {

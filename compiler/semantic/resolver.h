@@ -138,6 +138,8 @@ public:
 
     // Expressions (resolver_expr.cpp)
     void resolve_expression(ts::ast::Expr* expr);
+    void resolve_value(ts::ast::Expr* expr);
+    bool is_record(const ts::ast::Expr* expr) const;
     void resolve_identifier(ts::ast::IdentifierExpr& ident);
     void resolve_function_call(ts::ast::FunctionCallExpr& call);
     Symbol* record_array_field(const std::string& dotted) const;
@@ -148,6 +150,8 @@ public:
 
     // Statements (resolver_stmt.cpp)
     void resolve_statement(ts::ast::Stmt* stmt);
+    void resolve_children(ts::ast::Stmt& stmt, bool records_allowed = false);
+    void resolve_array_operand(ts::ast::Expr* expr);
     void resolve_let(ts::ast::LetStmt& let);
     void resolve_print(ts::ast::PrintStmt& print);
     void resolve_input(ts::ast::InputStmt& input);

@@ -25,18 +25,30 @@ void Resolver::resolve_expression(ts::ast::Expr* expr) {
     if (!expr) return;
     switch (expr->kind) {
     case ts::ast::ExprKind::Literal: return;  // typed by get_type_for_expr
-    case ts::ast::ExprKind::Identifier: resolve_identifier(static_cast<ts::ast::IdentifierExpr&>(*expr)); break;
-    case ts::ast::ExprKind::Unary: resolve_expression(static_cast<ts::ast::UnaryExpr&>(*expr).operand.get()); break;
-    case ts::ast::ExprKind::Binary: resolve_binary(static_cast<ts::ast::BinaryExpr&>(*expr)); break;
-    case ts::ast::ExprKind::FunctionCall: resolve_function_call(static_cast<ts::ast::FunctionCallExpr&>(*expr)); break;
-    case ts::ast::ExprKind::ArrayAccess: resolve_array_access(static_cast<ts::ast::ArrayAccessExpr&>(*expr)); break;
-    case ts::ast::ExprKind::MemberAccess: resolve_member_access(static_cast<ts::ast::MemberAccessExpr&>(*expr)); break;
+    case ts::ast::ExprKind::Identifier: resolve_identifier(ts::ast::as<ts::ast::IdentifierExpr>(*expr)); break;
+    case ts::ast::ExprKind::Unary: resolve_value(ts::ast::as<ts::ast::UnaryExpr>(*expr).operand.get()); break;
+    case ts::ast::ExprKind::Binary: resolve_binary(ts::ast::as<ts::ast::BinaryExpr>(*expr)); break;
+    case ts::ast::ExprKind::FunctionCall: resolve_function_call(ts::ast::as<ts::ast::FunctionCallExpr>(*expr)); break;
+    case ts::ast::ExprKind::ArrayAccess: resolve_array_access(ts::ast::as<ts::ast::ArrayAccessExpr>(*expr)); break;
+    case ts::ast::ExprKind::MemberAccess: resolve_member_access(ts::ast::as<ts::ast::MemberAccessExpr>(*expr)); break;
     case ts::ast::ExprKind::Lbound:
     case ts::ast::ExprKind::Ubound: record_type(expr, BuiltinType::Integer); break;
     default: break;
     }
     ExprRecords::Record& entry = expr_records[expr];
     if (!entry.type) entry.type = infer_expression_type(expr);
+}
+
+bool Resolver::is_record(const ts::ast::Expr* expr) const {
+    TypeRef type = expr ? get_type_for_expr(expr) : nullptr;
+    return type && type->kind == TypeInfo::UserDefined;
+}
+
+// An operand, a condition, a printed item or any argument of a statement: a number or a string,
+// never a whole record.
+void Resolver::resolve_value(ts::ast::Expr* expr) {
+    resolve_expression(expr);
+    if (is_record(expr)) report_error("Type mismatch", expr->span);
 }
 
 void Resolver::resolve_identifier(ts::ast::IdentifierExpr& ident) {
@@ -195,8 +207,8 @@ void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
 }
 
 void Resolver::resolve_binary(ts::ast::BinaryExpr& binary) {
-    resolve_expression(binary.left.get());
-    resolve_expression(binary.right.get());
+    resolve_value(binary.left.get());
+    resolve_value(binary.right.get());
     auto is_string_operand = [this](const ts::ast::Expr* e) {
         TypeRef t = get_type_for_expr(e);
         return (t && t->is_string()) || is_string_expression(e);

@@ -122,7 +122,7 @@ void Resolver::resolve_on_error(ts::ast::OnErrorStmt& stmt) {
 // ON n GOTO / ON n GOSUB: each target must exist in the procedure, like a GOTO's.
 void Resolver::resolve_on_jump(ts::ast::Expr* selector, const std::vector<std::string>& targets,
                                const ts::ast::SourceSpan& span) {
-    resolve_expression(selector);
+    resolve_value(selector);
     LabelScope& scope = current_label_scope();
     for (const auto& target : targets) {
         std::int32_t line = 0;
@@ -163,14 +163,14 @@ void Resolver::resolve_exit(ts::ast::ExitStmt& stmt) {
 
 void Resolver::resolve_if(ts::ast::IfStmt& stmt) {
     for (auto& branch : stmt.branches) {
-        resolve_expression(branch.condition.get());
+        resolve_value(branch.condition.get());
         resolve_body(branch.body);
     }
     resolve_body(stmt.else_body);
 }
 
 void Resolver::resolve_select_case(ts::ast::SelectCaseStmt& stmt) {
-    resolve_expression(stmt.selector.get());
+    resolve_value(stmt.selector.get());
     bool else_seen = false;
     for (auto& entry : stmt.cases) {
         if (entry.is_else) {
@@ -178,10 +178,10 @@ void Resolver::resolve_select_case(ts::ast::SelectCaseStmt& stmt) {
             else_seen = true;
         } else if (entry.uses_is) {
             if (entry.relation.empty()) report_error("CASE IS requires a relational operator", stmt.span);
-            resolve_expression(entry.value.get());
+            resolve_value(entry.value.get());
         } else {
-            resolve_expression(entry.value.get());
-            resolve_expression(entry.upper.get());
+            resolve_value(entry.value.get());
+            resolve_value(entry.upper.get());
         }
         resolve_body(entry.body);
     }
@@ -199,23 +199,23 @@ void Resolver::check_for_counter(const ts::ast::ForStmt& stmt) {
 void Resolver::resolve_for(ts::ast::ForStmt& stmt) {
     check_for_counter(stmt);
     declare_variable(stmt.variable, make_builtin(ts::ast::BuiltinType::Single), false, false, false);
-    resolve_expression(stmt.start.get());
-    resolve_expression(stmt.limit.get());
-    resolve_expression(stmt.step.get());
+    resolve_value(stmt.start.get());
+    resolve_value(stmt.limit.get());
+    resolve_value(stmt.step.get());
     ++loop_depth;
     resolve_body(stmt.body);
     --loop_depth;
 }
 
 void Resolver::resolve_while(ts::ast::WhileStmt& stmt) {
-    resolve_expression(stmt.condition.get());
+    resolve_value(stmt.condition.get());
     ++loop_depth;
     resolve_body(stmt.body);
     --loop_depth;
 }
 
 void Resolver::resolve_do(ts::ast::DoStmt& stmt) {
-    resolve_expression(stmt.condition.get());
+    resolve_value(stmt.condition.get());
     ++loop_depth;
     resolve_body(stmt.body);
     --loop_depth;

@@ -29,30 +29,14 @@ const std::int32_t* Resolver::gui_control_kind(const std::string& name) const {
     return it == gui_controls.end() ? nullptr : &it->second;
 }
 
-// The kind tag names the statement's class, so the walk visits only the few kinds that declare
-// controls or hold bodies and casts nothing else: it costs little on very large programs.
+// Controls are declared in any statement list, procedure bodies included.
 void Resolver::collect_gui_controls(const StmtList& list) {
-    using ts::ast::StmtKind;
     for (const auto& stmt : list) {
-        ts::ast::Stmt* s = stmt.get();
-        switch (s->kind) {
-        case StmtKind::GuiControl: collect_gui_declaration(static_cast<ts::ast::GuiControlStmt&>(*s)); break;
-        case StmtKind::If: {
-            auto& if_stmt = static_cast<ts::ast::IfStmt&>(*s);
-            for (const auto& branch : if_stmt.branches) collect_gui_controls(branch.body);
-            collect_gui_controls(if_stmt.else_body);
-            break;
-        }
-        case StmtKind::SelectCase:
-            for (const auto& entry : static_cast<ts::ast::SelectCaseStmt&>(*s).cases) collect_gui_controls(entry.body);
-            break;
-        case StmtKind::For: collect_gui_controls(static_cast<ts::ast::ForStmt&>(*s).body); break;
-        case StmtKind::While: collect_gui_controls(static_cast<ts::ast::WhileStmt&>(*s).body); break;
-        case StmtKind::Do: collect_gui_controls(static_cast<ts::ast::DoStmt&>(*s).body); break;
-        case StmtKind::Sub: collect_gui_controls(static_cast<ts::ast::SubStmt&>(*s).body); break;
-        case StmtKind::Function: collect_gui_controls(static_cast<ts::ast::FunctionStmt&>(*s).body); break;
-        default: break;
-        }
+        if (!stmt) continue;
+        if (auto* decl = ts::ast::try_as<ts::ast::GuiControlStmt>(stmt.get())) collect_gui_declaration(*decl);
+        else
+            ts::ast::for_each_child(
+                *stmt, [](ts::ast::Expr&) {}, [this](StmtList& body) { collect_gui_controls(body); });
     }
 }
 

@@ -7,41 +7,70 @@ namespace ts::semantic {
 using ts::ast::BuiltinType;
 using ts::ast::StmtKind;
 
+namespace {
+
+// Every expression of a statement without a check of its own is resolved, its blocks too.
+class ResolveChildren : public ts::ast::ChildWalk {
+public:
+    ResolveChildren(Resolver& r, bool records) : resolver(r), records_allowed(records) {}
+    void expression(ts::ast::Expr& expr) override {
+        if (records_allowed) resolver.resolve_expression(&expr);
+        else resolver.resolve_value(&expr);
+    }
+    void statements(ts::ast::StmtList& list) override {
+        for (auto& stmt : list) resolver.resolve_statement(stmt.get());
+    }
+
+private:
+    Resolver& resolver;
+    bool records_allowed;
+};
+
+}  // namespace
+
+void Resolver::resolve_children(ts::ast::Stmt& stmt, bool records_allowed) {
+    ResolveChildren walk(*this, records_allowed);
+    ts::ast::for_each_child(stmt, walk);
+}
+
+// A whole array given to a graphics statement: its name, which no scalar need have.
+void Resolver::resolve_array_operand(ts::ast::Expr* expr) {
+    auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(expr);
+    if (Symbol* array = ident ? symbol_table.lookup_array(ident->name) : nullptr) {
+        if (!symbol_table.lookup(ident->name)) {
+            record_symbol(ident, array);
+            return;
+        }
+    }
+    resolve_expression(expr);
+}
+
+// The statements that declare names, assign, jump or hold blocks have their own checks; every
+// other statement resolves each of its expressions.
 void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     if (!stmt) return;
     using namespace ts::ast;
     switch (stmt->kind) {
-    case StmtKind::Let: resolve_let(static_cast<LetStmt&>(*stmt)); break;
-    case StmtKind::If: resolve_if(static_cast<IfStmt&>(*stmt)); break;
-    case StmtKind::SelectCase: resolve_select_case(static_cast<SelectCaseStmt&>(*stmt)); break;
-    case StmtKind::For: resolve_for(static_cast<ForStmt&>(*stmt)); break;
-    case StmtKind::While: resolve_while(static_cast<WhileStmt&>(*stmt)); break;
-    case StmtKind::Do: resolve_do(static_cast<DoStmt&>(*stmt)); break;
-    case StmtKind::Goto: resolve_goto(static_cast<GotoStmt&>(*stmt)); break;
-    case StmtKind::Gosub: resolve_gosub(static_cast<GosubStmt&>(*stmt)); break;
-    case StmtKind::Return: resolve_return(static_cast<ReturnStmt&>(*stmt)); break;
-    case StmtKind::Exit: resolve_exit(static_cast<ExitStmt&>(*stmt)); break;
-    case StmtKind::Print: resolve_print(static_cast<PrintStmt&>(*stmt)); break;
-    case StmtKind::Input: resolve_input(static_cast<InputStmt&>(*stmt)); break;
-    case StmtKind::Read: resolve_read(static_cast<ReadStmt&>(*stmt)); break;
-    case StmtKind::Data:
-        for (auto& item : static_cast<DataStmt&>(*stmt).items) resolve_expression(item.get());
-        break;
-    case StmtKind::Restore: resolve_restore(static_cast<RestoreStmt&>(*stmt)); break;
-    case StmtKind::Open: {
-        auto& open = static_cast<OpenStmt&>(*stmt);
-        if (open.record_length) resolve_expression(open.record_length->get());
-        break;
-    }
-    case StmtKind::Write:
-        for (auto& item : static_cast<WriteStmt&>(*stmt).items) resolve_expression(item.get());
-        break;
-    case StmtKind::Dim: resolve_dim(static_cast<DimStmt&>(*stmt)); break;
-    case StmtKind::Redim: resolve_redim(static_cast<RedimStmt&>(*stmt)); break;
-    case StmtKind::Static: resolve_static(static_cast<StaticStmt&>(*stmt)); break;
+    case StmtKind::Let: resolve_let(as<LetStmt>(*stmt)); break;
+    case StmtKind::If: resolve_if(as<IfStmt>(*stmt)); break;
+    case StmtKind::SelectCase: resolve_select_case(as<SelectCaseStmt>(*stmt)); break;
+    case StmtKind::For: resolve_for(as<ForStmt>(*stmt)); break;
+    case StmtKind::While: resolve_while(as<WhileStmt>(*stmt)); break;
+    case StmtKind::Do: resolve_do(as<DoStmt>(*stmt)); break;
+    case StmtKind::Goto: resolve_goto(as<GotoStmt>(*stmt)); break;
+    case StmtKind::Gosub: resolve_gosub(as<GosubStmt>(*stmt)); break;
+    case StmtKind::Return: resolve_return(as<ReturnStmt>(*stmt)); break;
+    case StmtKind::Exit: resolve_exit(as<ExitStmt>(*stmt)); break;
+    case StmtKind::Print: resolve_print(as<PrintStmt>(*stmt)); break;
+    case StmtKind::Input: resolve_input(as<InputStmt>(*stmt)); break;
+    case StmtKind::Read: resolve_read(as<ReadStmt>(*stmt)); break;
+    case StmtKind::Restore: resolve_restore(as<RestoreStmt>(*stmt)); break;
+    case StmtKind::Dim: resolve_dim(as<DimStmt>(*stmt)); break;
+    case StmtKind::Redim: resolve_redim(as<RedimStmt>(*stmt)); break;
+    case StmtKind::Static: resolve_static(as<StaticStmt>(*stmt)); break;
     case StmtKind::Shared: {
         // SHARED A() names the array A, which lives under its own key.
-        auto& shared = static_cast<SharedStmt&>(*stmt);
+        auto& shared = as<SharedStmt>(*stmt);
         for (std::size_t i = 0; i < shared.names.size(); ++i) {
             bool is_array = i < shared.is_array.size() && shared.is_array[i];
             Symbol* sym = is_array ? symbol_table.lookup_array(shared.names[i]) : symbol_table.lookup(shared.names[i]);
@@ -54,52 +83,63 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         }
         break;
     }
-    case StmtKind::Const: resolve_const(static_cast<ConstStmt&>(*stmt)); break;
+    case StmtKind::Const: resolve_const(as<ConstStmt>(*stmt)); break;
     case StmtKind::Sub:
-        if (auto* sub = dynamic_cast<SubStmt*>(stmt)) resolve_sub_body(*sub);
+        if (auto* sub = try_as<SubStmt>(stmt)) resolve_sub_body(*sub);
         break;
     case StmtKind::Function:
-        if (auto* func = dynamic_cast<FunctionStmt*>(stmt)) resolve_function_body(*func);
+        if (auto* func = try_as<FunctionStmt>(stmt)) resolve_function_body(*func);
         break;
-    case StmtKind::Call: resolve_call(static_cast<CallStmt&>(*stmt)); break;
-    case StmtKind::Resume: resolve_resume(static_cast<ResumeStmt&>(*stmt)); break;
-    case StmtKind::OnError: resolve_on_error(static_cast<OnErrorStmt&>(*stmt)); break;
-    case StmtKind::Swap: resolve_swap(static_cast<SwapStmt&>(*stmt)); break;
-    case StmtKind::Erase: resolve_erase(static_cast<EraseStmt&>(*stmt)); break;
-    case StmtKind::Mid: {
-        auto& mid = static_cast<MidStmt&>(*stmt);
-        resolve_expression(mid.target.get());
-        resolve_expression(mid.start.get());
-        resolve_expression(mid.length.get());
-        resolve_expression(mid.value.get());
-        break;
-    }
+    case StmtKind::Call: resolve_call(as<CallStmt>(*stmt)); break;
+    case StmtKind::Resume: resolve_resume(as<ResumeStmt>(*stmt)); break;
+    case StmtKind::OnError: resolve_on_error(as<OnErrorStmt>(*stmt)); break;
+    case StmtKind::Erase: resolve_erase(as<EraseStmt>(*stmt)); break;
     case StmtKind::OnGosub: {
-        auto& on = static_cast<OnGosubStmt&>(*stmt);
+        auto& on = as<OnGosubStmt>(*stmt);
         resolve_on_jump(on.selector.get(), on.targets, on.span);
         break;
     }
     case StmtKind::OnGoto: {
-        auto& on = static_cast<OnGotoStmt&>(*stmt);
+        auto& on = as<OnGotoStmt>(*stmt);
         resolve_on_jump(on.selector.get(), on.targets, on.span);
         break;
     }
-    case StmtKind::Sleep: {
-        auto& sleep = static_cast<SleepStmt&>(*stmt);
-        if (sleep.seconds) resolve_expression(sleep.seconds->get());
-        break;
-    }
-    case StmtKind::Delay: resolve_expression(static_cast<DelayStmt&>(*stmt).seconds.get()); break;
     case StmtKind::Label: {
-        auto& label = static_cast<LabelStmt&>(*stmt);
+        auto& label = as<LabelStmt>(*stmt);
         LabelScope& scope = current_label_scope();
         if (label.line_number < 0) scope.labels[label.name] = label.span;
         else scope.line_numbers[label.line_number] = label.span;
         break;
     }
-    case StmtKind::GuiControl: resolve_gui_control(static_cast<GuiControlStmt&>(*stmt)); break;
-    case StmtKind::GuiMethod: resolve_gui_method(static_cast<GuiMethodStmt&>(*stmt)); break;
-    default: break;
+    case StmtKind::GfxGet: {
+        auto& get = as<GfxGetStmt>(*stmt);
+        for (Expr* e : {get.x1.get(), get.y1.get(), get.x2.get(), get.y2.get()}) resolve_expression(e);
+        resolve_array_operand(get.array.get());
+        break;
+    }
+    case StmtKind::GfxPut: {
+        auto& put = as<GfxPutStmt>(*stmt);
+        for (Expr* e : {put.x.get(), put.y.get(), put.omit_color.get()}) resolve_expression(e);
+        resolve_array_operand(put.array.get());
+        break;
+    }
+    case StmtKind::Palette: {
+        auto& palette = as<PaletteStmt>(*stmt);
+        auto get = [](OptExpr& e) { return e ? e->get() : nullptr; };
+        for (Expr* e :
+             {get(palette.attribute), palette.color.get(), get(palette.using_start), get(palette.using_count)})
+            resolve_expression(e);
+        resolve_array_operand(get(palette.using_array));
+        break;
+    }
+    case StmtKind::GuiControl: resolve_gui_control(as<GuiControlStmt>(*stmt)); break;
+    case StmtKind::GuiMethod: resolve_gui_method(as<GuiMethodStmt>(*stmt)); break;
+    // A record's bytes are what these move.
+    case StmtKind::Get:
+    case StmtKind::Put:
+    case StmtKind::Swap:
+    case StmtKind::LSet: resolve_children(*stmt, true); break;
+    default: resolve_children(*stmt); break;
     }
 }
 
@@ -120,6 +160,8 @@ void Resolver::resolve_let(ts::ast::LetStmt& let) {
         report_error("Duplicate definition: " + ident->name + " is a constant", let.span);
     resolve_expression(let.target.get());
     resolve_expression(let.value.get());
+    // A whole record is assigned only from a record.
+    if (is_record(let.target.get()) != is_record(let.value.get())) report_error("Type mismatch", let.value->span);
     if (current_function) {
         auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(let.target.get());
         if (ident && ident->name == current_function->name) function_returns = true;
@@ -139,7 +181,8 @@ void Resolver::resolve_print(ts::ast::PrintStmt& print) {
         TypeRef format = infer_expression_type(print.using_format.get());
         if (!format->is_string()) report_warning("PRINT USING format should be STRING type", print.span);
     }
-    for (auto& item : print.items) resolve_expression(item.expr.get());
+    resolve_expression(print.file_number_expr.get());
+    for (auto& item : print.items) resolve_value(item.expr.get());
 }
 
 // INPUT and READ: a target that the parser could not read as an expression is looked up by name.
@@ -151,7 +194,10 @@ static void resolve_targets(Resolver& r, Stmt& stmt) {
     }
 }
 
-void Resolver::resolve_input(ts::ast::InputStmt& input) { resolve_targets(*this, input); }
+void Resolver::resolve_input(ts::ast::InputStmt& input) {
+    resolve_expression(input.file_number_expr.get());
+    resolve_targets(*this, input);
+}
 
 void Resolver::resolve_read(ts::ast::ReadStmt& read) { resolve_targets(*this, read); }
 
@@ -180,6 +226,7 @@ static bool is_numeric_literal(const ts::ast::Expr* e) { return dynamic_cast<con
 
 void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
     for (auto& var : dim.variables) {
+        resolve_value(var.initializer.get());
         bool is_array = !var.bounds.empty() || var.is_array;
         Symbol* existing =
             is_array ? symbol_table.lookup_array_current_scope(var.name) : symbol_table.lookup_current_scope(var.name);
@@ -238,6 +285,7 @@ void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
             continue;
         }
         array->is_dynamic = true;
+        for (auto& lower : var.lower_bounds) resolve_expression(lower.get());
         for (auto& upper : var.upper_bounds) resolve_expression(upper.get());
     }
 }

@@ -237,7 +237,9 @@ TEST(SemanticMessages, Statements) {
         {"plain close", "OPEN \"a\" FOR INPUT AS #1\nCLOSE\nOPEN \"b\" FOR INPUT AS #1\n", {}},
         {"if between opens", "OPEN \"a\" FOR INPUT AS #1\nIF 1 THEN PRINT\nOPEN \"b\" FOR INPUT AS #1\n", {}},
         {"variable file number", "F = 1\nOPEN \"a\" FOR INPUT AS #F\nOPEN \"b\" FOR INPUT AS #F\n", {}},
-        {"unchecked statements", "OPTION _EXPLICIT\nLOCATE Y, X\n", {}},
+        {"every statement's names", "OPTION _EXPLICIT\nLOCATE Y, X\n",
+         L{"Semantic error: Variable 'Y' not defined (OPTION _EXPLICIT) at 2:8",
+           "Semantic error: Variable 'X' not defined (OPTION _EXPLICIT) at 2:11"}},
     });
 }
 

@@ -1,0 +1,43 @@
+// Every statement the compiler knows has its word in the editor: capitalised and with a hint.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "keyword_hints.h"
+#include "keywords.h"
+#include "lexer/keywords.h"
+
+namespace {
+
+// The first word of each statement's name in messages ("LINE" of "LINE INPUT"), where the
+// compiler reads that word as a keyword; names that are descriptions ("assignment", "ON event")
+// are left out.
+std::vector<std::string> statement_words() {
+    std::vector<std::string> words;
+    for (std::string name : {
+#define STMT_KIND(kind, number, label, ...) std::string(label),
+#include "ast/stmt_kinds.def"
+#undef STMT_KIND
+         }) {
+        std::string word = name.substr(0, name.find(' '));
+        bool keyword = true;
+        for (char c : name)
+            if (std::islower(static_cast<unsigned char>(c))) keyword = false;
+        if (keyword && ts::lexer::get_keyword_from_string(word)) words.push_back(word);
+    }
+    return words;
+}
+
+TEST(StatementWords, EveryStatementKeywordIsCapitalisedAndHinted) {
+    init_keywords();
+    const std::vector<std::string> words = statement_words();
+    ASSERT_GT(words.size(), 80u);
+    for (const std::string& word : words) {
+        EXPECT_TRUE(is_keyword(word)) << word << " is missing from ide/keyword_list.cpp";
+        EXPECT_NE(keyword_hint(word.c_str()), nullptr) << word << " has no hint in ide/keyword_hints.cpp";
+    }
+}
+
+}  // namespace
