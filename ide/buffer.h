@@ -130,6 +130,13 @@ public:
     void expand_print_shortcut(int line);
 
     bool valid_line(int line) const { return line >= 0 && line < static_cast<int>(lines.size()); }
+    // The cursor stands anywhere up to column 255, and on a longer line up to its end: keys never
+    // leave it inside such a line's text while the text grows behind it.
+    static constexpr int kMaxColumn = 255;
+    int column_limit(int line) const {
+        int len = valid_line(line) ? static_cast<int>(lines[line].size()) : 0;
+        return len > kMaxColumn ? len : kMaxColumn;
+    }
 
 private:
     static uint64_t next_revision() {
