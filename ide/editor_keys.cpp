@@ -218,7 +218,7 @@ static void backspace() {
         b.checkpoint(2);
         if (b.valid_line(b.cursor_line) && b.cursor_col <= line_length(b, b.cursor_line)) {
             b.lines[b.cursor_line].erase(b.cursor_col - 1, 1);
-            b.touch();
+            b.touch(b.cursor_line, 1, 1);
         }
         --b.cursor_col;
     } else if (b.cursor_line > 0 && b.valid_line(b.cursor_line)) {
@@ -229,7 +229,7 @@ static void backspace() {
         --b.cursor_line;
         b.cursor_col = join;
         b.last_edit_kind = 0;
-        b.touch();
+        b.touch(b.cursor_line, 2, 1);
     }
     if (!b.has_selection()) {
         b.last_edit_line = b.cursor_line;
@@ -382,7 +382,7 @@ static void overtype_char(Buffer& b, char c) {
     }
     b.checkpoint(1);
     s[b.cursor_col] = c;
-    b.touch();
+    b.touch(b.cursor_line, 1, 1);
     ++b.cursor_col;
     b.last_edit_line = b.cursor_line;
     b.last_edit_col = b.cursor_col;

@@ -192,17 +192,23 @@ public:
     // Lines that differ from the kept texts, or moved, lose their results (the unchanged lines
     // before and after the changed stretch keep theirs).
     void follow(const std::vector<std::string>& lines) {
-        size_t old_n = texts_.size(), new_n = lines.size(), head = 0, tail = 0;
-        while (head < old_n && head < new_n && texts_[head] == lines[head]) ++head;
-        while (tail < old_n - head && tail < new_n - head && texts_[old_n - 1 - tail] == lines[new_n - 1 - tail])
-            ++tail;
-        if ((head + tail != old_n || old_n != new_n) &&
-            !same_structure(lines, head, old_n - head - tail, new_n - head - tail))
-            ++structure_;
-        texts_.erase(texts_.begin() + head, texts_.end() - tail);
-        results_.erase(results_.begin() + head, results_.end() - tail);
-        texts_.insert(texts_.begin() + head, lines.begin() + head, lines.end() - tail);
-        results_.insert(results_.begin() + head, new_n - head - tail, Result());
+        size_t head = 0, tail = 0;
+        unchanged_ends(lines, head, tail);
+        replace_middle(lines, head, tail);
+        buffer_ = 0;
+    }
+
+    // The same for the text of a Buffer: where it said which lines its edits changed since the
+    // last time, only those are looked at.
+    void follow(const Buffer& b) {
+        size_t head = 0, tail = 0;
+        if (buffer_ != b.identity() || !b.unchanged_ends_since(mark_, texts_.size(), head, tail)) {
+            head = tail = 0;
+            unchanged_ends(b.lines, head, tail);
+        }
+        replace_middle(b.lines, head, tail);
+        buffer_ = b.identity();
+        mark_ = b.edit_mark();
     }
 
     // Changes whenever the block structure of the kept texts may have changed: results built
@@ -231,6 +237,31 @@ public:
     }
 
 private:
+    void unchanged_ends(const std::vector<std::string>& lines, size_t& head, size_t& tail) const {
+        size_t old_n = texts_.size(), new_n = lines.size();
+        while (head < old_n && head < new_n && texts_[head] == lines[head]) ++head;
+        while (tail < old_n - head && tail < new_n - head && texts_[old_n - 1 - tail] == lines[new_n - 1 - tail])
+            ++tail;
+    }
+
+    void replace_middle(const std::vector<std::string>& lines, size_t head, size_t tail) {
+        size_t old_n = texts_.size(), new_n = lines.size();
+        size_t removed = old_n - head - tail, added = new_n - head - tail;
+        if ((head + tail != old_n || old_n != new_n) && !same_structure(lines, head, removed, added)) ++structure_;
+        if (removed == added) {
+            // Lines changed in place: the rest of the kept lines stay where they are.
+            for (size_t i = head; i < head + added; ++i) {
+                texts_[i] = lines[i];
+                results_[i] = Result();
+            }
+            return;
+        }
+        texts_.erase(texts_.begin() + head, texts_.end() - tail);
+        results_.erase(results_.begin() + head, results_.end() - tail);
+        texts_.insert(texts_.begin() + head, lines.begin() + head, lines.end() - tail);
+        results_.insert(results_.begin() + head, new_n - head - tail, Result());
+    }
+
     // Whether replacing the kept lines from head on by the stretch of lines leaves every line's
     // block events, and so the block structure, as it was: typing within a line mostly does.
     // Continued lines and changes of many lines are not looked into.
@@ -267,6 +298,9 @@ private:
     std::vector<std::string> texts_;
     std::vector<Result> results_;
     uint64_t structure_ = 0;
+    // The Buffer whose text was followed last and its edit mark then; 0: a text without edits.
+    uint64_t buffer_ = 0;
+    uint64_t mark_ = 0;
 };
 
 LineResults g_line_results;
@@ -389,7 +423,7 @@ const BlockStructure& block_structure(const std::vector<std::string>& lines) {
 
 void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& errors) {
     Reporter rep(errors);
-    keep_line_texts(b.lines);
+    g_line_results.follow(b);
     const BlockStructure& blocks = block_structure(b.lines);
     const std::vector<LogicalLine>& logical = blocks.logical;
     for (size_t k = 0; k < logical.size(); ++k) {
