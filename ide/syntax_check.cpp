@@ -433,11 +433,26 @@ void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& erro
         if (!problem.empty()) rep.report(logical[k].first, problem);
     }
     for (const auto& [line, message] : blocks.messages) rep.report(line, message);
+    // The Buffer whose folds were built last and the block structure they were built from.
+    static uint64_t folds_of = 0, folds_structure = UINT64_MAX;
     if (!folding) {
         b.folds.clear();
+        folds_of = 0;
+        return;
+    }
+    if (folds_of == b.identity() && folds_structure == blocks.structure && b.folds.size() == blocks.regions.size()) {
+        // The same regions: only a first line that changed can lose its region's collapsed state,
+        // as carrying the states over would find.
+        for (Buffer::FoldRegion& f : b.folds)
+            if (f.first_line_text != b.lines[f.start]) {
+                f.first_line_text = b.lines[f.start];
+                f.collapsed = false;
+            }
         return;
     }
     std::vector<Buffer::FoldRegion> regions = blocks.regions;
     carry_collapsed(regions, b.folds, b.lines);
     b.folds = std::move(regions);
+    folds_of = b.identity();
+    folds_structure = blocks.structure;
 }

@@ -231,12 +231,15 @@ TEST_F(Folds, CollapsedStateFollowsTheRegion) {
     check();
     g_app.cur.folds[0].collapsed = true;
     g_app.cur.lines.insert(g_app.cur.lines.begin(), "' moved down");
+    g_app.cur.touch(0, 0, 1);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
     g_app.cur.lines[3] = "END  IF";  // height, keyword and first line unchanged
+    g_app.cur.touch(3, 1, 1);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
     g_app.cur.lines[1] = "IF b THEN";
+    g_app.cur.touch(1, 1, 1);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "IF:1-3 FOR:4-5");
 }
@@ -246,6 +249,7 @@ TEST_F(Folds, EachOldRegionPassesItsStateOnOnce) {
     check();
     g_app.cur.folds[1].collapsed = true;
     g_app.cur.lines.insert(g_app.cur.lines.end(), {"DO", "LOOP"});
+    g_app.cur.touch(4, 0, 2);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "DO:0-1+ DO:2-3 DO:4-5");
 }
