@@ -18,6 +18,10 @@ struct LogicalLine {
     int first = 0;
     bool continued = false;
     std::string joined;
+    // A continued line's problem, once looked for: its lines keep their text while the block
+    // structure stays the same (a change to a continued line changes the structure).
+    bool has_problem = false;
+    std::string problem;
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -316,8 +320,11 @@ const std::vector<BlockEv>& kept_block_events(int line, bool& in_decl_lib) {
 namespace {
 
 // A logical line's problem: from the kept results for a single physical line.
-std::string logical_problem(const LogicalLine& ll) {
-    return ll.continued ? line_problem(ll.joined) : g_line_results.problem(ll.first);
+const std::string& logical_problem(LogicalLine& ll) {
+    if (!ll.continued) return g_line_results.problem(ll.first);
+    if (!ll.has_problem) ll.problem = line_problem(ll.joined);
+    ll.has_problem = true;
+    return ll.problem;
 }
 
 using Messages = std::vector<std::pair<int, std::string>>;
@@ -409,7 +416,7 @@ struct BlockStructure {
     Messages messages;
 };
 
-const BlockStructure& block_structure(const std::vector<std::string>& lines) {
+BlockStructure& block_structure(const std::vector<std::string>& lines) {
     static BlockStructure kept;
     if (kept.structure == g_line_results.structure()) return kept;
     logical_lines(lines, kept.logical);
@@ -424,8 +431,8 @@ const BlockStructure& block_structure(const std::vector<std::string>& lines) {
 void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& errors) {
     Reporter rep(errors);
     g_line_results.follow(b);
-    const BlockStructure& blocks = block_structure(b.lines);
-    const std::vector<LogicalLine>& logical = blocks.logical;
+    BlockStructure& blocks = block_structure(b.lines);
+    std::vector<LogicalLine>& logical = blocks.logical;
     for (size_t k = 0; k < logical.size(); ++k) {
         int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
         if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
