@@ -441,7 +441,7 @@ void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& erro
     }
     for (const auto& [line, message] : blocks.messages) rep.report(line, message);
     // The Buffer whose folds were built last and the block structure they were built from.
-    static uint64_t folds_of = 0, folds_structure = UINT64_MAX;
+    static uint64_t folds_of = 0, folds_structure = UINT64_MAX, folds_mark = 0;
     if (!folding) {
         b.folds.clear();
         folds_of = 0;
@@ -449,12 +449,17 @@ void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& erro
     }
     if (folds_of == b.identity() && folds_structure == blocks.structure && b.folds.size() == blocks.regions.size()) {
         // The same regions: only a first line that changed can lose its region's collapsed state,
-        // as carrying the states over would find.
-        for (Buffer::FoldRegion& f : b.folds)
-            if (f.first_line_text != b.lines[f.start]) {
-                f.first_line_text = b.lines[f.start];
-                f.collapsed = false;
+        // as carrying the states over would find. The edits since say which lines to look at.
+        size_t n = b.lines.size(), head = 0, tail = 0;
+        if (!b.unchanged_ends_since(folds_mark, n, head, tail)) head = tail = 0;
+        auto from = std::lower_bound(b.folds.begin(), b.folds.end(), static_cast<int>(head),
+                                     [](const Buffer::FoldRegion& f, int line) { return f.start < line; });
+        for (auto f = from; f != b.folds.end() && static_cast<size_t>(f->start) < n - tail; ++f)
+            if (f->first_line_text != b.lines[f->start]) {
+                f->first_line_text = b.lines[f->start];
+                f->collapsed = false;
             }
+        folds_mark = b.edit_mark();
         return;
     }
     std::vector<Buffer::FoldRegion> regions = blocks.regions;
@@ -462,4 +467,5 @@ void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& erro
     b.folds = std::move(regions);
     folds_of = b.identity();
     folds_structure = blocks.structure;
+    folds_mark = b.edit_mark();
 }
