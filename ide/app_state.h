@@ -36,6 +36,8 @@ struct AppState {
     bool menu_active = false;
     int menu_title_sel = -1;
     bool alt_alone = false;
+    // Alt was already held when the window got the keyboard: its release belongs to another window.
+    bool alt_from_outside = false;
     bool imm_focus = false;
     std::string imm_text;
     int imm_cursor = 0;

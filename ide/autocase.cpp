@@ -36,7 +36,7 @@ void Buffer::autocase_single_line(int line, const VariableMap& map) {
     });
     if (copy == lines[line]) return;
     lines[line] = std::move(copy);
-    touch();
+    touch(line, 1, 1);
 }
 
 void Buffer::autocase_line(int line) {
@@ -105,6 +105,6 @@ void Buffer::expand_print_shortcut(int line) {
     if (out != src) {
         lines[line] = std::move(out);
         cursor_col += cursor_shift;
-        touch();
+        touch(line, 1, 1);
     }
 }

@@ -18,17 +18,20 @@ void Buffer::record_edit_position() {
 void Buffer::insert_char(char c) {
     cursor_line = std::max(cursor_line, 0);
     cursor_col = std::max(cursor_col, 0);
-    ensure_line(cursor_line);
+    const int had = static_cast<int>(lines.size());
+    // The lines a character beyond the end adds belong to its step: undo takes them away too.
     if (c == ' ') {
         checkpoint(0);
         last_edit_kind = 1;  // the word typed after a space joins the space's step
     } else {
         checkpoint(1);
     }
+    ensure_line(cursor_line);
     std::string& s = lines[cursor_line];
     if (cursor_col > static_cast<int>(s.size())) s.resize(cursor_col, ' ');
     s.insert(s.begin() + cursor_col, c);
-    touch();
+    if (cursor_line < had) touch(cursor_line, 1, 1);
+    else touch(had, 0, cursor_line + 1 - had);
     ++cursor_col;
     record_edit_position();
 }
@@ -40,13 +43,13 @@ void Buffer::delete_forward() {
     if (cursor_col < static_cast<int>(s.size())) {
         checkpoint(2);
         s.erase(cursor_col, 1);
-        touch();
+        touch(cursor_line, 1, 1);
     } else if (cursor_line + 1 < static_cast<int>(lines.size())) {
         checkpoint(0);
         s.resize(cursor_col, ' ');
         s += lines[cursor_line + 1];
         lines.erase(lines.begin() + cursor_line + 1);
-        touch();
+        touch(cursor_line, 2, 1);
         last_edit_kind = 0;
     }
     record_edit_position();
@@ -86,7 +89,7 @@ void Buffer::delete_selection() {
             lines[first.line] = lines[first.line].substr(0, first.col) + lines[last.line].substr(last.col);
             lines.erase(lines.begin() + first.line + 1, lines.begin() + last.line + 1);
         }
-        touch();
+        touch(first.line, last.line - first.line + 1, 1);
         cursor_line = first.line;
         cursor_col = first.col;
         last_edit_kind = 0;
@@ -131,6 +134,11 @@ void apply_patch(std::vector<std::string>& text, const LinePatch& p) {
     size_t first = std::min(static_cast<size_t>(std::max(p.first, 0)), text.size());
     size_t count = std::min(p.old_lines.size(), text.size() - first);
     auto at = text.begin() + static_cast<std::ptrdiff_t>(first);
+    // As many lines as before: replaced where they stand, the rest of the text stays put.
+    if (count == p.old_lines.size() && count == p.new_lines.size()) {
+        std::copy(p.new_lines.begin(), p.new_lines.end(), at);
+        return;
+    }
     at = text.erase(at, at + static_cast<std::ptrdiff_t>(count));
     text.insert(at, p.new_lines.begin(), p.new_lines.end());
     if (text.empty()) text.emplace_back();
@@ -147,14 +155,36 @@ std::vector<LinePatch> reversed(const std::vector<LinePatch>& patches) {
 
 }  // namespace
 
+bool Buffer::unchanged_ends_since(uint64_t mark, size_t old_n, size_t& head, size_t& tail) const {
+    if (mark < edits_start_ || mark > edit_seq_) return false;
+    size_t n = old_n;
+    head = tail = n;
+    for (size_t i = static_cast<size_t>(mark - edits_start_); i < edits_.size(); ++i) {
+        const LineEdit& e = edits_[i];
+        if (e.first < 0 || e.removed < 0 || e.added < 0 || static_cast<size_t>(e.first + e.removed) > n) return false;
+        head = std::min(head, static_cast<size_t>(e.first));
+        tail = std::min(tail, n - static_cast<size_t>(e.first + e.removed));
+        n = n - static_cast<size_t>(e.removed) + static_cast<size_t>(e.added);
+    }
+    if (n != lines.size()) return false;
+    size_t both = std::min(old_n, n);
+    head = std::min(head, both);
+    tail = std::min(tail, both - head);
+    return true;
+}
+
 // Brings the base up to the lines. What changed since it was last seen is one run of lines
-// between an unchanged head and tail; the steps next to the present learn how to undo it.
+// between an unchanged head and tail, known from the edits' places or found by comparing; the
+// steps next to the present learn how to undo it.
 void Buffer::sync_undo_base() {
     size_t old_n = undo_base_.size(), new_n = lines.size(), both = std::min(old_n, new_n);
-    size_t head = 0;
-    while (head < both && undo_base_[head] == lines[head]) ++head;
-    size_t tail = 0;
-    while (tail < both - head && undo_base_[old_n - 1 - tail] == lines[new_n - 1 - tail]) ++tail;
+    size_t head = 0, tail = 0;
+    if (undo_mark_ == kNoMark || !unchanged_ends_since(undo_mark_, old_n, head, tail)) {
+        head = tail = 0;
+        while (head < both && undo_base_[head] == lines[head]) ++head;
+        while (tail < both - head && undo_base_[old_n - 1 - tail] == lines[new_n - 1 - tail]) ++tail;
+    }
+    undo_mark_ = edit_seq_;
     if (head + tail == old_n && old_n == new_n) return;
     auto old_from = undo_base_.begin() + static_cast<std::ptrdiff_t>(head);
     auto new_from = lines.begin() + static_cast<std::ptrdiff_t>(head);

@@ -89,10 +89,27 @@ public:
     static constexpr size_t kUndoLimit = 200;
 
     // Every change of the text goes through here: the module is modified and gets a new revision.
+    // Without a place the change may lie anywhere; with one, the lines from first on changed:
+    // removed lines there became added lines. Those who follow the text then look at those only.
     void touch() {
-        dirty = true;
-        revision = next_revision();
+        note_change();
+        edits_.clear();
+        edits_start_ = edit_seq_;
     }
+    void touch(int first, int removed, int added) {
+        note_change();
+        edits_.push_back(LineEdit{first, removed, added});
+        if (edits_.size() > kEditLog) {
+            edits_.erase(edits_.begin(), edits_.begin() + kEditLog / 2);
+            edits_start_ += kEditLog / 2;
+        }
+    }
+    // Names this module while it is this Buffer: a Buffer moved from gets a new name.
+    uint64_t identity() const { return identity_.value; }
+    uint64_t edit_mark() const { return edit_seq_; }
+    // The lines that stayed the same at both ends since the mark, for a text of old_n lines then:
+    // false when some edit since then did not say where it was.
+    bool unchanged_ends_since(uint64_t mark, size_t old_n, size_t& head, size_t& tail) const;
 
     // Elementary edits and the selection.
     void ensure_line(int line);
@@ -130,12 +147,47 @@ public:
     void expand_print_shortcut(int line);
 
     bool valid_line(int line) const { return line >= 0 && line < static_cast<int>(lines.size()); }
+    // The cursor stands anywhere up to column 255, and on a longer line up to its end: keys never
+    // leave it inside such a line's text while the text grows behind it.
+    static constexpr int kMaxColumn = 255;
+    int column_limit(int line) const {
+        int len = valid_line(line) ? static_cast<int>(lines[line].size()) : 0;
+        return len > kMaxColumn ? len : kMaxColumn;
+    }
 
 private:
     static uint64_t next_revision() {
         static uint64_t last = 0;
         return ++last;
     }
+    struct Identity {
+        uint64_t value = next_revision();
+        Identity() = default;
+        Identity(Identity&& o) noexcept : value(o.value) { o.value = next_revision(); }
+        Identity& operator=(Identity&& o) noexcept {
+            value = o.value;
+            o.value = next_revision();
+            return *this;
+        }
+    };
+    struct LineEdit {
+        int first, removed, added;
+    };
+    static constexpr size_t kEditLog = 512;
+    void note_change() {
+        dirty = true;
+        revision = next_revision();
+        ++edit_seq_;
+    }
+    Identity identity_;
+    uint64_t edit_seq_ = 0;
+    // The edits from edits_start_ on, each with its place; an edit without one empties the list.
+    std::vector<LineEdit> edits_;
+    uint64_t edits_start_ = 0;
+    // The edit mark at which undo_base_ was last brought up to the lines; none at first, since
+    // a new Buffer's lines are filled in without edits.
+    static constexpr uint64_t kNoMark = ~uint64_t{0};
+    uint64_t undo_mark_ = kNoMark;
     void record_edit_position();
     void sync_undo_base();
     void step_to(std::vector<UndoSnap>& from, std::vector<UndoSnap>& to);

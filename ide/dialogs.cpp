@@ -48,12 +48,16 @@ void dlg_field(int x, int y, int w, const std::string& text, bool focused, int i
     g_dlg_hits.push_back({x, y, w * cw, 3 * ch, id});
 }
 
-void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const int* ids, int count) {
-    int cw = cell_w(), ch = cell_h();
-    int sep_y = y + (h - 3) * ch;
+void dlg_separator(int x, int y, int w, int h) {
+    int cw = cell_w(), sep_y = y + (h - 3) * cell_h();
     draw_char(x, sep_y, 195, dlg_fg(), dlg_bg());
     for (int i = 1; i < w - 1; ++i) draw_char(x + i * cw, sep_y, 196, dlg_fg(), dlg_bg());
     draw_char(x + (w - 1) * cw, sep_y, 180, dlg_fg(), dlg_bg());
+}
+
+void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const int* ids, int count) {
+    int cw = cell_w(), ch = cell_h();
+    dlg_separator(x, y, w, h);
     std::string text[2];
     int total = 0;
     for (int i = 0; i < count; ++i) {
@@ -70,7 +74,6 @@ void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const in
     }
 }
 
-// The line cut into pieces of at most width characters, at the last blank that allows it.
 static void wrap_into(const std::string& line, size_t width, std::vector<std::string>& out) {
     size_t p = 0;
     while (line.size() - p > width) {
@@ -82,18 +85,17 @@ static void wrap_into(const std::string& line, size_t width, std::vector<std::st
     out.push_back(line.substr(p));
 }
 
-void render_msg_box() {
-    if (!g_app.msg_open) return;
+void dlg_message(const std::string& title, const std::vector<std::string>& text, int min_w, int& x, int& y, int& w,
+                 int& h) {
     int cw = cell_w(), ch = cell_h(), n = screen_cols();
     size_t longest = 0;
-    for (const std::string& l : g_app.msg_lines) longest = std::max(longest, l.size());
-    int w = std::min(std::max(static_cast<int>(longest) + 6, 20), n - 4);
+    for (const std::string& l : text) longest = std::max(longest, l.size());
+    w = std::min(std::max(static_cast<int>(longest) + 6, min_w), n - 4);
     // A line wider than the box goes on in the rows below rather than past its edge.
     std::vector<std::string> lines;
-    for (const std::string& l : g_app.msg_lines) wrap_into(l, static_cast<size_t>(std::max(w - 4, 1)), lines);
-    int h = static_cast<int>(lines.size()) + 6;
-    int x, y;
-    dlg_frame(w, h, g_app.msg_title, x, y);
+    for (const std::string& l : text) wrap_into(l, static_cast<size_t>(std::max(w - 4, 1)), lines);
+    h = static_cast<int>(lines.size()) + 6;
+    dlg_frame(w, h, title, x, y);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
         int len = static_cast<int>(l.size());
@@ -101,6 +103,12 @@ void render_msg_box() {
         draw_string(x + col * cw, y + (2 + static_cast<int>(i)) * ch, l.c_str(), dlg_fg(), dlg_bg(),
                     std::max(w - 4, 0));
     }
+}
+
+void render_msg_box() {
+    if (!g_app.msg_open) return;
+    int x, y, w, h;
+    dlg_message(g_app.msg_title, g_app.msg_lines, 20, x, y, w, h);
     static const char* const labels[] = {"OK"};
     static const int ids[] = {kHitOk};
     dlg_buttons(x, y, w, h, labels, ids, 1);

@@ -22,6 +22,13 @@ void dlg_frame(int w, int h, const std::string& title, int& x, int& y);
 void dlg_field(int x, int y, int w, const std::string& text, bool focused, int id, bool selected = false);
 void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const int* ids, int count);
 
+// A message box's frame and text, lines wrapped within it: at least min_w columns wide, with room
+// for a separator and a button row below the text. Gives its place and size in cells.
+void dlg_message(const std::string& title, const std::vector<std::string>& text, int min_w, int& x, int& y, int& w,
+                 int& h);
+// The separator above the button row of a box of w by h cells.
+void dlg_separator(int x, int y, int w, int h);
+
 void render_msg_box();
 void render_dialog();
 void render_sub_func_dialog();

@@ -15,8 +15,6 @@
 #include "shell_hooks.h"
 #include "visible_lines.h"
 
-constexpr int kMaxColumn = 255;
-
 static int line_length(const Buffer& b, int line) {
     return b.valid_line(line) ? static_cast<int>(b.lines[line].size()) : 0;
 }
@@ -173,7 +171,7 @@ static void move_cursor(int key, bool ctrl) {
         break;
     case SDLK_RIGHT:
         if (ctrl) word_right(b);
-        else b.cursor_col = std::min(b.cursor_col + 1, kMaxColumn);
+        else b.cursor_col = std::min(b.cursor_col + 1, b.column_limit(b.cursor_line));
         break;
     case SDLK_UP: popup_up(b); break;
     case SDLK_DOWN: popup_down(b); break;
@@ -220,7 +218,7 @@ static void backspace() {
         b.checkpoint(2);
         if (b.valid_line(b.cursor_line) && b.cursor_col <= line_length(b, b.cursor_line)) {
             b.lines[b.cursor_line].erase(b.cursor_col - 1, 1);
-            b.touch();
+            b.touch(b.cursor_line, 1, 1);
         }
         --b.cursor_col;
     } else if (b.cursor_line > 0 && b.valid_line(b.cursor_line)) {
@@ -231,7 +229,7 @@ static void backspace() {
         --b.cursor_line;
         b.cursor_col = join;
         b.last_edit_kind = 0;
-        b.touch();
+        b.touch(b.cursor_line, 2, 1);
     }
     if (!b.has_selection()) {
         b.last_edit_line = b.cursor_line;
@@ -350,7 +348,7 @@ static void editor_key(int key, bool ctrl, bool shift, bool alt) {
     if (is_navigation(key)) navigate(key, ctrl, shift);
     else editing_key(key, shift);
     b.cursor_line = std::clamp(b.cursor_line, 0, static_cast<int>(b.lines.size()) - 1);
-    b.cursor_col = std::clamp(b.cursor_col, 0, kMaxColumn);
+    b.cursor_col = std::clamp(b.cursor_col, 0, b.column_limit(b.cursor_line));
     g_app.caret_on = true;
     g_app.blink_tick = shell_ticks();
 }
@@ -384,7 +382,7 @@ static void overtype_char(Buffer& b, char c) {
     }
     b.checkpoint(1);
     s[b.cursor_col] = c;
-    b.touch();
+    b.touch(b.cursor_line, 1, 1);
     ++b.cursor_col;
     b.last_edit_line = b.cursor_line;
     b.last_edit_col = b.cursor_col;

@@ -10,8 +10,6 @@
 #include "screen.h"
 #include "visible_lines.h"
 
-constexpr int kMaxColumn = 255;
-
 static int gutter_w() { return g_app.opt_line_numbers ? 6 * cell_w() : 0; }
 static int text_h() { return panel_top() - 2 * cell_h(); }
 static int line_count() { return static_cast<int>(g_app.cur.lines.size()); }
@@ -68,8 +66,8 @@ static void text_click(int x, int y, bool shift) {
     AppState& a = g_app;
     Buffer& b = a.cur;
     if (x >= a.win_w - cell_w() || y < 2 * cell_h() || y >= panel_top()) return;
-    int col = std::clamp((x - text_x0()) / cell_w() + b.scroll_left, 0, kMaxColumn);
     int line = clamp_line(row_line(y));
+    int col = std::clamp((x - text_x0()) / cell_w() + b.scroll_left, 0, b.column_limit(line));
     if (!shift) {
         b.mouse_selecting = true;
         b.clear_selection();
@@ -100,9 +98,9 @@ void handle_editor_drag(int x, int y) {
     AppState& a = g_app;
     Buffer& b = a.cur;
     if (!b.mouse_selecting) return;
-    int col = std::clamp((x - text_x0()) / cell_w() + b.scroll_left, 0, kMaxColumn);
     int line = y < 2 * cell_h() ? step_visible(prev_visible_line(b.scroll_top), -1) : row_line(y);
     line = clamp_line(line);
+    int col = std::clamp((x - text_x0()) / cell_w() + b.scroll_left, 0, b.column_limit(line));
     if (!a.drag_started) {
         if (line == a.drag_origin_line && col == a.drag_origin_col) return;
         a.drag_started = true;

@@ -3,6 +3,7 @@
 #include "editor_view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "app_state.h"
@@ -239,7 +240,15 @@ static void draw_fold_summary(const Buffer::FoldRegion& f, int y) {
 void render_fold_marks() {
     if (!g_app.opt_folding) return;
     int x = g_app.opt_line_numbers ? 6 * cell_w() : 0;
-    for (const Buffer::FoldRegion& f : g_app.cur.folds) {
+    int first = INT_MAX, last = -1;
+    for (int line : g_row_line)
+        if (line >= 0) first = std::min(first, line), last = std::max(last, line);
+    // The folds are in the order of their first lines: only those that start on screen.
+    const std::vector<Buffer::FoldRegion>& folds = g_app.cur.folds;
+    auto from = std::lower_bound(folds.begin(), folds.end(), first,
+                                 [](const Buffer::FoldRegion& f, int line) { return f.start < line; });
+    for (auto fold = from; fold != folds.end() && fold->start <= last; ++fold) {
+        const Buffer::FoldRegion& f = *fold;
         auto it = std::find(g_row_line.begin(), g_row_line.end(), f.start);
         if (it == g_row_line.end()) continue;
         int y = 2 * cell_h() + static_cast<int>(it - g_row_line.begin()) * cell_h();

@@ -62,7 +62,7 @@ static void on_key_down(const SDL_KeyboardEvent& k, bool& drop_text) {
     SDL_Keymod mod = static_cast<SDL_Keymod>(k.keysym.mod);
     bool ctrl = mod & KMOD_CTRL, shift = mod & KMOD_SHIFT, alt = mod & KMOD_ALT;
     if (k.keysym.sym == SDLK_LALT || k.keysym.sym == SDLK_RALT) {
-        if (!k.repeat) a.alt_alone = !ctrl && !shift;
+        if (!k.repeat) a.alt_alone = !ctrl && !shift && !a.alt_from_outside;
         return;
     }
     a.alt_alone = false;
@@ -109,8 +109,16 @@ static void on_alt_up() {
         toggle_menu_mode();
     }
     a.alt_alone = false;
+    a.alt_from_outside = false;
     a.alt_code_active = false;
     a.alt_code = 0;
+}
+
+// SDL reports the modifiers held when the window gets the keyboard as if pressed there (Alt of
+// an Alt+F4 that closed a program's window): such an Alt only ends.
+static void on_focus(bool gained) {
+    g_app.alt_alone = false;
+    g_app.alt_from_outside = gained && (SDL_GetModState() & KMOD_ALT) != 0;
 }
 
 static bool dialog_click(int x, int y, int clicks) {
@@ -178,7 +186,8 @@ static void editor_area_click(int x, int y, int clicks, bool shift) {
     }
     g_app.imm_focus = false;
     handle_editor_click(x, y, shift);
-    if (clicks >= 2) select_word_at_cursor();
+    // A double click on a fold mark or a line number acts there, never on the text.
+    if (clicks >= 2 && x >= text_x0()) select_word_at_cursor();
 }
 
 static void on_left_click(int x, int y, int clicks, bool shift) {
@@ -280,6 +289,8 @@ void dispatch_event(const SDL_Event& e, bool& drop_text) {
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) on_focus(true);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) on_focus(false);
         break;
     case SDL_KEYDOWN: on_key_down(e.key, drop_text); break;
     case SDL_KEYUP:

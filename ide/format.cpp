@@ -68,8 +68,9 @@ static int newline_width(const std::vector<std::string>& lines, int at, std::str
 }
 
 void Buffer::insert_newline(bool auto_indent) {
-    ensure_line(cursor_line);
+    const int had = static_cast<int>(lines.size()), at = cursor_line;
     checkpoint(0);
+    ensure_line(cursor_line);
     std::string& line = lines[cursor_line];
     std::string tail;
     if (cursor_col < static_cast<int>(line.size())) {
@@ -81,7 +82,8 @@ void Buffer::insert_newline(bool auto_indent) {
     lines.insert(lines.begin() + cursor_line + 1, indent + tail);
     ++cursor_line;
     cursor_col = static_cast<int>(indent.size());
-    touch();
+    if (at < had) touch(at, 1, 2);
+    else touch(had, 0, at + 2 - had);
     last_edit_kind = 0;
 }
 
@@ -95,7 +97,7 @@ void Buffer::auto_format_line(int line, bool auto_case) {
     int change = static_cast<int>(text.size()) - static_cast<int>(lines[line].size());
     lines[line] = std::move(text);
     if (cursor_line == line) cursor_col = std::clamp(cursor_col + change, 0, static_cast<int>(lines[line].size()));
-    touch();
+    touch(line, 1, 1);
 }
 
 void Buffer::beautify(bool auto_case) {

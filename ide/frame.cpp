@@ -8,6 +8,7 @@
 #include "file_dialog.h"
 #include "help_manager.h"
 #include "menus.h"
+#include "native_box.h"
 #include "panels.h"
 #include "screen.h"
 
@@ -71,4 +72,5 @@ void render_frame() {
     }
     render_file_dialog();
     render_msg_box();
+    render_native_box();
 }

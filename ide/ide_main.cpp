@@ -19,6 +19,7 @@
 #include "host/host_window.h"
 #include "menus.h"
 #include "modules.h"
+#include "native_box.h"
 #include "panels.h"
 #include "screen.h"
 #include "sdl_screen.h"
@@ -36,7 +37,14 @@ static host::BoxKind box_kind(BoxIcon icon) {
     }
 }
 
-NativeBox g_native_box = host::message_box;
+static host::BoxReply default_box(const std::string& title, const std::string& text, host::BoxKind kind,
+                                  bool question) {
+    if (host::ide_draws_boxes()) return ide_message_box(title, text, kind, question);
+    return host::message_box(title, text, kind, question);
+}
+
+NativeBox g_native_box = default_box;
+NativeBox const g_default_native_box = default_box;
 uint32_t (*g_frame_hook)() = nullptr;
 
 // The box, then nothing of what was typed or clicked while it was up.

@@ -8,10 +8,13 @@ int ide_main(int argc, char** argv);
 
 #include "host/host_window.h"
 
-// Shows the IDE's native boxes (host::message_box; a scripted session answers in its place).
+// Shows the IDE's native boxes (drawn by the IDE or the host's; a scripted session answers in
+// their place).
 using NativeBox = host::BoxReply (*)(const std::string& title, const std::string& text, host::BoxKind kind,
                                      bool question);
 extern NativeBox g_native_box;
+// The box the IDE shows when no test stands in for it.
+extern NativeBox const g_default_native_box;
 
 // Called once a turn by the IDE's event loop (the tests drive the IDE through it); it returns the
 // longest the loop may then wait for an event, in ms.

@@ -33,7 +33,11 @@ void draw_string(int x, int y, const char* text, uint32_t fg, uint32_t bg, int m
         draw_char(x + static_cast<int>(i) * cell_w(), y, static_cast<unsigned char>(text[i]), fg, bg);
 }
 
+// The hotkey letter stays visible on light bars, where white would not (dark red reads there).
+constexpr uint32_t kHotkeyOnLight = 0xFFAA0000;
+
 void draw_hotkey_label(int x, int y, const std::string& label, uint32_t fg, uint32_t hot, uint32_t bg) {
+    if (hot != fg) hot = readable_on(bg, hot, kHotkeyOnLight);
     bool marked = false;
     for (char c : label) {
         if (c == '&' && !marked) {

@@ -237,6 +237,10 @@ static bool gl_in_software(SDL_Renderer* r) {
 }
 
 SDL_Renderer* create_renderer(SDL_Window* window) {
+    // The software renderer's picture reaches the window as it is (X11 shared memory, GDI): SDL
+    // would otherwise upload it through a texture of an accelerated renderer, which is the
+    // software rasteriser again where there is no GPU. SDL_FRAMEBUFFER_ACCELERATION still decides.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // A renderer the user named (SDL_RENDER_DRIVER) is kept whatever it costs.
     if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_in_software(r)) {

@@ -18,6 +18,10 @@ struct LogicalLine {
     int first = 0;
     bool continued = false;
     std::string joined;
+    // A continued line's problem, once looked for: its lines keep their text while the block
+    // structure stays the same (a change to a continued line changes the structure).
+    bool has_problem = false;
+    std::string problem;
 };
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -192,17 +196,23 @@ public:
     // Lines that differ from the kept texts, or moved, lose their results (the unchanged lines
     // before and after the changed stretch keep theirs).
     void follow(const std::vector<std::string>& lines) {
-        size_t old_n = texts_.size(), new_n = lines.size(), head = 0, tail = 0;
-        while (head < old_n && head < new_n && texts_[head] == lines[head]) ++head;
-        while (tail < old_n - head && tail < new_n - head && texts_[old_n - 1 - tail] == lines[new_n - 1 - tail])
-            ++tail;
-        if ((head + tail != old_n || old_n != new_n) &&
-            !same_structure(lines, head, old_n - head - tail, new_n - head - tail))
-            ++structure_;
-        texts_.erase(texts_.begin() + head, texts_.end() - tail);
-        results_.erase(results_.begin() + head, results_.end() - tail);
-        texts_.insert(texts_.begin() + head, lines.begin() + head, lines.end() - tail);
-        results_.insert(results_.begin() + head, new_n - head - tail, Result());
+        size_t head = 0, tail = 0;
+        unchanged_ends(lines, head, tail);
+        replace_middle(lines, head, tail);
+        buffer_ = 0;
+    }
+
+    // The same for the text of a Buffer: where it said which lines its edits changed since the
+    // last time, only those are looked at.
+    void follow(const Buffer& b) {
+        size_t head = 0, tail = 0;
+        if (buffer_ != b.identity() || !b.unchanged_ends_since(mark_, texts_.size(), head, tail)) {
+            head = tail = 0;
+            unchanged_ends(b.lines, head, tail);
+        }
+        replace_middle(b.lines, head, tail);
+        buffer_ = b.identity();
+        mark_ = b.edit_mark();
     }
 
     // Changes whenever the block structure of the kept texts may have changed: results built
@@ -231,6 +241,31 @@ public:
     }
 
 private:
+    void unchanged_ends(const std::vector<std::string>& lines, size_t& head, size_t& tail) const {
+        size_t old_n = texts_.size(), new_n = lines.size();
+        while (head < old_n && head < new_n && texts_[head] == lines[head]) ++head;
+        while (tail < old_n - head && tail < new_n - head && texts_[old_n - 1 - tail] == lines[new_n - 1 - tail])
+            ++tail;
+    }
+
+    void replace_middle(const std::vector<std::string>& lines, size_t head, size_t tail) {
+        size_t old_n = texts_.size(), new_n = lines.size();
+        size_t removed = old_n - head - tail, added = new_n - head - tail;
+        if ((head + tail != old_n || old_n != new_n) && !same_structure(lines, head, removed, added)) ++structure_;
+        if (removed == added) {
+            // Lines changed in place: the rest of the kept lines stay where they are.
+            for (size_t i = head; i < head + added; ++i) {
+                texts_[i] = lines[i];
+                results_[i] = Result();
+            }
+            return;
+        }
+        texts_.erase(texts_.begin() + head, texts_.end() - tail);
+        results_.erase(results_.begin() + head, results_.end() - tail);
+        texts_.insert(texts_.begin() + head, lines.begin() + head, lines.end() - tail);
+        results_.insert(results_.begin() + head, new_n - head - tail, Result());
+    }
+
     // Whether replacing the kept lines from head on by the stretch of lines leaves every line's
     // block events, and so the block structure, as it was: typing within a line mostly does.
     // Continued lines and changes of many lines are not looked into.
@@ -267,6 +302,9 @@ private:
     std::vector<std::string> texts_;
     std::vector<Result> results_;
     uint64_t structure_ = 0;
+    // The Buffer whose text was followed last and its edit mark then; 0: a text without edits.
+    uint64_t buffer_ = 0;
+    uint64_t mark_ = 0;
 };
 
 LineResults g_line_results;
@@ -282,8 +320,11 @@ const std::vector<BlockEv>& kept_block_events(int line, bool& in_decl_lib) {
 namespace {
 
 // A logical line's problem: from the kept results for a single physical line.
-std::string logical_problem(const LogicalLine& ll) {
-    return ll.continued ? line_problem(ll.joined) : g_line_results.problem(ll.first);
+const std::string& logical_problem(LogicalLine& ll) {
+    if (!ll.continued) return g_line_results.problem(ll.first);
+    if (!ll.has_problem) ll.problem = line_problem(ll.joined);
+    ll.has_problem = true;
+    return ll.problem;
 }
 
 using Messages = std::vector<std::pair<int, std::string>>;
@@ -375,7 +416,7 @@ struct BlockStructure {
     Messages messages;
 };
 
-const BlockStructure& block_structure(const std::vector<std::string>& lines) {
+BlockStructure& block_structure(const std::vector<std::string>& lines) {
     static BlockStructure kept;
     if (kept.structure == g_line_results.structure()) return kept;
     logical_lines(lines, kept.logical);
@@ -389,9 +430,9 @@ const BlockStructure& block_structure(const std::vector<std::string>& lines) {
 
 void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& errors) {
     Reporter rep(errors);
-    keep_line_texts(b.lines);
-    const BlockStructure& blocks = block_structure(b.lines);
-    const std::vector<LogicalLine>& logical = blocks.logical;
+    g_line_results.follow(b);
+    BlockStructure& blocks = block_structure(b.lines);
+    std::vector<LogicalLine>& logical = blocks.logical;
     for (size_t k = 0; k < logical.size(); ++k) {
         int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
         if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
@@ -399,11 +440,32 @@ void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& erro
         if (!problem.empty()) rep.report(logical[k].first, problem);
     }
     for (const auto& [line, message] : blocks.messages) rep.report(line, message);
+    // The Buffer whose folds were built last and the block structure they were built from.
+    static uint64_t folds_of = 0, folds_structure = UINT64_MAX, folds_mark = 0;
     if (!folding) {
         b.folds.clear();
+        folds_of = 0;
+        return;
+    }
+    if (folds_of == b.identity() && folds_structure == blocks.structure && b.folds.size() == blocks.regions.size()) {
+        // The same regions: only a first line that changed can lose its region's collapsed state,
+        // as carrying the states over would find. The edits since say which lines to look at.
+        size_t n = b.lines.size(), head = 0, tail = 0;
+        if (!b.unchanged_ends_since(folds_mark, n, head, tail)) head = tail = 0;
+        auto from = std::lower_bound(b.folds.begin(), b.folds.end(), static_cast<int>(head),
+                                     [](const Buffer::FoldRegion& f, int line) { return f.start < line; });
+        for (auto f = from; f != b.folds.end() && static_cast<size_t>(f->start) < n - tail; ++f)
+            if (f->first_line_text != b.lines[f->start]) {
+                f->first_line_text = b.lines[f->start];
+                f->collapsed = false;
+            }
+        folds_mark = b.edit_mark();
         return;
     }
     std::vector<Buffer::FoldRegion> regions = blocks.regions;
     carry_collapsed(regions, b.folds, b.lines);
     b.folds = std::move(regions);
+    folds_of = b.identity();
+    folds_structure = blocks.structure;
+    folds_mark = b.edit_mark();
 }

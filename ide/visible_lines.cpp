@@ -17,9 +17,13 @@ int text_x0() { return g_app.opt_line_numbers ? 7 * cell_w() : cell_w(); }
 
 int ed_vis_cols() { return std::max((g_app.win_w - text_x0() - cell_w()) / cell_w(), 1); }
 
+// The live check keeps the folds in the order of their first lines: none after the line can
+// hide it.
 bool line_hidden(int line) {
-    for (const Buffer::FoldRegion& f : g_app.cur.folds)
-        if (f.collapsed && f.start < line && line < f.end) return true;
+    for (const Buffer::FoldRegion& f : g_app.cur.folds) {
+        if (f.start >= line) break;
+        if (f.collapsed && line < f.end) return true;
+    }
     return false;
 }
 
@@ -55,9 +59,15 @@ int row_to_line(int row) {
     return line_count() - 1;
 }
 
+// Looked at several times a frame: measured once for each text.
 int longest_line_length() {
-    size_t longest = 0;
-    for (const std::string& l : g_app.cur.lines) longest = std::max(longest, l.size());
+    static uint64_t measured = 0;
+    static size_t longest = 0;
+    const Buffer& b = g_app.cur;
+    if (measured == b.revision && measured != 0) return static_cast<int>(longest);
+    longest = 0;
+    for (const std::string& l : b.lines) longest = std::max(longest, l.size());
+    measured = b.revision;
     return static_cast<int>(longest);
 }
 

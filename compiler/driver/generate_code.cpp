@@ -5,6 +5,7 @@
 // The module, the lowering object and the generator are locals that live through assembling and
 // linking; they are destroyed in the order generator, lowerer, module, because the lowerer owns
 // the numeric constants that the module's instructions point to.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -145,11 +146,18 @@ bool lowering_failed(const BasicLowerer& lowerer) {
     return true;
 }
 
+// The name a run-time error gives the lines of a further module of a program: its file name, as
+// an included file's (the main program's and a DLL's own lines go unnamed).
+std::string g_module_shown_name;
+
 void map_lowering_positions(const BasicCompiler& c, BasicLowerer& lowerer) {
     const std::string main_file = c.source_file;
+    g_module_shown_name =
+        c.module_mode && !c.dll_build ? std::filesystem::path(c.source_file).filename().string() : std::string();
     lowerer.map_positions = [main_file](const std::string& m) { return map_message_positions(m, main_file); };
     lowerer.map_line = [](uint32_t line) {
         SourceLineMap::FileLine at = g_pp_line_map.to_file_line(line);
+        if (at.file == 0) return BasicLowerer::SourceLine{at.line, g_module_shown_name};
         return BasicLowerer::SourceLine{at.line, g_pp_line_map.file_name(at.file)};
     };
 }

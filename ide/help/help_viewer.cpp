@@ -48,19 +48,92 @@ static std::string without_bold_marks(const std::string& line) {
     return out;
 }
 
-static void add_table_row(HelpViewerState& st, const std::string& s, const std::string& u) {
-    if (u.find_first_not_of("| -:=") != std::string::npos) {
-        add_line(st, s, kHelpTable);
-        return;
+// ---- Tables: rows written "| a | b |" become aligned columns, each cell wrapped within its
+// column, the whole table within the text width.
+
+using TableRow = std::vector<std::string>;  // no cells: the rule under a header
+
+static bool is_rule(const std::string& u) { return u.find_first_not_of("| -:=") == std::string::npos; }
+
+static TableRow table_cells(const std::string& u) {
+    TableRow cells;
+    if (is_rule(u)) return cells;
+    size_t from = 1, end = u.size() > 1 && u.back() == '|' ? u.size() - 1 : u.size();
+    while (from <= end) {
+        size_t bar = u.find('|', from);
+        if (bar == std::string::npos || bar > end) bar = end;
+        cells.push_back(trim(u.substr(from, bar - from)));
+        from = bar + 1;
     }
-    std::string sep = u;
-    for (char& c : sep) c = c == '|' ? '+' : c == '=' ? '-' : c;
-    add_line(st, sep, kHelpTable);
+    return cells;
+}
+
+// Column widths within avail: narrow columns keep their width, the others share what is left.
+static std::vector<int> column_widths(const std::vector<TableRow>& rows, size_t cols, int avail) {
+    std::vector<int> natural(cols, 1), width(cols, 0);
+    for (const TableRow& r : rows)
+        for (size_t c = 0; c < r.size(); ++c) natural[c] = std::max(natural[c], static_cast<int>(r[c].size()));
+    size_t open = cols;
+    for (bool settled = true; open > 0; settled = true) {
+        int share = std::max(avail / static_cast<int>(open), 1);
+        for (size_t c = 0; c < cols; ++c)
+            if (width[c] == 0 && natural[c] <= share) {
+                width[c] = natural[c];
+                avail -= natural[c];
+                --open;
+                settled = false;
+            }
+        if (settled) break;
+    }
+    for (size_t c = 0, left = open; c < cols; ++c)
+        if (width[c] == 0) {
+            width[c] = std::max(avail / static_cast<int>(left), 1);
+            avail -= width[c];
+            --left;
+        }
+    return width;
+}
+
+static void add_table(HelpViewerState& st, const std::vector<TableRow>& rows, int w) {
+    size_t cols = 0;
+    for (const TableRow& r : rows) cols = std::max(cols, r.size());
+    if (cols == 0) return;
+    const std::string gap = std::string(" ") + static_cast<char>(0xB3) + " ";
+    std::vector<int> width = column_widths(rows, cols, w - 3 * static_cast<int>(cols - 1));
+    for (const TableRow& r : rows) {
+        if (r.empty()) {
+            std::string rule;
+            for (size_t c = 0; c < cols; ++c)
+                rule += (c ? std::string(1, static_cast<char>(0xC4)) + static_cast<char>(0xC5) + static_cast<char>(0xC4)
+                           : std::string()) +
+                        std::string(static_cast<size_t>(width[c]), static_cast<char>(0xC4));
+            add_line(st, rule, kHelpTable);
+            continue;
+        }
+        std::vector<std::vector<std::string>> pieces(cols);
+        size_t height = 1;
+        for (size_t c = 0; c < cols; ++c) {
+            HelpViewerState cell;
+            help_wrap(c < r.size() ? r[c] : std::string(), width[c], kHelpTable, cell);
+            pieces[c] = cell.lines;
+            height = std::max(height, pieces[c].size());
+        }
+        for (size_t k = 0; k < height; ++k) {
+            std::string line;
+            for (size_t c = 0; c < cols; ++c) {
+                std::string piece = k < pieces[c].size() ? pieces[c][k] : std::string();
+                piece.resize(static_cast<size_t>(width[c]), ' ');
+                line += (c ? gap : std::string()) + piece;
+            }
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            add_line(st, line, kHelpTable);
+        }
+    }
 }
 
 static void add_text_line(HelpViewerState& st, const std::string& line, int w) {
     std::string s = without_bold_marks(line), u = trim(s);
-    if (!u.empty() && u.find('|') != std::string::npos) return add_table_row(st, s, u);
+    if (!u.empty() && u.find('|') != std::string::npos) return add_line(st, s, kHelpTable);
     int kind = u.size() >= 2 && u.compare(0, 2, "- ") == 0 ? kHelpBullet : kHelpText;
     if (static_cast<int>(s.size()) <= w) add_line(st, s, kind);
     else help_wrap(s, w, kind, st);
@@ -69,10 +142,21 @@ static void add_text_line(HelpViewerState& st, const std::string& line, int w) {
 static void add_section_body(HelpViewerState& st, const std::string& body, bool code_section, int w) {
     bool fence = false;
     size_t start = 0;
+    std::vector<TableRow> table;
     while (start <= body.size()) {
         size_t nl = body.find('\n', start);
         std::string line = body.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         start = nl == std::string::npos ? body.size() + 1 : nl + 1;
+        std::string u = trim(without_bold_marks(line));
+        bool row = !code_section && !fence && !u.empty() && u[0] == '|';
+        if (row) {
+            table.push_back(table_cells(u));
+            continue;
+        }
+        if (!table.empty()) {
+            add_table(st, table, w);
+            table.clear();
+        }
         if (trim(line).compare(0, 3, "```") == 0) {
             fence = !fence;
             continue;
@@ -81,6 +165,7 @@ static void add_section_body(HelpViewerState& st, const std::string& body, bool 
         else if (line.empty()) add_line(st, "", kHelpBlank);
         else add_text_line(st, line, w);
     }
+    if (!table.empty()) add_table(st, table, w);
 }
 
 static void add_see_also(HelpViewerState& st, const HelpTopic& t) {

@@ -15,6 +15,10 @@ enum class BoxReply { yes, no, cancel, ok };
 // A native box without owner window: OK, or with question true Yes/No/Cancel.
 BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question);
 
+// True where the host's boxes would live outside the IDE (X11: a separate process that outlives
+// a killed IDE and answers only Enter and Esc): the IDE then draws its boxes itself.
+bool ide_draws_boxes();
+
 // The IDE's window. Where a window manager hands the keyboard only to a box that belongs to the
 // focused window (X11), boxes are tied to it as transient dialogs; Windows boxes keep no owner.
 void set_box_parent(SDL_Window* window);

@@ -7,6 +7,8 @@ namespace host {
 
 static SDL_Window* g_box_parent = nullptr;
 
+bool ide_draws_boxes() { return true; }
+
 void set_box_parent(SDL_Window* window) { g_box_parent = window; }
 
 static Uint32 box_flags(BoxKind kind) {

@@ -15,6 +15,8 @@ static UINT box_icon(BoxKind kind) {
     }
 }
 
+bool ide_draws_boxes() { return false; }
+
 void set_box_parent(SDL_Window*) {}
 
 // MB_SETFOREGROUND: the box takes the keyboard even though it has no owner window.

@@ -267,6 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
                                           b.end_group();
                                       },
                                       [](Buffer& b) { at(b, 0, 0), b.delete_forward(); }}},
+                      MixedEditsCase{"BeyondTheEnd",
+                                     {[](Buffer& b) { at(b, 6, 2), type(b, "z"); },
+                                      [](Buffer& b) { at(b, 8, 0), b.insert_newline(false); },
+                                      [](Buffer& b) { at(b, 1, 4), b.insert_newline(false); },
+                                      [](Buffer& b) { at(b, 0, 0), b.delete_forward(), b.delete_forward(); },
+                                      [](Buffer& b) { at(b, 6, 0), b.delete_forward(); }}},
                       MixedEditsCase{"EverythingRemoved",
                                      {[](Buffer& b) { select(b, 0, 0, 3, 3), b.delete_selection(); },
                                       [](Buffer& b) { at(b, 0, 0), type(b, "a"); },

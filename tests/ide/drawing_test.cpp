@@ -40,13 +40,17 @@ TEST_F(DrawingTest, StringLimitsAndTransparentBackground) {
 }
 
 TEST_F(DrawingTest, HotkeyLabels) {
-    draw_hotkey_label(0, 0, "E&xit", 1, 2, 0);
+    draw_hotkey_label(0, 0, "E&xit", 0xFFAAAAAA, kWhite, 0xFF000080);
     EXPECT_EQ(rec.row_text(0).substr(0, 5), "Exit ");
-    EXPECT_EQ(rec.at(1, 0).fg, 0xFF000002u);
-    EXPECT_EQ(rec.at(0, 0).fg, 0xFF000001u);
-    draw_hotkey_label(0, 16, "A&&B", 1, 2, 0);
+    EXPECT_EQ(rec.at(1, 0).fg, kWhite);
+    EXPECT_EQ(rec.at(0, 0).fg, 0xFFAAAAAAu);
+    draw_hotkey_label(0, 16, "A&&B", 0xFFAAAAAA, kWhite, 0xFF000080);
     EXPECT_EQ(rec.row_text(1).substr(0, 4), "A&B ");
-    EXPECT_EQ(rec.at(1, 1).fg, 0xFF000002u);
+    EXPECT_EQ(rec.at(1, 1).fg, kWhite);
+    // White would not read on a light bar: the letter takes a dark colour that does.
+    draw_hotkey_label(0, 32, "E&xit", kBlack, kWhite, 0xFFE0E0E0);
+    EXPECT_NE(rec.at(1, 2).fg, kWhite);
+    EXPECT_NE(rec.at(1, 2).fg, kBlack);
 }
 
 TEST_F(DrawingTest, BoxOfTwoByTwoIsOnlyCorners) {

@@ -7,6 +7,7 @@
 
 #include "change_watch.h"
 #include "editor_mouse.h"
+#include "events.h"
 #include "ide_test.h"
 #include "input.h"
 #include "modules.h"
@@ -47,13 +48,61 @@ TEST_F(EditorInput, CursorKeys) {
                           {"PRINT a$, b", 6, SDLK_RIGHT, true, 10},
                           {"PRINT a$, b", 10, SDLK_LEFT, true, 6},
                           {"ab", 255, SDLK_RIGHT, false, 255},
-                          {long_line.c_str(), 0, SDLK_END, false, 255},
+                          {long_line.c_str(), 0, SDLK_END, false, 300},
+                          {long_line.c_str(), 299, SDLK_RIGHT, false, 300},
                           {"ab", 0, SDLK_LEFT, false, 0}};
     for (const Case& c : cases) {
         at({c.line}, 0, c.col);
         key(c.key, c.ctrl);
         EXPECT_EQ(b().cursor_col, c.want) << c.line << " from " << c.col;
     }
+}
+
+// Each character arrives as a key followed by its text, as from a keyboard; past column 255 the
+// text stays in the order typed and End then Enter leaves the line whole.
+TEST_F(EditorInput, TypingPastColumn255KeepsTheLineInOrder) {
+    at({""}, 0, 0);
+    g_app.opt_auto_case = g_app.opt_auto_space = false;
+    const std::string typed = "'" + std::string(252, 'x') + "ABCDEFGH";
+    for (char c : typed) {
+        key(c);
+        handle_textinput(std::string(1, c));
+    }
+    EXPECT_EQ(b().lines[0], typed);
+    EXPECT_EQ(b().cursor_col, 261);
+    key(SDLK_HOME);
+    key(SDLK_END);
+    key(SDLK_RETURN);
+    ASSERT_EQ(b().lines.size(), 2u);
+    EXPECT_EQ(b().lines[0], typed);
+    EXPECT_EQ(b().lines[1], "");
+}
+
+// Alt alone toggles the menu bar when it went down in the IDE's window; an Alt that was held
+// when the window got the keyboard (SDL reports it as pressed there) only ends.
+TEST_F(EditorInput, AltFromAnotherWindowLeavesTheMenuAlone) {
+    auto send = [](Uint32 type, SDL_Keycode key, Uint8 window_event, Uint16 mods) {
+        SDL_SetModState(static_cast<SDL_Keymod>(mods));
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_WINDOWEVENT) e.window.event = window_event;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mods;
+        bool drop_text = false;
+        dispatch_event(e, drop_text);
+    };
+    g_app.splash_on = false;
+    send(SDL_WINDOWEVENT, 0, SDL_WINDOWEVENT_FOCUS_GAINED, KMOD_LALT);
+    send(SDL_KEYDOWN, SDLK_LALT, 0, KMOD_LALT);
+    send(SDL_KEYUP, SDLK_LALT, 0, KMOD_NONE);
+    EXPECT_FALSE(g_app.menu_active);
+    send(SDL_KEYDOWN, SDLK_LALT, 0, KMOD_LALT);
+    send(SDL_KEYUP, SDLK_LALT, 0, KMOD_NONE);
+    EXPECT_TRUE(g_app.menu_active);
+    send(SDL_WINDOWEVENT, 0, SDL_WINDOWEVENT_FOCUS_GAINED, KMOD_NONE);
+    send(SDL_KEYDOWN, SDLK_LALT, 0, KMOD_LALT);
+    send(SDL_KEYUP, SDLK_LALT, 0, KMOD_NONE);
+    EXPECT_FALSE(g_app.menu_active);
 }
 
 TEST_F(EditorInput, ShiftMovesSelectAndTabIndents) {
@@ -242,6 +291,26 @@ TEST_F(EditorInput, FoldColumnCollapsesAndMovesTheCursorOut) {
     EXPECT_FALSE(b().folds[0].collapsed);
     handle_editor_click(fold_x, 3 * cell_h(), false);  // no region starts there: a bookmark
     EXPECT_EQ(b().bookmarks.count(1), 1u);
+}
+
+// A double click on a fold mark folds and unfolds and selects nothing, wherever the caret is.
+TEST_F(EditorInput, DoubleClickOnAFoldMarkSelectsNothing) {
+    at({"FOR i = 1 TO 3", "  a", "  bword", "NEXT"}, 2, 4);
+    b().folds.push_back({0, 3, "FOR", false, "FOR i = 1 TO 3"});
+    g_row_line = {0, 1, 2, 3};
+    g_app.splash_on = false;
+    for (int clicks : {1, 2}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.clicks = static_cast<Uint8>(clicks);
+        e.button.x = 6 * cell_w() + 1;
+        e.button.y = 2 * cell_h() + 1;
+        bool drop_text = false;
+        dispatch_event(e, drop_text);
+    }
+    EXPECT_FALSE(b().folds[0].collapsed);
+    EXPECT_FALSE(b().has_selection());
 }
 
 // The desktop programs start from an argument vector found on the PATH, or are said missing.

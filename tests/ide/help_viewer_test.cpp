@@ -56,8 +56,8 @@ TEST(HelpLines, SectionsBecomeKindsOfLines) {
                                                      {"Some bold and *one* star.", 0},
                                                      {"", 4},
                                                      {"- a bullet", 5},
-                                                     {"| A | B |", 6},
-                                                     {"+---+:-:+", 6},
+                                                     {"A \xB3 B", 6},
+                                                     {"\xC4\xC4\xC5\xC4\xC4", 6},
                                                      {"code *x*", 2},
                                                      {"", 4},
                                                      {"Examples", 1},
@@ -75,6 +75,39 @@ TEST(HelpLines, SectionsBecomeKindsOfLines) {
     EXPECT_EQ(got, want);
     EXPECT_EQ(st.line_links[23], "WRITE");
     EXPECT_EQ(st.line_links[24], "LPRINT");
+}
+
+// A table becomes aligned columns within the text width: each cell's words wrap inside its
+// column, the bars between columns stand in one screen column on every line, and nothing of
+// the text is lost.
+TEST(HelpLines, TablesBecomeAlignedColumns) {
+    const std::string long_cell =
+        "the character code (upper case letters with Shift or Caps Lock) and more words to wrap";
+    HelpTopic t = topic("KEYS",
+                        {{"Description",
+                          "Codes:\n| Key | Code | Note |\n|-----|------|---|\n| letters, digits, "
+                          "signs, Enter (13), Esc (27) | " +
+                              long_cell + " | x |\n| F1 | 15104 | |\nAfter."}},
+                        {});
+    HelpViewerState st;
+    HelpViewer::BuildRenderedLines(&t, st, 78);
+    std::vector<std::string> table;
+    for (int i = 0; i < st.line_count; ++i)
+        if (st.line_kinds[i] == 6) table.push_back(st.lines[i]);
+    ASSERT_GE(table.size(), 4u);
+    EXPECT_EQ(table[0].substr(0, 3), "Key");
+    size_t bar = table[0].find('\xB3');
+    ASSERT_NE(bar, std::string::npos);
+    std::string joined;
+    for (const std::string& l : table) {
+        EXPECT_LE(l.size(), 74u) << l;
+        EXPECT_EQ(l.find('|'), std::string::npos) << l;
+        EXPECT_EQ(l[bar], l == table[1] ? '\xC5' : '\xB3') << l;
+        joined += l + " ";
+    }
+    for (const char* word : {"Esc", "(27)", "Caps", "Lock)", "wrap", "15104", "x"})
+        EXPECT_NE(joined.find(word), std::string::npos) << word;
+    EXPECT_EQ(st.lines[st.line_count - 2], "After.");
 }
 
 class HelpNavigation : public ::testing::Test {

@@ -447,6 +447,36 @@ TEST_P(SchemeScreens, EditorTitleReads) {
     }
 }
 
+// The hotkey letters of the menu bar and of a drop-down read in every scheme, on the plain and
+// on the highlighted background.
+TEST_P(SchemeScreens, HotkeyLettersRead) {
+    program({"PRINT 1"});
+    g_scheme_idx = GetParam();
+    auto expect_reads = [&](int col, int row, const char* where) {
+        const ScreenRecorder::Cell& c = rec->at(col, row);
+        EXPECT_GE(contrast(c.fg, c.bg), 3.0) << "scheme " << GetParam() << ", " << where << " '" << c.ch << "'";
+    };
+    int file_col = menu_title_x(0) / cell_w() + 1, edit_col = menu_title_x(1) / cell_w() + 1;
+    for (bool menu_mode : {false, true}) {
+        g_app.menu_active = menu_mode;
+        g_app.menu_title_sel = menu_mode ? 0 : -1;
+        draw();
+        expect_reads(file_col, 0, menu_mode ? "lit title" : "title");
+        expect_reads(edit_col, 0, "title");
+    }
+    open_menu(0);
+    g_app.menu_item = 1;
+    draw();
+    int x, y, w, h;
+    dropdown_rect(0, x, y, w, h);
+    for (int item : {0, 1}) {
+        const std::string& label = g_menus[0].items[item].label;
+        size_t amp = label.find('&');
+        ASSERT_NE(amp, std::string::npos) << label;
+        expect_reads(x / cell_w() + 2 + static_cast<int>(amp), y / cell_h() + 1 + item, item ? "lit entry" : "entry");
+    }
+}
+
 // The Keyboard Shortcuts box keeps its two columns: each column starts at one screen column.
 TEST_F(ScreensTest, KeyboardShortcutsKeepTheirColumns) {
     program({""});

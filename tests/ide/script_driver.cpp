@@ -22,6 +22,9 @@
 //   box REPLY [TEXT]                native boxes from now on answered with REPLY (yes, no, cancel,
 //                                   ok); while each is up, TEXT is typed, then Enter and a click
 //                                   land in the IDE's window; state lists the boxes as box=TEXT
+//   box ide                         native boxes from now on the IDE's own, answered by the script's
+//                                   next lines; state shows one that is up as native_box=TEXT and
+//                                   native_box_focus=BUTTON
 //   close                           the window's close button (the IDE asks as it does for it)
 //   quit                            ends the IDE without asking
 #include <SDL.h>
@@ -41,6 +44,7 @@
 #include "help_manager.h"
 #include "host/host.h"
 #include "ide_main.h"
+#include "native_box.h"
 #include "screen.h"
 #include "screen_recorder.h"
 
@@ -152,10 +156,20 @@ void write_state(const std::string& path) {
         << "\nhelp_topic=" << (g_help.state.topic_open && g_help.state.topic ? g_help.state.topic->name : "")
         << "\nhelp_index=" << g_help.state.index_open << "\nhelp_search=" << g_help.state.search_open
         << "\nscroll_top=" << b.scroll_top + 1 << "\n";
+    // SDL keeps the texture through which it uploads a window surface under this name.
+    SDL_RendererInfo info{};
+    if (g_app.renderer && SDL_GetRendererInfo(g_app.renderer, &info) == 0)
+        out << "renderer=" << info.name
+            << "\ntexture_framebuffer=" << (SDL_GetWindowData(g_app.window, "_SDL_WindowTextureData") != nullptr)
+            << "\n";
     if (any_dialog_open()) out << "field=" << g_app.dlg_text << "\nchange_to=" << g_app.change_to << "\n";
     if (g_file_dlg.open) out << "file_name=" << g_file_dlg.name << "\n";
     for (const std::string& s : g_app.status_lines) out << "status=" << s << "\n";
     for (const std::string& s : g_boxes) out << "box=" << s << "\n";
+    if (g_native_box_state.open) {
+        for (const std::string& s : g_native_box_state.lines) out << "native_box=" << s << "\n";
+        out << "native_box_focus=" << g_native_box_state.focus << "\n";
+    }
     if (g_app.msg_open)
         for (const std::string& s : g_app.msg_lines) out << "msg=" << s << "\n";
     for (const std::string& l : b.lines) out << "|" << l << "\n";
@@ -245,6 +259,10 @@ int run_line(const std::string& line) {
         return 10;
     } else if (cmd == "box") {
         std::string reply = words.empty() ? "" : words[0];
+        if (reply == "ide") {
+            g_native_box = g_default_native_box;
+            return 1;
+        }
         g_box_reply = reply == "yes"  ? host::BoxReply::yes
                       : reply == "no" ? host::BoxReply::no
                       : reply == "ok" ? host::BoxReply::ok

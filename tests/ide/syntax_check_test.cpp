@@ -193,6 +193,7 @@ TEST_P(CheckAfterEdit, EqualsACheckFromScratch) {
     std::vector<std::string> errors, fresh_errors;
     syntax_check_buffer(b, true, errors);
     b.lines[GetParam().line] = GetParam().text;
+    b.touch(GetParam().line, 1, 1);
     syntax_check_buffer(b, true, errors);
     std::string folds = folds_of(b);
 
@@ -230,12 +231,15 @@ TEST_F(Folds, CollapsedStateFollowsTheRegion) {
     check();
     g_app.cur.folds[0].collapsed = true;
     g_app.cur.lines.insert(g_app.cur.lines.begin(), "' moved down");
+    g_app.cur.touch(0, 0, 1);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
     g_app.cur.lines[3] = "END  IF";  // height, keyword and first line unchanged
+    g_app.cur.touch(3, 1, 1);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "IF:1-3+ FOR:4-5");
     g_app.cur.lines[1] = "IF b THEN";
+    g_app.cur.touch(1, 1, 1);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "IF:1-3 FOR:4-5");
 }
@@ -245,6 +249,7 @@ TEST_F(Folds, EachOldRegionPassesItsStateOnOnce) {
     check();
     g_app.cur.folds[1].collapsed = true;
     g_app.cur.lines.insert(g_app.cur.lines.end(), {"DO", "LOOP"});
+    g_app.cur.touch(4, 0, 2);
     check();
     EXPECT_EQ(folds_of(g_app.cur), "DO:0-1+ DO:2-3 DO:4-5");
 }
@@ -259,6 +264,32 @@ TEST_F(Folds, FoldingOffDropsEveryRegion) {
     g_app.opt_folding = true;
     check();
     EXPECT_EQ(folds_of(g_app.cur), "DO:0-1");
+}
+
+// The check follows a module's edits by the lines they touched: after typing, splitting and
+// joining lines its messages and folds are those of a fresh look at the same text.
+TEST_F(SyntaxCheck, FollowingEditsMatchesAFreshCheck) {
+    Buffer b = make_buffer({"FOR i = 1 TO 3", "  PRINT i", "NEXT", "IF x THEN", "END IF", "DO", "LOOP", "END"});
+    b.cursor_line = 7;
+    std::vector<std::string> errors, fresh;
+    syntax_check_buffer(b, true, errors);
+    auto check = [&] { syntax_check_buffer(b, true, errors); };
+    b.cursor_line = 6, b.cursor_col = 2, b.delete_forward(), check();  // LOP: DO without LOOP
+    b.cursor_line = 4, b.cursor_col = 6, b.insert_newline(false), check();
+    for (char c : std::string("WHILE y")) b.insert_char(c);
+    check();
+    b.cursor_line = 2, b.cursor_col = 4, b.delete_forward(), check();  // NEXTIF x THEN
+    b.cursor_line = 0, b.cursor_col = 0, b.insert_char('\''), check();
+    b.cursor_line = 8, b.cursor_col = 0;
+    check();
+    Buffer copy = make_buffer({});
+    copy.lines = b.lines;
+    copy.cursor_line = b.cursor_line;
+    syntax_check_buffer(copy, true, fresh);
+    EXPECT_EQ(errors, fresh);
+    ASSERT_EQ(b.folds.size(), copy.folds.size());
+    for (size_t i = 0; i < b.folds.size(); ++i) EXPECT_EQ(b.folds[i].start, copy.folds[i].start);
+    EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace

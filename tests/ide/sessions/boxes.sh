@@ -127,3 +127,53 @@ expect_text "$S/src/other.state" "box=other.bas already exists."
 expect_line "$S/src/other.state" "file=other.bas"
 expect_line "$S/src/other.state" "modules=2"
 expect_bytes "$S/src/other.bas" ''
+
+# "Save changes?" answered from the keyboard: Tab and the arrows move between Yes, No and
+# Cancel, Enter presses the focused button, Y, N and C press theirs. Yes saves; No and Cancel
+# leave the file as it was, and Cancel keeps the IDE open.
+for answer in "Tab Return:no" "Right Right Return:cancel" "Left Return:cancel" "y:yes" "n:no" "c:cancel" \
+    "Tab Tab Tab Return:yes" "Return:yes" "Escape:cancel"; do
+    keys="${answer%%:*}"; want="${answer##*:}"
+    new_session "save_box_${want}_${keys// /_}"
+    printf 'PRINT 1\r\n' > "$S/src/a.bas"
+    {
+        echo "box ide"
+        echo "key End"
+        echo "text 2"
+        echo "close"
+        echo "frames 2"
+        echo "state up.state"
+        for k in $keys; do echo "key $k"; echo "frames 1"; done
+        echo "frames 2"
+        echo "state after.state"
+        echo "quit"
+    } > "$S/src/run.scr"
+    run_ide run.scr a.bas
+    expect_line "$S/src/up.state" "native_box=Save changes to a.bas?"
+    expect_line "$S/src/up.state" "native_box_focus=0"
+    case "$want" in
+        yes) expect_bytes "$S/src/a.bas" 'PRINT 12\r\n'; [ ! -e "$S/src/after.state" ] || fail "the IDE stayed open" ;;
+        no) expect_bytes "$S/src/a.bas" 'PRINT 1\r\n'; [ ! -e "$S/src/after.state" ] || fail "the IDE stayed open" ;;
+        cancel) expect_bytes "$S/src/a.bas" 'PRINT 1\r\n'; expect_line "$S/src/after.state" "|PRINT 12"
+            expect_no_text "$S/src/after.state" "native_box=" ;;
+    esac
+done
+
+# The box lives in the IDE's own process: while it is up the IDE has no child process that a
+# killed IDE could leave behind.
+new_session box_in_process
+printf 'PRINT 1\r\n' > "$S/src/a.bas"
+printf 'box ide\nkey End\ntext 2\nclose\nframes 2\nstate up.state\nwait_file go\nquit\n' > "$S/src/run.scr"
+pushd "$S/src" >/dev/null
+XDG_RUNTIME_DIR="$S/run" "$S/ide/tsl6ide" run.scr a.bas >"$S/ide.log" 2>&1 &
+ide_pid=$!
+popd >/dev/null
+for _ in $(seq 600); do [ -e "$S/src/up.state" ] && break; sleep 0.1; done
+expect_line "$S/src/up.state" "native_box=Save changes to a.bas?"
+sleep 0.5
+children="$(pgrep -P "$ide_pid" || true)"
+[ -z "$children" ] || fail "the IDE has child processes while its box is up: $(ps -o pid,comm -p $children | tail -n +2)"
+kill -9 "$ide_pid" 2>/dev/null || true
+wait "$ide_pid" 2>/dev/null || true
+for c in $children; do kill -9 "$c" 2>/dev/null || true; done
+expect_bytes "$S/src/a.bas" 'PRINT 1\r\n'

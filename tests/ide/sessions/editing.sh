@@ -27,6 +27,8 @@ for l in '|PRINT "a=b<c" '"'"' x>y' '|DATA 1=2, "p<q"' '|FOR i =1 TO 3' '|    PR
 done
 expect_text "$S/src/typed.dump" "Line 6: IF without END IF"
 expect_text "$S/src/typed.dump" "    6 IF i THEN"
+# The software renderer's picture goes to the window without a texture of another renderer.
+if grep -qx "renderer=software" "$S/src/typed.state"; then expect_line "$S/src/typed.state" "texture_framebuffer=0"; fi
 
 new_session undo
 cat > "$S/src/run.scr" <<'EOF'

@@ -1,0 +1,31 @@
+// The boxes that confirm or report outside the IDE's own message box ("Save changes to ...?",
+// file problems), drawn by the IDE over its own window where the host's boxes would be separate
+// processes: such a box then answers from the keyboard as boxes do on the target system and ends
+// with the IDE.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/host_window.h"
+
+struct NativeBoxState {
+    bool open = false;
+    std::string title;
+    std::vector<std::string> lines;
+    std::vector<host::BoxReply> buttons;
+    int focus = 0;
+    int answer = -1;  // index into buttons once answered
+};
+
+extern NativeBoxState g_native_box_state;
+
+// Runs the box over the IDE's window until it is answered: Tab, Shift+Tab and the arrows move
+// between the buttons, Enter and Space press the focused one, Y, N, C and O press Yes, No,
+// Cancel and OK, Esc answers Cancel (OK in a box without Cancel), a click presses a button.
+host::BoxReply ide_message_box(const std::string& title, const std::string& text, host::BoxKind kind, bool question);
+
+// The parts of that loop, for the tests: one key; a click at a pixel.
+void native_box_key(int key, bool shift);
+void native_box_click(int x, int y);
+void render_native_box();

@@ -1,0 +1,3 @@
+SUB Divide (d AS INTEGER)
+    PRINT 10 \ d
+END SUB
