@@ -58,7 +58,8 @@ else
 fi
 [ ${#claims[@]} -gt 0 ] || { echo "no claims in $TABLE"; exit 1; }
 
-# One wineserver for every run, kept a while after the last program ends.
+# One wineserver for every run, kept a while after the last program ends, on the run's display.
+[ -z "${DISPLAY:-}" ] && [ -s "${TSL6_DISPLAY_FILE:-}" ] && export DISPLAY=":$(cat "$TSL6_DISPLAY_FILE")"
 WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix}" WINEDEBUG=-all wineserver -p 30 2>/dev/null
 export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix}"
 

@@ -65,7 +65,8 @@ else
 fi
 [ -f "${topics[0]}" ] || { echo "no topics in $HELP"; exit 1; }
 
-# One wineserver for every run, kept a while after the last program ends.
+# One wineserver for every run, kept a while after the last program ends, on the run's display.
+[ -z "${DISPLAY:-}" ] && [ -s "${TSL6_DISPLAY_FILE:-}" ] && export DISPLAY=":$(cat "$TSL6_DISPLAY_FILE")"
 WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix}" WINEDEBUG=-all wineserver -p 30 2>/dev/null
 
 printf '%s\n' "${topics[@]}" | xargs -P 4 -I{} bash -c '"$0" --one "$1" "$2/$(basename "$1" .md)" > "$2/$(basename "$1" .md).result" 2>&1' \
