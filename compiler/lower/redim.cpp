@@ -78,6 +78,21 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     } else {
         type = r.type ? ir_type_from_ast(r.type) : exists ? old.elem_type : default_type_for_name(r.name);
     }
+    // PRESERVE keeps the old elements' bytes: read as another type they are garbage, or a
+    // number taken for a string reference.
+    if (r.preserve && exists && r.type) {
+        const auto was = body.udt_of_name.find(key);
+        const std::string old_record = was == body.udt_of_name.end() ? "" : was->second;
+        // A record array's own entry carries no element type of its own: its record decides.
+        const bool differs = !record.empty() || !old_record.empty()
+                                 ? record != old_record
+                                 : old.elem_type && type->kind != old.elem_type->kind;
+        if (differs) {
+            lowerer_error("REDIM PRESERVE of '" + r.name + "': the type of its elements cannot change at " +
+                          position_of(r.at));
+            return;
+        }
+    }
     if (record.empty() && exists && body.udt_of_name.count(key)) record = body.udt_of_name[key];
     const int32_t width = r.type && r.type->is_fixed_string ? r.type->fixed_length : exists ? old.fixed_len : 0;
     if ((!exists && !shared) || !old.desc_lbounds.empty()) mark_local_array(key);
