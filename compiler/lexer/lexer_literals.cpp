@@ -111,16 +111,46 @@ NumericValue radix_value(uint64_t u, TypeSuffix suffix) {
     return out;
 }
 
-// With an unsigned suffix (&HFFFF~%) the digits are the value itself, never a negative reading.
-NumericValue unsigned_radix_value(uint64_t u, bool wide) {
+// With an unsigned suffix that no extension kind holds (&H1FFFF~%) the digits are the value
+// itself, never a negative reading.
+NumericValue unsigned_radix_value(uint64_t u) {
     if (u > static_cast<uint64_t>(INT64_MAX)) {
         NumericValue out;
         out.kind = NumericValue::Unsigned64;
         out.long_value = static_cast<int64_t>(u);
         return out;
     }
-    NumericValue v = integer_value(static_cast<int64_t>(u));
-    return wide ? long_value_of(v, true) : v;
+    return integer_value(static_cast<int64_t>(u));
+}
+
+// A suffix of an extension kind (%%, ~%%, ~%, ~&, ~&&) gives the literal that kind when the kind
+// holds the digits; &H and &O digits fill a _BYTE as its two's complement (&HFF%% is -1). Digits
+// beyond the kind keep the classic reading.
+std::optional<NumericValue> extension_value(uint64_t u, TypeSuffix suffix, bool doubled, bool tilde, bool radix) {
+    NumericValue out;
+    out.kind = NumericValue::Integer;
+    if (suffix == TypeSuffix::Integer && doubled && !tilde && u <= (radix ? 0xFFu : 0x7Fu)) {
+        out.extension = NumericValue::Byte;
+        out.int_value = static_cast<int32_t>(u > 0x7F ? static_cast<int64_t>(u) - 256 : static_cast<int64_t>(u));
+        return out;
+    }
+    if (!tilde || (suffix != TypeSuffix::Integer && suffix != TypeSuffix::Long)) return std::nullopt;
+    if (suffix == TypeSuffix::Long && doubled) {
+        out.kind = NumericValue::Unsigned64;
+        out.long_value = static_cast<int64_t>(u);
+        return out;
+    }
+    const uint64_t top = suffix == TypeSuffix::Long ? 0xFFFFFFFFu : (doubled ? 0xFFu : 0xFFFFu);
+    if (u > top) return std::nullopt;
+    if (suffix == TypeSuffix::Long) {
+        out.kind = NumericValue::Long;
+        out.extension = NumericValue::UnsignedLong;
+        out.long_value = static_cast<int64_t>(u);
+    } else {
+        out.extension = doubled ? NumericValue::UnsignedByte : NumericValue::UnsignedInteger;
+        out.int_value = static_cast<int32_t>(u);
+    }
+    return out;
 }
 
 // Digits of base 16 or 8 as an unsigned 64-bit value, carried in the Long slot.
@@ -207,7 +237,7 @@ Token Lexer::lex_number() {
     std::string text;
     bool point = false, exponent = false, d_exponent = false;
     TypeSuffix suffix = TypeSuffix::None;
-    bool doubled = false;
+    bool doubled = false, tilde = false;
     while (!at_end()) {
         char c = current_char();
         if (is_digit(c)) {
@@ -235,7 +265,7 @@ Token Lexer::lex_number() {
                 advance();
             }
         } else if (c == '~' || is_type_suffix(c)) {
-            consume_literal_suffix(suffix, &doubled);
+            consume_literal_suffix(suffix, &doubled, &tilde);
             break;
         } else {
             break;
@@ -284,6 +314,10 @@ Token Lexer::lex_number() {
             value = double_value_of(value);
         }
         break;
+    }
+    if (!real) {
+        const auto u = static_cast<uint64_t>(value.kind == NumericValue::Integer ? value.int_value : value.long_value);
+        if (auto narrow = extension_value(u, suffix, doubled, tilde, false)) value = *narrow;
     }
     Token token = make_token(kind, std::move(text));
     token.value = value;
@@ -338,7 +372,8 @@ Token Lexer::lex_hex_or_octal() {
     if (!parsed) return make_error("Invalid numeric literal: " + text);
     Token token = make_token(hex ? TokenKind::HexLit : TokenKind::OctalLit, std::move(text));
     const auto u = static_cast<uint64_t>(parsed->long_value);
-    token.value = tilde ? unsigned_radix_value(u, suffix == TypeSuffix::Long && doubled) : radix_value(u, suffix);
+    if (auto narrow = extension_value(u, suffix, doubled, tilde, true)) token.value = *narrow;
+    else token.value = tilde ? unsigned_radix_value(u) : radix_value(u, suffix);
     return token;
 }
 

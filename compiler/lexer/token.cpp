@@ -65,8 +65,9 @@ std::string_view file_name_of(uint32_t id) {
     return id < table.names.size() ? std::string_view(table.names[id]) : std::string_view();
 }
 
+// The kind takes the low four bits of kind_, the extension kind the next three.
 PackedNumber& PackedNumber::operator=(const NumericValue& v) {
-    kind_ = static_cast<int8_t>(v.kind);
+    kind_ = static_cast<int8_t>(v.kind | (v.extension << 4));
     switch (v.kind) {
     case NumericValue::Integer: std::memcpy(bits_, &v.int_value, sizeof v.int_value); break;
     case NumericValue::Long:
@@ -82,7 +83,8 @@ PackedNumber& PackedNumber::operator=(const NumericValue& v) {
 // A Single also carries its value widened to double, as the lexer writes it.
 NumericValue PackedNumber::operator*() const {
     NumericValue v;
-    v.kind = static_cast<NumericValue::Kind>(kind_);
+    v.kind = static_cast<NumericValue::Kind>(kind_ & 0x0F);
+    v.extension = static_cast<NumericValue::Extension>(kind_ >> 4);
     switch (v.kind) {
     case NumericValue::Integer: std::memcpy(&v.int_value, bits_, sizeof v.int_value); break;
     case NumericValue::Long:

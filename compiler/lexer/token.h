@@ -67,7 +67,13 @@ struct NumericValue {
     // _UNSIGNED _INTEGER64 beyond 2^63 - 1, its bits in long_value.
     enum Kind : int32_t { Integer = 0, Long = 1, Single = 2, Double = 3, Currency = 4, Integer64 = 5, Unsigned64 = 6 };
 
+    // The narrow or unsigned extension kind a suffix gave a literal that holds its value (1%% is
+    // a _BYTE, 1~& an _UNSIGNED LONG); the value stays in the slot of `kind`. An unsigned
+    // _INTEGER64 literal is kind Unsigned64 instead.
+    enum Extension : int32_t { Plain = 0, Byte = 1, UnsignedByte = 2, UnsignedInteger = 3, UnsignedLong = 4 };
+
     Kind kind = Integer;
+    Extension extension = Plain;
     int32_t int_value = 0;
     int64_t long_value = 0;
     float single_value = 0.0f;

@@ -53,6 +53,15 @@ BasicLowerer::LoweredExpr BasicLowerer::integer_literal(int64_t v) {
 BasicLowerer::LoweredExpr BasicLowerer::lower_literal(ts::ast::LiteralExpr* lit) {
     const auto& v = lit->value;
     LoweredExpr out;
+    if (v.extension != ts::lexer::NumericValue::Plain) {
+        // Held as a variable of its kind holds it, so every operation sees that kind.
+        const bool is_long = v.kind == ts::lexer::NumericValue::Long;
+        out.value = is_long ? make_int64(v.long_value) : make_int32(v.int_value);
+        out.type = out.value->type;
+        out.tsint = v.extension;
+        out.keeps_bits = true;
+        return out;
+    }
     switch (v.kind) {
     case ts::lexer::NumericValue::Integer: return integer_literal(v.int_value);
     case ts::lexer::NumericValue::Long: out.value = make_int64(v.long_value); break;

@@ -71,6 +71,8 @@ BasicLowerer::BitsOperand BasicLowerer::q64_bits_arg(ts::ast::Expr* expr) {
         if (ArrayVar* array = find_array(call->name)) bits.kind = tsint_of(array->storage, call->name);
     }
     LoweredExpr v = numeric_operand(expr);
+    // A literal rotates at its suffix's width: 1~%% as a byte, 1&& as 64 bits.
+    if (ts::ast::try_as<ts::ast::LiteralExpr>(expr)) bits.kind = v.tsint;
     if (v.type && v.type->kind == IrTypeKind::Int32) bits.width = 16;
     if (bits.kind != 0) bits.width = width_of_kind(bits.kind);
     bits.value = coerce_to(v, IrTypeKind::Int64);
@@ -145,6 +147,8 @@ bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, Lowered
     out = LoweredExpr{builder.create_call(fn, {bits.value, count, make_int32(bits.width)}, "rot"), IrType::get_int64(),
                       false, false};
     if (bits.kind != 0 && tsint_unsigned(bits.kind)) tsint_wrap(out, bits.kind);
+    // No wrap narrows an unsigned 64-bit result; its kind keeps the top bit from reading as a sign.
+    if (tsint_unsigned64(bits.kind)) out.tsint = bits.kind;
     return true;
 }
 
