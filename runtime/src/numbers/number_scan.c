@@ -18,6 +18,8 @@ typedef struct cursor {
 
 static int at(const cursor *c) { return c->p < c->end ? (unsigned char)*c->p : -1; }
 
+static int is_type_suffix(int ch) { return ch == '!' || ch == '#' || ch == '%' || ch == '&' || ch == '@'; }
+
 static int is_digit_of(int ch, int radix) {
     if (ch >= '0' && ch <= '9') return ch - '0' < radix;
     if (radix == 16) return (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
@@ -59,28 +61,24 @@ static int decimal_constant(cursor *c) {
         if (at(c) == '+' || at(c) == '-') c->p++;
         if (digits(c, 10) == 0) return 0;
     }
-    ch = at(c);
-    if (ch == '!' || ch == '#' || ch == '%' || ch == '&' || ch == '@') c->p++;
+    if (is_type_suffix(at(c))) c->p++;
     return 1;
 }
 
-/* Up to 15 digits are exact in a double, so a whole number that short needs no strtod (whose
- * msvcrt form is slow); anything else goes to strtod from a copy with D made E. */
+/* A whole number of up to 2^53 is exact in a double, so it needs no strtod (whose msvcrt form is
+ * slow); anything else goes to strtod from a copy with D made E. */
 static double decimal_value(const char *start, const char *stop) {
-    const char *p = start;
-    int negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    int64_t whole = 0;
-    int count = 0;
-    while (p < stop && *p >= '0' && *p <= '9' && count <= 15) whole = whole * 10 + (*p++ - '0'), ++count;
-    int suffix = p < stop && (*p == '!' || *p == '#' || *p == '%' || *p == '&' || *p == '@');
-    if (count <= 15 && (p == stop || (suffix && p + 1 == stop))) return negative ? -(double)whole : (double)whole;
+    const char *digits_end = stop > start && is_type_suffix((unsigned char)stop[-1]) ? stop - 1 : stop;
+    uint64_t whole;
+    int negative;
+    if (rt_whole_number_text(start, digits_end - start, &whole, &negative) && whole <= (UINT64_C(1) << 53))
+        return negative ? -(double)whole : (double)whole;
     char small[64];
     rt_text clean = {0};
     if (stop - start < (int64_t)sizeof small) clean = (rt_text){small, 0, (int64_t)sizeof small};
-    for (p = start; p < stop; ++p) {
+    for (const char *p = start; p < stop; ++p) {
         char ch = *p;
-        if (ch == '!' || ch == '#' || ch == '%' || ch == '&' || ch == '@') break;
+        if (is_type_suffix((unsigned char)ch)) break;
         rt_text_add_char(&clean, ch == 'D' || ch == 'd' ? 'e' : ch);
     }
     rt_text_add_char(&clean, '\0');
