@@ -21,7 +21,8 @@ new_session() {
     rm -rf "$S"
     mkdir -p "$S/ide" "$S/src" "$S/run"
     chmod 700 "$S/run"
-    cp "$DRIVER" "$S/ide/tsl6ide"
+    # A link where the file system allows it: a copy per session came to hundreds of megabytes.
+    ln -f "$DRIVER" "$S/ide/tsl6ide" 2>/dev/null || cp "$DRIVER" "$S/ide/tsl6ide"
     ln -s "$DIST/tsl6" "$S/ide/tsl6"
     ln -s "$DIST/help" "$S/ide/help"
 }
