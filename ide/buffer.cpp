@@ -177,6 +177,12 @@ bool Buffer::unchanged_ends_since(uint64_t mark, size_t old_n, size_t& head, siz
 // between an unchanged head and tail, known from the edits' places or found by comparing; the
 // steps next to the present learn how to undo it.
 void Buffer::sync_undo_base() {
+    // No step to tell of the changes yet: the base is the text as it stands, taken whole once.
+    if (undo_mark_ == kNoMark && undo_stack.empty() && redo_stack.empty()) {
+        undo_base_ = lines;
+        undo_mark_ = edit_seq_;
+        return;
+    }
     size_t old_n = undo_base_.size(), new_n = lines.size(), both = std::min(old_n, new_n);
     size_t head = 0, tail = 0;
     if (undo_mark_ == kNoMark || !unchanged_ends_since(undo_mark_, old_n, head, tail)) {

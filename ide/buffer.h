@@ -125,6 +125,9 @@ public:
     void undo();
     void redo();
     void restore_snap(const UndoSnap& snap);
+    // The text as it stands becomes the one undo compares with, as for a file just read: the first
+    // edit of a large module then copies nothing.
+    void settle_undo_base() { sync_undo_base(); }
     // Opens and closes a compound edit that forms one undo step.
     void begin_group();
     void end_group();

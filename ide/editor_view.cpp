@@ -174,15 +174,14 @@ void render_editor() {
     int cols = std::max((g_app.win_w - cw - text_x0()) / cw, 1);
     g_row_line.assign(static_cast<size_t>(rows), -1);
     const Buffer& b = g_app.cur;
-    int line = prev_visible_line(b.scroll_top), cursor_row = -1;
-    int count = static_cast<int>(b.lines.size());
-    for (int r = 0; r < rows && line < count; ++r) {
-        int y = 2 * ch + r * ch;
+    std::vector<int> shown = shown_lines(prev_visible_line(b.scroll_top), rows);
+    int cursor_row = -1;
+    for (int r = 0; r < static_cast<int>(shown.size()); ++r) {
+        int line = shown[r], y = 2 * ch + r * ch;
         g_row_line[r] = line;
         if (line == b.cursor_line) cursor_row = r;
         if (g_app.opt_line_numbers) draw_line_number(line, y);
         draw_text_row(line, y, cols);
-        line = next_visible_line(line + 1);
     }
     draw_caret(cursor_row, ptop);
 }

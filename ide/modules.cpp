@@ -55,6 +55,7 @@ bool read_file_buffer(const std::string& path, Buffer& b) {
         if (line.find('\t') != std::string::npos) line = expand_leading_tabs(line);
     }
     if (b.lines.empty()) b.lines.emplace_back();
+    b.settle_undo_base();
     b.path = path;
     b.filename = file_name_of(path);
     return true;

@@ -77,8 +77,9 @@ class Reporter {
 public:
     explicit Reporter(std::vector<std::string>& errors) : errors_(errors) { errors_.clear(); }
     void report(int line, const std::string& message) {
-        if (errors_.size() < kMaxMessages) errors_.push_back("Line " + std::to_string(line + 1) + ": " + message);
+        if (!full()) errors_.push_back("Line " + std::to_string(line + 1) + ": " + message);
     }
+    bool full() const { return errors_.size() >= kMaxMessages; }
 
 private:
     std::vector<std::string>& errors_;
@@ -189,8 +190,8 @@ std::string unclosed(const std::string& k) {
     return k + " without END " + k;
 }
 
-// What the check found on each physical line, kept until the line's text changes: a module of
-// many thousand lines costs a comparison per line, not a new analysis, per key.
+// What the check found on each physical line, kept until the line's text changes: a key costs
+// the lines it changed, not a new analysis of every line.
 class LineResults {
 public:
     // Lines that differ from the kept texts, or moved, lose their results (the unchanged lines
@@ -218,6 +219,16 @@ public:
     // Changes whenever the block structure of the kept texts may have changed: results built
     // from the whole structure stay good while it stays the same.
     uint64_t structure() const { return structure_; }
+
+    // The lines whose results were dropped in place since the last call (with the structure the
+    // same, the only lines whose results differ); false when too many to list.
+    bool take_changed(std::vector<int>& out) {
+        bool listed = !changed_overflow_;
+        out.swap(changed_);
+        changed_.clear();
+        changed_overflow_ = false;
+        return listed;
+    }
 
     const std::string& problem(int line) {
         Result& r = results_[line];
@@ -257,6 +268,8 @@ private:
             for (size_t i = head; i < head + added; ++i) {
                 texts_[i] = lines[i];
                 results_[i] = Result();
+                if (changed_.size() < kMostChanged) changed_.push_back(static_cast<int>(i));
+                else changed_overflow_ = true;
             }
             return;
         }
@@ -302,6 +315,9 @@ private:
     std::vector<std::string> texts_;
     std::vector<Result> results_;
     uint64_t structure_ = 0;
+    static constexpr size_t kMostChanged = 64;
+    std::vector<int> changed_;
+    bool changed_overflow_ = false;
     // The Buffer whose text was followed last and its edit mark then; 0: a text without edits.
     uint64_t buffer_ = 0;
     uint64_t mark_ = 0;
@@ -407,21 +423,58 @@ void carry_collapsed(std::vector<Buffer::FoldRegion>& regions, const std::vector
     }
 }
 
-// The logical lines, the fold regions (sorted, before collapsed states are carried over) and
-// the pairing messages, kept while the block structure stays the same.
+// The logical lines, the fold regions (sorted, before collapsed states are carried over), the
+// pairing messages and the logical lines with a statement problem, kept while the block
+// structure stays the same.
 struct BlockStructure {
     uint64_t structure = UINT64_MAX;
     std::vector<LogicalLine> logical;
     std::vector<Buffer::FoldRegion> regions;
     Messages messages;
+    std::vector<int> with_problem;  // indexes into logical, ascending
+    std::vector<int> changed;       // storage for the lines the last edits changed
+
+    // The logical line that holds the physical line, or -1.
+    int logical_of(int line) const {
+        if (line < 0 || logical.empty() || line < logical.front().first) return -1;
+        auto it = std::upper_bound(logical.begin(), logical.end(), line,
+                                   [](int l, const LogicalLine& ll) { return l < ll.first; });
+        return static_cast<int>(it - logical.begin()) - 1;
+    }
+
+    void find_problems() {
+        with_problem.clear();
+        for (size_t k = 0; k < logical.size(); ++k)
+            if (!logical_problem(logical[k]).empty()) with_problem.push_back(static_cast<int>(k));
+    }
+
+    // Lines changed in place under the same structure are logical lines of their own (a change
+    // that touches a continuation changes the structure): only theirs are looked at again.
+    void mend_problems(const std::vector<int>& lines) {
+        for (int line : lines) {
+            int k = logical_of(line);
+            if (k < 0) continue;
+            bool has = !logical_problem(logical[k]).empty();
+            auto it = std::lower_bound(with_problem.begin(), with_problem.end(), k);
+            bool had = it != with_problem.end() && *it == k;
+            if (has && !had) with_problem.insert(it, k);
+            else if (!has && had) with_problem.erase(it);
+        }
+    }
 };
 
 BlockStructure& block_structure(const std::vector<std::string>& lines) {
     static BlockStructure kept;
-    if (kept.structure == g_line_results.structure()) return kept;
+    bool listed = g_line_results.take_changed(kept.changed);
+    if (kept.structure == g_line_results.structure()) {
+        if (listed) kept.mend_problems(kept.changed);
+        else kept.find_problems();
+        return kept;
+    }
     logical_lines(lines, kept.logical);
     kept.messages.clear();
     kept.regions = match_blocks(kept.logical, kept.messages);
+    kept.find_problems();
     kept.structure = g_line_results.structure();
     return kept;
 }
@@ -433,13 +486,15 @@ void syntax_check_buffer(Buffer& b, bool folding, std::vector<std::string>& erro
     g_line_results.follow(b);
     BlockStructure& blocks = block_structure(b.lines);
     std::vector<LogicalLine>& logical = blocks.logical;
-    for (size_t k = 0; k < logical.size(); ++k) {
-        int last = k + 1 < logical.size() ? logical[k + 1].first - 1 : static_cast<int>(b.lines.size()) - 1;
-        if (b.cursor_line >= logical[k].first && b.cursor_line <= last) continue;
-        const std::string& problem = logical_problem(logical[k]);
-        if (!problem.empty()) rep.report(logical[k].first, problem);
+    int at_cursor = b.cursor_line < static_cast<int>(b.lines.size()) ? blocks.logical_of(b.cursor_line) : -1;
+    for (int k : blocks.with_problem) {
+        if (rep.full()) break;
+        if (k != at_cursor) rep.report(logical[k].first, logical_problem(logical[k]));
     }
-    for (const auto& [line, message] : blocks.messages) rep.report(line, message);
+    for (const auto& [line, message] : blocks.messages) {
+        if (rep.full()) break;
+        rep.report(line, message);
+    }
     // The Buffer whose folds were built last and the block structure they were built from.
     static uint64_t folds_of = 0, folds_structure = UINT64_MAX, folds_mark = 0;
     if (!folding) {

@@ -18,6 +18,8 @@ bool line_hidden(int line);
 int next_visible_line(int line);
 int prev_visible_line(int line);
 int step_visible(int line, int n);
+// The lines on up to rows rows from the line first on, the lines hidden in collapsed folds left out.
+std::vector<int> shown_lines(int first, int rows);
 int row_to_line(int row);
 int longest_line_length();
 void clamp_scroll();

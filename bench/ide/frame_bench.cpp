@@ -3,7 +3,8 @@
 // happens (the loop left to sleep as it does for a user), the time from a key entering the queue
 // to the end of the present that shows it, and where a frame's time goes: the drawing calls and the present.
 // Run it on a display (Xvfb will do); SDL_RENDER_DRIVER picks the renderer to compare.
-//   ide_frame_bench [lines] [idle seconds] [keys]
+// The keys type on the line given (the first by default), the window scrolled to it.
+//   ide_frame_bench [lines] [idle seconds] [keys] [line]
 #include <SDL.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -27,7 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int g_idle_seconds = 5, g_keys = 40;
+int g_idle_seconds = 5, g_keys = 40, g_line = 1;
 int g_frame = 0;
 Clock::time_point g_mark;
 double g_cpu_mark = 0;
@@ -73,6 +74,7 @@ uint32_t step() {
     ++g_frame;
     switch (g_phase) {
     case Phase::warm_up:
+        if (g_frame == 1) g_app.cur.cursor_line = std::min(g_line, static_cast<int>(g_app.cur.lines.size())) - 1;
         if (g_frame == 60) {
             g_phase = Phase::idle;
             g_mark = Clock::now();
@@ -123,8 +125,9 @@ int main(int argc, char** argv) {
     int lines = argc > 1 ? std::atoi(argv[1]) : 10000;
     if (argc > 2) g_idle_seconds = std::atoi(argv[2]);
     if (argc > 3) g_keys = std::atoi(argv[3]);
-    if (lines < 10 || g_idle_seconds < 1 || g_keys < 2) {
-        std::fprintf(stderr, "usage: ide_frame_bench [lines >= 10] [idle seconds >= 1] [keys >= 2]\n");
+    if (argc > 4) g_line = std::atoi(argv[4]);
+    if (lines < 10 || g_idle_seconds < 1 || g_keys < 2 || g_line < 1) {
+        std::fprintf(stderr, "usage: ide_frame_bench [lines >= 10] [idle seconds >= 1] [keys >= 2] [line >= 1]\n");
         return 1;
     }
     std::string path = "/tmp/ide_frame_bench_" + std::to_string(getpid()) + ".bas";
@@ -139,7 +142,7 @@ int main(int argc, char** argv) {
     char* args[] = {arg0, file.data(), nullptr};
     int code = ide_main(2, args);
     std::remove(path.c_str());
-    std::printf("program: %d lines; renderer: %s\n", lines, g_renderer.c_str());
+    std::printf("program: %d lines, typing on line %d; renderer: %s\n", lines, g_line, g_renderer.c_str());
     std::printf("idle: %.1f %% of one core\n", g_idle_share * 100);
     std::printf("key to screen: %.1f ms median, %.1f ms worst of %zu\n", median(g_key_ms),
                 g_key_ms.empty() ? 0.0 : *std::max_element(g_key_ms.begin(), g_key_ms.end()), g_key_ms.size());

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
 
     auto keystroke = [] {
         g_app.cur.lines[g_app.cur.cursor_line] += "x";
+        g_app.cur.touch(g_app.cur.cursor_line, 1, 1);
         run_syntax_check();
     };
     std::printf("syntax check:                        %8.3f ms median of %d\n", median_ms(runs, keystroke), runs);

@@ -1,6 +1,7 @@
 // The drawing primitives, the syntax classes, menu geometry, the visible-line model, the font
 // and the clipboard's code page conversion.
 #include <cstring>
+#include <functional>
 
 #include "clipboard.h"
 #include "editor_view.h"
@@ -141,6 +142,78 @@ TEST_F(DrawingTest, VisibleLinesAroundACollapsedFold) {
     g_app.cur.cursor_line = 15;
     scroll_to_cursor();
     EXPECT_FALSE(g_app.cur.folds[0].collapsed);
+}
+
+// Nested, crossing, adjacent and stale folds (one ends past the text): every way of finding the
+// visible lines agrees with asking line by line whether a collapsed fold hides the line.
+TEST_F(DrawingTest, VisibleLinesAgreeWithHiddenLineByLine) {
+    g_app.cur.lines.assign(40, "x");
+    g_app.cur.folds = {{2, 30, "SUB", false, ""}, {3, 8, "FOR", true, ""},   {5, 12, "DO", true, ""},
+                       {12, 14, "IF", true, ""},  {14, 15, "IF", true, ""},  {20, 25, "DO", false, ""},
+                       {21, 23, "FOR", true, ""}, {32, 45, "SUB", true, ""}, {33, 34, "IF", true, ""}};
+    int n = static_cast<int>(g_app.cur.lines.size());
+    auto next = [&](int l) {
+        while (l < n && line_hidden(l)) ++l;
+        return l;
+    };
+    auto prev = [&](int l) {
+        if (l < 0) return 0;
+        while (l > 0 && line_hidden(l)) --l;
+        return l;
+    };
+    for (int outer : {0, 1}) {
+        g_app.cur.folds[0].collapsed = outer == 1;
+        std::vector<int> all;
+        for (int l = next(0); l < n; l = next(l + 1)) all.push_back(l);
+        for (int l = -2; l < n + 2; ++l) {
+            EXPECT_EQ(next_visible_line(l), next(l)) << l;
+            EXPECT_EQ(prev_visible_line(l), prev(l)) << l;
+            for (int k : {1, 2, 5, 50}) {
+                int m = l;
+                for (int i = 0; i < k && next(m + 1) < n; ++i) m = next(m + 1);
+                if (l >= 0 && l < n) EXPECT_EQ(step_visible(l, k), m) << l << " by " << k;
+            }
+        }
+        for (int first : all) {
+            std::vector<int> want;
+            for (int l = first; l < n && want.size() < 6; l = next(l + 1)) want.push_back(l);
+            EXPECT_EQ(shown_lines(first, 6), want) << first;
+        }
+    }
+}
+
+// The longest line follows edits that lengthen, shorten, split, join and undo lines, the
+// longest among them.
+TEST_F(DrawingTest, LongestLineFollowsEdits) {
+    Buffer& b = g_app.cur;
+    b = make_buffer({"ab", "abcdef", "abc", "abcdef", "a"});
+    auto longest = [&] {
+        size_t most = 0;
+        for (const std::string& l : b.lines) most = std::max(most, l.size());
+        return static_cast<int>(most);
+    };
+    auto at = [&](int line, int col) { b.cursor_line = line, b.cursor_col = col; };
+    std::vector<std::function<void()>> edits = {
+        [&] { at(0, 2), b.insert_char('x'); },
+        [&] { at(1, 0), b.delete_forward(); },
+        [&] { at(3, 6), b.insert_newline(false); },
+        [&] { at(3, 0), b.delete_forward(), b.delete_forward(); },
+        [&] { at(2, 3), b.delete_forward(); },
+        [&] { at(1, 0), b.insert_char('y'), b.insert_char('y'), b.insert_char('y'); },
+        [&] { b.undo(); },
+        [&] { b.redo(); },
+        [&] {
+            b.sel_anchor_line = 0, b.sel_anchor_col = 0, b.sel_end_line = 3, b.sel_end_col = 1, b.delete_selection();
+        },
+        [&] { b.undo(); },
+    };
+    EXPECT_EQ(longest_line_length(), longest());
+    for (size_t i = 0; i < edits.size(); ++i) {
+        edits[i]();
+        EXPECT_EQ(longest_line_length(), longest()) << "after edit " << i;
+    }
+    b = make_buffer({"short", "a much longer line"});
+    EXPECT_EQ(longest_line_length(), 18);
 }
 
 TEST_F(DrawingTest, ClampScrollAfterTheWindowGrows) {

@@ -292,4 +292,47 @@ TEST_F(SyntaxCheck, FollowingEditsMatchesAFreshCheck) {
     EXPECT_FALSE(errors.empty());
 }
 
+// Typing that leaves the block structure as it was looks again only at the lines it changed:
+// the statement problems it makes and mends, with the cursor moving on and past the sixteenth
+// message, are those of a fresh check of the same text.
+TEST_F(SyntaxCheck, StatementProblemsFollowEditsInPlace) {
+    Buffer b;
+    b.lines = {"DO", "  a = (1", "  b = 2", "LOOP", "c = 3", "PRINT \"d"};
+    for (int i = 0; i < 16; ++i) b.lines.push_back("e = f(" + std::to_string(i));
+    b.lines.push_back("g = 4");
+    b.cursor_line = 4;
+    std::vector<std::string> errors, fresh;
+    auto check = [&] { syntax_check_buffer(b, true, errors); };
+    auto expect_fresh = [&](const std::string& step) {
+        Buffer other;  // another text first: nothing kept from b's checks serves the copy
+        syntax_check_buffer(other, true, fresh);
+        Buffer copy = make_buffer({});
+        copy.lines = b.lines;
+        copy.cursor_line = b.cursor_line;
+        syntax_check_buffer(copy, true, fresh);
+        EXPECT_EQ(errors, fresh) << step;
+        check();
+    };
+    auto type = [&](int line, int col, const std::string& text) {
+        b.cursor_line = line, b.cursor_col = col;
+        for (char c : text) b.insert_char(c);
+    };
+    // Each step checks while the cursor is on the line typed, and again once it has left.
+    auto step = [&](int line, int col, const std::string& text, int then_line, const std::string& name) {
+        type(line, col, text);
+        check();
+        b.cursor_line = then_line;
+        check();
+        expect_fresh(name);
+    };
+    check();
+    step(2, 7, " + (x", 3, "b = 2 + (x");
+    step(1, 8, ")", 0, "a = (1) mended");
+    step(5, 9, "\"", 5, "PRINT \"d \" mended, the cursor stays");
+    step(4, 0, "IF c ", 22, "IF without THEN");
+    b.cursor_line = 6, b.cursor_col = 5, b.delete_forward(), check();
+    b.cursor_line = 22, check(), expect_fresh("the first f( mended");
+    EXPECT_EQ(errors.size(), 16u);
+}
+
 }  // namespace
