@@ -6,7 +6,7 @@ struct KeywordHint {
     const char* hint;
 };
 
-// 268 rows in a fixed order, ended by a row whose keyword is null; searched in order.
+// The rows of keyword_hints.def in their order, ended by a row whose keyword is null; searched in order.
 extern const KeywordHint g_kwhelp[];
 
 // The hint of a keyword (compared without regard to case); null when it has none.

@@ -1,8 +1,16 @@
-// The editor's fixed keyword list, in ASCII order: the words that begin with a letter, then
-// those that begin with '_'. Type-suffix characters belong to the keyword (CHR$ is listed).
+// The editor's keyword list: the words below and every word with a syntax hint
+// (keyword_hints.def), in ASCII order (the words that begin with a letter, then those that begin
+// with '_'). Type-suffix characters belong to the keyword (CHR$ is listed).
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
+
 #include "keywords.h"
 
-const char* const g_kw_list[] = {
+namespace {
+
+constexpr const char* kListed[] = {
     "ABS",
     "ABSOLUTE",
     "ACCESS",
@@ -322,5 +330,28 @@ const char* const g_kw_list[] = {
     "_TRIM$",
     "_UNSIGNED",
     "_WIDTH",
-    nullptr,
 };
+
+// The meta-commands have hints but are no words of the editor.
+constexpr const char* kHinted[] = {
+#define KEYWORD_HINT(word, hint) word,
+#include "keyword_hints.def"
+#undef KEYWORD_HINT
+};
+
+constexpr bool ascii_less(const char* a, const char* b) { return std::string_view(a) < std::string_view(b); }
+constexpr bool same_word(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
+
+// Sorted, each word once, and ended by null pointers.
+constexpr auto kWords = [] {
+    std::array<const char*, std::size(kListed) + std::size(kHinted) + 1> words{};
+    auto end = std::copy(std::begin(kListed), std::end(kListed), words.begin());
+    end = std::copy_if(std::begin(kHinted), std::end(kHinted), end, [](const char* w) { return w[0] != '$'; });
+    std::sort(words.begin(), end, ascii_less);
+    std::fill(std::unique(words.begin(), end, same_word), words.end(), nullptr);
+    return words;
+}();
+
+}  // namespace
+
+const char* const* const g_kw_list = kWords.data();

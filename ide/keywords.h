@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_set>
 
-// 318 keywords in capitals, ended by a null pointer.
-extern const char* const g_kw_list[];
+// The keywords in capitals and ASCII order, ended by a null pointer.
+extern const char* const* const g_kw_list;
 
 inline unsigned char ascii_upper(unsigned char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;

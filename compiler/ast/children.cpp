@@ -63,11 +63,11 @@ void for_each_child(Stmt& stmt, ChildWalk& walk) {
 #undef STMT_KIND
 #undef STMT_CLASS
     switch (stmt.kind) {
-#define STMT_KIND(kind_, number, name, cls, ...)               \
-    case StmtKind::kind_: {                                    \
-        [[maybe_unused]] auto& node = static_cast<cls&>(stmt); \
-        __VA_ARGS__                                            \
-        return;                                                \
+#define STMT_KIND(kind_, number, name, cls, parsing, lowering, ...) \
+    case StmtKind::kind_: {                                         \
+        [[maybe_unused]] auto& node = static_cast<cls&>(stmt);      \
+        __VA_ARGS__                                                 \
+        return;                                                     \
     }
 #include "ast/stmt_kinds.def"
 #undef STMT_KIND

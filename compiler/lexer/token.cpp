@@ -1,5 +1,6 @@
 #include "lexer/token.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <mutex>
@@ -10,12 +11,18 @@ namespace ts::lexer {
 
 namespace {
 
-// Display names indexed by kind number; null entries print as "UNKNOWN".
-constexpr std::size_t kKindSlots = 336;
+constexpr std::size_t kKindSlots = [] {
+    std::size_t highest = 0;
+#define TOKEN_KIND(name, number, ...) highest = std::max<std::size_t>(highest, number);
+#include "lexer/token_kinds.def"
+#undef TOKEN_KIND
+    return highest + 1;
+}();
 
+// Display names indexed by kind number; null entries print as "UNKNOWN".
 constexpr std::array<const char*, kKindSlots> make_kind_names() {
     std::array<const char*, kKindSlots> names{};
-#define TOKEN_KIND(name, number, display) names[number] = display;
+#define TOKEN_KIND(name, number, display, ...) names[number] = display;
 #include "lexer/token_kinds.def"
 #undef TOKEN_KIND
     return names;

@@ -114,7 +114,7 @@ private:
 };
 
 enum class TokenKind : uint16_t {
-#define TOKEN_KIND(name, number, display) name = number,
+#define TOKEN_KIND(name, number, ...) name = number,
 #include "lexer/token_kinds.def"
 #undef TOKEN_KIND
 };

@@ -384,7 +384,6 @@ public:
 
     // DIM, REDIM, STATIC, implicit arrays and the shape pre-pass (dim_stmt.cpp, dim_arrays.cpp,
     // redim.cpp, static_stmt.cpp, array_prepass.cpp).
-    void lower_dim(ts::ast::DimStmt* stmt);
     void dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
     void dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
     void dim_array_fields(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
@@ -417,7 +416,6 @@ public:
     void dim_field_arrays(const std::string& key, const std::string& type_name, const ArrayVar& record_array,
                           ts::ir::Value* total, int64_t slot_count, bool shared);
     ts::ir::Value* element_total(const std::vector<ts::ir::Value*>& counts);
-    void lower_redim(ts::ast::RedimStmt* stmt);
     void redim_array(ts::ast::RedimStmt* stmt, size_t index);
     // A REDIM, or a DIM of an array that STATIC declared without bounds.
     struct ArrayResize {
@@ -439,7 +437,6 @@ public:
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
                                const std::vector<ts::ir::Value*>& new_counts, ts::ir::Value* total, int32_t width,
                                bool strings, const std::vector<PendingBounds>* bounds = nullptr);
-    void lower_static(ts::ast::StaticStmt* stmt);
     ts::ir::Value* static_global(const std::string& procedure, const std::string& item,
                                  std::shared_ptr<ts::ir::IrType> type);
     void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
@@ -470,7 +467,6 @@ public:
     ElementArg callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
-    void lower_common(ts::ast::CommonStmt* stmt);
     void bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     std::vector<CommonItem> bind_common_items(const ts::ast::CommonStmt* stmt);
     std::unordered_map<const ts::ast::CommonStmt*, std::vector<CommonItem>> bound_commons;
@@ -482,8 +478,6 @@ public:
                            const std::string& bound_name);
     void publish_common_global(ts::ir::Value* global, const std::string& symbol);
     void mark_common_symbol(const std::string& symbol);
-    void lower_erase(ts::ast::EraseStmt* stmt);
-    void lower_swap(ts::ast::SwapStmt* stmt);
     bool swap_operand(ts::ast::Expr* expr, StoreTarget& out);
     void erase_array(const std::string& name, const std::string& key, const ArrayVar& array);
     LoweredExpr load_target_copy(const StoreTarget& target);
@@ -535,7 +529,6 @@ public:
     std::string name_key(const std::string& name) const;
     static std::string array_key(const std::string& name);
     static std::string ev_target_key(bool has_label, const std::string& label, bool has_line, int32_t line);
-    void apply_def_type(const ts::ast::DefTypeStmt* stmt);
 
     // Pre-scans (prescan.cpp, prescan_walks.cpp).
     void pre_scan(ts::ast::Program* program);
@@ -598,11 +591,23 @@ public:
     // GUI pre-scan and event loop in gui_prescan.cpp and gui_event_loop.cpp).
     void lower_statement(ts::ast::Stmt* stmt);
     void dispatch_statement(ts::ast::Stmt* stmt);
+    // Each statement's own lowering, as its row in ast/stmt_kinds.def names it, written in the
+    // lowering file of its family.
+#define LOWER(member) TS_LOWERED_BY, member
+#define NOTHING_TO_LOWER TS_NOTHING_TO_LOWER, ~
+#define TS_LOWERING(cls, how, member) how(cls, member)
+#define TS_LOWERED_BY(cls, member) void member(ts::ast::cls* stmt);
+#define TS_NOTHING_TO_LOWER(cls, member)
+#define STMT_KIND(kind, number, label, cls, parsing, lowering, ...) TS_LOWERING(cls, lowering)
+#include "ast/stmt_kinds.def"
+#undef STMT_KIND
+#undef TS_NOTHING_TO_LOWER
+#undef TS_LOWERED_BY
+#undef TS_LOWERING
+#undef NOTHING_TO_LOWER
+#undef LOWER
     // END, STOP and SYSTEM; an exit code, when written, goes to the process.
     void lower_program_end(RtSlot ending, ts::ast::Expr* exit_code = nullptr);
-    void lower_end(ts::ast::EndStmt* stmt);
-    void lower_system(ts::ast::SystemStmt* stmt);
-    void lower_label(ts::ast::LabelStmt* label);
     void lower_procedure_exit();
     void emit_event_check();
     void report_not_supported(const ts::ast::Stmt* stmt);
@@ -670,10 +675,7 @@ public:
     ts::ir::Value* typed_address(ts::ir::Value* address, std::shared_ptr<ts::ir::IrType> type);
 
     // GOSUB and RETURN (gosub_return.cpp).
-    void lower_gosub(ts::ast::GosubStmt* stmt);
-    void lower_on_gosub(ts::ast::OnGosubStmt* stmt);
     void emit_gosub_jump(ts::ir::BasicBlock* target, ts::ir::BasicBlock* after);
-    void lower_return(ts::ast::ReturnStmt* stmt);
     ts::ir::BasicBlock* check_return_has_gosub();
     ts::ir::Value* gosub_entry_depth();
     void drop_open_gosubs();
@@ -756,7 +758,6 @@ public:
     LoweredExpr lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call);
     LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type, int32_t kind);
     LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
-    void lower_call(ts::ast::CallStmt* stmt);
     void lower_unresolved_call(ts::ast::CallStmt* stmt);
     void lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn);
     LoweredExpr call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called);
@@ -835,11 +836,8 @@ public:
     static int64_t const_i64(const ConstVal& v);
     const ConstVal* find_const(const std::string& name, ts::lexer::TypeSuffix suffix) const;
     LoweredExpr const_value(const ConstVal& v);
-    void lower_const(ts::ast::ConstStmt* stmt);
 
     // Assignment (assign.cpp).
-    void lower_let(ts::ast::LetStmt* stmt);
-    void lower_mid(ts::ast::MidStmt* stmt);
     ts::ir::Value* written_mid_length(ts::ir::Value* length);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
     LoweredExpr lower_assigned_value(ts::ast::Expr* value, int32_t tsint);
@@ -853,12 +851,9 @@ public:
     void store_string(LoweredExpr value, ts::ir::Value* target);
 
     // Output (print.cpp).
-    void lower_print(ts::ast::PrintStmt* stmt);
     void emit_print_value(LoweredExpr value, bool to_file, ts::ir::Value* file);
     void mark_using_double(const LoweredExpr& value);
-    void lower_write(ts::ast::WriteStmt* stmt);
     void emit_write_value(LoweredExpr value, bool last, ts::ir::Value* target);
-    void lower_lprint(ts::ast::LPrintStmt* stmt);
     ts::ir::Value* file_num_value(ts::ast::Expr* expr, int32_t number);
     LoweredExpr lower_print_item(ts::ast::Expr* expr);
 
@@ -870,17 +865,9 @@ public:
     void lower_nested_statement(ts::ast::Stmt* stmt);
     bool traps_here() const;
     void announce_resume_point(ts::ir::BasicBlock* retry, ts::ir::BasicBlock* after);
-    void lower_if(ts::ast::IfStmt* stmt);
-    void lower_while(ts::ast::WhileStmt* stmt);
-    void lower_do(ts::ast::DoStmt* stmt);
-    void lower_for(ts::ast::ForStmt* stmt);
-    void lower_select_case(ts::ast::SelectCaseStmt* stmt);
-    void lower_goto(ts::ast::GotoStmt* stmt);
-    void lower_on_goto(ts::ast::OnGotoStmt* stmt);
     // ON n GOTO and ON n GOSUB: a selector below 0 or above 255 is Illegal function call, and
     // the statement then goes on at `end` (jumps.cpp).
     void refuse_bad_selector(ts::ir::Value* selector, ts::ir::BasicBlock* end);
-    void lower_exit(ts::ast::ExitStmt* stmt);
     void push_loop_exit(ts::ir::BasicBlock* exit, LoopKind kind);
     void pop_loop_exit();
     void continue_in_fresh_block(const std::string& prefix);
@@ -911,24 +898,15 @@ public:
     void store_fixed_string_read(const FixedStringRead& read);
     void store_read_string(ts::ir::Value* text, const IoTarget& target);
     ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
-    void lower_input(ts::ast::InputStmt* stmt);
     void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
                             std::vector<FixedStringRead>& fixed);
-    void lower_line_input(ts::ast::LineInputStmt* stmt);
-    void lower_locate(ts::ast::LocateStmt* stmt);
-    void lower_color(ts::ast::ColorStmt* stmt);
-    void lower_cls(ts::ast::ClsStmt* stmt);
-    void lower_width(ts::ast::WidthStmt* stmt);
     void lower_view_print(ts::ast::CallStmt* stmt);
-    void lower_read(ts::ast::ReadStmt* stmt);
     void lower_read_items(ts::ast::ReadStmt* stmt);
-    void lower_restore(ts::ast::RestoreStmt* stmt);
     void lower_restore_pos(ts::ast::RestoreStmt* stmt);
     void module_data_enter(ts::ir::Value*& saved);
     void module_data_leave(ts::ir::Value* saved);
     // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
     // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
-    void lower_randomize(ts::ast::RandomizeStmt* stmt);
     bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
 
     // --- GUI forms and controls (gui_prescan.cpp, gui_statements.cpp, gui_properties.cpp,
@@ -949,8 +927,6 @@ public:
     void gui_collect_handlers(ts::ast::Program* program);
     const GuiCtl* gui_find(const std::string& name) const;
     const GuiCtl* gui_control_of(ts::ast::MemberAccessExpr* member) const;
-    void gui_lower_controls(ts::ast::GuiControlStmt* stmt);
-    void gui_lower_method(ts::ast::GuiMethodStmt* stmt);
     bool gui_lower_property_get(ts::ast::MemberAccessExpr* member, LoweredExpr& out);
     bool gui_lower_property_set(ts::ast::MemberAccessExpr* member, ts::ast::Expr* value);
     LoweredExpr gui_lower_msgbox(const std::vector<std::unique_ptr<ts::ast::Expr>>& args);
@@ -961,14 +937,9 @@ public:
     //     (file_open.cpp, file_records.cpp, file_fields.cpp, file_system.cpp) ---
     // The length slot of each FIELD variable of a function.
     std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> field_length_slots;
-    void lower_open(ts::ast::OpenStmt* stmt);
-    void lower_close(ts::ast::CloseStmt* stmt);
-    void lower_seek(ts::ast::SeekStmt* stmt);
     // A string operand of a file statement: numbers become their text; a temporary result is
     // the caller's to release after the call.
     LoweredExpr file_text_operand(ts::ast::Expr* expr, const char* name);
-    void lower_get(ts::ast::GetStmt* stmt);
-    void lower_put(ts::ast::PutStmt* stmt);
     bool record_through_temp(ts::ast::Stmt* stmt, std::unique_ptr<ts::ast::Expr>& variable, bool get);
     bool record_layout_for_io(const std::string& name, const ts::ast::Expr* at, const char* statement,
                               const UdtLayout*& layout);
@@ -979,20 +950,10 @@ public:
     void put_record_fields(const std::string& name, const UdtLayout& layout);
     void get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     void put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
-    void lower_field(ts::ast::FieldStmt* stmt);
     ts::ir::Value* field_length_slot(const std::string& name);
-    void lower_lset(ts::ast::LSetStmt* stmt);
     void lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width);
     void lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type);
-    void lower_kill(ts::ast::KillStmt* stmt);
-    void lower_mkdir(ts::ast::MkdirStmt* stmt);
-    void lower_rmdir(ts::ast::RmdirStmt* stmt);
-    void lower_chdir(ts::ast::ChdirStmt* stmt);
     void lower_path_statement(ts::ast::Expr* path, RtSlot routine);
-    void lower_name(ts::ast::NameStmt* stmt);
-    void lower_files(ts::ast::FilesStmt* stmt);
-    void lower_bload(ts::ast::BLoadStmt* stmt);
-    void lower_bsave(ts::ast::BSaveStmt* stmt);
     bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view);
     // An element of a numeric array as classic memory; `block` is the array's heap block, or the
     // constant 0 for an array of fixed place in the module, or null for one on a stack.
@@ -1003,7 +964,6 @@ public:
         int32_t view = 0;
     };
     bool element_image(ts::ast::FunctionCallExpr* target, ElementImage& out);
-    void lower_lock(ts::ast::LockStmt* stmt);
     // --- Screen and graphics statements, graphics blocks, memory and ports, and the extension
     //     statements and functions (graphics_stmt.cpp, graphics_shapes.cpp, graphics_blocks.cpp,
     //     graphics_ports.cpp, extension_statements.cpp, extension_functions.cpp) ---
@@ -1018,33 +978,13 @@ public:
     };
     ts::ir::Value* gfx_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, double absent);
     void gfx_epilogue();
-    void lower_screen(ts::ast::ScreenStmt* stmt);
-    void lower_pset(ts::ast::PsetStmt* stmt);
-    void lower_graphics_line(ts::ast::GraphicsLineStmt* stmt);
-    void lower_circle(ts::ast::CircleStmt* stmt);
-    void lower_paint(ts::ast::PaintStmt* stmt);
-    void lower_draw(ts::ast::DrawStmt* stmt);
-    void lower_pcopy(ts::ast::PcopyStmt* stmt);
-    void lower_palette(ts::ast::PaletteStmt* stmt);
-    void lower_view(ts::ast::ViewStmt* stmt);
-    void lower_window(ts::ast::WindowStmt* stmt);
-    void lower_def_seg(ts::ast::DefSegStmt* stmt);
-    void lower_out(ts::ast::OutStmt* stmt);
-    void lower_wait(ts::ast::WaitStmt* stmt);
     GfxBlock gfx_block(ts::ast::Expr* array, const std::string& prefix);
     int32_t classic_view(const ArrayVar& array, const std::string& name, const std::string& key) const;
-    void lower_gfx_get(ts::ast::GfxGetStmt* stmt);
-    void lower_gfx_put(ts::ast::GfxPutStmt* stmt);
-    void lower_poke(ts::ast::PokeStmt* stmt);
     bool lower_extension_statement(ts::ast::CallStmt* stmt);
     void lower_interrupt(ts::ast::CallStmt* stmt, bool extended);
     void lower_absolute(ts::ast::CallStmt* stmt);
     bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
                              LoweredExpr& out);
-    // --- Sound statements (sound_statements.cpp; the _SND calls and functions are in sound_calls.h) ---
-    void lower_sound(ts::ast::SoundStmt* stmt);
-    void lower_play(ts::ast::PlayStmt* stmt);
-    void lower_beep(ts::ast::BeepStmt* stmt);
     // --- Procedures' arrays, records and static storage (proc_*.cpp, shared_import.cpp,
     //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
     // The module's array map while a procedure body is lowered (null at module level).
@@ -1085,40 +1025,17 @@ public:
     int32_t local_trap_token = 0;      // non-zero in a procedure that owns its handler
     bool traps_in_procedures = false;  // an ON ERROR GOTO or RESUME NEXT in a procedure
     int32_t local_trap_tokens_issued = 0;
-    void lower_on_error(ts::ast::OnErrorStmt* stmt);
     void register_error_handler(ts::ast::OnErrorStmt* stmt);
     ts::ir::BasicBlock* forward_handler_block(const std::string& target);
-    void lower_resume(ts::ast::ResumeStmt* stmt);
     ts::ir::BasicBlock* branch_unless_raised(ts::ir::Value* ok, const std::string& prefix);
     ts::ir::BasicBlock* resume_target(const std::variant<int, std::string>& target);
-    void lower_error_stmt(ts::ast::ErrorStmt* stmt);
     void begin_procedure_trapping(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void lower_procedure_statement(ts::ast::Stmt* stmt);
     void emit_local_take_poll();
     void emit_program_end_check();
-    void lower_sleep(ts::ast::SleepStmt* stmt);
-    void lower_delay(ts::ast::DelayStmt* stmt);
-    void lower_key_stmt(ts::ast::KeyStmt* stmt);
-    void lower_on_key(ts::ast::KeyEventStmt* stmt);
-    void lower_on_timer(ts::ast::TimerEventStmt* stmt);
-    void lower_timer_on(ts::ast::TimerOnStmt* stmt);
-    void lower_timer_off(ts::ast::TimerOffStmt* stmt);
-    void lower_timer_stop(ts::ast::TimerStopStmt* stmt);
-    void lower_kill_timer(ts::ast::KillTimerStmt* stmt);
-    void lower_on_event(ts::ast::OnEventStmt* stmt);
     ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
-    void lower_stop(ts::ast::StopStmt* stmt);
-    void lower_chain(ts::ast::ChainStmt* stmt);
-    void lower_shell(ts::ast::ShellStmt* stmt);
-    void lower_environ(ts::ast::EnvironStmt* stmt);
-    void lower_date(ts::ast::DateStmt* stmt);
-    void lower_time(ts::ast::TimeStmt* stmt);
-    void lower_ioctl(ts::ast::IoctlStmt* stmt);
-    void lower_reset(ts::ast::ResetStmt* stmt);
-    void lower_run(ts::ast::Stmt* stmt);
     void clear_for_run();
     void emit_run_restarts();
-    void lower_clear(ts::ast::Stmt* stmt);
     void emit_clears();
     void clear_storage(const std::unordered_map<std::string, Var>& scalars);
     std::vector<std::pair<ts::ir::BasicBlock*, ts::ir::BasicBlock*>> clear_blocks;  // CLEAR: block, after

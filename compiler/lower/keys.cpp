@@ -56,7 +56,7 @@ std::string BasicLowerer::ev_target_key(bool has_label, const std::string& label
 
 // DEFINT A-C and its kin: later ranges overwrite earlier ones letter by letter; a range whose
 // first end is no letter or lies above its last changes nothing.
-void BasicLowerer::apply_def_type(const ts::ast::DefTypeStmt* stmt) {
+void BasicLowerer::apply_def_type(ts::ast::DefTypeStmt* stmt) {
     const auto number = static_cast<uint32_t>(stmt->type);
     if (number > 5) return;
     const auto suffix = static_cast<ts::lexer::TypeSuffix>("%&!#$@"[number]);

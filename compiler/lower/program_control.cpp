@@ -67,8 +67,7 @@ void BasicLowerer::lower_reset(ts::ast::ResetStmt*) { builder.create_call(on_dem
 // RUN starts the program over in a fresh process; RUN "file" ends this program and starts that
 // one (CHAIN without COMMON); RUN line clears the variables, as CLEAR does, and goes on at that
 // line of the main program.
-void BasicLowerer::lower_run(ts::ast::Stmt* stmt) {
-    auto* run = static_cast<ts::ast::RunStmt*>(stmt);
+void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
     if (!open_block()) return;
     if (!run->target) {
         builder.create_call(on_demand("rt_run"), {});
@@ -81,7 +80,7 @@ void BasicLowerer::lower_run(ts::ast::Stmt* stmt) {
     const int line = std::get<int>(*run->target);
     ts::ir::BasicBlock* target = body.inside_procedure ? nullptr : resolve_target_block(line);
     if (!target) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": RUN " + std::to_string(line) +
+        lowerer_error("line " + std::to_string(run->span.start.line) + ": RUN " + std::to_string(line) +
                       " needs a line number of the main program");
         return;
     }
@@ -108,7 +107,7 @@ void BasicLowerer::emit_run_restarts() {
 // CLEAR, like RUN line, needs every module-level variable; it branches to a block of its own that
 // is filled once the procedures are lowered, when the module's variables include those that only
 // SHARED statements created, and then goes on after the statement.
-void BasicLowerer::lower_clear(ts::ast::Stmt* stmt) {
+void BasicLowerer::lower_clear(ts::ast::ClearStmt* stmt) {
     if (!open_block()) return;
     if (body.inside_procedure) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": CLEAR is allowed only in the main program");

@@ -1,6 +1,7 @@
-// The statement dispatcher: one statement from the current token, by a fixed order of tests.
-// Meta-commands, comments, RESET, RANDOMIZE, DEF SEG, OPTION and the identifier statements are
-// read here; every other statement goes to the parser of its family.
+// The statement dispatcher: one statement from the current token, by a fixed order of tests. A
+// statement whose row in ast/stmt_kinds.def names its keyword and parser is taken there from the
+// row; the others are chosen here. Meta-commands, comments, RESET, RANDOMIZE, DEF SEG, OPTION and
+// the identifier statements are read here; every other statement goes to the parser of its family.
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -47,66 +48,24 @@ StmtPtr Parser::parse_statement_internal() {
 
     const Token& t = current();
     switch (t.kind) {
-    case TokenKind::KwLprint: return parse_lprint();
     case TokenKind::KwPrint:
     case TokenKind::QuestionPrint: return parse_print();
-    case TokenKind::KwOption: return parse_option();
-    case TokenKind::KwInput: return parse_input();
     case TokenKind::KwLine: return peek(1).kind == TokenKind::KwInput ? parse_line_input() : parse_graphics_line();
     default: break;
     }
     if (t.text.size() == 12 && t.text[0] == '_' && upper_ascii(t.text) == "_PRINTSTRING") return parse_printstring();
 
     switch (t.kind) {
-    case TokenKind::KwBeep: return parse_beep();
-    case TokenKind::KwBload: return parse_bload();
-    case TokenKind::KwBsave: return parse_bsave();
-    case TokenKind::KwCall: return parse_call();
-    case TokenKind::KwChain: return parse_chain();
-    case TokenKind::KwChdir: return parse_chdir();
-    case TokenKind::KwCircle: return parse_circle();
-    case TokenKind::KwClear: return parse_clear();
-    case TokenKind::KwClose: return parse_close();
-    case TokenKind::KwCls: return parse_cls();
-    case TokenKind::KwColor: return parse_color();
-    case TokenKind::KwCommon: return parse_common();
-    case TokenKind::KwConst: return parse_const();
-    case TokenKind::KwDim: return parse_dim();
-    case TokenKind::KwErase: return parse_erase();
-    case TokenKind::KwRedim: return parse_redim();
-    case TokenKind::KwShared: return parse_shared();
-    case TokenKind::KwStatic: return parse_static_stmt();
-    case TokenKind::KwData: return parse_data();
-    case TokenKind::KwDateStr: return parse_date_stmt();
-    case TokenKind::KwEnvironStr: return parse_environ();
-    case TokenKind::KwFiles: return parse_files();
-    case TokenKind::KwIoctlStr: return parse_ioctl();
-    case TokenKind::KwKey: return parse_key();
-    case TokenKind::KwKill: return parse_kill();
-    case TokenKind::KwMidStr: return parse_mid_stmt();
-    case TokenKind::KwMkdir: return parse_mkdir();
-    case TokenKind::KwName: return parse_name();
-    case TokenKind::KwOut: return parse_out();
-    case TokenKind::KwPcopy: return parse_pcopy();
-    case TokenKind::KwPaint: return parse_paint();
-    case TokenKind::KwPalette: return parse_palette();
-    case TokenKind::KwPlay: return parse_play();
-    case TokenKind::KwPoke: return parse_poke();
-    case TokenKind::KwRmdir: return parse_rmdir();
-    case TokenKind::KwRun: return parse_run();
-    case TokenKind::KwScreen: return parse_screen();
-    case TokenKind::KwShell: return parse_shell();
-    case TokenKind::KwSleep: return parse_sleep();
-    case TokenKind::KwSound: return parse_sound();
-    case TokenKind::KwSwap: return parse_swap();
-    case TokenKind::KwTimeStr: return parse_time_stmt();
-    case TokenKind::KwView: return parse_view();
-    case TokenKind::KwWait: return parse_wait();
-    case TokenKind::KwWidth: return parse_width();
-    case TokenKind::KwWindow: return parse_window();
-    case TokenKind::KwWrite: return parse_write();
-    case TokenKind::KwLocate: return parse_locate();
-    case TokenKind::KwDeclare: return parse_declare();
+        // A statement that begins with its keyword goes to the parser its row names.
+#define PARSE(token, member) \
+    case TokenKind::token:   \
+        return member();
+#define PARSED_BY_HAND
+#define STMT_KIND(kind, number, label, cls, parsing, ...) parsing
+#include "ast/stmt_kinds.def"
+#undef STMT_KIND
+#undef PARSED_BY_HAND
+#undef PARSE
     case TokenKind::KwDef: return parse_def();
     case TokenKind::KwDefint:
     case TokenKind::KwDeflng:
@@ -116,26 +75,6 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::KwDefcur:
         if (peek(1).kind == TokenKind::Identifier && upper_ascii(peek(1).text) == "SEG") return parse_def_seg(false);
         return parse_def_type();
-    case TokenKind::KwDo: return parse_do();
-    case TokenKind::KwDraw: return parse_draw();
-    case TokenKind::KwEnd: return parse_end();
-    case TokenKind::KwError: return parse_error_stmt();
-    case TokenKind::KwExit: return parse_exit();
-    case TokenKind::KwStop: return parse_stop();
-    case TokenKind::KwSystem: return parse_system();
-    case TokenKind::KwResume: return parse_resume();
-    case TokenKind::KwReturn: return parse_return();
-    case TokenKind::KwRestore: return parse_restore();
-    case TokenKind::KwField: return parse_field();
-    case TokenKind::KwFor: return parse_for();
-    case TokenKind::KwFunction: return parse_function();
-    case TokenKind::KwSub: return parse_sub();
-    case TokenKind::KwGet: return parse_get();
-    case TokenKind::KwPut: return parse_put();
-    case TokenKind::KwGosub: return parse_gosub();
-    case TokenKind::KwGoto: return parse_goto();
-    case TokenKind::KwIf: return parse_if();
-    case TokenKind::KwLet: return parse_let_or_assignment();
     case TokenKind::KwLock: return parse_lock_unlock(true);
     case TokenKind::KwUnlock: return parse_lock_unlock(false);
     case TokenKind::KwLset:
@@ -146,12 +85,7 @@ StmtPtr Parser::parse_statement_internal() {
         if (match(TokenKind::KwKey)) return parse_on_key();
         if (match(TokenKind::KwTimer)) return parse_on_timer();
         return parse_on_event();
-    case TokenKind::KwOpen: return parse_open();
     case TokenKind::KwPreset: return parse_preset();
-    case TokenKind::KwPset: return parse_pset();
-    case TokenKind::KwRandomize: return parse_randomize();
-    case TokenKind::KwRead: return parse_read();
-    case TokenKind::KwRem: return parse_meta_rem();
     case TokenKind::KwReset: {
         auto node = std::make_unique<ast::ResetStmt>();
         advance();
@@ -160,7 +94,6 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::KwSeek:
         if (peek(1).kind == TokenKind::LParen) break;
         return parse_seek();
-    case TokenKind::KwSelect: return parse_select_case();
     case TokenKind::KwTimer: return parse_timer_stmt();
     case TokenKind::KwPen:
     case TokenKind::KwStrig:
@@ -173,9 +106,6 @@ StmtPtr Parser::parse_statement_internal() {
         advance();
         return node;
     }
-    case TokenKind::KwType: return parse_type_decl();
-    case TokenKind::KwWhile: return parse_while();
-    case TokenKind::ExtDelay: return parse_delay();
     case TokenKind::ExtFont:
         if (peek(1).kind == TokenKind::LParen) break;
         return parse_plain_call();

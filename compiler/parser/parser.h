@@ -121,12 +121,9 @@ public:
     StmtPtr parse_statement_internal();
     StmtPtr parse_statement();
     StmtPtr parse_identifier_statement();
-    StmtPtr parse_meta_rem();
     StmtPtr parse_def();
     StmtPtr parse_def_fn();
     StmtPtr parse_def_seg(bool keep);
-    StmtPtr parse_randomize();
-    StmtPtr parse_option();
     StmtPtr parse_resize_comment();
     StmtPtr parse_unknown_statement();
 
@@ -143,119 +140,37 @@ public:
     ast::FunctionStmt::Parameter parse_function_parameter();
     bool gui_control_word(std::size_t index, int& kind, int& length) const;
 
-    // --- blocks (parse_blocks.cpp, parse_procedures.cpp) ---
-    StmtPtr parse_if();
-    StmtPtr parse_for();
-    StmtPtr parse_select_case();
-    StmtPtr parse_while();
-    StmtPtr parse_do();
-    StmtPtr parse_sub();
-    StmtPtr parse_function();
+    // --- the statements whose rows in ast/stmt_kinds.def name their parser, each in the
+    // parse_*.cpp of its family (parse_statement.cpp takes their keywords to them) ---
+#define PARSE(token, member) StmtPtr member();
+#define PARSED_BY_HAND
+#define STMT_KIND(kind, number, label, cls, parsing, ...) parsing
+#include "ast/stmt_kinds.def"
+#undef STMT_KIND
+#undef PARSED_BY_HAND
+#undef PARSE
 
-    // --- jumps, procedure calls, program flow, comments, assignments (parse_flow.cpp) ---
-    StmtPtr parse_goto();
-    StmtPtr parse_gosub();
-    StmtPtr parse_return();
-    StmtPtr parse_exit();
-    StmtPtr parse_on_error();
-    StmtPtr parse_resume();
-    StmtPtr parse_error_stmt();
-    StmtPtr parse_end();
-    StmtPtr parse_stop();
-    StmtPtr parse_system();
-    StmtPtr parse_clear();
-    StmtPtr parse_chain();
-    StmtPtr parse_run();
-    StmtPtr parse_call();
-    StmtPtr parse_subroutine_call();
-    StmtPtr parse_rem();
-    StmtPtr parse_include();
-    StmtPtr parse_swap();
-    StmtPtr parse_lset_rset();
-    StmtPtr parse_mid_stmt();
-    StmtPtr parse_on_event();      // parse_on.cpp
-    StmtPtr parse_event_switch();  // PEN, STRIG [(n)] and UEVENT with ON, OFF or STOP (parse_on.cpp)
-
-    // --- assignment, INPUT, READ, FIELD, PRINT (parse_assign.cpp, parse_print.cpp) ---
-    StmtPtr parse_let_or_assignment();
-    StmtPtr parse_input();
-    StmtPtr parse_read();
-    StmtPtr parse_field();
-    StmtPtr parse_print();
-    StmtPtr parse_lprint();
-
-    // --- declarations (parse_declarations.cpp, parse_declare.cpp) ---
-    StmtPtr parse_dim();
-    ast::DimStmt::Variable parse_dim_variable();
-    StmtPtr parse_redim();
-    StmtPtr parse_static_stmt();
-    StmtPtr parse_shared();
-    StmtPtr parse_common();
-    StmtPtr parse_const();
-    StmtPtr parse_erase();
-    StmtPtr parse_declare();
-    StmtPtr parse_type_decl();
-
-    // --- DATA, RESTORE, DEFtype, OPTION BASE (parse_data.cpp) ---
-    StmtPtr parse_data();
-    StmtPtr parse_restore();
-    StmtPtr parse_def_type();
-    StmtPtr parse_option_base();
-
-    // --- file and device I/O (parse_file_io.cpp, parse_file_cmds.cpp) ---
-    StmtPtr parse_open();
-    StmtPtr parse_close();
-    StmtPtr parse_write();
-    StmtPtr parse_line_input();
-    StmtPtr parse_get();
-    StmtPtr parse_put();
-    StmtPtr parse_width();
-    StmtPtr parse_seek();
-    StmtPtr parse_lock_unlock(bool is_lock);
-    StmtPtr parse_name();
-    StmtPtr parse_kill();
-    StmtPtr parse_mkdir();
-    StmtPtr parse_rmdir();
-    StmtPtr parse_chdir();
-    StmtPtr parse_files();
-    StmtPtr parse_ioctl();
-    StmtPtr parse_bload();
-    StmtPtr parse_bsave();
-
-    // --- screen, graphics and sound (parse_screen.cpp, parse_graphics.cpp) ---
-    StmtPtr parse_cls();
-    StmtPtr parse_color();
-    StmtPtr parse_screen();
-    StmtPtr parse_locate();
-    StmtPtr parse_window();
-    StmtPtr parse_view();
-    StmtPtr parse_pcopy();
-    StmtPtr parse_circle();
-    StmtPtr parse_paint();
-    StmtPtr parse_pset();
-    StmtPtr parse_preset();
-    StmtPtr parse_graphics_line();
-    StmtPtr parse_draw();
-    StmtPtr parse_palette();
-    StmtPtr parse_play();
-    StmtPtr parse_sound();
-    StmtPtr parse_beep();
-
-    // --- system statements and event traps (parse_system.cpp, parse_events.cpp) ---
-    StmtPtr parse_key();
-    StmtPtr parse_on_key();
-    StmtPtr parse_on_timer();
-    StmtPtr parse_timer_stmt();
-    StmtPtr parse_sleep();
-    StmtPtr parse_delay();
-    StmtPtr parse_shell();
-    StmtPtr parse_environ();
-    StmtPtr parse_date_stmt();
-    StmtPtr parse_time_stmt();
-    StmtPtr parse_out();
-    StmtPtr parse_wait();
-    StmtPtr parse_poke();
-    StmtPtr parse_peek();
+    // --- the statements parse_statement.cpp chooses itself, and the parts the parsers share ---
+    StmtPtr parse_on_error();                     // parse_flow.cpp
+    StmtPtr parse_subroutine_call();              // parse_flow.cpp
+    StmtPtr parse_rem();                          // parse_flow.cpp
+    StmtPtr parse_include();                      // parse_flow.cpp
+    StmtPtr parse_lset_rset();                    // parse_flow.cpp
+    StmtPtr parse_on_event();                     // parse_on.cpp
+    StmtPtr parse_event_switch();                 // PEN, STRIG [(n)] and UEVENT with ON, OFF or STOP (parse_on.cpp)
+    StmtPtr parse_print();                        // PRINT and ? (parse_print.cpp)
+    ast::DimStmt::Variable parse_dim_variable();  // parse_declarations.cpp
+    StmtPtr parse_def_type();                     // parse_data.cpp
+    StmtPtr parse_option_base();                  // parse_data.cpp
+    StmtPtr parse_line_input();                   // parse_file_io.cpp
+    StmtPtr parse_seek();                         // parse_file_cmds.cpp
+    StmtPtr parse_lock_unlock(bool is_lock);      // parse_file_cmds.cpp
+    StmtPtr parse_preset();                       // parse_graphics.cpp
+    StmtPtr parse_graphics_line();                // parse_graphics.cpp
+    StmtPtr parse_on_key();                       // parse_events.cpp
+    StmtPtr parse_on_timer();                     // parse_events.cpp
+    StmtPtr parse_timer_stmt();                   // parse_events.cpp
+    StmtPtr parse_peek();                         // parse_system.cpp
 
     // --- GUI statements (parse_gui.cpp) ---
     StmtPtr try_parse_gui_statement();

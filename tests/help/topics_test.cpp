@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -164,6 +166,44 @@ TEST_F(HelpTopics, TheViewerShowsEveryMarkCharacterOfSyntaxDescriptionAndExample
                 EXPECT_EQ(marks(s.body), marks(shown[s.heading]))
                     << t.name << ", " << s.heading << " (counts of * _ `)";
     }
+}
+
+// A statement's topic has its checkable claims in the audit's ledger: a claim there whose title
+// ("=== topic.md, other.md: what it says") names the topic's file.
+TEST_F(HelpTopics, EveryStatementTopicHasClaimsInTheLedger) {
+    std::set<std::string> claimed;
+    for (const auto& entry : std::filesystem::directory_iterator(HELP_LEDGER)) {
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("=== ", 0) != 0) continue;
+            std::istringstream names(line.substr(4, line.find(':') - 4));
+            for (std::string name; std::getline(names >> std::ws, name, ',');) claimed.insert(name);
+        }
+    }
+    std::map<int, std::string> files;
+    for (const auto& [key, index] : db.loaded_files) {
+        std::string file = key.substr(key.find_last_of('\\') + 1);
+        for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        files[index] = file;
+    }
+    std::string missing;
+    for (std::string label : {
+#define STMT_KIND(kind, number, label, ...) std::string(label),
+#include "ast/stmt_kinds.def"
+#undef STMT_KIND
+         }) {
+        const std::string word = label.substr(0, label.find(' '));
+        if (std::any_of(label.begin(), label.end(),
+                        [](char c) { return std::islower(static_cast<unsigned char>(c)); }) ||
+            !ts::lexer::get_keyword_from_string(word))
+            continue;
+        const HelpTopic* t = db.FindTopic(label);
+        if (!t) t = db.FindTopic(word);
+        ASSERT_NE(t, nullptr) << label;
+        const std::string& file = files[static_cast<int>(t - db.topics.data())];
+        if (!claimed.count(file)) missing += " " + label + "->" + file;
+    }
+    EXPECT_EQ(missing, "") << "no claim in tests/help/ledger names these statements' topics";
 }
 
 }  // namespace

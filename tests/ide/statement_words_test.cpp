@@ -40,4 +40,15 @@ TEST(StatementWords, EveryStatementKeywordIsCapitalisedAndHinted) {
     }
 }
 
+// A word's hint is all the editor needs to capitalise the word and offer it.
+TEST(KeywordList, TakesEveryHintedWordInAsciiOrder) {
+    init_keywords();
+    for (const KeywordHint* k = g_kwhelp; k->keyword; ++k)
+        if (k->keyword[0] != '$') {
+            EXPECT_TRUE(is_keyword(k->keyword)) << k->keyword;
+        }
+    for (const char* const* k = g_kw_list; k[0] && k[1]; ++k)
+        EXPECT_LT(std::string(k[0]), std::string(k[1])) << "the list is in ASCII order, each word once";
+}
+
 }  // namespace

@@ -29,8 +29,8 @@ inline Lexed lex(std::string_view source) {
 
 inline std::string_view enumerator_name(ts::lexer::TokenKind kind) {
     switch (kind) {
-#define TOKEN_KIND(name, number, display) \
-    case ts::lexer::TokenKind::name:      \
+#define TOKEN_KIND(name, ...)        \
+    case ts::lexer::TokenKind::name: \
         return #name;
 #include "lexer/token_kinds.def"
 #undef TOKEN_KIND

@@ -81,15 +81,21 @@ TEST(TokenKinds, NumbersAndDisplayNamesAreFixed) {
     }
 }
 
+// The numbers up to the highest are all taken but five old gaps: a new kind takes the next one.
 TEST(TokenKinds, EveryNumberIsUsedOnceAndGapsAreUnknown) {
     std::set<int> numbers;
-#define TOKEN_KIND(name, number, display) EXPECT_TRUE(numbers.insert(number).second) << #name;
+#define TOKEN_KIND(name, number, ...) EXPECT_TRUE(numbers.insert(number).second) << #name;
 #include "lexer/token_kinds.def"
 #undef TOKEN_KIND
-    EXPECT_EQ(numbers.size(), 330u);
-    for (int gap : {270, 304, 305, 306, 333, 335}) {
-        EXPECT_EQ(numbers.count(gap), 0u);
-        EXPECT_EQ(token_kind_name(static_cast<TokenKind>(gap)), "UNKNOWN");
+    ASSERT_FALSE(numbers.empty());
+    const int highest = *numbers.rbegin();
+    EXPECT_GE(highest, 334);
+    for (int n = 0; n <= highest + 1; ++n) {
+        const bool gap = n == 270 || n == 304 || n == 305 || n == 306 || n == 333 || n > highest;
+        EXPECT_EQ(numbers.count(n), gap ? 0u : 1u) << n;
+        if (gap) {
+            EXPECT_EQ(token_kind_name(static_cast<TokenKind>(n)), "UNKNOWN") << n;
+        }
     }
     EXPECT_EQ(token_kind_name(static_cast<TokenKind>(9999)), "UNKNOWN");
 }
