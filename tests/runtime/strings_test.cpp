@@ -127,6 +127,76 @@ TEST(Strings, ComparisonsUseUnsignedBytesAndLength) {
     EXPECT_EQ(rt_strcmp(rt_chr(0), ""), 1);
 }
 
+// A constant of any length laid out as generated programs lay it out, its byte count first; zero
+// bytes follow, so that reading on past its end would find more zeros, not stop the test.
+struct LongConstant {
+    std::vector<char> bytes;
+    explicit LongConstant(const std::string& text) : bytes(4 + text.size() + 8, '\0') {
+        uint32_t count = static_cast<uint32_t>(text.size());
+        std::memcpy(bytes.data(), &count, 4);
+        std::memcpy(bytes.data() + 4, text.data(), text.size());
+    }
+    char* text() { return bytes.data() + 4; }
+};
+
+std::string pattern_text(size_t n, size_t seed) {
+    std::string t;
+    for (size_t k = 0; k < n; ++k) t += static_cast<char>('A' + (seed * 7 + k * 3) % 26);
+    return t;
+}
+
+// Short texts are compared and joined word by word: every length around the word sizes, a
+// difference at every place, and runtime strings (which may hold CHR$(0)) against constants
+// (which end at their zero byte).
+TEST(Strings, ComparisonsAndJoinsHoldAtEveryLengthAndPlace) {
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string t = pattern_text(n, n);
+        char* a = rt_str_from_bytes(t.data(), static_cast<int64_t>(n));
+        char* b = rt_str_from_bytes(t.data(), static_cast<int64_t>(n));
+        LongConstant constant(t);
+        EXPECT_EQ(rt_str_eq(a, b), 1) << n;
+        EXPECT_EQ(rt_str_eq(a, constant.text()), 1) << n;
+        EXPECT_EQ(rt_str_eq(constant.text(), a), 1) << n;
+        EXPECT_EQ(rt_str_ne(a, constant.text()), 0) << n;
+        for (size_t p = 0; p < n; ++p) {
+            for (char changed : {'a', '\0'}) {
+                std::string u = t;
+                u[p] = changed;
+                char* c = rt_str_from_bytes(u.data(), static_cast<int64_t>(n));
+                EXPECT_EQ(rt_str_eq(a, c), 0) << n << " " << p;
+                EXPECT_EQ(rt_str_eq(c, constant.text()), 0) << n << " " << p;
+                EXPECT_EQ(rt_str_ne(constant.text(), c), 1) << n << " " << p;
+                rt_string_free(c);
+            }
+            LongConstant shorter(t.substr(0, p));
+            EXPECT_EQ(rt_str_eq(a, shorter.text()), 0) << n << " " << p;
+            std::string zero_ended = t.substr(0, p) + std::string(n - p, '\0');
+            char* z = rt_str_from_bytes(zero_ended.data(), static_cast<int64_t>(n));
+            EXPECT_EQ(rt_str_eq(z, shorter.text()), 0) << n << " " << p;
+            rt_string_free(z);
+        }
+        char* longer = rt_str_from_bytes((t + "x").data(), static_cast<int64_t>(n + 1));
+        EXPECT_EQ(rt_str_eq(longer, constant.text()), 0) << n;
+        EXPECT_EQ(rt_str_eq(longer, a), 0) << n;
+        rt_string_free(longer);
+        for (size_t m = 0; m <= 40; m += 3) {
+            std::string v = pattern_text(m, m + 1);
+            char* right = rt_str_from_bytes(v.data(), static_cast<int64_t>(m));
+            LongConstant right_constant(v);
+            EXPECT_EQ(take(rt_concat(a, right)), t + v) << n << " " << m;
+            EXPECT_EQ(take(rt_concat(a, right_constant.text())), t + v) << n << " " << m;
+            EXPECT_EQ(take(rt_concat(constant.text(), right)), t + v) << n << " " << m;
+            rt_string_free(right);
+        }
+        EXPECT_EQ(take(rt_left(constant.text(), 20)), t.substr(0, 20)) << n;
+        EXPECT_EQ(take(rt_right(constant.text(), 20)), t.substr(n > 20 ? n - 20 : 0)) << n;
+        EXPECT_EQ(take(rt_mid(constant.text(), 3, 30)), n >= 3 ? t.substr(2, 30) : "") << n;
+        EXPECT_EQ(take(rt_mid(a, 3, -1)), n >= 3 ? t.substr(2) : "") << n;
+        rt_string_free(a);
+        rt_string_free(b);
+    }
+}
+
 TEST(Strings, SpaceRejectsNegativeCounts) {
     EXPECT_EQ(take(rt_space(3)), "   ");
     EXPECT_EQ(take(rt_space(0)), "");

@@ -9,6 +9,7 @@
 
 #include "program/program.h"
 #include "rt_public.h"
+#include "strings/string_block.h"
 #include "strings/strings.h"
 
 static char *illegal_call(void) {
@@ -16,45 +17,70 @@ static char *illegal_call(void) {
     return rt_str_alloc(0);
 }
 
-static char *part(const char *s, int64_t from, int64_t count) {
-    return rt_str_from_bytes(rt_str_text(s) + from, count);
-}
+static char *part(const char *s, int64_t from, int64_t count) { return rt_str_from_bytes(str_text(s) + from, count); }
 
-char *rt_left(const char *s, int32_t count) {
+/* LEFT$, RIGHT$ and MID$ of a text of n bytes. Each routine finds n without a call when it can
+ * (a runtime string keeps its length, a constant is short) and leaves long foreign text to a
+ * routine of its own, so that its common path takes no call and saves no registers. */
+static inline char *left_part(const char *s, int64_t n, int32_t count) {
     if (count < 0) return illegal_call();
-    int32_t n = rt_str_length(s);
     return part(s, 0, count < n ? count : n);
 }
 
-char *rt_right(const char *s, int32_t count) {
+static inline char *right_part(const char *s, int64_t n, int32_t count) {
     if (count < 0) return illegal_call();
-    int32_t n = rt_str_length(s);
-    if (count > n) count = n;
+    if (count > n) count = (int32_t)n;
     return part(s, n - count, count);
 }
 
 /* length -1 stands for "to the end". A start past the end gives "". */
-char *rt_mid(const char *s, int32_t start, int32_t length) {
+static inline char *mid_part(const char *s, int64_t n, int32_t start, int32_t length) {
     if (start < 1 || length < -1) return illegal_call();
-    int64_t n = rt_str_length(s);
     if (start > n) return rt_str_alloc(0);
     int64_t rest = n - (start - 1);
     int64_t count = length == -1 || length > rest ? rest : length;
     return part(s, start - 1, count);
 }
 
+static __attribute__((noinline)) char *left_of_long(const char *s, int32_t count) {
+    return left_part(s, str_length(s), count);
+}
+
+static __attribute__((noinline)) char *right_of_long(const char *s, int32_t count) {
+    return right_part(s, str_length(s), count);
+}
+
+static __attribute__((noinline)) char *mid_of_long(const char *s, int32_t start, int32_t length) {
+    return mid_part(s, str_length(s), start, length);
+}
+
+char *rt_left(const char *s, int32_t count) {
+    int32_t n = str_length_quick(s);
+    return n < 0 ? left_of_long(s, count) : left_part(s, n, count);
+}
+
+char *rt_right(const char *s, int32_t count) {
+    int32_t n = str_length_quick(s);
+    return n < 0 ? right_of_long(s, count) : right_part(s, n, count);
+}
+
+char *rt_mid(const char *s, int32_t start, int32_t length) {
+    int32_t n = str_length_quick(s);
+    return n < 0 ? mid_of_long(s, start, length) : mid_part(s, n, start, length);
+}
+
 /* MID$ statement: a variable owns its string (or its STRING * n buffer), so the bytes change
  * where they are and the length never does. */
 void rt_mid_assign(char *target, int32_t start, int32_t length, const char *text) {
-    int64_t n = rt_str_length(target);
+    int64_t n = str_length(target);
     if (start < 1 || length < -1 || start > n || rt_str_constant(target)) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return;
     }
-    int64_t count = rt_str_length(text);
+    int64_t count = str_length(text);
     if (length != -1 && length < count) count = length;
     if (count > n - (start - 1)) count = n - (start - 1);
-    if (count > 0) memcpy(target + (start - 1), rt_str_text(text), (size_t)count);
+    if (count > 0) memcpy(target + (start - 1), str_text(text), (size_t)count);
 }
 
 /* The 1-based position of what in s at or after start, else 0. Searching s = "" finds
@@ -64,10 +90,10 @@ int32_t rt_instr3(int32_t start, const char *s, const char *what) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return 0;
     }
-    int32_t n = rt_str_length(s), m = rt_str_length(what);
+    int32_t n = str_length(s), m = str_length(what);
     if (n == 0 || start > n) return 0;
     if (m == 0) return start;
-    const char *text = rt_str_text(s), *pattern = rt_str_text(what);
+    const char *text = str_text(s), *pattern = str_text(what);
     for (int32_t i = start - 1; i + m <= n; ++i) {
         const char *hit = memchr(text + i, pattern[0], (size_t)(n - m - i + 1));
         if (hit == NULL) return 0;
@@ -81,7 +107,7 @@ int32_t rt_instr2(const char *s, const char *what) { return rt_instr3(1, s, what
 
 static char *shifted(const char *s, char from, char to, int delta) {
     char *out = rt_strdup_pub(s);
-    int32_t n = rt_str_length(out);
+    int32_t n = str_length(out);
     for (int32_t i = 0; i < n; ++i)
         if (out[i] >= from && out[i] <= to) out[i] = (char)(out[i] + delta);
     return out;
@@ -105,39 +131,39 @@ static int32_t trailing_blanks(const char *text, int32_t n) {
 
 /* Only blanks are trimmed, not tabs. */
 char *rt_ltrim(const char *s) {
-    int32_t n = rt_str_length(s), lead = leading_blanks(rt_str_text(s), n);
+    int32_t n = str_length(s), lead = leading_blanks(str_text(s), n);
     return part(s, lead, n - lead);
 }
 
 char *rt_rtrim(const char *s) {
-    int32_t n = rt_str_length(s);
-    return part(s, 0, n - trailing_blanks(rt_str_text(s), n));
+    int32_t n = str_length(s);
+    return part(s, 0, n - trailing_blanks(str_text(s), n));
 }
 
 char *rt_trim(const char *s) {
-    int32_t n = rt_str_length(s), lead = leading_blanks(rt_str_text(s), n);
-    return part(s, lead, n - lead - trailing_blanks(rt_str_text(s) + lead, n - lead));
+    int32_t n = str_length(s), lead = leading_blanks(str_text(s), n);
+    return part(s, lead, n - lead - trailing_blanks(str_text(s) + lead, n - lead));
 }
 
 char *rt_string_n(int32_t count, int32_t code) {
     if (count < 0 || code < 0 || code > 255) return illegal_call();
     char *s = rt_str_alloc(count);
-    memset(s, code, (size_t)rt_str_length(s));
+    memset(s, code, (size_t)str_length(s));
     return s;
 }
 
 /* STRING$(n, s$) repeats the first character of s$; an empty s$ has none to repeat. */
 char *rt_string_s(int32_t count, const char *s) {
-    if (rt_str_length(s) == 0) return illegal_call();
-    return rt_string_n(count, (unsigned char)rt_str_text(s)[0]);
+    if (str_length(s) == 0) return illegal_call();
+    return rt_string_n(count, (unsigned char)str_text(s)[0]);
 }
 
 int32_t rt_asc2(const char *s, int32_t position) {
-    if (position < 1 || position > rt_str_length(s)) {
+    if (position < 1 || position > str_length(s)) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return 0;
     }
-    return (unsigned char)rt_str_text(s)[position - 1];
+    return (unsigned char)str_text(s)[position - 1];
 }
 
 int32_t rt_asc(const char *s) { return rt_asc2(s, 1); }

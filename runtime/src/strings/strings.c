@@ -1,76 +1,37 @@
-/* The string model.
+/* The string model (the block layout is in string_block.h).
  *
- * A string reference is a char* to zero-terminated CP437 text. Strings the runtime makes are
- * malloc'd with a 16-byte header just before the text: flags, length and a tag derived from
- * the text's own address, so that a foreign pointer (a constant of the program, whose 32-bit
- * byte count sits right before it, a fixed-length buffer, a caller's C string) is never taken
- * for one. rt_string_free frees only tagged heap strings. The header also keeps the length,
- * which lets text hold CHR$(0); other strings end at their zero byte. Spare room kept behind
- * a string's text (its capacity, in the header's second word) lets A$ = A$ + B$ grow the
- * string in place, so building a string piece by piece takes linear time. Short strings come
- * from per-size free lists: the temporaries of MID$, LEFT$ and + are made and dropped millions
- * of times, and the C heap under Wine costs far more per pair than a list push and pop. */
+ * rt_string_free frees only tagged heap strings. Spare room kept behind a string's text (its
+ * capacity, in the header's second word) lets A$ = A$ + B$ grow the string in place, so
+ * building a string piece by piece takes linear time. Short strings come from per-size free
+ * lists: the temporaries of MID$, LEFT$ and + are made and dropped millions of times, and the
+ * C heap under Wine costs far more per pair than a list push and pop. */
 #include <stdlib.h>
 #include <string.h>
 
 #include "program/program.h"
 #include "rt_public.h"
+#include "strings/string_block.h"
 #include "strings/strings.h"
-
-/* STR_POOLED: the block is one of a size class's and goes back to its free list. */
-enum { STR_HEAP = 1, STR_STATIC = 2, STR_POOLED = 4 };
-
-typedef struct str_header {
-    uint32_t flags;
-    uint32_t capacity; /* bytes of text room beyond which the string cannot grow in place */
-    uint32_t length;
-    uint32_t tag;
-} str_header;
-
-static uint32_t tag_for(const char *text) {
-    uint32_t low = (uint32_t)(uintptr_t)text;
-    /* Bit 31 set: no constant's byte count (always below 2^31) can look like a tag. */
-    return ((low * 2654435761u) ^ 0x5B0C1DE5u) | 0x80000000u;
-}
-
-static str_header *header_of(const char *text) { return (str_header *)(void *)(text - sizeof(str_header)); }
-
-/* Only the 4 bytes before the text are read until the tag matches: for a constant of the
- * program they are its byte count, and foreign text may sit at any alignment. */
-static const str_header *runtime_header(const char *text) {
-    if (text == NULL) return NULL;
-    uint32_t tag;
-    memcpy(&tag, text - sizeof tag, sizeof tag);
-    return tag == tag_for(text) ? header_of(text) : NULL;
-}
 
 static void mark(str_header *h, uint32_t flags, int64_t length) {
     char *text = (char *)(h + 1);
     h->flags = flags;
     h->capacity = (uint32_t)length;
     h->length = (uint32_t)length;
-    h->tag = tag_for(text);
+    h->tag = str_tag_for(text);
     text[length] = '\0';
 }
 
-int32_t rt_str_length(const char *s) {
-    if (s == NULL) return 0;
-    const str_header *h = runtime_header(s);
-    if (h) return (int32_t)h->length;
-    /* A constant is mostly short: a library call would cost more than counting it here. */
-    for (int32_t n = 0; n < 16; ++n)
-        if (s[n] == '\0') return n;
-    return (int32_t)(16 + strlen(s + 16));
-}
+int32_t rt_str_length(const char *s) { return str_length(s); }
 
-const char *rt_str_text(const char *s) { return s ? s : ""; }
+const char *rt_str_text(const char *s) { return str_text(s); }
 
 /* Every file name on its way to the host passes here. A zero byte inside would end the C text
  * early and name another file ("x.txt" + CHR$(0) + "evil" is not x.txt); control characters and
  * < > " | can stand in no Windows file name. */
 const char *rt_file_name(const char *s) {
-    const char *text = rt_str_text(s);
-    int32_t length = rt_str_length(s);
+    const char *text = str_text(s);
+    int32_t length = str_length(s);
     for (int32_t i = 0; i < length; ++i) {
         unsigned char c = (unsigned char)text[i];
         if (c < 32 || c == '<' || c == '>' || c == '"' || c == '|') return NULL;
@@ -78,42 +39,31 @@ const char *rt_file_name(const char *s) {
     return text;
 }
 
-/* Size classes of whole blocks (header, text room and the zero byte) and their free lists;
- * each list keeps at most POOL_KEEP blocks so a burst of strings does not hold memory for good.
+/* Size classes of whole blocks (header, text room and the zero byte) and their free blocks;
+ * each class keeps at most POOL_KEEP blocks so a burst of strings does not hold memory for good.
  * A pooled block keeps its class in the flags' second byte. */
 enum { POOL_CLASSES = 4, POOL_SMALLEST = 32, POOL_KEEP = 1024, CLASS_SHIFT = 8 };
+enum { POOL_LONGEST = (POOL_SMALLEST << (POOL_CLASSES - 1)) - (int)sizeof(str_header) - 1 };
 static struct {
     str_header *first; /* linked through the header's first bytes */
     int32_t kept;
+    uint64_t head; /* the first two words of a new header: flags, then capacity */
 } g_pool[POOL_CLASSES];
 
+/* The class of a text of count bytes (at most POOL_LONGEST): blocks of 32 << class bytes. */
 static int pool_class(int64_t count) {
-    int64_t block = (int64_t)sizeof(str_header) + count + 1;
-    if (block <= POOL_SMALLEST) return 0;
-    if (block <= POOL_SMALLEST * 2) return 1;
-    if (block <= POOL_SMALLEST * 4) return 2;
-    if (block <= POOL_SMALLEST * 8) return 3;
-    return -1;
+    int top = 63 - __builtin_clzll((uint64_t)count + sizeof(str_header)); /* 4 for blocks up to 32 */
+    return top - 4;
 }
 
-static size_t pool_room(int c) { return ((size_t)POOL_SMALLEST << c) - sizeof(str_header) - 1; }
-
-static str_header *pool_take(int c) {
-    str_header *h = g_pool[c].first;
-    if (h != NULL) {
-        memcpy(&g_pool[c].first, h, sizeof h);
-        g_pool[c].kept--;
-    } else {
-        h = malloc(pool_room(c) + sizeof(str_header) + 1);
-    }
-    return h;
-}
+static uint32_t pool_room(int c) { return ((uint32_t)POOL_SMALLEST << c) - (uint32_t)sizeof(str_header) - 1; }
 
 /* Frees a runtime string's block, or keeps it for the next string of its size. */
-static void release_block(str_header *h) {
-    int c = (h->flags & STR_POOLED) ? (int)((h->flags >> CLASS_SHIFT) & 0xFF) : -1;
+static inline void release_block(str_header *h) {
+    uint32_t flags = h->flags;
     h->tag = 0;
-    if (c < 0 || g_pool[c].kept >= POOL_KEEP) {
+    int c = (int)((flags >> CLASS_SHIFT) & (POOL_CLASSES - 1));
+    if (!(flags & STR_POOLED) || g_pool[c].kept >= POOL_KEEP) {
         free(h);
         return;
     }
@@ -122,71 +72,101 @@ static void release_block(str_header *h) {
     g_pool[c].kept++;
 }
 
-/* Short texts are copied byte by byte: a library call costs more than the copy itself. */
-static void copy_text(char *to, const char *from, int64_t count) {
-    if (count > 16) {
-        memcpy(to, from, (size_t)count);
-        return;
-    }
-    for (int64_t i = 0; i < count; ++i) to[i] = from[i];
+/* Writes a pooled block's header and the zero byte after its text. */
+static inline char *stamp(str_header *h, int c, int64_t count) {
+    char *text = (char *)(h + 1);
+    uint64_t tail = (uint32_t)count | (uint64_t)str_tag_for(text) << 32; /* length, then tag */
+    uint64_t head = g_pool[c].head;
+    /* Two stores, never merged into one 16-byte store: the length and tag are read back soon
+     * after as 4-byte loads, which a 16-byte store cannot hand on without a stall. */
+    __asm__("" : "+r"(head), "+r"(tail));
+    memcpy(h, &head, 8);
+    memcpy((char *)h + 8, &tail, 8);
+    text[count] = '\0';
+    return text;
 }
 
-/* A new string's header, or NULL after the error was raised. */
-static str_header *new_string(int64_t count) {
+/* A new string of count bytes from its class's free list, or NULL when the text is too long for
+ * the pool or the list is empty. It makes no call, so the routines that start with it need no
+ * saved registers on their common path. */
+static inline char *pool_take(int64_t count) {
+    if ((uint64_t)count > POOL_LONGEST) return NULL;
+    int c = pool_class(count);
+    str_header *h = g_pool[c].first;
+    if (h == NULL) return NULL;
+    memcpy(&g_pool[c].first, h, sizeof h);
+    g_pool[c].kept--;
+    return stamp(h, c, count);
+}
+
+/* Any new string of count bytes, its text left to the caller; NULL after the error was raised. */
+static __attribute__((noinline)) char *new_string(int64_t count) {
+    char *text = pool_take(count);
+    if (text != NULL) return text;
     if (count < 0 || count > INT32_MAX) {
         rt_raise_error(RT_ERR_OUT_OF_STRING_SPACE);
         return NULL;
     }
-    int c = pool_class(count);
-    str_header *h = c >= 0 ? pool_take(c) : malloc(sizeof(str_header) + (size_t)count + 1);
+    int c = count <= POOL_LONGEST ? pool_class(count) : -1;
+    str_header *h = malloc(c >= 0 ? (size_t)POOL_SMALLEST << c : sizeof(str_header) + (size_t)count + 1);
     if (h == NULL) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
         return NULL;
     }
-    mark(h, STR_HEAP, count);
-    if (c >= 0) {
-        h->flags |= STR_POOLED | ((uint32_t)c << CLASS_SHIFT);
-        h->capacity = (uint32_t)pool_room(c);
+    if (c < 0) {
+        mark(h, STR_HEAP, count);
+        return (char *)(h + 1);
     }
-    return h;
+    if (g_pool[c].head == 0) {
+        uint32_t flags = STR_HEAP | STR_POOLED | ((uint32_t)c << CLASS_SHIFT);
+        g_pool[c].head = flags | (uint64_t)pool_room(c) << 32;
+    }
+    return stamp(h, c, count);
 }
 
 static char g_empty_after_error[1];
 
 char *rt_str_alloc(int64_t count) {
-    str_header *h = new_string(count);
-    return h ? (char *)(h + 1) : g_empty_after_error;
+    char *text = new_string(count);
+    return text ? text : g_empty_after_error;
 }
 
 /* A FIELD variable's string: its binding keeps it for good, so no release frees it. */
 char *rt_str_alloc_kept(int64_t count) {
     char *s = rt_str_alloc(count);
-    str_header *h = (str_header *)runtime_header(s);
+    str_header *h = (str_header *)str_runtime_header(s);
     if (h != NULL) h->flags = STR_STATIC;
     return s;
 }
 
-char *rt_str_from_bytes(const char *bytes, int64_t count) {
-    str_header *h = new_string(count);
-    if (h == NULL) return g_empty_after_error;
-    copy_text((char *)(h + 1), bytes, count);
-    return (char *)(h + 1);
+static __attribute__((noinline)) char *from_bytes_slowly(const char *bytes, int64_t count) {
+    char *text = new_string(count);
+    if (text == NULL) return g_empty_after_error;
+    return memcpy(text, bytes, (size_t)count);
 }
 
-char *rt_strdup_pub(const char *s) { return rt_str_from_bytes(rt_str_text(s), rt_str_length(s)); }
+char *rt_str_from_bytes(const char *bytes, int64_t count) {
+    char *text = pool_take(count);
+    if (text == NULL) return from_bytes_slowly(bytes, count);
+    if (count > 32) return memcpy(text, bytes, (size_t)count);
+    str_copy(text, bytes, count);
+    return text;
+}
+
+char *rt_strdup_pub(const char *s) { return rt_str_from_bytes(str_text(s), str_length(s)); }
 
 int rt_str_writable(const char *s) {
-    const str_header *h = runtime_header(s);
+    const str_header *h = str_runtime_header(s);
     return h != NULL && (h->flags & STR_HEAP);
 }
 
 int rt_str_constant(const char *s) {
-    const str_header *h = runtime_header(s);
+    const str_header *h = str_runtime_header(s);
     return h != NULL && (h->flags & STR_STATIC);
 }
 
 void rt_string_free(char *s) {
-    str_header *h = (str_header *)runtime_header(s);
+    str_header *h = str_runtime_header(s);
     if (h == NULL || !(h->flags & STR_HEAP)) return;
     release_block(h);
 }
@@ -195,9 +175,9 @@ void rt_string_free(char *s) {
  * replaces it. Growth doubles the room, so n appends copy O(n) bytes in all. right may be left
  * itself. */
 char *rt_str_append(char *left, const char *right) {
-    str_header *h = (str_header *)runtime_header(left);
+    str_header *h = (str_header *)str_runtime_header(left);
     if (h == NULL || !(h->flags & STR_HEAP)) return rt_concat(left, right);
-    int64_t a = h->length, b = rt_str_length(right);
+    int64_t a = h->length, b = str_length(right);
     if (b == 0) return left;
     int64_t needed = a + b;
     if (needed > INT32_MAX) {
@@ -210,7 +190,7 @@ char *rt_str_append(char *left, const char *right) {
         h->tag = 0;
         str_header *grown = realloc(h, sizeof(str_header) + (size_t)room + 1);
         if (grown == NULL) {
-            h->tag = tag_for(left);
+            h->tag = str_tag_for(left);
             rt_raise_error(RT_ERR_OUT_OF_MEMORY);
             return left;
         }
@@ -220,7 +200,7 @@ char *rt_str_append(char *left, const char *right) {
         h = grown;
         if (self) right = left;
     }
-    copy_text(left + a, rt_str_text(right), b); /* right may be left itself: the two never overlap */
+    str_copy(left + a, str_text(right), b); /* right may be left itself: the two never overlap */
     h->length = (uint32_t)needed;
     left[needed] = '\0';
     return left;
@@ -235,31 +215,40 @@ char *rt_str_make_unowned(char *s) {
     enum { RING_SIZE = 64 };
     static char *ring[RING_SIZE];
     static int next;
-    str_header *h = (str_header *)runtime_header(s);
+    str_header *h = (str_header *)str_runtime_header(s);
     if (h == NULL) return s;
     h->flags = STR_STATIC | (h->flags & ~(uint32_t)(STR_HEAP | STR_STATIC));
-    if (ring[next] != NULL) release_block(header_of(ring[next]));
+    if (ring[next] != NULL) release_block(str_header_of(ring[next]));
     ring[next] = s;
     next = (next + 1) % RING_SIZE;
     return s;
 }
 
-char *rt_concat(const char *left, const char *right) {
-    int64_t a = rt_str_length(left), b = rt_str_length(right);
-    str_header *h = new_string(a + b);
-    if (h == NULL) return g_empty_after_error;
-    char *s = (char *)(h + 1);
-    copy_text(s, rt_str_text(left), a);
-    copy_text(s + a, rt_str_text(right), b);
+static __attribute__((noinline)) char *concat_slowly(const char *left, const char *right) {
+    int64_t a = str_length(left), b = str_length(right);
+    char *s = new_string(a + b);
+    if (s == NULL) return g_empty_after_error;
+    memcpy(s, str_text(left), (size_t)a);
+    memcpy(s + a, str_text(right), (size_t)b);
     return s;
 }
 
-int32_t rt_len(const char *s) { return rt_str_length(s); }
+char *rt_concat(const char *left, const char *right) {
+    int32_t a = str_length_quick(left), b = str_length_quick(right);
+    if ((uint32_t)a > 32 || (uint32_t)b > 32) return concat_slowly(left, right);
+    char *s = pool_take(a + b);
+    if (s == NULL) return concat_slowly(left, right);
+    str_copy(s, str_text(left), a);
+    str_copy(s + a, str_text(right), b);
+    return s;
+}
+
+int32_t rt_len(const char *s) { return str_length(s); }
 
 int32_t rt_strcmp(const char *a, const char *b) {
-    int32_t la = rt_str_length(a), lb = rt_str_length(b);
+    int32_t la = str_length(a), lb = str_length(b);
     int32_t shorter = la < lb ? la : lb;
-    int c = shorter > 0 ? memcmp(rt_str_text(a), rt_str_text(b), (size_t)shorter) : 0;
+    int c = shorter > 0 ? memcmp(str_text(a), str_text(b), (size_t)shorter) : 0;
     if (c != 0) return c < 0 ? -1 : 1;
     return la == lb ? 0 : (la < lb ? -1 : 1);
 }
@@ -267,9 +256,9 @@ int32_t rt_strcmp(const char *a, const char *b) {
 static unsigned char fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? (unsigned char)(c - 32) : c; }
 
 int32_t rt_stricmp(const char *a, const char *b) {
-    int32_t la = rt_str_length(a), lb = rt_str_length(b);
-    const unsigned char *pa = (const unsigned char *)rt_str_text(a);
-    const unsigned char *pb = (const unsigned char *)rt_str_text(b);
+    int32_t la = str_length(a), lb = str_length(b);
+    const unsigned char *pa = (const unsigned char *)str_text(a);
+    const unsigned char *pb = (const unsigned char *)str_text(b);
     for (int32_t i = 0; i < la && i < lb; ++i) {
         unsigned char ca = fold(pa[i]), cb = fold(pb[i]);
         if (ca != cb) return ca < cb ? -1 : 1;
@@ -277,15 +266,46 @@ int32_t rt_stricmp(const char *a, const char *b) {
     return la == lb ? 0 : (la < lb ? -1 : 1);
 }
 
+/* n bytes at a and at b the same; short texts are compared in overlapping words, as str_copy
+ * copies them. */
+static int same_bytes(const char *a, const char *b, int64_t n) {
+    if (n >= 8) {
+        if (n > 16) return memcmp(a, b, (size_t)n) == 0;
+        uint64_t a0, a1, b0, b1;
+        memcpy(&a0, a, 8);
+        memcpy(&a1, a + n - 8, 8);
+        memcpy(&b0, b, 8);
+        memcpy(&b1, b + n - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t a0, a1, b0, b1;
+        memcpy(&a0, a, 4);
+        memcpy(&a1, a + n - 4, 4);
+        memcpy(&b0, b, 4);
+        memcpy(&b1, b + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n == 0) return 1;
+    return ((a[0] ^ b[0]) | (a[n >> 1] ^ b[n >> 1]) | (a[n - 1] ^ b[n - 1])) == 0;
+}
+
+/* A runtime string's n bytes against text that ends at its zero byte (a constant, mostly): read
+ * together, so the text is never counted first and never read past its end. */
+static int same_as_foreign(const char *text, int64_t n, const char *foreign) {
+    if (foreign == NULL) return n == 0;
+    for (int64_t i = 0; i < n; ++i)
+        if (foreign[i] != text[i] || foreign[i] == '\0') return 0;
+    return foreign[n] == '\0';
+}
+
 /* Texts of different lengths are never equal, whatever their bytes. */
 static int same_text(const char *a, const char *b) {
-    int32_t la = rt_str_length(a), lb = rt_str_length(b);
-    if (la != lb) return 0;
-    const char *pa = rt_str_text(a), *pb = rt_str_text(b);
-    if (la > 16) return memcmp(pa, pb, (size_t)la) == 0;
-    for (int32_t i = 0; i < la; ++i)
-        if (pa[i] != pb[i]) return 0;
-    return 1;
+    const str_header *ha = str_runtime_header(a), *hb = str_runtime_header(b);
+    if (ha != NULL && hb != NULL) return ha->length == hb->length && same_bytes(a, b, ha->length);
+    if (ha != NULL) return same_as_foreign(a, ha->length, b);
+    if (hb != NULL) return same_as_foreign(b, hb->length, a);
+    return strcmp(str_text(a), str_text(b)) == 0;
 }
 
 int32_t rt_str_eq(const char *a, const char *b) { return same_text(a, b); }
@@ -301,7 +321,7 @@ char *rt_space(int32_t count) {
         count = 0;
     }
     char *s = rt_str_alloc(count);
-    memset(s, ' ', (size_t)rt_str_length(s));
+    memset(s, ' ', (size_t)str_length(s));
     return s;
 }
 
@@ -342,9 +362,9 @@ char *rt_chr0(int32_t scan) {
  * value is cut or padded with blanks, as LSET does. */
 void rt_str_fixed_assign(char *buffer, int32_t length, const char *value) {
     if (buffer == NULL || length < 0) return;
-    int32_t n = rt_str_length(value);
+    int32_t n = str_length(value);
     if (n > length) n = length;
-    memmove(buffer, rt_str_text(value), (size_t)n); /* the value may be this buffer */
+    memmove(buffer, str_text(value), (size_t)n); /* the value may be this buffer */
     memset(buffer + n, ' ', (size_t)(length - n));
     buffer[length] = '\0';
 }
@@ -353,9 +373,9 @@ void rt_str_fixed_assign(char *buffer, int32_t length, const char *value) {
  * value that is too long loses its right end, as LSET's does. */
 void rt_str_fixed_rset(char *buffer, int32_t length, const char *value) {
     if (buffer == NULL || length < 0) return;
-    int32_t n = rt_str_length(value);
+    int32_t n = str_length(value);
     if (n > length) n = length;
-    memmove(buffer + length - n, rt_str_text(value), (size_t)n); /* the value may be this buffer */
+    memmove(buffer + length - n, str_text(value), (size_t)n); /* the value may be this buffer */
     memset(buffer, ' ', (size_t)(length - n));
     buffer[length] = '\0';
 }
@@ -363,7 +383,7 @@ void rt_str_fixed_rset(char *buffer, int32_t length, const char *value) {
 char *rt_str_fixed_pad(const char *value, int32_t length) {
     if (length < 0) length = 0;
     char *s = rt_str_alloc(length);
-    rt_str_fixed_assign(s, rt_str_length(s), value);
+    rt_str_fixed_assign(s, str_length(s), value);
     return s;
 }
 
