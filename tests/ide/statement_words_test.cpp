@@ -35,8 +35,8 @@ TEST(StatementWords, EveryStatementKeywordIsCapitalisedAndHinted) {
     const std::vector<std::string> words = statement_words();
     ASSERT_GT(words.size(), 80u);
     for (const std::string& word : words) {
-        EXPECT_TRUE(is_keyword(word)) << word << " is missing from ide/keyword_list.cpp";
-        EXPECT_NE(keyword_hint(word.c_str()), nullptr) << word << " has no hint in ide/keyword_hints.cpp";
+        EXPECT_TRUE(is_keyword(word)) << word << " is not in the editor's keyword list";
+        EXPECT_NE(keyword_hint(word.c_str()), nullptr) << word << " has no hint in ide/keyword_hints.def";
     }
 }
 
