@@ -20,6 +20,8 @@ void block_events(const std::string& line, std::vector<BlockEv>& out, bool* in_d
 // share them): keep_line_texts makes lines the kept text, kept_block_events reads a line's events
 // for the DECLARE LIBRARY state in_decl_lib, which they update.
 void keep_line_texts(const std::vector<std::string>& lines);
+// The same for a module's lines: only the lines its edits touched since are looked at.
+void keep_line_texts(const Buffer& b);
 const std::vector<BlockEv>& kept_block_events(int line, bool& in_decl_lib);
 
 // Checks the whole text of b: block pairing and a few statement mistakes (the logical line that

@@ -130,10 +130,14 @@ std::string Buffer::joined_text() const {
 
 namespace {
 
-void apply_patch(std::vector<std::string>& text, const LinePatch& p) {
-    size_t first = std::min(static_cast<size_t>(std::max(p.first, 0)), text.size());
-    size_t count = std::min(p.old_lines.size(), text.size() - first);
-    auto at = text.begin() + static_cast<std::ptrdiff_t>(first);
+// Applies the patch; first, removed and added say which lines it changed, as Buffer::touch takes them.
+void apply_patch(std::vector<std::string>& text, const LinePatch& p, int& first, int& removed, int& added) {
+    size_t from = std::min(static_cast<size_t>(std::max(p.first, 0)), text.size());
+    size_t count = std::min(p.old_lines.size(), text.size() - from);
+    first = static_cast<int>(from);
+    removed = static_cast<int>(count);
+    added = static_cast<int>(p.new_lines.size());
+    auto at = text.begin() + static_cast<std::ptrdiff_t>(from);
     // As many lines as before: replaced where they stand, the rest of the text stays put.
     if (count == p.old_lines.size() && count == p.new_lines.size()) {
         std::copy(p.new_lines.begin(), p.new_lines.end(), at);
@@ -141,7 +145,15 @@ void apply_patch(std::vector<std::string>& text, const LinePatch& p) {
     }
     at = text.erase(at, at + static_cast<std::ptrdiff_t>(count));
     text.insert(at, p.new_lines.begin(), p.new_lines.end());
-    if (text.empty()) text.emplace_back();
+    if (text.empty()) {
+        text.emplace_back();
+        ++added;
+    }
+}
+
+void apply_patch(std::vector<std::string>& text, const LinePatch& p) {
+    int first, removed, added;
+    apply_patch(text, p, first, removed, added);
 }
 
 // The patches that take the text a step gives back to the text it was applied to.
@@ -179,7 +191,10 @@ bool Buffer::unchanged_ends_since(uint64_t mark, size_t old_n, size_t& head, siz
 void Buffer::sync_undo_base() {
     // No step to tell of the changes yet: the base is the text as it stands, taken whole once.
     if (undo_mark_ == kNoMark && undo_stack.empty() && redo_stack.empty()) {
-        undo_base_ = lines;
+        // With room to grow: the first key that adds a line moves nothing to a new place.
+        undo_base_.clear();
+        undo_base_.reserve(lines.size() + lines.size() / 8 + 16);
+        undo_base_.insert(undo_base_.end(), lines.begin(), lines.end());
         undo_mark_ = edit_seq_;
         return;
     }
@@ -221,6 +236,8 @@ void Buffer::step_to(std::vector<UndoSnap>& from, std::vector<UndoSnap>& to) {
     from.pop_back();
     to.push_back(UndoSnap{reversed(snap.patches), cursor_line, cursor_col});
     restore_snap(snap);
+    // The base took the same patches: it stands where the lines do.
+    undo_mark_ = edit_seq_;
 }
 
 void Buffer::undo() { step_to(undo_stack, redo_stack); }
@@ -228,8 +245,13 @@ void Buffer::undo() { step_to(undo_stack, redo_stack); }
 void Buffer::redo() { step_to(redo_stack, undo_stack); }
 
 void Buffer::restore_snap(const UndoSnap& snap) {
+    // Each patch tells where it changed the lines: those who follow the text look at those only.
+    // A step without patches still counts as an edit.
+    if (snap.patches.empty()) touch(0, 0, 0);
     for (const LinePatch& p : snap.patches) {
-        apply_patch(lines, p);
+        int first, removed, added;
+        apply_patch(lines, p, first, removed, added);
+        touch(first, removed, added);
         apply_patch(undo_base_, p);
     }
     cursor_line = std::max(std::min(snap.line, static_cast<int>(lines.size()) - 1), 0);
@@ -237,7 +259,6 @@ void Buffer::restore_snap(const UndoSnap& snap) {
     clear_selection();
     mouse_selecting = false;
     last_edit_kind = 0;
-    touch();
 }
 
 void Buffer::begin_group() {

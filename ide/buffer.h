@@ -176,7 +176,8 @@ private:
     struct LineEdit {
         int first, removed, added;
     };
-    static constexpr size_t kEditLog = 512;
+    // Enough for a paste of a few pages, one edit a character, to be followed by its lines.
+    static constexpr size_t kEditLog = 8192;
     void note_change() {
         dirty = true;
         revision = next_revision();

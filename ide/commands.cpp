@@ -196,7 +196,6 @@ void paste_text(const std::string& text) {
     }
     b.undo_group_depth = std::max(b.undo_group_depth - 2, 0);
     b.last_edit_kind = 0;
-    b.touch();
     g_app.edited_since_compile = true;
 }
 

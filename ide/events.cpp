@@ -103,7 +103,6 @@ static void on_alt_up() {
     if (a.alt_code_active && a.alt_code >= 1 && a.alt_code <= 255) {
         if (a.cur.has_selection()) a.cur.delete_selection();
         a.cur.insert_char(static_cast<char>(a.alt_code));
-        a.cur.touch();
         a.edited_since_compile = true;
     } else if (a.alt_alone && !a.msg_open && !g_help.IsOpen()) {
         toggle_menu_mode();

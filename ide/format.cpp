@@ -30,12 +30,12 @@ LineRule line_rule(const std::vector<BlockEv>& events) {
     return r;
 }
 
-std::vector<int> indent_levels(const std::vector<std::string>& lines, int last) {
+// The levels of the kept lines 0..last of a text of count lines.
+static std::vector<int> kept_levels(int count, int last) {
     std::vector<int> levels;
     bool in_decl_lib = false;
     int level = 0;
-    keep_line_texts(lines);
-    for (int i = 0; i <= last && i < static_cast<int>(lines.size()); ++i) {
+    for (int i = 0; i <= last && i < count; ++i) {
         LineRule r = line_rule(kept_block_events(i, in_decl_lib));
         level = std::max(level - r.outdent, 0);
         levels.push_back(level);
@@ -44,18 +44,22 @@ std::vector<int> indent_levels(const std::vector<std::string>& lines, int last) 
     return levels;
 }
 
+std::vector<int> indent_levels(const std::vector<std::string>& lines, int last) {
+    keep_line_texts(lines);
+    return kept_levels(static_cast<int>(lines.size()), last);
+}
+
 static std::string indented(int level, const std::string& stripped) {
     return stripped.empty() ? std::string() : std::string(kIndentUnit * level, ' ') + stripped;
 }
 
-// The width of the line after line (already cut at the cursor); a line that starts with a
-// middle or closing keyword moves one level left first.
-static int newline_width(const std::vector<std::string>& lines, int at, std::string& line) {
+// The width of the line after line (already cut at the cursor; the lines above it kept); a line
+// that starts with a middle or closing keyword moves one level left first.
+static int newline_width(int at, std::string& line) {
     int width = static_cast<int>(leading_blanks(line));
     std::string body = stripped_text(line);
     if (body.empty()) return width;
     bool in_decl_lib = false;
-    keep_line_texts(lines);
     for (int i = 0; i < at; ++i) kept_block_events(i, in_decl_lib);
     std::vector<BlockEv> events;
     block_events(line, events, &in_decl_lib);
@@ -71,13 +75,16 @@ void Buffer::insert_newline(bool auto_indent) {
     const int had = static_cast<int>(lines.size()), at = cursor_line;
     checkpoint(0);
     ensure_line(cursor_line);
+    // The width reads the kept lines above the cursor's: kept now, while the edits have told of
+    // every change (the cut below is told with the new line).
+    if (auto_indent) keep_line_texts(*this);
     std::string& line = lines[cursor_line];
     std::string tail;
     if (cursor_col < static_cast<int>(line.size())) {
         tail = line.substr(std::max(cursor_col, 0));
         line.resize(std::max(cursor_col, 0));
     }
-    int width = auto_indent ? newline_width(lines, cursor_line, line) : 0;
+    int width = auto_indent ? newline_width(cursor_line, line) : 0;
     std::string indent(std::max(width, 0), ' ');
     lines.insert(lines.begin() + cursor_line + 1, indent + tail);
     ++cursor_line;
@@ -92,7 +99,8 @@ void Buffer::auto_format_line(int line, bool auto_case) {
     if (auto_case) autocase_line(line);
     else expand_print_shortcut(line);
     std::string body = stripped_text(lines[line]);
-    std::string text = body.empty() ? std::string() : indented(indent_levels(lines, line).back(), body);
+    if (!body.empty()) keep_line_texts(*this);
+    std::string text = body.empty() ? std::string() : indented(kept_levels(line + 1, line).back(), body);
     if (text == lines[line]) return;
     int change = static_cast<int>(text.size()) - static_cast<int>(lines[line].size());
     lines[line] = std::move(text);
@@ -110,7 +118,8 @@ void Buffer::beautify(bool auto_case) {
             autocase_single_line(i, map);
         }
     }
-    std::vector<int> levels = indent_levels(lines, static_cast<int>(lines.size()) - 1);
+    keep_line_texts(*this);
+    std::vector<int> levels = kept_levels(static_cast<int>(lines.size()), static_cast<int>(lines.size()) - 1);
     for (size_t i = 0; i < lines.size(); ++i) lines[i] = indented(levels[i], stripped_text(lines[i]));
     touch();
 }

@@ -3,8 +3,10 @@
 // happens (the loop left to sleep as it does for a user), the time from a key entering the queue
 // to the end of the present that shows it, and where a frame's time goes: the drawing calls and the present.
 // Run it on a display (Xvfb will do); SDL_RENDER_DRIVER picks the renderer to compare.
-// The keys type on the line given (the first by default), the window scrolled to it.
-//   ide_frame_bench [lines] [idle seconds] [keys] [line]
+// The keys work on the line given (the first by default), the window scrolled to it: "type" puts a
+// letter there and takes it back with Backspace; "enter" splits the line at its start with Enter
+// and joins it again with Backspace, keys that change the line count and move the blocks below.
+//   ide_frame_bench [lines] [idle seconds] [keys] [line] [type|enter]
 #include <SDL.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,6 +31,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int g_idle_seconds = 5, g_keys = 40, g_line = 1;
+bool g_enter = false;
 int g_frame = 0;
 Clock::time_point g_mark;
 double g_cpu_mark = 0;
@@ -51,14 +54,14 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Typing: a letter, then Backspace, each a key as the keyboard sends it.
+// A letter (or Enter), then Backspace, each a key as the keyboard sends it.
 void push_keystroke(int k) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = k % 2 ? SDLK_BACKSPACE : SDLK_x;
+    e.key.keysym.sym = k % 2 ? SDLK_BACKSPACE : g_enter ? SDLK_RETURN : SDLK_x;
     SDL_PushEvent(&e);
-    if (k % 2 == 0) {
+    if (k % 2 == 0 && !g_enter) {
         SDL_Event t{};
         t.type = SDL_TEXTINPUT;
         t.text.text[0] = 'x';
@@ -74,7 +77,10 @@ uint32_t step() {
     ++g_frame;
     switch (g_phase) {
     case Phase::warm_up:
-        if (g_frame == 1) g_app.cur.cursor_line = std::min(g_line, static_cast<int>(g_app.cur.lines.size())) - 1;
+        if (g_frame == 1) {
+            g_app.cur.cursor_line = std::min(g_line, static_cast<int>(g_app.cur.lines.size())) - 1;
+            g_app.cur.cursor_col = 0;
+        }
         if (g_frame == 60) {
             g_phase = Phase::idle;
             g_mark = Clock::now();
@@ -97,7 +103,7 @@ uint32_t step() {
             g_phase = Phase::parts;
             break;
         }
-        push_keystroke(g_frame);
+        push_keystroke(g_frame - 1);  // the letter or Enter first
         g_mark = Clock::now();
         return 0;
     case Phase::parts:
@@ -126,8 +132,12 @@ int main(int argc, char** argv) {
     if (argc > 2) g_idle_seconds = std::atoi(argv[2]);
     if (argc > 3) g_keys = std::atoi(argv[3]);
     if (argc > 4) g_line = std::atoi(argv[4]);
-    if (lines < 10 || g_idle_seconds < 1 || g_keys < 2 || g_line < 1) {
-        std::fprintf(stderr, "usage: ide_frame_bench [lines >= 10] [idle seconds >= 1] [keys >= 2] [line >= 1]\n");
+    std::string kind = argc > 5 ? argv[5] : "type";
+    g_enter = kind == "enter";
+    if (lines < 10 || g_idle_seconds < 1 || g_keys < 2 || g_line < 1 || (kind != "type" && kind != "enter")) {
+        std::fprintf(stderr,
+                     "usage: ide_frame_bench [lines >= 10] [idle seconds >= 1] [keys >= 2] [line >= 1] "
+                     "[type|enter]\n");
         return 1;
     }
     std::string path = "/tmp/ide_frame_bench_" + std::to_string(getpid()) + ".bas";
@@ -142,10 +152,15 @@ int main(int argc, char** argv) {
     char* args[] = {arg0, file.data(), nullptr};
     int code = ide_main(2, args);
     std::remove(path.c_str());
-    std::printf("program: %d lines, typing on line %d; renderer: %s\n", lines, g_line, g_renderer.c_str());
+    std::printf("program: %d lines, %s on line %d; renderer: %s\n", lines,
+                g_enter ? "Enter and Backspace joining" : "typing", g_line, g_renderer.c_str());
     std::printf("idle: %.1f %% of one core\n", g_idle_share * 100);
     std::printf("key to screen: %.1f ms median, %.1f ms worst of %zu\n", median(g_key_ms),
                 g_key_ms.empty() ? 0.0 : *std::max_element(g_key_ms.begin(), g_key_ms.end()), g_key_ms.size());
+    std::vector<double> first, second;
+    for (size_t i = 0; i < g_key_ms.size(); ++i) (i % 2 ? second : first).push_back(g_key_ms[i]);
+    std::printf("  %s %.1f ms, Backspace %.1f ms (medians)\n", g_enter ? "Enter" : "the letter", median(first),
+                median(second));
     std::printf("a changed frame: drawing %.2f ms, present %.2f ms (medians)\n", median(g_draw_ms),
                 median(g_present_ms));
     return code;

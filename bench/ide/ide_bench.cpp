@@ -69,6 +69,29 @@ int main(int argc, char** argv) {
         b.undo();
     });
     std::printf("Enter with auto-indent (and undo):   %8.3f ms\n", newline);
+    // Keys that move the lines below: Enter at the start of a line in the middle, and Backspace
+    // joining it again, each followed by the check as the window runs it.
+    int mid = n / 2;
+    for (auto& f : b.folds) f.collapsed = false;
+    double enter = median_ms(runs, [&] {
+        b.cursor_line = mid;
+        b.cursor_col = 0;
+        b.insert_newline(true);
+        run_syntax_check();
+    });
+    b.lines.erase(b.lines.begin() + mid, b.lines.begin() + mid + runs);
+    b.touch();
+    run_syntax_check();
+    std::printf("Enter at a line's start, checked:    %8.3f ms\n", enter);
+    double pair = median_ms(runs, [&] {
+        b.cursor_line = mid;
+        b.cursor_col = 0;
+        b.insert_newline(true);
+        run_syntax_check();
+        b.delete_forward();  // the blank line joins the line below again, as Backspace there does
+        run_syntax_check();
+    });
+    std::printf("Enter, then the join, both checked:  %8.3f ms\n", pair);
     double beautify = median_ms(std::max(runs / 5, 1), [&] { b.beautify(true); });
     std::printf("beautify:                            %8.3f ms\n", beautify);
     return 0;

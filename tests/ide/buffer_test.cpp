@@ -290,7 +290,8 @@ TEST(BufferUndo, AnEditOutsideTheHistoryIsUndoneWithTheStepBefore) {
     b.redo();
     EXPECT_EQ(b.lines, (std::vector<std::string>{"a", "bx", "changed", "more"}));
     b.undo();
-    b.lines[0] = "z";
+    b.lines[0] = "z";  // told, as every edit is, but without a checkpoint
+    b.touch(0, 1, 1);
     b.redo();
     EXPECT_EQ(b.lines, (std::vector<std::string>{"a", "bx", "changed", "more"}));
     b.undo();

@@ -81,11 +81,13 @@ TEST_F(Format, IndentationFollowsEditsAboveBetweenCalls) {
     b.lines[2] = "' END DECLARE";  // the library block now runs on: no FUNCTION opens there
     b.lines[4] = "";
     b.lines[5] = "x = 1";
+    b.touch(2, 4, 4);
     b.cursor_line = 3;
     b.cursor_col = static_cast<int>(b.lines[3].size());
     b.insert_newline(true);
     EXPECT_EQ(b.lines[4], "");
     b.lines[0] = "FOR i = 1 TO 2";
+    b.touch(0, 1, 1);
     b.auto_format_line(6, false);
     EXPECT_EQ(b.lines[6], "            x = 1");
 }

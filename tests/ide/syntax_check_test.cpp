@@ -1,4 +1,7 @@
 // Block events of single lines, and the live syntax check's messages and folds on programs.
+#include <algorithm>
+#include <functional>
+
 #include "block_events.h"
 #include "ide_test.h"
 
@@ -211,6 +214,179 @@ INSTANTIATE_TEST_SUITE_P(Lines, CheckAfterEdit,
                                            LineEditCase{5, "DECLARE LIBRARY"}, LineEditCase{5, "IF a THEN _"},
                                            LineEditCase{7, "  y = 2 _"}, LineEditCase{8, "LOOP: LOOP"},
                                            LineEditCase{9, "z = 3"}, LineEditCase{6, "x = (1"}));
+
+// Keys that add or take away lines or move block lines, then undo and redo: after each step the
+// check that followed the edits gives the messages and the regions (with the collapsed states
+// carried over from the regions before the step, and the first-line texts) of a check from
+// scratch of the same text. Backspace at a line start joins as Delete at the end of the line
+// above does.
+struct StructuralEditCase {
+    const char* name;
+    std::vector<std::function<void(Buffer&)>> steps;  // a check follows each
+    std::vector<std::string> program{};               // the table's program when empty
+    std::vector<int> collapsed{3, 9, 13};             // the first lines of the regions collapsed first
+};
+
+// The program most cases edit; the cases name its lines by number from 0.
+const std::vector<std::string> kBlocksProgram = {"DECLARE LIBRARY \"k\"",  // 0
+                                                 "    FUNCTION Tick& ()",  // 1
+                                                 "END DECLARE",            // 2
+                                                 "SUB Show (n)",           // 3
+                                                 "    FOR i = 1 TO n",     // 4
+                                                 "        PRINT i; (i",    // 5
+                                                 "    NEXT i",             // 6
+                                                 "END SUB",                // 7
+                                                 "",                       // 8
+                                                 "DO",                     // 9
+                                                 "    x = x + 1",          // 10
+                                                 "    x = x * 2",          // 11
+                                                 "LOOP",                   // 12
+                                                 "IF a THEN",              // 13
+                                                 "    y = 1",              // 14
+                                                 "END IF",                 // 15
+                                                 "z = 3 + _",              // 16
+                                                 "    (4",                 // 17
+                                                 "WHILE w",                // 18
+                                                 "WEND",                   // 19
+                                                 "NEXT",                   // 20
+                                                 "' end"};                 // 21
+
+std::string regions_of(const Buffer& b) {
+    std::string out;
+    for (const Buffer::FoldRegion& f : b.folds)
+        out += f.keyword + ":" + std::to_string(f.start) + "-" + std::to_string(f.end) + (f.collapsed ? "+" : "") +
+               " '" + f.first_line_text + "' ";
+    return out;
+}
+
+void at(Buffer& b, int line, int col) { b.cursor_line = line, b.cursor_col = col; }
+
+void type_text(Buffer& b, const std::string& text) {
+    for (char c : text) b.insert_char(c);
+}
+
+// As the Edit menu's Paste puts text in.
+void paste(Buffer& b, const std::string& text) {
+    b.checkpoint(0);
+    ++b.undo_group_depth;
+    for (char c : text) {
+        if (c == '\n') b.insert_newline(false);
+        else b.insert_char(c);
+    }
+    --b.undo_group_depth;
+    b.last_edit_kind = 0;
+}
+
+void enter_at(Buffer& b, int line, int col) { at(b, line, col), b.insert_newline(true); }
+void enter_at_end(Buffer& b, int line) { enter_at(b, line, static_cast<int>(b.lines[line].size())); }
+void join_below(Buffer& b, int line) { at(b, line, static_cast<int>(b.lines[line].size())), b.delete_forward(); }
+void delete_lines(Buffer& b, int first, int end) {
+    b.sel_anchor_line = first, b.sel_anchor_col = 0, b.sel_end_line = end, b.sel_end_col = 0;
+    b.delete_selection();
+}
+
+class CheckAfterStructuralEdit : public IdeTest, public ::testing::WithParamInterface<StructuralEditCase> {};
+
+TEST_P(CheckAfterStructuralEdit, EqualsACheckFromScratch) {
+    const StructuralEditCase& c = GetParam();
+    Buffer b;
+    b.lines = c.program.empty() ? kBlocksProgram : c.program;
+    b.cursor_line = static_cast<int>(b.lines.size()) - 1;
+    std::vector<std::string> errors;
+    syntax_check_buffer(b, true, errors);
+    for (Buffer::FoldRegion& f : b.folds)
+        f.collapsed = std::find(c.collapsed.begin(), c.collapsed.end(), f.start) != c.collapsed.end();
+    struct Seen {
+        std::vector<std::string> lines;
+        int cursor_line;
+        std::vector<Buffer::FoldRegion> folds_before;
+        std::vector<std::string> errors;
+        std::string regions;
+    };
+    // Every step first, so that nothing but the edits comes between the checks.
+    std::vector<Seen> seen;
+    for (const auto& step : c.steps) {
+        std::vector<Buffer::FoldRegion> before = b.folds;
+        step(b);
+        syntax_check_buffer(b, true, errors);
+        seen.push_back(Seen{b.lines, b.cursor_line, std::move(before), errors, regions_of(b)});
+    }
+    for (size_t i = 0; i < seen.size(); ++i) {
+        std::vector<std::string> fresh;
+        Buffer other;  // another text first: nothing kept from b's checks serves the copy
+        syntax_check_buffer(other, true, fresh);
+        Buffer copy;
+        copy.lines = seen[i].lines;
+        copy.cursor_line = seen[i].cursor_line;
+        copy.folds = seen[i].folds_before;
+        syntax_check_buffer(copy, true, fresh);
+        EXPECT_EQ(seen[i].errors, fresh) << c.name << ", step " << i;
+        EXPECT_EQ(seen[i].regions, regions_of(copy)) << c.name << ", step " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CheckAfterStructuralEdit,
+    ::testing::Values(
+        StructuralEditCase{"Enter mid-line", {[](Buffer& b) { enter_at(b, 10, 6); }}},
+        StructuralEditCase{"Enter at the end of a FOR line", {[](Buffer& b) { enter_at_end(b, 4); }}},
+        StructuralEditCase{"Enter in a block's first line", {[](Buffer& b) { enter_at(b, 4, 17); }}, {}, {3, 4}},
+        StructuralEditCase{"Enter at the start of a block line", {[](Buffer& b) { enter_at(b, 9, 0); }}},
+        StructuralEditCase{"Enter at the top", {[](Buffer& b) { enter_at(b, 0, 0); }}},
+        StructuralEditCase{"Enter at the end", {[](Buffer& b) { enter_at_end(b, 21); }}},
+        StructuralEditCase{"Enter in a library block", {[](Buffer& b) { enter_at_end(b, 1); }}},
+        StructuralEditCase{"joining a blank line and a block line", {[](Buffer& b) { join_below(b, 8); }}},
+        StructuralEditCase{"joining two lines without blocks", {[](Buffer& b) { join_below(b, 10); }}},
+        StructuralEditCase{"joining a block's last line to the line above", {[](Buffer& b) { join_below(b, 11); }}},
+        StructuralEditCase{"deleting a blank line", {[](Buffer& b) { delete_lines(b, 8, 9); }}},
+        StructuralEditCase{"deleting the lines of a block", {[](Buffer& b) { delete_lines(b, 18, 20); }}},
+        StructuralEditCase{"pasting lines without blocks",
+                           {[](Buffer& b) { at(b, 8, 0), paste(b, "a = 1\nb = (2\n"); }}},
+        StructuralEditCase{"pasting many lines", {[](Buffer& b) {
+                               std::string text;
+                               for (int i = 0; i < 40; ++i) text += "q = (" + std::to_string(i) + "\nr = 2\n";
+                               at(b, 13, 0), paste(b, text);
+                           }}},
+        StructuralEditCase{"pasting a block",
+                           {[](Buffer& b) { at(b, 8, 0), paste(b, "FOR k = 1 TO 2\n    PRINT k\nNEXT k\n"); }}},
+        StructuralEditCase{
+            "undo and redo of Enter",
+            {[](Buffer& b) { enter_at(b, 9, 0); }, [](Buffer& b) { b.undo(); }, [](Buffer& b) { b.redo(); }}},
+        StructuralEditCase{
+            "undo and redo of Enter mid-line",
+            {[](Buffer& b) { enter_at(b, 5, 15); }, [](Buffer& b) { b.undo(); }, [](Buffer& b) { b.redo(); }}},
+        StructuralEditCase{
+            "undo and redo of a join",
+            {[](Buffer& b) { join_below(b, 8); }, [](Buffer& b) { b.undo(); }, [](Buffer& b) { b.redo(); }}},
+        StructuralEditCase{"undo of a pasted block",
+                           {[](Buffer& b) { at(b, 13, 0), paste(b, "DO\nLOOP\n"); }, [](Buffer& b) { b.undo(); }}},
+        StructuralEditCase{"Enter above a continued line", {[](Buffer& b) { enter_at_end(b, 15); }}},
+        StructuralEditCase{"Enter inside a continued line", {[](Buffer& b) { enter_at(b, 16, 4); }}},
+        StructuralEditCase{"Enter after a continued line", {[](Buffer& b) { enter_at_end(b, 17); }}},
+        StructuralEditCase{"a line that stops continuing", {[](Buffer& b) { at(b, 16, 8), b.delete_forward(); }}},
+        StructuralEditCase{"typing on a continued line", {[](Buffer& b) { at(b, 17, 6), type_text(b, "): DO"); }}},
+        StructuralEditCase{"typing on a FOR line", {[](Buffer& b) { at(b, 4, 18), type_text(b, " STEP 2"); }}},
+        StructuralEditCase{"typing that ends a block", {[](Buffer& b) { at(b, 12, 4), type_text(b, "X"); }}},
+        StructuralEditCase{"a block line turned into another", {[](Buffer& b) {
+                               at(b, 12, 0);
+                               for (int i = 0; i < 4; ++i) b.delete_forward();
+                               type_text(b, "WEND");
+                           }}},
+        StructuralEditCase{"several edits before one check", {[](Buffer& b) {
+                               enter_at(b, 9, 0);
+                               at(b, 9, 0), type_text(b, "' a");
+                               enter_at(b, 3, 0);
+                               join_below(b, 12);
+                           }}},
+        StructuralEditCase{"Enter above blocks alike, the lower collapsed",
+                           {[](Buffer& b) { enter_at(b, 0, 0); }, [](Buffer& b) { join_below(b, 0); }},
+                           {"x = 1", "IF a THEN", "    y = 1", "END IF", "IF a THEN", "    y = 1", "END IF", ""},
+                           {4}}),
+    [](const ::testing::TestParamInfo<StructuralEditCase>& info) {
+        std::string name;
+        for (char c : std::string(info.param.name)) name += ascii_alnum(c) ? c : '_';
+        return name;
+    });
 
 class Folds : public IdeTest {
 protected:
