@@ -185,6 +185,17 @@ bool Buffer::unchanged_ends_since(uint64_t mark, size_t old_n, size_t& head, siz
     return true;
 }
 
+bool Buffer::follow_line_since(uint64_t mark, int& line) const {
+    if (mark < edits_start_ || mark > edit_seq_) return false;
+    for (size_t i = static_cast<size_t>(mark - edits_start_); i < edits_.size() && line >= 0; ++i) {
+        const LineEdit& e = edits_[i];
+        if (line < e.first) continue;
+        if (line >= e.first + e.removed) line += e.added - e.removed;
+        else if (line - e.first >= e.added) line = -1;  // its stretch got fewer lines
+    }
+    return true;
+}
+
 // Brings the base up to the lines. What changed since it was last seen is one run of lines
 // between an unchanged head and tail, known from the edits' places or found by comparing; the
 // steps next to the present learn how to undo it.

@@ -69,6 +69,7 @@ public:
     int undo_group_depth = 0;
     int tracked_line = -1;
     std::string tracked_line_text;
+    uint64_t tracked_mark = 0;  // when the line was taken up: edits since tell where it went
     std::unordered_set<int> bookmarks;
     bool vscroll_dragging = false;
     bool hscroll_dragging = false;
@@ -110,6 +111,9 @@ public:
     // The lines that stayed the same at both ends since the mark, for a text of old_n lines then:
     // false when some edit since then did not say where it was.
     bool unchanged_ends_since(uint64_t mark, size_t old_n, size_t& head, size_t& tail) const;
+    // Where line of the text at the mark stands now: false when some edit since then did not say
+    // where it was; line -1 when an edit took it away (joined it to another, deleted it).
+    bool follow_line_since(uint64_t mark, int& line) const;
 
     // Elementary edits and the selection.
     void ensure_line(int line);

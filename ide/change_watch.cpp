@@ -3,11 +3,20 @@
 #include "app_state.h"
 
 void format_line_left(Buffer& b, bool auto_case) {
-    if (b.cursor_line == b.tracked_line) return;
-    if (b.valid_line(b.tracked_line) && b.lines[b.tracked_line] != b.tracked_line_text)
-        b.auto_format_line(b.tracked_line, auto_case);
+    // Lines added or taken away above the tracked line move it; joined to another it is gone,
+    // its text now part of a line still to be left. Without the edits' places, its number as it was.
+    int line = b.tracked_line;
+    if (line >= 0 && b.tracked_mark != b.edit_mark() && !b.follow_line_since(b.tracked_mark, line))
+        line = b.tracked_line;
+    if (line == b.cursor_line) {
+        b.tracked_line = line;
+        b.tracked_mark = b.edit_mark();
+        return;
+    }
+    if (b.valid_line(line) && b.lines[line] != b.tracked_line_text) b.auto_format_line(line, auto_case);
     b.tracked_line = b.cursor_line;
     b.tracked_line_text = b.valid_line(b.cursor_line) ? b.lines[b.cursor_line] : std::string();
+    b.tracked_mark = b.edit_mark();
 }
 
 void analyze_buffer_if_changed() {

@@ -2,6 +2,8 @@
 #include "change_watch.h"
 #include "ide_test.h"
 
+#include <functional>
+
 namespace {
 
 class ChangeWatch : public IdeTest {};
@@ -67,6 +69,61 @@ TEST_F(ChangeWatch, LeavingAnEditedLineFormatsItOnce) {
     format_line_left(b, true);
     EXPECT_EQ(b.tracked_line_text, "");
     EXPECT_TRUE(b.undo_stack.empty());
+}
+
+// Lines added or taken away while the cursor is on a line move the line it left: what gets
+// formatted is that line where it now stands, and nothing when it went into another line.
+TEST_F(ChangeWatch, TheLineLeftIsFollowedAcrossAddedAndJoinedLines) {
+    struct Case {
+        const char* name;
+        std::function<void(Buffer&)> edit;  // on line 2, "print 2", the line being tracked
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"joined to the line above",
+         [](Buffer& b) {
+             b.lines[1] += b.lines[2];
+             b.lines.erase(b.lines.begin() + 2);
+             b.cursor_line = 1;
+             b.touch(1, 2, 1);
+         },
+         {"print 0", "print 1print 2", "print 3", "print 4"}},
+        {"a line added above",
+         [](Buffer& b) {
+             b.lines[2] = "print 22";
+             b.touch(2, 1, 1);
+             b.lines.insert(b.lines.begin(), "print -1");
+             b.touch(0, 0, 1);
+             b.cursor_line = 0;
+         },
+         {"print -1", "print 0", "print 1", "PRINT 22", "print 3", "print 4"}},
+        {"lines taken away above",
+         [](Buffer& b) {
+             b.lines[2] = "print 22";
+             b.touch(2, 1, 1);
+             b.lines.erase(b.lines.begin(), b.lines.begin() + 2);
+             b.touch(0, 2, 0);
+             b.cursor_line = 2;
+         },
+         {"PRINT 22", "print 3", "print 4"}},
+        {"split by Enter",
+         [](Buffer& b) {
+             b.lines.insert(b.lines.begin() + 3, "2");
+             b.lines[2] = "print ";
+             b.touch(2, 1, 2);
+             b.cursor_line = 3;
+         },
+         {"print 0", "print 1", "PRINT ", "2", "print 3", "print 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Buffer b = make_buffer({"print 0", "print 1", "print 2", "print 3", "print 4"});
+        b.cursor_line = 2;
+        format_line_left(b, true);
+        c.edit(b);
+        format_line_left(b, true);
+        EXPECT_EQ(b.lines, c.after);
+    }
 }
 
 }  // namespace

@@ -50,6 +50,23 @@ expect_line "$S/src/undone.state" "|x = 1"
 expect_line "$S/src/redone.state" "|y = 2"
 expect_no_text "$S/src/undone2.state" "|y = 2"
 
+new_session join_leaves_lines_below
+# Backspace at a line's start joins it to the line above: the lines below move up, and the one
+# now where the joined line stood was never edited, so leaving is no reason to format it.
+printf 'x = 1\r\ny = 2\r\nprint  3\r\n' > "$S/src/join.bas"
+cat > "$S/src/run.scr" <<'EOF'
+key Down
+key Home
+key Backspace
+frames 2
+key Down
+frames 2
+state joined.state
+EOF
+run_ide run.scr join.bas
+expect_line "$S/src/joined.state" "|x = 1y = 2"
+expect_line "$S/src/joined.state" "|print  3"
+
 new_session clipboard
 printf 'alpha beta\r\ngamma\r\n' > "$S/src/clip.bas"
 cat > "$S/src/run.scr" <<'EOF'
