@@ -79,6 +79,8 @@ for c in "${claims[@]}"; do
     else
         echo "claim $c is false: $(cat "$WORK/$c/title")"
     fi
+    echo "    program:"
+    tr -d '\r' < "$WORK/$c/claim.bas" | sed 's/^/    | /'
     sed 's/^/    /' "$WORK/$c/result" | head -n 40
     failed=$((failed + 1))
 done

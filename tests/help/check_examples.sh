@@ -42,6 +42,8 @@ check_one() {
         echo "$topic: the example's output differs from the topic's (exit code $code; topic, then program):"
         diff expected.txt actual.txt | head -n 30 | sed 's/^/    /'
         [ -s stderr.bin ] && head -n 5 stderr.bin | sed 's/^/    stderr: /'
+        echo "    program:"
+        sed 's/^/    | /' "$name.bas"
         exit 1
     fi
     exit 0
