@@ -100,6 +100,24 @@ ts::ir::Value* BasicLowerer::written_mid_length(ts::ir::Value* length) {
 // record field in place.
 void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
     ts::ast::Expr* target_expr = stmt->target.get();
+    // The target's string is taken after every call of the program's own FUNCTION, which may
+    // replace it; the operands are evaluated before, in source order.
+    const bool operands_call = calls_program_function(stmt->start.get()) ||
+                               calls_program_function(stmt->length.get()) || calls_program_function(stmt->value.get());
+    if (operands_call) {
+        hold_subscripts(target_expr);
+        hold_value(stmt->start.get());
+        hold_value(stmt->length.get());
+        hold_value(stmt->value.get());
+    }
+    lower_mid_place(stmt);
+    if (operands_call) {
+        for (ts::ast::Expr* e : {target_expr, stmt->start.get(), stmt->length.get(), stmt->value.get()}) drop_held(e);
+    }
+}
+
+void BasicLowerer::lower_mid_place(ts::ast::MidStmt* stmt) {
+    ts::ast::Expr* target_expr = stmt->target.get();
     StoreTarget place;
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(target_expr)) {
         Var& var = get_or_create_var(id->name, written_suffix(id));
@@ -128,6 +146,10 @@ void BasicLowerer::lower_mid(ts::ast::MidStmt* stmt) {
     }
     LoweredExpr text = lower_expression(stmt->value.get());
     if (!text.is_string) make_string(text, "mid_vs");
-    call_rt(RtSlot::mid_assign, {target, start.value, length, text.value});
+    // A STRING * n buffer is as long as its width, whatever bytes it holds (CHR$(0) among them).
+    if (place.fixed_length > 0 && !place.element)
+        builder.create_call(on_demand("rt_mid_assign_fixed"),
+                            {target, make_int32(place.fixed_length), start.value, length, text.value});
+    else call_rt(RtSlot::mid_assign, {target, start.value, length, text.value});
     free_if_temp(text);
 }

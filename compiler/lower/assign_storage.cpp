@@ -22,8 +22,16 @@ bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
     }
     if (!ts::ast::try_as<ts::ast::FunctionCallExpr>(target) && !ts::ast::try_as<ts::ast::MemberAccessExpr>(target))
         return false;
+    // A value that calls the program's own FUNCTION may ERASE or REDIM the target's array: the
+    // element is found after it, from the subscripts evaluated before it.
+    if (calls_program_function(stmt->value.get())) {
+        hold_subscripts(target);
+        held.values[stmt->value.get()] = lower_assigned_value(stmt->value.get(), place_tsint(target));
+    }
     StoreTarget t;
     if (element_or_field_target(target, t)) store_to_target(t, lower_assigned_value(stmt->value.get(), t.tsint));
+    drop_held(target);
+    drop_held(stmt->value.get());
     return true;
 }
 

@@ -207,6 +207,30 @@ public:
 
     int32_t expression_depth = 0;
 
+    // --- Values held across a call of the program's own FUNCTION (held_values.cpp) ---
+    struct HeldValues {
+        // Reads that a later call of the statement could change under it: string reads among them
+        // become owned copies.
+        std::unordered_set<const ts::ast::Expr*> copy;
+        // Values evaluated ahead of their use, taken once by lower_expression.
+        std::unordered_map<const ts::ast::Expr*, LoweredExpr> values;
+        // The node whose string itself is wanted, not a copy (SADD's operand, a variable that a
+        // library routine may fill in).
+        const ts::ast::Expr* identity = nullptr;
+    };
+    HeldValues held;
+    bool is_program_call(ts::ast::Expr& expr);
+    bool calls_program_function(ts::ast::Expr* expr);
+    std::unordered_set<const ts::ast::Expr*> reads_before_calls(ts::ast::Stmt& stmt);
+    bool mark_reads_before_calls(const std::vector<ts::ast::Expr*>& siblings,
+                                 std::unordered_set<const ts::ast::Expr*>& reads);
+    void own_held_read(const ts::ast::Expr* expr, LoweredExpr& value);
+    void hold_value(ts::ast::Expr* expr);
+    void hold_subscripts(ts::ast::Expr* place);
+    bool take_held(const ts::ast::Expr* expr, LoweredExpr& out);
+    void drop_held(ts::ast::Expr* expr);
+    void hold_call_args(ts::ir::Function* fn, const std::vector<std::unique_ptr<ts::ast::Expr>>& args, bool statement);
+
     // --- Storage and expressions ---
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
     std::unordered_set<std::string> warned_names;
@@ -489,6 +513,8 @@ public:
     bool storage_len(ts::ast::Expr* arg, LoweredExpr& out);
     bool lower_storage_let(ts::ast::LetStmt* stmt);
     bool element_or_field_target(ts::ast::Expr* target, StoreTarget& t);
+    int32_t place_tsint(ts::ast::Expr* place);
+    void lower_mid_place(ts::ast::MidStmt* stmt);
     void store_to_target(const StoreTarget& target, LoweredExpr v);
 
     BasicLowerer(ts::ir::Module& module);

@@ -103,8 +103,10 @@ LoweredExpr lower_varptr(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(c.arg_node(0))) {
         BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));
+        // A whole number whatever the variable's kind: arithmetic on it stays integer.
         ts::ir::Value* addr = low.builder.create_gep(var.storage, low.make_int32(0), "varptr_addr");
-        return LoweredExpr{addr, IrType::get_int64(), false, false};
+        return LoweredExpr{low.builder.create_ptrtoint(addr, IrType::get_int64(), "varptr_int"), IrType::get_int64(),
+                           false, false};
     }
     if (auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(c.arg_node(0))) {
         if (ts::ir::Value* p = low.array_element_ptr(element->name, element->arguments))
@@ -198,7 +200,10 @@ bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
     } else if (c.name_is("VARSEG") && n == 1) {
         out = lower_varseg(c);
     } else if (c.name_is("SADD") && n == 1) {
+        // The address of the variable's own text, never of a copy.
+        const ts::ast::Expr* outer = std::exchange(c.low.held.identity, c.arg_node(0));
         ts::ir::Value* text = c.str_arg(0);
+        c.low.held.identity = outer;
         out = c.typed_call(c.low.on_demand("rt_sadd"), {text}, "sadd");
     } else if (c.name_is_any({"ENVIRON$", "ENVIRON"}) && n == 1) {
         out = lower_environ(c);

@@ -30,13 +30,25 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
                                                      bool statement) {
     CallArgs out;
     const bool basic = is_basic_proc(fn);
+    hold_call_args(fn, args, statement);
     auto& owned = const_cast<std::vector<std::unique_ptr<ts::ast::Expr>>&>(args);
     for (size_t i = 0; i < owned.size(); ++i) {
         if (!owned[i]) continue;
         out.source = &owned[i];
         out.position = i;
-        if (basic) pass_basic_arg(proc, owned[i].get(), statement, out);
-        else pass_value_arg(fn, owned[i].get(), statement, out);
+        if (basic) {
+            pass_basic_arg(proc, owned[i].get(), statement, out);
+        } else {
+            // A library routine may fill in the string of a variable, element or field it is given.
+            const bool place = !owned[i]->parenthesized && !ts::ast::try_as<ts::ast::LiteralExpr>(owned[i].get()) &&
+                               (ts::ast::try_as<ts::ast::IdentifierExpr>(owned[i].get()) ||
+                                ts::ast::try_as<ts::ast::MemberAccessExpr>(owned[i].get()) ||
+                                ts::ast::try_as<ts::ast::FunctionCallExpr>(owned[i].get()));
+            const ts::ast::Expr* outer = std::exchange(held.identity, place ? owned[i].get() : held.identity);
+            pass_value_arg(fn, owned[i].get(), statement, out);
+            held.identity = outer;
+        }
+        drop_held(owned[i].get());
     }
     out.source = nullptr;
     return out;
@@ -123,7 +135,8 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
 // the procedure gets its text in a string of its own, which goes back into the buffer (cut or
 // padded to n) after the call.
 ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out) {
-    ts::ir::Value* text = owned_string_copy(builder.create_load(holder, "fixarg_buf"));
+    ts::ir::Value* buffer = builder.create_load(holder, "fixarg_buf");
+    ts::ir::Value* text = builder.create_call(on_demand("rt_fixed_copy"), {buffer, make_int32(width)}, "fixarg_copy");
     ts::ir::Value* slot = make_temp_slot(IrType::get_string(), "fixarg_tmp");
     builder.create_store(text, slot);
     out.fixed_copies.push_back({slot, holder, width});

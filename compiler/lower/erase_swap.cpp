@@ -78,8 +78,17 @@ void BasicLowerer::lower_swap(ts::ast::SwapStmt* stmt) {
         udt_copy_record(stmt->second, temp, first_record);
         return;
     }
+    // A subscript that calls the program's own FUNCTION may move the other element: both are
+    // addressed after every subscript is evaluated.
+    if (calls_program_function(stmt->first.get()) || calls_program_function(stmt->second.get())) {
+        hold_subscripts(stmt->first.get());
+        hold_subscripts(stmt->second.get());
+    }
     StoreTarget a, b;
-    if (!swap_operand(stmt->first.get(), a) || !swap_operand(stmt->second.get(), b)) return;
+    const bool found = swap_operand(stmt->first.get(), a) && swap_operand(stmt->second.get(), b);
+    drop_held(stmt->first.get());
+    drop_held(stmt->second.get());
+    if (!found) return;
     const bool a_string = a.type->kind == IrTypeKind::String, b_string = b.type->kind == IrTypeKind::String;
     if (a_string != b_string || (!a_string && a.type->kind != b.type->kind)) {
         report_type_mismatch(stmt->second.get());

@@ -13,6 +13,7 @@ using ts::ir::IrTypeKind;
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     if (!expr) return LoweredExpr{};
+    if (LoweredExpr v; !held.values.empty() && take_held(expr, v)) return v;
     ++expression_depth;
     LoweredExpr out;
     switch (expr->kind) {
@@ -35,6 +36,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     case ts::ast::ExprKind::Ubound: out = lower_unbuilt_expression(expr); break;
     }
     --expression_depth;
+    if (!held.copy.empty()) own_held_read(expr, out);
     if (expression_depth == 0 && expr->kind != ts::ast::ExprKind::Literal) emit_error_stop();
     return out;
 }

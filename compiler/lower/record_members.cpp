@@ -38,6 +38,19 @@ bool member_key(ts::ast::Expr* e, std::string& key, ts::ast::FunctionCallExpr*& 
 
 }  // namespace
 
+// The extension kind of an element or field stored into, known before its address is formed.
+int32_t BasicLowerer::place_tsint(ts::ast::Expr* place) {
+    std::string key;
+    ts::ast::FunctionCallExpr* element = nullptr;
+    if (ts::ast::try_as<ts::ast::MemberAccessExpr>(place) && member_key(place, key, element)) {
+        const size_t dot = key.find('.');
+        return udt_field_tsint(key.substr(0, dot), key.substr(dot + 1));
+    }
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(place);
+    const ArrayVar* array = call ? find_array(call->name) : nullptr;
+    return array && array->storage ? tsint_of(array->storage, call->name) : 0;
+}
+
 // A record variable or array element names its record type; so does an inner record of one
 // ("R.INNER"), whose fields all exist as flattened variables or arrays.
 std::string BasicLowerer::udt_record_of(ts::ast::Expr* expr) {

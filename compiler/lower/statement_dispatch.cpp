@@ -29,7 +29,16 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
         }
     }
     if (event_trapping_used && !is_definition_or_rem(stmt) && stmt->kind != StmtKind::Data) emit_event_check();
+    std::unordered_set<const ts::ast::Expr*> reads = reads_before_calls(*stmt);
+    const size_t holds = held.values.size();
+    std::swap(held.copy, reads);
     dispatch_statement(stmt);
+    std::swap(held.copy, reads);
+    if (held.values.size() > holds) {
+        lowerer_error("line " + std::to_string(stmt->span.start.line) +
+                      ": internal error: a value evaluated ahead was not used");
+        held.values.clear();
+    }
 }
 
 // Each kind of statement to the lowering its row names; as<T> checks that the node is of the

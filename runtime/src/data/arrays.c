@@ -94,8 +94,14 @@ int64_t rt_array_room(int64_t block, int64_t element) {
     return block + h->bytes - element;
 }
 
+/* The test build never frees a block: it fills it with 0xFE and keeps it, so that a stale
+ * element address reads that pattern and writes into nothing that is still in use. */
 static void free_block(block_header *h) {
     h->tag = 0;
+#ifdef RT_POISON_FREED
+    memset(h + 1, 0xFE, (size_t)h->bytes);
+    return;
+#endif
     free(h);
 }
 
@@ -163,7 +169,15 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width, int32_t st
         h->released = 1;
         *slot = block;
     } else if (h->bytes < bytes) {
+#ifdef RT_POISON_FREED
+        block_header *grown = malloc(sizeof(block_header) + (size_t)bytes);
+        if (grown != NULL) {
+            memcpy(grown, h, sizeof(block_header) + (size_t)h->bytes);
+            free_block(h);
+        }
+#else
         block_header *grown = realloc(h, sizeof(block_header) + (size_t)bytes);
+#endif
         if (grown == NULL) {
             rt_raise_error(RT_ERR_OUT_OF_MEMORY);
             return;

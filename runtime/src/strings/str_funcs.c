@@ -71,9 +71,8 @@ char *rt_mid(const char *s, int32_t start, int32_t length) {
 
 /* MID$ statement: a variable owns its string (or its STRING * n buffer), so the bytes change
  * where they are and the length never does. */
-void rt_mid_assign(char *target, int32_t start, int32_t length, const char *text) {
-    int64_t n = str_length(target);
-    if (start < 1 || length < -1 || start > n || rt_str_constant(target)) {
+static void mid_into(char *target, int64_t n, int32_t start, int32_t length, const char *text) {
+    if (start < 1 || length < -1 || start > n) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return;
     }
@@ -81,6 +80,23 @@ void rt_mid_assign(char *target, int32_t start, int32_t length, const char *text
     if (length != -1 && length < count) count = length;
     if (count > n - (start - 1)) count = n - (start - 1);
     if (count > 0) memcpy(target + (start - 1), str_text(text), (size_t)count);
+}
+
+void rt_mid_assign(char *target, int32_t start, int32_t length, const char *text) {
+    if (rt_str_constant(target)) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return;
+    }
+    mid_into(target, str_length(target), start, length, text);
+}
+
+/* MID$ = on a STRING * n buffer: its width is its length, whatever bytes it holds. */
+void rt_mid_assign_fixed(char *buffer, int32_t width, int32_t start, int32_t length, const char *text) {
+    if (buffer == NULL) {
+        rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return;
+    }
+    mid_into(buffer, width, start, length, text);
 }
 
 /* The 1-based position of what in s at or after start, else 0. Searching s = "" finds

@@ -58,8 +58,25 @@ static int pool_class(int64_t count) {
 
 static uint32_t pool_room(int c) { return ((uint32_t)POOL_SMALLEST << c) - (uint32_t)sizeof(str_header) - 1; }
 
+#ifdef RT_POISON_FREED
+/* The test build never frees a string: it fills the text with 0xFE and keeps the block, so that
+ * any later read of it shows in the output instead of another string's text. */
+static void poison_block(str_header *h) {
+    uint32_t room = h->capacity > h->length ? h->capacity : h->length;
+    char *text = (char *)(h + 1);
+    h->tag = 0;
+    h->flags = 0;
+    memset(text, 0xFE, room);
+    text[room] = '\0';
+}
+#endif
+
 /* Frees a runtime string's block, or keeps it for the next string of its size. */
 static inline void release_block(str_header *h) {
+#ifdef RT_POISON_FREED
+    poison_block(h);
+    return;
+#endif
     uint32_t flags = h->flags;
     h->tag = 0;
     int c = (int)((flags >> CLASS_SHIFT) & (POOL_CLASSES - 1));
@@ -188,7 +205,15 @@ char *rt_str_append(char *left, const char *right) {
         int64_t room = needed < INT32_MAX / 2 ? needed * 2 : INT32_MAX;
         int self = right == left;
         h->tag = 0;
+#ifdef RT_POISON_FREED
+        str_header *grown = malloc(sizeof(str_header) + (size_t)room + 1);
+        if (grown != NULL) {
+            memcpy(grown, h, sizeof(str_header) + (size_t)a);
+            poison_block(h);
+        }
+#else
         str_header *grown = realloc(h, sizeof(str_header) + (size_t)room + 1);
+#endif
         if (grown == NULL) {
             h->tag = str_tag_for(left);
             rt_raise_error(RT_ERR_OUT_OF_MEMORY);
@@ -395,6 +420,12 @@ char *rt_fixed_to_str(char *buffer, int32_t length) {
     if (buffer == NULL || length <= 0) return empty;
     if (memchr(buffer, 0, (size_t)length) == NULL && buffer[length] == '\0') return buffer;
     return rt_str_from_bytes(buffer, length);
+}
+
+/* A STRING * n variable's text for a procedure that takes a STRING: all n bytes, a zero byte
+ * among them as much as any other. */
+char *rt_fixed_copy(const char *buffer, int32_t length) {
+    return rt_str_from_bytes(buffer != NULL ? buffer : "", buffer != NULL && length > 0 ? length : 0);
 }
 
 /* A program constant ends at its zero byte for every other routine, so one holding CHR$(0)
