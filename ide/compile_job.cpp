@@ -225,7 +225,8 @@ static void place_error(const CompileError& e, std::string& message) {
     cur.clear_selection();
     cur.mouse_selecting = false;
     g_app.imm_focus = false;
-    message += "\n\nLine " + std::to_string(e.line) + ", column " + std::to_string(e.column);
+    message += "\n\nLine " + std::to_string(e.line);
+    if (e.column_known) message += ", column " + std::to_string(e.column);
 }
 
 static void finish_failure() {

@@ -72,6 +72,7 @@ struct CompileError {
     std::string module;
     int line = 0;
     int column = 0;
+    bool column_known = true;  // false: the message named its line alone
 };
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code);

@@ -81,6 +81,21 @@ TEST_F(CompileJobs, ErrorInAnotherModuleSwitchesToItAndPlacesTheCursor) {
     EXPECT_EQ(g_app.last_exe, "");
 }
 
+TEST_F(CompileJobs, ErrorNamingItsLineInWordsPlacesTheCursorInItsModule) {
+    std::string main = module("main.bas", "'OUT Compiling module: " + file("util.bas") +
+                                              "\n'ERR  Error: line 2: RUN 100 needs a line number\n"
+                                              "'ERR Error: module util.bas did not compile\n'EXIT 1\n");
+    module("util.bas", "SUB a\n  RUN 100\nEND SUB\n");
+    module("main.MAK", "main.bas\r\nutil.bas\r\n");
+    open_path(main);
+    compile(kCompileRun, main);
+    EXPECT_EQ(g_app.cur.filename, "util.bas");
+    EXPECT_EQ(g_app.cur.cursor_line, 1);
+    EXPECT_EQ(g_app.cur.cursor_col, 0);
+    EXPECT_EQ(g_app.msg_lines,
+              (std::vector<std::string>{"util.bas: Error: line 2: RUN 100 needs a line number", "", "Line 2"}));
+}
+
 TEST_F(CompileJobs, ModuleNamedByFileNameOnly) {
     std::string main = module("main.bas", "'OUT Compiling module: C:\\elsewhere\\UTIL.BAS\n'OUT Bad at 1:0\n'EXIT 1\n");
     module("util.bas", "x\n");
@@ -345,7 +360,36 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0},
         ErrorCase{{}, false, "Compilation failed (exit code -1)", "C:\\p\\main.bas", 0, 0},
-        ErrorCase{{"huge at 99999999999:1"}, true, "huge", "C:\\p\\main.bas", INT_MAX, 1}));
+        ErrorCase{{"huge at 99999999999:1"}, true, "huge", "C:\\p\\main.bas", INT_MAX, 1},
+        // Messages that name their line in words: the first error line, in the module compiled then.
+        ErrorCase{{" Error: line 3: LEFT$( is not supported yet"},
+                  true,
+                  "Error: line 3: LEFT$( is not supported yet",
+                  "C:\\p\\main.bas",
+                  3,
+                  1},
+        ErrorCase{{"Compiling module: util.bas", " Warning: line 1: ON PLAY is accepted",
+                   " Error: line 7: RUN 100 needs a line number", "Error: module util.bas did not compile",
+                   "Compiling module: C:\\p\\main.bas"},
+                  true,
+                  "Error: line 7: RUN 100 needs a line number",
+                  "C:\\p\\util.bas",
+                  7,
+                  1},
+        ErrorCase{{" Warning: careful (line 2)", " Error: $ELSE without $IF in line 5"},
+                  true,
+                  "Error: $ELSE without $IF in line 5",
+                  "C:\\p\\main.bas",
+                  5,
+                  1},
+        // A line of an included file is no line of the module; line 0 is none.
+        ErrorCase{{" Error: Include file not found: 'x.bi' in line 4 of inc.bi"},
+                  false,
+                  "Error: Include file not found: 'x.bi' in line 4 of inc.bi",
+                  "C:\\p\\main.bas",
+                  0,
+                  0},
+        ErrorCase{{" Error: line 0: odd", "Error: in line 2"}, false, "Error: line 0: odd", "C:\\p\\main.bas", 0, 0}));
 
 TEST(CompileOutput, LinesEndAtLineFeedsWithoutCarriageReturns) {
     std::string pending = "a\r\nb\r\r\nc\n\nd";
