@@ -58,6 +58,8 @@ WriteResult replace_file(const std::string& path, const std::string& bytes, std:
 
 // Removes a file; false when it could not be removed.
 bool remove_file(const std::string& path);
+// Gives a file another name, replacing a file of that name; false when it could not.
+bool rename_file(const std::string& from, const std::string& to);
 
 // A child process started hidden, its standard output and error on one pipe, its standard
 // input empty. Owned by one thread at a time.

@@ -145,6 +145,8 @@ WriteResult replace_file(const std::string& path, const std::string& bytes, std:
 
 bool remove_file(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+bool rename_file(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
+
 static std::vector<char*> c_argv(const std::vector<std::string>& argv) {
     std::vector<char*> out;
     for (const std::string& a : argv) out.push_back(const_cast<char*>(a.c_str()));

@@ -101,6 +101,10 @@ WriteResult replace_file(const std::string& path, const std::string& bytes, std:
 
 bool remove_file(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
 
+bool rename_file(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
 // One argument quoted by the rules the C runtime uses to split a command line.
 static std::string quote_arg(const std::string& arg) {
     if (!arg.empty() && arg.find_first_of(" \t\n\v\"") == std::string::npos) return arg;

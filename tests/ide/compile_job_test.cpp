@@ -217,6 +217,38 @@ TEST_F(CompileJobs, CancelledCompileRemovesWhatItCreated) {
     EXPECT_TRUE(std::filesystem::exists(file("big.obj")));
 }
 
+// The EXE of the last good compile stays until a compile replaces it: a compile that fails,
+// writes no EXE, leaves half of one or is cancelled puts it back as it was.
+TEST_F(CompileJobs, OnlyASuccessfulCompileReplacesThePreviousExe) {
+    std::string exe = file("p.exe");
+    for (const char* body : {"'EXIT 1\n", "'EXIT 0\n", "'EXE\n'EXIT 1\n"}) {
+        spit(exe, "previous");
+        compile(kCompileRun, module("p.bas", body));
+        EXPECT_TRUE(g_app.msg_open) << body;
+        EXPECT_EQ(slurp(exe), "previous") << body;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << body;
+        g_app.msg_open = false;
+    }
+    compile(kMakeExe, module("p.bas", "'EXE\n'EXIT 0\n"));
+    EXPECT_FALSE(g_app.msg_open);
+    EXPECT_EQ(slurp(exe), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    spit(exe, "previous");
+    start_compile(kMakeExe, module("p.bas", "'EXE\n'HANG\n"));
+    for (int i = 0; i < 2000 && !std::filesystem::exists(exe); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cancel_compile();
+    finish();
+    EXPECT_EQ(slurp(exe), "previous");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+}
+
+// A program that cannot be started says so, whoever starts it.
+TEST_F(CompileJobs, ProgramThatCannotStartSaysSo) {
+    EXPECT_FALSE(run_program(file("gone.exe"), ""));
+    EXPECT_EQ(g_app.status_lines, std::vector<std::string>{"Error: could not start " + file("gone.exe")});
+}
+
 TEST_F(CompileJobs, CompilerThatCannotStart) {
     COMPILER_EXE = file("no-such-compiler");
     compile(kMakeExe, module("m.bas", ""));
