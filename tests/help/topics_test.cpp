@@ -48,6 +48,16 @@ TEST_F(HelpTopics, EverySeeAlsoNameLeadsToATopic) {
         for (const std::string& link : t.see_also) EXPECT_NE(db.FindTopic(link), nullptr) << t.name << " -> " << link;
 }
 
+// LINE alone names the graphics statement; a topic about files means LINE INPUT.
+TEST_F(HelpTopics, FileTopicsLeadToLineInputNotToTheGraphicsLine) {
+    const HelpTopic* graphics_line = db.FindTopic("LINE");
+    ASSERT_NE(graphics_line, nullptr);
+    for (const HelpTopic& t : db.topics)
+        if (t.category == "Files")
+            for (const std::string& link : t.see_also)
+                EXPECT_NE(db.FindTopic(link), graphics_line) << t.name << " -> " << link;
+}
+
 TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
     struct Case {
         const char* asked;
