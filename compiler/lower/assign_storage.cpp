@@ -23,7 +23,8 @@ bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
     if (!ts::ast::try_as<ts::ast::FunctionCallExpr>(target) && !ts::ast::try_as<ts::ast::MemberAccessExpr>(target))
         return false;
     StoreTarget t;
-    if (element_or_field_target(target, t)) store_to_target(t, lower_assigned_value(stmt->value.get(), t.tsint));
+    if (element_or_field_target(target, t))
+        store_to_target(t, lower_assigned_value(stmt->value.get(), t.tsint, t.address));
     return true;
 }
 
