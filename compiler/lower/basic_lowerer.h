@@ -143,6 +143,8 @@ public:
     bool link_mode = false;
     std::map<std::string, std::vector<ParamSig>> proc_signatures;
     std::map<std::string, std::string> function_native_returns;
+    // The extension kind (0 for none) of each FUNCTION defined in this module.
+    std::unordered_map<const ts::ir::Function*, int32_t> function_result_kinds;
     bool dll_build = false;
     int32_t error_count = 0;
     // Set by the driver: rewrites the positions a message shows to lines of the user's file.

@@ -48,7 +48,8 @@ void BasicLowerer::store_in_kind(LoweredExpr value, ts::ir::Value* target, IrTyp
         const bool check = carrier == IrTypeKind::Float &&
                            (from == NumClass::Double || (from == NumClass::Single && !already_finite(value.value)));
         coerce_to(value, carrier);
-        ts::ir::BasicBlock* overflow = check ? raise_unless(value.value, ts::ir::CheckTest::FiniteSingle, 6, "sng") : nullptr;
+        ts::ir::BasicBlock* overflow =
+            check ? raise_unless(value.value, ts::ir::CheckTest::FiniteSingle, 6, "sng") : nullptr;
         builder.create_store(value.value, target);
         if (overflow) join_overflow_path(overflow);
         return;
@@ -114,7 +115,8 @@ void BasicLowerer::store_through_runtime(LoweredExpr& value, ts::ir::Value* targ
 }
 
 // VAL straight into a 64-bit whole-number place reads its digits exactly, into the place.
-BasicLowerer::LoweredExpr BasicLowerer::lower_assigned_value(ts::ast::Expr* value, int32_t tsint, ts::ir::Value* target) {
+BasicLowerer::LoweredExpr BasicLowerer::lower_assigned_value(ts::ast::Expr* value, int32_t tsint,
+                                                             ts::ir::Value* target) {
     auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(value);
     if (!call || !target || !tsint_wide(tsint) || call->arguments.size() != 1 ||
         ts::lower::upper_ascii(call->name) != "VAL" || find_user_proc(call->name))

@@ -385,6 +385,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
 
 BasicLowerer::LoweredExpr BasicLowerer::inline_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
     const int32_t kind = whole_tsint(l.tsint, r.tsint, false);
+    // A remainder is smaller than either operand; a quotient no larger than its dividend, but
+    // for the most negative value divided by -1, whose check stops it.
+    const int bits = remainder ? std::min(magnitude_of(l), magnitude_of(r)) : std::min(magnitude_of(l) + 1, 63);
     const bool narrow = kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
     const IrTypeKind k = narrow ? IrTypeKind::Int32 : IrTypeKind::Int64;
     coerce_to(l, IrTypeKind::Int64);
@@ -432,6 +435,7 @@ BasicLowerer::LoweredExpr BasicLowerer::inline_int_division(LoweredExpr l, Lower
     builder.set_current_block(cont);
     LoweredExpr out{builder.create_load(result, p + "_result"), type, false, false};
     out.tsint = kind;
+    out.magnitude_bits = static_cast<int8_t>(bits);
     return out;
 }
 

@@ -196,6 +196,9 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
             const std::string key = ts::lower::upper_ascii(f->name);
             add_user_proc(key, fn);
+            function_result_kinds[fn] = f->return_type && f->return_type->int_kind
+                                            ? static_cast<int32_t>(f->return_type->int_kind)
+                                            : tsint_from_name(f->name);
             add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
         } else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {

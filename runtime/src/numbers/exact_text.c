@@ -19,7 +19,10 @@ static int is_digit(int c) { return c >= '0' && c <= '9'; }
 
 /* [sign] digits [. digits] [(E|D) [sign] digits]: the whole of text must be that. */
 int rt_exact_scan(const char *text, int64_t length, rt_exact *out) {
-    memset(out, 0, sizeof *out);
+    out->count = 0;
+    out->exponent = 0;
+    out->negative = 0;
+    out->sticky = 0;
     int64_t i = 0;
     if (i < length && (text[i] == '+' || text[i] == '-')) out->negative = text[i++] == '-';
     int digits = 0, point_seen = 0;
@@ -246,9 +249,36 @@ static int exact_binary(const rt_exact *x, int mant, int emin, int emax, double 
     return 1;
 }
 
-int rt_exact_double(const rt_exact *x, double *out) { return exact_binary(x, 53, -1022, 1023, out); }
+/* D as a whole number when it has at most `digits` digits: exact in the format, and then one
+ * multiplication or division by an exact power of ten rounds once, correctly. */
+static int small_digits(const rt_exact *x, int digits, uint64_t *d) {
+    if (x->count > digits) return 0;
+    uint64_t v = 0;
+    for (int k = 0; k < x->count; ++k) v = v * 10 + (uint64_t)(x->digits[k] - '0');
+    *d = v;
+    return 1;
+}
+
+int rt_exact_double(const rt_exact *x, double *out) {
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t d;
+    if (!x->sticky && x->exponent >= -22 && x->exponent <= 22 && small_digits(x, 15, &d)) {
+        double v = x->exponent >= 0 ? (double)d * kPowers[x->exponent] : (double)d / kPowers[-x->exponent];
+        *out = x->negative ? -v : v;
+        return 1;
+    }
+    return exact_binary(x, 53, -1022, 1023, out);
+}
 
 int rt_exact_single(const rt_exact *x, float *out) {
+    static const float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    uint64_t d;
+    if (!x->sticky && x->exponent >= -10 && x->exponent <= 10 && small_digits(x, 7, &d)) {
+        float v = x->exponent >= 0 ? (float)d * kPowers[x->exponent] : (float)d / kPowers[-x->exponent];
+        *out = x->negative ? -v : v;
+        return 1;
+    }
     double v;
     if (!exact_binary(x, 24, -126, 127, &v)) return 0;
     *out = (float)v; /* v is a SINGLE value already */

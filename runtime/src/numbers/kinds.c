@@ -25,7 +25,8 @@ typedef struct kind_info {
 } kind_info;
 
 static const kind_info kKinds[] = {
-#define RT_NUMERIC_KIND(name, code, form, bits, is_signed, beyond, carrier) [code] = {form, bits, is_signed, beyond, carrier},
+#define RT_NUMERIC_KIND(name, code, form, bits, is_signed, beyond, carrier) \
+    [code] = {form, bits, is_signed, beyond, carrier},
 #include "rt_numeric_kinds.def"
 #undef RT_NUMERIC_KIND
 };
@@ -63,8 +64,9 @@ static int whole_into(int64_t bits, int is_unsigned, int32_t code, rt_number *ou
     const uint64_t u = (uint64_t)bits;
     int fits;
     if (k.bits == 64) fits = k.is_signed ? !(is_unsigned && bits < 0) : !negative;
-    else if (k.is_signed) fits = !(is_unsigned && bits < 0) && bits >= -(INT64_C(1) << (k.bits - 1)) &&
-                                 bits < (INT64_C(1) << (k.bits - 1));
+    else if (k.is_signed)
+        fits =
+            !(is_unsigned && bits < 0) && bits >= -(INT64_C(1) << (k.bits - 1)) && bits < (INT64_C(1) << (k.bits - 1));
     else fits = !negative && u < (UINT64_C(1) << k.bits);
     /* A value of an unsigned kind keeps its bit pattern in an INTEGER or LONG. */
     const int pattern = (code & RT_KIND_BITS) && k.bits < 64 && !negative && u < (UINT64_C(1) << k.bits);
@@ -149,7 +151,10 @@ static int radix_text(const char *text, int64_t length, int64_t *value) {
     if (radix == 16 || text[i] == 'O' || text[i] == 'o') i++;
     for (; i < length; ++i, ++digits) {
         char c = text[i];
-        int v = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : 99;
+        int v = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                       : 99;
         if (v >= radix) break;
     }
     int ok = digits > 0 && (i == length || (i + 1 == length && (text[i] == '%' || text[i] == '&')));
@@ -167,6 +172,14 @@ int rt_kind_from_text(const char *text, int64_t length, int32_t code, rt_number 
     /* One type-suffix character may follow a decimal constant. */
     const char last = text[length - 1];
     if (last == '!' || last == '#' || last == '%' || last == '&' || last == '@') length--;
+    /* Most numbers are a few whole digits: read at once. */
+    int64_t i = text[0] == '-' || text[0] == '+', digits = 0;
+    uint64_t whole = 0;
+    for (; i < length && digits < 19 && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+        whole = whole * 10 + (uint64_t)(text[i] - '0');
+    if (i == length && digits > 0 && text[0] != '-') return whole_into((int64_t)whole, 1, code, out);
+    if (i == length && digits > 0)
+        return whole <= (uint64_t)INT64_MAX + 1 && whole_into((int64_t)(0 - whole), 0, code, out);
     static rt_exact x;
     if (!rt_exact_scan(text, length, &x)) return -1;
     const kind_info k = kind_of(code);
