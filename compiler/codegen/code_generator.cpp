@@ -33,6 +33,7 @@ const char* const kPredeclared[] = {
     "srand",        "time",          "CreateFileA",  "CloseHandle", "ReadFile",    "WriteFile", "SetFilePointer"};
 
 const std::string kStdinHandle = ts::ir::generator_symbol("stdin_handle");
+const std::string kFiniteLimit = ts::ir::generator_symbol("finite_limit");
 const std::string kStdoutHandle = ts::ir::generator_symbol("stdout_handle");
 const std::string kInitConsole = ts::ir::generator_symbol("init_console");
 
@@ -148,6 +149,8 @@ void CodeGenerator::generate_data_section() {
     asm_.emit_comment("Console handles");
     asm_.emit_directive(kStdinHandle + ": dq 0");
     asm_.emit_directive(kStdoutHandle + ": dq 0");
+    // A DOUBLE's bits shifted left by one reach this only when it is infinite or not a number.
+    asm_.emit_directive(kFiniteLimit + ": dq 0xFFE0000000000000");
     asm_.emit_comment("");
     asm_.emit_comment("Format strings");
     asm_.emit_string(ts::ir::generator_symbol("fmt_int"), "%d");

@@ -105,6 +105,7 @@ public:
     // A cond_br of the lowering's checks (IrBuilder::create_check_br); false for any other.
     bool generate_check_br(ts::ir::Instruction* instruction);
     std::string raise_stub_label(std::int32_t error);
+    std::string raise_site_label(std::int32_t error, const std::string& resume);
     void generate_raise_stubs();
     void generate_add(ts::ir::Instruction* instruction);
     void generate_sub(ts::ir::Instruction* instruction);
@@ -166,6 +167,12 @@ private:
     std::unordered_map<ts::ir::BasicBlock*, std::string> block_labels_;
     ts::ir::BasicBlock* next_block_ = nullptr;  // the block written after the current one
     std::vector<std::int32_t> raise_stubs_;     // errors the current function's checks raise
+    // The current function's raise sites: label, the block execution resumes at, the error.
+    struct RaiseSite {
+        std::string label, resume;
+        std::int32_t error;
+    };
+    std::vector<RaiseSite> raise_sites_;
     std::unordered_map<ts::ir::Value*, std::int32_t> stack_offsets_;
     std::int32_t frame_size_ = 0;
     std::int32_t locals_end_ = 0;

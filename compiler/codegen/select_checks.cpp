@@ -1,13 +1,15 @@
 // The checks the compiler adds of its own (Overflow, Division by zero, Subscript out of range):
-// a checked cond_br is one test and one conditional jump to a stub that the function shares with
-// every check of the same error. The stub raises the error and goes on at the address the check
-// left in r11, the block where execution continues after the error was taken.
+// a checked cond_br is one test and one conditional jump out of line, to a raise site that puts
+// the block where execution continues after the error into r11 and jumps to a stub that the
+// function shares with every check of the same error; the stub raises the error and goes on at
+// r11. The path that passes the test runs only the test and the jump.
 #include "codegen/code_generator.h"
 
 #include <algorithm>
 
 #include "codegen/ir_queries.h"
 #include "ir/ir.h"
+#include "ir/program_symbols.h"
 
 namespace ts::codegen {
 
@@ -38,6 +40,16 @@ std::string name16(Register r) {
 
 }  // namespace
 
+// One site per error and resume block of the function.
+std::string CodeGenerator::raise_site_label(std::int32_t error, const std::string& resume) {
+    for (const RaiseSite& site : raise_sites_)
+        if (site.error == error && site.resume == resume) return site.label;
+    std::string label =
+        ".L_" + mangle_asm_symbol(current_function_->name) + "_site" + std::to_string(raise_sites_.size());
+    raise_sites_.push_back({label, resume, error});
+    return label;
+}
+
 std::string CodeGenerator::raise_stub_label(std::int32_t error) {
     if (std::find(raise_stubs_.begin(), raise_stubs_.end(), error) == raise_stubs_.end()) raise_stubs_.push_back(error);
     return ".L_" + mangle_asm_symbol(current_function_->name) + "_raise" + std::to_string(error);
@@ -47,13 +59,16 @@ bool CodeGenerator::generate_check_br(ts::ir::Instruction* instruction) {
     const auto& ops = instruction->operands;
     if (ops.size() < 5 || ops[0] == nullptr || !dynamic_cast<const ts::ir::Constant*>(ops[3])) return false;
     const auto test = static_cast<CheckTest>(constant_operand(ops[3]));
-    if (test < CheckTest::Fits16 || test > CheckTest::Zero) return false;
+    if (test < CheckTest::Fits16 || test > CheckTest::FiniteDouble) return false;
     auto* ok = static_cast<ts::ir::BasicBlock*>(ops[1]);
     auto* failed = static_cast<ts::ir::BasicBlock*>(ops[2]);
     const auto error = static_cast<std::int32_t>(constant_operand(ops[4]));
     Register v = get_operand_reg(ops[0]);
     if (is_xmm(v) && test != CheckTest::FiniteSingle) {
         asm_.emit_raw(line("movq", "r10, " + X64Assembler::reg_name(v)));
+        v = Register::R10;
+    } else if (test == CheckTest::FiniteDouble) {
+        asm_.mov(Register::R10, X64Assembler::to64bit(v));
         v = Register::R10;
     }
     std::string jump = "jne";
@@ -74,6 +89,12 @@ bool CodeGenerator::generate_check_br(ts::ir::Instruction* instruction) {
         asm_.emit_raw(line("cmp", "r10d, 0xFF000000"));
         jump = "jae";
         break;
+    case CheckTest::FiniteDouble:
+        // The same with 11 exponent bits, against a limit kept in the data section.
+        asm_.emit_raw(line("add", "r10, r10"));
+        asm_.emit_raw(line("cmp", "r10, [rel " + ts::ir::generator_symbol("finite_limit") + "]"));
+        jump = "jae";
+        break;
     case CheckTest::NonZero:
     case CheckTest::NonNegative:
     case CheckTest::Zero:
@@ -91,14 +112,19 @@ bool CodeGenerator::generate_check_br(ts::ir::Instruction* instruction) {
     if (failed->instructions.size() == 1 && failed->instructions[0]->opcode == ts::ir::Opcode::Br &&
         !failed->instructions[0]->operands.empty())
         resume = static_cast<ts::ir::BasicBlock*>(failed->instructions[0]->operands[0]);
-    asm_.emit_raw(line("lea", "r11, [rel " + get_block_label(resume) + "]"));
-    asm_.emit_raw(line(jump, raise_stub_label(error)));
+    asm_.emit_raw(line(jump, raise_site_label(error, get_block_label(resume))));
     if (ok != next_block_) asm_.jmp(get_block_label(ok));
     return true;
 }
 
 // rsp is 16-aligned in a function's body, so the stub keeps it so for the call.
 void CodeGenerator::generate_raise_stubs() {
+    for (const RaiseSite& site : raise_sites_) {
+        asm_.emit_label(site.label);
+        asm_.emit_raw(line("lea", "r11, [rel " + site.resume + "]"));
+        asm_.emit_raw(line("jmp", raise_stub_label(site.error)));
+    }
+    raise_sites_.clear();
     for (std::int32_t error : raise_stubs_) {
         asm_.emit_label(".L_" + mangle_asm_symbol(current_function_->name) + "_raise" + std::to_string(error));
         asm_.emit_raw(line("sub", "rsp, 48"));

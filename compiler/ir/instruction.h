@@ -83,6 +83,7 @@ enum class CheckTest : int32_t {
     NonZero = 4,       // an integer other than 0
     NonNegative = 5,   // an integer of 0 or more
     Zero = 6,          // an integer that is 0 (a flag of what must not happen)
+    FiniteDouble = 7,  // a DOUBLE that is neither infinite nor NaN
 };
 
 // The highest opcode number with an enumerator; a number above it belongs to no operation (55

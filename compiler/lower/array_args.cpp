@@ -163,5 +163,6 @@ BasicLowerer::ElementArg BasicLowerer::callstmt_array_arg_ptr(ts::ast::FunctionC
                       "single value belongs");
         return {};
     }
-    return {array_element_ptr(arg->name, arg->arguments), found->elem_type};
+    const int32_t kind = tsint_of(found->storage, arg->name);
+    return {array_element_ptr(arg->name, arg->arguments), found->elem_type, kind};
 }

@@ -42,6 +42,19 @@ ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::str
     return builder.create_add(c0, make_int64(1), "rt_cnt");
 }
 
+// The upper bound of dimension d as a 64-bit value: a constant, the bound slot's value, or from
+// a parameter's descriptor.
+ts::ir::Value* BasicLowerer::dim_upper_i64(const ArrayVar& array, const std::string& key, size_t d,
+                                           ts::ir::Value* lower) {
+    if (!array.desc_counts.empty() && !seeded_param_keys.count({builder.current_function, key})) {
+        ts::ir::Value* count = builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
+        return builder.create_sub(builder.create_add(lower, count, "desc_end"), make_int64(1), "desc_ub");
+    }
+    if (array.desc_counts.empty() && !bounds_read_at_run_time(array, key, d))
+        return make_int64(static_cast<int64_t>(array.dims[d].lower) + array.dims[d].count - 1);
+    return builder.create_sext(builder.create_load(get_ubound_global(key, d), "rt_ub"), IrType::get_int64(), "rt_ub64");
+}
+
 // An array parameter's bounds live in the procedure's bound slots from its start, so that they
 // follow a REDIM done by a procedure it is handed on to; one bound another way reads the values
 // its descriptor held on entry.

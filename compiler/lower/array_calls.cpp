@@ -77,7 +77,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_array_element(ts::ast::FunctionCal
     LoweredExpr out{v, type, type->kind == IrTypeKind::String, false};
     out.tsint = tsint_of(array.storage, call->name);
     out.keeps_bits = tsint_keeps_bits(out.tsint);
-    if (out.tsint == 0) out.classic_load = v;
+    out.magnitude_bits = place_magnitude(type->kind, out.tsint);
     return out;
 }
 

@@ -4,9 +4,11 @@
 // programs rely on when they treat A(0, k) as the start of the k-th block of A. A small
 // constant-bounds array lives in consecutive stack slots of its function (the first-created slot
 // at the highest address); every other array in a runtime block whose address is kept in an i64
-// slot. Every subscript is checked: per dimension the adjusted subscript s - lower and its
-// distance to the top (count - 1) - (s - lower) are or-ed into one flag that is negative exactly
-// when some subscript is out of range, so a reference costs one compare and one branch.
+// slot. Every subscript is checked against the bounds as they are kept: per dimension the
+// adjusted subscript s - lower and its distance to the upper bound, upper - s, are or-ed into one
+// flag that is negative exactly when some subscript is out of range, so a reference costs two
+// subtractions, an or and one test and branch; the extent of a dimension is only worked out
+// where the index needs it (every dimension but the last).
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -79,13 +81,9 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
         }
         ts::ir::Value* sub = coerce_to(s, IrTypeKind::Int64);
         ts::ir::Value* lower = dim_lower_i64(array, key, k);
-        ts::ir::Value* count = dim_count_i64(array, key, k, lower);
         auto* lower_const = dynamic_cast<ts::ir::Constant*>(lower);
         ts::ir::Value* adj = lower_const && lower_const->is_zero() ? sub : builder.create_sub(sub, lower, "adj");
-        auto* count_const = dynamic_cast<ts::ir::Constant*>(count);
-        ts::ir::Value* top =
-            count_const ? make_int64(count_const->as_int64() - 1) : builder.create_sub(count, make_int64(1), "top");
-        ts::ir::Value* room = builder.create_sub(top, adj, "room");
+        ts::ir::Value* room = builder.create_sub(dim_upper_i64(array, key, k, lower), sub, "room");
         ts::ir::Value* flag = builder.create_or(adj, room, "range");
         out_of_range = out_of_range ? builder.create_or(out_of_range, flag, "range") : flag;
         if (k == 0 && array.desc_dims) {
@@ -96,7 +94,7 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
             out_of_range = builder.create_or(out_of_range, builder.create_or(fewer, more, "nd_flag"), "range");
         }
         adjusted.push_back(adj);
-        counts.push_back(count);
+        counts.push_back(k + 1 < subscripts.size() ? dim_count_i64(array, key, k, lower) : nullptr);
     }
     ts::ir::Value* index = adjusted.back();
     for (size_t k = adjusted.size() - 1; k-- > 0;) {

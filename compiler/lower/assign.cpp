@@ -1,6 +1,6 @@
-// Assignment: the one store path. A numeric value is wrapped to an extension kind's range or
-// checked against INTEGER's or LONG's, then converted to the target's kind; a variable-length string target takes over
-// a temporary or an owned copy and releases its old string; a fixed-length target is filled by the runtime.
+// Assignment: the one store path. A numeric value is converted into the target's kind
+// (numeric_stores.cpp); a variable-length string target takes over a temporary or an owned copy
+// and releases its old string; a fixed-length target is filled by the runtime.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -9,47 +9,6 @@ using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
 using ts::lower::written_suffix;
-
-namespace {
-
-// A SINGLE read from a place or written as a constant is finite already.
-bool already_single(const ts::ir::Value* v) {
-    if (dynamic_cast<const ts::ir::Constant*>(v)) return true;
-    const auto* load = dynamic_cast<const ts::ir::Instruction*>(v);
-    return load && load->opcode == ts::ir::Opcode::Load;
-}
-
-}  // namespace
-
-// A value that does not fit its INTEGER, LONG or SINGLE target leaves it unchanged (after Overflow).
-void BasicLowerer::store_numeric(LoweredExpr value, ts::ir::Value* target, IrTypeKind kind, int32_t tsint) {
-    if (tsint != 0) whole64_value(value, tsint_unsigned64(tsint));
-    tsint_wrap(value, tsint);
-    ts::ir::BasicBlock* overflow = tsint == 0 ? classic_width_check(value, kind) : nullptr;
-    const bool single_check = kind == IrTypeKind::Float && value.type && !value.is_string &&
-                              (value.type->kind == IrTypeKind::Double ||
-                               (value.type->kind == IrTypeKind::Float && !already_single(value.value)));
-    if (kind == IrTypeKind::Currency && value.type && value.type->kind == IrTypeKind::Int64) {
-        overflow = currency_units_check(value.value);
-        value.value = builder.create_mul(value.value, make_int64(10000), "int2cur");
-        value.type = IrType::get_currency();
-    }
-    coerce_to(value, kind);
-    // A SINGLE place takes no infinity (nor NaN): a result beyond its range is Overflow, as CSNG's is.
-    if (single_check) overflow = raise_unless(value.value, ts::ir::CheckTest::FiniteSingle, 6, "sng");
-    builder.create_store(value.value, target);
-    if (overflow) join_overflow_path(overflow);
-}
-
-// VAL straight into a 64-bit whole-number place reads its digits exactly.
-BasicLowerer::LoweredExpr BasicLowerer::lower_assigned_value(ts::ast::Expr* value, int32_t tsint) {
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(value);
-    if (call && tsint_wide(tsint) && call->arguments.size() == 1 && ts::lower::upper_ascii(call->name) == "VAL")
-        val_whole_place = tsint;
-    LoweredExpr v = lower_expression(value);
-    val_whole_place = 0;
-    return v;
-}
 
 // The new string is stored before the old one is released, so the slot never holds a freed string.
 void BasicLowerer::store_string(LoweredExpr value, ts::ir::Value* target) {
@@ -73,7 +32,7 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
     if (lower_clipboard_let(stmt, id)) return;
     Var& var = get_or_create_var(id->name, written_suffix(id));
     if (lower_string_append(stmt, var)) return;
-    LoweredExpr v = lower_assigned_value(stmt->value.get(), tsint_of(var.storage, id->name));
+    LoweredExpr v = lower_assigned_value(stmt->value.get(), tsint_of(var.storage, id->name), var.storage);
     if (!v.value) return;
     if (var.type->kind != IrTypeKind::String) {
         make_numeric(v);

@@ -24,12 +24,14 @@ bool BasicLowerer::lower_storage_let(ts::ast::LetStmt* stmt) {
         return false;
     // A value that calls the program's own FUNCTION may ERASE or REDIM the target's array: the
     // element is found after it, from the subscripts evaluated before it.
-    if (calls_program_function(stmt->value.get())) {
+    const bool value_held = calls_program_function(stmt->value.get());
+    if (value_held) {
         hold_subscripts(target);
-        held.values[stmt->value.get()] = lower_assigned_value(stmt->value.get(), place_tsint(target));
+        held.values[stmt->value.get()] = lower_assigned_value(stmt->value.get(), place_tsint(target), nullptr);
     }
     StoreTarget t;
-    if (element_or_field_target(target, t)) store_to_target(t, lower_assigned_value(stmt->value.get(), t.tsint));
+    if (element_or_field_target(target, t))
+        store_to_target(t, lower_assigned_value(stmt->value.get(), t.tsint, value_held ? nullptr : t.address));
     drop_held(target);
     drop_held(stmt->value.get());
     return true;

@@ -29,6 +29,7 @@
 #include "ast/stmt_proc.h"
 #include "ir/ir.h"
 #include "lexer/token.h"
+#include "lower/numeric_rules.h"
 #include "lower/proc_param_sig.h"
 #include "lower/runtime_slots.h"
 
@@ -84,9 +85,9 @@ public:
         bool keeps_bits = false;
         // The extension integer kind the value has (tsint_from_name's numbers), 0 for a classic one.
         int32_t tsint = 0;
-        // The load of an INTEGER or LONG place while `value` is still that load: every store to
-        // such a place was checked, so it holds a value within the kind's classic range.
-        const ts::ir::Value* classic_load = nullptr;
+        // The value is known to lie in -2^n .. 2^n - 1 (n = magnitude_bits): a load of a place
+        // of a narrow kind, every store to which was checked. 0: as wide as its carrier.
+        int8_t magnitude_bits = 0;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,
@@ -142,6 +143,8 @@ public:
     bool link_mode = false;
     std::map<std::string, std::vector<ParamSig>> proc_signatures;
     std::map<std::string, std::string> function_native_returns;
+    // The extension kind (0 for none) of each FUNCTION defined in this module.
+    std::unordered_map<const ts::ir::Function*, int32_t> function_result_kinds;
     bool dll_build = false;
     int32_t error_count = 0;
     // Set by the driver: rewrites the positions a message shows to lines of the user's file.
@@ -173,6 +176,7 @@ public:
     std::unordered_map<std::string, ts::ir::Function*> user_procs;
     std::unordered_map<std::string, std::set<std::string>> proc_spellings;  // name without suffix -> keys
     std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
+    std::unordered_map<std::string, std::vector<int32_t>> proc_param_kinds;  // extension kinds, 0 for none
     std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
     std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
     std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
@@ -397,6 +401,7 @@ public:
     ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d, ts::ir::Value* lower);
+    ts::ir::Value* dim_upper_i64(const ArrayVar& array, const std::string& key, size_t d, ts::ir::Value* lower);
     bool bounds_read_at_run_time(const ArrayVar& array, const std::string& key, size_t d) const;
     ts::ir::Value* get_ubound_global(const std::string& key, size_t d);
     ts::ir::Value* get_lbound_global(const std::string& key, size_t d);
@@ -487,6 +492,7 @@ public:
     struct ElementArg {
         ts::ir::Value* address = nullptr;
         std::shared_ptr<ts::ir::IrType> type;
+        int32_t tsint = 0;  // the array's extension kind
     };
     ElementArg callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
@@ -657,6 +663,7 @@ public:
     ts::ir::Function* find_user_proc(const std::string& name) const;
     // The declared IR type of parameter k, or null.
     std::shared_ptr<ts::ir::IrType> param_type(const std::string& proc_name, size_t k) const;
+    int32_t param_kind(const std::string& proc_name, size_t k) const;
     template <typename Param>
     void add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params,
                             const ts::ast::SourceSpan& at);
@@ -775,6 +782,10 @@ public:
     ts::ir::Value* value_copy_slot(const std::string& proc, size_t k, ts::ast::Expr* arg, const char* slot_name,
                                    CallArgs& out);
     bool names_parameterless_function(const std::string& name) const;
+    ts::ir::Value* converted_copy(LoweredExpr v, const std::shared_ptr<ts::ir::IrType>& want, int32_t kind,
+                                  const char* slot_name);
+    bool kind_differs(const std::shared_ptr<ts::ir::IrType>& want, int32_t want_kind, ts::ir::IrTypeKind have,
+                      int32_t have_kind) const;
     void check_byref_kind(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id, const Var& var);
     CallArgs lower_call_args(ts::ir::Function* fn, const std::string& proc,
                              const std::vector<std::unique_ptr<ts::ast::Expr>>& args, bool statement);
@@ -802,8 +813,17 @@ public:
     // An integer argument that a routine takes as 32 bits: Overflow when it does not fit.
     ts::ir::Value* checked_int32(LoweredExpr& value);
     ts::ir::Value* checked_long(LoweredExpr& value, ts::ir::IrTypeKind to = ts::ir::IrTypeKind::Int64);
+    // The numbers' classes, places' kinds and bounds (numeric_rules.h; coerce.cpp).
+    static ts::lower::NumClass num_class(const LoweredExpr& value);
+    static int32_t place_code(ts::ir::IrTypeKind kind, int32_t tsint);
+    static int magnitude_of(const LoweredExpr& value);
+    static int8_t place_magnitude(ts::ir::IrTypeKind kind, int32_t tsint);
+    int32_t var_place_code(const Var& var, const std::string& name) const;
     ts::ir::Value* long_operand(ts::ast::Expr* expr, int64_t absent);
     ts::ir::BasicBlock* overflow_unless(ts::ir::Value* fits, uint32_t line = 0);
+    ts::ir::BasicBlock* overflow_unless_finite(ts::ir::Value* value, bool single, uint32_t line);
+    ts::ir::BasicBlock* raise_overflow_after_line(ts::ir::BasicBlock* overflow, uint32_t line);
+    void check_in_expression(ts::ir::Value* value, ts::ir::CheckTest test, int32_t error, const std::string& prefix);
     ts::ir::BasicBlock* raise_unless(ts::ir::Value* value, ts::ir::CheckTest test, int32_t error,
                                      const std::string& prefix);
     ts::ir::BasicBlock* currency_units_check(ts::ir::Value* units);
@@ -844,19 +864,26 @@ public:
     LoweredExpr lower_concat(LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_string_compare(ts::ast::BinaryExpr* bin, LoweredExpr l, LoweredExpr r);
     LoweredExpr lower_checked_int_division(LoweredExpr l, LoweredExpr r, bool remainder);
-    void float_division_beyond_64(LoweredExpr& fl, LoweredExpr& fr, ts::ir::Value* il, ts::ir::Value* ir,
-                                  bool remainder, ts::ir::Value* result, ts::ir::BasicBlock* cont);
-    LoweredExpr unsigned_int_division(LoweredExpr& l, LoweredExpr& r, bool remainder);
+    LoweredExpr inline_int_division(LoweredExpr l, LoweredExpr r, bool remainder);
     LoweredExpr currency_arithmetic(ts::ast::BinaryExpr::Op op, LoweredExpr& l, LoweredExpr& r);
-    void double_overflow_check(ts::ir::Value* v);
+    void to_class(LoweredExpr& value, ts::lower::NumClass target);
     ts::ir::Value* unsigned_compare(ts::ast::BinaryExpr::Op op, const LoweredExpr& l, const LoweredExpr& r);
-    LoweredExpr checked_wide_arithmetic(ts::ast::BinaryExpr::Op op, ts::ir::Value* a, ts::ir::Value* b, int32_t kind);
+    LoweredExpr whole_arithmetic(ts::ast::BinaryExpr::Op op, LoweredExpr& l, LoweredExpr& r,
+                                 const ts::lower::OperationRule& rule);
+    LoweredExpr float_arithmetic(ts::ast::BinaryExpr::Op op, LoweredExpr& l, LoweredExpr& r,
+                                 const ts::lower::OperationRule& rule);
+    LoweredExpr exact_whole_op(int32_t op, LoweredExpr& l, LoweredExpr& r, bool result_unsigned);
+    ts::ir::Value* whole_flag(const LoweredExpr& original, LoweredExpr& whole);
+    LoweredExpr lower_negation(LoweredExpr v);
+    void finite_check(const LoweredExpr& v);
     void whole64_value(LoweredExpr& v, bool is_unsigned);
     LoweredExpr lower_function_call(ts::ast::FunctionCallExpr* call);
     ts::ir::Value* int_arg(ts::ast::FunctionCallExpr* call, size_t index);
 
     // Constants (const_fold.cpp, const_stmt.cpp).
     bool fold_const(ts::ast::Expr* expr, ConstVal& out) const;
+    // Whether the last folds gave up on a result beyond its kind (and forget it).
+    static bool fold_overflowed();
     int32_t try_const_eval(ts::ast::Expr* expr) const;
     static double const_dbl(const ConstVal& v);
     static int64_t const_i64(const ConstVal& v);
@@ -866,14 +893,19 @@ public:
     // Assignment (assign.cpp).
     ts::ir::Value* written_mid_length(ts::ir::Value* length);
     void store_numeric(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind kind, int32_t tsint);
-    LoweredExpr lower_assigned_value(ts::ast::Expr* value, int32_t tsint);
-    // The 64-bit extension kind a VAL being lowered goes straight into, else 0.
-    int32_t val_whole_place = 0;
+    // Stores into a place of the kind `code` (rt_numeric_kinds.h) whose carrier is `carrier`
+    // (numeric_stores.cpp): the one conversion of every statement that stores a number.
+    void store_in_kind(LoweredExpr value, ts::ir::Value* target, ts::ir::IrTypeKind carrier, int32_t code);
+    void store_through_runtime(LoweredExpr& value, ts::ir::Value* target, int32_t code);
+    void store_whole(LoweredExpr& value, ts::ir::Value* target, ts::ir::IrTypeKind carrier, int32_t code);
+    ts::ir::Value* address_of_place(ts::ir::Value* target);
+    // An assignment's value; a VAL that goes straight into a 64-bit place (`target`) is read into
+    // it there, and the result has no value.
+    LoweredExpr lower_assigned_value(ts::ast::Expr* value, int32_t tsint, ts::ir::Value* target);
     ts::ir::BasicBlock* classic_width_check(LoweredExpr& value, ts::ir::IrTypeKind kind, uint32_t line = 0);
     void join_overflow_path(ts::ir::BasicBlock* overflow);
-    ts::ir::BasicBlock* extension_width_check(LoweredExpr& value, int32_t tsint, uint32_t line = 0);
-    ts::ir::BasicBlock* extension_step_check(ts::ir::Value* old, ts::ir::Value* step, LoweredExpr& next, int32_t tsint,
-                                             uint32_t line);
+    ts::ir::BasicBlock* counter_step_check(ts::ir::Value* old, ts::ir::Value* step, LoweredExpr& next, int32_t code,
+                                           uint32_t line);
     void store_string(LoweredExpr value, ts::ir::Value* target);
 
     // Output (print.cpp).

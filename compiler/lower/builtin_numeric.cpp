@@ -104,6 +104,14 @@ LoweredExpr lower_clng(BuiltinCall& c) {
         ts::ir::Value* x = low.coerce_to(v, IrTypeKind::Double);
         v = c.typed_call(c.low.on_demand("rt_clng_dbl"), {x}, "clng");
     }
+    // A number, not a bit pattern: an unsigned value beyond LONG's range is Overflow.
+    if (BasicLowerer::tsint_unsigned64(v.tsint)) {
+        v.keeps_bits = false;
+        if (ts::ir::BasicBlock* negative =
+                low.raise_unless(low.coerce_to(v, IrTypeKind::Int64), ts::ir::CheckTest::NonNegative, 6, "clng_u"))
+            low.join_overflow_path(negative);
+    }
+    v.keeps_bits = false;
     if (ts::ir::BasicBlock* overflow = low.classic_width_check(v, IrTypeKind::Int64)) low.join_overflow_path(overflow);
     return LoweredExpr{low.coerce_to(v, IrTypeKind::Int64), IrType::get_int64(), false, false};
 }

@@ -204,13 +204,6 @@ bool lower_string_function(BuiltinCall& c, LoweredExpr& out) {
         out = c.typed_call(low.rt(RtSlot::asc2), {text, position}, "asc2");
     } else if (c.name_is_any({"STR$", "STR"}) && n == 1) {
         out = lower_str(c);
-    } else if (c.name_is("VAL") && n == 1 && low.val_whole_place != 0) {
-        // Straight into a 64-bit place: every digit, not the DOUBLE's 53 bits of them.
-        const int32_t place = low.val_whole_place;
-        low.val_whole_place = 0;
-        const bool is_unsigned = BasicLowerer::tsint_unsigned64(place);
-        out = c.typed_call(low.on_demand("rt_val_whole64"), {c.str_arg(0), low.make_int32(is_unsigned)}, "val64");
-        out.tsint = place;
     } else if (c.name_is("VAL") && n == 1) {
         out = c.typed_call(low.rt(RtSlot::val), {c.str_arg(0)}, "val");
     } else if (c.name_is_any({"HEX$", "HEX"}) && n == 1) {

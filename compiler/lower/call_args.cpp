@@ -93,11 +93,28 @@ ts::ir::Value* BasicLowerer::value_copy_slot(const std::string& proc, size_t k, 
         return make_int64(0);
     }
     if (v.is_string && !v.is_temp) v = LoweredExpr{owned_string_copy(v.value), v.type, true, true};
-    if (want && !v.is_string) coerce_to(v, want->kind);
+    if (want && !v.is_string) return converted_copy(v, want, param_kind(proc, k), slot_name);
     ts::ir::Value* slot = make_temp_slot(v.type, slot_name);
     builder.create_store(v.value, slot);
     if (v.is_string) out.string_slots.push_back(slot);
     return slot;
+}
+
+// A number in a slot of the parameter's kind, as an assignment converts it: a value the kind
+// cannot hold is Overflow, which ends a CALL statement before the call.
+ts::ir::Value* BasicLowerer::converted_copy(LoweredExpr v, const std::shared_ptr<IrType>& want, int32_t kind,
+                                            const char* slot_name) {
+    ts::ir::Value* slot = make_temp_slot(want, slot_name);
+    store_numeric(v, slot, want->kind, kind);
+    if (expression_depth == 0) emit_error_stop();
+    return slot;
+}
+
+// A numeric argument of another kind than its parameter's goes as a converted copy.
+bool BasicLowerer::kind_differs(const std::shared_ptr<IrType>& want, int32_t want_kind, IrTypeKind have,
+                                int32_t have_kind) const {
+    if (!is_numeric_kind(want->kind) || !is_numeric_kind(have)) return false;
+    return place_code(want->kind, want_kind) != place_code(have, have_kind);
 }
 
 bool BasicLowerer::names_parameterless_function(const std::string& name) const {
@@ -117,14 +134,10 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
         lowerer_error("Parameter type mismatch: '" + id->name + "' passed to " + proc + " at " + position(id));
         return var.storage;
     }
-    if (want && want->kind != var.type->kind && is_numeric_kind(want->kind) && is_numeric_kind(var.type->kind)) {
+    if (want && kind_differs(want, param_kind(proc, k), var.type->kind, tsint_of(var.storage, id->name))) {
         warn("Parameter type mismatch: '" + id->name + "' passed to " + proc + " as a copy; changes made by " + proc +
              " will not be seen");
-        LoweredExpr v{builder.create_load(var.storage, "argconv_ld"), var.type, false, false};
-        coerce_to(v, want->kind);
-        ts::ir::Value* slot = make_temp_slot(v.type, "argconv_tmp");
-        builder.create_store(v.value, slot);
-        return slot;
+        return converted_copy(load_variable(id->name, var), want, param_kind(proc, k), "argconv_tmp");
     }
     if (var.fixed_length > 0) return pass_fixed_copy(var.storage, var.fixed_length, out);
     if (ts::ir::Value* caller = param_caller_ptr(var.storage)) return caller;
@@ -185,7 +198,9 @@ bool BasicLowerer::pass_field_arg(const std::string& proc, ts::ast::Expr* arg, C
     StoreTarget t;
     if (!member || arg->parenthesized || !member_store_target(member, t)) return false;
     auto want = param_type(proc, out.values.size());
-    if (want && want->kind != t.type->kind) return false;
+    if (want &&
+        (want->kind != t.type->kind || kind_differs(want, param_kind(proc, out.values.size()), t.type->kind, t.tsint)))
+        return false;
     if (t.fixed_length > 0 && !t.element) {
         out.values.push_back(pass_fixed_copy(t.address, t.fixed_length, out));
         return true;
@@ -248,14 +263,14 @@ ts::ir::Value* BasicLowerer::byref_elem_arg(const std::string& proc, size_t k, t
         lowerer_error("Parameter type mismatch: '" + arg->name + "(...)' passed to " + proc + " at " + position(arg));
         return p;
     }
-    if (want->kind == have->kind || !is_numeric_kind(want->kind) || !is_numeric_kind(have->kind)) return p;
+    if (!kind_differs(want, param_kind(proc, k), have->kind, element.tsint)) return p;
     warn("Parameter type mismatch: '" + arg->name + "(...)' passed to " + proc + " as a copy; changes made by " + proc +
          " will not be seen");
     LoweredExpr v{builder.create_load(p, "elemconv_ld"), have, false, false};
-    coerce_to(v, want->kind);
-    ts::ir::Value* slot = make_temp_slot(v.type, "elemconv_tmp");
-    builder.create_store(v.value, slot);
-    return slot;
+    v.tsint = element.tsint;
+    v.keeps_bits = tsint_keeps_bits(element.tsint);
+    v.magnitude_bits = place_magnitude(have->kind, element.tsint);
+    return converted_copy(v, want, param_kind(proc, k), "elemconv_tmp");
 }
 
 // A library routine takes values, converted to its declared parameter types, or addresses for

@@ -55,6 +55,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
     LoweredExpr out{value, fn->type, is_string, is_string && is_basic_proc(fn)};
     out.tsint = tsint_from_name(call->name);
     out.keeps_bits = tsint_keeps_bits(out.tsint);
+    // Every store into the result was checked against its kind.
+    auto kind = function_result_kinds.find(fn);
+    if (kind != function_result_kinds.end()) out.magnitude_bits = place_magnitude(fn->type->kind, kind->second);
     return out;
 }
 

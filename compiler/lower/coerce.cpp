@@ -1,12 +1,11 @@
 // Numeric conversion between INTEGER (i32), LONG (i64), SINGLE (f32), DOUBLE (f64) and CURRENCY
-// (a 64-bit count of ten-thousandths), the wrapping of the extension integer kinds, and the
-// classic widths of INTEGER and LONG.
+// (a 64-bit count of ten-thousandths), the classes and kinds of numbers (numeric_rules.h), and
+// the classic widths of INTEGER and LONG.
 //
 // Integers travel in 64-bit registers whatever their kind, so a value leaving for an INTEGER or
 // LONG place is checked against the classic range there (its low bits sign-extended must give
-// the value back): outside it is Overflow. Intermediate results are not checked; the extension
-// kinds wrap instead, and a value of an unsigned or narrow extension kind (a colour) keeps its
-// low bits in such a place.
+// the value back): outside it is Overflow. A value of an unsigned or narrow extension kind (a
+// colour) keeps its bit pattern in such a place when it has no more bits than the place.
 //
 // Float-to-integer conversion rounds halves to even (the processor's default mode, which the
 // generated code never changes); CURRENCY-to-integer truncates toward zero.
@@ -15,6 +14,7 @@
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
+using ts::lower::NumClass;
 
 namespace {
 
@@ -39,33 +39,55 @@ std::shared_ptr<IrType> type_of_kind(IrTypeKind k) {
     }
 }
 
-// The classic range of INTEGER and LONG: -bias .. bias - 1.
-struct ClassicWidth {
-    int64_t bias;
-};
-
-// The signed _BIT kinds as wide as INTEGER and LONG, to wrap a value into them.
-constexpr int32_t kSigned16 = 7 + 16 * 256;
-constexpr int32_t kSigned32 = 7 + 32 * 256;
-
-bool classic_width(IrTypeKind k, ClassicWidth& w) {
-    if (k == IrTypeKind::Int32) w = {INT64_C(32768)};
-    else if (k == IrTypeKind::Int64) w = {INT64_C(2147483648)};
-    else return false;
-    return true;
-}
-
-// A constant within the range, or an INTEGER-typed load for a LONG place (loads sign-extend 32 bits).
-bool known_to_fit(const ts::ir::Value* v, IrTypeKind from, IrTypeKind to, const ClassicWidth& w) {
-    if (const auto* c = dynamic_cast<const ts::ir::Constant*>(v)) {
-        const int64_t n = c->as_int64();
-        return n >= -w.bias && n < w.bias;
-    }
-    const auto* load = dynamic_cast<const ts::ir::Instruction*>(v);
-    return to == IrTypeKind::Int64 && from == IrTypeKind::Int32 && load && load->opcode == ts::ir::Opcode::Load;
+// The bits n of a constant: -2^n <= c < 2^n.
+int constant_bits(int64_t c) {
+    int n = 0;
+    while (n < 63 && (c < -(INT64_C(1) << n) || c >= (INT64_C(1) << n))) ++n;
+    return n;
 }
 
 }  // namespace
+
+NumClass BasicLowerer::num_class(const LoweredExpr& value) {
+    const IrTypeKind k = value.type ? value.type->kind : IrTypeKind::Int32;
+    if (k == IrTypeKind::Float) return NumClass::Single;
+    if (k == IrTypeKind::Double) return NumClass::Double;
+    if (k == IrTypeKind::Currency) return NumClass::Currency;
+    return tsint_unsigned64(value.tsint) ? NumClass::Unsigned : NumClass::Whole;
+}
+
+// The kind of a place: its extension kind, else its carrier's classic kind.
+int32_t BasicLowerer::place_code(IrTypeKind kind, int32_t tsint) {
+    if (tsint != 0) return tsint;
+    switch (kind) {
+    case IrTypeKind::Int32: return RT_KIND_INTEGER;
+    case IrTypeKind::Float: return RT_KIND_SINGLE;
+    case IrTypeKind::Double: return RT_KIND_DOUBLE;
+    case IrTypeKind::Currency: return RT_KIND_CURRENCY;
+    default: return RT_KIND_LONG;
+    }
+}
+
+// The bits n of every value a place of a whole-number kind holds: -2^n <= v < 2^n; 0 for the
+// unsigned 64-bit kind and the other forms.
+int8_t BasicLowerer::place_magnitude(IrTypeKind kind, int32_t tsint) {
+    if (!is_int(kind) || tsint_unsigned64(tsint)) return 0;
+    const ts::lower::PlaceKind place = ts::lower::place_kind(place_code(kind, tsint));
+    return static_cast<int8_t>(place.is_signed ? place.bits - 1 : place.bits);
+}
+
+int32_t BasicLowerer::var_place_code(const Var& var, const std::string& name) const {
+    return place_code(var.type->kind, tsint_of(var.storage, name));
+}
+
+// How many bits a whole value can need: its own for a constant, its place's for a load of a
+// narrow place, else its carrier's.
+int BasicLowerer::magnitude_of(const LoweredExpr& value) {
+    if (const auto* c = dynamic_cast<const ts::ir::Constant*>(value.value); c && value.type && is_int(value.type->kind))
+        return constant_bits(c->as_int64());
+    if (value.magnitude_bits > 0) return value.magnitude_bits;
+    return value.type && value.type->kind == IrTypeKind::Int64 ? 63 : 31;
+}
 
 ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     if (!value.value || !value.type) return value.value;
@@ -73,14 +95,16 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     auto to_type = type_of_kind(target);
     const IrTypeKind to = to_type->kind;
     if (from == to || value.is_string) return value.value;
+    const bool from_unsigned = is_int(from) && tsint_unsigned64(value.tsint);
     ts::ir::Value* v = value.value;
     if (is_int(from) && to == IrTypeKind::Int64) {
         v = from == IrTypeKind::Int32 ? builder.create_sext(v, to_type, "sext") : v;
     } else if (is_int(from) && to == IrTypeKind::Int32) {
         v = builder.create_trunc(v, to_type, "trunc");
-    } else if (is_int(from) && is_float(to) && tsint_unsigned64(value.tsint)) {
+    } else if (from_unsigned && to == IrTypeKind::Float) {
+        v = builder.create_call(on_demand("rt_u64_to_single"), {v}, "u2f");
+    } else if (from_unsigned && to == IrTypeKind::Double) {
         v = builder.create_call(on_demand("rt_u64_to_double"), {v}, "u2f");
-        if (to == IrTypeKind::Float) v = builder.create_fptrunc(v, to_type, "u2f_sng");
     } else if (is_int(from) && is_float(to)) {
         v = builder.create_sitofp(v, to_type, "i2f");
     } else if (is_float(from) && is_int(to)) {
@@ -92,8 +116,11 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     } else if (is_int(from) && to == IrTypeKind::Currency) {
         if (from != IrTypeKind::Int64) {
             v = builder.create_sext(v, IrType::get_int64(), "sext");
-        } else if (ts::ir::BasicBlock* overflow = currency_units_check(v)) {
-            join_overflow_path(overflow);
+        } else {
+            // An unsigned value beyond 2^63 reads as a negative one: never a count.
+            if (from_unsigned) check_in_expression(v, ts::ir::CheckTest::NonNegative, 6, "ucur");
+            if (magnitude_of(value) >= 50)
+                if (ts::ir::BasicBlock* overflow = currency_units_check(v)) join_overflow_path(overflow);
         }
         v = builder.create_mul(v, make_int64(kCurrencyScale), "int2cur");
     } else if (is_float(from) && to == IrTypeKind::Currency) {
@@ -112,6 +139,7 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     value.value = v;
     value.type = to_type;
     if (to != IrTypeKind::Int64) value.tsint = 0;
+    if (!is_int(to)) value.magnitude_bits = 0;
     return v;
 }
 
@@ -142,6 +170,33 @@ ts::ir::BasicBlock* BasicLowerer::overflow_unless(ts::ir::Value* fits, uint32_t 
     return overflow;
 }
 
+// The same for a float that must be finite (a FOR counter's next value).
+ts::ir::BasicBlock* BasicLowerer::overflow_unless_finite(ts::ir::Value* value, bool single, uint32_t line) {
+    return raise_overflow_after_line(
+        raise_unless(value, single ? ts::ir::CheckTest::FiniteSingle : ts::ir::CheckTest::FiniteDouble, 0, "fin"),
+        line);
+}
+
+// The block of a failed check raises Overflow itself, after announcing `line` as the one running.
+ts::ir::BasicBlock* BasicLowerer::raise_overflow_after_line(ts::ir::BasicBlock* overflow, uint32_t line) {
+    ts::ir::BasicBlock* fits = builder.current_block;
+    builder.set_current_block(overflow);
+    builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
+    call_rt(RtSlot::raise_error, {make_int32(6)});
+    builder.set_current_block(fits);
+    return overflow;
+}
+
+// A test inside an expression: after the error execution goes on at the same place, since the
+// expression's value is dropped where its statement takes the error. No block is added for the
+// error's path, so the test is only the test and its jump.
+void BasicLowerer::check_in_expression(ts::ir::Value* value, ts::ir::CheckTest test, int32_t error,
+                                       const std::string& prefix) {
+    ts::ir::BasicBlock* ok = builder.current_function->create_block(fresh_label(prefix + "_ok"));
+    builder.create_check_br(value, make_int32(static_cast<int32_t>(test)), make_int32(error), ok, ok);
+    builder.set_current_block(ok);
+}
+
 // Goes on where the value passes the test; gives back the block where execution goes on after
 // the error was raised, empty for the caller to end. Code generation writes the test inline and
 // raises the error in one stub per function and error; error 0 raises nothing, for a block that
@@ -165,7 +220,7 @@ ts::ir::Value* BasicLowerer::checked_int32(LoweredExpr& value) { return checked_
 ts::ir::Value* BasicLowerer::checked_long(LoweredExpr& value, IrTypeKind to) {
     if (!value.value || !value.type || value.is_string) return value.value;
     const IrTypeKind from = value.type->kind;
-    if (from == IrTypeKind::Int32 || from == IrTypeKind::Bool || value.keeps_bits) return coerce_to(value, to);
+    if (from == IrTypeKind::Int32 || from == IrTypeKind::Bool) return coerce_to(value, to);
     ts::ir::BasicBlock* overflow = classic_width_check(value, IrTypeKind::Int64);
     if (!overflow) return coerce_to(value, to);
     ts::ir::Value* slot = make_temp_slot(type_of_kind(to), "arg32");
@@ -190,32 +245,44 @@ ts::ir::Value* BasicLowerer::round_to_int64(ts::ir::Value* value, IrTypeKind kin
 
 // Emits the check and goes on where the value fits; gives back the block that raised Overflow,
 // for the caller to end, or null when the value needs no check. A fraction is rounded first.
-// A line other than 0 is announced as the one running before the error is raised.
+// A value of an unsigned or narrow kind (keeps_bits) fits when its bit pattern does: from the
+// place's lowest value up to 2^width - 1, the upper half taking the negative values of the same
+// bits. A line other than 0 is announced as the one running before the error is raised.
 ts::ir::BasicBlock* BasicLowerer::classic_width_check(LoweredExpr& value, IrTypeKind kind, uint32_t line) {
-    ClassicWidth w;
-    if (!classic_width(kind, w) || !value.value || !value.type || value.is_string) return nullptr;
-    if (value.keeps_bits) {
-        tsint_wrap(value, kind == IrTypeKind::Int32 ? kSigned16 : kSigned32);
+    if ((kind != IrTypeKind::Int32 && kind != IrTypeKind::Int64) || !value.value || !value.type || value.is_string)
         return nullptr;
-    }
+    const int width = kind == IrTypeKind::Int32 ? 16 : 32;
     IrTypeKind from = value.type->kind;
     if (from != IrTypeKind::Int32 && from != IrTypeKind::Int64 && from != IrTypeKind::Bool) {
         coerce_to(value, IrTypeKind::Int64);
         from = IrTypeKind::Int64;
     }
-    if (known_to_fit(value.value, from, kind, w)) return nullptr;
-    // A LONG place's value fits a LONG place; an INTEGER place's fits either.
-    if (value.classic_load == value.value && (from == IrTypeKind::Int32 || kind == IrTypeKind::Int64)) return nullptr;
-    const auto test = kind == IrTypeKind::Int32 ? ts::ir::CheckTest::Fits16 : ts::ir::CheckTest::Fits32;
-    if (line == 0) return raise_unless(value.value, test, 6, "width");
-    // The line is announced before the error is raised, so the block raises it itself.
-    ts::ir::BasicBlock* overflow = raise_unless(value.value, test, 0, "width");
-    ts::ir::BasicBlock* fits = builder.current_block;
-    builder.set_current_block(overflow);
-    builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
-    call_rt(RtSlot::raise_error, {make_int32(6)});
-    builder.set_current_block(fits);
-    return overflow;
+    const bool pattern = value.keeps_bits;
+    if (!pattern && magnitude_of(value) < width) return nullptr;
+    if (pattern && !tsint_unsigned64(value.tsint) && magnitude_of(value) < width) return nullptr;
+    coerce_to(value, IrTypeKind::Int64);
+    ts::ir::BasicBlock* overflow = nullptr;
+    const int32_t error = line == 0 ? 6 : 0;
+    if (!pattern) {
+        overflow = raise_unless(value.value, width == 16 ? ts::ir::CheckTest::Fits16 : ts::ir::CheckTest::Fits32, error,
+                                "width");
+    } else {
+        // -2^(w-1) .. 2^w - 1, an unsigned 64-bit value not below 0: then the low w bits.
+        const int64_t half = INT64_C(1) << (width - 1);
+        ts::ir::Value* biased = builder.create_add(value.value, make_int64(half), "bits_bias");
+        ts::ir::Value* fits = builder.create_icmp_slt(biased, make_int64(3 * half), "bits_fit");
+        fits = builder.create_and(fits, builder.create_icmp_sge(biased, make_int64(0), "bits_lo"), "bits_fit");
+        if (tsint_unsigned64(value.tsint))
+            fits = builder.create_and(fits, builder.create_icmp_sge(value.value, make_int64(0), "bits_u"), "bits_fit");
+        overflow = raise_unless(fits, ts::ir::CheckTest::NonZero, error, "bits");
+        ts::ir::Value* low = builder.create_and(builder.create_add(value.value, make_int64(half), "bits_up"),
+                                                make_int64(2 * half - 1), "bits_low");
+        value.value = builder.create_sub(low, make_int64(half), "bits_val");
+        value.keeps_bits = false;
+        value.tsint = 0;
+        value.magnitude_bits = static_cast<int8_t>(width - 1);
+    }
+    return line == 0 ? overflow : raise_overflow_after_line(overflow, line);
 }
 
 // The path being lowered and the Overflow path go on together in a new block.

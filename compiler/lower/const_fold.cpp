@@ -18,6 +18,10 @@ namespace {
 using ConstVal = BasicLowerer::ConstVal;
 using ConstKind = BasicLowerer::ConstKind;
 
+// Set when a fold gave up because its exact result left its kind: the CONST is then refused as
+// Overflow, as a value beyond its kind is at run time.
+bool g_fold_overflow = false;
+
 // Out-of-range doubles become the most negative value, as a conversion instruction gives them.
 int64_t to_i64(double d) {
     if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return INT64_MIN;
@@ -50,6 +54,13 @@ ConstVal floating_const(double d, const ConstVal& l, const ConstVal& r) {
     return l.kind == ConstKind::Double || r.kind == ConstKind::Double ? double_const(d) : single_const(d);
 }
 
+// A float result that is not finite is Overflow: false, and the fold gives up.
+bool finite_const(const ConstVal& v) {
+    if (std::isfinite(v.dval)) return true;
+    g_fold_overflow = true;
+    return false;
+}
+
 ConstVal text_const(std::string text) {
     ConstVal c;
     c.kind = ConstKind::String;
@@ -64,14 +75,8 @@ ConstVal currency_abs(ConstVal v) {
 
 bool is_integer_kind(const ConstVal& v) { return v.kind == ConstKind::Integer || v.kind == ConstKind::Long; }
 
-// 64-bit arithmetic that wraps instead of overflowing.
-int64_t wrap_op(Op op, int64_t a, int64_t b) {
-    auto ua = static_cast<uint64_t>(a), ub = static_cast<uint64_t>(b);
-    switch (op) {
-    case Op::Add: return static_cast<int64_t>(ua + ub);
-    case Op::Sub: return static_cast<int64_t>(ua - ub);
-    default: return static_cast<int64_t>(ua * ub);
-    }
+__int128 exact_whole(const ConstVal& v) {
+    return v.unsigned64 ? static_cast<__int128>(static_cast<uint64_t>(v.ival)) : static_cast<__int128>(v.ival);
 }
 
 bool compare(Op op, int c) {
@@ -105,55 +110,95 @@ ConstVal unsigned_const(uint64_t u) {
     return c;
 }
 
-// Whole numbers beside an _UNSIGNED _INTEGER64 are taken as unsigned, as at run time.
-bool fold_unsigned_binary(Op op, uint64_t a, uint64_t b, ConstVal& out) {
+// A whole result of its class, signed or unsigned 64 bits; beyond it the fold gives up.
+bool whole_const(__int128 r, bool is_unsigned, ConstVal& out) {
+    const bool fits = is_unsigned ? r >= 0 && r <= static_cast<__int128>(UINT64_MAX)
+                                  : r >= static_cast<__int128>(INT64_MIN) && r <= static_cast<__int128>(INT64_MAX);
+    if (!fits) {
+        g_fold_overflow = true;
+        return false;
+    }
+    out = is_unsigned ? unsigned_const(static_cast<uint64_t>(r)) : classify(static_cast<int64_t>(r));
+    return true;
+}
+
+// Whole numbers, exactly, by the rules of run time: an unsigned 64-bit operand makes the result
+// of + - * and \ unsigned, MOD's is of its dividend's class, and the bitwise operators work on
+// the 64-bit patterns.
+bool fold_whole_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& out) {
+    const __int128 a = exact_whole(l), b = exact_whole(r);
+    const bool any_unsigned = l.unsigned64 || r.unsigned64;
+    __int128 v = 0;
     switch (op) {
-    case Op::Add: out = unsigned_const(a + b); return true;
-    case Op::Sub: out = unsigned_const(a - b); return true;
-    case Op::Mul: out = unsigned_const(a * b); return true;
-    case Op::IntDiv:
-    case Op::Mod:
-        if (b == 0) return false;
-        out = unsigned_const(op == Op::IntDiv ? a / b : a % b);
-        return true;
-    case Op::And: out = unsigned_const(a & b); return true;
-    case Op::Or: out = unsigned_const(a | b); return true;
-    case Op::Xor: out = unsigned_const(a ^ b); return true;
-    case Op::Eqv: out = unsigned_const(~(a ^ b)); return true;
-    case Op::Imp: out = unsigned_const(~a | b); return true;
-    default:
-        if (op < Op::Eq || op > Op::Ge) return false;
+    case Op::Add: return whole_const(a + b, any_unsigned, out);
+    case Op::Sub: return whole_const(a - b, any_unsigned, out);
+    case Op::Mul:
+        if (__builtin_mul_overflow(a, b, &v)) v = static_cast<__int128>(UINT64_MAX) + 1;
+        return whole_const(v, any_unsigned, out);
+    case Op::IntDiv: return b != 0 && whole_const(a / b, any_unsigned, out);
+    case Op::Mod: return b != 0 && whole_const(a % b, l.unsigned64, out);
+    default: break;
+    }
+    if (op >= Op::Eq && op <= Op::Ge) {
         out = classify(compare(op, a < b ? -1 : a > b ? 1 : 0) ? -1 : 0);
         return true;
     }
+    const uint64_t x = static_cast<uint64_t>(l.ival), y = static_cast<uint64_t>(r.ival);
+    uint64_t bits = 0;
+    switch (op) {
+    case Op::And: bits = x & y; break;
+    case Op::Or: bits = x | y; break;
+    case Op::Xor: bits = x ^ y; break;
+    case Op::Eqv: bits = ~(x ^ y); break;
+    case Op::Imp: bits = ~x | y; break;
+    default: return false;
+    }
+    out = any_unsigned ? unsigned_const(bits) : classify(static_cast<int64_t>(bits));
+    out.keeps_bits = l.keeps_bits || r.keeps_bits;
+    return true;
+}
+
+// A SINGLE, DOUBLE or CURRENCY operand of \, MOD or a bitwise operator as a whole number,
+// rounded halves to even; beyond 64 bits (beyond the signed ones for the bitwise operators) the
+// fold gives up.
+bool whole_operand(const ConstVal& v, bool bitwise, ConstVal& out) {
+    if (is_integer_kind(v)) {
+        out = v;
+        return true;
+    }
+    const double d = std::nearbyint(BasicLowerer::const_dbl(v));
+    if (d >= -9223372036854775808.0 && d < 9223372036854775808.0) {
+        out = classify(static_cast<int64_t>(d));
+        return true;
+    }
+    if (!bitwise && d >= 9223372036854775808.0 && d < 18446744073709551616.0) {
+        out = unsigned_const(static_cast<uint64_t>(d));
+        return true;
+    }
+    g_fold_overflow = true;
+    return false;
 }
 
 bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& out) {
-    if ((l.unsigned64 || r.unsigned64) && is_integer_kind(l) && is_integer_kind(r) && op != Op::Div && op != Op::Pow)
-        return fold_unsigned_binary(op, static_cast<uint64_t>(l.ival), static_cast<uint64_t>(r.ival), out);
+    if (is_integer_kind(l) && is_integer_kind(r) && op != Op::Div && op != Op::Pow)
+        return fold_whole_binary(op, l, r, out);
+    if (op == Op::IntDiv || op == Op::Mod || op >= Op::And) {
+        ConstVal a, b;
+        return whole_operand(l, op >= Op::And, a) && whole_operand(r, op >= Op::And, b) &&
+               fold_whole_binary(op, a, b, out);
+    }
     const double dl = BasicLowerer::const_dbl(l), dr = BasicLowerer::const_dbl(r);
-    const int64_t il = BasicLowerer::const_i64(l), ir = BasicLowerer::const_i64(r);
     switch (op) {
     case Op::Add:
     case Op::Sub:
     case Op::Mul:
-        if (is_integer_kind(l) && is_integer_kind(r)) {
-            out = classify(wrap_op(op, il, ir));
-            out.keeps_bits = l.keeps_bits || r.keeps_bits;
-        } else {
-            out = floating_const(op == Op::Add ? dl + dr : op == Op::Sub ? dl - dr : dl * dr, l, r);
-        }
-        return true;
+        out = floating_const(op == Op::Add ? dl + dr : op == Op::Sub ? dl - dr : dl * dr, l, r);
+        return finite_const(out);
     case Op::Div:
         if (dr == 0.0) return false;
         out = floating_const(dl / dr, l, r);
-        return true;
-    case Op::IntDiv:
-    case Op::Mod:
-        if (ir == 0 || (il == INT64_MIN && ir == -1)) return false;
-        out = classify(op == Op::IntDiv ? il / ir : il % ir);
-        return true;
-    case Op::Pow: out = floating_const(std::pow(dl, dr), l, r); return true;
+        return finite_const(out);
+    case Op::Pow: out = floating_const(std::pow(dl, dr), l, r); return finite_const(out);
     case Op::Eq:
     case Op::Ne:
     case Op::Lt:
@@ -163,15 +208,8 @@ bool fold_numeric_binary(Op op, const ConstVal& l, const ConstVal& r, ConstVal& 
         if (std::isnan(dl) || std::isnan(dr)) out = classify(op == Op::Ne ? -1 : 0);
         else out = classify(compare(op, dl < dr ? -1 : dl > dr ? 1 : 0) ? -1 : 0);
         return true;
-    case Op::And: out = classify(il & ir); break;
-    case Op::Or: out = classify(il | ir); break;
-    case Op::Xor: out = classify(il ^ ir); break;
-    case Op::Eqv: out = classify(~(il ^ ir)); break;
-    case Op::Imp: out = classify(~il | ir); break;
     default: return false;
     }
-    out.keeps_bits = l.keeps_bits || r.keeps_bits;
-    return true;
 }
 
 // The colour functions give the unsigned 32-bit pattern, as they do at run time.
@@ -271,6 +309,12 @@ BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
     }
 }
 
+bool BasicLowerer::fold_overflowed() {
+    const bool overflowed = g_fold_overflow;
+    g_fold_overflow = false;
+    return overflowed;
+}
+
 bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
     if (!expr) return false;
     if (auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(expr)) {
@@ -306,11 +350,12 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
         ConstVal v;
         if (!fold_const(un->operand.get(), v) || v.kind == ConstKind::String) return false;
         if (un->op == ts::ast::UnaryExpr::Op::Plus) out = v;
-        else if (v.unsigned64 && v.ival == INT64_MIN && un->op == ts::ast::UnaryExpr::Op::Minus)
-            out = classify(INT64_MIN);
-        else if (v.unsigned64) return false;
+        else if (un->op == ts::ast::UnaryExpr::Op::Not && v.unsigned64)
+            out = unsigned_const(~static_cast<uint64_t>(v.ival));
         else if (un->op == ts::ast::UnaryExpr::Op::Not) out = classify(~const_i64(v));
-        else if (is_integer_kind(v)) out = classify(static_cast<int64_t>(0 - static_cast<uint64_t>(v.ival)));
+        else if (is_integer_kind(v)) return whole_const(-exact_whole(v), false, out);
+        else if (v.kind == ConstKind::Currency && v.ival != INT64_MIN)
+            out.kind = ConstKind::Currency, out.ival = -v.ival;
         else out = v.kind == ConstKind::Single ? single_const(-v.dval) : double_const(-const_dbl(v));
         return true;
     }

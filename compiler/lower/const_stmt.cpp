@@ -54,8 +54,9 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
         ConstVal zero;
         zero.kind = ConstKind::Integer;
         ConstVal value;
+        fold_overflowed();
         if (!fold_const(item.value.get(), value)) {
-            lowerer_error(where + "Invalid constant " + item.name);
+            lowerer_error(where + (fold_overflowed() ? "Overflow in constant " : "Invalid constant ") + item.name);
             body.constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }

@@ -71,20 +71,12 @@ void BasicLowerer::lower_read_items(ts::ast::ReadStmt* stmt) {
             store_read_string(builder.create_call(rt(RtSlot::read_str), {}, "rds"), target);
             continue;
         }
-        const bool fractional = kind == IrTypeKind::Float || kind == IrTypeKind::Double || kind == IrTypeKind::Currency;
-        const int32_t tsint = target.tsint;
-        LoweredExpr v;
-        if (fractional) {
-            v = LoweredExpr{builder.create_call(rt(RtSlot::read_double), {}, "rdd"), IrType::get_double()};
-        } else if (kind == IrTypeKind::Int64) {
-            // LONG and the 64-bit kinds take the item's full value, digits beyond DOUBLE's included.
-            ts::ir::Function* read_long = on_demand("rt_read_long");
-            v = LoweredExpr{builder.create_call(read_long, {make_int32(tsint_unsigned(tsint) ? 1 : 0)}, "rdl"),
-                            IrType::get_int64()};
-        } else {
-            v = LoweredExpr{builder.create_call(rt(RtSlot::read_int), {}, "rdi"), IrType::get_int32()};
-        }
-        store_numeric(v, target.address, kind, tsint);
+        // The runtime converts the item into the target's kind and writes it only when it fits.
+        ts::ir::Value* at = builder.create_gep(target.address, make_int32(0), "read_addr");
+        ts::ir::Value* address = builder.create_ptrtoint(at, IrType::get_int64(), "read_i64");
+        builder.create_call(on_demand("rt_read_number"), {address, make_int32(place_code(kind, target.tsint))});
+        // An item that does not fit ends the statement here: the targets after it keep their values.
+        emit_error_stop();
     }
     emit_error_stop();
 }

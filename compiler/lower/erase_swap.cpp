@@ -90,7 +90,9 @@ void BasicLowerer::lower_swap(ts::ast::SwapStmt* stmt) {
     drop_held(stmt->second.get());
     if (!found) return;
     const bool a_string = a.type->kind == IrTypeKind::String, b_string = b.type->kind == IrTypeKind::String;
-    if (a_string != b_string || (!a_string && a.type->kind != b.type->kind)) {
+    // Numbers of two kinds (LONG and _INTEGER64 share a carrier) are no pair either: each place
+    // would take a value its kind may not hold.
+    if (a_string != b_string || (!a_string && place_code(a.type->kind, a.tsint) != place_code(b.type->kind, b.tsint))) {
         report_type_mismatch(stmt->second.get());
         return;
     }
@@ -130,6 +132,7 @@ bool BasicLowerer::swap_operand(ts::ast::Expr* expr, StoreTarget& out) {
         }
         out.type = array->elem_type;
         out.fixed_length = array->fixed_len;
+        out.tsint = tsint_of(array->storage, call->name);
         out.element = true;
         out.address = array_element_ptr(call->name, call->arguments);
         if (!out.address) lowerer_error("Wrong number of dimensions at " + position_of(call));

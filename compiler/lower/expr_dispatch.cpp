@@ -71,6 +71,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_literal(ts::ast::LiteralExpr* lit)
     case ts::lexer::NumericValue::Unsigned64:
         out.value = make_int64(v.long_value);
         out.tsint = v.kind == ts::lexer::NumericValue::Integer64 ? 5 : 6;
+        out.keeps_bits = tsint_keeps_bits(out.tsint);  // as a variable of the kind
         break;
     case ts::lexer::NumericValue::Single: out.value = make_single(v.single_value); break;
     case ts::lexer::NumericValue::Double: out.value = make_double(v.double_value); break;

@@ -104,6 +104,6 @@ BasicLowerer::LoweredExpr BasicLowerer::load_variable(const std::string& name, V
     LoweredExpr out{v, var.type, is_string, false};
     out.tsint = tsint_of(var.storage, name);
     out.keeps_bits = tsint_keeps_bits(out.tsint);
-    if (out.tsint == 0 && var.fixed_length == 0) out.classic_load = v;
+    if (var.fixed_length == 0) out.magnitude_bits = place_magnitude(var.type->kind, out.tsint);
     return out;
 }

@@ -10,22 +10,16 @@ using ts::ir::IrTypeKind;
 
 namespace {
 
-// The _ext routines serve the extension integer kinds, which take any value of their register
-// (INTEGER and LONG take their classic ranges).
+// The extension integer kinds go through rt_input_kind and rt_file_input_kind, which take the
+// kind's code (rt_numeric_kinds.h).
 struct InputRoutines {
     RtSlot console, file;
-    const char* console_ext = nullptr;
-    const char* file_ext = nullptr;
 };
 
 bool input_routines(IrTypeKind kind, InputRoutines& out) {
     switch (kind) {
-    case IrTypeKind::Int32:
-        out = {RtSlot::input_int, RtSlot::file_input_int, "rt_input_int_ext", "rt_file_input_int_ext"};
-        return true;
-    case IrTypeKind::Int64:
-        out = {RtSlot::input_long, RtSlot::file_input_long, "rt_input_long_ext", "rt_file_input_long_ext"};
-        return true;
+    case IrTypeKind::Int32: out = {RtSlot::input_int, RtSlot::file_input_int}; return true;
+    case IrTypeKind::Int64: out = {RtSlot::input_long, RtSlot::file_input_long}; return true;
     case IrTypeKind::Float: out = {RtSlot::input_single, RtSlot::file_input_single}; return true;
     case IrTypeKind::Double: out = {RtSlot::input_double, RtSlot::file_input_double}; return true;
     case IrTypeKind::Currency: out = {RtSlot::input_currency, RtSlot::file_input_currency}; return true;
@@ -81,16 +75,16 @@ void BasicLowerer::lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts
         }
         address = builder.create_gep(target.address, make_int32(0), file ? "finp_addr" : "inp_addr");
     }
-    if (tsint_unsigned64(target.tsint))
-        routines = {routines.console, routines.file, "rt_input_ulong_ext", "rt_file_input_ulong_ext"};
-    const bool extension = target.tsint != 0 && routines.console_ext;
-    auto routine = [&](RtSlot slot, const char* ext) { return extension ? on_demand(ext) : rt(slot); };
+    const bool extension = target.tsint != 0 && target.type->kind != IrTypeKind::String;
+    ts::ir::Value* code = make_int32(place_code(target.type->kind, target.tsint));
     if (!file) {
-        builder.create_call(routine(routines.console, routines.console_ext), {address});
+        if (extension) builder.create_call(on_demand("rt_input_kind"), {address, code});
+        else builder.create_call(rt(routines.console), {address});
         return;
     }
     ts::ir::Value* as_int = builder.create_ptrtoint(address, IrType::get_int64(), "ptr_i64");
-    builder.create_call(routine(routines.file, routines.file_ext), {file, as_int});
+    if (extension) builder.create_call(on_demand("rt_file_input_kind"), {file, as_int, code});
+    else builder.create_call(rt(routines.file), {file, as_int});
 }
 
 // LINE INPUT [;] ["prompt";] target$   |   LINE INPUT #file, target$

@@ -82,6 +82,12 @@ bool BasicLowerer::param_is_array(const std::string& proc_name, size_t k) const 
     return it != proc_param_arrays.end() && k < it->second.size() && it->second[k];
 }
 
+// The extension kind of a parameter, 0 for none.
+int32_t BasicLowerer::param_kind(const std::string& proc_name, size_t k) const {
+    auto it = proc_param_kinds.find(sub_fn_key(proc_name));
+    return it == proc_param_kinds.end() || k >= it->second.size() ? 0 : it->second[k];
+}
+
 std::shared_ptr<IrType> BasicLowerer::param_type(const std::string& proc_name, size_t k) const {
     auto it = proc_param_types.find(sub_fn_key(proc_name));
     if (it == proc_param_types.end() || k >= it->second.size()) return nullptr;
@@ -104,9 +110,11 @@ template <typename Param>
 void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params,
                                       const ts::ast::SourceSpan& at) {
     auto& types = proc_param_types[key];
+    auto& kinds = proc_param_kinds[key];
     auto& arrays = proc_param_arrays[key];
     auto& records = proc_param_records[key];
     types.clear();
+    kinds.clear();
     arrays.clear();
     records.clear();
     for (const Param& p : params) {
@@ -116,6 +124,8 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
         if (record.empty()) {
             fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? p.name + "()" : p.name, true));
             types.push_back(p.is_array ? IrType::get_int64() : ir_type_from_sub_param(p.name, p.type.get()));
+            kinds.push_back(p.type && p.type->int_kind ? static_cast<int32_t>(p.type->int_kind)
+                                                       : tsint_from_name(p.name));
             arrays.push_back(p.is_array);
             records.emplace_back();
             continue;
@@ -126,6 +136,7 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
             const std::string name = p.name + "." + f.name;
             fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? name + "()" : name, true));
             types.push_back(p.is_array ? IrType::get_int64() : f.is_fixed_string ? IrType::get_string() : f.type);
+            kinds.push_back(f.kind);
             arrays.push_back(p.is_array);
             records.push_back(&f == &fields.front() ? record : "");
         }
@@ -185,6 +196,9 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
             const std::string key = ts::lower::upper_ascii(f->name);
             add_user_proc(key, fn);
+            function_result_kinds[fn] = f->return_type && f->return_type->int_kind
+                                            ? static_cast<int32_t>(f->return_type->int_kind)
+                                            : tsint_from_name(f->name);
             add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
         } else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {

@@ -106,12 +106,14 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
                 LoweredExpr out{v, field->elem_type, is_string, false};
                 out.tsint = field_tsint(key);
                 out.keeps_bits = tsint_keeps_bits(out.tsint);
+                out.magnitude_bits = place_magnitude(field->elem_type->kind, out.tsint);
                 return out;
             }
         } else if (Var* var = find_var(key)) {
             LoweredExpr out = load_variable(key, *var);
             if (out.tsint == 0) out.tsint = field_tsint(key);
             out.keeps_bits = out.keeps_bits || tsint_keeps_bits(out.tsint);
+            out.magnitude_bits = place_magnitude(var->type->kind, out.tsint);
             return out;
         }
     }

@@ -31,6 +31,7 @@ const char* const kDataTail =
     "; Console handles\n"
     "T.stdin_handle: dq 0\n"
     "T.stdout_handle: dq 0\n"
+    "T.finite_limit: dq 0xFFE0000000000000\n"
     "; \n"
     "; Format strings\n"
     "T.fmt_int_hdr: dd 2\n"

@@ -49,32 +49,27 @@ TEST(Checks, RaiseEachErrorFromOneStubPerFunction) {
     EXPECT_EQ(count(text, R"(\n\.L_main_raise6:)"), 1);
     EXPECT_EQ(count(text, R"(\n\.L_main_raise9:)"), 1);
     EXPECT_EQ(count(text, R"(\n\.L_main_raise11:)"), 1);
-    EXPECT_GE(count(text, R"(jne +\.L_main_raise6\n)"), 4);
+    // Each check jumps out of line to a raise site of its resume block, which jumps to the stub.
+    EXPECT_GE(count(text, R"(jne +\.L_main_site[0-9]+\n)"), 4);
+    EXPECT_GE(count(text, R"(\n\.L_main_site[0-9]+:\n *lea +r11, \[rel [^\]]+\]\n *jmp +\.L_main_raise6\n)"), 2);
 }
 
 TEST(Checks, AreOneTestAndOneJump) {
     lower_test::Lowered l(kProgram);
     const std::string text = assembly(l);
     // INTEGER and LONG places: the value's low 16 or 32 bits sign-extended and compared with it.
-    EXPECT_GE(
-        count(
-            text,
-            R"(movsx +r1[01], [a-z0-9]+w?\n *cmp +r1[01], [a-z0-9]+\n *lea +r11, \[rel [^\]]+\]\n *jne +\.L_main_raise6\n)"),
-        1)
+    EXPECT_GE(count(text, R"(movsx +r1[01], [a-z0-9]+w?\n *cmp +r1[01], [a-z0-9]+\n *jne +\.L_main_site[0-9]+\n)"), 1)
         << text;
-    EXPECT_GE(
-        count(
-            text,
-            R"(movsxd +r1[01], [a-z0-9]+\n *cmp +r1[01], [a-z0-9]+\n *lea +r11, \[rel [^\]]+\]\n *jne +\.L_main_raise6\n)"),
-        1);
+    EXPECT_GE(count(text, R"(movsxd +r1[01], [a-z0-9]+\n *cmp +r1[01], [a-z0-9]+\n *jne +\.L_main_site[0-9]+\n)"), 1);
     // SINGLE places: infinity and NaN are the bit patterns at or above the all-ones exponent.
     EXPECT_GE(
-        count(
-            text,
-            R"(movd +r10d, xmm[0-9]+\n *add +r10d, r10d\n *cmp +r10d, 0xFF000000\n *lea +r11, \[rel [^\]]+\]\n *jae +\.L_main_raise6\n)"),
+        count(text,
+              R"(movd +r10d, xmm[0-9]+\n *add +r10d, r10d\n *cmp +r10d, 0xFF000000\n *jae +\.L_main_site[0-9]+\n)"),
         1);
-    EXPECT_GE(count(text, R"(test +([a-z0-9]+), \1\n *lea +r11, \[rel [^\]]+\]\n *je +\.L_main_raise11\n)"), 1);
-    EXPECT_GE(count(text, R"(test +([a-z0-9]+), \1\n *lea +r11, \[rel [^\]]+\]\n *js +\.L_main_raise9\n)"), 1);
+    EXPECT_GE(count(text, R"(test +([a-z0-9]+), \1\n *je +\.L_main_site[0-9]+\n)"), 1);
+    EXPECT_GE(count(text, R"(test +([a-z0-9]+), \1\n *js +\.L_main_site[0-9]+\n)"), 1);
+    EXPECT_GE(count(text, R"(\n\.L_main_site[0-9]+:\n *lea +r11, \[rel [^\]]+\]\n *jmp +\.L_main_raise11\n)"), 1);
+    EXPECT_GE(count(text, R"(\n\.L_main_site[0-9]+:\n *lea +r11, \[rel [^\]]+\]\n *jmp +\.L_main_raise9\n)"), 1);
 }
 
 TEST(Checks, ADivisorWrittenAsAConstantIsNotTested) {

@@ -111,8 +111,13 @@ TEST(DataStatements, ItemsArePushedAsTextAndRestoreUsesTheIndex) {
     ASSERT_GE(code.size(), 3u);
     EXPECT_EQ(code[0], "call @rt_restore_to, 1");
     EXPECT_EQ(code[1], "%rds = call @rt_read_str");
-    EXPECT_NE(std::find(code.begin(), code.end(), "%rdi = call @rt_read_int"), code.end());
-    // the READ's store check of B% ends the block; RESTORE nowhere comes after it
+    // B% is written by the runtime, only when the item fits it (kind 9: INTEGER)
+    EXPECT_NE(std::find_if(code.begin(), code.end(),
+                           [](const std::string& line) {
+                               return line.find("call @rt_read_number, ") != std::string::npos &&
+                                      line.find(", 9") != std::string::npos;
+                           }),
+              code.end());
     EXPECT_NE(l.listing().find("call @rt_restore\n"), std::string::npos);
 }
 
@@ -123,7 +128,7 @@ TEST(DataStatements, AModuleReadsThroughItsOwnPosition) {
     Lowered l("READ A\nDATA 1\n", module);
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     std::string listing = l.listing();
-    for (const char* name : {"%data_saved = call @rt_data_pos", "%data_mine = load", "%rdd = call @rt_read_double",
+    for (const char* name : {"%data_saved = call @rt_data_pos", "%data_mine = load", "call @rt_read_number",
                              "%data_now = call @rt_data_pos", "store %data_now"})
         EXPECT_NE(listing.find(name), std::string::npos) << name;
 }

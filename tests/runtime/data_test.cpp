@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "rt_numeric_kinds.h"
 #include "test_host.h"
 
 namespace {
@@ -48,20 +49,32 @@ TEST_F(Data, ANumberBeyondDoubleIsOverflow) {
     EXPECT_EQ(rt_test_catch_exit([] { rt_read_double(); }), 6);
 }
 
-TEST_F(Data, SixtyFourBitReadsKeepEveryDigit) {
+// READ into a place of a kind: the item's exact value rounded once, the place untouched after
+// an error.
+int64_t read_into(int32_t kind) {
+    static int64_t place;
+    place = 7;
+    rt_read_number(reinterpret_cast<int64_t>(&place), kind);
+    return place;
+}
+
+TEST_F(Data, ReadsIntoAKindKeepEveryDigit) {
     const int32_t first = rt_data_count();
-    for (const char* item : {"5000000000", "-9223372036854775808", " 18446744073709551615 ", "2.5E3", "-2.5"})
+    for (const char* item : {"5000000000", "-9223372036854775808", " 18446744073709551615 ", "2.5E3", "-2.5",
+                             "922337203685477.5807", "300"})
         rt_data_push(item);
     rt_data_seek(first);
-    EXPECT_EQ(rt_read_long(0), 5000000000LL);
-    EXPECT_EQ(rt_read_long(0), INT64_MIN);
-    EXPECT_EQ(static_cast<uint64_t>(rt_read_long(1)), 18446744073709551615ULL);
-    EXPECT_EQ(rt_read_long(0), 2500);
-    EXPECT_EQ(rt_read_long(0), -2);
+    EXPECT_EQ(read_into(RT_KIND_INTEGER64), 5000000000LL);
+    EXPECT_EQ(read_into(RT_KIND_INTEGER64), INT64_MIN);
+    EXPECT_EQ(static_cast<uint64_t>(read_into(RT_KIND_UINTEGER64)), 18446744073709551615ULL);
+    EXPECT_EQ(read_into(RT_KIND_INTEGER64), 2500);
+    EXPECT_EQ(read_into(RT_KIND_INTEGER64), -2);
+    EXPECT_EQ(read_into(RT_KIND_CURRENCY), INT64_MAX);
+    EXPECT_EQ(read_into(RT_KIND_BYTE), 44);
     rt_data_seek(first + 2);
-    EXPECT_EQ(rt_test_catch_exit([] { rt_read_long(0); }), 6);
+    EXPECT_EQ(rt_test_catch_exit([] { read_into(RT_KIND_INTEGER64); }), 6);
     rt_data_seek(5);
-    EXPECT_EQ(rt_test_catch_exit([] { rt_read_long(0); }), 2);
+    EXPECT_EQ(rt_test_catch_exit([] { read_into(RT_KIND_LONG); }), 2);
 }
 
 TEST_F(Data, ReadingPastTheLastItemIsOutOfData) {

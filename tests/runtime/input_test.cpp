@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rt_numeric_kinds.h"
 #include "test_host.h"
 
 namespace {
@@ -100,23 +101,24 @@ TEST_F(Input, EachIntegerKindTakesItsOwnRange) {
     struct Case {
         const char* reply;
         bool fits;
-    } cases[] = {{"-32768,-2147483648,2147483647,5000000000", true},
+    } cases[] = {{"-32768,-2147483648,70000,5000000000", true},
                  {"-32769,0,0,0", false},
                  {"0,2147483648,0,0", false},
-                 {"0,0,2147483648,0", false}};
+                 {"0,0,0,9223372036854775808", false}};
     for (const Case& c : cases) {
         rt_test_reset();
         stdin_is(std::string(c.reply) + "\n1,2,3,4\n");
-        int32_t integer = 0, ext = 0;
-        int64_t lng = 0, ext64 = 0;
+        int32_t integer = 0;
+        int64_t lng = 0, ext = 0, ext64 = 0;
         rt_input_prompt("", 1);
         rt_input_int(&integer);
         rt_input_long(&lng);
-        rt_input_int_ext(&ext);
-        rt_input_long_ext(&ext64);
+        rt_input_kind(&ext, RT_KIND_UINTEGER);  // wraps, as its assignments do
+        rt_input_kind(&ext64, RT_KIND_INTEGER64);
         rt_input_done();
         EXPECT_EQ(out(), c.fits ? "? " : "? \r\nRedo from start\r\n? ") << c.reply;
         EXPECT_EQ(integer, c.fits ? -32768 : 1) << c.reply;
+        EXPECT_EQ(ext, c.fits ? 4464 : 3) << c.reply;
         EXPECT_EQ(ext64, c.fits ? INT64_C(5000000000) : 4) << c.reply;
     }
 }

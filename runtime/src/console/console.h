@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include "numbers/numbers.h"
+
 #include "strings/strings.h"
 
 /* Where the program's text goes: redirected standard output (a file or a pipe) takes CP437
@@ -136,40 +138,21 @@ void rt_edit_line(rt_text *line);
 
 /* ---- INPUT's reply fields (input_fields.c) ---- */
 
-/* RT_IN_INTEGER and RT_IN_LONG32 are INTEGER and LONG, kept in 32 and 64 bits; RT_IN_INT and
- * RT_IN_LONG the extension integer kinds of those registers, which take any value they hold. */
-enum rt_input_kind {
-    RT_IN_INT = 0,
-    RT_IN_LONG,
-    RT_IN_SINGLE,
-    RT_IN_DOUBLE,
-    RT_IN_CURRENCY,
-    RT_IN_STRING,
-    RT_IN_INTEGER,
-    RT_IN_LONG32,
-    RT_IN_ULONG /* _UNSIGNED _INTEGER64 */
-};
+/* A target's kind: RT_IN_STRING, or the code of a numeric kind (rt_numeric_kinds.h). */
+enum { RT_IN_STRING = 0 };
 
 typedef struct rt_input_value {
-    enum rt_input_kind kind;
-    union {
-        int32_t i32;
-        int64_t i64;
-        float f32;
-        double f64;
-    } number;
+    int32_t kind;
+    rt_number number;
     char *text; /* RT_IN_STRING: a new string */
 } rt_input_value;
 
 /* Splits a reply into one value per kind; 0 (and nothing to release) when it does not fit:
  * another number of fields, or a field that is no number of the kind's range. */
-int rt_input_parse(const char *reply, int64_t length, const enum rt_input_kind *kinds, int32_t count,
-                   rt_input_value *values);
+int rt_input_parse(const char *reply, int64_t length, const int32_t *kinds, int32_t count, rt_input_value *values);
 
-/* value in the kind of out->kind (rounded for the integer kinds); 0 when it does not fit. */
-int rt_input_store_number(double value, rt_input_value *out);
-/* A field's text in the kind of out->kind, a whole number of a 64-bit kind exactly: 1 stored, 0
- * no number of the kind's range. */
+/* A field's text in the kind of out->kind, its exact value rounded once: 1 stored, 0 a number
+ * the kind cannot hold, -1 no number. */
 int rt_input_store_text(const char *text, int64_t length, rt_input_value *out);
 
 /* Console extensions (ext_console.c, console_out.c): standard output as it is, in either mode. */

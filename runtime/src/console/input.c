@@ -16,11 +16,12 @@
 
 #include "console/console.h"
 #include "program/program.h"
+#include "rt_numeric_kinds.h"
 #include "rt_public.h"
 #include "strings/strings.h"
 
 typedef struct target {
-    enum rt_input_kind kind;
+    int32_t kind;
     void *address;
 } target;
 
@@ -55,7 +56,7 @@ void rt_input_prompt(const char *prompt, int32_t question_mark) {
     show_prompt();
 }
 
-static void note_target(enum rt_input_kind kind, void *address) {
+static void note_target(int32_t kind, void *address) {
     if (g_input.count == g_input.capacity) {
         int32_t capacity = g_input.capacity ? g_input.capacity * 2 : 8;
         target *grown = realloc(g_input.targets, (size_t)capacity * sizeof *grown);
@@ -69,33 +70,22 @@ static void note_target(enum rt_input_kind kind, void *address) {
     g_input.targets[g_input.count++] = (target){kind, address};
 }
 
-void rt_input_int(int32_t *address) { note_target(RT_IN_INTEGER, address); }
-void rt_input_long(int64_t *address) { note_target(RT_IN_LONG32, address); }
-void rt_input_int_ext(int32_t *address) { note_target(RT_IN_INT, address); }
-void rt_input_long_ext(int64_t *address) { note_target(RT_IN_LONG, address); }
-void rt_input_ulong_ext(int64_t *address) { note_target(RT_IN_ULONG, address); }
-void rt_input_single(float *address) { note_target(RT_IN_SINGLE, address); }
-void rt_input_double(double *address) { note_target(RT_IN_DOUBLE, address); }
-void rt_input_currency(int64_t *address) { note_target(RT_IN_CURRENCY, address); }
+void rt_input_int(int32_t *address) { note_target(RT_KIND_INTEGER, address); }
+void rt_input_long(int64_t *address) { note_target(RT_KIND_LONG, address); }
+void rt_input_single(float *address) { note_target(RT_KIND_SINGLE, address); }
+void rt_input_double(double *address) { note_target(RT_KIND_DOUBLE, address); }
+void rt_input_currency(int64_t *address) { note_target(RT_KIND_CURRENCY, address); }
 void rt_input_string(char **address) { note_target(RT_IN_STRING, address); }
+void rt_input_kind(void *address, int32_t kind) { note_target(kind, address); }
 
 static void store(const target *t, const rt_input_value *v) {
-    switch (t->kind) {
-    case RT_IN_INT:
-    case RT_IN_INTEGER: *(int32_t *)t->address = v->number.i32; break;
-    case RT_IN_LONG:
-    case RT_IN_ULONG:
-    case RT_IN_LONG32:
-    case RT_IN_CURRENCY: *(int64_t *)t->address = v->number.i64; break;
-    case RT_IN_SINGLE: *(float *)t->address = v->number.f32; break;
-    case RT_IN_DOUBLE: *(double *)t->address = v->number.f64; break;
-    case RT_IN_STRING: {
-        char *old = *(char **)t->address;
-        *(char **)t->address = v->text;
-        rt_string_free(old);
-        break;
+    if (t->kind != RT_IN_STRING) {
+        rt_kind_write((int64_t)(intptr_t)t->address, t->kind, &v->number);
+        return;
     }
-    }
+    char *old = *(char **)t->address;
+    *(char **)t->address = v->text;
+    rt_string_free(old);
 }
 
 /* Reads a reply and ends its line on the screen; 0 (and Input past end of file) at the end of
@@ -117,7 +107,7 @@ static void redo_from_start(void) {
 }
 
 static int try_store(const rt_text *line, rt_input_value *values) {
-    enum rt_input_kind *kinds = malloc(((size_t)g_input.count + 1) * sizeof *kinds);
+    int32_t *kinds = malloc(((size_t)g_input.count + 1) * sizeof *kinds);
     if (kinds == NULL) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
         return 1;

@@ -10,6 +10,7 @@
 
 #include "numbers/numbers.h"
 #include "program/program.h"
+#include "rt_numeric_kinds.h"
 #include "rt_public.h"
 #include "strings/strings.h"
 
@@ -58,45 +59,30 @@ static const char *next_item(void) {
 
 char *rt_read_str(void) { return rt_strdup_pub(next_item()); }
 
-double rt_read_double(void) {
-    const char *item = next_item();
-    double value = 0.0;
-    if (item == NULL) return 0.0;
-    if (!rt_number_text(rt_str_text(item), rt_str_length(item), &value)) {
-        not_a_number();
-        return 0.0;
-    }
-    if (value - value != 0) {
-        rt_raise_error(RT_ERR_OVERFLOW);
-        return 0.0;
-    }
-    return value;
-}
-
-int32_t rt_read_int(void) { return rt_cint_dbl(rt_read_double()); }
-
-/* READ into a 64-bit kind (LONG, _INTEGER64 and the unsigned ones): the full value, whole
- * digits exactly, other numbers rounded half to even; beyond the kind's range is Overflow. */
-int64_t rt_read_long(int32_t unsigned_kind) {
+/* The next item's number in the kind of `code`: 1, or 0 after an error (Out of DATA, Syntax
+ * error, Overflow). */
+static int read_number(int32_t code, rt_number *v) {
     const char *item = next_item();
     if (item == NULL) return 0;
-    uint64_t u = 0;
-    int negative = 0;
-    if (rt_whole_number_text(rt_str_text(item), rt_str_length(item), &u, &negative)) {
-        if (!negative && (unsigned_kind || u <= (uint64_t)INT64_MAX)) return (int64_t)u;
-        if (negative && u <= (uint64_t)INT64_MAX + 1) return (int64_t)(0 - u);
-        rt_raise_error(RT_ERR_OVERFLOW);
-        return 0;
-    }
-    double value = 0.0;
-    if (!rt_number_text(rt_str_text(item), rt_str_length(item), &value)) {
-        not_a_number();
-        return 0;
-    }
-    double r = rt_round_half_even(value);
-    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) {
-        rt_raise_error(RT_ERR_OVERFLOW);
-        return 0;
-    }
-    return (int64_t)r;
+    int ok = rt_kind_from_text(rt_str_text(item), rt_str_length(item), code, v);
+    if (ok < 0) not_a_number();
+    else if (ok == 0) rt_raise_error(RT_ERR_OVERFLOW);
+    return ok > 0;
+}
+
+double rt_read_double(void) {
+    rt_number v;
+    return read_number(RT_KIND_DOUBLE, &v) ? v.f64 : 0.0;
+}
+
+int32_t rt_read_int(void) {
+    rt_number v;
+    return read_number(RT_KIND_INTEGER, &v) ? v.i32 : 0;
+}
+
+/* READ into a numeric place: its item's exact value rounded once, the place untouched after an
+ * error. */
+void rt_read_number(int64_t address, int32_t code) {
+    rt_number v;
+    if (read_number(code, &v)) rt_kind_write(address, code, &v);
 }

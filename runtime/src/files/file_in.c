@@ -13,6 +13,7 @@
 #include "numbers/numbers.h"
 #include "program/program.h"
 #include "rt_files.h"
+#include "rt_numeric_kinds.h"
 #include "rt_public.h"
 #include "strings/strings.h"
 
@@ -69,47 +70,31 @@ static int read_item(rt_file *f, int number) {
     return 1;
 }
 
-static double item_number(const rt_text *item) {
-    double value;
-    if (rt_number_text(item->bytes ? item->bytes : "", item->length, &value)) return value;
-    char *text = rt_str_from_bytes(item->bytes ? item->bytes : "", item->length);
-    value = rt_val(text);
-    rt_string_free(text);
-    return value;
-}
-
-/* Reads one number item and stores it at address in the kind's type. */
-static void input_number(int32_t file, enum rt_input_kind kind, int64_t address) {
+/* Reads one number item and stores it at address in the kind's carrier: its exact value rounded
+ * once, or VAL's reading of text that is no number; Overflow, and the place untouched, when the
+ * kind cannot hold it. */
+static void input_number(int32_t file, int32_t kind, int64_t address) {
     rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
-    if (f == NULL) return;
+    if (f == NULL || !read_item(f, 1)) return;
     rt_input_value v;
     v.kind = kind;
-    int ok = read_item(f, 1);
     const char *bytes = f->item.bytes ? f->item.bytes : "";
-    if (ok && !rt_input_store_text(bytes, f->item.length, &v) && !rt_input_store_number(item_number(&f->item), &v)) {
-        rt_raise_error(RT_ERR_OVERFLOW);
-        ok = 0;
+    int ok = rt_input_store_text(bytes, f->item.length, &v);
+    if (ok < 0) {
+        char *text = rt_str_from_bytes(bytes, f->item.length);
+        ok = rt_kind_from_double(rt_val(text), kind, &v.number);
+        rt_string_free(text);
     }
-    if (ok) {
-        void *to = (void *)(intptr_t)address;
-        switch (kind) {
-        case RT_IN_INT:
-        case RT_IN_INTEGER: *(int32_t *)to = v.number.i32; break;
-        case RT_IN_SINGLE: *(float *)to = v.number.f32; break;
-        case RT_IN_DOUBLE: *(double *)to = v.number.f64; break;
-        default: *(int64_t *)to = v.number.i64; break;
-        }
-    }
+    if (ok) rt_kind_write(address, kind, &v.number);
+    else rt_raise_error(RT_ERR_OVERFLOW);
 }
 
-void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_IN_INTEGER, address); }
-void rt_file_input_long(int32_t file, int64_t address) { input_number(file, RT_IN_LONG32, address); }
-void rt_file_input_int_ext(int32_t file, int64_t address) { input_number(file, RT_IN_INT, address); }
-void rt_file_input_long_ext(int32_t file, int64_t address) { input_number(file, RT_IN_LONG, address); }
-void rt_file_input_ulong_ext(int32_t file, int64_t address) { input_number(file, RT_IN_ULONG, address); }
-void rt_file_input_single(int32_t file, int64_t address) { input_number(file, RT_IN_SINGLE, address); }
-void rt_file_input_double(int32_t file, int64_t address) { input_number(file, RT_IN_DOUBLE, address); }
-void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, RT_IN_CURRENCY, address); }
+void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_KIND_INTEGER, address); }
+void rt_file_input_long(int32_t file, int64_t address) { input_number(file, RT_KIND_LONG, address); }
+void rt_file_input_single(int32_t file, int64_t address) { input_number(file, RT_KIND_SINGLE, address); }
+void rt_file_input_double(int32_t file, int64_t address) { input_number(file, RT_KIND_DOUBLE, address); }
+void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, RT_KIND_CURRENCY, address); }
+void rt_file_input_kind(int32_t file, int64_t address, int32_t kind) { input_number(file, kind, address); }
 
 /* The new string is stored before the old one is released. */
 void rt_file_input_string(int32_t file, int64_t address) {

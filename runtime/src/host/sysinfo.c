@@ -78,8 +78,12 @@ static int64_t free_stack(void) {
 }
 
 /* Strings and arrays share the process heap, so every form but FRE(-2) (the stack) reports
- * the memory still free. */
-int64_t rt_fre(int32_t which) { return which == -2 ? free_stack() : free_memory(); }
+ * the memory still free: at most 2147483647, so that classic programs which keep it in a LONG
+ * (x& = FRE(-1)) go on working on a machine with more. */
+int64_t rt_fre(int32_t which) {
+    const int64_t free_bytes = which == -2 ? free_stack() : free_memory();
+    return free_bytes > INT32_MAX ? INT32_MAX : free_bytes;
+}
 
 /* The heap cannot be resized; SETMEM reports its size as it stands. */
 int32_t rt_setmem(int64_t change) {

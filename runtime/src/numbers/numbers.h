@@ -44,4 +44,53 @@ int rt_number_text(const char *text, int64_t length, double *value);
  * magnitude and sign, or 0 when the text is something else or beyond 64 bits. */
 int rt_whole_number_text(const char *text, int64_t length, uint64_t *magnitude, int *negative);
 
+/* ---- Numeric kinds of places (kinds.c; codes in rt_numeric_kinds.h) ---- */
+
+/* A value in its kind's carrier. */
+typedef union rt_number {
+    int32_t i32;
+    int64_t i64;
+    float f32;
+    double f64;
+} rt_number;
+
+/* A value converted into the kind of `code`: 1, or 0 when the kind cannot hold it (Overflow). A
+ * whole number is `bits`, unsigned when `is_unsigned`; a count is CURRENCY's ten-thousandths. */
+int rt_kind_from_whole(int64_t bits, int is_unsigned, int32_t code, rt_number *out);
+int rt_kind_from_double(double value, int32_t code, rt_number *out);
+int rt_kind_from_count(int64_t count, int32_t code, rt_number *out);
+/* A number's text (blanks around it, one type suffix, or &H, &O and & digits): 1, 0 for a
+ * number the kind cannot hold, -1 for text that is no number. Blank text is 0. */
+int rt_kind_from_text(const char *text, int64_t length, int32_t code, rt_number *out);
+/* Writes the value's carrier (4 or 8 bytes) at address. */
+void rt_kind_write(int64_t address, int32_t code, const rt_number *value);
+int rt_kind_carrier_bytes(int32_t code);
+
+/* VAL's reading of &H, &O and & digits (16, 32 or 64 bits by their count), text being a string. */
+int64_t rt_val_radix_bits(const char *text);
+
+/* ---- Decimal text read exactly (exact_text.c) ---- */
+
+/* A number's text as its significant digits D and a power of ten E: value = D * 10^E, negated
+ * when `negative`; `sticky` says that non-zero digits beyond the kept ones followed. D is empty
+ * for zero. */
+enum { RT_EXACT_DIGITS = 800 };
+typedef struct rt_exact {
+    char digits[RT_EXACT_DIGITS];
+    int count;
+    int64_t exponent;
+    int negative;
+    int sticky;
+} rt_exact;
+
+/* [sign] digits [. digits] [(E|D) [sign] digits], the whole text: 1, or 0 for anything else. */
+int rt_exact_scan(const char *text, int64_t length, rt_exact *out);
+/* The value rounded halves to even to a whole number, as its magnitude: 0 beyond 64 bits. */
+int rt_exact_whole(const rt_exact *x, uint64_t *magnitude);
+/* The value in ten-thousandths, halves to even: 0 beyond CURRENCY's count. */
+int rt_exact_count(const rt_exact *x, int64_t *count);
+/* The nearest DOUBLE or SINGLE (ties to even): 0 when that is beyond the format. */
+int rt_exact_double(const rt_exact *x, double *out);
+int rt_exact_single(const rt_exact *x, float *out);
+
 #endif

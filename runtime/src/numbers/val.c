@@ -4,18 +4,15 @@
  * number has an optional sign, digits with one point, and an exponent after E or D. &H and &O
  * (or & alone) read hexadecimal and octal as classic BASIC does: up to 4 digits a 16-bit
  * INTEGER, up to 8 a 32-bit LONG, so &HFFFF is -1. Reading stops at the first character that
- * does not belong; no number gives 0. The decimal text is converted by the C library's strtod
- * on a clean copy, so the value is the correctly rounded double. */
+ * does not belong; no number gives 0. The decimal text is converted exactly from a clean copy
+ * (exact_text.c), so the value is the correctly rounded double. */
 #include <math.h>
 #include <stdlib.h>
 
+#include "numbers/numbers.h"
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
-
-/* MinGW maps strtod to its own C99 version, which needs start-up code generated programs do
- * not run; msvcrt's is the one wanted. */
-#undef strtod
 
 static int is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
@@ -37,14 +34,14 @@ static int digit_value(int c, int radix) {
     return v < radix ? v : -1;
 }
 
-static double radix_value(scanner *s, int radix) {
+static int64_t radix_value(scanner *s, int radix) {
     uint64_t bits = 0;
     int digits = 0;
     for (int v; (v = digit_value(peek(s), radix)) >= 0; s->p++, digits++) bits = bits * (uint64_t)radix + (uint64_t)v;
-    if (digits == 0) return 0.0;
-    if (radix == 16 ? digits <= 4 : bits <= 0xFFFF) return (double)(int16_t)(uint16_t)bits;
-    if (radix == 16 ? digits <= 8 : bits <= 0xFFFFFFFFu) return (double)(int32_t)(uint32_t)bits;
-    return (double)(int64_t)bits;
+    if (digits == 0) return 0;
+    if (radix == 16 ? digits <= 4 : bits <= 0xFFFF) return (int16_t)(uint16_t)bits;
+    if (radix == 16 ? digits <= 8 : bits <= 0xFFFFFFFFu) return (int32_t)(uint32_t)bits;
+    return (int64_t)bits;
 }
 
 static void copy_digits(scanner *s, rt_text *clean, int *count) {
@@ -66,7 +63,8 @@ static void copy_exponent(scanner *s, rt_text *clean) {
     s->p = after.p;
 }
 
-static double decimal_value(scanner *s) {
+/* The decimal number at the scanner; 0 in *fits (and 0.0) when it is beyond DOUBLE. */
+static double decimal_value(scanner *s, int *fits) {
     rt_text clean = {0};
     int digits = 0;
     int c = peek(s);
@@ -81,48 +79,75 @@ static double decimal_value(scanner *s) {
         copy_digits(s, &clean, &digits);
     }
     double value = 0.0;
+    *fits = 1;
     if (digits > 0) {
         copy_exponent(s, &clean);
-        rt_text_add_char(&clean, '\0');
-        value = strtod(clean.bytes, NULL);
-    }
-    if (value - value != 0) {
-        rt_raise_error(RT_ERR_OVERFLOW);
-        value = 0.0;
+        static rt_exact exact;
+        if (!rt_exact_scan(clean.bytes, clean.length, &exact) || !rt_exact_double(&exact, &value)) {
+            *fits = 0;
+            value = 0.0;
+        }
     }
     rt_text_release(&clean);
     return value;
 }
 
-double rt_val(const char *text) {
-    scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
-    if (peek(&s) != '&') return decimal_value(&s);
-    s.p++;
-    int c = peek(&s);
+/* After the &: H hexadecimal, O or nothing octal. */
+static int64_t radix_number(scanner *s) {
+    s->p++;
+    int c = peek(s);
     if (c == 'H' || c == 'h') {
-        s.p++;
-        return radix_value(&s, 16);
+        s->p++;
+        return radix_value(s, 16);
     }
-    if (c == 'O' || c == 'o') s.p++;
-    return radix_value(&s, 8);
+    if (c == 'O' || c == 'o') s->p++;
+    return radix_value(s, 8);
 }
 
-/* VAL for a 64-bit whole-number place: whole digits are read exactly (a DOUBLE keeps only 53
- * bits of them); anything else is VAL's DOUBLE taken as a whole number of the place. */
-int64_t rt_val_whole64(const char *text, int32_t is_unsigned) {
+int64_t rt_val_radix_bits(const char *text) {
     scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
-    int c = peek(&s);
-    int negative = c == '-';
-    if (c == '+' || c == '-') s.p++;
-    uint64_t u = 0;
-    int digits = 0, fits = 1;
-    for (int d; (d = peek(&s)) >= '0' && d <= '9'; s.p++, digits++) {
-        if (u > (UINT64_MAX - (uint64_t)(d - '0')) / 10) fits = 0;
-        else u = u * 10 + (uint64_t)(d - '0');
+    return peek(&s) == '&' ? radix_number(&s) : 0;
+}
+
+double rt_val(const char *text) {
+    scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
+    if (peek(&s) == '&') return (double)radix_number(&s);
+    int fits;
+    double value = decimal_value(&s, &fits);
+    if (!fits) rt_raise_error(RT_ERR_OVERFLOW);
+    return value;
+}
+
+/* VAL straight into a 64-bit whole-number place: whole digits and &H, &O digits are read
+ * exactly (a DOUBLE keeps only 53 bits of them); anything else is VAL's DOUBLE. The place is
+ * written only when the number fits it. */
+void rt_val_into(int64_t address, const char *text, int32_t code) {
+    scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
+    rt_number v;
+    int c = peek(&s), ok;
+    if (c == '&') {
+        ok = rt_kind_from_whole(radix_number(&s), 0, code, &v);
+    } else {
+        int negative = c == '-';
+        if (c == '+' || c == '-') s.p++;
+        uint64_t u = 0;
+        int digits = 0, fits = 1;
+        for (int d; (d = peek(&s)) >= '0' && d <= '9'; s.p++, digits++) {
+            if (u > (UINT64_MAX - (uint64_t)(d - '0')) / 10) fits = 0;
+            else u = u * 10 + (uint64_t)(d - '0');
+        }
+        int next = peek(&s);
+        int whole = digits > 0 && fits && next != '.' && next != 'E' && next != 'e' && next != 'D' && next != 'd';
+        if (!whole) {
+            scanner again = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
+            double d = decimal_value(&again, &ok);
+            ok = ok && rt_kind_from_double(d, code, &v);
+        } else if (negative) {
+            ok = u <= (uint64_t)INT64_MAX + 1 && rt_kind_from_whole((int64_t)(0 - u), 0, code, &v);
+        } else {
+            ok = rt_kind_from_whole((int64_t)u, 1, code, &v);
+        }
     }
-    int next = peek(&s);
-    int whole = digits > 0 && fits && next != '.' && next != 'E' && next != 'e' && next != 'D' && next != 'd';
-    if (whole && !negative && (is_unsigned || u <= (uint64_t)INT64_MAX)) return (int64_t)u;
-    if (whole && negative && u <= (uint64_t)INT64_MAX + 1) return (int64_t)(0 - u);
-    return rt_float_to_whole64(rt_val(text), is_unsigned);
+    if (ok) rt_kind_write(address, code, &v);
+    else rt_raise_error(RT_ERR_OVERFLOW);
 }

@@ -1,7 +1,8 @@
-' LONG \ LONG, whole units into CURRENCY and results stored into SINGLE stay in range or are Overflow.
+' LONG \ LONG is a whole number of 64 bits, as a sum is (Overflow when stored into a LONG); whole
+' units into CURRENCY and results stored into SINGLE stay in range or are Overflow.
 ON ERROR GOTO h
 PRINT -2147483648& \ -1
-a& = -2147483648: b& = -1: PRINT a& \ b&
+a& = -2147483648: b& = -1: PRINT a& \ b&: c& = a& \ b&
 x@ = 922337203685477 * 100: PRINT x@
 n&& = -922337203685478: x@ = n&&: PRINT x@
 x! = 3.4E38 * 10: PRINT x!
