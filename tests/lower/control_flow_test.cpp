@@ -73,7 +73,8 @@ TEST(ControlFlow, SelectCaseNamesItsTestsByKindAndFamily) {
         for (const std::string& name : c.names) EXPECT_TRUE(names_value(l, name)) << name << " in " << c.source;
         std::vector<std::string> got = prefixes_from(l, "sel_end");
         got.resize(std::min<size_t>(got.size(), 6));
-        EXPECT_EQ(got, (std::vector<std::string>{"sel_end", "sel_body", "sel_body", "sel_body", "sel_next", "sel_next"}))
+        EXPECT_EQ(got,
+                  (std::vector<std::string>{"sel_end", "sel_body", "sel_body", "sel_body", "sel_next", "sel_next"}))
             << c.source;
     }
 }
