@@ -38,6 +38,10 @@ void shell_message_box(const std::string& text, BoxIcon icon) {
     if (g_shell.message_box) g_shell.message_box(text, icon);
 }
 
+BoxAnswer shell_ask_yes_no(const std::string& text) {
+    return g_shell.ask_yes_no ? g_shell.ask_yes_no(text) : BoxAnswer::no;
+}
+
 BoxAnswer shell_ask(const std::string& text) {
     return g_shell.ask_yes_no_cancel ? g_shell.ask_yes_no_cancel(text) : BoxAnswer::cancel;
 }

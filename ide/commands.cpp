@@ -108,7 +108,7 @@ static bool may_unload() {
             BoxIcon::information);
         return false;
     }
-    if (shell_ask("Unload " + a.cur.filename + " from the program?") != BoxAnswer::yes) return false;
+    if (shell_ask_yes_no("Unload " + a.cur.filename + " from the program?") != BoxAnswer::yes) return false;
     if (!a.cur.dirty) return true;
     switch (shell_ask("Save changes to " + a.cur.filename + "?")) {
     case BoxAnswer::cancel: return false;
@@ -360,7 +360,7 @@ static void make_exe() {
 static void run_last_compiled() {
     AppState& a = g_app;
     if (a.last_exe.empty()) {
-        shell_message_box("No program has been compiled yet.", BoxIcon::information);
+        shell_message_box("No program has been compiled yet.", BoxIcon::none);
         return;
     }
     if (exe_is_stale(main_module()))

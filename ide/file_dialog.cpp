@@ -105,7 +105,7 @@ static void accept_save(fs::path p) {
     // A module of the program is not replaced by Create File: the command shows it instead.
     bool shown_instead = d.kind == FileDialogKind::create_file && prog_has(p.string());
     if (!shown_instead && fs::exists(p, ec) &&
-        shell_ask(p.filename().string() + " already exists.\nDo you want to replace it?") != BoxAnswer::yes)
+        shell_ask_yes_no(p.filename().string() + " already exists.\nDo you want to replace it?") != BoxAnswer::yes)
         return;
     finish(true, p.string());
 }

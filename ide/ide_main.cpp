@@ -33,14 +33,15 @@ static host::BoxKind box_kind(BoxIcon icon) {
     case BoxIcon::error: return host::BoxKind::error;
     case BoxIcon::warning: return host::BoxKind::warning;
     case BoxIcon::question: return host::BoxKind::question;
+    case BoxIcon::none: return host::BoxKind::plain;
     default: return host::BoxKind::information;
     }
 }
 
 static host::BoxReply default_box(const std::string& title, const std::string& text, host::BoxKind kind,
-                                  bool question) {
-    if (host::ide_draws_boxes()) return ide_message_box(title, text, kind, question);
-    return host::message_box(title, text, kind, question);
+                                  host::BoxButtons buttons) {
+    if (host::ide_draws_boxes()) return ide_message_box(title, text, kind, buttons);
+    return host::message_box(title, text, kind, buttons);
 }
 
 NativeBox g_native_box = default_box;
@@ -48,16 +49,23 @@ NativeBox const g_default_native_box = default_box;
 uint32_t (*g_frame_hook)() = nullptr;
 
 // The box, then nothing of what was typed or clicked while it was up.
-static host::BoxReply native_box(const std::string& text, host::BoxKind kind, bool question) {
-    host::BoxReply reply = g_native_box(kAppTitle, text, kind, question);
+static host::BoxReply native_box(const std::string& text, host::BoxKind kind, host::BoxButtons buttons) {
+    host::BoxReply reply = g_native_box(kAppTitle, text, kind, buttons);
     drop_pending_input();
     return reply;
 }
 
 static void install_shell_hooks() {
-    g_shell.message_box = [](const std::string& text, BoxIcon icon) { native_box(text, box_kind(icon), false); };
+    g_shell.message_box = [](const std::string& text, BoxIcon icon) {
+        native_box(text, box_kind(icon), host::BoxButtons::ok);
+    };
+    g_shell.ask_yes_no = [](const std::string& text) {
+        return native_box(text, host::BoxKind::question, host::BoxButtons::yes_no) == host::BoxReply::yes
+                   ? BoxAnswer::yes
+                   : BoxAnswer::no;
+    };
     g_shell.ask_yes_no_cancel = [](const std::string& text) {
-        switch (native_box(text, host::BoxKind::question, true)) {
+        switch (native_box(text, host::BoxKind::question, host::BoxButtons::yes_no_cancel)) {
         case host::BoxReply::yes: return BoxAnswer::yes;
         case host::BoxReply::no: return BoxAnswer::no;
         default: return BoxAnswer::cancel;
@@ -98,7 +106,7 @@ static bool open_window() {
     g_app.window = SDL_CreateWindow(kBaseTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!g_app.window) {
-        host::message_box("Error", SDL_GetError(), host::BoxKind::error, false);
+        host::message_box("Error", SDL_GetError(), host::BoxKind::error, host::BoxButtons::ok);
         return false;
     }
     host::set_box_parent(g_app.window);
@@ -225,7 +233,7 @@ static void shut_down() {
 
 int ide_main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        host::message_box("SDL Error", SDL_GetError(), host::BoxKind::error, false);
+        host::message_box("SDL Error", SDL_GetError(), host::BoxKind::error, host::BoxButtons::ok);
         return 1;
     }
     install_shell_hooks();

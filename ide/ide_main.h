@@ -11,7 +11,7 @@ int ide_main(int argc, char** argv);
 // Shows the IDE's native boxes (drawn by the IDE or the host's; a scripted session answers in
 // their place).
 using NativeBox = host::BoxReply (*)(const std::string& title, const std::string& text, host::BoxKind kind,
-                                     bool question);
+                                     host::BoxButtons buttons);
 extern NativeBox g_native_box;
 // The box the IDE shows when no test stands in for it.
 extern NativeBox const g_default_native_box;

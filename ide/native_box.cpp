@@ -49,8 +49,10 @@ void native_box_key(int key, bool shift) {
     case SDLK_KP_ENTER:
     case SDLK_SPACE: press(s.focus); break;
     case SDLK_ESCAPE: {
-        int cancel = button_index(host::BoxReply::cancel);
-        press(cancel >= 0 ? cancel : button_index(host::BoxReply::ok));
+        // The way out that changes nothing: Cancel, else OK, else No.
+        int out = button_index(host::BoxReply::cancel);
+        if (out < 0) out = button_index(host::BoxReply::ok);
+        press(out >= 0 ? out : button_index(host::BoxReply::no));
         break;
     }
     case SDLK_y: press(button_index(host::BoxReply::yes)); break;
@@ -106,8 +108,9 @@ static void box_event(const SDL_Event& e) {
     }
 }
 
-host::BoxReply ide_message_box(const std::string& title, const std::string& text, host::BoxKind kind, bool question) {
-    if (!g_app.window || !g_screen) return host::message_box(title, text, kind, question);
+host::BoxReply ide_message_box(const std::string& title, const std::string& text, host::BoxKind kind,
+                               host::BoxButtons buttons) {
+    if (!g_app.window || !g_screen) return host::message_box(title, text, kind, buttons);
     NativeBoxState& s = g_native_box_state;
     s = NativeBoxState{};
     s.open = true;
@@ -119,8 +122,13 @@ host::BoxReply ide_message_box(const std::string& title, const std::string& text
         if (lf == std::string::npos) break;
         p = lf + 1;
     }
-    if (question) s.buttons = {host::BoxReply::yes, host::BoxReply::no, host::BoxReply::cancel};
-    else s.buttons = {host::BoxReply::ok};
+    switch (buttons) {
+    case host::BoxButtons::yes_no_cancel:
+        s.buttons = {host::BoxReply::yes, host::BoxReply::no, host::BoxReply::cancel};
+        break;
+    case host::BoxButtons::yes_no: s.buttons = {host::BoxReply::yes, host::BoxReply::no}; break;
+    default: s.buttons = {host::BoxReply::ok}; break;
+    }
     while (s.answer < 0) {
         // A window resized or maximised meanwhile gets the box drawn anew at its size, and the
         // clicks go where the buttons now are.

@@ -24,10 +24,12 @@ extern NativeBoxState g_native_box_state;
 
 // Runs the box over the IDE's window until it is answered: Tab, Shift+Tab and the arrows move
 // between the buttons, Enter and Space press the focused one, Y, N, C and O press Yes, No,
-// Cancel and OK, Esc answers Cancel (OK in a box without Cancel), a click presses a button. A
-// text taller than the window scrolls with Up and Down (Left and Right still move between the
-// buttons), Page Up, Page Down, Home, End and the wheel. The box follows the window's size.
-host::BoxReply ide_message_box(const std::string& title, const std::string& text, host::BoxKind kind, bool question);
+// Cancel and OK, Esc answers Cancel (OK in a box without Cancel, No in a Yes/No box), a click
+// presses a button. A text taller than the window scrolls with Up and Down (Left and Right still
+// move between the buttons), Page Up, Page Down, Home, End and the wheel. The box follows the
+// window's size.
+host::BoxReply ide_message_box(const std::string& title, const std::string& text, host::BoxKind kind,
+                               host::BoxButtons buttons);
 
 // The parts of that loop, for the tests: one key; a click at a pixel.
 void native_box_key(int key, bool shift);

@@ -26,7 +26,10 @@ bool write_mak() {
 
 static bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-void read_mak(const std::string& main) {
+void read_mak(const std::string& main_name) {
+    // The main module as load_file holds it, so that a name given relative to the working
+    // folder still names the module on screen.
+    const std::string main = host::full_path(main_name);
     g_app.modules.clear();
     g_app.module_bufs.clear();
     std::string data;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-enum class BoxIcon { error, warning, information, question };
+enum class BoxIcon { error, warning, information, question, none };
 enum class BoxAnswer { yes, no, cancel };
 
 // The rest of a command after a step that may wait for the user in a dialog of the IDE's own
@@ -20,6 +20,8 @@ using ThenPath = std::function<void(const std::string& path)>;
 struct ShellHooks {
     // A native box titled kAppTitle with an OK button.
     std::function<void(const std::string& text, BoxIcon icon)> message_box;
+    // A native Yes/No question titled kAppTitle: yes or no.
+    std::function<BoxAnswer(const std::string& text)> ask_yes_no;
     // A native Yes/No/Cancel question titled kAppTitle.
     std::function<BoxAnswer(const std::string& text)> ask_yes_no_cancel;
     // The Save As dialog for a BASIC file.
@@ -39,6 +41,7 @@ extern ShellHooks g_shell;
 
 void shell_message_box(const std::string& text, BoxIcon icon);
 BoxAnswer shell_ask(const std::string& text);
+BoxAnswer shell_ask_yes_no(const std::string& text);
 void shell_save_as(ThenPath then);
 void shell_create_file(ThenPath then);
 void shell_open_dialog(ThenPath then);

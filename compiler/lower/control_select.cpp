@@ -42,9 +42,21 @@ struct SelectState {
 
 }  // namespace
 
+// The test's value names: a single value, an IS item, or one bound of a range.
+enum class Test { Single, Is, Low, High };
+
+static const char* test_name(Test test, bool string, bool floating) {
+    switch (test) {
+    case Test::Single: return string ? "seq" : floating ? "feq" : "ieq";
+    case Test::Is: return string ? "scmp" : floating ? "fc" : "ic";
+    case Test::Low: return string ? "sge" : "clo";
+    default: return string ? "sle" : "chi";
+    }
+}
+
 // One comparison of the selector (reloaded from its slot) with a case value; i32 0 or -1/1.
-static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState& sel, ts::ast::Expr* value_expr,
-                                            Op op) {
+static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState& sel, ts::ast::Expr* value_expr, Op op,
+                                            Test test) {
     auto& b = lw.builder;
     BasicLowerer::LoweredExpr s{b.create_load(sel.slot, "sel_tv"), sel.type, sel.is_string, false};
     s.tsint = sel.tsint;
@@ -58,8 +70,8 @@ static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState&
     if (s.is_string) {
         static const RtSlot routines[] = {RtSlot::str_eq, RtSlot::str_ne, RtSlot::str_lt,
                                           RtSlot::str_gt, RtSlot::str_le, RtSlot::str_ge};
-        ts::ir::Value* r =
-            b.create_call(lw.rt(routines[static_cast<int>(op) - static_cast<int>(Op::Eq)]), {s.value, v.value}, "scmp");
+        ts::ir::Value* r = b.create_call(lw.rt(routines[static_cast<int>(op) - static_cast<int>(Op::Eq)]),
+                                         {s.value, v.value}, test_name(test, true, false));
         lw.free_if_temp(v);
         return r;
     }
@@ -76,13 +88,14 @@ static ts::ir::Value* compare_with_selector(BasicLowerer& lw, const SelectState&
     const bool fl = is_float(k);
     if (!fl && (BasicLowerer::tsint_unsigned64(s.tsint) || BasicLowerer::tsint_unsigned64(v.tsint)))
         return lw.unsigned_compare(op, s, v);
+    const char* name = test_name(test, false, fl);
     switch (op) {
-    case Op::Ne: return fl ? b.create_fcmp_one(s.value, v.value, "fc") : b.create_icmp_ne(s.value, v.value, "ic");
-    case Op::Lt: return fl ? b.create_fcmp_olt(s.value, v.value, "fc") : b.create_icmp_slt(s.value, v.value, "ic");
-    case Op::Le: return fl ? b.create_fcmp_ole(s.value, v.value, "fc") : b.create_icmp_sle(s.value, v.value, "ic");
-    case Op::Gt: return fl ? b.create_fcmp_ogt(s.value, v.value, "fc") : b.create_icmp_sgt(s.value, v.value, "ic");
-    case Op::Ge: return fl ? b.create_fcmp_oge(s.value, v.value, "fc") : b.create_icmp_sge(s.value, v.value, "ic");
-    default: return fl ? b.create_fcmp_oeq(s.value, v.value, "feq") : b.create_icmp_eq(s.value, v.value, "ieq");
+    case Op::Ne: return fl ? b.create_fcmp_one(s.value, v.value, name) : b.create_icmp_ne(s.value, v.value, name);
+    case Op::Lt: return fl ? b.create_fcmp_olt(s.value, v.value, name) : b.create_icmp_slt(s.value, v.value, name);
+    case Op::Le: return fl ? b.create_fcmp_ole(s.value, v.value, name) : b.create_icmp_sle(s.value, v.value, name);
+    case Op::Gt: return fl ? b.create_fcmp_ogt(s.value, v.value, name) : b.create_icmp_sgt(s.value, v.value, name);
+    case Op::Ge: return fl ? b.create_fcmp_oge(s.value, v.value, name) : b.create_icmp_sge(s.value, v.value, name);
+    default: return fl ? b.create_fcmp_oeq(s.value, v.value, name) : b.create_icmp_eq(s.value, v.value, name);
     }
 }
 
@@ -108,14 +121,17 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
             builder.create_br(bodies[i]);
         } else if (item.uses_is || !item.upper) {
             ts::ir::Value* hit =
-                compare_with_selector(*this, sel, item.value.get(), item.uses_is ? relation_op(item.relation) : Op::Eq);
+                item.uses_is ? compare_with_selector(*this, sel, item.value.get(), relation_op(item.relation), Test::Is)
+                             : compare_with_selector(*this, sel, item.value.get(), Op::Eq, Test::Single);
             builder.create_cond_br(hit, bodies[i], next);
         } else {
-            ts::ir::Value* low = compare_with_selector(*this, sel, item.value.get(), Op::Ge);
-            ts::ir::Value* high_slot = make_temp_slot(IrType::get_int32(), "chi_slot");
-            builder.create_store(low, high_slot);
-            ts::ir::Value* high = compare_with_selector(*this, sel, item.upper.get(), Op::Le);
-            ts::ir::Value* low_r = builder.create_load(high_slot, "clo_r");
+            // The lower bound is compared before the upper one is evaluated: a FUNCTION called
+            // there could free the string it gave. Its result waits in a slot meanwhile.
+            ts::ir::Value* low = compare_with_selector(*this, sel, item.value.get(), Op::Ge, Test::Low);
+            ts::ir::Value* low_slot = make_temp_slot(IrType::get_int32(), "clo_slot");
+            builder.create_store(low, low_slot);
+            ts::ir::Value* high = compare_with_selector(*this, sel, item.upper.get(), Op::Le, Test::High);
+            ts::ir::Value* low_r = builder.create_load(low_slot, "clo_r");
             BasicBlock* check_high = fn->create_block(fresh_label("sel_hi"));
             ts::ir::Value* high_keep = make_temp_slot(IrType::get_int32(), "chi_slot");
             builder.create_store(high, high_keep);

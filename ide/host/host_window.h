@@ -11,9 +11,10 @@ namespace host {
 
 enum class BoxKind { error, warning, information, question, plain };
 enum class BoxReply { yes, no, cancel, ok };
+enum class BoxButtons { ok, yes_no, yes_no_cancel };
 
-// A native box without owner window: OK, or with question true Yes/No/Cancel.
-BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question);
+// A native box without owner window, with those buttons.
+BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, BoxButtons buttons);
 
 // True where the host's boxes would live outside the IDE (X11: a separate process that outlives
 // a killed IDE and answers only Enter and Esc): the IDE then draws its boxes itself.

@@ -19,9 +19,11 @@ static Uint32 box_flags(BoxKind kind) {
     }
 }
 
-BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question) {
+BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, BoxButtons buttons) {
     static const SDL_MessageBoxButtonData ok[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "OK"}};
+    static const SDL_MessageBoxButtonData yes_no[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
+                                                      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "No"}};
     static const SDL_MessageBoxButtonData yes_no_cancel[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Yes"},
                                                              {0, 1, "No"},
                                                              {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"}};
@@ -30,10 +32,13 @@ BoxReply message_box(const std::string& title, const std::string& text, BoxKind 
     data.window = g_box_parent;
     data.title = title.c_str();
     data.message = text.c_str();
-    data.buttons = question ? yes_no_cancel : ok;
-    data.numbuttons = question ? 3 : 1;
+    data.buttons = buttons == BoxButtons::yes_no_cancel ? yes_no_cancel : buttons == BoxButtons::yes_no ? yes_no : ok;
+    data.numbuttons = buttons == BoxButtons::yes_no_cancel ? 3 : buttons == BoxButtons::yes_no ? 2 : 1;
     int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0) return question ? BoxReply::cancel : BoxReply::ok;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0)
+        return buttons == BoxButtons::yes_no_cancel ? BoxReply::cancel
+               : buttons == BoxButtons::yes_no      ? BoxReply::no
+                                                    : BoxReply::ok;
     return static_cast<BoxReply>(pressed);
 }
 

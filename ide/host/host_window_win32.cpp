@@ -20,12 +20,14 @@ bool ide_draws_boxes() { return false; }
 void set_box_parent(SDL_Window*) {}
 
 // MB_SETFOREGROUND: the box takes the keyboard even though it has no owner window.
-BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, bool question) {
-    UINT flags = box_icon(kind) | (question ? MB_YESNOCANCEL : MB_OK) | MB_SETFOREGROUND;
-    switch (MessageBoxA(nullptr, text.c_str(), title.c_str(), flags)) {
+BoxReply message_box(const std::string& title, const std::string& text, BoxKind kind, BoxButtons buttons) {
+    UINT type = buttons == BoxButtons::yes_no_cancel ? MB_YESNOCANCEL
+                : buttons == BoxButtons::yes_no      ? MB_YESNO
+                                                     : MB_OK;
+    switch (MessageBoxA(nullptr, text.c_str(), title.c_str(), box_icon(kind) | type | MB_SETFOREGROUND)) {
     case IDYES: return BoxReply::yes;
     case IDNO: return BoxReply::no;
-    case IDCANCEL: return question ? BoxReply::cancel : BoxReply::ok;
+    case IDCANCEL: return buttons == BoxButtons::yes_no_cancel ? BoxReply::cancel : BoxReply::ok;
     default: return BoxReply::ok;
     }
 }

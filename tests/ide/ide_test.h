@@ -36,6 +36,7 @@ class IdeTest : public ::testing::Test {
 protected:
     std::vector<std::string> boxes;      // native message boxes shown
     std::vector<std::string> questions;  // Yes/No/Cancel questions asked
+    std::vector<std::string> yes_no;     // Yes/No questions asked (they take their answers from answers too)
     std::vector<BoxAnswer> answers;      // answers given in order
     std::string title;
     std::filesystem::path dir;
@@ -56,6 +57,13 @@ protected:
             BoxAnswer a = answers.front();
             answers.erase(answers.begin());
             return a;
+        };
+        g_shell.ask_yes_no = [this](const std::string& text) {
+            yes_no.push_back(text);
+            if (answers.empty()) return BoxAnswer::no;
+            BoxAnswer a = answers.front();
+            answers.erase(answers.begin());
+            return a == BoxAnswer::yes ? BoxAnswer::yes : BoxAnswer::no;
         };
         g_shell.set_window_title = [this](const std::string& t) { title = t; };
         g_shell.ticks = [] { return 1000u; };

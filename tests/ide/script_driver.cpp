@@ -115,7 +115,7 @@ void push_motion(int x, int y, Uint32 state) {
 
 // The native box of a scripted session: what the user typed and clicked meanwhile arrives in
 // the IDE's queue, as it does when the box lacks the keyboard.
-host::BoxReply scripted_box(const std::string&, const std::string& text, host::BoxKind, bool question) {
+host::BoxReply scripted_box(const std::string&, const std::string& text, host::BoxKind, host::BoxButtons buttons) {
     g_boxes.push_back(text);
     for (char c : g_box_typing) push_key(static_cast<unsigned char>(c), 0, true);
     if (!g_box_typing.empty()) {
@@ -123,7 +123,8 @@ host::BoxReply scripted_box(const std::string&, const std::string& text, host::B
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 40, 1);
         push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 40, 1);
     }
-    if (!question && g_box_reply != host::BoxReply::ok) return host::BoxReply::ok;
+    if (buttons == host::BoxButtons::ok && g_box_reply != host::BoxReply::ok) return host::BoxReply::ok;
+    if (buttons == host::BoxButtons::yes_no && g_box_reply != host::BoxReply::yes) return host::BoxReply::no;
     return g_box_reply;
 }
 

@@ -227,3 +227,48 @@ expect_no_text "$S/src/wheeled.dump" "/M60.BAS"
 expect_text "$S/src/wheeled.dump" "/M45.BAS"
 expect_no_text "$S/src/after.state" "native_box="
 expect_line "$S/src/after.state" "file=MAIN.BAS"
+
+# Unloading a module asks Yes or No: the box has no Cancel, Esc and No keep the module, Yes
+# takes it out and, with the main module left alone, the project file goes.
+new_session unload_yes_no
+printf 'PRINT 1\r\n' > "$S/src/MAIN.BAS"
+printf 'PRINT 2\r\n' > "$S/src/M1.BAS"
+printf 'MAIN.BAS\r\nM1.BAS\r\n' > "$S/src/MAIN.MAK"
+cat > "$S/src/run.scr" <<'EOF'
+box ide
+key F2
+key Down
+key Return
+frames 2
+key f alt
+press u
+frames 2
+dump asked.dump
+key n
+frames 2
+state kept_no.state
+key f alt
+press u
+frames 2
+key Escape
+frames 2
+state kept_esc.state
+key f alt
+press u
+frames 2
+key y
+frames 2
+state unloaded.state
+EOF
+run_ide run.scr MAIN.BAS
+expect_text "$S/src/asked.dump" "Unload M1.BAS from the program?"
+expect_text "$S/src/asked.dump" "< Yes >  < No >"
+expect_no_text "$S/src/asked.dump" "Cancel"
+for s in kept_no kept_esc; do
+    expect_no_text "$S/src/$s.state" "native_box="
+    expect_line "$S/src/$s.state" "file=M1.BAS"
+    expect_line "$S/src/$s.state" "modules=2"
+done
+expect_line "$S/src/unloaded.state" "file=MAIN.BAS"
+expect_line "$S/src/unloaded.state" "modules=0"
+[ ! -e "$S/src/MAIN.MAK" ] || fail "the project file stayed after the last module went"
