@@ -260,6 +260,29 @@ struct Expansion {
 };
 
 // What replaces an $INCLUDE line, or nothing when the line stays as it is.
+// Where a line of the file being read stands, for an error message.
+std::string in_line(uint32_t line_number) {
+    std::string where = "in line " + std::to_string(line_number);
+    if (!g_include_stack.empty()) where += " of " + g_include_stack.back().name;
+    return where;
+}
+
+// A meta-command word at the start of a comment whose form is not word, a colon and a name
+// between apostrophes is reported: the lexer would read the line as a plain comment, and the
+// file or library would be left out without a word.
+bool malformed_meta(const std::string& line, const std::string& up, const std::string& word, const std::string& message,
+                    uint32_t line_number) {
+    for (std::size_t at = up.find(word); at != std::string::npos; at = up.find(word, at + 1)) {
+        const std::size_t after = at + word.size();
+        if (after < up.size() && is_word_char(up[after])) continue;
+        if (!meta_starts_comment(line, at)) continue;
+        if (after < up.size() && up[after] == ':' && quoted_name(line, after + 1)) return false;
+        g_pp_errors.push_back(message + " " + in_line(line_number));
+        return true;
+    }
+    return false;
+}
+
 std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, const std::string& base_folder,
                                       int depth, const std::set<std::string>& chain, uint32_t line_number) {
     auto name = quoted_name(line, pos + 9);
@@ -275,9 +298,7 @@ std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, 
         std::string last = upper(fs::path(*name).filename().string());
         if (last == "QB.BI" || last == "QBX.BI") return Expansion{nullptr, "", kQbBuiltinText, false};
         // A program built without part of its source would be reported as built.
-        std::string where = "in line " + std::to_string(line_number);
-        if (!g_include_stack.empty()) where += " of " + g_include_stack.back().name;
-        g_pp_errors.push_back("Include file not found: '" + *name + "' " + where);
+        g_pp_errors.push_back("Include file not found: '" + *name + "' " + in_line(line_number));
         return Expansion{nullptr, "", "REM [include file not found: " + *name + "]\n", true};
     }
     if (!file.identity.empty() && chain.count(file.identity))
@@ -393,6 +414,11 @@ void append_preprocessed(const std::string& source, const std::string& base_fold
         }
         std::string line(view);
         std::string up = upper(line);
+        if (malformed_meta(line, up, "$INCLUDE", "$INCLUDE must read $INCLUDE: 'file name'", line_number) ||
+            malformed_meta(line, up, "$LIB", "$LIB must read $LIB: 'library name'", line_number)) {
+            keep_line(out, line, line_number);
+            continue;
+        }
 
         std::optional<Expansion> expansion;
         std::size_t lib = up.find("$LIB:");
