@@ -171,12 +171,23 @@ std::vector<std::string> dll_header_paths(const std::string& dll_path) {
     return {(dir / (name + ".h")).string(), (dir / (name + ".bi")).string(), (dir / (name + "_qb64.bi")).string()};
 }
 
+// A file that cannot be written is said so, and the closing line names only those written.
 void BasicCompiler::write_dll_headers(const std::string& dll_path) const {
     const fs::path dll(dll_path);
     const std::string name = dll.stem().string(), file = dll.filename().string();
     const std::vector<std::string> paths = dll_header_paths(dll_path);
-    if (std::ofstream h(paths[0]); h) write_c_header(h, dll_procs, name, file);
-    if (std::ofstream b(paths[1]); b) write_basic_bi(b, dll_procs, name, file);
-    if (std::ofstream q(paths[2]); q) write_qb64_bi(q, dll_procs, name, file);
-    std::cerr << "  Wrote " << name << ".h, " << name << ".bi and " << name << "_qb64.bi" << std::endl;
+    using Writer = void (*)(std::ostream&, const std::vector<DllProc>&, const std::string&, const std::string&);
+    const Writer writers[] = {write_c_header, write_basic_bi, write_qb64_bi};
+    std::vector<std::string> written;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::ofstream out(paths[i]);
+        if (out) writers[i](out, dll_procs, name, file);
+        out.close();
+        if (out) written.push_back(fs::path(paths[i]).filename().string());
+        else std::cerr << "  Warning: could not write " << paths[i] << std::endl;
+    }
+    if (written.empty()) return;
+    std::string list = written.front();
+    for (std::size_t i = 1; i < written.size(); ++i) list += (i + 1 == written.size() ? " and " : ", ") + written[i];
+    std::cerr << "  Wrote " << list << std::endl;
 }

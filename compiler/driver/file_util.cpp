@@ -36,6 +36,18 @@ void drop_utf8_bom(std::string& text) {
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
 }
 
+void use_line_feeds(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            text[out++] = text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            text[out++] = '\n';
+        }
+    }
+    text.resize(out);
+}
+
 bool read_whole_file(const fs::path& path, std::string& bytes) {
     // A folder, a device or a pipe is no file to read: /dev/zero never ends and a FIFO blocks.
     std::error_code ec;

@@ -20,6 +20,10 @@ bool path_exists(const std::filesystem::path& path);
 // no BASIC.
 void drop_utf8_bom(std::string& text);
 
+// A source's line ends as line feeds alone: CR LF (as a Windows text-mode read gives it) and a
+// carriage return without a line feed both end a line, so that every pass sees the same lines.
+void use_line_feeds(std::string& text);
+
 // Reads a whole regular file as bytes; false when it cannot be opened or read, or is no regular
 // file (a folder, a device or a pipe).
 bool read_whole_file(const std::filesystem::path& path, std::string& bytes);

@@ -86,19 +86,32 @@ void ConditionalPass::line(std::string_view raw) {
     meta_line(std::string(raw));
 }
 
+// The meta-command word that a line begins with: up to the first blank.
+std::string first_word(const std::string& u) { return u.substr(0, u.find_first_of(" \t")); }
+
+// "IF" alone or followed by a blank: the rest of an $ELSE IF line.
+bool begins_with_if(const std::string& rest) {
+    return starts_with(rest, "IF") && (rest.size() == 2 || rest[2] == ' ' || rest[2] == '\t');
+}
+
+// A line that begins with one of this pass's words is this pass's, whatever follows: one that
+// does not have its form is reported, never handed on to be dropped as an unknown comment.
 void ConditionalPass::meta_line(const std::string& raw) {
     std::string u = upper(pp_trim(raw));
-    if (starts_with(u, "$IF ")) return if_rule(u);
+    const std::string word = first_word(u);
+    if (word == "$IF") return if_rule(u);
     if (u == "$ELSE") return else_rule();
     if (starts_with(u, "$ELSE")) {
         std::string rest = pp_ltrim(u.substr(5));
-        if (starts_with(rest, "IF ")) return else_if_rule(rest);
+        if (begins_with_if(rest)) return else_if_rule(rest);
     }
     if (u == "$END IF" || u == "$ENDIF") return end_if_rule();
+    if (word == "$ELSE" || word == "$ELSEIF") return report("$ELSE must stand on a line of its own");
+    if (word == "$END" || word == "$ENDIF") return report("$END IF must stand on a line of its own");
     if (levels_.back().state != 0) return;
-    if (starts_with(u, "$ERROR ")) return error_rule(raw);
-    if (starts_with(u, "$WARNING ")) return warning_rule(raw);
-    if (starts_with(u, "$LET ")) return let_rule(u);
+    if (word == "$ERROR") return u == word ? report("$ERROR without a message") : error_rule(raw);
+    if (word == "$WARNING") return u == word ? report("$WARNING without a message") : warning_rule(raw);
+    if (word == "$LET") return let_rule(u);
     out_ += raw;
 }
 

@@ -1,14 +1,13 @@
 // The include pass: $INCLUDE lines inside comments are replaced by the named file (which goes through
 // both passes itself), and $LIB lines inside comments record a library for the link.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "driver/file_util.h"
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 
@@ -213,11 +212,9 @@ bool include_wanted(const std::string& line, std::size_t pos) {
 // Only regular files: a folder, a device or a pipe named in an $INCLUDE counts as not found
 // (reading /dev/zero or a FIFO would never end).
 std::optional<std::string> read_file(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!read_whole_file(path, text)) return std::nullopt;
+    return text;
 }
 
 // An include file as found from one folder: where it is, its identity and its text (none when
@@ -246,7 +243,8 @@ const IncludeFile& find_include(const std::string& base_folder, const std::strin
     }
     if (file.content) {
         // A UTF-8 mark opens many an editor's file; it is no part of the program.
-        if (file.content->compare(0, 3, "\xEF\xBB\xBF") == 0) file.content->erase(0, 3);
+        drop_utf8_bom(*file.content);
+        use_line_feeds(*file.content);
         file.identity = file_identity(file.path);
         g_pp_included_files.push_back(file.path.string());
     }
@@ -262,6 +260,29 @@ struct Expansion {
 };
 
 // What replaces an $INCLUDE line, or nothing when the line stays as it is.
+// Where a line of the file being read stands, for an error message.
+std::string in_line(uint32_t line_number) {
+    std::string where = "in line " + std::to_string(line_number);
+    if (!g_include_stack.empty()) where += " of " + g_include_stack.back().name;
+    return where;
+}
+
+// A meta-command word at the start of a comment whose form is not word, a colon and a name
+// between apostrophes is reported: the lexer would read the line as a plain comment, and the
+// file or library would be left out without a word.
+bool malformed_meta(const std::string& line, const std::string& up, const std::string& word, const std::string& message,
+                    uint32_t line_number) {
+    for (std::size_t at = up.find(word); at != std::string::npos; at = up.find(word, at + 1)) {
+        const std::size_t after = at + word.size();
+        if (after < up.size() && is_word_char(up[after])) continue;
+        if (!meta_starts_comment(line, at)) continue;
+        if (after < up.size() && up[after] == ':' && quoted_name(line, after + 1)) return false;
+        g_pp_errors.push_back(message + " " + in_line(line_number));
+        return true;
+    }
+    return false;
+}
+
 std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, const std::string& base_folder,
                                       int depth, const std::set<std::string>& chain, uint32_t line_number) {
     auto name = quoted_name(line, pos + 9);
@@ -277,9 +298,7 @@ std::optional<Expansion> plan_include(const std::string& line, std::size_t pos, 
         std::string last = upper(fs::path(*name).filename().string());
         if (last == "QB.BI" || last == "QBX.BI") return Expansion{nullptr, "", kQbBuiltinText, false};
         // A program built without part of its source would be reported as built.
-        std::string where = "in line " + std::to_string(line_number);
-        if (!g_include_stack.empty()) where += " of " + g_include_stack.back().name;
-        g_pp_errors.push_back("Include file not found: '" + *name + "' " + where);
+        g_pp_errors.push_back("Include file not found: '" + *name + "' " + in_line(line_number));
         return Expansion{nullptr, "", "REM [include file not found: " + *name + "]\n", true};
     }
     if (!file.identity.empty() && chain.count(file.identity))
@@ -322,11 +341,11 @@ void append_expansion(const Expansion& expansion, int depth, const std::set<std:
     note_lines(1, line_number, false);
 }
 
-// An unchanged line, the line_number-th of its file. The main file keeps a missing final line
-// end, so that a string left open at the very end of the program is still seen as unterminated.
-void keep_line(std::string& out, std::string_view line, bool without_line_end, uint32_t line_number) {
+// An unchanged line, the line_number-th of its file; every line of the result ends with a line
+// feed, the last one of the file too.
+void keep_line(std::string& out, std::string_view line, uint32_t line_number) {
     out += line;
-    if (!without_line_end) out += '\n';
+    out += '\n';
     note_lines(1, line_number, true);
 }
 
@@ -385,17 +404,21 @@ void append_preprocessed(const std::string& source, const std::string& base_fold
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t end = text.find('\n', begin);
-        bool last_unterminated = end == std::string::npos;
-        if (last_unterminated) end = text.size();
+        if (end == std::string::npos) end = text.size();
         std::string_view view = std::string_view(text).substr(begin, end - begin);
         begin = end + 1;
         ++line_number;
         if (view.find('$') == std::string_view::npos) {  // neither $LIB nor $INCLUDE
-            keep_line(out, view, last_unterminated && depth == 0, line_number);
+            keep_line(out, view, line_number);
             continue;
         }
         std::string line(view);
         std::string up = upper(line);
+        if (malformed_meta(line, up, "$INCLUDE", "$INCLUDE must read $INCLUDE: 'file name'", line_number) ||
+            malformed_meta(line, up, "$LIB", "$LIB must read $LIB: 'library name'", line_number)) {
+            keep_line(out, line, line_number);
+            continue;
+        }
 
         std::optional<Expansion> expansion;
         std::size_t lib = up.find("$LIB:");
@@ -414,7 +437,7 @@ void append_preprocessed(const std::string& source, const std::string& base_fold
             append_expansion(*expansion, depth, chain, line_number, expansion->exact && code.empty(), out);
             continue;
         }
-        keep_line(out, line, last_unterminated && depth == 0, line_number);
+        keep_line(out, line, line_number);
     }
 }
 

@@ -10,13 +10,8 @@ bool BasicCompiler::read_source_file(std::string& text) {
         return false;
     }
     drop_utf8_bom(bytes);
-    // The text-mode reading of a Windows host: a CR LF pair arrives as one line feed.
-    text.clear();
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        text += bytes[i];
-    }
+    use_line_feeds(bytes);
+    text = std::move(bytes);
     line_count = 1;
     for (char c : text)
         if (c == '\n') ++line_count;

@@ -42,7 +42,11 @@ int CallArgs::fullscreen_mode() const {
 
 void CallArgs::read_rectangle(std::array<ExprPtr, 10>& slots, std::size_t i) {
     auto corner = [&](std::size_t at) {
-        parser_.match(TokenKind::KwStep);
+        // The runtime takes absolute corners: a relative one would be drawn in the wrong place.
+        if (parser_.check(TokenKind::KwStep)) {
+            parser_.report_error("STEP in _PUTIMAGE is not supported yet", parser_.location());
+            parser_.advance();
+        }
         parser_.expect(TokenKind::LParen, "Expected '('");
         slots[at] = parser_.parse_expression(0);
         parser_.expect(TokenKind::Comma, "Expected ','");

@@ -16,6 +16,8 @@ std::string constant_key(std::string name) {
     return name;
 }
 
+}  // namespace
+
 double literal_number(const lexer::NumericValue& v) {
     switch (v.kind) {
     case lexer::NumericValue::Integer: return v.int_value;
@@ -27,6 +29,8 @@ double literal_number(const lexer::NumericValue& v) {
     default: return v.double_value;
     }
 }
+
+namespace {
 
 std::optional<double> binary_value(ast::BinaryExpr::Op op, double a, double b) {
     using Op = ast::BinaryExpr::Op;

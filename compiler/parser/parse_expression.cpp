@@ -281,7 +281,12 @@ ExprPtr Parser::parse_primary() {
             suffix = current().suffix;
             advance();
         }
-        if (check(TokenKind::TypeSuffixChar)) advance();
+        // A suffix written apart from the name is still the name's, as DIM takes it.
+        if (check(TokenKind::TypeSuffixChar)) {
+            name += current().text;
+            if (lexer::is_type_suffix(name.back())) suffix = lexer::char_to_type_suffix(name.back());
+            advance();
+        }
         ExprPtr operand;
         if (check(TokenKind::LParen)) {
             operand = parse_function_call(name);

@@ -36,18 +36,22 @@ uint32_t put_action(Parser& p) {
     return 4;
 }
 
-// [#]n [, [record] [, variable]] — the file forms of GET and PUT; GET reads one more argument.
+// [#]n [, [record] [, variable]] — the file forms of GET and PUT; GET's variable clause also ends
+// at a comma.
 template <typename Node>
-void read_record_args(Parser& p, Node& node, bool extra_argument) {
+void read_record_args(Parser& p, Node& node, bool variable_ends_at_comma) {
     p.match(TokenKind::Hash);
     node.file_number = p.parse_expression(0);
     if (p.match(TokenKind::Comma) && !at_end_or(p, {TokenKind::Comma})) node.record = p.parse_expression(0);
     if (p.match(TokenKind::Comma)) {
-        // GET's variable position may be left empty before its last argument.
-        bool empty = extra_argument ? at_end_or(p, {TokenKind::Comma}) : at_end_or(p, {});
+        bool empty = variable_ends_at_comma ? at_end_or(p, {TokenKind::Comma}) : at_end_or(p, {});
         if (!empty) node.variable = p.parse_expression(0);
     }
-    if (extra_argument && p.match(TokenKind::Comma) && !at_end_or(p, {})) p.parse_expression(0);
+    // Nothing follows the variable: a further argument would be read and then ignored.
+    if (p.check(TokenKind::Comma)) {
+        p.report_error("Expected end of statement, found ','", p.location());
+        while (!at_end_or(p, {})) p.advance();
+    }
 }
 
 template <typename Node>

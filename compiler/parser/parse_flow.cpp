@@ -215,8 +215,11 @@ StmtPtr Parser::parse_run() {
         advance();
         return node;
     }
+    const lexer::SourceLocation at = location();
     ExprPtr e = parse_expression(0);
     if (auto* s = dynamic_cast<ast::StringLiteralExpr*>(e.get())) node->target = s->value;
+    // Any other file name would be read and dropped, leaving a RUN that starts this program over.
+    else if (e) report_error("RUN with a file name that is not in quotes is not supported yet", at);
     return node;
 }
 
@@ -262,6 +265,7 @@ StmtPtr Parser::parse_subroutine_call() {
             } else if (match(TokenKind::KwTo)) {
                 output = parse_expression(0);
             } else {
+                report_error("BSORTFILE: expected DESCENDING or TO, found " + token_shown(current()), location());
                 parse_expression(0);
             }
         }

@@ -3,6 +3,9 @@
 // The extension integer types of QB64 programs (_BYTE, _UNSIGNED, _BIT * n, _INTEGER64, _OFFSET)
 // become a built-in type plus an int_kind code; GUI control words become user types named
 // "GUI:" and the control kind, unless the program declares a TYPE of that name.
+#include <algorithm>
+#include <cmath>
+
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -47,14 +50,12 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
         t->is_fixed_string = true;
         if (check_any({TokenKind::IntegerLit, TokenKind::LongLit, TokenKind::SingleLit, TokenKind::DoubleLit})) {
             const lexer::SourceLocation at = location();
-            if (const auto& v = current().value) {
-                // A real literal counts by its value (10! is ten characters), not by the unused slot.
-                if (v->kind == lexer::NumericValue::Single || v->kind == lexer::NumericValue::Double)
-                    t->fixed_length = static_cast<int32_t>(v->double_value);
-                else t->fixed_length = v->int_value;
-            }
+            // A literal counts by its value (10! and 10& are ten characters), not by a slot its kind
+            // leaves unused; a real one is cut to a whole number.
+            const double length = current().value ? std::trunc(literal_number(*current().value)) : 0;
             // STRING * 0 would be a field that holds nothing and a record that breaks its neighbours.
-            if (t->fixed_length < 1 || t->fixed_length > 32767) report_error("Size out of range", at);
+            if (length < 1 || length > 32767) report_error("Size out of range", at);
+            else t->fixed_length = static_cast<int32_t>(length);
             advance();
         } else {
             const lexer::SourceLocation at = location();
@@ -92,11 +93,11 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
             advance();
             int64_t width = 1;
             if (match(TokenKind::Asterisk)) {
-                if (check_any({TokenKind::IntegerLit, TokenKind::LongLit}) && current().value)
-                    width = current().value->int_value;
-                advance();
-                if (width < 1) width = 1;
-                if (width > 64) width = 64;
+                // The width is a number or a named constant; any other word would be read and lost.
+                const lexer::SourceLocation at = location();
+                ExprPtr size = parse_primary();
+                if (auto v = constant_number(size.get())) width = static_cast<int64_t>(std::clamp(*v, 1.0, 64.0));
+                else report_error("Expected numeric constant after '*'", at);
             }
             auto b = width <= 31 ? ast::BuiltinType::Integer : ast::BuiltinType::Long;
             return builtin(b, static_cast<uint32_t>(width * 256 + 7 + u));

@@ -301,6 +301,8 @@ bool literal_file_number(const ExprPtr& e, int32_t& number);
 std::string upper_ascii(std::string_view text);
 std::string strip_suffixes(std::string_view text);
 bool is_int_literal(const lexer::Token& t);
+// The value of a numeric literal, whatever its kind.
+double literal_number(const lexer::NumericValue& v);
 // A token as messages quote it ('text', or "end of line").
 std::string token_shown(const lexer::Token& t);
 // "(" x "," y ")" of the graphics statements, every separator taken by expect (parse_graphics.cpp).

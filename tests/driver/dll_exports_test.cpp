@@ -259,3 +259,14 @@ TEST(DllHeaders, ADllWithoutProcedures) {
     EXPECT_TRUE(h.bi.ends_with("'$LIB: 'libempty.a'\n"));
     EXPECT_TRUE(h.qb64.ends_with("DECLARE DYNAMIC LIBRARY \"empty\"\nEND DECLARE\n"));
 }
+
+TEST(DllHeaders, AFileThatCannotBeWrittenIsSaidSo) {
+    fs::path dir = scratch_dir("dll_headers_blocked");
+    fs::create_directory(dir / "geo.h");  // a folder where the C header belongs
+    BasicCompiler c;
+    testing::internal::CaptureStderr();
+    c.write_dll_headers((dir / "geo.dll").string());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "  Warning: could not write " + (dir / "geo.h").string() + "\n  Wrote geo.bi and geo_qb64.bi\n");
+    EXPECT_TRUE(has(read_file(dir / "geo.bi"), "'$LIB: 'libgeo.a'\n"));
+}

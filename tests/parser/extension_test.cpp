@@ -52,7 +52,6 @@ TEST(Extension, PutImage) {
         args({"0%", "0%", "", "", "img", "", "", "", "", ""}),
         args({"0%", "0%", "9%", "9%", "src", "dst", "1%", "2%", "3%", "4%"}),
         args({"", "", "", "", "", "dst", "", "", "", ""}),
-        args({"1%", "2%", "", "", "", "", "5%", "6%", "", ""}),
         args({"", "", "", "", "s", "d", "", "", "", ""}),
     };
     const char* sources[] = {
@@ -61,7 +60,6 @@ TEST(Extension, PutImage) {
         "_PUTIMAGE (0, 0), img\n",
         "_PUTIMAGE (0, 0)-(9, 9), src, dst, (1, 2)-(3, 4)\n",
         "_PUTIMAGE , , dst\n",
-        "_PUTIMAGE STEP(1, 2), , , STEP(5, 6)\n",
         "_PUTIMAGE , s, d, , _SMOOTH\n",
     };
     for (std::size_t i = 0; i < wants.size(); ++i) cases.push_back({sources[i], wants[i].c_str()});
@@ -129,6 +127,8 @@ TEST(Extension, Messages) {
         {"_PRINTSTRING (1, 2) t$\n", {"Expected ',', found 't$' at 1:21", "Expected expression, got '' at 2:1"}},
         {"_PUTIMAGE (0, 0)-(1 1)\n",
          {"Expected ',', found '1' at 1:21", "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1"}},
+        {"_PUTIMAGE STEP(1, 2), , , (0, 0)-STEP(5, 6)\n",
+         {"STEP in _PUTIMAGE is not supported yet at 1:11", "STEP in _PUTIMAGE is not supported yet at 1:34"}},
     });
     auto p = parse("_RESIZE ON, _FAST\nPRINT\n");
     EXPECT_EQ(parser_test::describe(p.stmt(0)), "CALL name=_RESIZE args=1%|-1%");

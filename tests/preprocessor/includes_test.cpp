@@ -167,10 +167,10 @@ TEST_F(IncludeTest, ConditionsOfTheIncludingFileComeFirst) {
     EXPECT_EQ(stderr_, "");
 }
 
-TEST_F(IncludeTest, MissingFinalLineEndOfTheMainFileIsKept) {
+TEST_F(IncludeTest, EveryLineEndsWithALineFeed) {
     write("a.bi", "A");
-    EXPECT_EQ(run("PRINT \"abc"), "PRINT \"abc");
-    EXPECT_EQ(run("'$INCLUDE: 'a.bi'\nX"), "A\n\nX");
+    EXPECT_EQ(run("PRINT \"abc"), "PRINT \"abc\n");
+    EXPECT_EQ(run("'$INCLUDE: 'a.bi'\nX"), "A\n\nX\n");
     EXPECT_EQ(run(""), "");
 }
 

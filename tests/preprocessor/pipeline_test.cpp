@@ -22,9 +22,10 @@ TEST_F(PreprocessorTest, LibLinesPassTheLexer) {
     EXPECT_TRUE(lex_errors(text).empty());
 }
 
-TEST_F(PreprocessorTest, StringOpenAtTheVeryEndIsReported) {
+TEST_F(PreprocessorTest, StringOpenOnTheLastLineEndsWithTheLine) {
     std::string text = preprocess_includes("PRINT 1\nPRINT \"abc", "", 0, {});
-    EXPECT_EQ(lex_errors(text), std::vector<std::string>{"Unterminated string literal at 2:7"});
+    EXPECT_EQ(text, "PRINT 1\nPRINT \"abc\n");
+    EXPECT_TRUE(lex_errors(text).empty());
     text = preprocess_includes("PRINT \"abc\nPRINT 1", "", 0, {});
     EXPECT_TRUE(lex_errors(text).empty());
 }

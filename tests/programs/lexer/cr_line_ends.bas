@@ -1,0 +1,1 @@
+'$INCLUDE: 'include/three.bi'$IF WIN THENPRINT "windows"$END IFPRINT A; B; CPRINT "main"

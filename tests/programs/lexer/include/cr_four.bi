@@ -1,0 +1,1 @@
+$IF WIN THEND = 4$ELSED = 5$END IF
