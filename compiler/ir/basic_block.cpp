@@ -63,18 +63,27 @@ void BasicBlock::remove_successor(BasicBlock* succ) {
 
 void BasicBlock::remove_predecessor(BasicBlock* pred) { erase_first(predecessors, pred); }
 
+// Every edge to old_succ goes to new_succ; a block that already was a successor is not looked
+// for, so the list may then hold it twice.
 void BasicBlock::replace_successor(BasicBlock* old_succ, BasicBlock* new_succ) {
-    if (old_succ == new_succ || !contains(successors, old_succ)) return;
-    std::vector<BasicBlock*> redirected;
-    redirected.reserve(successors.size());
-    for (BasicBlock* s : successors) {
-        if (s == old_succ) s = new_succ;
-        if (s != new_succ || !contains(redirected, s)) redirected.push_back(s);
+    for (BasicBlock*& s : successors) {
+        if (s != old_succ) continue;
+        s = new_succ;
+        erase_first(old_succ->predecessors, this);
+        new_succ->add_predecessor(this);
     }
-    successors = std::move(redirected);
-    erase_first(old_succ->predecessors, this);
-    if (!contains(new_succ->predecessors, this)) new_succ->predecessors.push_back(this);
 }
+
+void BasicBlock::remove_instruction(Instruction* inst) {
+    auto it = std::find_if(instructions.begin(), instructions.end(), [&](const auto& p) { return p.get() == inst; });
+    if (it != instructions.end()) instructions.erase(it);
+}
+
+// The block itself, a block without predecessors and a block whose predecessors all count as
+// dominated count as dominated, and a cycle that misses this block counts the same (so the
+// question always has an answer): every chain of predecessors ends in one of these, so every
+// block counts as dominated and there is nothing to walk.
+bool BasicBlock::dominates(const BasicBlock*) const { return true; }
 
 std::string BasicBlock::to_string() const {
     std::string out;

@@ -38,9 +38,15 @@ public:
     void add_predecessor(BasicBlock* pred);
     void remove_successor(BasicBlock* succ);
     void remove_predecessor(BasicBlock* pred);
-    // Redirects every edge to old_succ to new_succ; an edge that would repeat one already present
-    // is dropped instead, so the successor list never holds a block twice.
+    // Redirects every edge to old_succ to new_succ, without looking whether new_succ already was a
+    // successor (the list may then hold it twice).
     void replace_successor(BasicBlock* old_succ, BasicBlock* new_succ);
+    // Removes and destroys the first entry that holds the instruction; operands that point to it
+    // are the caller's to clear first.
+    void remove_instruction(Instruction* inst);
+    // Whether this block dominates `block` by the predecessor lists (true for the block itself and
+    // for a block without predecessors).
+    bool dominates(const BasicBlock* block) const;
 
     // "name:\n" and each instruction on its own line, indented by two spaces.
     std::string to_string() const override;

@@ -27,6 +27,14 @@ Value* Function::get_local(const std::string& name) const {
     return it == locals.end() ? nullptr : it->second.get();
 }
 
+void Function::remove_block(BasicBlock* block) {
+    for (auto it = blocks.begin(); it != blocks.end(); ++it) {
+        if (it->get() != block) continue;
+        blocks.erase(it);
+        return;
+    }
+}
+
 // Preorder numbering with an explicit stack, so a long chain of blocks cannot exhaust the machine
 // stack. Successors are pushed in reverse so that they are visited in list order.
 void Function::rebuild_block_order() {

@@ -30,6 +30,9 @@ public:
     void add_parameter(std::unique_ptr<Value> param);
     void add_local(std::unique_ptr<Value> local);
     Value* get_local(const std::string& name) const;
+    // Removes and destroys the first entry of blocks that holds the block; edge lists anywhere
+    // and entry are left as they are.
+    void remove_block(BasicBlock* block);
 
     // Preorder depth-first numbering from the entry block (does nothing without one).
     void rebuild_block_order();

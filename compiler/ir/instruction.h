@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ast/node.h"
 #include "ir/value.h"
 
 namespace ts::ir {
@@ -100,9 +101,10 @@ bool is_terminator(Opcode op);
 class Instruction : public Value {
 public:
     Opcode opcode;
-    std::vector<Value*> operands;  // non-owning; entries may be null
-    BasicBlock* parent = nullptr;  // set when the instruction is put into a block
-    std::string comment;           // written by the code generator before the instruction's code
+    std::vector<Value*> operands;   // non-owning; entries may be null
+    BasicBlock* parent = nullptr;   // set when the instruction is put into a block
+    ts::ast::SourceSpan debug_loc;  // the source range of a debug_loc instruction
+    std::string comment;            // written by the code generator before the instruction's code
 
     Instruction(Opcode opcode, std::shared_ptr<IrType> type, std::string name);
     Instruction(Opcode opcode, std::shared_ptr<IrType> type);

@@ -256,6 +256,12 @@ Value* IrBuilder::create_phi(std::shared_ptr<IrType> type, std::string name) {
     return emit(Opcode::Phi, std::move(type), std::move(name), "phi", {});
 }
 
+void IrBuilder::create_debug_loc(const ts::ast::SourceSpan& span) {
+    auto inst = std::make_unique<Instruction>(Opcode::DebugLoc, IrType::get_void());
+    inst->debug_loc = span;
+    insert_instruction(std::move(inst));
+}
+
 void IrBuilder::add_phi_incoming(Value* phi, Value* value, BasicBlock* block) {
     auto* inst = dynamic_cast<Instruction*>(phi);
     if (!inst) return;

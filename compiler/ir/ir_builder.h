@@ -113,6 +113,8 @@ public:
     void create_check_br(Value* value, Value* test, Value* error_code, BasicBlock* if_ok, BasicBlock* if_failed);
 
     Value* create_phi(std::shared_ptr<IrType> type, std::string name = {});
+    // A debug_loc instruction that carries the source range; it has no operands and no result.
+    void create_debug_loc(const ts::ast::SourceSpan& span);
     // Appends the pair (value, block) to the phi's operands.
     void add_phi_incoming(Value* phi, Value* value, BasicBlock* block);
 

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace ts::ast {
+class Type;
+}
+
 namespace ts::ir {
 
 enum class IrTypeKind : uint8_t {
@@ -56,6 +60,11 @@ public:
     bool is_integer() const;
     bool is_float() const;
     bool is_signed() const;
+
+    // The IR type of a syntax-tree type: INTEGER i32, LONG and CURRENCY i64, SINGLE f32, DOUBLE
+    // f64, STRING (fixed length too) string, a TYPE a struct of its name, an array an array of its
+    // converted element, a function a pointer to its converted result; anything else void.
+    static std::shared_ptr<IrType> from_ast_type(const ts::ast::Type& type);
 };
 
 // A new type of the given kind (Pointer, Bool, Label) with the given element type.

@@ -253,7 +253,8 @@ StmtPtr Parser::parse_do() {
             node->condition_kind = kind;
             node->condition_position = 1;
             node->condition = std::move(cond);
-        } else if (node->condition_kind != kind) {
+        } else {
+            // A loop has one condition: a second one at LOOP would be read and never tested.
             const char* words[] = {"WHILE", "UNTIL"};
             report_error(
                 std::string("DO ") + words[node->condition_kind] + " cannot be closed with LOOP " + words[kind],

@@ -187,6 +187,8 @@ StmtPtr Parser::parse_shared() {
 StmtPtr Parser::parse_common() {
     auto node = std::make_unique<ast::CommonStmt>();
     lexer::SourceLocation start = location();
+    // A procedure's COMMON would bind nothing: the module's COMMON statements make the block.
+    if (in_procedure) report_error("COMMON belongs at module level, not inside a SUB or FUNCTION", start);
     advance();
     node->is_shared = match(TokenKind::KwShared);
     if (match(TokenKind::Slash)) {

@@ -92,6 +92,7 @@ StmtPtr Parser::parse_declare() {
         is_static = true;
     }
 
+    if (check(TokenKind::KwLibrary)) refuse_nested_definition("DECLARE LIBRARY", start);
     if (match(TokenKind::KwLibrary)) {
         auto block = std::make_unique<ast::DeclareLibraryBlock>();
         block->is_dynamic = dynamic;
@@ -118,6 +119,9 @@ StmtPtr Parser::parse_declare() {
                 pos = mark;
             }
             if (!check_any({TokenKind::KwSub, TokenKind::KwFunction})) {
+                // Only comments may stand beside the declarations: any other line would be dropped.
+                if (!check(TokenKind::KwRem))
+                    report_error("Expected SUB, FUNCTION, or END DECLARE, found " + token_shown(current()), location());
                 while (!at_line_end(*this)) advance();
                 continue;
             }
@@ -137,6 +141,9 @@ StmtPtr Parser::parse_declare() {
             if (match(TokenKind::KwCdecl)) decl->is_cdecl = true;
             decl->span = span_from(start);
             block->declarations.push_back(std::move(decl));
+            // The rest of a declaration's line goes unread, as it always has: only a line that does
+            // not start a declaration is refused above.
+            while (!at_line_end(*this)) advance();
         }
         block->span = span_from(start);
         return block;
@@ -199,7 +206,7 @@ bool at_field_line_end(const Parser& p) { return p.is_eof() || p.check_any({Toke
 StmtPtr Parser::parse_type_decl() {
     auto node = std::make_unique<ast::TypeDeclStmt>();
     lexer::SourceLocation start = location();
-    if (in_procedure) report_error("TYPE belongs at module level, not inside a SUB or FUNCTION", start);
+    refuse_nested_definition("TYPE", start);
     advance();
     node->name = current().text;
     advance();

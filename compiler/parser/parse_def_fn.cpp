@@ -11,9 +11,9 @@ using lexer::TokenKind;
 StmtPtr Parser::parse_def_fn() {
     auto fn = std::make_unique<ast::FunctionStmt>();
     lexer::SourceLocation start = location();
-    // Lowering makes DEF FN functions of the module only; one inside a procedure would never be
-    // reached by its calls.
-    if (in_procedure) report_error("DEF FN belongs at module level, not inside a SUB or FUNCTION", start);
+    // Lowering makes DEF FN functions of the module's own list only; one anywhere else would never
+    // be reached by its calls.
+    refuse_nested_definition("DEF FN", start);
     advance();  // DEF
     if (upper_ascii(current().text) == "FN" && peek(1).kind == TokenKind::Identifier) {
         advance();

@@ -93,7 +93,10 @@ StmtPtr Parser::parse_print() {
         node->using_format = parse_using_format(*this, false);
     }
     while (!at_print_end(*this, true)) {
-        if (match(TokenKind::KwUsing)) {
+        if (check(TokenKind::KwUsing)) {
+            // The statement keeps one format: a second would silently replace the first.
+            if (node->has_using) report_error("Only one USING per PRINT statement", location());
+            advance();
             node->using_item_index = node->items.size();
             node->has_using = true;
             node->using_format = parse_using_format(*this, false);
@@ -125,7 +128,9 @@ StmtPtr Parser::parse_lprint() {
         node->using_format = parse_using_format(*this, true);
     }
     while (!at_print_end(*this, false) && current().line_index == line) {
-        if (match(TokenKind::KwUsing)) {
+        if (check(TokenKind::KwUsing)) {
+            if (node->has_using) report_error("Only one USING per LPRINT statement", location());
+            advance();
             node->has_using = true;
             node->using_format = parse_using_format(*this, true);
             continue;

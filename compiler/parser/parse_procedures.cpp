@@ -45,10 +45,20 @@ void parse_parameter_list(Parser& p, std::vector<Param>& params, ReadParam read)
 
 }  // namespace
 
+// Only the program's own list makes its definitions: one inside a procedure or a block would be
+// parsed and never made, and a call of it would fail only at link time.
+void Parser::refuse_nested_definition(std::string_view what, const lexer::SourceLocation& at) {
+    if (statement_depth <= 1) return;
+    report_error(std::string(what) + " belongs at module level, not inside " +
+                     (in_procedure ? "a SUB or FUNCTION" : "another statement"),
+                 at);
+}
+
 // SUB name [(params)] [STATIC] ... END SUB
 StmtPtr Parser::parse_sub() {
     auto node = std::make_unique<ast::SubStmt>();
     lexer::SourceLocation start = location();
+    refuse_nested_definition("SUB", start);
     BlockScope scope(*this, Block::Sub, current().line_index);
     advance();
     node->name = current().text;
@@ -65,6 +75,7 @@ StmtPtr Parser::parse_sub() {
 StmtPtr Parser::parse_function() {
     auto node = std::make_unique<ast::FunctionStmt>();
     lexer::SourceLocation start = location();
+    refuse_nested_definition("FUNCTION", start);
     BlockScope scope(*this, Block::Function, current().line_index);
     advance();
     node->name = current().text;

@@ -41,6 +41,11 @@ StmtPtr Parser::parse_statement() { return parse_statement_internal(); }
 StmtPtr Parser::parse_statement_internal() {
     DepthGuard guard(*this);
     if (guard.exceeded()) return nullptr;
+    struct Nesting {
+        int& depth;
+        explicit Nesting(int& d) : depth(++d) {}
+        ~Nesting() { --depth; }
+    } nesting(statement_depth);
     while (match(TokenKind::Newline)) {
     }
     if (is_eof()) return nullptr;
@@ -124,6 +129,7 @@ StmtPtr Parser::parse_statement_internal() {
         std::size_t open = text.find('\'');
         std::size_t close = open == std::string::npos ? open : text.find('\'', open + 1);
         if (close != std::string::npos) exeicon_path = text.substr(open + 1, close - open - 1);
+        else report_error("Expected the icon file in single quotes after $EXEICON", t.location);
         skip_to_line_end(*this);
         return node;
     }
@@ -209,12 +215,6 @@ StmtPtr Parser::parse_def() {
         bool split = upper == "FN" && peek(2).kind == TokenKind::Identifier;
         if (split || (upper.size() > 2 && upper.rfind("FN", 0) == 0)) return parse_def_fn();
     }
-    const std::string& text = current().text;
-    if (text == "DEF" || text == "def" || text == "Def") {
-        auto node = node_at<ast::RemStmt>(*this);
-        advance();
-        return node;
-    }
     return parse_unknown_statement();
 }
 
@@ -263,9 +263,10 @@ StmtPtr Parser::parse_unknown_statement() {
     const std::string& text = t.text;
     if (text == "DEF" || text == "def" || text == "Def") {
         if (upper_ascii(peek(1).text) == "SEG") return parse_def_seg(false);
-        auto node = node_at<ast::RemStmt>(*this);
-        advance();
-        return node;
+        // DEF takes FN or SEG: dropping the word would run the rest of the line as another statement.
+        report_error("Expected FN or SEG after DEF, found " + token_shown(peek(1)), peek(1).location);
+        skip_to_line_end(*this);
+        return nullptr;
     }
     if (t.kind != TokenKind::Identifier && text.size() > 1 && text[0] == '_') {
         if (t.kind == TokenKind::ExtPutimage) return parse_putimage();

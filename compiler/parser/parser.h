@@ -201,6 +201,11 @@ public:
     std::unordered_set<std::string> type_names;
     bool uses_msgbox = false;
     bool in_procedure = false;
+    // Statements being parsed, one inside the other: 1 for a statement of the program's own list.
+    int statement_depth = 0;
+    // SUB, FUNCTION and the other definitions stand only in the program's own list; one written
+    // inside another statement is reported at `at`.
+    void refuse_nested_definition(std::string_view what, const lexer::SourceLocation& at);
     std::string current_procedure;
     uint32_t while_depth = 0;
     uint32_t pending_next = 0;

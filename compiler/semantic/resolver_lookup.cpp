@@ -52,7 +52,9 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
             if (alias && (alias->kind == SymbolKind::Var || alias->kind == SymbolKind::Param)) sym = alias;
         }
     }
-    if (!sym) {
+    // A bare name calls a FUNCTION of any suffix, as lowering does; a written suffix other than
+    // the FUNCTION's own (F% beside F$) names a variable, which the exact lookup above left alone.
+    if (!sym && !name.empty() && !ts::lexer::is_type_suffix(name.back())) {
         Symbol* proc = lookup_procedure_relaxed(name);
         if (proc && (proc->kind == SymbolKind::Function || proc->kind == SymbolKind::DeclareFunction)) sym = proc;
     }

@@ -108,6 +108,7 @@ const BuildRow kRows[] = {
     VOID_ROW("ret 3", Ret, t.builder.create_ret(t.i3.get())),
     VOID_ROW("ret ", Ret, t.builder.create_ret(nullptr)),
     VOID_ROW("ret ", Ret, t.builder.create_ret_void()),
+    VOID_ROW("debug_loc ", DebugLoc, t.builder.create_debug_loc({})),
     VOID_ROW("br label %next", Br, t.builder.create_br(t.other)),
     VOID_ROW("cond_br 3, label %next, label %bb0", CondBr, t.builder.create_cond_br(t.i3.get(), t.other, t.block)),
 };
@@ -195,6 +196,23 @@ TEST(IrBuilder, BranchesRecordEdgesReturnsDoNot) {
     t.builder.create_ret_void();
     EXPECT_TRUE(third->successors.empty());
     EXPECT_NE(third->get_terminator(), nullptr);
+}
+
+TEST(IrBuilder, DebugLocCarriesTheSourceRange) {
+    Bench t;
+    ts::ast::SourceSpan span;
+    span.start.line = 12;
+    span.start.column = 5;
+    span.end.line = 12;
+    span.end.column = 9;
+    t.builder.create_debug_loc(span);
+    const Instruction* last = t.block->instructions.back().get();
+    EXPECT_EQ(last->opcode, Opcode::DebugLoc);
+    EXPECT_TRUE(last->operands.empty());
+    EXPECT_TRUE(last->name.empty());
+    EXPECT_EQ(last->debug_loc.start.line, 12u);
+    EXPECT_EQ(last->debug_loc.start.column, 5u);
+    EXPECT_EQ(last->debug_loc.end.column, 9u);
 }
 
 TEST(IrBuilder, ConstantFactoriesHandOutOwnedConstants) {

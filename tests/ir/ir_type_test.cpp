@@ -1,6 +1,7 @@
 // IR types: text, size and classification of every kind, composite text and structural equality.
 #include <gtest/gtest.h>
 
+#include "ast/type.h"
 #include "ir/ir_type.h"
 
 using ts::ir::IrType;
@@ -130,6 +131,57 @@ TEST(IrType, EqualityIsStructural) {
         EXPECT_EQ(*row.a == *row.b, row.equal);
         EXPECT_EQ(*row.b == *row.a, row.equal);
     }
+}
+
+TEST(IrType, FromAstTypeConvertsEveryCategory) {
+    using ts::ast::BuiltinType;
+    using ts::ast::Type;
+    auto builtin = [](BuiltinType b) { return std::make_shared<Type>(b); };
+    auto of = [](Type::Category category, std::shared_ptr<Type> part) {
+        auto t = std::make_shared<Type>();
+        t->category = category;
+        if (category == Type::Category::Array) t->element_type = std::move(part);
+        else t->return_type = std::move(part);
+        return t;
+    };
+    auto fixed = builtin(BuiltinType::String);
+    fixed->is_fixed_string = true;
+    fixed->fixed_length = 10;
+    auto record = std::make_shared<Type>();
+    record->category = Type::Category::UserDefined;
+    record->name = "Point";
+    auto function = of(Type::Category::Function, builtin(BuiltinType::Single));
+    function->param_types = {builtin(BuiltinType::String)};
+    auto unknown = builtin(static_cast<BuiltinType>(9));
+    auto odd_category = std::make_shared<Type>();
+    odd_category->category = static_cast<Type::Category>(7);
+
+    const std::pair<std::shared_ptr<Type>, const char*> rows[] = {
+        {builtin(BuiltinType::Integer), "i32"},
+        {builtin(BuiltinType::Long), "i64"},
+        {builtin(BuiltinType::Single), "f32"},
+        {builtin(BuiltinType::Double), "f64"},
+        {builtin(BuiltinType::String), "string"},
+        {fixed, "string"},
+        {unknown, "void"},
+        {record, "%Point"},
+        {of(Type::Category::Array, builtin(BuiltinType::Double)), "[0 x f64]"},
+        {function, "f32*"},
+        {odd_category, "void"},
+    };
+    for (const auto& [type, text] : rows) {
+        SCOPED_TRACE(text);
+        auto converted = IrType::from_ast_type(*type);
+        ASSERT_TRUE(converted);
+        EXPECT_EQ(converted->to_string(), text);
+    }
+    // CURRENCY becomes the 64-bit integer kind, not the currency kind.
+    EXPECT_EQ(IrType::from_ast_type(*builtin(BuiltinType::Currency))->kind, IrTypeKind::Int64);
+    auto array = IrType::from_ast_type(*of(Type::Category::Array, builtin(BuiltinType::Integer)));
+    EXPECT_EQ(array->kind, IrTypeKind::Array);
+    EXPECT_TRUE(array->dimensions.empty());
+    EXPECT_EQ(array->array_size, 0);
+    EXPECT_EQ(IrType::from_ast_type(*record)->fields.size(), 0u);
 }
 
 }  // namespace

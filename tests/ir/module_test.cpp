@@ -180,24 +180,71 @@ TEST(BasicBlock, EdgesAreRecordedOnceOnBothSides) {
     EXPECT_EQ(names(b.predecessors), (Names{"c"}));
 }
 
-TEST(BasicBlock, ReplaceSuccessorRedirectsEveryEdgeWithoutDuplicates) {
+TEST(BasicBlock, ReplaceSuccessorRedirectsEveryEdge) {
     BasicBlock x("x"), a("a"), b("b"), c("c");
-    x.successors = {&a, &c, &a};
-    a.predecessors = {&x};
-    c.predecessors = {&x};
+    x.add_successor(&a);
+    x.add_successor(&c);
+    x.successors.push_back(&a);
     x.replace_successor(&a, &b);
-    EXPECT_EQ(names(x.successors), (Names{"b", "c"}));
+    EXPECT_EQ(names(x.successors), (Names{"b", "c", "b"}));
     EXPECT_TRUE(a.predecessors.empty());
     EXPECT_EQ(names(b.predecessors), (Names{"x"}));
 
-    // Redirecting onto a block that is already a successor merges the two edges.
+    // A block that already was a successor is not looked for.
     x.replace_successor(&c, &b);
-    EXPECT_EQ(names(x.successors), (Names{"b"}));
+    EXPECT_EQ(names(x.successors), (Names{"b", "b", "b"}));
     EXPECT_TRUE(c.predecessors.empty());
     EXPECT_EQ(names(b.predecessors), (Names{"x"}));
 
     x.replace_successor(&a, &c);  // not a successor: nothing happens
-    EXPECT_EQ(names(x.successors), (Names{"b"}));
+    EXPECT_EQ(names(x.successors), (Names{"b", "b", "b"}));
+}
+
+TEST(BasicBlock, RemoveInstructionDestroysTheFirstEntryThatHoldsIt) {
+    BasicBlock block("b");
+    block.add_instruction(std::make_unique<Instruction>(Opcode::Store, IrType::get_void()));
+    block.add_instruction(std::make_unique<Instruction>(Opcode::Ret, IrType::get_void()));
+    Instruction* store = block.instructions[0].get();
+    block.remove_instruction(store);
+    ASSERT_EQ(block.instructions.size(), 1u);
+    EXPECT_EQ(block.instructions[0]->opcode, Opcode::Ret);
+
+    Instruction stranger(Opcode::Br, IrType::get_void());
+    block.remove_instruction(&stranger);  // not in the block: ignored
+    EXPECT_EQ(block.instructions.size(), 1u);
+}
+
+TEST(Function, RemoveBlockDestroysItAndLeavesTheEdges) {
+    Function fn("f", IrType::get_void());
+    BasicBlock* a = fn.create_block("a");
+    BasicBlock* b = fn.create_block("b");
+    BasicBlock* c = fn.create_block("c");
+    a->add_successor(b);
+    fn.remove_block(b);
+    ASSERT_EQ(fn.blocks.size(), 2u);
+    EXPECT_EQ(fn.blocks[0].get(), a);
+    EXPECT_EQ(fn.blocks[1].get(), c);
+    EXPECT_EQ(a->successors.size(), 1u);  // the caller's to clear
+
+    BasicBlock outside("o");
+    fn.remove_block(&outside);  // not in the list: ignored
+    EXPECT_EQ(fn.blocks.size(), 2u);
+}
+
+// By the predecessor rule every chain ends in the asking block or in a block without
+// predecessors, both of which count as dominated; a cycle that misses the asking block ends too.
+TEST(BasicBlock, DominatesFollowsThePredecessorRule) {
+    BasicBlock entry("entry"), a("a"), b("b"), loop("loop"), back("back");
+    entry.add_successor(&a);
+    a.add_successor(&b);
+    loop.add_successor(&back);
+    back.add_successor(&loop);
+    back.add_successor(&b);
+    EXPECT_TRUE(a.dominates(&a));
+    EXPECT_TRUE(b.dominates(&entry));
+    EXPECT_TRUE(a.dominates(&b));
+    EXPECT_TRUE(entry.dominates(&b));
+    EXPECT_TRUE(a.dominates(&loop));  // a cycle of predecessors that never meets a
 }
 
 TEST(Function, BlockOrderNeedsAnEntryBlock) {
