@@ -332,6 +332,30 @@ constexpr const char* kListed[] = {
     "_WIDTH",
 };
 
+// Every built-in function; an underscore word also without its suffix where that names it too
+// (_TRIM).
+struct BuiltinWord {
+    const char* name;
+    bool bare;
+};
+constexpr BuiltinWord kBuiltins[] = {
+#define BUILTIN_FUNCTION(name, bare, min, max, result, family) {name, bare},
+#include "../compiler/lexer/builtin_functions.def"
+#undef BUILTIN_FUNCTION
+};
+
+struct BareWord {
+    char text[32] = {};
+};
+constexpr auto kBare = [] {
+    std::array<BareWord, std::size(kBuiltins)> out{};
+    for (size_t i = 0; i < std::size(kBuiltins); ++i) {
+        const std::string_view name = kBuiltins[i].name;
+        if (kBuiltins[i].bare && name[0] == '_') std::copy(name.begin(), name.end() - 1, out[i].text);
+    }
+    return out;
+}();
+
 // The meta-commands have hints but are no words of the editor.
 constexpr const char* kHinted[] = {
 #define KEYWORD_HINT(word, hint) word,
@@ -344,8 +368,11 @@ constexpr bool same_word(const char* a, const char* b) { return std::string_view
 
 // Sorted, each word once, and ended by null pointers.
 constexpr auto kWords = [] {
-    std::array<const char*, std::size(kListed) + std::size(kHinted) + 1> words{};
+    std::array<const char*, std::size(kListed) + std::size(kHinted) + 2 * std::size(kBuiltins) + 1> words{};
     auto end = std::copy(std::begin(kListed), std::end(kListed), words.begin());
+    for (const BuiltinWord& b : kBuiltins) *end++ = b.name;
+    for (const BareWord& b : kBare)
+        if (b.text[0]) *end++ = b.text;
     end = std::copy_if(std::begin(kHinted), std::end(kHinted), end, [](const char* w) { return w[0] != '$'; });
     std::sort(words.begin(), end, ascii_less);
     std::fill(std::unique(words.begin(), end, same_word), words.end(), nullptr);

@@ -5,6 +5,7 @@
 // The module, the lowering object and the generator are locals that live through assembling and
 // linking; they are destroyed in the order generator, lowerer, module, because the lowerer owns
 // the numeric constants that the module's instructions point to.
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -234,6 +235,9 @@ bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* pro
     if (c.verbose) std::cerr << "  Lowering AST to IR..." << std::endl;
     try {
         lowerer.lower(program);
+    } catch (const std::exception& e) {
+        std::cerr << "Error: crash during lowering phase: " << e.what() << std::endl;
+        return false;
     } catch (...) {
         std::cerr << "Error: crash during lowering phase" << std::endl;
         return false;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ast/ast.h"
+#include "lexer/builtin_functions.h"
 #include "lexer/keywords.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
@@ -19,9 +20,6 @@
 using ts::lower::upper_ascii;
 
 namespace {
-
-// Names that look like arrays but are functions the keyword table does not know.
-const char* const kNotArrays[] = {"MKC", "CVC", "CDBL", "CCUR", "INPUT"};
 
 std::string without_suffix(std::string name) {
     if (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();
@@ -147,8 +145,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         if (ts::lexer::get_keyword_from_string(u) || ts::lexer::get_keyword_from_string(w) ||
             ts::lexer::is_keyword_with_suffix(w))
             return;
-        for (const char* n2 : kNotArrays)
-            if (w == n2) return;
+        if (ts::lexer::find_builtin_function(u) || ts::lexer::find_builtin_function(w) || w == "INPUT") return;
         if (procedure_names.count(w) || find_array(name)) return;
         if (seen.insert(u).second) candidates.push_back({name, n, deftype_of(u)});
     };

@@ -546,6 +546,7 @@ public:
     // Runtime routines (runtime_table.cpp).
     ts::ir::Function* declare_extern(const std::string& name, std::shared_ptr<ts::ir::IrType> ret);
     void declare_runtime();
+    void check_runtime_calls() const;
     ts::ir::Function* rt(RtSlot slot) const { return rt_funcs[static_cast<int>(slot)]; }
     // A call whose result nothing reads.
     void call_rt(RtSlot slot, const std::vector<ts::ir::Value*>& args = {});

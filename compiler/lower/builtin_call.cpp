@@ -2,6 +2,8 @@
 // itself, and the release of the argument temporaries once the routine has read them.
 #include "lower/builtin_call.h"
 
+#include "lexer/builtin_functions.h"
+
 #include <unordered_set>
 
 #include "lower/name_text.h"
@@ -93,19 +95,10 @@ BuiltinCall::LoweredExpr BuiltinCall::math_call(ts::ir::Function* fn, const char
     return LoweredExpr{v, IrType::get_float(), false, false};
 }
 
+// INKEY_ is how INKEY$ reaches the lowering once its suffix has been made a plain character.
 bool is_builtin_function_name(const std::string& name) {
-    static const std::unordered_set<std::string> names = {
-        "EOF",    "LOF",    "LOC",      "SEEK",   "TIMER",  "DATE$",  "TIME$",   "INKEY$",   "INKEY",    "INKEY_",
-        "ERR",    "ERL",    "FREEFILE", "CHR$",   "CHR",    "SPC",    "TAB",     "VARSEG",   "COMMAND$", "COMMAND",
-        "CSRLIN", "POS",    "LPOS",     "PEN",    "STICK",  "STRIG",  "SADD",    "LEN",      "LEFT$",    "LEFT",
-        "RIGHT$", "RIGHT",  "MID$",     "MID",    "INSTR",  "UCASE$", "UCASE",   "LCASE$",   "LCASE",    "LTRIM$",
-        "LTRIM",  "RTRIM$", "RTRIM",    "_TRIM$", "_TRIM",  "SPACE$", "SPACE",   "STRING$",  "STRING",   "ASC",
-        "STR$",   "STR",    "VAL",      "HEX$",   "HEX",    "OCT$",   "OCT",     "ENVIRON$", "ENVIRON",  "MKI$",
-        "MKI",    "MKL$",   "MKL",      "MKS$",   "MKS",    "MKD$",   "MKD",     "MKC$",     "MKC",      "CVI",
-        "CVL",    "CVS",    "CVD",      "CVC",    "CVSMBF", "CVDMBF", "MKSMBF$", "MKSMBF",   "MKDMBF$",  "MKDMBF",
-        "RND",    "SQR",    "SIN",      "COS",    "TAN",    "ATN",    "EXP",     "LOG",      "INT",      "FIX",
-        "CINT",   "CLNG",   "CSNG",     "CDBL",   "CCUR",   "ABS",    "SGN"};
-    return names.count(upper_ascii(name)) > 0;
+    const ts::lexer::BuiltinFunctionRow* row = ts::lexer::find_builtin_function(name);
+    return (row && row->family == ts::lexer::BuiltinFamily::Core) || upper_ascii(name) == "INKEY_";
 }
 
 }  // namespace ts::lower

@@ -41,6 +41,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     lower_procedure_bodies(program);
     emit_clears();
     if (module_mode) emit_trailing_markers();
+    check_runtime_calls();
 }
 
 // Steps 10 to 18: the function, its start-up code, the DATA table and its line and label blocks.

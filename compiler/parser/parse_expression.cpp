@@ -324,8 +324,14 @@ ExprPtr Parser::parse_primary() {
     if (is_builtin_function_keyword(t.kind)) {
         std::string text = t.text;
         lexer::TypeSuffix suffix = t.suffix;
+        const lexer::SourceLocation at = t.location;
         advance();
-        if (check(TokenKind::LParen)) return parse_function_call(text);
+        if (check(TokenKind::LParen)) {
+            // A built-in's call stands where its name does.
+            auto call = parse_function_call(text);
+            call->span.start = at;
+            return call;
+        }
         if (is_argless_builtin(upper_ascii(text))) {
             auto call = node_at<ast::FunctionCallExpr>(*this);
             call->name = text;

@@ -106,6 +106,7 @@ public:
     Symbol* lookup_subprogram(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* lookup_udt(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* lookup_procedure_relaxed(const std::string& name) const;
+    bool names_own_procedure(const std::string& name) const;
     bool is_builtin_function(const std::string& name) const;
     bool is_builtin_subprogram(const std::string&) const { return false; }
     TypeRef infer_expression_type(const ts::ast::Expr* expr) const;

@@ -2,6 +2,8 @@
 // assignment, PRINT USING, CONST and member-access checks read those records back.
 #include "semantic/resolver.h"
 
+#include "lexer/builtin_functions.h"
+
 namespace ts::semantic {
 
 using ts::ast::BuiltinType;
@@ -97,6 +99,14 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
                 return;
             }
         }
+    }
+    if (const ts::lexer::BuiltinFunctionRow* row = ts::lexer::find_builtin_function(call.name)) {
+        const int given = static_cast<int>(call.arguments.size());
+        if ((given < row->min_args || given > row->max_args) && !symbol_table.lookup_array(call.name) &&
+            !record_array_field(call.name) && !names_own_procedure(call.name))
+            report_error("Argument count mismatch: " + std::string(row->name) + " " +
+                             ts::lexer::builtin_argument_counts(*row) + ", " + std::to_string(given) + " given",
+                         call.span);
     }
     if (Symbol* field = record_array_field(call.name)) {
         check_args(call.arguments, 0);

@@ -263,4 +263,10 @@ TypeRef Resolver::literal_type(const ts::ast::Expr& literal) const {
     return shared_builtin(BuiltinType::Single);
 }
 
+// A SUB or FUNCTION of the program, or one it declares from a library, whatever built-in shares the name.
+bool Resolver::names_own_procedure(const std::string& name) const {
+    const Symbol* sym = lookup_procedure_relaxed(name);
+    return sym && sym->kind != SymbolKind::BuiltinFunction && sym->kind != SymbolKind::BuiltinSub;
+}
+
 }  // namespace ts::semantic

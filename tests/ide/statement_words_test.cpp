@@ -7,6 +7,7 @@
 
 #include "keyword_hints.h"
 #include "keywords.h"
+#include "lexer/builtin_functions.h"
 #include "lexer/keywords.h"
 
 namespace {
@@ -38,6 +39,14 @@ TEST(StatementWords, EveryStatementKeywordIsCapitalisedAndHinted) {
         EXPECT_TRUE(is_keyword(word)) << word << " is not in the editor's keyword list";
         EXPECT_NE(keyword_hint(word.c_str()), nullptr) << word << " has no hint in ide/keyword_hints.def";
     }
+}
+
+// The editor capitalises every built-in function the compiler knows.
+TEST(KeywordList, TakesEveryBuiltinFunction) {
+    init_keywords();
+    for (const ts::lexer::BuiltinFunctionRow& row : ts::lexer::builtin_function_rows())
+        EXPECT_TRUE(is_keyword(row.name)) << row.name;
+    EXPECT_TRUE(is_keyword("_TRIM")) << "an underscore word without its suffix";
 }
 
 // A word's hint is all the editor needs to capitalise the word and offer it.

@@ -157,3 +157,23 @@ TEST(OverflowChecks, OnlyWhereTheValueCanExceedThePlace) {
         EXPECT_EQ(found, checks) << source;
     }
 }
+
+// A runtime routine called with a wrong count or kind of arguments is refused by name, however
+// the call was made; a correct call passes.
+TEST(RuntimeCalls, AreCheckedAgainstTheirRows) {
+    lower_test::Lowered l("PRINT 1\n");
+    ASSERT_NO_THROW(l.lowerer->check_runtime_calls());
+    ts::ir::IrBuilder& b = l.lowerer->builder;
+    b.set_current_function(l.lowerer->program_function);
+    b.set_current_block(l.lowerer->program_function->blocks.back().get());
+    b.create_call(l.lowerer->rt(RtSlot::kill), {});
+    try {
+        l.lowerer->check_runtime_calls();
+        FAIL() << "a call without its argument passed";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "runtime routine rt_kill takes 1 arguments, given 0 (in main)");
+    }
+    l.lowerer->program_function->blocks.back()->instructions.pop_back();
+    b.create_call(l.lowerer->rt(RtSlot::kill), {l.lowerer->make_int32(1)});
+    EXPECT_THROW(l.lowerer->check_runtime_calls(), std::logic_error) << "a number where text belongs";
+}

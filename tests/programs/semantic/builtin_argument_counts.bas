@@ -1,0 +1,12 @@
+' A built-in called with too few or too many arguments names itself, the counts it takes and
+' where it stands; extra arguments are never dropped without a word.
+PRINT LEFT$("abc")
+PRINT SQR(1, 2)
+PRINT CHR$()
+PRINT MID$("abcdef", 2, 3, 4)
+PRINT CSRLIN(1)
+x$ = INPUT$(1, 1, 2)
+PRINT INSTR("a")
+PRINT _RGB32(1, 2)
+PRINT RND(1, 2)
+PRINT LEFT$("ok", 1); MID$("abc", 2); INSTR(2, "abc", "c"); RND(1) >= 0
