@@ -650,8 +650,9 @@ public:
     void gui_collect(ts::ast::Program* program);
     void lower_data(ts::ast::DataStmt* stmt);
     void gui_emit_event_loop(bool wait);
-    void lower_sub_body(ts::ast::SubStmt* sub);
-    void lower_function_body(ts::ast::FunctionStmt* fn);
+    // header_line: the line number the header's own line carries, -1 when none.
+    void lower_sub_body(ts::ast::SubStmt* sub, int32_t header_line);
+    void lower_function_body(ts::ast::FunctionStmt* fn, int32_t header_line);
 
     // Procedure signatures (proc_signatures.cpp).
     std::string sub_fn_key(const std::string& name) const;
@@ -678,7 +679,7 @@ public:
 
     // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).
     template <typename Proc>
-    void lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function);
+    void lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function, int32_t header_line);
     template <typename Param>
     void bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params);
     void bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type, bool by_val);

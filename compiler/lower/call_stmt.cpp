@@ -17,8 +17,12 @@ namespace {
 using ts::ast::CallStmt;
 using ts::ir::Function;
 
-bool is_machine_call(const std::string& upper) {
-    return upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE";
+// The few extension statements that a program's own procedure of the same name replaces;
+// INTERRUPT and INTERRUPTX only one the program defines, not one it merely declares.
+bool yields_to(const std::string& upper, const Function* own) {
+    if (!own) return false;
+    if (upper == "INTERRUPT" || upper == "INTERRUPTX") return !own->is_external;
+    return upper == "_ECHO" || upper == "_WRITEFILE";
 }
 
 // One way of lowering a call statement: it takes the call (true) or leaves it to the next.
@@ -33,11 +37,10 @@ const CallHandler kCallHandlers[] = {
     [](BasicLowerer& low, CallStmt* call, Function*) { return ts::lower::lower_window_call(low, call); },
     // MSGBOX and DOEVENTS, unless the program has its own
     [](BasicLowerer& low, CallStmt* call, Function* own) { return !own && low.gui_lower_builtin_call(call); },
-    // graphics, console and machine extensions; INTERRUPT and ABSOLUTE give way only to a
-    // procedure this program defines, not to one it merely declares
+    // graphics, console and machine extensions, over a procedure of the same name but for those
+    // that yield to it
     [](BasicLowerer& low, CallStmt* call, Function* own) {
-        const bool machine_call = is_machine_call(ts::lower::upper_ascii(call->name));
-        return (!own || (machine_call && own->is_external)) && low.lower_extension_statement(call);
+        return !yields_to(ts::lower::upper_ascii(call->name), own) && low.lower_extension_statement(call);
     },
     // an extension keyword this compiler does not build
     [](BasicLowerer& low, CallStmt* call, Function* own) {
@@ -46,10 +49,9 @@ const CallHandler kCallHandlers[] = {
                           " is not supported yet (QB64 keyword)");
         return true;
     },
-    // any other underscore name, and machine calls left over
+    // any other underscore name
     [](BasicLowerer& low, CallStmt* call, Function* own) {
-        const std::string upper = ts::lower::upper_ascii(call->name);
-        if (own || (call->name[0] != '_' && upper != "ABSOLUTE" && upper.rfind("INTERRUPT", 0) != 0)) return false;
+        if (own || call->name[0] != '_') return false;
         low.report_not_supported(call);
         return true;
     },

@@ -78,8 +78,10 @@ void BasicLowerer::emit_error_handlers_and_body() {
 }
 
 void BasicLowerer::lower_procedure_bodies(ts::ast::Program* program) {
-    for (auto& stmt : program->statements) {
-        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) lower_sub_body(sub);
-        else if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get())) lower_function_body(fn);
+    for (size_t i = 0; i < program->statements.size(); ++i) {
+        ts::ast::Stmt* stmt = program->statements[i].get();
+        const int32_t header_line = i < statement_lines.size() ? statement_lines[i] : -1;
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt)) lower_sub_body(sub, header_line);
+        else if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) lower_function_body(fn, header_line);
     }
 }

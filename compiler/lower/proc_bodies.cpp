@@ -33,17 +33,18 @@ ts::ir::Value* zero_of(BasicLowerer& l, IrTypeKind kind) {
 
 }  // namespace
 
-void BasicLowerer::lower_sub_body(ts::ast::SubStmt* sub) {
-    if (ts::ir::Function* fn = find_user_proc(sub->name); fn && !fn->is_external) lower_procedure(sub, fn, false);
+void BasicLowerer::lower_sub_body(ts::ast::SubStmt* sub, int32_t header_line) {
+    if (ts::ir::Function* fn = find_user_proc(sub->name); fn && !fn->is_external)
+        lower_procedure(sub, fn, false, header_line);
 }
 
-void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn) {
+void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn, int32_t header_line) {
     if (ts::ir::Function* ir_fn = find_user_proc(fn->name); ir_fn && !ir_fn->is_external)
-        lower_procedure(fn, ir_fn, true);
+        lower_procedure(fn, ir_fn, true, header_line);
 }
 
 template <typename Proc>
-void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function) {
+void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function, int32_t header_line) {
     ts::lower::ProcScope scope(*this, proc->name);
     if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) body.deftype = it->second;
     auto* as_function = ts::ast::try_as<ts::ast::FunctionStmt>(static_cast<ts::ast::Stmt*>(proc));
@@ -75,6 +76,10 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     for (const auto& p : proc->params) param_names.push_back(p.name);
     if (as_function) param_names.push_back(proc->name);
     dim_implicit_arrays(proc->body, param_names);
+    // A body on its header's own line (a one-line DEF FN) runs on that line's number.
+    if (header_line > 0 && !proc->body.empty() && proc->body[0] &&
+        proc->body[0]->span.start.line == proc->span.start.line)
+        call_rt(RtSlot::update_line, {make_int32(header_line)});
     lower_procedure_statements(proc->body, at_index);
 
     enter_block(body.proc_exit_block);
@@ -270,9 +275,17 @@ void BasicLowerer::create_procedure_label_blocks(Proc* proc, ts::ir::Function* f
 
 void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body,
                                               const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index) {
+    // As at module level, each statement tells the runtime the number of the numbered line it
+    // stands on or follows, for ERL and error messages.
+    int32_t current_line = 0;
     for (size_t i = 0; i < body.size(); ++i) {
-        for (ts::ir::BasicBlock* block : at_index[i]) enter_block(block);
+        for (ts::ir::BasicBlock* block : at_index[i]) {
+            enter_block(block);
+            for (const auto& [line, numbered] : this->body.line_blocks)
+                if (numbered == block) current_line = line;
+        }
         if (!open_block()) builder.set_current_block(builder.current_function->create_block(fresh_label("unreached")));
+        if (current_line > 0) call_rt(RtSlot::update_line, {make_int32(current_line)});
         lower_procedure_statement(body[i].get());
     }
     for (ts::ir::BasicBlock* block : at_index[body.size()]) enter_block(block);
@@ -305,5 +318,5 @@ void BasicLowerer::release_procedure_locals() {
         call_rt(RtSlot::string_free, {builder.create_load(slot, "local_str")});
 }
 
-template void BasicLowerer::lower_procedure(ts::ast::SubStmt*, ts::ir::Function*, bool);
-template void BasicLowerer::lower_procedure(ts::ast::FunctionStmt*, ts::ir::Function*, bool);
+template void BasicLowerer::lower_procedure(ts::ast::SubStmt*, ts::ir::Function*, bool, int32_t);
+template void BasicLowerer::lower_procedure(ts::ast::FunctionStmt*, ts::ir::Function*, bool, int32_t);

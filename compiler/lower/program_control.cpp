@@ -15,12 +15,9 @@ ts::ir::Value* BasicLowerer::lower_text_operand(ts::ast::Expr* expr, const char*
     return value.value;
 }
 
-void BasicLowerer::lower_stop(ts::ast::StopStmt*) {
-    if (!open_block()) return;
-    if (!(dll_build && !body.inside_procedure)) builder.create_call(on_demand("rt_stop"), {});
-    builder.create_ret(make_int32(0));
-    continue_in_fresh_block("after_end");
-}
+// A compiled program cannot be continued, so STOP ends it as END does, without a GUI
+// program's last event loop.
+void BasicLowerer::lower_stop(ts::ast::StopStmt*) { lower_program_end(RtSlot::end, nullptr); }
 
 void BasicLowerer::lower_chain(ts::ast::ChainStmt* s) {
     emit_common_flush();

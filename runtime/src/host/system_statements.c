@@ -1,9 +1,7 @@
-/* Statements about the process and its surroundings: STOP and ENVIRON (DATE$ = and TIME$ = set
- * the program's own clock, program_clock.c).
+/* Statements about the process and its surroundings: ENVIRON (DATE$ = and TIME$ = set the
+ * program's own clock, program_clock.c).
  *
- * STOP ends the program as a break does in classic BASIC: "Break in line <n>" where error
- * reports go, then the end with exit code 0. ENVIRON changes this process's environment, which
- * ENVIRON$, SHELL and CHAIN then see. */
+ * ENVIRON changes this process's environment, which ENVIRON$, SHELL and CHAIN then see. */
 #include <string.h>
 #include <windows.h>
 
@@ -12,8 +10,6 @@
 #include "strings/strings.h"
 
 enum { MAX_SETTING = 32767 };
-
-void rt_stop(void) { rt_report_and_exit("Break", 0); }
 
 /* "NAME=value" or "NAME value"; an empty value removes NAME. */
 void rt_environ_set(const char *setting) {
