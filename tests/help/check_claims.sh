@@ -10,6 +10,7 @@
 #   --- exit       its exit code (default 0)
 #   --- seconds    its time limit, for a program that takes long on a loaded machine
 #   --- compiler   lines that must appear, in order, in what the compiler prints
+#   --- gui        the steps of a user at the program's forms (see run-program's NAME.gui)
 #   --- error      the compile fails and these lines appear, in order, in what it prints
 #   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail:
 #                  its failure is shown as pending and does not fail the run
@@ -37,7 +38,7 @@ awk -v work="$WORK" '
     }
     !n { next }
     /^--- pending: / { print substr($0, 14) > file("pending"); close(file("pending")); next }
-    /^--- (output|stderr|input|exit|seconds|compiler|error)$/ {
+    /^--- (output|stderr|input|exit|seconds|compiler|error|gui)$/ {
         section = substr($0, 5)
         if (out != "") close(out)
         out = file(section == "output" ? "claim.out" : section == "compiler" ? "claim.cout" : \
