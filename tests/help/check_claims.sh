@@ -55,9 +55,13 @@ claims=()
 if [ $# -gt 0 ]; then
     for c in "$@"; do claims+=("$(printf '%03d' "$((10#$c))")"); done
 else
-    for d in "$WORK"/[0-9]*; do claims+=("$(basename "$d")"); done
+    for d in "$WORK"/[0-9]*; do [ -d "$d" ] && claims+=("$(basename "$d")"); done
 fi
-[ ${#claims[@]} -gt 0 ] || { echo "no claims in $TABLE"; exit 1; }
+# A ledger file whose sentences are all about the IDE or the host holds only coverage lines.
+if [ ${#claims[@]} -eq 0 ]; then
+    grep -q '^#s ' "$TABLE" && { echo "no claims in $TABLE, only coverage lines"; exit 0; }
+    echo "no claims in $TABLE"; exit 1
+fi
 
 # One wineserver for every run, kept a while after the last program ends, on the run's display.
 [ -z "${DISPLAY:-}" ] && [ -s "${TSL6_DISPLAY_FILE:-}" ] && export DISPLAY=":$(cat "$TSL6_DISPLAY_FILE")"
