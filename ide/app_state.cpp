@@ -25,6 +25,7 @@ void show_msg(const std::string& title, const std::string& text) {
         start = nl + 1;
     }
     g_app.msg_open = true;
+    g_app.msg_scroll = TextScroll();
     g_app.menu_active = false;
     g_app.menu_title_sel = -1;
     g_app.menu_open = -1;

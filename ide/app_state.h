@@ -13,6 +13,12 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
+// How a box's text scrolls when it has more lines than the window holds: the first line shown,
+// kept in range by the drawing, and how many lines the last drawing showed of how many.
+struct TextScroll {
+    int top = 0, shown = 0, total = 0;
+};
+
 // One row of the SUBs list: a label and a 0-based line (-1 for a row standing for a module).
 struct SubsItem {
     std::string label;
@@ -44,6 +50,7 @@ struct AppState {
     bool msg_open = false;
     std::string msg_title;
     std::vector<std::string> msg_lines;
+    TextScroll msg_scroll;
     bool opt_syntax_check = true;
     bool job_running = false;
     std::string job_label;

@@ -347,7 +347,7 @@ static void start_program() {
     if (a.job_running) return;
     std::string main = main_module();
     if (!a.edited_since_compile && !a.last_exe.empty() && !exe_is_stale(main)) {
-        launch_program(a.last_exe, build_run_cmd(a.last_exe, a.command_params));
+        run_program(a.last_exe, a.command_params);
         return;
     }
     save_all([] { start_compile(kCompileRun, main_module()); });
@@ -367,7 +367,7 @@ static void run_last_compiled() {
         shell_message_box(
             "The compiled program is older than the source or the compiler.\nUse Compile & Run to rebuild it.",
             BoxIcon::information);
-    launch_program(a.last_exe, build_run_cmd(a.last_exe, a.command_params));
+    run_program(a.last_exe, a.command_params);
 }
 
 static bool run_run_command(int id) {

@@ -1,5 +1,7 @@
 // The error search over a failed compile's output: the first "<message> at <line>:<column>"
-// line, in the module named by the latest "Compiling module: " line before it.
+// line, in the module named by the latest "Compiling module: " line before it. Without one, the
+// first error line is the message, and where it names its line in words ("Error: line 3: ...",
+// "... in line 5") the cursor still goes there, in the module compiled at that point.
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -45,6 +47,25 @@ bool read_position(const std::string& s, long long& line, long long& column) {
     return read_int(s, i, column);
 }
 
+bool only_blanks_from(const std::string& s, size_t i) {
+    for (; i < s.size(); ++i)
+        if (s[i] != ' ' && s[i] != '.' && s[i] != '\r') return false;
+    return true;
+}
+
+// The line an error message names in words: "line N: ..." (the lowering's messages) or a final
+// "in line N" (the preprocessor's). "in line N of FILE" names a line of an included file.
+bool read_named_line(const std::string& s, long long& line) {
+    for (size_t p = s.find("line "); p != std::string::npos; p = s.find("line ", p + 1)) {
+        if (p > 0 && s[p - 1] != ' ') continue;
+        size_t i = p + 5;
+        if (i >= s.size() || s[i] < '0' || s[i] > '9' || !read_int(s, i, line) || line < 1) continue;
+        if (i < s.size() && s[i] == ':') return true;
+        if (p >= 3 && s.compare(p - 3, 3, "in ") == 0 && only_blanks_from(s, i)) return true;
+    }
+    return false;
+}
+
 std::string without_leading_blanks(const std::string& s) {
     size_t b = s.find_first_not_of(" \t");
     return b == std::string::npos ? std::string() : s.substr(b);
@@ -56,6 +77,8 @@ CompileError find_compile_error(const std::vector<std::string>& lines, const std
                                 const std::string& source_path, uint32_t exit_code) {
     CompileError e;
     e.module = source_path;
+    std::string error_module;  // the module being compiled at the first error line
+    long long line, column;
     for (const std::string& l : lines) {
         size_t m = l.find(kModulePrefix);
         if (m != std::string::npos) {
@@ -64,8 +87,11 @@ CompileError find_compile_error(const std::vector<std::string>& lines, const std
             e.module = match_module(name, source_files);
             continue;
         }
+        if (e.message.empty() && l.find("rror") != std::string::npos) {
+            e.message = without_leading_blanks(l);
+            error_module = e.module;
+        }
         size_t at = l.rfind(" at ");
-        long long line, column;
         if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) continue;
         e.found = true;
         e.message = without_leading_blanks(l.substr(0, at));
@@ -73,11 +99,13 @@ CompileError find_compile_error(const std::vector<std::string>& lines, const std
         e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
         return e;
     }
-    for (const std::string& l : lines)
-        if (l.find("rror") != std::string::npos) {
-            e.message = without_leading_blanks(l);
-            break;
-        }
+    if (!e.message.empty() && read_named_line(e.message, line)) {
+        e.found = true;
+        e.module = error_module;
+        e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
+        e.column = 1;
+        e.column_known = false;
+    }
     if (e.message.empty())
         e.message = "Compilation failed (exit code " + std::to_string(static_cast<int32_t>(exit_code)) + ")";
     return e;

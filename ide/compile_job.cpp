@@ -54,11 +54,20 @@ static void show_job_start(int mode, const std::string& source) {
     g_app.job_label = (mode == kMakeExe ? "Making EXE file " : "Compiling ") + name + "...  please wait";
 }
 
-// An EXE left by an earlier compile must never pass for the result of this one.
-static void remove_old_exe(CompileJob& j) {
-    j.old_exe_kept = host::file_exists(j.exe_path) && !host::remove_file(j.exe_path);
+// An EXE left by an earlier compile must never pass for the result of this one, and must not
+// be lost to one that fails: it waits beside its place until the compile ends.
+static void set_old_exe_aside(CompileJob& j) {
+    j.kept_exe.clear();
+    j.old_exe_kept = false;
     j.old_exe_time = 0;
-    if (j.old_exe_kept) host::last_write_time(j.exe_path, j.old_exe_time);
+    if (!host::file_exists(j.exe_path)) return;
+    std::string aside = j.exe_path + ".tsl6ide~";
+    if (host::rename_file(j.exe_path, aside)) {
+        j.kept_exe = aside;
+        return;
+    }
+    j.old_exe_kept = true;
+    host::last_write_time(j.exe_path, j.old_exe_time);
 }
 
 // Success: the compiler said so and wrote the EXE afresh.
@@ -66,6 +75,20 @@ static bool fresh_exe_written(const CompileJob& j) {
     if (j.exit_code != 0 || !host::file_exists(j.exe_path)) return false;
     int64_t t = 0;
     return !j.old_exe_kept || (host::last_write_time(j.exe_path, t) && t > j.old_exe_time);
+}
+
+// After a compile that failed or was cancelled: whatever it left of an EXE goes, the earlier one
+// comes back.
+static void restore_old_exe(const CompileJob& j) {
+    int64_t t = 0;
+    bool written = host::file_exists(j.exe_path) &&
+                   (!j.old_exe_kept || (host::last_write_time(j.exe_path, t) && t > j.old_exe_time));
+    if (written) host::remove_file(j.exe_path);
+    if (!j.kept_exe.empty()) host::rename_file(j.kept_exe, j.exe_path);
+}
+
+static void drop_old_exe(const CompileJob& j) {
+    if (!j.kept_exe.empty()) host::remove_file(j.kept_exe);
 }
 
 // The files beside the modules that a compile writes besides the EXE.
@@ -81,10 +104,7 @@ static void note_new_outputs(CompileJob& j) {
 // A cancelled compile leaves nothing behind: its outputs are unfinished.
 static void remove_unfinished_outputs(const CompileJob& j) {
     for (const std::string& out : j.new_outputs) host::remove_file(out);
-    int64_t t = 0;
-    if (host::file_exists(j.exe_path) &&
-        (!j.old_exe_kept || (host::last_write_time(j.exe_path, t) && t > j.old_exe_time)))
-        host::remove_file(j.exe_path);
+    restore_old_exe(j);
 }
 
 void start_compile(int mode, const std::string& source) {
@@ -93,7 +113,7 @@ void start_compile(int mode, const std::string& source) {
     j.mode = mode;
     j.source_path = source;
     j.exe_path = expected_exe(source);
-    remove_old_exe(j);
+    set_old_exe_aside(j);
     j.work_dir = dir_of(source);
     set_command(j, mode, source);
     note_new_outputs(j);
@@ -205,9 +225,7 @@ static void finish_success() {
         add_status("EXE created: " + j.exe_path);
     } else {
         add_status("Running " + file_name_of(j.exe_path) + "...");
-        const std::string params = j.mode == kCompileRun ? g_app.command_params : std::string();
-        if (!launch_program(j.exe_path, build_run_cmd(j.exe_path, params)))
-            add_status("Error: could not start " + j.exe_path);
+        run_program(j.exe_path, j.mode == kCompileRun ? g_app.command_params : std::string());
     }
     g_app.status_clear_tick = shell_ticks() + 5000;
 }
@@ -225,7 +243,8 @@ static void place_error(const CompileError& e, std::string& message) {
     cur.clear_selection();
     cur.mouse_selecting = false;
     g_app.imm_focus = false;
-    message += "\n\nLine " + std::to_string(e.line) + ", column " + std::to_string(e.column);
+    message += "\n\nLine " + std::to_string(e.line);
+    if (e.column_known) message += ", column " + std::to_string(e.column);
 }
 
 static void finish_failure() {
@@ -258,8 +277,13 @@ void poll_compile_job() {
         remove_unfinished_outputs(g_job);
         add_status("Compile cancelled.");
         g_app.status_clear_tick = shell_ticks() + 5000;
-    } else if (fresh_exe_written(g_job)) finish_success();
-    else finish_failure();
+    } else if (fresh_exe_written(g_job)) {
+        drop_old_exe(g_job);
+        finish_success();
+    } else {
+        restore_old_exe(g_job);
+        finish_failure();
+    }
 }
 
 std::string build_run_cmd(const std::string& exe, const std::string& params) {
@@ -268,7 +292,15 @@ std::string build_run_cmd(const std::string& exe, const std::string& params) {
     return cmd;
 }
 
+bool run_program(const std::string& exe, const std::string& params) {
+    if (launch_program(exe, build_run_cmd(exe, params))) return true;
+    add_status("Error: could not start " + exe);
+    return false;
+}
+
 bool launch_program(const std::string& exe, const std::string& cmd) {
+    // A missing EXE would otherwise reach the system's loader (Wine here) and fail out of sight.
+    if (!host::file_exists(exe)) return false;
     // The host starts the program from its path and the parameter text after it.
     std::string head = in_quotes(exe);
     std::string params = cmd;

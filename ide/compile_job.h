@@ -28,8 +28,10 @@ struct CompileJob {
     size_t lines_shown = 0;
     uint32_t exit_code = 1;
     int mode = 0;  // 0 Make EXE, 1 compile and run, 2 Immediate line
-    // An EXE of an earlier compile that could not be removed before this one, and its write time:
-    // only a newer file counts as this compile's result.
+    // The EXE of an earlier compile, moved aside under kept_exe while this one runs and put back
+    // unless this one succeeds. One that could not be moved stays in place with its write time:
+    // only a newer file then counts as this compile's result.
+    std::string kept_exe;
     bool old_exe_kept = false;
     int64_t old_exe_time = 0;
     // The compiler's own temporary folder, removed with all in it when the compiler ends; and
@@ -58,8 +60,12 @@ void poll_compile_job();
 void cancel_compile();
 void run_immediate_line();
 std::string build_run_cmd(const std::string& exe, const std::string& params);
-// Starts cmd (made by build_run_cmd) detached in the EXE's folder.
+// Starts cmd (made by build_run_cmd) detached in the EXE's folder; false when the EXE is not
+// there or cannot be started.
 bool launch_program(const std::string& exe, const std::string& cmd);
+// Runs exe with the COMMAND$ parameters; a program that cannot be started says so in the status
+// panel ("Error: could not start " + exe).
+bool run_program(const std::string& exe, const std::string& params);
 bool exe_is_stale(const std::string& main);
 
 // The EXE a compile of source produces: its extension replaced by ".exe".
@@ -72,6 +78,7 @@ struct CompileError {
     std::string module;
     int line = 0;
     int column = 0;
+    bool column_known = true;  // false: the message named its line alone
 };
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <SDL.h>
+
 #include "app_state.h"
+#include "native_box.h"
 #include "screen.h"
 
 std::vector<DlgHit> g_dlg_hits;
@@ -85,8 +88,8 @@ static void wrap_into(const std::string& line, size_t width, std::vector<std::st
     out.push_back(line.substr(p));
 }
 
-void dlg_message(const std::string& title, const std::vector<std::string>& text, int min_w, int& x, int& y, int& w,
-                 int& h) {
+void dlg_message(const std::string& title, const std::vector<std::string>& text, int min_w, TextScroll& scroll, int& x,
+                 int& y, int& w, int& h) {
     int cw = cell_w(), ch = cell_h(), n = screen_cols();
     size_t longest = 0;
     for (const std::string& l : text) longest = std::max(longest, l.size());
@@ -94,21 +97,51 @@ void dlg_message(const std::string& title, const std::vector<std::string>& text,
     // A line wider than the box goes on in the rows below rather than past its edge.
     std::vector<std::string> lines;
     for (const std::string& l : text) wrap_into(l, static_cast<size_t>(std::max(w - 4, 1)), lines);
-    h = static_cast<int>(lines.size()) + 6;
+    // A box taller than the window keeps a row free above and below it, and shows one text line
+    // at least.
+    int total = static_cast<int>(lines.size());
+    h = std::min(total + 6, std::max(screen_rows() - 2, 7));
+    scroll.total = total;
+    scroll.shown = std::min(total, h - 6);
+    scroll.top = std::clamp(scroll.top, 0, total - scroll.shown);
     dlg_frame(w, h, title, x, y);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& l = lines[i];
+    for (int i = 0; i < scroll.shown; ++i) {
+        const std::string& l = lines[static_cast<size_t>(scroll.top + i)];
         int len = static_cast<int>(l.size());
         int col = w - len < 6 ? 2 : (w - len) / 2;
-        draw_string(x + col * cw, y + (2 + static_cast<int>(i)) * ch, l.c_str(), dlg_fg(), dlg_bg(),
-                    std::max(w - 4, 0));
+        draw_string(x + col * cw, y + (2 + i) * ch, l.c_str(), dlg_fg(), dlg_bg(), std::max(w - 4, 0));
     }
+    if (scroll.top > 0) draw_char(x + (w - 1) * cw, y + 2 * ch, 24, dlg_fg(), dlg_bg());
+    if (scroll.top + scroll.shown < total)
+        draw_char(x + (w - 1) * cw, y + (1 + scroll.shown) * ch, 25, dlg_fg(), dlg_bg());
+}
+
+void scroll_text_by(TextScroll& scroll, int lines) {
+    scroll.top = std::clamp(scroll.top + lines, 0, std::max(scroll.total - scroll.shown, 0));
+}
+
+bool scroll_text_key(TextScroll& scroll, int key) {
+    int page = std::max(scroll.shown - 1, 1);
+    switch (key) {
+    case SDLK_UP: scroll_text_by(scroll, -1); return true;
+    case SDLK_DOWN: scroll_text_by(scroll, 1); return true;
+    case SDLK_PAGEUP: scroll_text_by(scroll, -page); return true;
+    case SDLK_PAGEDOWN: scroll_text_by(scroll, page); return true;
+    case SDLK_HOME: scroll.top = 0; return true;
+    case SDLK_END: scroll_text_by(scroll, scroll.total); return true;
+    default: return false;
+    }
+}
+
+void scroll_box_text(int lines) {
+    if (g_native_box_state.open) scroll_text_by(g_native_box_state.scroll, lines);
+    else if (g_app.msg_open) scroll_text_by(g_app.msg_scroll, lines);
 }
 
 void render_msg_box() {
     if (!g_app.msg_open) return;
     int x, y, w, h;
-    dlg_message(g_app.msg_title, g_app.msg_lines, 20, x, y, w, h);
+    dlg_message(g_app.msg_title, g_app.msg_lines, 20, g_app.msg_scroll, x, y, w, h);
     static const char* const labels[] = {"OK"};
     static const int ids[] = {kHitOk};
     dlg_buttons(x, y, w, h, labels, ids, 1);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app_state.h"
+
 struct DlgHit {
     int x, y, w, h, id;
 };
@@ -23,9 +25,17 @@ void dlg_field(int x, int y, int w, const std::string& text, bool focused, int i
 void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const int* ids, int count);
 
 // A message box's frame and text, lines wrapped within it: at least min_w columns wide, with room
-// for a separator and a button row below the text. Gives its place and size in cells.
-void dlg_message(const std::string& title, const std::vector<std::string>& text, int min_w, int& x, int& y, int& w,
-                 int& h);
+// for a separator and a button row below the text. A text taller than the window holds shows
+// the lines from scroll.top on, with arrows on the box's edge where more lies above or below.
+// Gives its place and size in cells.
+void dlg_message(const std::string& title, const std::vector<std::string>& text, int min_w, TextScroll& scroll, int& x,
+                 int& y, int& w, int& h);
+// Up, Down, Page Up, Page Down, Home and End move a box's text; false for any other key.
+bool scroll_text_key(TextScroll& scroll, int key);
+void scroll_text_by(TextScroll& scroll, int lines);
+// The wheel over a box: the text of the box that is up (the one the IDE draws for the system
+// first) moves by lines.
+void scroll_box_text(int lines);
 // The separator above the button row of a box of w by h cells.
 void dlg_separator(int x, int y, int w, int h);
 

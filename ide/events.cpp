@@ -15,6 +15,7 @@
 #include "panels.h"
 #include "screen.h"
 #include "visible_lines.h"
+#include "window_size.h"
 
 int translate_keypad(SDL_Keycode key, bool num_lock) {
     if (key == SDLK_KP_ENTER) return SDLK_RETURN;
@@ -267,6 +268,8 @@ static void on_wheel(const SDL_MouseWheelEvent& w) {
             b.scroll_left += 8 * h;
         }
         clamp_scroll();
+    } else if (a.msg_open) {
+        scroll_box_text(-3 * v);
     } else if (a.subs_open) {
         int rows = static_cast<int>(a.subs_items.size());
         a.subs_top = std::clamp(a.subs_top - 3 * w.y, 0, std::max(rows - g_subs_vis, 0));
@@ -287,7 +290,7 @@ void dispatch_event(const SDL_Event& e, bool& drop_text) {
         confirm_discard([] { g_app.running = false; });
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) follow_window_size();
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) on_focus(true);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) on_focus(false);
         break;

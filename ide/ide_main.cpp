@@ -101,10 +101,12 @@ static bool open_window() {
         host::message_box("Error", SDL_GetError(), host::BoxKind::error, false);
         return false;
     }
-    SDL_SetWindowMinimumSize(g_app.window, 640, 400);
     host::set_box_parent(g_app.window);
-    SDL_GetWindowSize(g_app.window, &g_app.win_w, &g_app.win_h);
     g_app.renderer = create_renderer(g_app.window);
+    // Set once the renderer is made: an OpenGL renderer makes SDL replace the window, and the new
+    // one would not have it.
+    SDL_SetWindowMinimumSize(g_app.window, kMinWindowW, kMinWindowH);
+    SDL_GetWindowSize(g_app.window, &g_app.win_w, &g_app.win_h);
     if (SDL_Surface* icon = load_flash_image()) {
         SDL_SetWindowIcon(g_app.window, icon);
         SDL_FreeSurface(icon);
@@ -128,7 +130,7 @@ static bool frame_housekeeping(bool busy) {
     static int last_w = 0, last_h = 0, last_scale = 0;
     AppState& a = g_app;
     bool changed = busy;
-    SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
+    follow_window_size();
     // After a resize or a new font size the cursor line stays on screen.
     if (a.win_w != last_w || a.win_h != last_h || a.font_scale != last_scale) {
         last_w = a.win_w;

@@ -51,6 +51,7 @@ static void type_into(std::string& field, const std::string& bytes) {
 
 static bool message_box_key(int key) {
     if (key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_SPACE) g_app.msg_open = false;
+    else scroll_text_key(g_app.msg_scroll, key);
     return true;
 }
 

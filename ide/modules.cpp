@@ -69,12 +69,13 @@ bool write_buffer(Buffer& b) {
         data += b.lines[i];
         data += "\r\n";
     }
-    switch (host::replace_file(b.path, data)) {
-    case host::WriteResult::ok: b.dirty = false; return true;
-    case host::WriteResult::cannot_create: shell_message_box("Cannot write " + b.path, BoxIcon::error); return false;
-    case host::WriteResult::write_failed: break;
+    std::string reason;
+    if (host::replace_file(b.path, data, &reason) == host::WriteResult::ok) {
+        b.dirty = false;
+        return true;
     }
-    shell_message_box("Error while saving the file.", BoxIcon::error);
+    // Whatever step failed, the user needs the file and the system's reason to act on it.
+    shell_message_box("Cannot write " + b.path + (reason.empty() ? "" : "\n" + reason), BoxIcon::error);
     return false;
 }
 

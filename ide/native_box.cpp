@@ -10,6 +10,7 @@
 #include "ide_main.h"
 #include "screen.h"
 #include "sdl_screen.h"
+#include "window_size.h"
 
 NativeBoxState g_native_box_state;
 
@@ -36,6 +37,8 @@ void native_box_key(int key, bool shift) {
     NativeBoxState& s = g_native_box_state;
     int n = static_cast<int>(s.buttons.size());
     if (n == 0) return;
+    bool scrolls = s.scroll.total > s.scroll.shown;
+    if ((scrolls || (key != SDLK_UP && key != SDLK_DOWN)) && scroll_text_key(s.scroll, key)) return;
     switch (key) {
     case SDLK_TAB: s.focus = (s.focus + (shift ? n - 1 : 1)) % n; break;
     case SDLK_RIGHT:
@@ -68,13 +71,13 @@ void native_box_click(int x, int y) {
 }
 
 void render_native_box() {
-    const NativeBoxState& s = g_native_box_state;
+    NativeBoxState& s = g_native_box_state;
     if (!s.open) return;
     int cw = cell_w(), ch = cell_h();
     std::string row;
     for (host::BoxReply r : s.buttons) row += std::string(row.empty() ? "" : "  ") + "< " + label_of(r) + " >";
     int x, y, w, h;
-    dlg_message(s.title, s.lines, static_cast<int>(row.size()) + 6, x, y, w, h);
+    dlg_message(s.title, s.lines, static_cast<int>(row.size()) + 6, g_native_box_state.scroll, x, y, w, h);
     dlg_separator(x, y, w, h);
     uint32_t fg = g_cs->c[kMenuText], bg = g_cs->c[kMenuBg];
     int col = std::max((w - static_cast<int>(row.size())) / 2, 1), by = y + (h - 2) * ch;
@@ -93,6 +96,9 @@ static void box_event(const SDL_Event& e) {
     case SDL_KEYDOWN: native_box_key(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0); break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) native_box_click(e.button.x, e.button.y);
+        break;
+    case SDL_MOUSEWHEEL:
+        scroll_box_text(-3 * e.wheel.y * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1));
         break;
     // The window's close button while the box is up answers as Esc does.
     case SDL_QUIT: native_box_key(SDLK_ESCAPE, false); break;
@@ -116,6 +122,9 @@ host::BoxReply ide_message_box(const std::string& title, const std::string& text
     if (question) s.buttons = {host::BoxReply::yes, host::BoxReply::no, host::BoxReply::cancel};
     else s.buttons = {host::BoxReply::ok};
     while (s.answer < 0) {
+        // A window resized or maximised meanwhile gets the box drawn anew at its size, and the
+        // clicks go where the buttons now are.
+        follow_window_size();
         render_frame();
         present_frame();
         uint32_t wait = 500;

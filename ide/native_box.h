@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app_state.h"
 #include "host/host_window.h"
 
 struct NativeBoxState {
@@ -16,13 +17,16 @@ struct NativeBoxState {
     std::vector<host::BoxReply> buttons;
     int focus = 0;
     int answer = -1;  // index into buttons once answered
+    TextScroll scroll;
 };
 
 extern NativeBoxState g_native_box_state;
 
 // Runs the box over the IDE's window until it is answered: Tab, Shift+Tab and the arrows move
 // between the buttons, Enter and Space press the focused one, Y, N, C and O press Yes, No,
-// Cancel and OK, Esc answers Cancel (OK in a box without Cancel), a click presses a button.
+// Cancel and OK, Esc answers Cancel (OK in a box without Cancel), a click presses a button. A
+// text taller than the window scrolls with Up and Down (Left and Right still move between the
+// buttons), Page Up, Page Down, Home, End and the wheel. The box follows the window's size.
 host::BoxReply ide_message_box(const std::string& title, const std::string& text, host::BoxKind kind, bool question);
 
 // The parts of that loop, for the tests: one key; a click at a pixel.

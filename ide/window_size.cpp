@@ -32,3 +32,14 @@ void choose_window_size(int& w, int& h) {
     host::window_frame_size(fw, fh);
     fit_window_size(aw, ah, fw, fh, w, h);
 }
+
+void follow_window_size() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g_app.window, &w, &h);
+    if ((w < kMinWindowW || h < kMinWindowH) && !(SDL_GetWindowFlags(g_app.window) & SDL_WINDOW_MINIMIZED)) {
+        SDL_SetWindowSize(g_app.window, std::max(w, kMinWindowW), std::max(h, kMinWindowH));
+        SDL_GetWindowSize(g_app.window, &w, &h);
+    }
+    g_app.win_w = w;
+    g_app.win_h = h;
+}

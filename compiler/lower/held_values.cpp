@@ -143,8 +143,7 @@ void BasicLowerer::drop_held(ts::ast::Expr* expr) {
 // element, a field) are addressed only after all of them. A record passes through a copy.
 void BasicLowerer::hold_call_args(ts::ir::Function* fn, const std::vector<std::unique_ptr<ts::ast::Expr>>& args,
                                   bool statement) {
-    if (std::none_of(args.begin(), args.end(), [&](const auto& a) { return calls_program_function(a.get()); }))
-        return;
+    if (std::none_of(args.begin(), args.end(), [&](const auto& a) { return calls_program_function(a.get()); })) return;
     const bool basic = is_basic_proc(fn);
     for (const auto& owned : args) {
         ts::ast::Expr* arg = owned.get();
@@ -155,8 +154,8 @@ void BasicLowerer::hold_call_args(ts::ir::Function* fn, const std::vector<std::u
         auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(arg);
         const bool is_element = element && !element->arguments.empty() && find_array(element->name);
         // A BASIC FUNCTION receives a copy of an element; a CALL, or a library routine, the element.
-        const bool by_reference =
-            !arg->parenthesized && (ts::ast::try_as<ts::ast::MemberAccessExpr>(arg) || (is_element && (statement || !basic)));
+        const bool by_reference = !arg->parenthesized && (ts::ast::try_as<ts::ast::MemberAccessExpr>(arg) ||
+                                                          (is_element && (statement || !basic)));
         if (by_reference) hold_subscripts(arg);
         else hold_value(arg);
     }

@@ -75,7 +75,7 @@ public:
 
     void report_error(const std::string& message, const ts::ast::SourceSpan& span);
     void report_warning(const std::string& message, const ts::ast::SourceSpan& span);
-    bool names_constant(const std::string& name) const;
+    bool names_constant(const std::string& name, bool here = false) const;
     void report_argument_count(const std::string& name, std::size_t params, std::size_t args,
                                const ts::ast::SourceSpan& span);
 

@@ -143,13 +143,15 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     }
 }
 
-// A constant's name with or without a type suffix, in any case, names the constant.
-bool Resolver::names_constant(const std::string& name) const {
+// A constant's name with or without a type suffix, in any case, names the constant; `here`
+// looks in the current scope only.
+bool Resolver::names_constant(const std::string& name, bool here) const {
     std::string base = name;
     while (!base.empty() && ts::lexer::is_type_suffix(base.back())) base.pop_back();
     if (base.empty()) return false;
     for (const char* suffix : {"", "%", "&", "!", "#", "$", "@", "&&", "~%", "~&", "~&&", "##", "%%"}) {
-        const Symbol* sym = symbol_table.lookup(base + suffix);
+        const Symbol* sym =
+            here ? symbol_table.lookup_current_scope(base + suffix) : symbol_table.lookup(base + suffix);
         if (sym && sym->kind == SymbolKind::Const) return true;
     }
     return false;
@@ -299,8 +301,10 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
     }
 }
 
+// A constant keeps its one value: defining it again in its scope is refused.
 void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
     for (auto& constant : stmt.constants) {
+        if (names_constant(constant.name, true)) report_error("Duplicate definition: " + constant.name, stmt.span);
         resolve_expression(constant.value.get());
         auto sym = std::make_unique<Symbol>(constant.name, SymbolKind::Const);
         sym->type = get_type_for_expr(constant.value.get());

@@ -51,12 +51,15 @@ void remove_tree(const std::string& path);
 bool read_file(const std::string& path, std::string& bytes);
 
 // Writes bytes to path without ever leaving a half-written file under that name: the bytes go
-// to a temporary file in the same folder, which then replaces the old file.
+// to a temporary file in the same folder, which then replaces the old file. On failure, reason
+// (when given) receives the system's words for it ("Permission denied").
 enum class WriteResult { ok, cannot_create, write_failed };
-WriteResult replace_file(const std::string& path, const std::string& bytes);
+WriteResult replace_file(const std::string& path, const std::string& bytes, std::string* reason = nullptr);
 
 // Removes a file; false when it could not be removed.
 bool remove_file(const std::string& path);
+// Gives a file another name, replacing a file of that name; false when it could not.
+bool rename_file(const std::string& from, const std::string& to);
 
 // A child process started hidden, its standard output and error on one pipe, its standard
 // input empty. Owned by one thread at a time.

@@ -111,7 +111,12 @@ static bool write_all(int fd, const std::string& bytes) {
     return true;
 }
 
-WriteResult replace_file(const std::string& path, const std::string& bytes) {
+static WriteResult failed(WriteResult result, std::string* reason) {
+    if (reason) *reason = std::strerror(errno);
+    return result;
+}
+
+WriteResult replace_file(const std::string& path, const std::string& bytes, std::string* reason) {
     // Through a link, the file it names is the one to replace.
     std::string target = path;
     if (char* real = realpath(path.c_str(), nullptr)) {
@@ -124,19 +129,23 @@ WriteResult replace_file(const std::string& path, const std::string& bytes) {
     bool existed = stat(target.c_str(), &st) == 0;
     if (existed) mode = st.st_mode & 07777;
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
-    if (fd < 0) return WriteResult::cannot_create;
+    if (fd < 0) return failed(WriteResult::cannot_create, reason);
     bool ok = write_all(fd, bytes) && fsync(fd) == 0;
     if (ok && existed) ok = fchmod(fd, mode) == 0 || errno == EPERM;
-    ok = (close(fd) == 0) && ok;
+    if (close(fd) != 0 && ok) ok = false;
     if (ok) ok = rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) {
+        int why = errno;
         unlink(tmp.c_str());
-        return WriteResult::write_failed;
+        errno = why;
+        return failed(WriteResult::write_failed, reason);
     }
     return WriteResult::ok;
 }
 
 bool remove_file(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool rename_file(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
 
 static std::vector<char*> c_argv(const std::vector<std::string>& argv) {
     std::vector<char*> out;

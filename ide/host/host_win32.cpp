@@ -60,10 +60,25 @@ std::string settings_dir() {
     return sep == std::string::npos ? std::string() : exe.substr(0, sep + 1);
 }
 
-WriteResult replace_file(const std::string& path, const std::string& bytes) {
+// The system's words for the last error, without the line end it ends them with.
+static std::string last_error_text() {
+    DWORD code = GetLastError();
+    char text[512];
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                             sizeof text, nullptr);
+    while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n' || text[n - 1] == '.' || text[n - 1] == ' ')) --n;
+    return n ? std::string(text, n) : "error " + std::to_string(code);
+}
+
+static WriteResult failed(WriteResult result, std::string* reason) {
+    if (reason) *reason = last_error_text();
+    return result;
+}
+
+WriteResult replace_file(const std::string& path, const std::string& bytes, std::string* reason) {
     std::string tmp = path + ".tmp" + std::to_string(GetCurrentProcessId()) + "~";
     HANDLE h = CreateFileA(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return WriteResult::cannot_create;
+    if (h == INVALID_HANDLE_VALUE) return failed(WriteResult::cannot_create, reason);
     bool ok = true;
     size_t done = 0;
     while (ok && done < bytes.size()) {
@@ -73,16 +88,22 @@ WriteResult replace_file(const std::string& path, const std::string& bytes) {
         done += written;
     }
     ok = FlushFileBuffers(h) && ok;
-    ok = CloseHandle(h) && ok;
+    if (!CloseHandle(h) && ok) ok = false;
     if (ok) ok = MoveFileExA(tmp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) {
+        DWORD why = GetLastError();
         DeleteFileA(tmp.c_str());
-        return WriteResult::write_failed;
+        SetLastError(why);
+        return failed(WriteResult::write_failed, reason);
     }
     return WriteResult::ok;
 }
 
 bool remove_file(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+
+bool rename_file(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
 
 // One argument quoted by the rules the C runtime uses to split a command line.
 static std::string quote_arg(const std::string& arg) {

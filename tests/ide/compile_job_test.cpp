@@ -81,6 +81,21 @@ TEST_F(CompileJobs, ErrorInAnotherModuleSwitchesToItAndPlacesTheCursor) {
     EXPECT_EQ(g_app.last_exe, "");
 }
 
+TEST_F(CompileJobs, ErrorNamingItsLineInWordsPlacesTheCursorInItsModule) {
+    std::string main = module("main.bas", "'OUT Compiling module: " + file("util.bas") +
+                                              "\n'ERR  Error: line 2: RUN 100 needs a line number\n"
+                                              "'ERR Error: module util.bas did not compile\n'EXIT 1\n");
+    module("util.bas", "SUB a\n  RUN 100\nEND SUB\n");
+    module("main.MAK", "main.bas\r\nutil.bas\r\n");
+    open_path(main);
+    compile(kCompileRun, main);
+    EXPECT_EQ(g_app.cur.filename, "util.bas");
+    EXPECT_EQ(g_app.cur.cursor_line, 1);
+    EXPECT_EQ(g_app.cur.cursor_col, 0);
+    EXPECT_EQ(g_app.msg_lines,
+              (std::vector<std::string>{"util.bas: Error: line 2: RUN 100 needs a line number", "", "Line 2"}));
+}
+
 TEST_F(CompileJobs, ModuleNamedByFileNameOnly) {
     std::string main = module("main.bas", "'OUT Compiling module: C:\\elsewhere\\UTIL.BAS\n'OUT Bad at 1:0\n'EXIT 1\n");
     module("util.bas", "x\n");
@@ -200,6 +215,38 @@ TEST_F(CompileJobs, CancelledCompileRemovesWhatItCreated) {
     EXPECT_FALSE(std::filesystem::exists(file("big.exe")));
     EXPECT_FALSE(std::filesystem::exists(file("big.asm")));
     EXPECT_TRUE(std::filesystem::exists(file("big.obj")));
+}
+
+// The EXE of the last good compile stays until a compile replaces it: a compile that fails,
+// writes no EXE, leaves half of one or is cancelled puts it back as it was.
+TEST_F(CompileJobs, OnlyASuccessfulCompileReplacesThePreviousExe) {
+    std::string exe = file("p.exe");
+    for (const char* body : {"'EXIT 1\n", "'EXIT 0\n", "'EXE\n'EXIT 1\n"}) {
+        spit(exe, "previous");
+        compile(kCompileRun, module("p.bas", body));
+        EXPECT_TRUE(g_app.msg_open) << body;
+        EXPECT_EQ(slurp(exe), "previous") << body;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << body;
+        g_app.msg_open = false;
+    }
+    compile(kMakeExe, module("p.bas", "'EXE\n'EXIT 0\n"));
+    EXPECT_FALSE(g_app.msg_open);
+    EXPECT_EQ(slurp(exe), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+    spit(exe, "previous");
+    start_compile(kMakeExe, module("p.bas", "'EXE\n'HANG\n"));
+    for (int i = 0; i < 2000 && !std::filesystem::exists(exe); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    cancel_compile();
+    finish();
+    EXPECT_EQ(slurp(exe), "previous");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+}
+
+// A program that cannot be started says so, whoever starts it.
+TEST_F(CompileJobs, ProgramThatCannotStartSaysSo) {
+    EXPECT_FALSE(run_program(file("gone.exe"), ""));
+    EXPECT_EQ(g_app.status_lines, std::vector<std::string>{"Error: could not start " + file("gone.exe")});
 }
 
 TEST_F(CompileJobs, CompilerThatCannotStart) {
@@ -345,7 +392,36 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0},
         ErrorCase{{}, false, "Compilation failed (exit code -1)", "C:\\p\\main.bas", 0, 0},
-        ErrorCase{{"huge at 99999999999:1"}, true, "huge", "C:\\p\\main.bas", INT_MAX, 1}));
+        ErrorCase{{"huge at 99999999999:1"}, true, "huge", "C:\\p\\main.bas", INT_MAX, 1},
+        // Messages that name their line in words: the first error line, in the module compiled then.
+        ErrorCase{{" Error: line 3: LEFT$( is not supported yet"},
+                  true,
+                  "Error: line 3: LEFT$( is not supported yet",
+                  "C:\\p\\main.bas",
+                  3,
+                  1},
+        ErrorCase{{"Compiling module: util.bas", " Warning: line 1: ON PLAY is accepted",
+                   " Error: line 7: RUN 100 needs a line number", "Error: module util.bas did not compile",
+                   "Compiling module: C:\\p\\main.bas"},
+                  true,
+                  "Error: line 7: RUN 100 needs a line number",
+                  "C:\\p\\util.bas",
+                  7,
+                  1},
+        ErrorCase{{" Warning: careful (line 2)", " Error: $ELSE without $IF in line 5"},
+                  true,
+                  "Error: $ELSE without $IF in line 5",
+                  "C:\\p\\main.bas",
+                  5,
+                  1},
+        // A line of an included file is no line of the module; line 0 is none.
+        ErrorCase{{" Error: Include file not found: 'x.bi' in line 4 of inc.bi"},
+                  false,
+                  "Error: Include file not found: 'x.bi' in line 4 of inc.bi",
+                  "C:\\p\\main.bas",
+                  0,
+                  0},
+        ErrorCase{{" Error: line 0: odd", "Error: in line 2"}, false, "Error: line 0: odd", "C:\\p\\main.bas", 0, 0}));
 
 TEST(CompileOutput, LinesEndAtLineFeedsWithoutCarriageReturns) {
     std::string pending = "a\r\nb\r\r\nc\n\nd";

@@ -100,17 +100,17 @@ TEST_F(Files, FailedSaveKeepsTheOldFileAndTheDirtyFlag) {
     EXPECT_FALSE(write_buffer(b));
     EXPECT_TRUE(b.dirty);
     EXPECT_EQ(slurp(p), "OLD\r\n");
-    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + p});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + p + "\nFile name too long"});
 }
 
-TEST_F(Files, FailedReplaceReportsAndLeavesNoTemporary) {
+TEST_F(Files, FailedReplaceNamesTheFileAndTheReasonAndLeavesNoTemporary) {
     std::filesystem::create_directories(dir / "isdir.bas");
     Buffer b = make_buffer({"NEW"});
     b.path = file("isdir.bas");
     b.dirty = true;
     EXPECT_FALSE(write_buffer(b));
     EXPECT_TRUE(b.dirty);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Error while saving the file."});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + b.path + "\nIs a directory"});
     EXPECT_TRUE(std::filesystem::is_directory(b.path));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
@@ -132,7 +132,7 @@ TEST_F(Files, MissingFolderCannotBeWritten) {
     Buffer b;
     b.path = file("no/such/dir.bas");
     EXPECT_FALSE(write_buffer(b));
-    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + b.path});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot write " + b.path + "\nNo such file or directory"});
 }
 
 TEST_F(Files, OpenPathMakesTheFileTheProgram) {

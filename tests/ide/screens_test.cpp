@@ -13,6 +13,8 @@
 #include "ide_test.h"
 #include "intellisense.h"
 #include "menus.h"
+#include "modal_keys.h"
+#include "native_box.h"
 #include "panels.h"
 #include "screen.h"
 #include "screen_recorder.h"
@@ -244,6 +246,64 @@ INSTANTIATE_TEST_SUITE_P(
                        g_app.chart_page = 3;
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Rows of the screen that hold text, in order.
+std::vector<int> rows_with(const ScreenRecorder& rec, const std::string& text) {
+    std::vector<int> rows;
+    for (int r = 0; r < rec.rows(); ++r)
+        if (rec.row_text(r).find(text) != std::string::npos) rows.push_back(r);
+    return rows;
+}
+
+// A box with more lines than the window holds fits the window, its button in sight, and its
+// text scrolls with the keys and the wheel: the IDE's message box and the boxes the IDE draws
+// in place of the system's alike.
+TEST_F(ScreensTest, BoxTallerThanTheWindowScrolls) {
+    program(kProgram);
+    std::string text = "These modules could not be loaded:";
+    for (int i = 1; i <= 60; ++i) text += "\n  M" + std::to_string(i) + ".BAS";
+    for (bool native : {false, true}) {
+        SCOPED_TRACE(native ? "native box" : "message box");
+        if (native) {
+            g_app.msg_open = false;
+            g_native_box_state = NativeBoxState{};
+            g_native_box_state.open = true;
+            g_native_box_state.title = "Tarsel Basic 7.1";
+            for (size_t p = 0, lf = 0; lf != std::string::npos; p = lf + 1) {
+                lf = text.find('\n', p);
+                g_native_box_state.lines.push_back(text.substr(p, lf == std::string::npos ? lf : lf - p));
+            }
+            g_native_box_state.buttons = {host::BoxReply::ok};
+        } else {
+            show_msg("Load", text);
+        }
+        auto key = [native](int k) {
+            if (native) native_box_key(k, false);
+            else handle_key(k, false, false, false);
+        };
+        draw();
+        EXPECT_EQ(rows_with(*rec, "< OK >").size(), 1u);
+        EXPECT_EQ(rows_with(*rec, "could not be loaded").size(), 1u);
+        EXPECT_TRUE(rows_with(*rec, " M60.BAS").empty());
+        key(SDLK_END);
+        draw();
+        EXPECT_EQ(rows_with(*rec, " M60.BAS").size(), 1u);
+        EXPECT_TRUE(rows_with(*rec, "could not be loaded").empty());
+        key(SDLK_HOME);
+        key(SDLK_DOWN);
+        draw();
+        EXPECT_TRUE(rows_with(*rec, "could not be loaded").empty());
+        EXPECT_EQ(rows_with(*rec, " M1.BAS").size(), 1u);
+        key(SDLK_PAGEDOWN);
+        draw();
+        EXPECT_TRUE(rows_with(*rec, " M1.BAS").empty());
+        scroll_box_text(-100);
+        draw();
+        EXPECT_EQ(rows_with(*rec, "could not be loaded").size(), 1u);
+        EXPECT_EQ(native ? g_native_box_state.open : g_app.msg_open, true);
+    }
+    g_native_box_state = NativeBoxState{};
+}
 
 TEST_F(ScreensTest, IntelliSensePopup) {
     program({"PR"});

@@ -132,6 +132,17 @@ for _ in $(seq 600); do
 done
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "resized window is ${WIDTH}x${HEIGHT}"
 check resized "300,598=00AAAA" "796,100=000027"
+# The window asks for at least 640 by 400 and keeps to it where no window manager does.
+xprop -id "$WIN" WM_NORMAL_HINTS | grep -q "minimum size: 640 by 400" ||
+    fail "the window asks for no minimum size: $(xprop -id "$WIN" WM_NORMAL_HINTS)"
+xdotool windowsize --sync "$WIN" 300 200 2>/dev/null || true
+for _ in $(seq 600); do
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 400 ] && break
+    sleep 0.1
+done
+[ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 400 ] || fail "the window was made ${WIDTH}x${HEIGHT}"
+xdotool windowsize --sync "$WIN" 800 600
 stop_ide
 grep -q "^LastFile=.*HELLO.BAS" "$WORK/tsl6ide.ini" || fail "the file from the command line was not the program"
 grep -q "^WinW=800" "$WORK/tsl6ide.ini" || fail "the window size was not saved"

@@ -83,6 +83,13 @@ void rt_def_seg(int32_t segment) {
 
 void rt_def_seg_reset(void) { g_seg.defined = 0; }
 
+int32_t rt_defseg_current(void) { return g_seg.defined ? (int32_t)(uint16_t)g_seg.segment : -1; }
+
+void rt_defseg_restore(int32_t current) {
+    if (current < 0) rt_def_seg_reset();
+    else rt_def_seg(current);
+}
+
 static int64_t area_length(enum segment_kind kind) {
     const rt_screen *s = rt_screen_state();
     switch (kind) {

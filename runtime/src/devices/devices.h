@@ -16,5 +16,9 @@ void rt_defseg_commit(void);
 int rt_defseg_array(int64_t *element, int64_t *room, int32_t *view);
 /* The segment a BSAVE file records: the current DEF SEG, 0 for the default one. */
 int32_t rt_defseg_segment(void);
+/* DEF SEG as it stands (-1 for the default segment), to be put back after a statement that
+ * works in another segment. */
+int32_t rt_defseg_current(void);
+void rt_defseg_restore(int32_t current);
 
 #endif

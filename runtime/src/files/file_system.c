@@ -31,31 +31,67 @@ static int kill_match(const char *pattern, size_t folder, const char *name) {
     memcpy(path, pattern, folder);
     strcpy(path + folder, name);
     if (is_open(path)) return RT_ERR_FILE_ALREADY_OPEN;
-    return DeleteFileA(path) ? 0 : rt_fh_last_error();
+    if (DeleteFileA(path)) return 0;
+    /* A read-only file, or one another program holds, is what classic programs expect it to be:
+     * "Path/File access error". */
+    DWORD code = GetLastError();
+    return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ? RT_ERR_PATH_ACCESS : rt_fh_last_error();
 }
 
-/* KILL pattern: every file (not folder) the pattern matches; none is "File not found". */
+/* The names of the files (not folders) a pattern matches, NUL-separated in one block; count is
+ * how many. Taken whole before anything is deleted, so deleting never disturbs the search. */
+static char *matching_files(const char *pattern, int *count, int *error) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    *count = 0;
+    *error = 0;
+    if (search == INVALID_HANDLE_VALUE) {
+        *error = GetLastError() == ERROR_PATH_NOT_FOUND ? RT_ERR_PATH_NOT_FOUND : RT_ERR_FILE_NOT_FOUND;
+        return NULL;
+    }
+    char *names = NULL;
+    size_t used = 0, room = 0;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        size_t len = strlen(found.cFileName) + 1;
+        if (used + len > room) {
+            size_t grown = (room + len) * 2;
+            char *more = realloc(names, grown);
+            if (!more) {
+                *error = RT_ERR_OUT_OF_MEMORY;
+                break;
+            }
+            names = more;
+            room = grown;
+        }
+        memcpy(names + used, found.cFileName, len);
+        used += len;
+        ++*count;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+/* KILL pattern: every file (not folder) the pattern matches; none is "File not found". A file
+ * that cannot go (open, read-only) does not keep the others: the first such error is raised once
+ * every other match is deleted. */
 void rt_kill(const char *spec) {
     const char *pattern = rt_file_name(spec);
     if (!pattern || pattern[0] == '\0') {
         rt_raise_error(RT_ERR_BAD_FILE_NAME);
         return;
     }
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    int error = RT_ERR_FILE_NOT_FOUND, killed = 0;
-    if (search == INVALID_HANDLE_VALUE) {
-        DWORD code = GetLastError();
-        if (code == ERROR_PATH_NOT_FOUND) error = RT_ERR_PATH_NOT_FOUND;
-    } else {
-        do {
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-            error = kill_match(pattern, folder_length(pattern), found.cFileName);
-            killed += error == 0;
-        } while (error == 0 && FindNextFileA(search, &found));
-        FindClose(search);
+    int count, error;
+    char *names = matching_files(pattern, &count, &error);
+    if (error == 0 && count == 0) error = RT_ERR_FILE_NOT_FOUND;
+    size_t folder = folder_length(pattern);
+    const char *name = names;
+    for (int i = 0; i < count; ++i, name += strlen(name) + 1) {
+        int failed = kill_match(pattern, folder, name);
+        if (error == 0) error = failed;
     }
-    if (error != 0 || killed == 0) rt_raise_error(error ? error : RT_ERR_FILE_NOT_FOUND);
+    free(names);
+    if (error != 0) rt_raise_error(error);
 }
 
 static int named_path(const char *path) {

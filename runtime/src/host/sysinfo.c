@@ -1,4 +1,5 @@
-/* What a program asks the system: TIMER, DATE$, TIME$, COMMAND$, ENVIRON$, FRE and SETMEM.
+/* What a program asks the system: COMMAND$, ENVIRON$, FRE and SETMEM (TIMER, DATE$ and TIME$
+ * are the program's own clock, program_clock.c).
  *
  * Results that the program never releases come from rt_str_unowned; ENVIRON$(n) is the one
  * result the program owns. */
@@ -8,41 +9,6 @@
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
-
-/* Seconds since midnight, to the millisecond. */
-float rt_timer(void) {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    return (float)(t.wHour * 3600 + t.wMinute * 60 + t.wSecond) + (float)t.wMilliseconds / 1000.0f;
-}
-
-/* Three numbers of the given digit counts, joined by sep. */
-static char *clock_text(const int values[3], const int digits[3], char sep) {
-    char text[16];
-    int n = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) text[n++] = sep;
-        for (int d = digits[i], v = values[i]; d > 0; --d, v /= 10) text[n + d - 1] = (char)('0' + v % 10);
-        n += digits[i];
-    }
-    return rt_str_unowned(text, n);
-}
-
-/* mm-dd-yyyy */
-char *rt_date_str(void) {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    const int values[3] = {t.wMonth, t.wDay, t.wYear}, digits[3] = {2, 2, 4};
-    return clock_text(values, digits, '-');
-}
-
-/* hh:mm:ss */
-char *rt_time_str(void) {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    const int values[3] = {t.wHour, t.wMinute, t.wSecond}, digits[3] = {2, 2, 2};
-    return clock_text(values, digits, ':');
-}
 
 /* The command line after the program's own name, without the blanks that separate them, in
  * capitals as classic BASIC gives it. */

@@ -1,9 +1,9 @@
-/* Statements about the process and its surroundings: STOP, ENVIRON, DATE$ = and TIME$ =.
+/* Statements about the process and its surroundings: STOP and ENVIRON (DATE$ = and TIME$ = set
+ * the program's own clock, program_clock.c).
  *
  * STOP ends the program as a break does in classic BASIC: "Break in line <n>" where error
  * reports go, then the end with exit code 0. ENVIRON changes this process's environment, which
- * ENVIRON$, SHELL and CHAIN then see. A program may not change the system clock here, so setting
- * DATE$ or TIME$ is "Permission denied". */
+ * ENVIRON$, SHELL and CHAIN then see. */
 #include <string.h>
 #include <windows.h>
 
@@ -11,7 +11,7 @@
 #include "rt_public.h"
 #include "strings/strings.h"
 
-enum { PERMISSION_DENIED = 70, MAX_SETTING = 32767 };
+enum { MAX_SETTING = 32767 };
 
 void rt_stop(void) { rt_report_and_exit("Break", 0); }
 
@@ -31,14 +31,4 @@ void rt_environ_set(const char *setting) {
     BOOL done = SetEnvironmentVariableA(name, *value ? value : NULL);
     rt_string_free(name);
     if (!done && *value) rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-}
-
-void rt_date_set(const char *date) {
-    (void)date;
-    rt_raise_error(PERMISSION_DENIED);
-}
-
-void rt_time_set(const char *time) {
-    (void)time;
-    rt_raise_error(PERMISSION_DENIED);
 }

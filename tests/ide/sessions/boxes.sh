@@ -177,3 +177,53 @@ kill -9 "$ide_pid" 2>/dev/null || true
 wait "$ide_pid" 2>/dev/null || true
 for c in $children; do kill -9 "$c" 2>/dev/null || true; done
 expect_bytes "$S/src/a.bas" 'PRINT 1\r\n'
+
+# A box that is up while the window changes size is drawn anew at the new size, in its middle,
+# and a click on the Cancel it shows presses Cancel.
+new_session box_resize
+printf 'PRINT 1\r\n' > "$S/src/a.bas"
+printf 'box ide\nkey End\ntext 2\nclose\nframes 2\nresize 800 600\nframes 3\ndump resized.dump\nclick 57 20\nframes 2\nstate after.state\nquit\n' > "$S/src/run.scr"
+run_ide run.scr a.bas
+# 100 columns by 37 rows: the 33-column box starts in column 33 (from 0), its buttons on row 20.
+[ "$(sed -n 21p "$S/src/resized.dump" | cut -c37-63)" = "< Yes >  < No >  < Cancel >" ] ||
+    fail "the box is not in the middle of the resized window: $(cat "$S/src/resized.dump")"
+[ "$(head -n 1 "$S/src/resized.dump" | wc -c)" = 101 ] || fail "the screen did not follow the window's width"
+expect_no_text "$S/src/after.state" "native_box="
+expect_line "$S/src/after.state" "|PRINT 12"
+expect_bytes "$S/src/a.bas" 'PRINT 1\r\n'
+
+# A box with more lines than the window holds (a project naming 60 modules that are not there)
+# fits the window with its OK in sight; its text scrolls with the keys and the wheel.
+new_session long_box
+printf 'PRINT 1\r\n' > "$S/src/MAIN.BAS"
+{ printf 'MAIN.BAS\r\n'; for i in $(seq 1 60); do printf 'M%d.BAS\r\n' "$i"; done; } > "$S/src/MAIN.MAK"
+cat > "$S/src/run.scr" <<'EOF'
+box ide
+resize 640 400
+frames 3
+key o ctrl
+text MAIN.BAS
+key Return
+frames 3
+dump top.dump
+key End
+frames 2
+dump end.dump
+wheel 5 10 10
+frames 2
+dump wheeled.dump
+key Return
+frames 2
+state after.state
+EOF
+run_ide run.scr
+for d in top end wheeled; do expect_text "$S/src/$d.dump" "< OK >"; done
+expect_text "$S/src/top.dump" "These modules listed in"
+expect_text "$S/src/top.dump" "/M1.BAS"
+expect_no_text "$S/src/top.dump" "/M60.BAS"
+expect_text "$S/src/end.dump" "/M60.BAS"
+expect_no_text "$S/src/end.dump" "These modules listed in"
+expect_no_text "$S/src/wheeled.dump" "/M60.BAS"
+expect_text "$S/src/wheeled.dump" "/M45.BAS"
+expect_no_text "$S/src/after.state" "native_box="
+expect_line "$S/src/after.state" "file=MAIN.BAS"

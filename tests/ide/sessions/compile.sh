@@ -130,3 +130,19 @@ expect_text "$S/src/f5.state" "status=Compilation failed."
 expect_text "$S/src/f5.state" "msg="
 expect_no_text "$S/src/f5.state" "status=Running"
 [ ! -e "$S/src/open_if.exe" ] || fail "open_if.exe was written"
+
+# An error that names its line in words ("Error: line 3: ...", no " at L:C") in a further
+# module still shows that module with the cursor on the line.
+new_session line_in_words
+write_project
+printf 'SUB Hello\r\n    LPRINT "from mod2"\r\n    RUN 100\r\nEND SUB\r\n' > "$S/src/MOD2.BAS"
+cat > "$S/src/run.scr" <<'EOF2'
+key F5
+wait_job
+frames 2
+state failed.state
+EOF2
+run_ide run.scr MAIN.BAS
+expect_line "$S/src/failed.state" "file=MOD2.BAS"
+expect_text "$S/src/failed.state" "cursor=3:"
+expect_text "$S/src/failed.state" "msg=MOD2.BAS: "

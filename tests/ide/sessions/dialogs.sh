@@ -103,7 +103,7 @@ expect_line "$S/src/small.state" "cursor=30:1"
 expect_text "$S/src/small.dump" "PRINT 30"
 
 # A compile that writes no EXE fails, though an EXE of an earlier run lies where it would go:
-# for F5 as for the Immediate window.
+# for F5 as for the Immediate window. The earlier EXE stays as it was.
 new_session stale_exe
 rm "$S/ide/tsl6"
 printf '#!/bin/sh\necho "Compiling..."\nexit 0\n' > "$S/ide/tsl6"
@@ -130,5 +130,36 @@ expect_text "$S/src/f5.state" "msg=Compilation failed (exit code 0)"
 expect_no_text "$S/src/f5.state" "status=Running"
 expect_text "$S/src/immediate.state" "msg=Compilation failed (exit code 0)"
 expect_no_text "$S/src/immediate.state" "status=Running"
-[ ! -e "$S/src/MAIN.exe" ] || fail "the old MAIN.exe is still there"
-[ ! -e "$S/run/tsl6ide/TSL6IMM.exe" ] || fail "the old TSL6IMM.exe is still there"
+expect_bytes "$S/src/MAIN.exe" 'old program'
+expect_bytes "$S/run/tsl6ide/TSL6IMM.exe" 'old program'
+
+# After a failed compile the last good EXE is still there: Run Last Compiled says that it is
+# older than the source and runs it (here with COMMAND$ 2, so that it leaves run2.txt).
+new_session run_last_kept
+printf 'OPEN "run" + COMMAND$ + ".txt" FOR OUTPUT AS #1: CLOSE #1\r\nSYSTEM\r\n' > "$S/src/P.BAS"
+cat > "$S/src/run.scr" <<'EOF'
+box ok
+key F5
+wait_job
+wait_file run.txt
+key Home ctrl
+text PRINT (
+key Return
+key F5
+wait_job
+frames 2
+state failed.state
+key space
+key r alt
+press c
+text 2
+key Return
+key l ctrl
+wait_file run2.txt
+state rerun.state
+EOF
+run_ide run.scr P.BAS
+expect_text "$S/src/failed.state" "status=Compilation failed."
+[ -f "$S/src/P.exe" ] || fail "the failed compile took P.exe away"
+expect_text "$S/src/rerun.state" "box=The compiled program is older than the source or the compiler."
+[ -f "$S/src/run2.txt" ] || fail "Run Last Compiled did not run P.exe"
