@@ -10,6 +10,7 @@
 #   --- exit       its exit code (default 0)
 #   --- seconds    its time limit, for a program that takes long on a loaded machine
 #   --- compiler   lines that must appear, in order, in what the compiler prints
+#   --- gui        the steps of a user at the program's forms (see run-program's NAME.gui)
 #   --- error      the compile fails and these lines appear, in order, in what it prints
 #   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail:
 #                  its failure is shown as pending and does not fail the run
@@ -37,7 +38,7 @@ awk -v work="$WORK" '
     }
     !n { next }
     /^--- pending: / { print substr($0, 14) > file("pending"); close(file("pending")); next }
-    /^--- (output|stderr|input|exit|seconds|compiler|error)$/ {
+    /^--- (output|stderr|input|exit|seconds|compiler|error|gui)$/ {
         section = substr($0, 5)
         if (out != "") close(out)
         out = file(section == "output" ? "claim.out" : section == "compiler" ? "claim.cout" : \
@@ -54,9 +55,13 @@ claims=()
 if [ $# -gt 0 ]; then
     for c in "$@"; do claims+=("$(printf '%03d' "$((10#$c))")"); done
 else
-    for d in "$WORK"/[0-9]*; do claims+=("$(basename "$d")"); done
+    for d in "$WORK"/[0-9]*; do [ -d "$d" ] && claims+=("$(basename "$d")"); done
 fi
-[ ${#claims[@]} -gt 0 ] || { echo "no claims in $TABLE"; exit 1; }
+# A ledger file whose sentences are all about the IDE or the host holds only coverage lines.
+if [ ${#claims[@]} -eq 0 ]; then
+    grep -q '^#s ' "$TABLE" && { echo "no claims in $TABLE, only coverage lines"; exit 0; }
+    echo "no claims in $TABLE"; exit 1
+fi
 
 # One wineserver for every run, kept a while after the last program ends, on the run's display.
 [ -z "${DISPLAY:-}" ] && [ -s "${TSL6_DISPLAY_FILE:-}" ] && export DISPLAY=":$(cat "$TSL6_DISPLAY_FILE")"

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "help_database.h"
+#include "help_parser.h"
 #include "help_viewer.h"
 #include "keyword_hints.h"
 #include "lexer/keywords.h"
@@ -72,6 +73,17 @@ TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
         ASSERT_NE(t, nullptr) << c.asked;
         EXPECT_EQ(t->name, c.topic) << c.asked;
     }
+}
+
+// F1 on either word of a two-word keyword opens that keyword's own topic, as the IDE's context
+// help does; without one it would open the search list (ON ERROR did).
+TEST_F(HelpTopics, FOneOnEitherWordOfOnErrorOpensItsOwnTopic) {
+    for (const std::string line : {"ON ERROR GOTO Handler", "on error resume next"})
+        for (int column : {0, 4}) {
+            const HelpTopic* t = db.FindTopic(HelpParser::GetTokenAt(line, column, db).text);
+            ASSERT_NE(t, nullptr) << line << " at " << column;
+            EXPECT_EQ(t->name, "ON ERROR") << line << " at " << column;
+        }
 }
 
 // Words the expression parser and the lowerer know by name, outside the keyword tables.
