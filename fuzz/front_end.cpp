@@ -36,7 +36,7 @@ bool analyse(ts::ast::Program& program, bool option_explicit) {
 
 bool lower_and_generate(ts::ast::Program& program) {
     ts::ir::Module module("fuzz");
-    BasicLowerer lowerer(module);
+    BasicLowerer lowerer(module, nullptr);
     lowerer.lower(&program);
     if (lowerer.error_count > 0) return false;
     ts::codegen::CodeGenerator generator(module);

@@ -166,7 +166,7 @@ void map_lowering_positions(const BasicCompiler& c, BasicLowerer& lowerer) {
 bool emit_ir_listing(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {
     const std::string path = base + ".ir";
     ts::ir::Module module(base);
-    BasicLowerer lowerer(module);
+    BasicLowerer lowerer(module, &c);
     map_lowering_positions(c, lowerer);
     lowerer.lower(program);
     if (!write_text(path, module.to_string())) return false;
@@ -188,7 +188,7 @@ bool BasicCompiler::generate_code(ts::ast::Program* program) {
 
     ts::host::use_huge_pages_for_heap();
     ts::ir::Module module(base);
-    BasicLowerer lowerer(module);
+    BasicLowerer lowerer(module, this);
     configure_lowerer(*this, lowerer);
     if (!run_lowering(*this, lowerer, program)) return false;
     if (dll_build) {

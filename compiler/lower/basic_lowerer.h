@@ -46,6 +46,8 @@ struct SourceSpan;
 class Type;
 }  // namespace ts::ast
 
+class BasicCompiler;
+
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
 enum class LoopKind : int32_t { For, Do, While, Select };
 
@@ -113,6 +115,7 @@ public:
     // --- The runtime-function table and the module ---
     std::array<ts::ir::Function*, kRuntimeSlotCount> rt_funcs{};
     ts::ir::Module& module;
+    BasicCompiler* compiler;  // the driver that made this object; nothing is read through it
 
     // --- Configuration set by the driver ---
     bool module_mode = false;
@@ -523,7 +526,7 @@ public:
     void lower_mid_place(ts::ast::MidStmt* stmt);
     void store_to_target(const StoreTarget& target, LoweredExpr v);
 
-    BasicLowerer(ts::ir::Module& module);
+    BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler);
     ~BasicLowerer();
     BasicLowerer(const BasicLowerer&) = delete;
     BasicLowerer& operator=(const BasicLowerer&) = delete;

@@ -3,7 +3,8 @@
 
 #include "lower/basic_lowerer.h"
 
-BasicLowerer::BasicLowerer(ts::ir::Module& module) : module(module), builder(module) {}
+BasicLowerer::BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler)
+    : module(module), compiler(compiler), builder(module) {}
 
 BasicLowerer::~BasicLowerer() = default;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "lower_fixture.h"
 
@@ -78,6 +79,18 @@ TEST(ArrayArguments, AWholeArrayIsNoScalarArgument) {
     EXPECT_EQ(l.lowerer->error_count, 1);
     EXPECT_NE(taken.address, nullptr);
     EXPECT_NE(taken.type, nullptr);
+}
+
+// The DIM trace names the width written after STRING *, in the AS clause or after the name.
+TEST(DimTrace, ShowsEachEntrysWrittenAndResolvedWidth) {
+    setenv("TSL6_DIMTRACE", "1", 1);
+    Lowered l("DIM A(1 TO 5, 3) AS STRING * 8\nB(1) = 0\nDIM C AS STRING * 4, D$ * 3\n");
+    unsetenv("TSL6_DIMTRACE");
+    for (const char* line : {"[dim] name=A dims=2 fixed_string_length=8 type_fixed_length=8 resolved_width=8\n",
+                             "[dim] name=B dims=1 fixed_string_length=0 type_fixed_length=-1 resolved_width=0\n",
+                             "[dim] name=C dims=0 fixed_string_length=4 type_fixed_length=4 resolved_width=4\n",
+                             "[dim] name=D$ dims=0 fixed_string_length=3 type_fixed_length=3 resolved_width=3\n"})
+        EXPECT_NE(l.errors.find(line), std::string::npos) << l.errors;
 }
 
 }  // namespace

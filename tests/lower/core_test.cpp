@@ -71,7 +71,7 @@ TEST(DeclareExtern, ReplacesTypeSuffixCharactersOnly) {
 
 TEST(LowererCore, FreshLabelsCountUp) {
     ts::ir::Module m("m");
-    BasicLowerer l(m);
+    BasicLowerer l(m, nullptr);
     EXPECT_EQ(l.fresh_label("after_return"), "after_return_0");
     EXPECT_EQ(l.fresh_label("after_return"), "after_return_1");
     EXPECT_EQ(l.fresh_label("x"), "x_2");
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqCi,
 
 TEST(LowererCore, ConstantsAreNeverShared) {
     ts::ir::Module m("m");
-    BasicLowerer l(m);
+    BasicLowerer l(m, nullptr);
     ts::ir::Value* a = l.make_int32(0);
     ts::ir::Value* b = l.make_int32(0);
     EXPECT_NE(a, b);
@@ -108,7 +108,7 @@ TEST(LowererCore, ConstantsAreNeverShared) {
 
 TEST(LowererCore, DiagnosticsGoToStandardErrorInOrderAndErrorsCount) {
     ts::ir::Module m("m");
-    BasicLowerer l(m);
+    BasicLowerer l(m, nullptr);
     testing::internal::CaptureStderr();
     l.warn("first");
     l.lowerer_error("second");

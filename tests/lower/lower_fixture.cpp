@@ -27,7 +27,7 @@ Lowered::Lowered(std::unique_ptr<ts::ast::Program> program, const Config& config
 }
 
 void Lowered::run(const Config& config) {
-    lowerer = std::make_unique<BasicLowerer>(module);
+    lowerer = std::make_unique<BasicLowerer>(module, nullptr);
     lowerer->module_mode = config.module_mode;
     lowerer->module_init_symbol = config.init_symbol;
     lowerer->other_module_inits = config.other_inits;

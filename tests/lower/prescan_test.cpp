@@ -96,7 +96,7 @@ class VarKey : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(VarKey, FoldsTheDefaultSuffixAway) {
     ts::ir::Module m("m");
-    BasicLowerer l(m);
+    BasicLowerer l(m, nullptr);
     const auto& p = GetParam();
     if (p.deftype_type >= 0) {
         ts::ast::DefTypeStmt stmt;

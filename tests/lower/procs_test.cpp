@@ -140,12 +140,14 @@ TEST(ByrefSync, ByvalAndDefFnParametersAreNeverCopiedOut) {
     EXPECT_EQ(count_containing(l, "FNa", "%pchg = "), 0u);
 }
 
-TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIds) {
+// Fresh names count from 0 in every function too, so each body's names repeat the others'.
+TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIdsAndFreshNames) {
     Lowered l(
         "GOSUB 10\nEND\n10 RETURN\nSUB A\nGOSUB X\nEXIT SUB\nX: RETURN\nEND SUB\n"
         "SUB B\nGOSUB Y\nEXIT SUB\nY: RETURN\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     for (const char* fn : {"A", "B"}) EXPECT_EQ(count_containing(l, fn, "call @rt_gosub_push, 1"), 1u) << fn;
+    for (const char* fn : {"main", "A", "B"}) EXPECT_NE(l.block(fn, "after_gosub_1_0"), nullptr) << fn;
     EXPECT_EQ(count_containing(l, "main", "call @rt_gosub_push, 1"), 1u);
     EXPECT_TRUE(l.lowerer->body.gosub_conts.size() >= 1u);
 }
