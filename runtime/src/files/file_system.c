@@ -1,6 +1,7 @@
 /* KILL, NAME, MKDIR, RMDIR, CHDIR and FILES: files and folders by name, relative to the
  * current folder. Paths go to the Windows calls as they are; no command interpreter sees them.
  * A file that is open in the program cannot be killed or renamed ("File already open"). */
+#include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
 #include <windows.h>
@@ -38,6 +39,23 @@ static int kill_match(const char *pattern, size_t folder, const char *name) {
     return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION ? RT_ERR_PATH_ACCESS : rt_fh_last_error();
 }
 
+/* Whether a name matches a pattern: * for any run of characters, ? for one, letters in any case;
+ * a pattern ending in ".*" also matches a name without an extension. The Windows search alone
+ * is looser: it also matches the short names, so "*.tmp" finds "k.tmpx". */
+static int name_matches(const char *pattern, const char *name) {
+    if (*pattern == '\0') return *name == '\0';
+    if (*pattern == '*') {
+        for (const char *rest = name;; ++rest) {
+            if (name_matches(pattern + 1, rest)) return 1;
+            if (*rest == '\0') return 0;
+        }
+    }
+    if (pattern[0] == '.' && pattern[1] == '*' && pattern[2] == '\0' && *name == '\0') return 1;
+    if (*name == '\0') return 0;
+    if (*pattern != '?' && toupper((unsigned char)*pattern) != toupper((unsigned char)*name)) return 0;
+    return name_matches(pattern + 1, name + 1);
+}
+
 /* The names of the files (not folders) a pattern matches, NUL-separated in one block; count is
  * how many. Taken whole before anything is deleted, so deleting never disturbs the search. */
 static char *matching_files(const char *pattern, int *count, int *error) {
@@ -53,6 +71,7 @@ static char *matching_files(const char *pattern, int *count, int *error) {
     size_t used = 0, room = 0;
     do {
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (!name_matches(pattern + folder_length(pattern), found.cFileName)) continue;
         size_t len = strlen(found.cFileName) + 1;
         if (used + len > room) {
             size_t grown = (room + len) * 2;
