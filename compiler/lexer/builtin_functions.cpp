@@ -22,8 +22,7 @@ std::span<const BuiltinFunctionRow> builtin_function_rows() { return kRows; }
 
 const BuiltinFunctionRow* find_builtin_function(std::string_view name) {
     static const auto index = [] {
-        std::unordered_map<std::string_view, const BuiltinFunctionRow*, CaseInsensitiveHash, CaseInsensitiveEqual>
-            map;
+        std::unordered_map<std::string_view, const BuiltinFunctionRow*, CaseInsensitiveHash, CaseInsensitiveEqual> map;
         for (const BuiltinFunctionRow& row : kRows) {
             std::string_view written = row.name;
             map.emplace(written, &row);
