@@ -112,11 +112,12 @@ bool takes(CParam param, const ts::ir::IrType* type) {
     if (!type) return false;
     switch (param) {
     case CParam::I32: return type->kind == K::Int32 || type->kind == K::Bool;
-    case CParam::I64: return type->kind == K::Int64 || type->kind == K::Currency;
+    case CParam::I64: return type->kind == K::Int64 || type->kind == K::Currency || type->kind == K::Pointer;
     case CParam::F32: return type->kind == K::Float;
     case CParam::F64: return type->kind == K::Double;
-    case CParam::Text: return type->kind == K::String || type->kind == K::Pointer;
-    case CParam::Address: return type->kind == K::Pointer || type->kind == K::Int64 || type->kind == K::String;
+    case CParam::Text: return type->kind == K::String || type->kind == K::Pointer || type->kind == K::Int64;
+    // A place's address carries the type of what it holds, so any kind may stand for one.
+    case CParam::Address: return true;
     }
     return false;
 }
