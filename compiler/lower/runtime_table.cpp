@@ -108,15 +108,17 @@ const std::unordered_map<std::string, std::vector<CParam>>& routine_params() {
     return params;
 }
 
+// An address in the IR carries the type of what it holds, so only values can be told apart: a
+// float parameter takes its own kind, a whole-number one no float or text.
 bool takes(CParam param, const ts::ir::IrType* type) {
     if (!type) return false;
+    const bool is_float = type->kind == K::Float || type->kind == K::Double;
     switch (param) {
-    case CParam::I32: return type->kind == K::Int32 || type->kind == K::Bool;
-    case CParam::I64: return type->kind == K::Int64 || type->kind == K::Currency || type->kind == K::Pointer;
+    case CParam::I32: return !is_float && type->kind != K::String;
     case CParam::F32: return type->kind == K::Float;
     case CParam::F64: return type->kind == K::Double;
-    case CParam::Text: return type->kind == K::String || type->kind == K::Pointer || type->kind == K::Int64;
-    // A place's address carries the type of what it holds, so any kind may stand for one.
+    case CParam::I64:
+    case CParam::Text:
     case CParam::Address: return true;
     }
     return false;

@@ -174,6 +174,7 @@ TEST(RuntimeCalls, AreCheckedAgainstTheirRows) {
         EXPECT_EQ(std::string(e.what()), "runtime routine rt_kill takes 1 arguments, given 0 (in main)");
     }
     l.lowerer->program_function->blocks.back()->instructions.pop_back();
-    b.create_call(l.lowerer->rt(RtSlot::kill), {l.lowerer->make_int32(1)});
-    EXPECT_THROW(l.lowerer->check_runtime_calls(), std::logic_error) << "a number where text belongs";
+    b.create_call(l.lowerer->rt(RtSlot::kill), {l.lowerer->make_string_arg("x")});
+    b.create_call(l.lowerer->rt(RtSlot::init_mode), {l.lowerer->make_double(1.0)});
+    EXPECT_THROW(l.lowerer->check_runtime_calls(), std::logic_error) << "a DOUBLE where an INTEGER belongs";
 }
