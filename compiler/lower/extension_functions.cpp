@@ -17,7 +17,7 @@ namespace {
 struct ExtensionRow {
     const char* name;
     const char* routine;
-    const char* letters;
+    const char* letters;  // per argument: i whole number, d DOUBLE, s text, x evaluated and not passed
 };
 
 const ExtensionRow kExtensionRows[] = {
@@ -52,7 +52,7 @@ const ExtensionRow kExtensionRows[] = {
     {"_LOADIMAGE", "rt_loadimage", "s"},
     {"_COPYIMAGE", "rt_copyimage0", ""},
     {"_COPYIMAGE", "rt_copyimage1", "i"},
-    {"_COPYIMAGE", "rt_copyimage1", "ii"},
+    {"_COPYIMAGE", "rt_copyimage1", "ix"},
     {"_DEST", "rt_get_dest", ""},
     {"_SOURCE", "rt_get_source", ""},
     {"_WIDTH", "rt_dest_width", ""},
@@ -109,6 +109,8 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
                 if (!v.is_string)
                     v.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)});
                 values.push_back(v.value);
+            } else if (row.letters[k] == 'x') {
+                gfx_operand(arg, IrTypeKind::Int32, 0);  // evaluated for its effects; the routine has no use for it
             } else {
                 values.push_back(gfx_operand(arg, row.letters[k] == 'd' ? IrTypeKind::Double : IrTypeKind::Int32, 0));
             }
