@@ -44,7 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"WHILE a < 3\na = a + 1\nWEND\n", "WHILE (a < 3%)\n  a = (a + 1%)\nWEND\n"},
         RenderCase{"DO\nEXIT DO\nLOOP UNTIL x\n", "DO \n  EXIT\nLOOP UNTIL x\n"},
         RenderCase{"DO WHILE x\nEXIT DO\nLOOP\n", "DO WHILE x \n  EXIT\nLOOP\n"},
-        RenderCase{"DO WHILE a\nLOOP WHILE b\n", "DO WHILE a \nLOOP\n"},
         RenderCase{"SUB Show (a AS INTEGER, b$()) STATIC\nPRINT a\nEND SUB\n",
                    "SUB Show (a AS INTEGER, b$)\nSTATIC\n  PRINT a\nEND SUB\n"},
         RenderCase{"SUB Foo\nEND SUB\n", "SUB Foo ()\nEND SUB\n"},

@@ -288,6 +288,7 @@ TEST(SemanticCorpus, ProgramsAnalyseWithoutFalseErrors) {
             text << in.rdbuf();
             std::string source = text.str();
             if (source.rfind("\xEF\xBB\xBF", 0) == 0) source.erase(0, 3);  // the driver drops a UTF-8 mark
+            if (!source.empty() && source.back() != '\n') source += '\n';  // and ends the last line
             Outcome out = analyse(source);
             bool parsed = out.ok || out.lines.empty() || out.lines.front().rfind("Semantic", 0) == 0;
             if (!parsed) {
