@@ -57,6 +57,7 @@ expect_line "$S/src/back.state" "help_topic=PRINT"
 expect_text "$S/src/all.clip" "PRINT writes text and numbers to the screen"
 expect_bytes "$S/src/code.clip" 'PRINT [expression] [{; | ,} [expression]] ...\r\nPRINT #filenumber%%, [expression] [{; | ,} [expression]] ...\r\n'\
 'PRINT [#filenumber%%,] USING format$; expression [{; | ,} expression] ...\r\n    [{; | ,}]\r\n? [expression] [{; | ,} [expression]] ...\r\n'\
+'n = 3\r\nPRINT "n is"; n; "and twice n is"; 2 * n\r\nPRINT "one", "two"\r\nn is 3 and twice n is 6\r\none           two\r\n'\
 'PRINT "Apples:"; 12; "pieces"\r\nPRINT 1; -2; 3.5\r\nPRINT "one", "two", "three"\r\nPRINT "12345678901234", "next zone"\r\n'\
 'PRINT "A";\r\nPRINT "B",\r\nPRINT "C"\r\nPRINT TAB(10); "col 10"; TAB(5); "col 5, next line"\r\nPRINT "["; SPC(3); "]"\r\n'\
 'PRINT 1 / 3, 2 / 3#\r\nPRINT 1E+20, 12345678\r\nPRINT\r\nPRINT "done"\r\n'\
