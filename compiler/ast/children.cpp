@@ -33,6 +33,11 @@ void slot_targets(ExprList& list, ChildWalk& walk) {
 }
 void slot_body(StmtList& list, ChildWalk& walk) { walk.statements(list); }
 void slot_procedure(StmtList& list, ChildWalk& walk) { walk.procedure(list); }
+template <class S>
+void slot_nested(std::vector<std::unique_ptr<S>>& list, ChildWalk& walk) {
+    for (auto& s : list)
+        if (s) for_each_child(static_cast<Stmt&>(*s), walk);
+}
 
 }  // namespace
 
@@ -43,6 +48,7 @@ void slot_procedure(StmtList& list, ChildWalk& walk) { walk.procedure(list); }
 #define TARGETS(f) slot_targets(node.f, walk);
 #define BODY(f) slot_body(node.f, walk);
 #define PROCEDURE(f) slot_procedure(node.f, walk);
+#define NESTED(f) slot_nested(node.f, walk);
 #define EACH(f, ...)               \
     for (auto& element : node.f) { \
         auto& node = element;      \

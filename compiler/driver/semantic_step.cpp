@@ -130,7 +130,7 @@ std::string position(const ts::ast::SourceSpan& span) { return source_position(s
 
 void rewrite_own_dll_declarations(ts::ast::Program& program, const fs::path& base_folder) {
     for (std::size_t i = 0; i < program.statements.size();) {
-        auto* block = dynamic_cast<ts::ast::DeclareLibraryBlock*>(program.statements[i].get());
+        auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(program.statements[i].get());
         if (!block || block->library.empty()) {
             ++i;
             continue;

@@ -121,6 +121,10 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
     for (auto& stmt : stmts) walk(stmt.get());
 }
 
+// Its switch lists every statement kind, so that a new kind stops the build until it is placed.
+// (Not the whole file: the lowering's headers hold switches with a default.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch-enum"
 void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
                                        const std::vector<std::string>& params) {
     std::unordered_set<std::string> declared, seen;
@@ -200,7 +204,104 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
             case ts::ast::StmtKind::Static:
                 for (auto& v : ts::ast::as<ts::ast::StaticStmt>(s)->variables) declared.insert(upper_ascii(v.name));
                 break;
-            default: break;
+            case ts::ast::StmtKind::Let:
+            case ts::ast::StmtKind::If:
+            case ts::ast::StmtKind::SelectCase:
+            case ts::ast::StmtKind::For:
+            case ts::ast::StmtKind::While:
+            case ts::ast::StmtKind::Do:
+            case ts::ast::StmtKind::Goto:
+            case ts::ast::StmtKind::Gosub:
+            case ts::ast::StmtKind::Return:
+            case ts::ast::StmtKind::Exit:
+            case ts::ast::StmtKind::End:
+            case ts::ast::StmtKind::Stop:
+            case ts::ast::StmtKind::Print:
+            case ts::ast::StmtKind::Input:
+            case ts::ast::StmtKind::Read:
+            case ts::ast::StmtKind::Data:
+            case ts::ast::StmtKind::Restore:
+            case ts::ast::StmtKind::Open:
+            case ts::ast::StmtKind::Close:
+            case ts::ast::StmtKind::Write:
+            case ts::ast::StmtKind::Put:
+            case ts::ast::StmtKind::Get:
+            case ts::ast::StmtKind::Shared:
+            case ts::ast::StmtKind::Const:
+            case ts::ast::StmtKind::TypeDecl:
+            case ts::ast::StmtKind::Declare:
+            case ts::ast::StmtKind::Call:
+            case ts::ast::StmtKind::Rem:
+            case ts::ast::StmtKind::Error:
+            case ts::ast::StmtKind::Resume:
+            case ts::ast::StmtKind::OnError:
+            case ts::ast::StmtKind::OnEvent:
+            case ts::ast::StmtKind::KeyEvent:
+            case ts::ast::StmtKind::TimerEvent:
+            case ts::ast::StmtKind::OptionBase:
+            case ts::ast::StmtKind::Chain:
+            case ts::ast::StmtKind::Shell:
+            case ts::ast::StmtKind::System:
+            case ts::ast::StmtKind::Swap:
+            case ts::ast::StmtKind::Erase:
+            case ts::ast::StmtKind::Clear:
+            case ts::ast::StmtKind::Lock:
+            case ts::ast::StmtKind::Mid:
+            case ts::ast::StmtKind::TimerStop:
+            case ts::ast::StmtKind::TimerOn:
+            case ts::ast::StmtKind::TimerOff:
+            case ts::ast::StmtKind::KillTimer:
+            case ts::ast::StmtKind::Cls:
+            case ts::ast::StmtKind::Color:
+            case ts::ast::StmtKind::Locate:
+            case ts::ast::StmtKind::Circle:
+            case ts::ast::StmtKind::Paint:
+            case ts::ast::StmtKind::Pset:
+            case ts::ast::StmtKind::Draw:
+            case ts::ast::StmtKind::GraphicsLine:
+            case ts::ast::StmtKind::Screen:
+            case ts::ast::StmtKind::View:
+            case ts::ast::StmtKind::Window:
+            case ts::ast::StmtKind::Pcopy:
+            case ts::ast::StmtKind::Palette:
+            case ts::ast::StmtKind::Sound:
+            case ts::ast::StmtKind::Play:
+            case ts::ast::StmtKind::Beep:
+            case ts::ast::StmtKind::Seek:
+            case ts::ast::StmtKind::Name:
+            case ts::ast::StmtKind::Kill:
+            case ts::ast::StmtKind::Reset:
+            case ts::ast::StmtKind::Mkdir:
+            case ts::ast::StmtKind::Rmdir:
+            case ts::ast::StmtKind::Chdir:
+            case ts::ast::StmtKind::Files:
+            case ts::ast::StmtKind::GfxGet:
+            case ts::ast::StmtKind::GfxPut:
+            case ts::ast::StmtKind::DefSeg:
+            case ts::ast::StmtKind::LPrint:
+            case ts::ast::StmtKind::BLoad:
+            case ts::ast::StmtKind::BSave:
+            case ts::ast::StmtKind::Key:
+            case ts::ast::StmtKind::Environ:
+            case ts::ast::StmtKind::Date:
+            case ts::ast::StmtKind::Time:
+            case ts::ast::StmtKind::Out:
+            case ts::ast::StmtKind::Wait:
+            case ts::ast::StmtKind::Ioctl:
+            case ts::ast::StmtKind::LSet:
+            case ts::ast::StmtKind::Peek:
+            case ts::ast::StmtKind::Poke:
+            case ts::ast::StmtKind::Run:
+            case ts::ast::StmtKind::Randomize:
+            case ts::ast::StmtKind::OnGosub:
+            case ts::ast::StmtKind::OnGoto:
+            case ts::ast::StmtKind::LineInput:
+            case ts::ast::StmtKind::Width:
+            case ts::ast::StmtKind::Sleep:
+            case ts::ast::StmtKind::Delay:
+            case ts::ast::StmtKind::Label:
+            case ts::ast::StmtKind::GuiControl:
+            case ts::ast::StmtKind::GuiMethod: break;
             }
             children(*s);
         }
@@ -225,6 +326,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         lower_dim(&dim);
     }
 }
+#pragma GCC diagnostic pop
 
 // A DIM whose bounds are all constant declares a static array, which exists for the whole run of
 // its body: it is made before the body's first statement, so that running the DIM again, or

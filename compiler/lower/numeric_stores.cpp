@@ -117,7 +117,7 @@ void BasicLowerer::store_through_runtime(LoweredExpr& value, ts::ir::Value* targ
 // VAL straight into a 64-bit whole-number place reads its digits exactly, into the place.
 BasicLowerer::LoweredExpr BasicLowerer::lower_assigned_value(ts::ast::Expr* value, int32_t tsint,
                                                              ts::ir::Value* target) {
-    auto* call = dynamic_cast<ts::ast::FunctionCallExpr*>(value);
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(value);
     if (!call || !target || !tsint_wide(tsint) || call->arguments.size() != 1 ||
         ts::lower::upper_ascii(call->name) != "VAL" || find_user_proc(call->name))
         return lower_expression(value);

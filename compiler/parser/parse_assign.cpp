@@ -28,8 +28,8 @@ StmtPtr Parser::parse_let_or_assignment() {
         return nullptr;
     }
     if (!check(TokenKind::Equal) && !let->has_let) {
-        if (auto* member = dynamic_cast<ast::MemberAccessExpr*>(let->target.get())) {
-            if (auto* object = dynamic_cast<ast::IdentifierExpr*>(member->object.get())) {
+        if (auto* member = ast::try_as<ast::MemberAccessExpr>(let->target.get())) {
+            if (auto* object = ast::try_as<ast::IdentifierExpr>(member->object.get())) {
                 auto method = std::make_unique<ast::GuiMethodStmt>();
                 method->span = span_from(start);
                 method->object = object->name;
@@ -43,7 +43,7 @@ StmtPtr Parser::parse_let_or_assignment() {
                 return method;
             }
         }
-        auto* call_expr = dynamic_cast<ast::FunctionCallExpr*>(let->target.get());
+        auto* call_expr = ast::try_as<ast::FunctionCallExpr>(let->target.get());
         const size_t dot = call_expr ? call_expr->name.find('.') : std::string::npos;
         if (call_expr && split_name && dot != std::string::npos &&
             call_expr->name.find('.', dot + 1) == std::string::npos) {
@@ -78,8 +78,8 @@ void parse_targets(Parser& p, std::vector<std::string>& names, ast::ExprList& ta
         ExprPtr target;
         if (p.check(TokenKind::Identifier)) {
             target = p.parse_primary();
-            if (auto* id = dynamic_cast<ast::IdentifierExpr*>(target.get())) name = id->name;
-            else if (auto* call = dynamic_cast<ast::FunctionCallExpr*>(target.get())) name = call->name;
+            if (auto* id = ast::try_as<ast::IdentifierExpr>(target.get())) name = id->name;
+            else if (auto* call = ast::try_as<ast::FunctionCallExpr>(target.get())) name = call->name;
         } else {
             p.report_name_error("Expected variable name");
             p.advance();

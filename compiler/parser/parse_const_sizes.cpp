@@ -50,18 +50,18 @@ std::optional<double> binary_value(ast::BinaryExpr::Op op, double a, double b) {
 }  // namespace
 
 std::optional<double> Parser::constant_number(const ast::Expr* e) const {
-    if (auto* lit = dynamic_cast<const ast::LiteralExpr*>(e)) return literal_number(lit->value);
-    if (auto* id = dynamic_cast<const ast::IdentifierExpr*>(e)) {
+    if (auto* lit = ast::try_as<ast::LiteralExpr>(e)) return literal_number(lit->value);
+    if (auto* id = ast::try_as<ast::IdentifierExpr>(e)) {
         auto found = size_constants.find(constant_key(id->name));
         if (found == size_constants.end()) return std::nullopt;
         return found->second;
     }
-    if (auto* u = dynamic_cast<const ast::UnaryExpr*>(e)) {
+    if (auto* u = ast::try_as<ast::UnaryExpr>(e)) {
         auto v = constant_number(u->operand.get());
         if (!v || u->op == ast::UnaryExpr::Op::Not) return std::nullopt;
         return u->op == ast::UnaryExpr::Op::Minus ? -*v : *v;
     }
-    if (auto* b = dynamic_cast<const ast::BinaryExpr*>(e)) {
+    if (auto* b = ast::try_as<ast::BinaryExpr>(e)) {
         auto left = constant_number(b->left.get()), right = constant_number(b->right.get());
         if (!left || !right) return std::nullopt;
         return binary_value(b->op, *left, *right);

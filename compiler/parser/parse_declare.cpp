@@ -181,7 +181,7 @@ void parse_field_dimensions(Parser& p, ast::TypeDeclStmt::Field& field) {
     p.parse_parenthesised([&] {
         const lexer::SourceLocation at = p.location();
         ExprPtr e = p.parse_expression(0);
-        auto* lit = dynamic_cast<ast::LiteralExpr*>(e.get());
+        auto* lit = ast::try_as<ast::LiteralExpr>(e.get());
         if (lit == nullptr || lit->parenthesized) {
             auto n = p.constant_size(e.get(), at, "Expected numeric constant as the dimension", 0);
             if (n) field.dimensions.push_back(*n);

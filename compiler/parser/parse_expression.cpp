@@ -14,11 +14,11 @@ namespace {
 
 // The written name of a variable or of a field chain on one (r, r.inner).
 bool dotted_name(const ast::Expr* e, std::string& out) {
-    if (auto* id = dynamic_cast<const ast::IdentifierExpr*>(e)) {
+    if (auto* id = ast::try_as<ast::IdentifierExpr>(e)) {
         out = id->name;
         return true;
     }
-    auto* access = dynamic_cast<const ast::MemberAccessExpr*>(e);
+    auto* access = ast::try_as<ast::MemberAccessExpr>(e);
     if (!access || !dotted_name(access->object.get(), out)) return false;
     out += "." + access->member;
     return true;

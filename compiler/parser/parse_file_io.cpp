@@ -25,8 +25,8 @@ void read_file_number(Parser& p, Number& number, ExprPtr& expr) {
 // The file name as text: a string literal's text, an identifier's name, else the rendering.
 std::string file_name_text(const ExprPtr& e) {
     if (!e) return {};
-    if (auto* s = dynamic_cast<const ast::StringLiteralExpr*>(e.get())) return s->value;
-    if (auto* id = dynamic_cast<const ast::IdentifierExpr*>(e.get())) return id->name;
+    if (auto* s = ast::try_as<ast::StringLiteralExpr>(e.get())) return s->value;
+    if (auto* id = ast::try_as<ast::IdentifierExpr>(e.get())) return id->name;
     return e->to_string();
 }
 
@@ -165,9 +165,8 @@ StmtPtr Parser::parse_line_input() {
     }
     std::string text = current().text;
     node->variable = parse_primary();
-    if (auto* id = dynamic_cast<const ast::IdentifierExpr*>(node->variable.get())) node->variable_name = id->name;
-    else if (auto* call = dynamic_cast<const ast::FunctionCallExpr*>(node->variable.get()))
-        node->variable_name = call->name;
+    if (auto* id = ast::try_as<ast::IdentifierExpr>(node->variable.get())) node->variable_name = id->name;
+    else if (auto* call = ast::try_as<ast::FunctionCallExpr>(node->variable.get())) node->variable_name = call->name;
     else node->variable_name = text;
     return node;
 }

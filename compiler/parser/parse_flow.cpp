@@ -217,7 +217,7 @@ StmtPtr Parser::parse_run() {
     }
     const lexer::SourceLocation at = location();
     ExprPtr e = parse_expression(0);
-    if (auto* s = dynamic_cast<ast::StringLiteralExpr*>(e.get())) node->target = s->value;
+    if (auto* s = ast::try_as<ast::StringLiteralExpr>(e.get())) node->target = s->value;
     // Any other file name would be read and dropped, leaving a RUN that starts this program over.
     else if (e) report_error("RUN with a file name that is not in quotes is not supported yet", at);
     return node;

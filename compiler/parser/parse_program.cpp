@@ -135,10 +135,10 @@ std::unique_ptr<ast::Program> Parser::parse_program() {
     }
 
     for (const StmtPtr& stmt : program->statements) {
-        if (auto* sub = dynamic_cast<ast::SubStmt*>(stmt.get())) program->subs.push_back(sub);
-        else if (auto* fn = dynamic_cast<ast::FunctionStmt*>(stmt.get())) program->functions.push_back(fn);
-        else if (auto* ty = dynamic_cast<ast::TypeDeclStmt*>(stmt.get())) program->types.push_back(ty);
-        else if (auto* inc = dynamic_cast<ast::IncludeStmt*>(stmt.get())) program->includes.push_back(inc->path);
+        if (auto* sub = ast::try_as<ast::SubStmt>(stmt.get())) program->subs.push_back(sub);
+        else if (auto* fn = ast::try_as<ast::FunctionStmt>(stmt.get())) program->functions.push_back(fn);
+        else if (auto* ty = ast::try_as<ast::TypeDeclStmt>(stmt.get())) program->types.push_back(ty);
+        else if (auto* inc = ast::try_as<ast::IncludeStmt>(stmt.get())) program->includes.push_back(inc->path);
     }
     program->span.end = current().location;
     current_line_map = saved_lines;

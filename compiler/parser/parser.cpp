@@ -32,7 +32,7 @@ std::string strip_suffixes(std::string_view text) {
 // A literal file number counts by its value, rounded as BASIC rounds (#1! and #2.0 are files 1
 // and 2); one beyond the 32-bit range stays an expression, for the run-time error.
 bool literal_file_number(const ExprPtr& e, int32_t& number) {
-    auto* lit = dynamic_cast<const ast::LiteralExpr*>(e.get());
+    auto* lit = ast::try_as<ast::LiteralExpr>(e.get());
     if (lit == nullptr) return false;
     const lexer::NumericValue& v = lit->value;
     double value = v.double_value;

@@ -24,12 +24,12 @@ void Resolver::resolve_program(ts::ast::Program* prog) {
         if (func) collect_gui_controls(func->body);
     if (!gui_controls.empty())
         for (auto& stmt : prog->statements)
-            if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) check_gui_event_sub(*sub);
+            if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) check_gui_event_sub(*sub);
     // OPTION BASE applies to the whole module wherever it stands.
     for (auto& stmt : prog->statements)
-        if (auto* ob = dynamic_cast<ts::ast::OptionBaseStmt*>(stmt.get())) resolve_option_base(*ob);
+        if (auto* ob = ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt.get())) resolve_option_base(*ob);
     for (auto& stmt : prog->statements)
-        if (!dynamic_cast<ts::ast::OptionBaseStmt*>(stmt.get())) resolve_statement(stmt.get());
+        if (!ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt.get())) resolve_statement(stmt.get());
 }
 
 void Resolver::report_error(const std::string& message, const ts::ast::SourceSpan& span) {

@@ -89,15 +89,15 @@ void Resolver::register_builtins() {
 
 void Resolver::collect_declarations(ts::ast::Program* prog) {
     for (auto& stmt : prog->statements)
-        if (auto* dt = dynamic_cast<ts::ast::DefTypeStmt*>(stmt.get())) process_def_type(*dt);
+        if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(stmt.get())) process_def_type(*dt);
     for (auto& stmt : prog->statements) {
         ts::ast::Stmt* s = stmt.get();
-        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(s)) declare_sub(*sub);
-        else if (auto* func = dynamic_cast<ts::ast::FunctionStmt*>(s)) declare_function(*func);
-        else if (auto* td = dynamic_cast<ts::ast::TypeDeclStmt*>(s)) declare_type(*td);
-        else if (auto* common = dynamic_cast<ts::ast::CommonStmt*>(s)) declare_common(*common);
-        else if (auto* decl = dynamic_cast<ts::ast::DeclareStmt*>(s)) declare_declare(*decl);
-        else if (auto* block = dynamic_cast<ts::ast::DeclareLibraryBlock*>(s))
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(s)) declare_sub(*sub);
+        else if (auto* func = ts::ast::try_as<ts::ast::FunctionStmt>(s)) declare_function(*func);
+        else if (auto* td = ts::ast::try_as<ts::ast::TypeDeclStmt>(s)) declare_type(*td);
+        else if (auto* common = ts::ast::try_as<ts::ast::CommonStmt>(s)) declare_common(*common);
+        else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(s)) declare_declare(*decl);
+        else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(s))
             for (auto& d : block->declarations)
                 if (d) declare_declare(*d);
     }

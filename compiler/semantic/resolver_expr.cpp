@@ -35,7 +35,6 @@ void Resolver::resolve_expression(ts::ast::Expr* expr) {
     case ts::ast::ExprKind::MemberAccess: resolve_member_access(ts::ast::as<ts::ast::MemberAccessExpr>(*expr)); break;
     case ts::ast::ExprKind::Lbound:
     case ts::ast::ExprKind::Ubound: record_type(expr, BuiltinType::Integer); break;
-    default: break;
     }
     ExprRecords::Record& entry = expr_records[expr];
     if (!entry.type) entry.type = infer_expression_type(expr);
@@ -88,7 +87,7 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
         return;
     }
     if ((upper == "UBOUND" || upper == "LBOUND") && !call.arguments.empty()) {
-        if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(call.arguments[0].get())) {
+        if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(call.arguments[0].get())) {
             std::string array_name = full_identifier_name(*ident);
             Symbol* array = symbol_table.lookup_array(array_name);
             if (!array && array_name != ident->name) array = symbol_table.lookup_array(ident->name);
@@ -180,7 +179,7 @@ Symbol* Resolver::record_array_field(const std::string& dotted) const {
 }
 
 void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
-    if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(access.object.get())) {
+    if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(access.object.get())) {
         if (const std::int32_t* kind = gui_control_kind(ident->name)) {
             std::string prop = upper_ascii(access.member);
             while (!prop.empty() && ts::lexer::is_type_suffix(prop.back())) prop.pop_back();
@@ -237,14 +236,14 @@ void Resolver::resolve_binary(ts::ast::BinaryExpr& binary) {
 bool Resolver::is_string_expression(const ts::ast::Expr* expr) const {
     if (!expr) return false;
     if (TypeRef t = get_type_for_expr(expr); t && t->is_string()) return true;
-    if (auto* call = dynamic_cast<const ts::ast::FunctionCallExpr*>(expr)) {
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
         Symbol* sym = get_symbol_for_expr(call);
         return (sym && sym->type && sym->type->is_string()) || (!call->name.empty() && call->name.back() == '$');
     }
-    if (auto* bin = dynamic_cast<const ts::ast::BinaryExpr*>(expr))
+    if (auto* bin = ts::ast::try_as<ts::ast::BinaryExpr>(expr))
         return static_cast<unsigned>(bin->op) == 0 &&
                (is_string_expression(bin->left.get()) || is_string_expression(bin->right.get()));
-    return dynamic_cast<const ts::ast::StringLiteralExpr*>(expr) != nullptr;
+    return ts::ast::try_as<ts::ast::StringLiteralExpr>(expr) != nullptr;
 }
 
 }  // namespace ts::semantic

@@ -52,9 +52,9 @@ bool parse_line_number(const std::string& text, std::int32_t& out) {
 void Resolver::collect_line_labels(ts::ast::Program* prog) {
     fill_label_scope(label_scopes[""], prog->line_map, prog->label_map, prog->statements);
     for (auto& stmt : prog->statements) {
-        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get()))
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get()))
             fill_label_scope(label_scopes[sub->name], sub->line_map, sub->label_map, sub->body);
-        else if (auto* func = dynamic_cast<ts::ast::FunctionStmt*>(stmt.get()))
+        else if (auto* func = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get()))
             fill_label_scope(label_scopes[func->name], func->line_map, func->label_map, func->body);
     }
 }

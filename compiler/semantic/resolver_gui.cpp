@@ -63,7 +63,7 @@ void Resolver::resolve_gui_control(ts::ast::GuiControlStmt& stmt) {
 void Resolver::check_gui_event_subs(ts::ast::Program* prog) {
     if (gui_controls.empty()) return;
     for (auto& stmt : prog->statements)
-        if (auto* sub = dynamic_cast<ts::ast::SubStmt*>(stmt.get())) check_gui_event_sub(*sub);
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) check_gui_event_sub(*sub);
 }
 
 void Resolver::check_gui_event_sub(ts::ast::SubStmt& sub) {
@@ -103,7 +103,7 @@ void Resolver::resolve_gui_method(ts::ast::GuiMethodStmt& call) {
         return;
     }
     if (upper_ascii(call.method) == "ADDCONTROL") {
-        auto* ident = call.args.empty() ? nullptr : dynamic_cast<ts::ast::IdentifierExpr*>(call.args[0].get());
+        auto* ident = call.args.empty() ? nullptr : ts::ast::try_as<ts::ast::IdentifierExpr>(call.args[0].get());
         const std::int32_t* added = ident ? gui_control_kind(ident->name) : nullptr;
         if (!added || *added == 0) report_error("AddControl needs the name of a control", call.span);
         return;

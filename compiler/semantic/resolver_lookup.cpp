@@ -247,7 +247,7 @@ TypeRef Resolver::infer_expression_type(const ts::ast::Expr* expr) const {
 }
 
 TypeRef Resolver::literal_type(const ts::ast::Expr& literal) const {
-    if (auto* number = dynamic_cast<const ts::ast::LiteralExpr*>(&literal)) {
+    if (auto* number = ts::ast::try_as<ts::ast::LiteralExpr>(&literal)) {
         switch (number->value.kind) {
         case ts::lexer::NumericValue::Integer: return shared_builtin(BuiltinType::Integer);
         case ts::lexer::NumericValue::Long:
@@ -259,7 +259,7 @@ TypeRef Resolver::literal_type(const ts::ast::Expr& literal) const {
         }
         return shared_builtin(BuiltinType::Single);
     }
-    if (dynamic_cast<const ts::ast::StringLiteralExpr*>(&literal)) return shared_builtin(BuiltinType::String);
+    if (ts::ast::try_as<ts::ast::StringLiteralExpr>(&literal)) return shared_builtin(BuiltinType::String);
     return shared_builtin(BuiltinType::Single);
 }
 

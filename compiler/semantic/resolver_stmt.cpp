@@ -139,7 +139,76 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Put:
     case StmtKind::Swap:
     case StmtKind::LSet: resolve_children(*stmt, true); break;
-    default: resolve_children(*stmt); break;
+    // Every other statement: each expression its row names.
+    case StmtKind::End:
+    case StmtKind::Stop:
+    case StmtKind::Data:
+    case StmtKind::Open:
+    case StmtKind::Close:
+    case StmtKind::Write:
+    case StmtKind::Field:
+    case StmtKind::Common:
+    case StmtKind::DefType:
+    case StmtKind::TypeDecl:
+    case StmtKind::Declare:
+    case StmtKind::Rem:
+    case StmtKind::Error:
+    case StmtKind::OnEvent:
+    case StmtKind::KeyEvent:
+    case StmtKind::TimerEvent:
+    case StmtKind::OptionBase:
+    case StmtKind::Chain:
+    case StmtKind::Shell:
+    case StmtKind::System:
+    case StmtKind::Clear:
+    case StmtKind::Lock:
+    case StmtKind::Mid:
+    case StmtKind::TimerStop:
+    case StmtKind::TimerOn:
+    case StmtKind::TimerOff:
+    case StmtKind::KillTimer:
+    case StmtKind::Cls:
+    case StmtKind::Color:
+    case StmtKind::Locate:
+    case StmtKind::Circle:
+    case StmtKind::Paint:
+    case StmtKind::Pset:
+    case StmtKind::Draw:
+    case StmtKind::GraphicsLine:
+    case StmtKind::Screen:
+    case StmtKind::View:
+    case StmtKind::Window:
+    case StmtKind::Pcopy:
+    case StmtKind::Sound:
+    case StmtKind::Play:
+    case StmtKind::Beep:
+    case StmtKind::Seek:
+    case StmtKind::Name:
+    case StmtKind::Kill:
+    case StmtKind::Reset:
+    case StmtKind::Mkdir:
+    case StmtKind::Rmdir:
+    case StmtKind::Chdir:
+    case StmtKind::Files:
+    case StmtKind::DefSeg:
+    case StmtKind::LPrint:
+    case StmtKind::BLoad:
+    case StmtKind::BSave:
+    case StmtKind::Key:
+    case StmtKind::Environ:
+    case StmtKind::Date:
+    case StmtKind::Time:
+    case StmtKind::Out:
+    case StmtKind::Wait:
+    case StmtKind::Ioctl:
+    case StmtKind::Peek:
+    case StmtKind::Poke:
+    case StmtKind::Run:
+    case StmtKind::Randomize:
+    case StmtKind::LineInput:
+    case StmtKind::Width:
+    case StmtKind::Sleep:
+    case StmtKind::Delay: resolve_children(*stmt); break;
     }
 }
 
@@ -158,14 +227,14 @@ bool Resolver::names_constant(const std::string& name, bool here) const {
 }
 
 void Resolver::resolve_let(ts::ast::LetStmt& let) {
-    if (auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(let.target.get()); ident && names_constant(ident->name))
+    if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(let.target.get()); ident && names_constant(ident->name))
         report_error("Duplicate definition: " + ident->name + " is a constant", let.span);
     resolve_expression(let.target.get());
     resolve_expression(let.value.get());
     // A whole record is assigned only from a record.
     if (is_record(let.target.get()) != is_record(let.value.get())) report_error("Type mismatch", let.value->span);
     if (current_function) {
-        auto* ident = dynamic_cast<ts::ast::IdentifierExpr*>(let.target.get());
+        auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(let.target.get());
         if (ident && ident->name == current_function->name) function_returns = true;
     }
     TypeRef target = get_type_for_expr(let.target.get());
@@ -224,7 +293,7 @@ void Resolver::resolve_call(ts::ast::CallStmt& call) {
     for (auto& arg : call.args) resolve_expression(arg.get());
 }
 
-static bool is_numeric_literal(const ts::ast::Expr* e) { return dynamic_cast<const ts::ast::LiteralExpr*>(e); }
+static bool is_numeric_literal(const ts::ast::Expr* e) { return ts::ast::try_as<ts::ast::LiteralExpr>(e); }
 
 void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
     for (auto& var : dim.variables) {
@@ -255,7 +324,7 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
                 dynamic = true;
             resolve_expression(lower.get());
             resolve_expression(upper.get());
-            auto* lit = dynamic_cast<ts::ast::LiteralExpr*>(upper.get());
+            auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(upper.get());
             sym->dimensions.push_back(lit ? lit->value.int_value : 0);
         }
         sym->is_dynamic = dynamic;
@@ -335,22 +404,24 @@ void Resolver::check_file_handle_usage(const StmtList& list) {
     std::unordered_map<std::int32_t, ts::ast::SourceSpan> open_files;
     for (const auto& stmt : list) {
         if (!stmt) continue;
-        if (auto* open = dynamic_cast<const ts::ast::OpenStmt*>(stmt.get())) {
-            if (open->file_number <= 0) continue;
-            auto it = open_files.find(open->file_number);
-            if (it != open_files.end())
-                report_warning("File #" + std::to_string(open->file_number) +
-                                   " may already be open (previous OPEN at " + it->second.start.to_string() + ")",
-                               open->span);
-            else open_files.emplace(open->file_number, open->span);
-            continue;
-        }
-        if (auto* close = dynamic_cast<const ts::ast::CloseStmt*>(stmt.get())) {
-            if (close->file_numbers.empty()) open_files.clear();
-            for (int n : close->file_numbers) open_files.erase(n);
-            continue;
-        }
         switch (stmt->kind) {
+        case StmtKind::Open: {
+            auto& open = ts::ast::as<ts::ast::OpenStmt>(*stmt);
+            if (open.file_number <= 0) break;
+            auto it = open_files.find(open.file_number);
+            if (it != open_files.end())
+                report_warning("File #" + std::to_string(open.file_number) + " may already be open (previous OPEN at " +
+                                   it->second.start.to_string() + ")",
+                               open.span);
+            else open_files.emplace(open.file_number, open.span);
+            break;
+        }
+        case StmtKind::Close: {
+            auto& close = ts::ast::as<ts::ast::CloseStmt>(*stmt);
+            if (close.file_numbers.empty()) open_files.clear();
+            for (int n : close.file_numbers) open_files.erase(n);
+            break;
+        }
         case StmtKind::If:
         case StmtKind::SelectCase:
         case StmtKind::For:  // blocks
@@ -362,7 +433,99 @@ void Resolver::check_file_handle_usage(const StmtList& list) {
         case StmtKind::OnError:
         case StmtKind::OnGosub:
         case StmtKind::OnGoto: open_files.clear(); break;
-        default: break;
+        case StmtKind::Let:
+        case StmtKind::Exit:
+        case StmtKind::End:
+        case StmtKind::Stop:
+        case StmtKind::Print:
+        case StmtKind::Input:
+        case StmtKind::Read:
+        case StmtKind::Data:
+        case StmtKind::Restore:
+        case StmtKind::Write:
+        case StmtKind::Put:
+        case StmtKind::Get:
+        case StmtKind::Field:
+        case StmtKind::Dim:
+        case StmtKind::Redim:
+        case StmtKind::Static:
+        case StmtKind::Shared:
+        case StmtKind::Common:
+        case StmtKind::Const:
+        case StmtKind::DefType:
+        case StmtKind::TypeDecl:
+        case StmtKind::Sub:
+        case StmtKind::Function:
+        case StmtKind::Declare:
+        case StmtKind::Call:
+        case StmtKind::Rem:
+        case StmtKind::Error:
+        case StmtKind::Resume:
+        case StmtKind::OnEvent:
+        case StmtKind::KeyEvent:
+        case StmtKind::TimerEvent:
+        case StmtKind::OptionBase:
+        case StmtKind::Chain:
+        case StmtKind::Shell:
+        case StmtKind::System:
+        case StmtKind::Swap:
+        case StmtKind::Erase:
+        case StmtKind::Clear:
+        case StmtKind::Lock:
+        case StmtKind::Mid:
+        case StmtKind::TimerStop:
+        case StmtKind::TimerOn:
+        case StmtKind::TimerOff:
+        case StmtKind::KillTimer:
+        case StmtKind::Cls:
+        case StmtKind::Color:
+        case StmtKind::Locate:
+        case StmtKind::Circle:
+        case StmtKind::Paint:
+        case StmtKind::Pset:
+        case StmtKind::Draw:
+        case StmtKind::GraphicsLine:
+        case StmtKind::Screen:
+        case StmtKind::View:
+        case StmtKind::Window:
+        case StmtKind::Pcopy:
+        case StmtKind::Palette:
+        case StmtKind::Sound:
+        case StmtKind::Play:
+        case StmtKind::Beep:
+        case StmtKind::Seek:
+        case StmtKind::Name:
+        case StmtKind::Kill:
+        case StmtKind::Reset:
+        case StmtKind::Mkdir:
+        case StmtKind::Rmdir:
+        case StmtKind::Chdir:
+        case StmtKind::Files:
+        case StmtKind::GfxGet:
+        case StmtKind::GfxPut:
+        case StmtKind::DefSeg:
+        case StmtKind::LPrint:
+        case StmtKind::BLoad:
+        case StmtKind::BSave:
+        case StmtKind::Key:
+        case StmtKind::Environ:
+        case StmtKind::Date:
+        case StmtKind::Time:
+        case StmtKind::Out:
+        case StmtKind::Wait:
+        case StmtKind::Ioctl:
+        case StmtKind::LSet:
+        case StmtKind::Peek:
+        case StmtKind::Poke:
+        case StmtKind::Run:
+        case StmtKind::Randomize:
+        case StmtKind::LineInput:
+        case StmtKind::Width:
+        case StmtKind::Sleep:
+        case StmtKind::Delay:
+        case StmtKind::Label:
+        case StmtKind::GuiControl:
+        case StmtKind::GuiMethod: break;
         }
     }
 }
