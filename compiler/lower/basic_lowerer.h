@@ -1099,6 +1099,7 @@ public:
     ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
     void clear_for_run();
     void emit_run_restarts();
+    void lower_run_file(ts::ast::RunStmt* run);
     void emit_clears();
     void clear_storage(const std::unordered_map<std::string, Var>& scalars);
     std::vector<std::pair<ts::ir::BasicBlock*, ts::ir::BasicBlock*>> clear_blocks;  // CLEAR: block, after
