@@ -398,7 +398,8 @@ public:
     ts::ir::Value* array_element_ptr(const std::string& name,
                                      const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
     ts::ir::Value* checked_element_index(ArrayVar& array, const std::string& key,
-                                         const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
+                                         const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts,
+                                         ts::ir::Value** block = nullptr);
     void branch_unless_in_range(ts::ir::Value* out_of_range);
     LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
     ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
