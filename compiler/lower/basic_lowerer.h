@@ -90,6 +90,8 @@ public:
         // The value is known to lie in -2^n .. 2^n - 1 (n = magnitude_bits): a load of a place
         // of a narrow kind, every store to which was checked. 0: as wide as its carrier.
         int8_t magnitude_bits = 0;
+        // An INTEGER result carried in 64 bits (INTEGER with INTEGER): its type is still INTEGER.
+        bool integer_type = false;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,
