@@ -175,6 +175,8 @@ public:
 
     // Empty for a plain RUN; a line number, or a string-literal argument's file name.
     std::optional<std::variant<int, std::string>> target;
+    // Any other file name, worked out when the RUN runs; null otherwise.
+    ExprPtr file;
 };
 
 // A comment, or a statement read that has no effect.

@@ -51,11 +51,14 @@ ts::ir::Value* BasicLowerer::array_element_ptr(const std::string& name,
     }
     if (!array->storage) return nullptr;
     ArrayVar a = *array;  // lowering the subscripts may add entries to the map
-    ts::ir::Value* index = subscripts.empty() ? make_int64(0) : checked_element_index(a, key, subscripts);
+    ts::ir::Value* block = nullptr;
+    ts::ir::Value* index = subscripts.empty()
+                               ? make_int64(0)
+                               : checked_element_index(a, key, subscripts, a.elem_bytes < 0 ? &block : nullptr);
     auto elem_ptr_type = ts::ir::make_type(IrTypeKind::Pointer, a.elem_type);
     ts::ir::Value* offset = builder.create_mul(index, make_int64(8), a.elem_bytes < 0 ? "sarr_off" : "elem_off");
     if (a.elem_bytes < 0) {
-        ts::ir::Value* base = builder.create_load(a.storage, "sarr_deref");
+        ts::ir::Value* base = block ? block : builder.create_load(a.storage, "sarr_deref");
         ts::ir::Value* elem = builder.create_add(base, offset, "sarr_elem");
         elem->type = elem_ptr_type;
         return elem;
@@ -67,9 +70,13 @@ ts::ir::Value* BasicLowerer::array_element_ptr(const std::string& name,
 }
 
 // The linear index (i64) of the element, after the range check. The subscripts are evaluated
-// left to right; the index is then folded from the last one, the first varying fastest.
+// left to right; the index is then folded from the last one, the first varying fastest. With
+// `block`, the array lives in a runtime block, loaded into *block after the subscripts: a block
+// not made yet (a DIM that has not run) fails the check as well, since an address is positive
+// and block - 1 is negative only for none.
 ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::string& key,
-                                                   const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts) {
+                                                   const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts,
+                                                   ts::ir::Value** block) {
     std::vector<ts::ir::Value*> adjusted, counts;
     ts::ir::Value* out_of_range = nullptr;
     for (size_t k = 0; k < subscripts.size(); ++k) {
@@ -100,6 +107,10 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
     for (size_t k = adjusted.size() - 1; k-- > 0;) {
         ts::ir::Value* scaled = builder.create_mul(index, counts[k], "fi");
         index = builder.create_add(scaled, adjusted[k], "fi");
+    }
+    if (block) {
+        *block = builder.create_load(array.storage, "sarr_deref");
+        out_of_range = builder.create_or(out_of_range, builder.create_sub(*block, make_int64(1), "no_block"), "range");
     }
     branch_unless_in_range(out_of_range);
     return index;

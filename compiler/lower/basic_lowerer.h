@@ -90,6 +90,8 @@ public:
         // The value is known to lie in -2^n .. 2^n - 1 (n = magnitude_bits): a load of a place
         // of a narrow kind, every store to which was checked. 0: as wide as its carrier.
         int8_t magnitude_bits = 0;
+        // An INTEGER result carried in 64 bits (INTEGER with INTEGER): its type is still INTEGER.
+        bool integer_type = false;
     };
 
     // A scalar variable: its slot (module global or stack slot), value type and, for STRING * n,
@@ -398,7 +400,8 @@ public:
     ts::ir::Value* array_element_ptr(const std::string& name,
                                      const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
     ts::ir::Value* checked_element_index(ArrayVar& array, const std::string& key,
-                                         const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts);
+                                         const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts,
+                                         ts::ir::Value** block = nullptr);
     void branch_unless_in_range(ts::ir::Value* out_of_range);
     LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
     ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
@@ -1099,6 +1102,7 @@ public:
     ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
     void clear_for_run();
     void emit_run_restarts();
+    void lower_run_file(ts::ast::RunStmt* run);
     void emit_clears();
     void clear_storage(const std::unordered_map<std::string, Var>& scalars);
     std::vector<std::pair<ts::ir::BasicBlock*, ts::ir::BasicBlock*>> clear_blocks;  // CLEAR: block, after

@@ -188,9 +188,11 @@ bool lower_numeric_function(BuiltinCall& c, LoweredExpr& out) {
     for (const SlotRow& row : kConvertRows) {
         if (!c.name_is(row.name)) continue;
         out = c.typed_call(low.rt(row.slot), {c.dbl_arg0()}, row.value_name);
-        if (ts::ir::BasicBlock* overflow =
-                row.slot == RtSlot::cint_dbl ? low.classic_width_check(out, IrTypeKind::Int32) : nullptr)
+        if (row.slot != RtSlot::cint_dbl) return true;
+        if (ts::ir::BasicBlock* overflow = low.classic_width_check(out, IrTypeKind::Int32))
             low.join_overflow_path(overflow);
+        // The check looks at 64 bits; the result is an INTEGER again (LEN 2).
+        low.coerce_to(out, IrTypeKind::Int32);
         return true;
     }
     if (c.name_is("INT")) {

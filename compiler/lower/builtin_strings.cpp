@@ -61,6 +61,7 @@ LoweredExpr lower_len(BuiltinCall& c) {
     }
     // A literal's size is its type's: 40000 is a LONG, 3000000000&& an _INTEGER64.
     if (v.type && v.type->kind == IrTypeKind::Int64 && BasicLowerer::tsint_wide(v.tsint)) return int_constant(c.low, 8);
+    if (v.type && v.type->kind == IrTypeKind::Int64 && v.integer_type) return int_constant(c.low, 2);
     if (v.type && stored_size(v.type->kind) > 0) return int_constant(c.low, stored_size(v.type->kind));
     c.low.report_type_mismatch(c.arg_node(0));
     return int_constant(c.low, 0);
@@ -114,6 +115,7 @@ int32_t radix_width(const LoweredExpr& v) {
     if (kind == 1 || kind == 2) return 8;
     if (kind == 7 || kind == 8) return bits > 32 ? 64 : bits > 16 ? 32 : bits > 8 ? 16 : 8;
     if (BasicLowerer::tsint_wide(v.tsint)) return 64;
+    if (v.integer_type) return 16;
     switch (v.type->kind) {
     case IrTypeKind::Int32:
     case IrTypeKind::Bool: return 16;

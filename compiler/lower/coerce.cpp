@@ -139,6 +139,7 @@ ts::ir::Value* BasicLowerer::coerce_to(LoweredExpr& value, IrTypeKind target) {
     value.value = v;
     value.type = to_type;
     if (to != IrTypeKind::Int64) value.tsint = 0;
+    if (to != IrTypeKind::Int64) value.integer_type = false;
     if (!is_int(to)) value.magnitude_bits = 0;
     return v;
 }

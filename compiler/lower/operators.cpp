@@ -31,6 +31,12 @@ IrTypeKind kind_of(const BasicLowerer::LoweredExpr& v) {
     return v.type->kind == IrTypeKind::Bool ? IrTypeKind::Int32 : v.type->kind;
 }
 
+// A value of the INTEGER type: an i32, or an INTEGER result carried in 64 bits.
+bool integer_typed(const BasicLowerer::LoweredExpr& v) {
+    if (v.is_string || v.tsint != 0 || v.keeps_bits) return false;
+    return kind_of(v) == IrTypeKind::Int32 || (kind_of(v) == IrTypeKind::Int64 && v.integer_type);
+}
+
 NumOp num_op(Op op) {
     switch (op) {
     case Op::Add: return NumOp::Add;
@@ -149,6 +155,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
         if (in == NumClass::Unsigned) return LoweredExpr{unsigned_compare(op, l, r), IrType::get_int32(), false, false};
         break;
     case NumOp::Logic: {
+        const bool integers = integer_typed(l) && integer_typed(r);
         whole64_value(l, false);
         whole64_value(r, false);
         coerce_to(l, IrTypeKind::Int64);
@@ -167,6 +174,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
         LoweredExpr out{v, IrType::get_int64(), false, false};
         out.keeps_bits = l.keeps_bits || r.keeps_bits;
         out.tsint = logical_tsint(l.tsint, r.tsint);
+        out.integer_type = integers;
         return out;
     }
     default: break;
@@ -180,6 +188,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_binary(BinaryExpr* bin) {
 BasicLowerer::LoweredExpr BasicLowerer::whole_arithmetic(Op op, LoweredExpr& l, LoweredExpr& r,
                                                          const ts::lower::OperationRule& rule) {
     if (rule.exact == Exact::Unsigned64) return exact_whole_op(whole_op_code(op), l, r, true);
+    const bool integers = integer_typed(l) && integer_typed(r);
     const bool narrow = is_comparison(op) && kind_of(l) == IrTypeKind::Int32 && kind_of(r) == IrTypeKind::Int32;
     const int a_bits = magnitude_of(l), b_bits = magnitude_of(r);
     const int32_t kind = whole_tsint(l.tsint, r.tsint, false);
@@ -190,7 +199,11 @@ BasicLowerer::LoweredExpr BasicLowerer::whole_arithmetic(Op op, LoweredExpr& l, 
     if (is_comparison(op)) return LoweredExpr{integer_compare(builder, op, a, b), IrType::get_int32(), false, false};
     // The result's bits: one more than the wider operand's for + and -, their sum and one for *.
     const int bits = op == Op::Mul ? a_bits + b_bits + 1 : std::max(a_bits, b_bits) + 1;
-    if (bits > 63 && op == Op::Mul) return exact_whole_op(2, l, r, false);
+    if (bits > 63 && op == Op::Mul) {
+        LoweredExpr out = exact_whole_op(2, l, r, false);
+        out.integer_type = integers;
+        return out;
+    }
     ts::ir::Value* v = op == Op::Add   ? builder.create_add(a, b, "add")
                        : op == Op::Sub ? builder.create_sub(a, b, "sub")
                                        : builder.create_mul(a, b, "mul");
@@ -205,6 +218,7 @@ BasicLowerer::LoweredExpr BasicLowerer::whole_arithmetic(Op op, LoweredExpr& l, 
     LoweredExpr out{v, IrType::get_int64(), false, false};
     out.magnitude_bits = static_cast<int8_t>(std::min(bits, 63));
     out.tsint = kind;
+    out.integer_type = integers;
     return out;
 }
 
@@ -385,6 +399,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_checked_int_division(LoweredExpr l
 
 BasicLowerer::LoweredExpr BasicLowerer::inline_int_division(LoweredExpr l, LoweredExpr r, bool remainder) {
     const int32_t kind = whole_tsint(l.tsint, r.tsint, false);
+    const bool integers = integer_typed(l) && integer_typed(r);
     // A remainder is smaller than either operand; a quotient no larger than its dividend, but
     // for the most negative value divided by -1, whose check stops it.
     const int bits = remainder ? std::min(magnitude_of(l), magnitude_of(r)) : std::min(magnitude_of(l) + 1, 63);
@@ -436,6 +451,7 @@ BasicLowerer::LoweredExpr BasicLowerer::inline_int_division(LoweredExpr l, Lower
     LoweredExpr out{builder.create_load(result, p + "_result"), type, false, false};
     out.tsint = kind;
     out.magnitude_bits = static_cast<int8_t>(bits);
+    out.integer_type = integers && !narrow;
     return out;
 }
 
@@ -462,6 +478,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_negation(LoweredExpr v) {
     LoweredExpr out{builder.create_neg(v.value, "neg"), v.type, false, false};
     out.magnitude_bits = static_cast<int8_t>(std::min(bits + 1, 63));
     out.tsint = v.tsint;
+    out.integer_type = integer_typed(v) && kind_of(v) == IrTypeKind::Int64;
     return out;
 }
 

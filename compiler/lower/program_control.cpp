@@ -61,10 +61,30 @@ void BasicLowerer::lower_ioctl(ts::ast::IoctlStmt* s) {
 
 void BasicLowerer::lower_reset(ts::ast::ResetStmt*) { builder.create_call(on_demand("rt_reset"), {}); }
 
+// RUN f$: the name is only known when the RUN runs. A number other than a line number, or a
+// label, is not a file name.
+void BasicLowerer::lower_run_file(ts::ast::RunStmt* run) {
+    LoweredExpr file = lower_expression(run->file.get());
+    if (!file.value) return;
+    if (!file.is_string) {
+        lowerer_error("line " + std::to_string(run->span.start.line) +
+                      ": RUN takes a line number or a file name, not " + run->file->to_string());
+        return;
+    }
+    if (!open_block()) return;
+    builder.create_call(on_demand("rt_chain_run"), {file.value});
+    // Back here only when the program could not be started.
+    free_if_temp(file);
+}
+
 // RUN starts the program over in a fresh process; RUN "file" ends this program and starts that
 // one (CHAIN without COMMON); RUN line clears the variables, as CLEAR does, and goes on at that
 // line of the main program.
 void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
+    if (run->file) {
+        lower_run_file(run);
+        return;
+    }
     if (!open_block()) return;
     if (!run->target) {
         builder.create_call(on_demand("rt_run"), {});

@@ -215,11 +215,9 @@ StmtPtr Parser::parse_run() {
         advance();
         return node;
     }
-    const lexer::SourceLocation at = location();
     ExprPtr e = parse_expression(0);
     if (auto* s = ast::try_as<ast::StringLiteralExpr>(e.get())) node->target = s->value;
-    // Any other file name would be read and dropped, leaving a RUN that starts this program over.
-    else if (e) report_error("RUN with a file name that is not in quotes is not supported yet", at);
+    else node->file = std::move(e);
     return node;
 }
 

@@ -235,8 +235,48 @@ void rt_err_program_end(void) {
     }
 }
 
+/* The trap in force when a procedure with a trap of its own was called, given back when it
+ * returns: its handler names blocks of that call only. An error that is leaving it for an outer
+ * handler keeps the trap that took it. */
+typedef struct saved_trap {
+    int32_t handler_id, handler_owner, resume_next, resume_owner, local_resume, in_handler;
+} saved_trap;
+
+static saved_trap *g_saved;
+static size_t g_saved_count, g_saved_cap, g_saved_depth;
+
+void rt_err_enter_local(void) {
+    if (g_saved_depth++ != g_saved_count) return; /* inside a call that could keep no record */
+    if (g_saved_count == g_saved_cap) {
+        size_t cap = g_saved_cap ? g_saved_cap * 2 : 16;
+        saved_trap *grown = realloc(g_saved, cap * sizeof *grown);
+        if (grown == NULL) return; /* this call's trap then stays in force after it */
+        g_saved = grown;
+        g_saved_cap = cap;
+    }
+    g_saved[g_saved_count++] = (saved_trap){g_error.handler_id,   g_error.handler_owner, g_error.resume_next,
+                                            g_error.resume_owner, g_error.local_resume,  g_error.in_handler};
+}
+
+void rt_err_leave_local(void) {
+    if (g_saved_depth == 0) return;
+    /* Calls deeper than the saved records go back without a record of their own. */
+    if (g_saved_depth-- > g_saved_count) return;
+    saved_trap t = g_saved[--g_saved_count];
+    if (g_error.pending) return;
+    g_error.handler_id = t.handler_id;
+    g_error.handler_owner = t.handler_owner;
+    g_error.resume_next = t.resume_next;
+    g_error.resume_owner = t.resume_owner;
+    g_error.local_resume = t.local_resume;
+    g_error.in_handler = t.in_handler;
+}
+
 /* RUN starts the program over: no handler, no error. */
-void rt_clear_error(void) { memset(&g_error, 0, sizeof g_error); }
+void rt_clear_error(void) {
+    memset(&g_error, 0, sizeof g_error);
+    g_saved_count = g_saved_depth = 0;
+}
 
 int32_t rt_err(void) { return g_error.number; }
 

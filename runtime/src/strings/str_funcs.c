@@ -185,11 +185,13 @@ int32_t rt_asc2(const char *s, int32_t position) {
 int32_t rt_asc(const char *s) { return rt_asc2(s, 1); }
 
 /* Negative values are written in two's complement at the width of the argument's type (HEX$(-1&)
- * is FFFFFFFF, of a _BYTE -1 FF); a width of 0 takes the narrowest of INTEGER (16 bits), LONG
- * (32) or 64 bits that holds the value, as for a fraction rounded to a whole number. */
+ * is FFFFFFFF, of a _BYTE -1 FF); a value the type's width cannot hold (an expression worked out
+ * in 64 bits) takes the narrowest of 32 or 64 bits that holds it, as a width of 0 (a fraction
+ * rounded to a whole number) takes the narrowest of INTEGER (16 bits), LONG (32) or 64. */
 static uint64_t twos_complement(int64_t value, int32_t width) {
     if (value >= 0 || width >= 64) return (uint64_t)value;
-    if (width <= 0) width = value >= -32768 ? 16 : value >= INT32_MIN ? 32 : 64;
+    if (width <= 0) width = 16;
+    if (value < -(INT64_C(1) << (width - 1))) width = value >= INT32_MIN && width < 32 ? 32 : 64;
     return width >= 64 ? (uint64_t)value : (uint64_t)value & ((UINT64_C(1) << width) - 1);
 }
 
