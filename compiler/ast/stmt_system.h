@@ -22,6 +22,7 @@ public:
     ExprPtr key;               // null for KEY ON, KEY OFF, KEY LIST and a bare KEY
     ExprPtr text;              // KEY n, text
     std::int32_t action = -1;  // KEY(n) ON 1, OFF 0, STOP 2; -1 for every other form
+    std::string word;          // "ON", "OFF" or "LIST" for KEY ON, KEY OFF and KEY LIST
 };
 
 // ON KEY(n) GOSUB|GOTO target. At most one of the two target flags is set.

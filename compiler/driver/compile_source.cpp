@@ -77,17 +77,22 @@ std::string resolve_icon_path(const std::string& written, const std::string& bas
     return icon.lexically_normal().string();
 }
 
-// Tokens to the syntax tree; null after printing the parser's messages in the error box. Warnings
-// of a parse without errors are not shown. `option_explicit` receives OPTION _EXPLICIT.
+// Tokens to the syntax tree; null after printing the parser's messages in the error box. The
+// warnings of a parse without errors are printed on their own. `option_explicit` receives OPTION
+// _EXPLICIT.
 std::unique_ptr<ts::ast::Program> parse_source(BasicCompiler& compiler, const std::string& text,
                                                const std::vector<ts::lexer::Token>& tokens,
                                                const std::string& base_folder, bool& option_explicit) {
     if (compiler.verbose) std::cerr << "[PHASE 2] Parsing..." << std::endl;
     auto start = Clock::now();
     std::vector<std::string> messages;
+    std::vector<std::string> warnings;
     ts::parser::Parser parser(tokens);
     parser.set_error_handler([&](const ts::parser::ParserError& e) {
         messages.push_back(e.message + " at " + source_position(e.location.line, e.location.column));
+        // Shown on their own, warnings name their line as the lowering's do, so that the IDE's
+        // search for the first "at <line>:<column>" finds the error, not a warning before it.
+        if (e.warning) warnings.push_back("line " + std::to_string(e.location.line) + ": " + e.message);
     });
     parser.source_text = text;
     auto program = parser.parse_program();
@@ -95,7 +100,11 @@ std::unique_ptr<ts::ast::Program> parse_source(BasicCompiler& compiler, const st
     option_explicit = parser.option_explicit;
     compiler.parse_seconds = seconds_since(start);
     if (compiler.verbose) std::cerr << "  Time: " << compiler.parse_seconds << "s" << std::endl;
-    if (parser.error_count == 0) return program;
+    if (parser.error_count == 0) {
+        for (const auto& w : warnings) std::cerr << " Warning: " << w << std::endl;
+        compiler.warning_count += static_cast<int64_t>(warnings.size());
+        return program;
+    }
     compiler.error_count = static_cast<int64_t>(parser.error_count);
     compiler.print_errors(messages);
     return nullptr;

@@ -78,8 +78,13 @@ void BasicLowerer::lower_kill_timer(ts::ast::KillTimerStmt* s) {
 void BasicLowerer::lower_on_event(ts::ast::OnEventStmt* s) { warn_untriggered_trap(*this, s); }
 
 // KEY(n) ON/OFF/STOP switches a key trap; KEY n, text defines a key (the runtime keeps its own
-// copy of the text); KEY ON, KEY OFF and KEY LIST change nothing that a program can see here.
+// copy of the text); KEY LIST prints the function keys' texts. The window has no soft-key line,
+// so KEY OFF leaves it as it is and KEY ON says that it shows nothing.
 void BasicLowerer::lower_key_stmt(ts::ast::KeyStmt* s) {
+    if (s->word == "LIST") builder.create_call(on_demand("rt_key_list"), {});
+    if (s->word == "ON")
+        warn("line " + std::to_string(s->span.start.line) +
+             ": KEY ON is accepted but shows no soft-key line on this system");
     if (!s->key) return;
     ts::ir::Value* key = numeric_operand(s->key.get(), IrTypeKind::Int32, 0);
     if (s->action >= 0) {

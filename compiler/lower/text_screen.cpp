@@ -40,22 +40,27 @@ void BasicLowerer::lower_color(ts::ast::ColorStmt* stmt) {
     }
     ts::ast::Expr* fg_expr = given(stmt->foreground);
     ts::ast::Expr* bg_expr = given(stmt->background);
-    if (fg_expr && bg_expr) {
-        ts::ir::Value* fg = numeric_operand(fg_expr, IrTypeKind::Int32, 0);
-        ts::ir::Value* bg = numeric_operand(bg_expr, IrTypeKind::Int32, 0);
-        if (ts::ast::Expr* border = given(stmt->border))
-            call_rt(RtSlot::color_border, {fg, bg, numeric_operand(border, IrTypeKind::Int32, 0)});
+    ts::ast::Expr* border_expr = given(stmt->border);
+    if (border_expr)
+        warn("line " + std::to_string(stmt->span.start.line) + ": the COLOR border is not shown on this system");
+    ts::ir::Value* fg = fg_expr ? numeric_operand(fg_expr, IrTypeKind::Int32, 0) : nullptr;
+    ts::ir::Value* bg = bg_expr ? numeric_operand(bg_expr, IrTypeKind::Int32, 0) : nullptr;
+    ts::ir::Value* border = border_expr ? numeric_operand(border_expr, IrTypeKind::Int32, 0) : nullptr;
+    if (fg && bg) {
+        if (border) call_rt(RtSlot::color_border, {fg, bg, border});
         else call_rt(RtSlot::color, {fg, bg});
         call_rt(RtSlot::gfx_color, {fg, bg});
-    } else if (fg_expr) {
-        ts::ir::Value* fg = numeric_operand(fg_expr, IrTypeKind::Int32, 0);
+        return;
+    }
+    if (fg) {
         call_rt(RtSlot::color_fg_only, {fg});
         builder.create_call(on_demand("rt_gfx_color_fg"), {fg});
-    } else if (bg_expr) {
-        ts::ir::Value* bg = numeric_operand(bg_expr, IrTypeKind::Int32, 0);
+    } else if (bg) {
         call_rt(RtSlot::color_bg_only, {bg});
         builder.create_call(on_demand("rt_gfx_color_bg"), {bg});
     }
+    // A border beside one colour or none is checked as it is beside both.
+    if (border) builder.create_call(on_demand("rt_color_border_only"), {border});
 }
 
 // CLS [mode] [, colour]: the mode chooses what is cleared (the whole screen, the graphics

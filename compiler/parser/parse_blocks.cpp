@@ -105,6 +105,13 @@ StmtPtr Parser::parse_if() {
     return node;
 }
 
+// A NEXT that names another counter would close this loop all the same: refused, as a NEXT
+// without its FOR.
+void Parser::report_next_mismatch(const std::string& named, const std::string& counter,
+                                  const lexer::SourceLocation& at) {
+    report_error("NEXT without FOR: NEXT " + named + " closes the FOR " + counter + " loop", at);
+}
+
 // FOR var = start TO end [STEP step] ... NEXT [var {, var}]
 StmtPtr Parser::parse_for() {
     auto node = std::make_unique<ast::ForStmt>();
@@ -128,14 +135,14 @@ StmtPtr Parser::parse_for() {
         if (!next_names.empty()) {
             auto [name, at] = std::move(next_names.back());
             next_names.pop_back();
-            if (!equal_ignoring_case(name, node->variable)) report_warning("NEXT variable mismatch", at);
+            if (!equal_ignoring_case(name, node->variable)) report_next_mismatch(name, node->variable, at);
         }
     } else if (!match(TokenKind::KwNext)) {
         report_error("FOR without NEXT", start);
     } else {
         if (check(TokenKind::Identifier)) {
             if (!equal_ignoring_case(current().text, node->variable))
-                report_warning("NEXT variable mismatch", location());
+                report_next_mismatch(current().text, node->variable, location());
             advance();
         }
         std::vector<std::pair<std::string, lexer::SourceLocation>> more;

@@ -102,6 +102,8 @@ StmtPtr Parser::parse_declare() {
             block->library = read_library_name(*this);
             while (check(TokenKind::Comma) && peek(1).kind == TokenKind::StringLit) {
                 advance();
+                report_warning("DECLARE LIBRARY uses its first library only; \"" + current().text + "\" is ignored",
+                               location());
                 advance();
             }
         }

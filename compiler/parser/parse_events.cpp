@@ -67,10 +67,18 @@ StmtPtr Parser::parse_key() {
         else report_error("Expected ON, OFF or STOP after KEY(n)", location());
         return node;
     }
-    if (match_any({TokenKind::KwOn, TokenKind::KwOff, TokenKind::KwList})) return node;
-    if (is_eof() || check_any({TokenKind::Colon, TokenKind::Newline})) return node;
+    if (check_any({TokenKind::KwOn, TokenKind::KwOff, TokenKind::KwList})) {
+        node->word = upper_ascii(current().text);
+        advance();
+        return node;
+    }
+    if (is_eof() || check_any({TokenKind::Colon, TokenKind::Newline})) {
+        report_error("Expected ON, OFF, LIST or a key number after KEY", location());
+        return node;
+    }
     node->key = parse_expression(0);
     if (match(TokenKind::Comma)) node->text = parse_expression(0);
+    else report_error("Expected ',' and the key's text after KEY n", location());
     return node;
 }
 

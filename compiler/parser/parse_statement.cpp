@@ -2,6 +2,8 @@
 // statement whose row in ast/stmt_kinds.def names its keyword and parser is taken there from the
 // row; the others are chosen here. Meta-commands, comments, RESET, RANDOMIZE, DEF SEG, OPTION and
 // the identifier statements are read here; every other statement goes to the parser of its family.
+#include <cctype>
+
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -126,10 +128,11 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::MetaExeicon: {
         auto node = node_at<ast::RemStmt>(*this);
         const std::string& text = t.text;
-        std::size_t open = text.find('\'');
-        std::size_t close = open == std::string::npos ? open : text.find('\'', open + 1);
+        // The file in single quotes, or in double quotes as a string is written.
+        std::size_t open = text.find_first_of("'\"");
+        std::size_t close = open == std::string::npos ? open : text.find(text[open], open + 1);
         if (close != std::string::npos) exeicon_path = text.substr(open + 1, close - open - 1);
-        else report_error("Expected the icon file in single quotes after $EXEICON", t.location);
+        else report_error("Expected the icon file in quotes after $EXEICON", t.location);
         skip_to_line_end(*this);
         return node;
     }
@@ -147,6 +150,7 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::MetaOption:
     case TokenKind::MetaSegment: {
         auto node = node_at<ast::RemStmt>(*this);
+        warn_ignored_meta(t.text, t.location);
         skip_to_line_end(*this);
         return node;
     }
@@ -189,6 +193,24 @@ StmtPtr Parser::parse_identifier_statement() {
     return parse_subroutine_call();
 }
 
+// A meta-command that this compiler reads and does nothing with says so, by name. The $IF family
+// works as lines of their own (the preprocessor's); in a comment they are only text.
+void Parser::warn_ignored_meta(const std::string& text, const lexer::SourceLocation& at) {
+    static const char* const ignored[] = {"$SCREENHIDE", "$SCREENSHOW",    "$VERSIONINFO", "$COLOR",
+                                          "$ASSERTS",    "$DEBUG",         "$CHECKING",    "$VIRTUALKEYBOARD",
+                                          "$UNSTABLE",   "$MIDISOUNDFONT", "$CONSOLE",     "$EMBED",
+                                          "$STORAGE",    "$SEGMENT",       "$OPTION"};
+    static const char* const conditional[] = {"$IF", "$ELSE", "$ELSEIF", "$END", "$ENDIF", "$LET", "$ERROR"};
+    std::size_t end = 1;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    const std::string name = upper_ascii(text.substr(0, end));
+    for (const char* word : ignored)
+        if (name == word) report_warning("Meta-command " + name + " is ignored by this compiler", at);
+    for (const char* word : conditional)
+        if (name == word)
+            report_warning("Meta-command " + name + " in a comment is ignored: write it on a line of its own", at);
+}
+
 // REM forms: $STATIC/$DYNAMIC after REM, the $RESIZE comment, an include comment, a plain comment.
 StmtPtr Parser::parse_meta_rem() {
     TokenKind after = peek(1).kind;
@@ -202,6 +224,9 @@ StmtPtr Parser::parse_meta_rem() {
     for (char c : current().text)
         if (c != ' ' && c != '\t') squeezed += c;
     if (upper_ascii(squeezed).rfind("$RESIZE", 0) == 0) return parse_resize_comment();
+    // After REM the meta-command is a token of its own.
+    const Token& meta = upper_ascii(current().text) == "REM" && peek(1).kind == TokenKind::KwRem ? peek(1) : current();
+    warn_ignored_meta(meta.text, meta.location);
     if (peek(1).text.find("include") != std::string::npos) return parse_include();
     return parse_rem();
 }

@@ -185,7 +185,9 @@ void Parser::report_name_error(std::string message) {
 void Parser::report_warning(std::string message, const lexer::SourceLocation& loc) {
     if (aborted) return;
     ++warning_count;
-    if (error_handler) error_handler(ParserError(std::move(message), loc));
+    ParserError warning(std::move(message), loc);
+    warning.warning = true;
+    if (error_handler) error_handler(warning);
 }
 
 bool Parser::is_synchronization_token() const {

@@ -38,6 +38,7 @@ public:
 
     std::string message;
     lexer::SourceLocation location;
+    bool warning = false;  // a warning: the parse goes on to a program
 };
 
 // True while the newest $DYNAMIC / $STATIC meta-command was $DYNAMIC; cleared by parse_program.
@@ -99,6 +100,8 @@ public:
     // range is reported at the literal.
     int32_t line_target(const lexer::Token& t);
     void report_warning(std::string message, const lexer::SourceLocation& loc);
+    void warn_ignored_meta(const std::string& text, const lexer::SourceLocation& at);
+    void report_next_mismatch(const std::string& named, const std::string& counter, const lexer::SourceLocation& at);
     bool is_synchronization_token() const;
     void synchronize();
 

@@ -124,6 +124,8 @@ public:
     void resolve_return(ts::ast::ReturnStmt& stmt);
     void resolve_resume(ts::ast::ResumeStmt& stmt);
     void resolve_restore(ts::ast::RestoreStmt& stmt);
+    template <class Trap>
+    void resolve_trap_target(Trap& stmt);
     void resolve_on_error(ts::ast::OnErrorStmt& stmt);
     void resolve_on_jump(ts::ast::Expr* selector, const std::vector<std::string>& targets,
                          const ts::ast::SourceSpan& span);

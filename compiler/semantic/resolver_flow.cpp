@@ -131,6 +131,17 @@ void Resolver::resolve_on_jump(ts::ast::Expr* selector, const std::vector<std::s
     }
 }
 
+// A trap's handler is entered from the main program's event frame, so its target is a line or
+// label of the main program wherever the trap statement stands. Line 0 names no handler.
+template <class Trap>
+void Resolver::resolve_trap_target(Trap& stmt) {
+    LabelScope& main = label_scopes[""];
+    if (stmt.has_target_label && !stmt.target_label.empty()) record_label_ref(main, stmt.target_label, stmt.span);
+    else if (stmt.has_target_line && stmt.target_line >= 1) record_line_ref(main, stmt.target_line, stmt.span);
+}
+template void Resolver::resolve_trap_target(ts::ast::KeyEventStmt&);
+template void Resolver::resolve_trap_target(ts::ast::TimerEventStmt&);
+
 void Resolver::validate_labels() {
     struct Finding {
         std::string message;
@@ -158,6 +169,12 @@ void Resolver::resolve_exit(ts::ast::ExitStmt& stmt) {
     using ts::ast::ExitKind;
     if (loop_depth == 0 && stmt.exit_kind != ExitKind::Sub && stmt.exit_kind != ExitKind::Function)
         report_warning("EXIT outside of loop", stmt.span);
+    // At module level there is no procedure to leave: the statement would do nothing.
+    if (!current_sub && !current_function) {
+        if (stmt.exit_kind == ExitKind::Sub) report_error("EXIT SUB outside a SUB", stmt.span);
+        if (stmt.exit_kind == ExitKind::Function)
+            report_error("EXIT FUNCTION or EXIT DEF outside a FUNCTION or DEF FN", stmt.span);
+    }
     if (stmt.exit_kind == ExitKind::Function) function_returns = true;
 }
 

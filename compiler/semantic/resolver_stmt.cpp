@@ -132,6 +132,14 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         resolve_array_operand(get(palette.using_array));
         break;
     }
+    case StmtKind::KeyEvent:
+        resolve_children(*stmt);
+        resolve_trap_target(as<KeyEventStmt>(*stmt));
+        break;
+    case StmtKind::TimerEvent:
+        resolve_children(*stmt);
+        resolve_trap_target(as<TimerEventStmt>(*stmt));
+        break;
     case StmtKind::GuiControl: resolve_gui_control(as<GuiControlStmt>(*stmt)); break;
     case StmtKind::GuiMethod: resolve_gui_method(as<GuiMethodStmt>(*stmt)); break;
     // A record's bytes are what these move.

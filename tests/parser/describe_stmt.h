@@ -268,8 +268,12 @@ Describe& handler(Describe& d, const Trap& x) {
 }
 
 inline std::string system(const ast::Stmt* st) {
-    if (auto* x = as<ast::KeyStmt>(st))
-        return Describe("KEY").e("key", x->key).e("text", x->text).n("action", x->action).str();
+    if (auto* x = as<ast::KeyStmt>(st)) {
+        Describe d("KEY");
+        d.e("key", x->key).e("text", x->text).n("action", x->action);
+        if (!x->word.empty()) d.s("word", x->word);
+        return d.str();
+    }
     if (auto* x = as<ast::KeyEventStmt>(st)) {
         Describe d("ON KEY");
         d.n("key", x->key_number).e("key_expr", x->key_expr);

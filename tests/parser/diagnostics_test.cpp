@@ -66,8 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DiagnosticCase{"FOR i = 1 TO 2\nIF i THEN\nNEXT\n", {"IF without END IF at 2:1"}, 1},
                       DiagnosticCase{"DECLARE LIBRARY\nSUB x\n", {"DECLARE without END DECLARE at 1:1"}, 1},
                       DiagnosticCase{"FOR i = 1 TO 2\nFOR j = 1 TO 2\nNEXT i, j\n",
-                                     {"NEXT variable mismatch at 3:6", "NEXT variable mismatch at 3:9"},
-                                     0},
+                                     {"NEXT without FOR: NEXT i closes the FOR j loop at 3:6",
+                                      "NEXT without FOR: NEXT j closes the FOR i loop at 3:9"},
+                                     2},
                       DiagnosticCase{"SELECT CASE x\nCASE 1\nPRINT 1\n", {"SELECT without END SELECT at 1:1"}, 1},
                       DiagnosticCase{"TYPE T\nx AS INTEGER\n", {"TYPE without END TYPE at 1:1"}, 1},
                       DiagnosticCase{"DEF FNa (x)\nFNa = x\n", {"DEF without END DEF at 1:1"}, 1}));

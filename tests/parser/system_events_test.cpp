@@ -23,9 +23,9 @@ TEST(SystemEvents, EventTraps) {
          "KEY key=2% text=null action=1\nKEY key=2% text=null action=0\nKEY key=k text=null action=2"},
         {"KEY 1, k$\n", "KEY key=1% text=k$$ action=-1"},
         {"KEY 15, CHR$(0) + CHR$(72)\n", "KEY key=15% text=(CHR$(0%) + CHR$(72%)) action=-1"},
-        {"KEY LIST\nKEY ON\nKEY OFF\nKEY\n",
-         "KEY key=null text=null action=-1\nKEY key=null text=null action=-1\nKEY key=null text=null action=-1\n"
-         "KEY key=null text=null action=-1"},
+        {"KEY LIST\nKEY ON\nKEY OFF\n",
+         "KEY key=null text=null action=-1 word=LIST\nKEY key=null text=null action=-1 word=ON\n"
+         "KEY key=null text=null action=-1 word=OFF"},
         {"ON PEN GOSUB 500\n500 END\n", "ON EVENT line=500 label=-\nEND"},
         {"ON STRIG(0) GOSUB Fire\nFire:\n", "ON EVENT line=- label=Fire"},
         {"ON PLAY(3) GOSUB Music\nMusic:\n", "ON EVENT line=- label=Music"},

@@ -76,6 +76,10 @@ void rt_color_border(int32_t foreground, int32_t background, int32_t border) {
     set_colors(foreground, background);
 }
 
+void rt_color_border_only(int32_t border) {
+    if (!rt_screen_hooks_get() && !in_range(border, 0, 15)) illegal();
+}
+
 void rt_color_fg_only(int32_t foreground) {
     if (foreground < 0 && !rt_screen_hooks_get()) illegal();
     else set_colors(foreground, -1);

@@ -10,7 +10,10 @@
  * Keys: 1-10 are F1-F10, 11-14 the arrows up, left, right and down, 15-25 the keys KEY n defines
  * (a shift byte and a scan code), 30 and 31 F11 and F12. They come from the program window, or in
  * redirected mode from standard input, where an extended key is the byte 0 followed by its scan
- * code, as INKEY$ gives it. A trapped key is taken; any other key stays for INKEY$ and INPUT. */
+ * code, as INKEY$ gives it. A trapped key is taken; any other key stays for INKEY$ and INPUT.
+ * A key's shift state is read from what it gives: a capital letter is Shift, a control byte
+ * Ctrl, the extended codes of Alt with a letter or digit Alt. */
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <windows.h>
@@ -23,6 +26,7 @@
 
 enum { TRAP_OFF = 0, TRAP_ON = 1, TRAP_STOP = 2 };
 enum { KEY_TRAPS = 32, FIRST_USER_KEY = 15, LAST_USER_KEY = 25, SWITCH_MARGIN = 4096 };
+enum { SHIFT_KEYS = 1 | 2, CTRL_KEY = 4, ALT_KEY = 8, SOFT_KEYS = 12, SOFT_TEXT = 15 };
 
 typedef struct rt_ev_context {
     uint64_t registers[10];
@@ -53,7 +57,9 @@ static struct {
     rt_ev_context poll;
     char *kept_stack;
     trap keys[KEY_TRAPS];
-    int user_scan[KEY_TRAPS]; /* scan code of keys 15-25; 0 when undefined */
+    int user_scan[KEY_TRAPS];            /* scan code of keys 15-25; 0 when undefined */
+    int user_shift[KEY_TRAPS];           /* their shift state: SHIFT_KEYS, CTRL_KEY and ALT_KEY bits */
+    char soft[SOFT_KEYS][SOFT_TEXT + 1]; /* the texts of F1-F10, F11 and F12 */
     trap timer;
     double interval;     /* seconds */
     ULONGLONG timer_due; /* GetTickCount64 of the next tick */
@@ -146,17 +152,44 @@ void rt_key_trap(int32_t key, int32_t action) {
     switch_trap(&g_ev.keys[key], action);
 }
 
+/* Either Shift counts as Shift; other bits of a definition (the lock keys) are not read. */
+static int shift_state(int bits) { return ((bits & SHIFT_KEYS) ? 1 : 0) | (bits & (CTRL_KEY | ALT_KEY)); }
+
+/* The soft text's slot of a function key, or -1. */
+static int soft_slot(int32_t key) { return key >= 1 && key <= 10 ? key - 1 : key == 30 || key == 31 ? key - 20 : -1; }
+
 /* KEY n, text: for keys 15-25 the text is a shift byte and a scan code; for the function keys it
- * is the key's soft text, which has no use without the key line of the classic screen. */
+ * is the key's soft text (its first 15 characters), which KEY LIST shows. */
 void rt_key_define(int32_t key, const char *text) {
     if (key >= FIRST_USER_KEY && key <= LAST_USER_KEY) {
         if (rt_str_length(text) != 2) {
             rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
             return;
         }
+        g_ev.user_shift[key] = shift_state((unsigned char)rt_str_text(text)[0]);
         g_ev.user_scan[key] = (unsigned char)rt_str_text(text)[1];
-    } else if (!((key >= 1 && key <= 10) || key == 30 || key == 31)) {
+        return;
+    }
+    int slot = soft_slot(key);
+    if (slot < 0) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
+        return;
+    }
+    int64_t length = rt_str_length(text);
+    if (length > SOFT_TEXT) length = SOFT_TEXT;
+    memcpy(g_ev.soft[slot], rt_str_text(text), (size_t)length);
+    g_ev.soft[slot][length] = '\0';
+}
+
+/* KEY LIST: one line per function key, its name and its text; control characters show as blanks
+ * so that a text ending in CHR$(13) keeps to its line. */
+void rt_key_list(void) {
+    for (int slot = 0; slot < SOFT_KEYS; ++slot) {
+        char line[8 + SOFT_TEXT];
+        int n = snprintf(line, 8, "F%d ", slot + 1);
+        for (const char *p = g_ev.soft[slot]; *p; ++p) line[n++] = (unsigned char)*p < 32 ? ' ' : *p;
+        rt_cursor_text(rt_console(), line, n);
+        rt_cursor_newline(rt_console());
     }
 }
 
@@ -219,9 +252,33 @@ static int scan_of_byte(int byte) {
     return byte == 27 ? 1 : byte == 13 ? 28 : byte == ' ' ? 57 : 0;
 }
 
+/* Alt with a letter gives the letter's own scan code; Alt with 1-9, 0, - and = gives 120-131. */
+static int is_alt_scan(int scan) {
+    return (scan >= 16 && scan <= 25) || (scan >= 30 && scan <= 38) || (scan >= 44 && scan <= 50) ||
+           (scan >= 120 && scan <= 131);
+}
+
+/* The scan code and shift state of a key that is not a function key or an arrow. */
+static int scan_and_state(int key, int *state) {
+    *state = 0;
+    if (key >= RT_KEY_EXTENDED) {
+        int scan = key - RT_KEY_EXTENDED;
+        if (!is_alt_scan(scan)) return scan;
+        *state = ALT_KEY;
+        return scan >= 120 ? scan - 118 : scan;
+    }
+    if (key >= 1 && key <= 26 && key != 8 && key != 9 && key != 13) {
+        *state = CTRL_KEY;
+        return scan_of_byte('a' + key - 1);
+    }
+    if (key >= 'A' && key <= 'Z') *state = 1;
+    return scan_of_byte(key);
+}
+
 /* The trap number of a key, or 0. */
 static int32_t key_trap_of(int key) {
-    int scan = key >= RT_KEY_EXTENDED ? key - RT_KEY_EXTENDED : scan_of_byte(key);
+    int state = 0;
+    int scan = scan_and_state(key, &state);
     if (key >= RT_KEY_EXTENDED) {
         if (scan >= 59 && scan <= 68) return scan - 58;
         if (scan == 133 || scan == 134) return scan - 103;
@@ -230,7 +287,7 @@ static int32_t key_trap_of(int key) {
             if (scan == arrows[i]) return 11 + i;
     }
     for (int32_t k = FIRST_USER_KEY; k <= LAST_USER_KEY; ++k)
-        if (scan != 0 && g_ev.user_scan[k] == scan) return k;
+        if (scan != 0 && g_ev.user_scan[k] == scan && g_ev.user_shift[k] == state) return k;
     return 0;
 }
 
