@@ -84,7 +84,8 @@ void rt_gfx_text_attach(void) { rt_screen_set_hooks(&kHooks); }
 
 /* PRINT on an image that is not the screen: the image keeps its own cursor, in its font's
  * cells, and scrolls its own pixels; the screen's text is left alone. Redirected, the text
- * reaches standard output as well, as all printed text does. */
+ * reaches standard output as well, laid out as the rest of standard output is (one line, one
+ * column, 80 wide), while the image wraps at its own width. */
 static struct {
     rt_text_target target;
     rt_image *img;
@@ -95,6 +96,10 @@ static void image_cells(const rt_image *img, int32_t *cols, int32_t *rows) {
     rt_font_text_cell(img, &width, &height);
     *cols = img->width / width > 0 ? img->width / width : 1;
     *rows = img->height / height > 0 ? img->height / height : 1;
+}
+
+static int32_t print_width(int32_t cols) {
+    return rt_output_mode() == RT_OUTPUT_REDIRECTED ? rt_screen_cursor()->width : cols;
 }
 
 static void image_newline(rt_image *img) {
@@ -132,7 +137,7 @@ static void image_write(const char *bytes, int64_t count) {
         img->text_x += rt_font_draw_char(img, img->text_x, img->text_row * line_height(img), c);
         img->text_col++;
     }
-    g_image_text.target.cursor.width = cols;
+    g_image_text.target.cursor.width = print_width(cols);
     rt_gfx_changed();
 }
 
@@ -141,7 +146,7 @@ static void image_cls(int32_t mode, int64_t color) {
     rt_gfx_cls_mode(mode, color);
     if (!img) return;
     img->text_row = img->text_col = img->text_x = 0;
-    g_image_text.target.cursor.column = 0;
+    if (rt_output_mode() != RT_OUTPUT_REDIRECTED) g_image_text.target.cursor.column = 0;
 }
 
 void rt_gfx_text_follow_dest(void) {
@@ -154,7 +159,9 @@ void rt_gfx_text_follow_dest(void) {
     int32_t cols, rows;
     image_cells(img, &cols, &rows);
     g_image_text.img = img;
-    g_image_text.target.cursor = (rt_cursor){img->text_col, cols, image_write};
+    if (rt_output_mode() != RT_OUTPUT_REDIRECTED) g_image_text.target.cursor.column = img->text_col;
+    g_image_text.target.cursor.width = print_width(cols);
+    g_image_text.target.cursor.write = image_write;
     g_image_text.target.cls = image_cls;
     rt_console_set_text_target(&g_image_text.target);
 }
