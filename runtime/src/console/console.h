@@ -87,6 +87,16 @@ rt_cursor *rt_console(void);
 rt_cursor *rt_screen_cursor(void);
 rt_cursor *rt_printer(void);
 
+/* An image that _DEST names while it is not the screen takes PRINT and CLS itself, with a
+ * cursor of its own: the graphics family registers it (console_mode.c), NULL gives the screen
+ * back. */
+typedef struct rt_text_target {
+    rt_cursor cursor;
+    void (*cls)(int32_t mode, int64_t color);
+} rt_text_target;
+void rt_console_set_text_target(rt_text_target *target);
+rt_text_target *rt_console_text_target(void);
+
 /* ---- PRINT USING fields (using_fields.c) ---- */
 
 enum rt_field_kind { RT_FIELD_NONE = 0, RT_FIELD_STRING, RT_FIELD_NUMBER };

@@ -15,6 +15,12 @@ int rt_dest_is_console(void) { return g_dest_console; }
 
 void rt_set_dest_console(int on) { g_dest_console = on; }
 
+static rt_text_target *g_text_target;
+
+void rt_console_set_text_target(rt_text_target *target) { g_text_target = target; }
+
+rt_text_target *rt_console_text_target(void) { return g_text_target; }
+
 static const rt_console_hooks *g_hooks;
 
 void rt_console_set_hooks(const rt_console_hooks *hooks) { g_hooks = hooks; }

@@ -19,7 +19,8 @@ static rt_cursor *g_active = &g_screen_cursor;
 rt_cursor *rt_screen_cursor(void) { return &g_screen_cursor; }
 
 rt_cursor *rt_console(void) {
-    rt_cursor *wanted = rt_dest_is_console() ? &g_stdout_cursor : &g_screen_cursor;
+    rt_text_target *image = rt_dest_is_console() ? NULL : rt_console_text_target();
+    rt_cursor *wanted = rt_dest_is_console() ? &g_stdout_cursor : image ? &image->cursor : &g_screen_cursor;
     if (wanted != g_active) {
         /* Redirected, the screen's text goes to standard output as well: one line, one column. */
         if (rt_output_mode() == RT_OUTPUT_REDIRECTED) wanted->column = g_active->column;

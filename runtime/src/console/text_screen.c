@@ -111,7 +111,10 @@ void rt_cls_mode(int32_t mode, int64_t color) {
         return;
     }
     const rt_screen_hooks *hooks = graphics_hooks();
-    if (hooks) {
+    rt_text_target *image = rt_dest_is_console() ? NULL : rt_console_text_target();
+    if (image) {
+        image->cls(mode, color);
+    } else if (hooks) {
         hooks->cls(mode, color);
     } else if (!background_ok(color)) {
         illegal();

@@ -3,6 +3,7 @@
  * font. Scrolling moves the page's pixels with the text. */
 #include <string.h>
 
+#include "console/console.h"
 #include "console/screen.h"
 #include "fonts/gfx_fonts.h"
 #include "graphics/graphics.h"
@@ -10,7 +11,8 @@
 #include "rt_public.h"
 #include "strings/strings.h"
 
-static rt_image *text_page(void) { return rt_gfx_dest(); }
+/* The screen's text belongs to the screen, whatever _DEST names. */
+static rt_image *text_page(void) { return rt_gfx_screen_page(); }
 
 static int32_t line_height(const rt_image *img) { return rt_font_line_height(rt_font_handle_of(img)); }
 
@@ -79,6 +81,90 @@ static const rt_screen_hooks kHooks = {draw_cell,          scroll_rows,     clea
                                        rt_gfx_render_hook, rt_gfx_cls_mode, rt_gfx_set_width};
 
 void rt_gfx_text_attach(void) { rt_screen_set_hooks(&kHooks); }
+
+/* PRINT on an image that is not the screen: the image keeps its own cursor, in its font's
+ * cells, and scrolls its own pixels; the screen's text is left alone. Redirected, the text
+ * reaches standard output as well, laid out as the rest of standard output is (one line, one
+ * column, 80 wide), while the image wraps at its own width. */
+static struct {
+    rt_text_target target;
+    rt_image *img;
+} g_image_text;
+
+static void image_cells(const rt_image *img, int32_t *cols, int32_t *rows) {
+    int32_t width, height;
+    rt_font_text_cell(img, &width, &height);
+    *cols = img->width / width > 0 ? img->width / width : 1;
+    *rows = img->height / height > 0 ? img->height / height : 1;
+}
+
+static int32_t print_width(int32_t cols) {
+    return rt_output_mode() == RT_OUTPUT_REDIRECTED ? rt_screen_cursor()->width : cols;
+}
+
+static void image_newline(rt_image *img) {
+    int32_t cols, rows, height = line_height(img);
+    image_cells(img, &cols, &rows);
+    img->text_col = img->text_x = 0;
+    if (img->text_row < rows - 1) {
+        img->text_row++;
+        return;
+    }
+    size_t stride = (size_t)img->width;
+    int32_t kept = (rows - 1) * height;
+    if (kept > 0)
+        memmove(img->pixels, img->pixels + (size_t)height * stride, (size_t)kept * stride * sizeof *img->pixels);
+    for (int32_t y = kept; y < kept + height && y < img->height; ++y)
+        for (int32_t x = 0; x < img->width; ++x) img->pixels[(size_t)y * stride + x] = img->state->bg;
+}
+
+static void image_write(const char *bytes, int64_t count) {
+    rt_image *img = g_image_text.img;
+    if (rt_output_mode() == RT_OUTPUT_REDIRECTED) rt_stdout_write(bytes, count);
+    if (!img) return;
+    int32_t cols, rows;
+    image_cells(img, &cols, &rows);
+    for (int64_t i = 0; i < count; ++i) {
+        uint8_t c = (uint8_t)bytes[i];
+        int pair = c == '\n' && img->text_after_cr;
+        img->text_after_cr = c == '\r';
+        if (pair) continue;
+        if (c == '\r' || c == '\n') {
+            image_newline(img);
+            continue;
+        }
+        if (img->text_col >= cols) image_newline(img);
+        img->text_x += rt_font_draw_char(img, img->text_x, img->text_row * line_height(img), c);
+        img->text_col++;
+    }
+    g_image_text.target.cursor.width = print_width(cols);
+    rt_gfx_changed();
+}
+
+static void image_cls(int32_t mode, int64_t color) {
+    rt_image *img = g_image_text.img;
+    rt_gfx_cls_mode(mode, color);
+    if (!img) return;
+    img->text_row = img->text_col = img->text_x = 0;
+    if (rt_output_mode() != RT_OUTPUT_REDIRECTED) g_image_text.target.cursor.column = 0;
+}
+
+void rt_gfx_text_follow_dest(void) {
+    rt_image *img = rt_gfx_dest();
+    if (!img || rt_gfx_is_screen(img)) {
+        g_image_text.img = NULL;
+        rt_console_set_text_target(NULL);
+        return;
+    }
+    int32_t cols, rows;
+    image_cells(img, &cols, &rows);
+    g_image_text.img = img;
+    if (rt_output_mode() != RT_OUTPUT_REDIRECTED) g_image_text.target.cursor.column = img->text_col;
+    g_image_text.target.cursor.width = print_width(cols);
+    g_image_text.target.cursor.write = image_write;
+    g_image_text.target.cls = image_cls;
+    rt_console_set_text_target(&g_image_text.target);
+}
 
 /* _PRINTSTRING (x, y), text [, image]: text at a pixel position in the drawing colours,
  * without moving the text cursor. */

@@ -55,7 +55,10 @@ rt_image *rt_gfx_need_dest(void) {
     return img;
 }
 
-void rt_gfx_set_dest(rt_image *img) { g_gfx.dest = img; }
+void rt_gfx_set_dest(rt_image *img) {
+    g_gfx.dest = img;
+    rt_gfx_text_follow_dest();
+}
 void rt_gfx_set_source(rt_image *img) { g_gfx.source = img; }
 int rt_gfx_is_screen(const rt_image *img) { return img && img == screen_page(g_gfx.active); }
 
@@ -106,6 +109,7 @@ static void text_mode(void) {
     rt_screen_state()->attr = 0x07;
     rt_screen_set_size(80, 25);
     rt_screen_cursor()->width = 80;
+    rt_gfx_text_follow_dest();
 }
 
 static void graphics_mode(const rt_mode_info *m) {
@@ -125,6 +129,7 @@ static void graphics_mode(const rt_mode_info *m) {
     rt_image_reset_state(g_gfx.pages[0]);
     rt_gfx_text_attach();
     size_text(g_gfx.pages[0]);
+    rt_gfx_text_follow_dest();
 }
 
 /* SCREEN handle: the image itself is the screen from now on, drawn and shown. */
@@ -135,6 +140,7 @@ static void image_screen(rt_image *img) {
     g_gfx.dest = g_gfx.source = NULL;
     rt_gfx_text_attach();
     size_text(img);
+    rt_gfx_text_follow_dest();
 }
 
 void rt_gfx_set_cell_height(int32_t cell_height) {

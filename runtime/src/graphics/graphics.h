@@ -38,6 +38,9 @@ typedef struct rt_image {
     int32_t handle;      /* 0 for the pages of the screen */
     int has_clear_color; /* _CLEARCOLOR: pixels of this value are not copied */
     uint32_t clear_color;
+    /* PRINT's cursor on an image that is not the screen (the screen's is the text screen's) */
+    int32_t text_row, text_col, text_x;
+    int text_after_cr;
 } rt_image;
 
 /* A SCREEN mode's geometry (graphics.c). */
@@ -114,6 +117,8 @@ void rt_gfx_set_cell_height(int32_t cell_height);
 
 /* Text in graphics modes (gfx_text.c). */
 void rt_gfx_text_attach(void);
+/* PRINT and CLS follow the destination: an image that is not the screen takes them itself. */
+void rt_gfx_text_follow_dest(void);
 
 /* The palette as the VGA DAC ports see it (gfx_palette.c): the number of attributes (0 for a
  * 32-bit screen), an attribute's 0x00RRGGBB, and a new colour for it, shown at once. */
