@@ -18,7 +18,8 @@ using ts::lexer::BuiltinParse;
 
 // The kind the lexer gives the word standing as an operand.
 ts::lexer::TokenKind lexed_kind(const std::string& word) {
-    ts::lexer::Lexer lexer("x = " + word, "t.bas");
+    const std::string source = "x = " + word;  // the lexer reads the text where it stands
+    ts::lexer::Lexer lexer(source, "t.bas");
     std::vector<ts::lexer::Token> tokens = lexer.tokenize_all();
     return tokens.size() > 2 ? tokens[2].kind : ts::lexer::TokenKind::Eof;
 }
