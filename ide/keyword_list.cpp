@@ -339,7 +339,7 @@ struct BuiltinWord {
     bool bare;
 };
 constexpr BuiltinWord kBuiltins[] = {
-#define BUILTIN_FUNCTION(name, bare, min, max, result, family) {name, bare},
+#define BUILTIN_FUNCTION(name, bare, ...) {name, bare},
 #include "../compiler/lexer/builtin_functions.def"
 #undef BUILTIN_FUNCTION
 };

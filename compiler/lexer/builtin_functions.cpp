@@ -1,6 +1,7 @@
 #include "lexer/builtin_functions.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "lexer/keywords.h"
 
@@ -9,7 +10,8 @@ namespace ts::lexer {
 namespace {
 
 constexpr BuiltinFunctionRow kRows[] = {
-#define BUILTIN_FUNCTION(name, bare, min, max, result, family) {name, bare, min, max, result, BuiltinFamily::family},
+#define BUILTIN_FUNCTION(name, bare, min, max, result, family, token, parse, ...) \
+    {name, bare, min, max, result, BuiltinFamily::family, TokenKind::token, BuiltinParse::parse},
 #include "lexer/builtin_functions.def"
 #undef BUILTIN_FUNCTION
 };
@@ -32,6 +34,22 @@ const BuiltinFunctionRow* find_builtin_function(std::string_view name) {
     }();
     auto found = index.find(name);
     return found == index.end() ? nullptr : found->second;
+}
+
+const BuiltinFunctionRow* find_builtin_function(TokenKind kind) {
+    // Indexed by the kind's number: the expression parser asks for every operand it reads.
+    static const auto by_kind = [] {
+        std::vector<const BuiltinFunctionRow*> table;
+        for (const BuiltinFunctionRow& row : kRows) {
+            if (row.token == TokenKind::Identifier) continue;
+            const auto number = static_cast<std::size_t>(row.token);
+            if (number >= table.size()) table.resize(number + 1);
+            table[number] = &row;
+        }
+        return table;
+    }();
+    const auto number = static_cast<std::size_t>(kind);
+    return number < by_kind.size() ? by_kind[number] : nullptr;
 }
 
 std::string builtin_argument_counts(const BuiltinFunctionRow& row) {

@@ -3,6 +3,7 @@
 // Levels, loosest first: IMP 1, EQV 2, XOR 3, OR and _ORELSE 4, AND and _ANDALSO 5, relations 7,
 // + - 8, MOD 9, \ 10, * / 11, ^ 12; all associate to the left. Unary + and - bind their operand at
 // 12, NOT at 7. Calls and array elements are one node kind: later phases tell them apart.
+#include "lexer/builtin_functions.h"
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -24,97 +25,38 @@ bool dotted_name(const ast::Expr* e, std::string& out) {
     return true;
 }
 
+using lexer::BuiltinParse;
+
+// The built-in read by how its row says, where the token is its word.
+bool is_builtin_word(TokenKind k, std::initializer_list<BuiltinParse> ways) {
+    const lexer::BuiltinFunctionRow* row = lexer::find_builtin_function(k);
+    if (!row) return false;
+    for (BuiltinParse way : ways)
+        if (row->parse == way) return true;
+    return false;
+}
+
+// The built-in written as `upper` (exactly, suffix and all) when its row reads it that way.
+bool is_builtin_named(const std::string& upper, BuiltinParse way) {
+    const lexer::BuiltinFunctionRow* row = lexer::find_builtin_function(upper);
+    return row && row->parse == way && upper == row->name;
+}
+
 // Keyword functions that always print under one fixed upper-case name.
 const char* fixed_call_name(TokenKind k) {
-    switch (k) {
-    case TokenKind::KwLof: return "LOF";
-    case TokenKind::KwEof: return "EOF";
-    case TokenKind::KwFileattr: return "FILEATTR";
-    case TokenKind::KwLbound: return "LBOUND";
-    case TokenKind::KwUbound: return "UBOUND";
-    case TokenKind::KwLoc: return "LOC";
-    case TokenKind::KwPmap: return "PMAP";
-    case TokenKind::KwPoint: return "POINT";
-    case TokenKind::KwVarptr: return "VARPTR";
-    case TokenKind::KwVarseg: return "VARSEG";
-    default: return nullptr;
-    }
+    return is_builtin_word(k, {BuiltinParse::Fixed}) ? lexer::find_builtin_function(k)->name : nullptr;
 }
 
 bool is_builtin_function_keyword(TokenKind k) {
-    switch (k) {
-    case TokenKind::KwChrStr:
-    case TokenKind::KwLeftStr:
-    case TokenKind::KwRightStr:
-    case TokenKind::KwMidStr:
-    case TokenKind::KwInstr:
-    case TokenKind::KwLen:
-    case TokenKind::KwVal:
-    case TokenKind::KwStrStr:
-    case TokenKind::KwAsc:
-    case TokenKind::KwInt:
-    case TokenKind::KwFix:
-    case TokenKind::KwSgn:
-    case TokenKind::KwAbs:
-    case TokenKind::KwSqr:
-    case TokenKind::KwSin:
-    case TokenKind::KwCos:
-    case TokenKind::KwTan:
-    case TokenKind::KwExp:
-    case TokenKind::KwLog:
-    case TokenKind::KwRnd:
-    case TokenKind::KwTimer:
-    case TokenKind::KwDateStr:
-    case TokenKind::KwTimeStr:
-    case TokenKind::KwCommandStr:
-    case TokenKind::KwEnvironStr:
-    case TokenKind::KwHexStr:
-    case TokenKind::KwOctStr:
-    case TokenKind::KwSpaceStr:
-    case TokenKind::KwStringStr:
-    case TokenKind::KwLcaseStr:
-    case TokenKind::KwUcaseStr:
-    case TokenKind::KwLtrimStr:
-    case TokenKind::KwRtrimStr:
-    case TokenKind::KwInkeyStr:
-    case TokenKind::KwCint:
-    case TokenKind::KwClng:
-    case TokenKind::KwCsng:
-    case TokenKind::KwMkiStr:
-    case TokenKind::KwMklStr:
-    case TokenKind::KwMksStr:
-    case TokenKind::KwMkdStr:
-    case TokenKind::KwCvi:
-    case TokenKind::KwCvl:
-    case TokenKind::KwCvs:
-    case TokenKind::KwCvd:
-    case TokenKind::KwSeek:
-    case TokenKind::KwFreefile:
-    case TokenKind::KwDirStr:
-    case TokenKind::KwScreen:
-    case TokenKind::KwErr:
-    case TokenKind::KwEri:
-    case TokenKind::KwSpc:
-    case TokenKind::KwTab:
-    case TokenKind::KwPos:
-    case TokenKind::KwInput: return true;
-    default: return false;
-    }
+    // INPUT without its $ has no row (INPUT$ lexes as a name), but as an operand it is read here.
+    return k == TokenKind::KwInput || is_builtin_word(k, {BuiltinParse::Word, BuiltinParse::WordCall});
 }
 
-bool is_argless_builtin(const std::string& upper) {
-    static const char* const names[] = {"RND",      "TIMER", "INKEY$", "ERR",      "ERL",
-                                        "FREEFILE", "DATE$", "TIME$",  "COMMAND$", "POS"};
-    for (const char* n : names)
-        if (upper == n) return true;
-    return false;
-}
+bool is_argless_builtin(const std::string& upper) { return is_builtin_named(upper, BuiltinParse::WordCall); }
 
 bool is_bare_word_call(const std::string& upper) {
-    static const char* const names[] = {"ERDEV", "ERDEV$", "ERL", "PEN", "PLAY", "CSRLIN", "_FULLSCREEN", "_FONT"};
-    for (const char* n : names)
-        if (upper == n) return true;
-    return false;
+    // PLAY(n), the music queue's length, is read as a call though no built-in row has it.
+    return upper == "PLAY" || is_builtin_named(upper, BuiltinParse::BareCall);
 }
 
 bool is_numeric_literal(TokenKind k) {
@@ -211,6 +153,8 @@ ExprPtr Parser::parse_primary() {
         return un;
     }
 
+    // Built-ins whose reading no row can say: PEEK always takes "(", and FREEFILE and COMMAND$
+    // an optional argument list that FREEFILE leaves empty.
     if (t.kind == TokenKind::KwPeek) {
         auto call = node_at<ast::FunctionCallExpr>(*this);
         call->name = "PEEK";

@@ -8,82 +8,15 @@ using ts::ast::BuiltinType;
 
 // The core functions again (the symbol table's own symbols stay), then the rest.
 void Resolver::register_builtins() {
-    static const BuiltinFunction kMore[] = {
-        {"EOF", BuiltinType::Integer},
-        {"FREEFILE", BuiltinType::Integer},
-        {"INSTR", BuiltinType::Integer},
-        {"PEEK", BuiltinType::Integer},
-        {"POINT", BuiltinType::Integer},
-        {"POS", BuiltinType::Integer},
-        {"CSRLIN", BuiltinType::Integer},
-        {"SCREEN", BuiltinType::Integer},
-        {"CVI", BuiltinType::Integer},
-        {"ERR", BuiltinType::Integer},
-        {"ERDEV", BuiltinType::Integer},
-        {"LBOUND", BuiltinType::Integer},
-        {"UBOUND", BuiltinType::Integer},
-        {"VARPTR", BuiltinType::Integer},
-        {"VARSEG", BuiltinType::Integer},
-        {"SADD", BuiltinType::Integer},
-        {"INP", BuiltinType::Integer},
-        {"LPOS", BuiltinType::Integer},
-        {"STICK", BuiltinType::Integer},
-        {"STRIG", BuiltinType::Integer},
-        {"PEN", BuiltinType::Integer},
-        {"PLAY", BuiltinType::Integer},
-        {"_FILEEXISTS", BuiltinType::Integer},
-        {"_DIREXISTS", BuiltinType::Integer},
-        {"_MOUSEINPUT", BuiltinType::Integer},
-        {"_MOUSEX", BuiltinType::Integer},
-        {"_MOUSEY", BuiltinType::Integer},
-        {"_MOUSEBUTTON", BuiltinType::Integer},
-        {"_KEYDOWN", BuiltinType::Integer},
-        {"_SNDPLAYING", BuiltinType::Integer},
-        {"_SCREENX", BuiltinType::Integer},
-        {"_SCREENY", BuiltinType::Integer},
-        {"_CINP", BuiltinType::Integer},
-        {"_CONSOLEINPUT", BuiltinType::Integer},
-        {"_FULLSCREEN", BuiltinType::Integer},
-        {"LOC", BuiltinType::Long},
-        {"LOF", BuiltinType::Long},
-        {"CVL", BuiltinType::Long},
-        {"ERL", BuiltinType::Long},
-        {"FRE", BuiltinType::Long},
-        {"FILEATTR", BuiltinType::Long},
-        {"SEEK", BuiltinType::Long},
-        {"SETMEM", BuiltinType::Long},
-        {"_ROUND", BuiltinType::Long},
-        {"_RGB32", BuiltinType::Long},
-        {"_RGBA32", BuiltinType::Long},
-        {"_NEWIMAGE", BuiltinType::Long},
-        {"_LOADIMAGE", BuiltinType::Long},
-        {"_WIDTH", BuiltinType::Long},
-        {"_HEIGHT", BuiltinType::Long},
-        {"_SNDOPEN", BuiltinType::Long},
-        {"CVS", BuiltinType::Single},
-        {"PMAP", BuiltinType::Single},
-        {"CVD", BuiltinType::Double},
-        {"CDBL", BuiltinType::Double},
-        {"INPUT$", BuiltinType::String},
-        {"MKI$", BuiltinType::String},
-        {"MKL$", BuiltinType::String},
-        {"MKS$", BuiltinType::String},
-        {"MKD$", BuiltinType::String},
-        {"MKC$", BuiltinType::String},
-        {"ERDEV$", BuiltinType::String},
-        {"VARPTR$", BuiltinType::String},
-        {"IOCTL$", BuiltinType::String},
-        {"DIR$", BuiltinType::String},
-        {"CURDIR$", BuiltinType::String},
-        {"CVC", BuiltinType::Currency},
-        {"CCUR", BuiltinType::Currency},
-    };
+    // PLAY(n) and CURDIR$ have types here but are no built-in functions of the compiler.
+    static const BuiltinFunction kMore[] = {{"PLAY", BuiltinType::Integer}, {"CURDIR$", BuiltinType::String}};
     auto add = [this](const BuiltinFunction& e) {
         auto sym = std::make_unique<Symbol>(e.name, SymbolKind::BuiltinFunction);
         sym->type = make_builtin(e.result);
         symbol_table.add_symbol(std::move(sym));
     };
     for (const auto& e : core_builtin_functions()) add(e);
+    for (const auto& e : resolver_builtin_functions()) add(e);
     for (const auto& e : kMore) add(e);
 }
 

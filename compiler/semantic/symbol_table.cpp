@@ -1,5 +1,7 @@
 #include "semantic/symbol_table.h"
 
+#include <array>
+
 namespace ts::semantic {
 
 using ts::ast::BuiltinType;
@@ -82,24 +84,50 @@ void SymbolTable::print(std::ostream& out) const {
         << "Total scopes: " << scope_count << "\n";
 }
 
-std::span<const BuiltinFunction> core_builtin_functions() {
-    static const BuiltinFunction kBuiltins[] = {
-        {"ABS", BuiltinType::Single},    {"ASC", BuiltinType::Integer},     {"ATN", BuiltinType::Single},
-        {"CINT", BuiltinType::Integer},  {"CLNG", BuiltinType::Long},       {"COS", BuiltinType::Single},
-        {"CSNG", BuiltinType::Single},   {"EXP", BuiltinType::Single},      {"FIX", BuiltinType::Integer},
-        {"INT", BuiltinType::Integer},   {"LEN", BuiltinType::Integer},     {"LOG", BuiltinType::Single},
-        {"RND", BuiltinType::Single},    {"SGN", BuiltinType::Integer},     {"SIN", BuiltinType::Single},
-        {"SQR", BuiltinType::Single},    {"TAN", BuiltinType::Single},      {"TIMER", BuiltinType::Single},
-        {"VAL", BuiltinType::Single},    {"CHR$", BuiltinType::String},     {"COMMAND$", BuiltinType::String},
-        {"DATE$", BuiltinType::String},  {"ENVIRON$", BuiltinType::String}, {"HEX$", BuiltinType::String},
-        {"INKEY$", BuiltinType::String}, {"LCASE$", BuiltinType::String},   {"LEFT$", BuiltinType::String},
-        {"LTRIM$", BuiltinType::String}, {"MID$", BuiltinType::String},     {"OCT$", BuiltinType::String},
-        {"RIGHT$", BuiltinType::String}, {"RTRIM$", BuiltinType::String},   {"SPACE$", BuiltinType::String},
-        {"STR$", BuiltinType::String},   {"STRING$", BuiltinType::String},  {"TIME$", BuiltinType::String},
-        {"UCASE$", BuiltinType::String},
-    };
-    return kBuiltins;
+namespace {
+
+enum class Registered : uint8_t { No, ByResolver, BySymbolTable };
+
+struct TypedRow {
+    const char* name;
+    Registered registered;
+    BuiltinType result;
+};
+
+constexpr TypedRow kTypedRows[] = {
+#define Untyped Registered::No, BuiltinType::Single
+#define Typed(type) Registered::ByResolver, BuiltinType::type
+#define CoreTyped(type) Registered::BySymbolTable, BuiltinType::type
+#define BUILTIN_FUNCTION(name, bare, min, max, result, family, token, parse, typed) {name, typed},
+#include "lexer/builtin_functions.def"
+#undef BUILTIN_FUNCTION
+#undef CoreTyped
+#undef Typed
+#undef Untyped
+};
+
+template <Registered by>
+constexpr auto typed_rows() {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (const TypedRow& row : kTypedRows) n += row.registered == by;
+        return n;
+    }();
+    std::array<BuiltinFunction, count> out{};
+    std::size_t n = 0;
+    for (const TypedRow& row : kTypedRows)
+        if (row.registered == by) out[n++] = {row.name, row.result};
+    return out;
 }
+
+constexpr auto kCoreBuiltins = typed_rows<Registered::BySymbolTable>();
+constexpr auto kResolverBuiltins = typed_rows<Registered::ByResolver>();
+
+}  // namespace
+
+std::span<const BuiltinFunction> core_builtin_functions() { return kCoreBuiltins; }
+
+std::span<const BuiltinFunction> resolver_builtin_functions() { return kResolverBuiltins; }
 
 void SymbolTable::initialize_builtins() {
     for (const auto& [name, type] : core_builtin_functions()) {

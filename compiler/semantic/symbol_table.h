@@ -21,8 +21,10 @@ struct BuiltinFunction {
     ts::ast::BuiltinType result;
 };
 
-// The built-in functions every symbol table starts with, in registration order.
+// The built-in functions every symbol table starts with, and those the resolver adds to them
+// (builtin_functions.def's typed column).
 std::span<const BuiltinFunction> core_builtin_functions();
+std::span<const BuiltinFunction> resolver_builtin_functions();
 
 class SymbolTable {
 public:

@@ -15,6 +15,7 @@
 #include "help_parser.h"
 #include "help_viewer.h"
 #include "keyword_hints.h"
+#include "lexer/builtin_functions.h"
 #include "lexer/keywords.h"
 
 namespace {
@@ -86,13 +87,13 @@ TEST_F(HelpTopics, FOneOnEitherWordOfOnErrorOpensItsOwnTopic) {
         }
 }
 
-// Words the expression parser and the lowerer know by name, outside the keyword tables.
+// Words the expression parser and the lowerer know by name, outside the keyword tables and the
+// built-in function rows.
 const char* const kNamedExtensions =
     "_ANDALSO _ORELSE _ACOS _ASIN _MIN _MAX _SHL _SHR _SETBIT _RESETBIT _TOGGLEBIT _READBIT _ROL "
     "_ROR _BIN$ _STRCMP _STRICMP _INSTRREV _CWD$ _STARTDIR$ _FULLPATH$ _FILES$ _ERRORMESSAGE$ "
-    "_WINDOWHASFOCUS _WINDOWHANDLE _SCREENICON _CLIPBOARD$ _READFILE$ _WRITEFILE _KEEPBACKGROUND "
-    "_ONLYBACKGROUND _FILLBACKGROUND _PRINTMODE _CAPSLOCK _NUMLOCK _SCROLLLOCK _MOUSEWHEEL "
-    "_MOUSEMOVE _EXIT _SNDRATE _SNDRAW _SNDRAWLEN _FPS _ECHO _FONTHEIGHT DIR$ ";
+    "_CLIPBOARD$ _READFILE$ _WRITEFILE _KEEPBACKGROUND _ONLYBACKGROUND _FILLBACKGROUND _PRINTMODE "
+    "_CAPSLOCK _NUMLOCK _SCROLLLOCK _MOUSEWHEEL _MOUSEMOVE _SNDRATE _SNDRAW _SNDRAWLEN _FPS _ECHO ";
 
 // Whether text names word as a word of its own: no letter, digit, "_" or "$" on either side.
 bool names_word(const std::string& text, const std::string& word) {
@@ -111,6 +112,7 @@ TEST_F(HelpTopics, EveryWordTheCompilerAcceptsOpensATopicThatNamesIt) {
     std::set<std::string> names;
     for (const auto& [word, kind] : ts::lexer::get_keywords()) names.insert(std::string(word));
     for (std::string_view word : ts::lexer::extension_names()) names.insert(std::string(word));
+    for (const ts::lexer::BuiltinFunctionRow& row : ts::lexer::builtin_function_rows()) names.insert(row.name);
     std::istringstream extra(kNamedExtensions);
     for (std::string word; extra >> word;) names.insert(word);
     std::string missing, unnamed;

@@ -49,6 +49,18 @@ TEST(KeywordList, TakesEveryBuiltinFunction) {
     EXPECT_TRUE(is_keyword("_TRIM")) << "an underscore word without its suffix";
 }
 
+// The info bar shows the syntax of every built-in function, a line that writes its name.
+TEST(KeywordHints, EveryBuiltinFunctionHasOne) {
+    for (const ts::lexer::BuiltinFunctionRow& row : ts::lexer::builtin_function_rows()) {
+        const char* hint = keyword_hint(row.name);
+        if (!hint) {
+            ADD_FAILURE() << row.name << " has no hint in ide/keyword_hints.def";
+            continue;
+        }
+        EXPECT_NE(std::string(hint).find(row.name), std::string::npos) << row.name << ": " << hint;
+    }
+}
+
 // A word's hint is all the editor needs to capitalise the word and offer it.
 TEST(KeywordList, TakesEveryHintedWordInAsciiOrder) {
     init_keywords();

@@ -1,47 +1,63 @@
-// The built-in function rows agree with the lexer's words and the symbol table's built-ins, so a
-// built-in known in one place is known in all.
+// The built-in function rows agree with the lexer's words, and the lists made from them keep what
+// the stages expect.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lexer/builtin_functions.h"
-#include "lexer/keywords.h"
+#include "lexer/lexer.h"
 #include "semantic/symbol_table.h"
 
 namespace {
 
 using ts::lexer::BuiltinFunctionRow;
+using ts::lexer::BuiltinParse;
 
-bool lexer_knows(std::string_view word) {
-    if (ts::lexer::get_keyword_from_string(word)) return true;
-    for (std::string_view name : ts::lexer::extension_names())
-        if (name == word) return true;
-    return false;
+// The kind the lexer gives the word standing as an operand.
+ts::lexer::TokenKind lexed_kind(const std::string& word) {
+    const std::string source = "x = " + word;  // the lexer reads the text where it stands
+    ts::lexer::Lexer lexer(source, "t.bas");
+    std::vector<ts::lexer::Token> tokens = lexer.tokenize_all();
+    return tokens.size() > 2 ? tokens[2].kind : ts::lexer::TokenKind::Eof;
 }
 
-TEST(BuiltinRows, EachRowIsAWordOfTheLexerWithSaneCounts) {
+TEST(BuiltinRows, EachRowNamesItsLexerWordAndSaneCounts) {
     std::set<std::string> seen;
     for (const BuiltinFunctionRow& row : ts::lexer::builtin_function_rows()) {
         const std::string name = row.name;
         EXPECT_TRUE(seen.insert(name).second) << name << " has two rows";
         EXPECT_LE(row.min_args, row.max_args) << name;
-        const std::string bare = name.substr(0, name.size() - 1);
-        const bool suffixed = name.back() == '$';
-        EXPECT_TRUE(lexer_knows(name) || (suffixed && ts::lexer::is_keyword_with_suffix(bare)) ||
-                    ts::lexer::find_builtin_function(name) == &row)
-            << name;
+        EXPECT_EQ(lexed_kind(name), row.token) << name << ": its token column is not what the lexer gives";
+        if (row.token != ts::lexer::TokenKind::Identifier) {
+            EXPECT_EQ(ts::lexer::find_builtin_function(row.token), &row) << name << " shares its token";
+        } else {
+            EXPECT_TRUE(row.parse == BuiltinParse::Name || row.parse == BuiltinParse::BareCall)
+                << name << ": the parser reads a plain name as a name";
+        }
         EXPECT_EQ(ts::lexer::find_builtin_function(name), &row) << name;
-        if (row.bare) EXPECT_EQ(ts::lexer::find_builtin_function(bare), &row) << bare;
+        const std::string bare = name.substr(0, name.size() - 1);
+        if (row.bare) {
+            EXPECT_EQ(ts::lexer::find_builtin_function(bare), &row) << bare;
+        }
     }
     EXPECT_EQ(ts::lexer::find_builtin_function("left$"), ts::lexer::find_builtin_function("LEFT$"));
     EXPECT_EQ(ts::lexer::find_builtin_function("DATE"), nullptr) << "DATE$ has no bare form";
+    EXPECT_EQ(ts::lexer::find_builtin_function(ts::lexer::TokenKind::KwEri)->name, std::string("ERL"));
 }
 
-TEST(BuiltinRows, EverySymbolTableBuiltinHasItsRow) {
-    for (const auto& builtin : ts::semantic::core_builtin_functions())
-        EXPECT_NE(ts::lexer::find_builtin_function(builtin.name), nullptr) << builtin.name;
+TEST(BuiltinRows, SemanticTypesComeFromTheRows) {
+    std::set<std::string> core;
+    for (const auto& builtin : ts::semantic::core_builtin_functions()) core.insert(builtin.name);
+    EXPECT_TRUE(core.count("MID$") && core.count("TIMER") && !core.count("EOF"));
+    ts::semantic::SymbolTable table;
+    const ts::semantic::Symbol* val = table.lookup("val");
+    ASSERT_NE(val, nullptr);
+    EXPECT_EQ(val->type->to_string(), "SINGLE") << "analysis keeps its own type where the lowering's differs";
+    for (const auto& builtin : ts::semantic::resolver_builtin_functions())
+        EXPECT_FALSE(core.count(builtin.name)) << builtin.name << " is registered twice";
 }
 
 TEST(BuiltinRows, CountsAreSaidAsAPersonWould) {
