@@ -10,6 +10,7 @@
 // subtractions, an or and one test and branch; the extent of a dimension is only worked out
 // where the index needs it (every dimension but the last).
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 
 using ts::ir::IrType;
@@ -30,8 +31,8 @@ BasicLowerer::ArrayVar* BasicLowerer::find_array(const std::string& name, std::s
         return &it->second;
     }
     // A typed alias (X#) shares the bound slots of the array it names (X).
-    auto alias = typed_array_alias.find(key);
-    if (alias != typed_array_alias.end() && alias->second.size() + 1 == key.size()) key = alias->second;
+    auto alias = array_state->typed_array_alias.find(key);
+    if (alias != array_state->typed_array_alias.end() && alias->second.size() + 1 == key.size()) key = alias->second;
     // The field arrays of an array of records ("PTS.X") share the bounds of the record array.
     const size_t dot = key.find('.');
     if (dot != std::string::npos && body.arrays.count(key.substr(0, dot))) key = key.substr(0, dot);

@@ -7,7 +7,9 @@
 // (lowerer_core.cpp), the runtime table (runtime_table.cpp), the pass order and program function
 // (pass_order.cpp, program_function.cpp, statement_loop.cpp, event_frame.cpp), the pre-scans
 // (prescan*.cpp), line and label blocks (label_blocks.cpp), the dispatch block (gosub_dispatch.cpp)
-// and the module markers (markers.cpp).
+// and the module markers (markers.cpp). A family's own state (its tables and flags) is a small type
+// in a header of its own (gui_state.h, array_state.h, ...), held here behind a pointer and
+// included only by the family's files.
 //
 // User errors are never thrown: they are printed (" Error: ", " Warning: ") and counted.
 #pragma once
@@ -47,6 +49,17 @@ class Type;
 }  // namespace ts::ast
 
 class BasicCompiler;
+
+// The families' state types: a change to one rebuilds only the files that include its header.
+namespace ts::lower {
+struct ArrayState;
+struct FileState;
+struct GuiCtl;
+struct GuiHandler;
+struct GuiState;
+struct LibraryParam;
+struct ProcState;
+}  // namespace ts::lower
 
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
 enum class LoopKind : int32_t { For, Do, While, Select };
@@ -132,7 +145,6 @@ public:
     ts::ir::Function* program_function = nullptr;
 
     bool other_modules_trap_errors = false;
-    std::set<ts::ir::Function*> other_module_procs;
     std::set<ts::ir::Value*> published_common_globals;
     std::vector<std::string> link_libraries;
 
@@ -146,8 +158,6 @@ public:
     bool link_mode = false;
     std::map<std::string, std::vector<ParamSig>> proc_signatures;
     std::map<std::string, std::string> function_native_returns;
-    // The extension kind (0 for none) of each FUNCTION defined in this module.
-    std::unordered_map<const ts::ir::Function*, int32_t> function_result_kinds;
     bool dll_build = false;
     int32_t error_count = 0;
     // Set by the driver: rewrites the positions a message shows to lines of the user's file.
@@ -176,23 +186,8 @@ public:
     bool main_body_implicit_arrays = false;
 
     // --- Procedure signatures, keyed by sub_fn_key (proc_signatures.cpp) ---
-    std::unordered_map<std::string, ts::ir::Function*> user_procs;
-    std::unordered_map<std::string, std::set<std::string>> proc_spellings;  // name without suffix -> keys
-    std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
-    std::unordered_map<std::string, std::vector<int32_t>> proc_param_kinds;  // extension kinds, 0 for none
-    std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
-    std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
-    std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
-    std::set<ts::ir::Function*> library_functions;
-    // How a library routine's parameters and result look in C: a parameter without BYVAL takes
-    // an address (`by_ref`); `kind` is the extension integer kind of a parameter or the result.
-    struct LibraryParam {
-        bool by_ref = false;
-        bool any = false;
-        int32_t kind = 0;
-    };
-    std::unordered_map<const ts::ir::Function*, std::vector<LibraryParam>> library_params;
-    std::unordered_map<const ts::ir::Function*, int32_t> library_result_kinds;
+    using LibraryParam = ts::lower::LibraryParam;
+    std::unique_ptr<ts::lower::ProcState> proc_state;  // proc_state.h
 
     // --- The procedure body being lowered (proc_bodies.cpp, param_refs.cpp) ---
     std::unordered_map<std::string, Var> module_variables;  // the main program's, for procedures
@@ -355,22 +350,8 @@ public:
     };
     BodyState body;
 
-    std::unordered_map<std::string, UdtLayout> udt_layouts;          // TYPE name -> layout
-    std::unordered_map<std::string, std::string> typed_array_alias;  // both directions
-    std::unordered_map<std::string, ts::ir::Value*> ubound_globals;  // "KEY#d" -> i32 global
-    std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
-    // Bounds of the local arrays of one procedure activation: (function, "KEY#d") -> stack slot.
-    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> local_bound_slots;
-    std::set<std::pair<const ts::ir::Function*, std::string>> local_array_keys;
-    // Block slots of the dynamic arrays local to a procedure, released when it returns.
-    std::vector<std::pair<const ts::ir::Function*, ts::ir::Value*>> local_array_slots;
-    std::unordered_set<std::string> runtime_extents;     // "KEY#d", d >= 1
-    std::unordered_set<std::string> runtime_bound_keys;  // arrays whose bounds change at run time
-    std::unordered_map<std::string, std::vector<ArrayDim>> array_shapes;
-    std::unordered_map<std::string, int32_t> implicit_subscripts;
-    std::unordered_set<std::string> field_array_keys;
-    std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
-    std::unordered_set<std::string> module_shared_arrays;
+    std::unordered_map<std::string, UdtLayout> udt_layouts;  // TYPE name -> layout
+    std::unique_ptr<ts::lower::ArrayState> array_state;      // array_state.h
     std::vector<CommonItem> common_items;
 
     // Records (records.cpp, record_members.cpp).
@@ -463,7 +444,6 @@ public:
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
     void seed_param_bounds(const std::string& key);
     ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
-    std::set<std::pair<const ts::ir::Function*, std::string>> seeded_param_keys;
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, size_t dims);
     ts::ir::BasicBlock* begin_fields_resize(ts::ir::Value* total, const std::vector<PendingBounds>& bounds);
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
@@ -482,7 +462,6 @@ public:
     ts::lexer::TypeSuffix deftype_of(const std::string& upper_name) const;
     void premake_static_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void dim_entry(ts::ast::DimStmt* stmt, size_t i);
-    std::set<std::pair<const ts::ast::DimStmt*, size_t>> premade_arrays;  // DIMs made at their body's start
 
     // Whole arrays passed to procedures (array_args.cpp).
     ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
@@ -974,18 +953,9 @@ public:
 
     // --- GUI forms and controls (gui_prescan.cpp, gui_statements.cpp, gui_properties.cpp,
     // gui_event_loop.cpp) ---
-    // A declared control: its number in the order names are first met, and its kind
-    // (GuiControlStmt::Control). A handler's code is the control's number * 16 + the event.
-    struct GuiCtl {
-        int32_t id = 0;
-        int32_t kind = 0;
-    };
-    struct GuiHandler {
-        int32_t code = 0;
-        std::string sub_name;  // as written
-    };
-    std::unordered_map<std::string, GuiCtl> gui_controls;  // upper-cased name -> control
-    std::vector<GuiHandler> gui_handlers;
+    using GuiCtl = ts::lower::GuiCtl;
+    using GuiHandler = ts::lower::GuiHandler;
+    std::unique_ptr<ts::lower::GuiState> gui_state;  // gui_state.h
     void gui_collect_controls(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void gui_collect_handlers(ts::ast::Program* program);
     const GuiCtl* gui_find(const std::string& name) const;
@@ -998,8 +968,7 @@ public:
     ts::ir::Value* gui_int_operand(ts::ast::Expr* expr);
     // --- Files: OPEN, CLOSE, SEEK, GET, PUT, FIELD, LSET, RSET and the file-system statements
     //     (file_open.cpp, file_records.cpp, file_fields.cpp, file_system.cpp) ---
-    // The length slot of each FIELD variable of a function.
-    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> field_length_slots;
+    std::unique_ptr<ts::lower::FileState> file_state;  // file_state.h
     // A string operand of a file statement: numbers become their text; a temporary result is
     // the caller's to release after the call.
     LoweredExpr file_text_operand(ts::ast::Expr* expr, const char* name);
@@ -1052,9 +1021,6 @@ public:
     //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
     // The module's array map while a procedure body is lowered (null at module level).
     const std::unordered_map<std::string, ArrayVar>* module_arrays = nullptr;
-    // Per procedure key and IR parameter position: the record type of a record parameter at the
-    // position of its first field, "" elsewhere.
-    std::unordered_map<std::string, std::vector<std::string>> proc_param_records;
     std::string param_record(const std::string& proc_name, size_t k) const;
     void import_module_array(const std::string& key, bool with_variants);
     void import_shared_record(const std::string& upper_name, const std::string& record);

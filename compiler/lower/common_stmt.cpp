@@ -4,6 +4,7 @@
 // position. A COMMON array's block address and bounds are published the same way.
 #include "ast/ast.h"
 #include "ir/program_symbols.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 
@@ -192,7 +193,7 @@ void BasicLowerer::finish_common_desc(std::vector<ArrayArgTmp>& temps) {
         bool runtime = it != body.arrays.end() && it->second.rt_lbounds;
         for (size_t d = 0; it != body.arrays.end() && d < it->second.dims.size(); ++d)
             runtime = runtime || it->second.dims[d].count == kRuntimeExtent ||
-                      ubound_globals.count(t.key + "#" + std::to_string(d));
+                      array_state->ubound_globals.count(t.key + "#" + std::to_string(d));
         if (!runtime) t.ndims = 0;
     }
     finish_array_args(temps);
@@ -268,16 +269,16 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
         a.dynamic = true;
         a.fixed_len = width;
         a.rt_lbounds = true;
-        auto shape = array_shapes.find(key);
-        if (shape != array_shapes.end() && !module_mode) {
+        auto shape = array_state->array_shapes.find(key);
+        if (shape != array_state->array_shapes.end() && !module_mode) {
             a.dims = shape->second;
         } else {
-            auto n = implicit_subscripts.find(key);
-            a.dims.assign(n != implicit_subscripts.end() && n->second > 0 ? n->second : 1,
+            auto n = array_state->implicit_subscripts.find(key);
+            a.dims.assign(n != array_state->implicit_subscripts.end() && n->second > 0 ? n->second : 1,
                           ArrayDim{current_option_base, kRuntimeExtent});
         }
         body.arrays[key] = a;
-        runtime_bound_keys.insert(bound_name.empty() ? key : bound_name);
+        array_state->runtime_bound_keys.insert(bound_name.empty() ? key : bound_name);
     } else if (modules_take_part) {
         if (found->second.storage && found->second.storage->kind == ts::ir::Value::Kind::Global)
             publish_common_global(found->second.storage, symbol);
@@ -290,6 +291,6 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
             publish_common_global(get_lbound_global(bounds, d), symbol + "_LB" + std::to_string(d));
         }
     }
-    if (shared) module_shared_arrays.insert(key);
+    if (shared) array_state->module_shared_arrays.insert(key);
     items.push_back(CommonItem{CommonKind::Array, key, nullptr, common_type_code(type), width});
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 
@@ -119,7 +120,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         else if (const_total != 1)
             total = builder.create_call(on_demand("rt_array_total"), {total, make_int64(const_total)}, "ddim_tot");
         // A block that may fail for its size leaves bounds that every subscript is outside of.
-        a.rt_lbounds = a.rt_lbounds || runtime_bound_keys.count(key) > 0 || const_total > kMaxSureBlock;
+        a.rt_lbounds = a.rt_lbounds || array_state->runtime_bound_keys.count(key) > 0 || const_total > kMaxSureBlock;
         a.heap_static = constant && !v.is_dynamic;
         a.dynamic = true;
         a.elem_bytes = -1;
@@ -136,7 +137,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     if (is_record) body.udt_of_name[key] = record;
     body.arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
-    if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
+    if (v.is_shared && !body.inside_procedure) array_state->module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
 
@@ -151,8 +152,10 @@ BasicLowerer::ArrayVar BasicLowerer::unsized_array(const std::string& key, std::
     a.dynamic = true;
     a.rt_lbounds = true;
     size_t rank = 1;
-    if (auto shape = array_shapes.find(key); shape != array_shapes.end()) rank = shape->second.size();
-    else if (auto n = implicit_subscripts.find(key); n != implicit_subscripts.end() && n->second > 0)
+    if (auto shape = array_state->array_shapes.find(key); shape != array_state->array_shapes.end())
+        rank = shape->second.size();
+    else if (auto n = array_state->implicit_subscripts.find(key);
+             n != array_state->implicit_subscripts.end() && n->second > 0)
         rank = static_cast<size_t>(n->second);
     a.dims.assign(rank, ArrayDim{current_option_base, kRuntimeExtent});
     return a;
@@ -172,7 +175,7 @@ void BasicLowerer::dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index,
     if (v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name)))
         body.udt_of_name[key] = upper_ascii(v.type->name);
     body.arrays[key] = a;
-    if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
+    if (v.is_shared && !body.inside_procedure) array_state->module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
 
@@ -225,7 +228,7 @@ ts::ir::Value* BasicLowerer::array_slot_for(const std::string& key, bool shared,
         return g ? g : module.create_global(slot_name, IrType::get_int64());
     }
     ts::ir::Value* slot = make_temp_slot(IrType::get_int64(), slot_name);
-    if (body.inside_procedure) local_array_slots.emplace_back(builder.current_function, slot);
+    if (body.inside_procedure) array_state->local_array_slots.emplace_back(builder.current_function, slot);
     return slot;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/option_base_scope.h"
@@ -41,7 +42,7 @@ char suffix_of_kind(IrTypeKind k) {
 void BasicLowerer::lower_dim(ts::ast::DimStmt* stmt) {
     ts::lower::OptionBaseScope base(*this, stmt);
     for (size_t i = 0; i < stmt->variables.size(); ++i)
-        if (!premade_arrays.count({stmt, i})) dim_entry(stmt, i);
+        if (!array_state->premade_arrays.count({stmt, i})) dim_entry(stmt, i);
 }
 
 void BasicLowerer::dim_entry(ts::ast::DimStmt* stmt, size_t i) {

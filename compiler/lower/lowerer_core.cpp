@@ -1,10 +1,20 @@
 // The lowering object itself: construction, diagnostics, fresh names and the constant factory.
 #include <iostream>
 
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
+#include "lower/file_state.h"
+#include "lower/gui_state.h"
+#include "lower/proc_state.h"
 
 BasicLowerer::BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler)
-    : module(module), compiler(compiler), builder(module) {}
+    : module(module),
+      compiler(compiler),
+      builder(module),
+      proc_state(std::make_unique<ts::lower::ProcState>()),
+      array_state(std::make_unique<ts::lower::ArrayState>()),
+      gui_state(std::make_unique<ts::lower::GuiState>()),
+      file_state(std::make_unique<ts::lower::FileState>()) {}
 
 BasicLowerer::~BasicLowerer() = default;
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/stmt_lists.h"
@@ -15,7 +16,7 @@ using ts::lower::StmtList;
 void BasicLowerer::import_module_shared() {
     for (const std::string& key : module_shared_scalars)
         if (auto it = module_variables.find(key); it != module_variables.end()) body.variables[key] = it->second;
-    for (const std::string& key : module_shared_arrays) import_module_array(key, true);
+    for (const std::string& key : array_state->module_shared_arrays) import_module_array(key, true);
 }
 
 // The module's array of that key, its typed spellings (X# beside X) and, for an array of records,
