@@ -12,6 +12,7 @@
 #include "ast/ast.h"
 #include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -115,7 +116,8 @@ void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
     builder.create_check_br(out_of_range, make_int32(static_cast<int32_t>(ts::ir::CheckTest::NonNegative)),
                             make_int32(9), ok, error);
     builder.set_current_block(error);
-    if (!body.inside_procedure && !module_mode && has_error_goto && body.gosub_dispatch_block && fn == program_function)
+    if (!body.inside_procedure && !module_mode && trap_state->has_error_goto && body.gosub_dispatch_block &&
+        fn == program_function)
         emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
     else if (body.inside_procedure && body.proc_exit_block) builder.create_br(body.proc_exit_block);
     else builder.create_br(ok);

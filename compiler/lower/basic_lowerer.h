@@ -53,12 +53,22 @@ class BasicCompiler;
 // The families' state types: a change to one rebuilds only the files that include its header.
 namespace ts::lower {
 struct ArrayState;
+struct CommonItem;
+enum class CommonKind;
+struct CommonState;
+struct DataState;
+struct EventState;
 struct FileState;
 struct GuiCtl;
 struct GuiHandler;
 struct GuiState;
+struct LabelLineInfo;
+struct LabelState;
 struct LibraryParam;
+struct PrescanState;
 struct ProcState;
+struct RunState;
+struct TrapState;
 }  // namespace ts::lower
 
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
@@ -73,12 +83,6 @@ public:
     struct GosubCont {
         int32_t id = 0;
         ts::ir::BasicBlock* block = nullptr;
-    };
-
-    // A numbered block and its BASIC line number, so that a jump into it can report the line.
-    struct LabelLineInfo {
-        ts::ir::BasicBlock* block = nullptr;
-        int32_t line = 0;
     };
 
     // A BYREF parameter while its procedure runs: the caller's address, the local copy the body
@@ -136,16 +140,12 @@ public:
     std::vector<std::string> other_module_inits;
 
     // --- Module-mode state of the program function ---
-    ts::ir::Value* data_base_global = nullptr;
-    ts::ir::Value* data_ptr_global = nullptr;
-    std::unordered_map<std::string, int> common_positions;
     int32_t never_run_count = 0;
     ts::ir::BasicBlock* skipped_run_join = nullptr;
     ts::ir::BasicBlock* module_reentry_block = nullptr;
     ts::ir::Function* program_function = nullptr;
 
     bool other_modules_trap_errors = false;
-    std::set<ts::ir::Value*> published_common_globals;
     std::vector<std::string> link_libraries;
 
     ts::ir::IrBuilder builder;
@@ -153,8 +153,7 @@ public:
     bool uses_graphics = false;
 
     bool gui_used = false;
-    bool event_trapping_used = false;
-    std::unordered_map<std::string, int32_t> event_handler_codes;  // target key -> code
+    std::unique_ptr<ts::lower::EventState> event_state;  // event_state.h
     bool link_mode = false;
     std::map<std::string, std::vector<ParamSig>> proc_signatures;
     std::map<std::string, std::string> function_native_returns;
@@ -175,12 +174,7 @@ public:
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
-    std::unordered_map<const ts::ast::Stmt*, int32_t> option_base_at;
-    std::unordered_set<std::string> def_fn_global_keys;
-    std::unordered_map<std::string, std::pair<std::string, ts::lexer::TypeSuffix>> def_fn_vars;
-    std::unordered_set<std::string> shared_stmt_scalars;  // upper case, suffix removed
-    std::unordered_set<std::string> shared_stmt_arrays;   // array keys
-    std::unordered_set<std::string> field_var_names;      // upper case
+    std::unique_ptr<ts::lower::PrescanState> prescan_state;  // prescan_state.h
 
     // --- Procedures and the function being lowered ---
     bool main_body_implicit_arrays = false;
@@ -194,18 +188,11 @@ public:
     std::unordered_set<std::string> module_shared_scalars;  // keys DIM SHARED makes visible
 
     // --- Line and label blocks of the function being lowered ---
-    std::unordered_map<int32_t, LabelLineInfo> line_records;                // kept for the whole lowering
-    std::unordered_map<const ts::ir::BasicBlock*, int32_t> record_line_of;  // its reverse
-    // Per module-level statement index (one past the last for trailing ones): the blocks of the
-    // line numbers and labels standing on it, and its line number (-1 when none).
-    std::vector<std::vector<ts::ir::BasicBlock*>> statement_blocks;
-    std::vector<int32_t> statement_lines;
+    using LabelLineInfo = ts::lower::LabelLineInfo;
+    std::unique_ptr<ts::lower::LabelState> label_state;  // label_state.h
 
     // --- GOSUB, error and event frames ---
-    bool has_error_goto = false;
-    std::set<std::string> proc_error_targets;
-    std::unordered_map<std::string, int32_t> error_handler_ids;
-    int64_t error_trapping_used = 0;
+    std::unique_ptr<ts::lower::TrapState> trap_state;  // trap_state.h
 
     int32_t expression_depth = 0;
 
@@ -285,14 +272,9 @@ public:
         // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
         std::vector<std::pair<std::string, std::string>> inner_records;
     };
-    enum class CommonKind { Number, String, FixedString, Array };
-    struct CommonItem {
-        CommonKind kind = CommonKind::Number;
-        std::string key;
-        ts::ir::Value* storage = nullptr;
-        int32_t type_code = 3;
-        int32_t fixed_len = 0;
-    };
+    using CommonKind = ts::lower::CommonKind;
+    using CommonItem = ts::lower::CommonItem;
+    std::unique_ptr<ts::lower::CommonState> common_state;  // common_state.h
     // One descriptor made for one call; after the call the bounds of the array `key` are read
     // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
     struct ArrayArgTmp {
@@ -352,7 +334,6 @@ public:
 
     std::unordered_map<std::string, UdtLayout> udt_layouts;  // TYPE name -> layout
     std::unique_ptr<ts::lower::ArrayState> array_state;      // array_state.h
-    std::vector<CommonItem> common_items;
 
     // Records (records.cpp, record_members.cpp).
     uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
@@ -481,7 +462,6 @@ public:
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     std::vector<CommonItem> bind_common_items(const ts::ast::CommonStmt* stmt);
-    std::unordered_map<const ts::ast::CommonStmt*, std::vector<CommonItem>> bound_commons;
     void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                             const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
                             const std::string& alias);
@@ -932,9 +912,7 @@ public:
         ts::ir::Value* temp = nullptr;
         ts::ir::Value* element = nullptr;  // an array element's slot, which takes a padded copy
     };
-    // Line numbers (decimal text), labels and procedure names, as written and upper-cased, to
-    // the index of the module's first DATA item at or after them.
-    std::unordered_map<std::string, int32_t> data_index;
+    std::unique_ptr<ts::lower::DataState> data_state;  // data_state.h
     bool io_target(ts::ast::Expr* expr, const std::string& name, const char* statement, IoTarget& out);
     FixedStringRead fixed_string_temp(const IoTarget& target);
     void store_fixed_string_read(const FixedStringRead& read);
@@ -1051,9 +1029,6 @@ public:
     void finish_common_desc(std::vector<ArrayArgTmp>& temps);
     // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
     //     event_stmts.cpp, program_control.cpp) ---
-    int32_t local_trap_token = 0;      // non-zero in a procedure that owns its handler
-    bool traps_in_procedures = false;  // an ON ERROR GOTO or RESUME NEXT in a procedure
-    int32_t local_trap_tokens_issued = 0;
     void register_error_handler(ts::ast::OnErrorStmt* stmt);
     ts::ir::BasicBlock* forward_handler_block(const std::string& target);
     ts::ir::BasicBlock* branch_unless_raised(ts::ir::Value* ok, const std::string& prefix);
@@ -1067,9 +1042,8 @@ public:
     void emit_run_restarts();
     void emit_clears();
     void clear_storage(const std::unordered_map<std::string, Var>& scalars);
-    std::vector<std::pair<ts::ir::BasicBlock*, ts::ir::BasicBlock*>> clear_blocks;  // CLEAR: block, after
+    std::unique_ptr<ts::lower::RunState> run_state;  // run_state.h
     ts::ir::Value* zero_value(ts::ir::IrTypeKind kind);
-    std::vector<std::pair<ts::ir::BasicBlock*, int32_t>> run_restarts;  // RUN line: block, line
     // Extension functions: numbers, bits and string searches (extension_numbers.cpp).
     struct BitsOperand {
         ts::ir::Value* value = nullptr;

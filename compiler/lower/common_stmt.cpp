@@ -6,6 +6,7 @@
 #include "ir/program_symbols.h"
 #include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
+#include "lower/common_state.h"
 #include "lower/name_text.h"
 
 using ts::ir::IrType;
@@ -53,16 +54,17 @@ void BasicLowerer::bind_common_statements(const std::vector<std::unique_ptr<ts::
     for (const auto& owned : stmts) {
         if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(owned.get())) apply_def_type(dt);
         auto* common = ts::ast::try_as<ts::ast::CommonStmt>(owned.get());
-        if (common) bound_commons[common] = bind_common_items(common);
+        if (common) common_state->bound_commons[common] = bind_common_items(common);
     }
     body.deftype = deftype_before;
 }
 
 void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
-    auto bound = bound_commons.find(stmt);
-    const std::vector<CommonItem> items = bound != bound_commons.end() ? bound->second : bind_common_items(stmt);
+    auto bound = common_state->bound_commons.find(stmt);
+    const std::vector<CommonItem> items =
+        bound != common_state->bound_commons.end() ? bound->second : bind_common_items(stmt);
     if (block_tag(stmt) == "BLANK" && !module_mode && !items.empty()) {
-        common_items.insert(common_items.end(), items.begin(), items.end());
+        common_state->common_items.insert(common_state->common_items.end(), items.begin(), items.end());
         emit_common_input(items);
     }
 }
@@ -148,7 +150,7 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
 void BasicLowerer::emit_common_flush() {
     if (!open_block()) return;
     builder.create_call(on_demand("rt_cmn_out_begin"), {});
-    for (const CommonItem& item : common_items) {
+    for (const CommonItem& item : common_state->common_items) {
         ts::ir::Value* storage = item.storage;
         if (item.kind == CommonKind::Number) {
             builder.create_call(on_demand("rt_cmn_out_var"), {make_int32(item.type_code), storage});
@@ -204,7 +206,7 @@ void BasicLowerer::mark_common_symbol(const std::string& symbol) {
 }
 
 void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::string& symbol) {
-    if (!global || !published_common_globals.insert(global).second) return;
+    if (!global || !common_state->published_common_globals.insert(global).second) return;
     global->name = symbol;
     mark_common_symbol(symbol);
 }
@@ -212,7 +214,7 @@ void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::strin
 void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                                       const std::string& key, std::shared_ptr<IrType> type, int32_t width,
                                       const std::string& alias) {
-    int32_t& position = common_positions[block];
+    int32_t& position = common_state->common_positions[block];
     Var* existing = find_var(key);
     bool created = false;
     if (existing && existing->storage && existing->storage->kind == ts::ir::Value::Kind::Global) {
@@ -254,7 +256,7 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
 void BasicLowerer::bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
                                      const std::string& key, std::shared_ptr<IrType> type, int32_t width,
                                      const std::string& bound_name) {
-    int32_t& position = common_positions[block];
+    int32_t& position = common_state->common_positions[block];
     const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position++);
     const bool modules_take_part = module_mode || !other_module_inits.empty();
     auto found = body.arrays.find(key);

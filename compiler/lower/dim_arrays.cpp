@@ -9,6 +9,7 @@
 #include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/prescan_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -63,7 +64,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     const bool common_bound = existing != body.arrays.end() && existing->second.dynamic && existing->second.storage &&
                               existing->second.storage->kind == ts::ir::Value::Kind::Global;
     const bool in_slots = constant && !common_bound && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
-                          (body.inside_procedure || !shared_stmt_arrays.count(key));
+                          (body.inside_procedure || !prescan_state->shared_stmt_arrays.count(key));
     const bool is_record =
         v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name));
     const std::string record = is_record ? upper_ascii(v.type->name) : "";
@@ -127,7 +128,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         if (is_record) {
             // Field arrays a SHARED statement reaches live in module globals, as the array would.
             dim_field_arrays(key, record, a, total, 0,
-                             v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key)));
+                             v.is_shared || (!body.inside_procedure && prescan_state->shared_stmt_arrays.count(key)));
         } else {
             a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
             allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap", &bounds);
@@ -168,7 +169,7 @@ void BasicLowerer::dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index,
         refuse_array_fields(upper_ascii(v.type->name), "An array " + v.name + "()", stmt->span))
         return;
     const std::string key = array_key(v.name);
-    const bool shared = v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key));
+    const bool shared = v.is_shared || (!body.inside_procedure && prescan_state->shared_stmt_arrays.count(key));
     ArrayVar a = unsized_array(key, type, width);
     if (!shared) mark_local_array(key);
     a.storage = array_slot_for(key, shared, key + "_dim_gbl");
@@ -223,7 +224,7 @@ ts::ir::Value* BasicLowerer::array_slot_for(const std::string& key, bool shared,
     if (it != body.arrays.end() && it->second.dynamic && it->second.elem_bytes < 0 && it->second.storage &&
         it->second.storage->kind == ts::ir::Value::Kind::Global)
         return it->second.storage;
-    if (shared || (!body.inside_procedure && shared_stmt_arrays.count(key))) {
+    if (shared || (!body.inside_procedure && prescan_state->shared_stmt_arrays.count(key))) {
         ts::ir::Value* g = module.get_global(slot_name);
         return g ? g : module.create_global(slot_name, IrType::get_int64());
     }

@@ -9,6 +9,7 @@
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/option_base_scope.h"
+#include "lower/prescan_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -150,8 +151,8 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
             module_shared_scalars.insert(key);
         return;
     }
-    const bool global =
-        v.is_shared || (!body.inside_procedure && (def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
+    const bool global = v.is_shared || (!body.inside_procedure &&
+                                        (prescan_state->def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
     ts::ir::Value* storage = nullptr;
     const bool keeps_value = !global && body.static_procedure;
     if (global) {

@@ -9,6 +9,7 @@
 #include "lower/name_text.h"
 #include "lower/proc_scope.h"
 #include "lower/proc_state.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -298,7 +299,7 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
 // A separately compiled module cannot know whether the main program traps errors, so its
 // procedures always poll and an error raised in them unwinds to the main program's handler.
 void BasicLowerer::emit_unwinding_poll() {
-    if ((!has_error_goto && !module_mode) || !body.proc_exit_block || !open_block()) return;
+    if ((!trap_state->has_error_goto && !module_mode) || !body.proc_exit_block || !open_block()) return;
     emit_local_take_poll();
     ts::ir::Function* unwinding = on_demand("rt_err_unwinding");
     ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");
