@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 
@@ -34,7 +35,7 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
         return make_int64(0);
     }
     if (found->desc) {
-        if (seeded_param_keys.count({builder.current_function, key})) {
+        if (array_state->seeded_param_keys.count({builder.current_function, key})) {
             const size_t rank = found->desc_lbounds.empty() ? std::min<size_t>(found->dims.size(), 4) : 4;
             temps.push_back(ArrayArgTmp{found->desc, key, static_cast<int32_t>(rank), {}, true});
         }
@@ -53,7 +54,7 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
     }
     // A callee may REDIM only an array whose bounds the caller reads back at run time; the
     // descriptor of any other says so (1: a stack array's temporary slot, 2: fixed bounds).
-    bool resizable = a.rt_lbounds || runtime_bound_keys.count(key) != 0;
+    bool resizable = a.rt_lbounds || array_state->runtime_bound_keys.count(key) != 0;
     for (const ArrayDim& d : a.dims) resizable = resizable || d.count == kRuntimeExtent;
     const int32_t kind = temporary ? 1 : resizable ? 0 : 2;
     ts::ir::Value* desc =

@@ -6,6 +6,7 @@
 // stack slots of the procedure, so that every activation (a recursive SUB with DIM A(N, M))
 // addresses its own array with its own bounds.
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 
@@ -14,8 +15,8 @@ using ts::ir::IrTypeKind;
 
 bool BasicLowerer::bounds_read_at_run_time(const ArrayVar& array, const std::string& key, size_t d) const {
     if (array.elem_bytes >= 0) return false;
-    return array.rt_lbounds || array.dims[d].count == kRuntimeExtent || runtime_bound_keys.count(key) ||
-           (array.dynamic && runtime_extents.count(key + "#" + std::to_string(d)));
+    return array.rt_lbounds || array.dims[d].count == kRuntimeExtent || array_state->runtime_bound_keys.count(key) ||
+           (array.dynamic && array_state->runtime_extents.count(key + "#" + std::to_string(d)));
 }
 
 ts::ir::Value* BasicLowerer::dim_lo_value(const ArrayVar& array, const std::string& key, size_t d) {
@@ -33,7 +34,7 @@ ts::ir::Value* BasicLowerer::dim_lower_i64(const ArrayVar& array, const std::str
 
 ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
                                            ts::ir::Value* lower) {
-    if (!array.desc_counts.empty() && !seeded_param_keys.count({builder.current_function, key}))
+    if (!array.desc_counts.empty() && !array_state->seeded_param_keys.count({builder.current_function, key}))
         return builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
     if (array.desc_counts.empty() && !bounds_read_at_run_time(array, key, d)) return make_int64(array.dims[d].count);
     ts::ir::Value* ub = builder.create_load(get_ubound_global(key, d), "rt_ub");
@@ -46,7 +47,7 @@ ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::str
 // a parameter's descriptor.
 ts::ir::Value* BasicLowerer::dim_upper_i64(const ArrayVar& array, const std::string& key, size_t d,
                                            ts::ir::Value* lower) {
-    if (!array.desc_counts.empty() && !seeded_param_keys.count({builder.current_function, key})) {
+    if (!array.desc_counts.empty() && !array_state->seeded_param_keys.count({builder.current_function, key})) {
         ts::ir::Value* count = builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
         return builder.create_sub(builder.create_add(lower, count, "desc_end"), make_int64(1), "desc_ub");
     }
@@ -59,7 +60,7 @@ ts::ir::Value* BasicLowerer::dim_upper_i64(const ArrayVar& array, const std::str
 // follow a REDIM done by a procedure it is handed on to; one bound another way reads the values
 // its descriptor held on entry.
 ts::ir::Value* BasicLowerer::param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper) {
-    if (seeded_param_keys.count({builder.current_function, key}))
+    if (array_state->seeded_param_keys.count({builder.current_function, key}))
         return builder.create_load(upper ? get_ubound_global(key, d) : get_lbound_global(key, d),
                                    upper ? "prm_ub" : "prm_lb");
     if (!upper) return array.desc_lbounds[d];
@@ -74,18 +75,18 @@ ts::ir::Value* BasicLowerer::bound_slot(const std::string& key, size_t d, bool u
     const std::string slot_key = key + "#" + std::to_string(d);
     const std::string name = key + (upper ? "_ub" : "_lb") + std::to_string(d) + "_gbl";
     const ts::ir::Function* fn = builder.current_function;
-    if (body.inside_procedure && local_array_keys.count({fn, key})) {
-        ts::ir::Value*& slot = local_bound_slots[{fn, slot_key + (upper ? "U" : "L")}];
+    if (body.inside_procedure && array_state->local_array_keys.count({fn, key})) {
+        ts::ir::Value*& slot = array_state->local_bound_slots[{fn, slot_key + (upper ? "U" : "L")}];
         if (!slot) slot = make_temp_slot(IrType::get_int32(), name);
         return slot;
     }
-    ts::ir::Value*& global = (upper ? ubound_globals : lbound_globals)[slot_key];
+    ts::ir::Value*& global = (upper ? array_state->ubound_globals : array_state->lbound_globals)[slot_key];
     if (!global) global = module.create_global(name, IrType::get_int32());
     return global;
 }
 
 void BasicLowerer::mark_local_array(const std::string& key) {
-    if (body.inside_procedure) local_array_keys.insert({builder.current_function, key});
+    if (body.inside_procedure) array_state->local_array_keys.insert({builder.current_function, key});
 }
 
 // LBOUND(A[, d]) and UBOUND(A[, d]), d counted from 1.
@@ -133,11 +134,11 @@ void BasicLowerer::alias_typed_array(const std::string& key, const std::string& 
     }
     const std::string alias = key + c;
     body.arrays[alias] = body.arrays[key];
-    typed_array_alias[key] = alias;
-    typed_array_alias[alias] = key;
+    array_state->typed_array_alias[key] = alias;
+    array_state->typed_array_alias[alias] = key;
 }
 
 void BasicLowerer::sync_typed_alias(const std::string& key) {
-    auto it = typed_array_alias.find(key);
-    if (it != typed_array_alias.end()) body.arrays[it->second] = body.arrays[key];
+    auto it = array_state->typed_array_alias.find(key);
+    if (it != array_state->typed_array_alias.end()) body.arrays[it->second] = body.arrays[key];
 }

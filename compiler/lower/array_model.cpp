@@ -10,7 +10,9 @@
 // subtractions, an or and one test and branch; the extent of a dimension is only worked out
 // where the index needs it (every dimension but the last).
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -30,8 +32,8 @@ BasicLowerer::ArrayVar* BasicLowerer::find_array(const std::string& name, std::s
         return &it->second;
     }
     // A typed alias (X#) shares the bound slots of the array it names (X).
-    auto alias = typed_array_alias.find(key);
-    if (alias != typed_array_alias.end() && alias->second.size() + 1 == key.size()) key = alias->second;
+    auto alias = array_state->typed_array_alias.find(key);
+    if (alias != array_state->typed_array_alias.end() && alias->second.size() + 1 == key.size()) key = alias->second;
     // The field arrays of an array of records ("PTS.X") share the bounds of the record array.
     const size_t dot = key.find('.');
     if (dot != std::string::npos && body.arrays.count(key.substr(0, dot))) key = key.substr(0, dot);
@@ -125,7 +127,8 @@ void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
     builder.create_check_br(out_of_range, make_int32(static_cast<int32_t>(ts::ir::CheckTest::NonNegative)),
                             make_int32(9), ok, error);
     builder.set_current_block(error);
-    if (!body.inside_procedure && !module_mode && has_error_goto && body.gosub_dispatch_block && fn == program_function)
+    if (!body.inside_procedure && !module_mode && trap_state->has_error_goto && body.gosub_dispatch_block &&
+        fn == program_function)
         emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
     else if (body.inside_procedure && body.proc_exit_block) builder.create_br(body.proc_exit_block);
     else builder.create_br(ok);

@@ -12,6 +12,7 @@
 #include "ast/ast.h"
 #include "lexer/builtin_functions.h"
 #include "lexer/keywords.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/option_base_scope.h"
@@ -49,7 +50,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
     auto note = [&](const std::string& key, const std::vector<ArrayDim>& dims, bool constant, bool resized) {
         for (size_t d = 1; d < dims.size(); ++d) {
             const std::string s = key + "#" + std::to_string(d);
-            if (dims[d].count == kRuntimeExtent) runtime_extents.insert(s);
+            if (dims[d].count == kRuntimeExtent) array_state->runtime_extents.insert(s);
         }
         auto first = first_shape.find(key);
         bool differs = first != first_shape.end() && (first->second.size() != dims.size() ||
@@ -58,10 +59,10 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                                                                       return a.lower == b.lower && a.count == b.count;
                                                                   }));
         if (differs)
-            for (size_t d = 1; d < dims.size(); ++d) runtime_extents.insert(key + "#" + std::to_string(d));
-        if (!constant || resized || differs) runtime_bound_keys.insert(key);
+            for (size_t d = 1; d < dims.size(); ++d) array_state->runtime_extents.insert(key + "#" + std::to_string(d));
+        if (!constant || resized || differs) array_state->runtime_bound_keys.insert(key);
         if (first == first_shape.end()) first_shape[key] = dims;
-        if (!array_shapes.count(key)) array_shapes[key] = dims;
+        if (!array_state->array_shapes.count(key)) array_state->array_shapes[key] = dims;
     };
     std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* stmt) {
         if (!stmt) return;
@@ -93,25 +94,26 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             for (auto& v : st->variables) {
                 if (v.dimensions.empty()) continue;
                 for (auto& e : v.dimensions)
-                    if (!ts::ast::try_as<ts::ast::LiteralExpr>(e.get())) runtime_bound_keys.insert(array_key(v.name));
+                    if (!ts::ast::try_as<ts::ast::LiteralExpr>(e.get()))
+                        array_state->runtime_bound_keys.insert(array_key(v.name));
             }
         } else if (auto* call = ts::ast::try_as<ts::ast::CallStmt>(stmt)) {
             // A whole array given to a procedure may come back resized.
             for (auto& a : call->args)
                 if (auto* whole = ts::ast::try_as<ts::ast::FunctionCallExpr>(a.get());
                     whole && whole->arguments.empty())
-                    runtime_bound_keys.insert(array_key(whole->name));
+                    array_state->runtime_bound_keys.insert(array_key(whole->name));
         } else if (auto* erase = ts::ast::try_as<ts::ast::EraseStmt>(stmt)) {
-            for (const auto& name : erase->names) runtime_bound_keys.insert(array_key(name));
+            for (const auto& name : erase->names) array_state->runtime_bound_keys.insert(array_key(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {
-            procedure_names.insert(upper_ascii(without_suffix(
+            array_state->procedure_names.insert(upper_ascii(without_suffix(
                 ts::ast::try_as<ts::ast::SubStmt>(stmt) ? ts::ast::try_as<ts::ast::SubStmt>(stmt)->name
                                                         : ts::ast::try_as<ts::ast::FunctionStmt>(stmt)->name)));
             for (auto& inner : *body) walk(inner.get());
         } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
-            procedure_names.insert(upper_ascii(without_suffix(decl->name)));
+            array_state->procedure_names.insert(upper_ascii(without_suffix(decl->name)));
         } else if (auto* lib = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
-            for (auto& d : lib->declarations) procedure_names.insert(upper_ascii(without_suffix(d->name)));
+            for (auto& d : lib->declarations) array_state->procedure_names.insert(upper_ascii(without_suffix(d->name)));
         } else {
             ts::lower::for_each_block_list(stmt, [&](ts::lower::StmtList& list) {
                 for (auto& inner : list) walk(inner.get());
@@ -139,7 +141,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
     for (const auto& p : params) declared.insert(upper_ascii(p));
     auto note = [&](const std::string& name, size_t n) {
         if (n == 0) return;
-        int32_t& count = implicit_subscripts[array_key(name)];
+        int32_t& count = array_state->implicit_subscripts[array_key(name)];
         count = std::max(count, static_cast<int32_t>(n));
         if (main_body_implicit_arrays || name.empty() || name[0] == '_') return;
         const std::string u = upper_ascii(name);
@@ -150,7 +152,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
             ts::lexer::is_keyword_with_suffix(w))
             return;
         if (ts::lexer::find_builtin_function(u) || ts::lexer::find_builtin_function(w) || w == "INPUT") return;
-        if (procedure_names.count(w) || find_array(name)) return;
+        if (array_state->procedure_names.count(w) || find_array(name)) return;
         if (seen.insert(u).second) candidates.push_back({name, n, deftype_of(u)});
     };
     // The array fields of a record variable ("P.A") are its own, not implicit arrays.
@@ -186,7 +188,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
             case ts::ast::StmtKind::DefType: apply_def_type(ts::ast::as<ts::ast::DefTypeStmt>(s)); break;
             case ts::ast::StmtKind::Field:
                 for (auto& fv : ts::ast::as<ts::ast::FieldStmt>(s)->fields)
-                    if (!fv.indices.empty()) field_array_keys.insert(array_key(fv.name));
+                    if (!fv.indices.empty()) array_state->field_array_keys.insert(array_key(fv.name));
                 break;
             case ts::ast::StmtKind::Dim:
                 for (auto& v : ts::ast::as<ts::ast::DimStmt>(s)->variables) {
@@ -376,7 +378,7 @@ void BasicLowerer::premake_static_arrays(const std::vector<std::unique_ptr<ts::a
         if (declarations[array_key(dim->variables[i].name)] != 1) continue;
         ts::lower::OptionBaseScope base(*this, dim);
         dim_entry(dim, i);
-        premade_arrays.insert({dim, i});
+        array_state->premade_arrays.insert({dim, i});
     }
 }
 
@@ -388,6 +390,6 @@ ts::lexer::TypeSuffix BasicLowerer::deftype_of(const std::string& upper_name) co
 
 // The blocks of a procedure's local dynamic arrays go back to the runtime when it returns.
 void BasicLowerer::release_local_arrays() {
-    for (const auto& [fn, slot] : local_array_slots)
+    for (const auto& [fn, slot] : array_state->local_array_slots)
         if (fn == builder.current_function && open_block()) builder.create_call(on_demand("rt_erase_dynamic"), {slot});
 }

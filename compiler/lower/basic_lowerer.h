@@ -7,7 +7,9 @@
 // (lowerer_core.cpp), the runtime table (runtime_table.cpp), the pass order and program function
 // (pass_order.cpp, program_function.cpp, statement_loop.cpp, event_frame.cpp), the pre-scans
 // (prescan*.cpp), line and label blocks (label_blocks.cpp), the dispatch block (gosub_dispatch.cpp)
-// and the module markers (markers.cpp).
+// and the module markers (markers.cpp). A family's own state (its tables and flags) is a small type
+// in a header of its own (gui_state.h, array_state.h, ...), held here behind a pointer and
+// included only by the family's files.
 //
 // User errors are never thrown: they are printed (" Error: ", " Warning: ") and counted.
 #pragma once
@@ -48,6 +50,27 @@ class Type;
 
 class BasicCompiler;
 
+// The families' state types: a change to one rebuilds only the files that include its header.
+namespace ts::lower {
+struct ArrayState;
+struct CommonItem;
+enum class CommonKind;
+struct CommonState;
+struct DataState;
+struct EventState;
+struct FileState;
+struct GuiCtl;
+struct GuiHandler;
+struct GuiState;
+struct LabelLineInfo;
+struct LabelState;
+struct LibraryParam;
+struct PrescanState;
+struct ProcState;
+struct RunState;
+struct TrapState;
+}  // namespace ts::lower
+
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
 enum class LoopKind : int32_t { For, Do, While, Select };
 
@@ -60,12 +83,6 @@ public:
     struct GosubCont {
         int32_t id = 0;
         ts::ir::BasicBlock* block = nullptr;
-    };
-
-    // A numbered block and its BASIC line number, so that a jump into it can report the line.
-    struct LabelLineInfo {
-        ts::ir::BasicBlock* block = nullptr;
-        int32_t line = 0;
     };
 
     // A BYREF parameter while its procedure runs: the caller's address, the local copy the body
@@ -125,17 +142,12 @@ public:
     std::vector<std::string> other_module_inits;
 
     // --- Module-mode state of the program function ---
-    ts::ir::Value* data_base_global = nullptr;
-    ts::ir::Value* data_ptr_global = nullptr;
-    std::unordered_map<std::string, int> common_positions;
     int32_t never_run_count = 0;
     ts::ir::BasicBlock* skipped_run_join = nullptr;
     ts::ir::BasicBlock* module_reentry_block = nullptr;
     ts::ir::Function* program_function = nullptr;
 
     bool other_modules_trap_errors = false;
-    std::set<ts::ir::Function*> other_module_procs;
-    std::set<ts::ir::Value*> published_common_globals;
     std::vector<std::string> link_libraries;
 
     ts::ir::IrBuilder builder;
@@ -143,13 +155,10 @@ public:
     bool uses_graphics = false;
 
     bool gui_used = false;
-    bool event_trapping_used = false;
-    std::unordered_map<std::string, int32_t> event_handler_codes;  // target key -> code
+    std::unique_ptr<ts::lower::EventState> event_state;  // event_state.h
     bool link_mode = false;
     std::map<std::string, std::vector<ParamSig>> proc_signatures;
     std::map<std::string, std::string> function_native_returns;
-    // The extension kind (0 for none) of each FUNCTION defined in this module.
-    std::unordered_map<const ts::ir::Function*, int32_t> function_result_kinds;
     bool dll_build = false;
     int32_t error_count = 0;
     // Set by the driver: rewrites the positions a message shows to lines of the user's file.
@@ -167,52 +176,25 @@ public:
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
-    std::unordered_map<const ts::ast::Stmt*, int32_t> option_base_at;
-    std::unordered_set<std::string> def_fn_global_keys;
-    std::unordered_map<std::string, std::pair<std::string, ts::lexer::TypeSuffix>> def_fn_vars;
-    std::unordered_set<std::string> shared_stmt_scalars;  // upper case, suffix removed
-    std::unordered_set<std::string> shared_stmt_arrays;   // array keys
-    std::unordered_set<std::string> field_var_names;      // upper case
+    std::unique_ptr<ts::lower::PrescanState> prescan_state;  // prescan_state.h
 
     // --- Procedures and the function being lowered ---
     bool main_body_implicit_arrays = false;
 
     // --- Procedure signatures, keyed by sub_fn_key (proc_signatures.cpp) ---
-    std::unordered_map<std::string, ts::ir::Function*> user_procs;
-    std::unordered_map<std::string, std::set<std::string>> proc_spellings;  // name without suffix -> keys
-    std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
-    std::unordered_map<std::string, std::vector<int32_t>> proc_param_kinds;  // extension kinds, 0 for none
-    std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
-    std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
-    std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
-    std::set<ts::ir::Function*> library_functions;
-    // How a library routine's parameters and result look in C: a parameter without BYVAL takes
-    // an address (`by_ref`); `kind` is the extension integer kind of a parameter or the result.
-    struct LibraryParam {
-        bool by_ref = false;
-        bool any = false;
-        int32_t kind = 0;
-    };
-    std::unordered_map<const ts::ir::Function*, std::vector<LibraryParam>> library_params;
-    std::unordered_map<const ts::ir::Function*, int32_t> library_result_kinds;
+    using LibraryParam = ts::lower::LibraryParam;
+    std::unique_ptr<ts::lower::ProcState> proc_state;  // proc_state.h
 
     // --- The procedure body being lowered (proc_bodies.cpp, param_refs.cpp) ---
     std::unordered_map<std::string, Var> module_variables;  // the main program's, for procedures
     std::unordered_set<std::string> module_shared_scalars;  // keys DIM SHARED makes visible
 
     // --- Line and label blocks of the function being lowered ---
-    std::unordered_map<int32_t, LabelLineInfo> line_records;                // kept for the whole lowering
-    std::unordered_map<const ts::ir::BasicBlock*, int32_t> record_line_of;  // its reverse
-    // Per module-level statement index (one past the last for trailing ones): the blocks of the
-    // line numbers and labels standing on it, and its line number (-1 when none).
-    std::vector<std::vector<ts::ir::BasicBlock*>> statement_blocks;
-    std::vector<int32_t> statement_lines;
+    using LabelLineInfo = ts::lower::LabelLineInfo;
+    std::unique_ptr<ts::lower::LabelState> label_state;  // label_state.h
 
     // --- GOSUB, error and event frames ---
-    bool has_error_goto = false;
-    std::set<std::string> proc_error_targets;
-    std::unordered_map<std::string, int32_t> error_handler_ids;
-    int64_t error_trapping_used = 0;
+    std::unique_ptr<ts::lower::TrapState> trap_state;  // trap_state.h
 
     int32_t expression_depth = 0;
 
@@ -292,14 +274,9 @@ public:
         // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
         std::vector<std::pair<std::string, std::string>> inner_records;
     };
-    enum class CommonKind { Number, String, FixedString, Array };
-    struct CommonItem {
-        CommonKind kind = CommonKind::Number;
-        std::string key;
-        ts::ir::Value* storage = nullptr;
-        int32_t type_code = 3;
-        int32_t fixed_len = 0;
-    };
+    using CommonKind = ts::lower::CommonKind;
+    using CommonItem = ts::lower::CommonItem;
+    std::unique_ptr<ts::lower::CommonState> common_state;  // common_state.h
     // One descriptor made for one call; after the call the bounds of the array `key` are read
     // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
     struct ArrayArgTmp {
@@ -357,23 +334,8 @@ public:
     };
     BodyState body;
 
-    std::unordered_map<std::string, UdtLayout> udt_layouts;          // TYPE name -> layout
-    std::unordered_map<std::string, std::string> typed_array_alias;  // both directions
-    std::unordered_map<std::string, ts::ir::Value*> ubound_globals;  // "KEY#d" -> i32 global
-    std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
-    // Bounds of the local arrays of one procedure activation: (function, "KEY#d") -> stack slot.
-    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> local_bound_slots;
-    std::set<std::pair<const ts::ir::Function*, std::string>> local_array_keys;
-    // Block slots of the dynamic arrays local to a procedure, released when it returns.
-    std::vector<std::pair<const ts::ir::Function*, ts::ir::Value*>> local_array_slots;
-    std::unordered_set<std::string> runtime_extents;     // "KEY#d", d >= 1
-    std::unordered_set<std::string> runtime_bound_keys;  // arrays whose bounds change at run time
-    std::unordered_map<std::string, std::vector<ArrayDim>> array_shapes;
-    std::unordered_map<std::string, int32_t> implicit_subscripts;
-    std::unordered_set<std::string> field_array_keys;
-    std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
-    std::unordered_set<std::string> module_shared_arrays;
-    std::vector<CommonItem> common_items;
+    std::unordered_map<std::string, UdtLayout> udt_layouts;  // TYPE name -> layout
+    std::unique_ptr<ts::lower::ArrayState> array_state;      // array_state.h
 
     // Records (records.cpp, record_members.cpp).
     uint32_t udt_field_byte_size(const UdtFieldInfo& field) const;
@@ -466,7 +428,6 @@ public:
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
     void seed_param_bounds(const std::string& key);
     ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
-    std::set<std::pair<const ts::ir::Function*, std::string>> seeded_param_keys;
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, size_t dims);
     ts::ir::BasicBlock* begin_fields_resize(ts::ir::Value* total, const std::vector<PendingBounds>& bounds);
     ts::ir::Value* redim_block(ts::ir::Value* slot, bool preserve, const std::vector<ts::ir::Value*>& old_counts,
@@ -485,7 +446,6 @@ public:
     ts::lexer::TypeSuffix deftype_of(const std::string& upper_name) const;
     void premake_static_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void dim_entry(ts::ast::DimStmt* stmt, size_t i);
-    std::set<std::pair<const ts::ast::DimStmt*, size_t>> premade_arrays;  // DIMs made at their body's start
 
     // Whole arrays passed to procedures (array_args.cpp).
     ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
@@ -505,7 +465,6 @@ public:
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     std::vector<CommonItem> bind_common_items(const ts::ast::CommonStmt* stmt);
-    std::unordered_map<const ts::ast::CommonStmt*, std::vector<CommonItem>> bound_commons;
     void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                             const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
                             const std::string& alias);
@@ -956,9 +915,7 @@ public:
         ts::ir::Value* temp = nullptr;
         ts::ir::Value* element = nullptr;  // an array element's slot, which takes a padded copy
     };
-    // Line numbers (decimal text), labels and procedure names, as written and upper-cased, to
-    // the index of the module's first DATA item at or after them.
-    std::unordered_map<std::string, int32_t> data_index;
+    std::unique_ptr<ts::lower::DataState> data_state;  // data_state.h
     bool io_target(ts::ast::Expr* expr, const std::string& name, const char* statement, IoTarget& out);
     FixedStringRead fixed_string_temp(const IoTarget& target);
     void store_fixed_string_read(const FixedStringRead& read);
@@ -977,18 +934,9 @@ public:
 
     // --- GUI forms and controls (gui_prescan.cpp, gui_statements.cpp, gui_properties.cpp,
     // gui_event_loop.cpp) ---
-    // A declared control: its number in the order names are first met, and its kind
-    // (GuiControlStmt::Control). A handler's code is the control's number * 16 + the event.
-    struct GuiCtl {
-        int32_t id = 0;
-        int32_t kind = 0;
-    };
-    struct GuiHandler {
-        int32_t code = 0;
-        std::string sub_name;  // as written
-    };
-    std::unordered_map<std::string, GuiCtl> gui_controls;  // upper-cased name -> control
-    std::vector<GuiHandler> gui_handlers;
+    using GuiCtl = ts::lower::GuiCtl;
+    using GuiHandler = ts::lower::GuiHandler;
+    std::unique_ptr<ts::lower::GuiState> gui_state;  // gui_state.h
     void gui_collect_controls(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void gui_collect_handlers(ts::ast::Program* program);
     const GuiCtl* gui_find(const std::string& name) const;
@@ -1001,8 +949,7 @@ public:
     ts::ir::Value* gui_int_operand(ts::ast::Expr* expr);
     // --- Files: OPEN, CLOSE, SEEK, GET, PUT, FIELD, LSET, RSET and the file-system statements
     //     (file_open.cpp, file_records.cpp, file_fields.cpp, file_system.cpp) ---
-    // The length slot of each FIELD variable of a function.
-    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> field_length_slots;
+    std::unique_ptr<ts::lower::FileState> file_state;  // file_state.h
     // A string operand of a file statement: numbers become their text; a temporary result is
     // the caller's to release after the call.
     LoweredExpr file_text_operand(ts::ast::Expr* expr, const char* name);
@@ -1055,9 +1002,6 @@ public:
     //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
     // The module's array map while a procedure body is lowered (null at module level).
     const std::unordered_map<std::string, ArrayVar>* module_arrays = nullptr;
-    // Per procedure key and IR parameter position: the record type of a record parameter at the
-    // position of its first field, "" elsewhere.
-    std::unordered_map<std::string, std::vector<std::string>> proc_param_records;
     std::string param_record(const std::string& proc_name, size_t k) const;
     void import_module_array(const std::string& key, bool with_variants);
     void import_shared_record(const std::string& upper_name, const std::string& record);
@@ -1088,9 +1032,6 @@ public:
     void finish_common_desc(std::vector<ArrayArgTmp>& temps);
     // --- Error trapping, events and program control (error_trapping.cpp, error_frames.cpp,
     //     event_stmts.cpp, program_control.cpp) ---
-    int32_t local_trap_token = 0;      // non-zero in a procedure that owns its handler
-    bool traps_in_procedures = false;  // an ON ERROR GOTO or RESUME NEXT in a procedure
-    int32_t local_trap_tokens_issued = 0;
     void register_error_handler(ts::ast::OnErrorStmt* stmt);
     ts::ir::BasicBlock* forward_handler_block(const std::string& target);
     ts::ir::BasicBlock* branch_unless_raised(ts::ir::Value* ok, const std::string& prefix);
@@ -1105,9 +1046,8 @@ public:
     void lower_run_file(ts::ast::RunStmt* run);
     void emit_clears();
     void clear_storage(const std::unordered_map<std::string, Var>& scalars);
-    std::vector<std::pair<ts::ir::BasicBlock*, ts::ir::BasicBlock*>> clear_blocks;  // CLEAR: block, after
+    std::unique_ptr<ts::lower::RunState> run_state;  // run_state.h
     ts::ir::Value* zero_value(ts::ir::IrTypeKind kind);
-    std::vector<std::pair<ts::ir::BasicBlock*, int32_t>> run_restarts;  // RUN line: block, line
     // Extension functions: numbers, bits and string searches (extension_numbers.cpp).
     struct BitsOperand {
         ts::ir::Value* value = nullptr;

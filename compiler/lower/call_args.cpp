@@ -8,6 +8,7 @@
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/proc_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -120,7 +121,8 @@ bool BasicLowerer::kind_differs(const std::shared_ptr<IrType>& want, int32_t wan
 bool BasicLowerer::names_parameterless_function(const std::string& name) const {
     const std::string key = sub_fn_key(name);
     ts::ir::Function* fn = find_user_proc(name);
-    return fn && function_suffixes.count(key) != 0 && fn->params.empty() && sub_fn_key(body.current_proc_name) != key;
+    return fn && proc_state->function_suffixes.count(key) != 0 && fn->params.empty() &&
+           sub_fn_key(body.current_proc_name) != key;
 }
 
 ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts::ast::IdentifierExpr* id,
@@ -317,7 +319,7 @@ bool BasicLowerer::check_argument_count(ts::ir::Function* fn, const std::string&
 // runs, and are read back after it.
 ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs& args, const std::string& value_name) {
     const bool basic = is_basic_proc(fn);
-    const bool library = library_functions.count(fn) != 0;
+    const bool library = proc_state->library_functions.count(fn) != 0;
     if (basic) sync_params_out();
     if (library) builder.create_call(on_demand("rt_library_enter"), {make_string_arg(fn->name)});
     ts::ir::Value* result = builder.create_call(fn, args.values, value_name);

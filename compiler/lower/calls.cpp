@@ -6,6 +6,7 @@
 #include "lower/basic_lowerer.h"
 #include "lower/builtin_call.h"
 #include "lower/name_text.h"
+#include "lower/proc_state.h"
 #include "lower/sound_calls.h"
 #include "semantic/qb64_keywords.h"
 
@@ -50,14 +51,16 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
         lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name + " used as a function");
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     }
-    if (library_functions.count(fn) != 0) return narrow_library_result(value, fn->type, library_result_kinds[fn]);
+    if (proc_state->library_functions.count(fn) != 0)
+        return narrow_library_result(value, fn->type, proc_state->library_result_kinds[fn]);
     const bool is_string = fn->type->kind == IrTypeKind::String;
     LoweredExpr out{value, fn->type, is_string, is_string && is_basic_proc(fn)};
     out.tsint = tsint_from_name(call->name);
     out.keeps_bits = tsint_keeps_bits(out.tsint);
     // Every store into the result was checked against its kind.
-    auto kind = function_result_kinds.find(fn);
-    if (kind != function_result_kinds.end()) out.magnitude_bits = place_magnitude(fn->type->kind, kind->second);
+    auto kind = proc_state->function_result_kinds.find(fn);
+    if (kind != proc_state->function_result_kinds.end())
+        out.magnitude_bits = place_magnitude(fn->type->kind, kind->second);
     return out;
 }
 
@@ -101,7 +104,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
 BasicLowerer::LoweredExpr BasicLowerer::call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called) {
     called = false;
     if (!names_parameterless_function(id->name)) return {};
-    const char own = function_suffixes.at(sub_fn_key(id->name));
+    const char own = proc_state->function_suffixes.at(sub_fn_key(id->name));
     const ts::lexer::TypeSuffix written = ts::lower::written_suffix(id);
     if (written != ts::lexer::TypeSuffix::None) {
         if (static_cast<char>(written) != own) return {};

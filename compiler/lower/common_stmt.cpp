@@ -4,7 +4,9 @@
 // position. A COMMON array's block address and bounds are published the same way.
 #include "ast/ast.h"
 #include "ir/program_symbols.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
+#include "lower/common_state.h"
 #include "lower/name_text.h"
 
 using ts::ir::IrType;
@@ -52,16 +54,17 @@ void BasicLowerer::bind_common_statements(const std::vector<std::unique_ptr<ts::
     for (const auto& owned : stmts) {
         if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(owned.get())) apply_def_type(dt);
         auto* common = ts::ast::try_as<ts::ast::CommonStmt>(owned.get());
-        if (common) bound_commons[common] = bind_common_items(common);
+        if (common) common_state->bound_commons[common] = bind_common_items(common);
     }
     body.deftype = deftype_before;
 }
 
 void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
-    auto bound = bound_commons.find(stmt);
-    const std::vector<CommonItem> items = bound != bound_commons.end() ? bound->second : bind_common_items(stmt);
+    auto bound = common_state->bound_commons.find(stmt);
+    const std::vector<CommonItem> items =
+        bound != common_state->bound_commons.end() ? bound->second : bind_common_items(stmt);
     if (block_tag(stmt) == "BLANK" && !module_mode && !items.empty()) {
-        common_items.insert(common_items.end(), items.begin(), items.end());
+        common_state->common_items.insert(common_state->common_items.end(), items.begin(), items.end());
         emit_common_input(items);
     }
 }
@@ -147,7 +150,7 @@ void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
 void BasicLowerer::emit_common_flush() {
     if (!open_block()) return;
     builder.create_call(on_demand("rt_cmn_out_begin"), {});
-    for (const CommonItem& item : common_items) {
+    for (const CommonItem& item : common_state->common_items) {
         ts::ir::Value* storage = item.storage;
         if (item.kind == CommonKind::Number) {
             builder.create_call(on_demand("rt_cmn_out_var"), {make_int32(item.type_code), storage});
@@ -192,7 +195,7 @@ void BasicLowerer::finish_common_desc(std::vector<ArrayArgTmp>& temps) {
         bool runtime = it != body.arrays.end() && it->second.rt_lbounds;
         for (size_t d = 0; it != body.arrays.end() && d < it->second.dims.size(); ++d)
             runtime = runtime || it->second.dims[d].count == kRuntimeExtent ||
-                      ubound_globals.count(t.key + "#" + std::to_string(d));
+                      array_state->ubound_globals.count(t.key + "#" + std::to_string(d));
         if (!runtime) t.ndims = 0;
     }
     finish_array_args(temps);
@@ -203,7 +206,7 @@ void BasicLowerer::mark_common_symbol(const std::string& symbol) {
 }
 
 void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::string& symbol) {
-    if (!global || !published_common_globals.insert(global).second) return;
+    if (!global || !common_state->published_common_globals.insert(global).second) return;
     global->name = symbol;
     mark_common_symbol(symbol);
 }
@@ -211,7 +214,7 @@ void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::strin
 void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                                       const std::string& key, std::shared_ptr<IrType> type, int32_t width,
                                       const std::string& alias) {
-    int32_t& position = common_positions[block];
+    int32_t& position = common_state->common_positions[block];
     Var* existing = find_var(key);
     bool created = false;
     if (existing && existing->storage && existing->storage->kind == ts::ir::Value::Kind::Global) {
@@ -253,7 +256,7 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
 void BasicLowerer::bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
                                      const std::string& key, std::shared_ptr<IrType> type, int32_t width,
                                      const std::string& bound_name) {
-    int32_t& position = common_positions[block];
+    int32_t& position = common_state->common_positions[block];
     const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position++);
     const bool modules_take_part = module_mode || !other_module_inits.empty();
     auto found = body.arrays.find(key);
@@ -268,16 +271,16 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
         a.dynamic = true;
         a.fixed_len = width;
         a.rt_lbounds = true;
-        auto shape = array_shapes.find(key);
-        if (shape != array_shapes.end() && !module_mode) {
+        auto shape = array_state->array_shapes.find(key);
+        if (shape != array_state->array_shapes.end() && !module_mode) {
             a.dims = shape->second;
         } else {
-            auto n = implicit_subscripts.find(key);
-            a.dims.assign(n != implicit_subscripts.end() && n->second > 0 ? n->second : 1,
+            auto n = array_state->implicit_subscripts.find(key);
+            a.dims.assign(n != array_state->implicit_subscripts.end() && n->second > 0 ? n->second : 1,
                           ArrayDim{current_option_base, kRuntimeExtent});
         }
         body.arrays[key] = a;
-        runtime_bound_keys.insert(bound_name.empty() ? key : bound_name);
+        array_state->runtime_bound_keys.insert(bound_name.empty() ? key : bound_name);
     } else if (modules_take_part) {
         if (found->second.storage && found->second.storage->kind == ts::ir::Value::Kind::Global)
             publish_common_global(found->second.storage, symbol);
@@ -290,6 +293,6 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
             publish_common_global(get_lbound_global(bounds, d), symbol + "_LB" + std::to_string(d));
         }
     }
-    if (shared) module_shared_arrays.insert(key);
+    if (shared) array_state->module_shared_arrays.insert(key);
     items.push_back(CommonItem{CommonKind::Array, key, nullptr, common_type_code(type), width});
 }

@@ -5,6 +5,7 @@
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/trap_state.h"
 
 using ts::ir::BasicBlock;
 
@@ -24,9 +25,9 @@ void BasicLowerer::lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>&
 // A statement inside a block is a resume point of its own, as at the top level: RESUME NEXT
 // after an error in a loop's body goes on with the body, not after the whole loop.
 void BasicLowerer::lower_nested_statement(ts::ast::Stmt* stmt) {
-    if (body.inside_procedure && local_trap_token) {
+    if (body.inside_procedure && trap_state->local_trap_token) {
         lower_procedure_statement(stmt);
-    } else if (!body.inside_procedure && !module_mode && error_trapping_used &&
+    } else if (!body.inside_procedure && !module_mode && trap_state->error_trapping_used &&
                builder.current_function == program_function) {
         if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
         lower_trapped_statement(stmt);
@@ -50,8 +51,8 @@ void BasicLowerer::branch_on_condition(ts::ast::Expr* condition, BasicBlock* if_
 
 // Errors here go to a trap of this function: the main program's, or the procedure's own.
 bool BasicLowerer::traps_here() const {
-    if (body.inside_procedure) return local_trap_token != 0;
-    return !module_mode && error_trapping_used && builder.current_function == program_function;
+    if (body.inside_procedure) return trap_state->local_trap_token != 0;
+    return !module_mode && trap_state->error_trapping_used && builder.current_function == program_function;
 }
 
 // RESUME goes back to `retry` and RESUME NEXT on to `after` for an error from here on.

@@ -5,6 +5,7 @@
 // got it.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/data_state.h"
 #include "lower/name_text.h"
 #include "lower/stmt_lists.h"
 
@@ -54,16 +55,16 @@ void walk_body(std::unordered_map<std::string, int32_t>& index, ts::ast::Stmt* p
 }  // namespace
 
 void BasicLowerer::prescan_data_labels(ts::ast::Program* program) {
-    data_index.clear();
+    data_state->data_index.clear();
     KeysAt keys = keys_by_index(program->line_map, program->label_map);
     const auto& stmts = program->statements;
     int32_t count = 0;
     for (size_t i = 0; i <= stmts.size(); ++i) {
         const std::string* proc = i < stmts.size() ? procedure_name(stmts[i].get()) : nullptr;
         if (proc) keys[i].push_back(*proc);
-        for (const std::string& key : keys[i]) enter(data_index, key, count, true);
+        for (const std::string& key : keys[i]) enter(data_state->data_index, key, count, true);
         if (i == stmts.size()) break;
         count += item_count(stmts[i].get());
-        if (proc) walk_body(data_index, stmts[i].get(), count);
+        if (proc) walk_body(data_state->data_index, stmts[i].get(), count);
     }
 }

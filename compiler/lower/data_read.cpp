@@ -7,6 +7,7 @@
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/data_state.h"
 #include "lower/name_text.h"
 
 using ts::ir::IrType;
@@ -51,7 +52,7 @@ void BasicLowerer::lower_data(ts::ast::DataStmt* stmt) {
 
 // READ target {, target}
 void BasicLowerer::lower_read(ts::ast::ReadStmt* stmt) {
-    if (!data_ptr_global) {
+    if (!data_state->data_ptr_global) {
         lower_read_items(stmt);
         return;
     }
@@ -83,7 +84,7 @@ void BasicLowerer::lower_read_items(ts::ast::ReadStmt* stmt) {
 
 // RESTORE [line | label]
 void BasicLowerer::lower_restore(ts::ast::RestoreStmt* stmt) {
-    if (!data_ptr_global) {
+    if (!data_state->data_ptr_global) {
         lower_restore_pos(stmt);
         return;
     }
@@ -92,15 +93,15 @@ void BasicLowerer::lower_restore(ts::ast::RestoreStmt* stmt) {
     ts::ir::Value* saved = builder.create_call(data_pos, {}, "data_saved");
     lower_restore_pos(stmt);
     ts::ir::Value* relative = builder.create_call(data_pos, {}, "data_rel");
-    ts::ir::Value* base = builder.create_load(data_base_global, "data_base");
-    builder.create_store(builder.create_add(base, relative, "data_abs"), data_ptr_global);
+    ts::ir::Value* base = builder.create_load(data_state->data_base_global, "data_base");
+    builder.create_store(builder.create_add(base, relative, "data_abs"), data_state->data_ptr_global);
     builder.create_call(data_seek, {saved});
 }
 
 void BasicLowerer::lower_restore_pos(ts::ast::RestoreStmt* stmt) {
     if (stmt->line_number) {
-        auto it = data_index.find(std::to_string(*stmt->line_number));
-        if (it == data_index.end()) call_rt(RtSlot::restore);
+        auto it = data_state->data_index.find(std::to_string(*stmt->line_number));
+        if (it == data_state->data_index.end()) call_rt(RtSlot::restore);
         else call_rt(RtSlot::restore_to, {make_int32(it->second)});
         return;
     }
@@ -108,9 +109,9 @@ void BasicLowerer::lower_restore_pos(ts::ast::RestoreStmt* stmt) {
         call_rt(RtSlot::restore);
         return;
     }
-    auto it = data_index.find(ts::lower::upper_ascii(*stmt->label));
-    if (it == data_index.end()) it = data_index.find(*stmt->label);
-    if (it != data_index.end()) {
+    auto it = data_state->data_index.find(ts::lower::upper_ascii(*stmt->label));
+    if (it == data_state->data_index.end()) it = data_state->data_index.find(*stmt->label);
+    if (it != data_state->data_index.end()) {
         call_rt(RtSlot::restore_to, {make_int32(it->second)});
         return;
     }
@@ -122,12 +123,12 @@ void BasicLowerer::module_data_enter(ts::ir::Value*& saved) {
     ts::ir::Function* data_pos = on_demand("rt_data_pos");
     ts::ir::Function* data_seek = on_demand("rt_data_seek");
     saved = builder.create_call(data_pos, {}, "data_saved");
-    builder.create_call(data_seek, {builder.create_load(data_ptr_global, "data_mine")});
+    builder.create_call(data_seek, {builder.create_load(data_state->data_ptr_global, "data_mine")});
 }
 
 void BasicLowerer::module_data_leave(ts::ir::Value* saved) {
     ts::ir::Function* data_pos = on_demand("rt_data_pos");
     ts::ir::Function* data_seek = on_demand("rt_data_seek");
-    builder.create_store(builder.create_call(data_pos, {}, "data_now"), data_ptr_global);
+    builder.create_store(builder.create_call(data_pos, {}, "data_now"), data_state->data_ptr_global);
     builder.create_call(data_seek, {saved});
 }

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/prescan_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -62,7 +64,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     const bool common_bound = existing != body.arrays.end() && existing->second.dynamic && existing->second.storage &&
                               existing->second.storage->kind == ts::ir::Value::Kind::Global;
     const bool in_slots = constant && !common_bound && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
-                          (body.inside_procedure || !shared_stmt_arrays.count(key));
+                          (body.inside_procedure || !prescan_state->shared_stmt_arrays.count(key));
     const bool is_record =
         v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name));
     const std::string record = is_record ? upper_ascii(v.type->name) : "";
@@ -119,14 +121,14 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         else if (const_total != 1)
             total = builder.create_call(on_demand("rt_array_total"), {total, make_int64(const_total)}, "ddim_tot");
         // A block that may fail for its size leaves bounds that every subscript is outside of.
-        a.rt_lbounds = a.rt_lbounds || runtime_bound_keys.count(key) > 0 || const_total > kMaxSureBlock;
+        a.rt_lbounds = a.rt_lbounds || array_state->runtime_bound_keys.count(key) > 0 || const_total > kMaxSureBlock;
         a.heap_static = constant && !v.is_dynamic;
         a.dynamic = true;
         a.elem_bytes = -1;
         if (is_record) {
             // Field arrays a SHARED statement reaches live in module globals, as the array would.
             dim_field_arrays(key, record, a, total, 0,
-                             v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key)));
+                             v.is_shared || (!body.inside_procedure && prescan_state->shared_stmt_arrays.count(key)));
         } else {
             a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
             allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap", &bounds);
@@ -136,7 +138,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     if (is_record) body.udt_of_name[key] = record;
     body.arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
-    if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
+    if (v.is_shared && !body.inside_procedure) array_state->module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
 
@@ -151,8 +153,10 @@ BasicLowerer::ArrayVar BasicLowerer::unsized_array(const std::string& key, std::
     a.dynamic = true;
     a.rt_lbounds = true;
     size_t rank = 1;
-    if (auto shape = array_shapes.find(key); shape != array_shapes.end()) rank = shape->second.size();
-    else if (auto n = implicit_subscripts.find(key); n != implicit_subscripts.end() && n->second > 0)
+    if (auto shape = array_state->array_shapes.find(key); shape != array_state->array_shapes.end())
+        rank = shape->second.size();
+    else if (auto n = array_state->implicit_subscripts.find(key);
+             n != array_state->implicit_subscripts.end() && n->second > 0)
         rank = static_cast<size_t>(n->second);
     a.dims.assign(rank, ArrayDim{current_option_base, kRuntimeExtent});
     return a;
@@ -165,14 +169,14 @@ void BasicLowerer::dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index,
         refuse_array_fields(upper_ascii(v.type->name), "An array " + v.name + "()", stmt->span))
         return;
     const std::string key = array_key(v.name);
-    const bool shared = v.is_shared || (!body.inside_procedure && shared_stmt_arrays.count(key));
+    const bool shared = v.is_shared || (!body.inside_procedure && prescan_state->shared_stmt_arrays.count(key));
     ArrayVar a = unsized_array(key, type, width);
     if (!shared) mark_local_array(key);
     a.storage = array_slot_for(key, shared, key + "_dim_gbl");
     if (v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name)))
         body.udt_of_name[key] = upper_ascii(v.type->name);
     body.arrays[key] = a;
-    if (v.is_shared && !body.inside_procedure) module_shared_arrays.insert(key);
+    if (v.is_shared && !body.inside_procedure) array_state->module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
 
@@ -220,12 +224,12 @@ ts::ir::Value* BasicLowerer::array_slot_for(const std::string& key, bool shared,
     if (it != body.arrays.end() && it->second.dynamic && it->second.elem_bytes < 0 && it->second.storage &&
         it->second.storage->kind == ts::ir::Value::Kind::Global)
         return it->second.storage;
-    if (shared || (!body.inside_procedure && shared_stmt_arrays.count(key))) {
+    if (shared || (!body.inside_procedure && prescan_state->shared_stmt_arrays.count(key))) {
         ts::ir::Value* g = module.get_global(slot_name);
         return g ? g : module.create_global(slot_name, IrType::get_int64());
     }
     ts::ir::Value* slot = make_temp_slot(IrType::get_int64(), slot_name);
-    if (body.inside_procedure) local_array_slots.emplace_back(builder.current_function, slot);
+    if (body.inside_procedure) array_state->local_array_slots.emplace_back(builder.current_function, slot);
     return slot;
 }
 

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/option_base_scope.h"
+#include "lower/prescan_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -41,7 +43,7 @@ char suffix_of_kind(IrTypeKind k) {
 void BasicLowerer::lower_dim(ts::ast::DimStmt* stmt) {
     ts::lower::OptionBaseScope base(*this, stmt);
     for (size_t i = 0; i < stmt->variables.size(); ++i)
-        if (!premade_arrays.count({stmt, i})) dim_entry(stmt, i);
+        if (!array_state->premade_arrays.count({stmt, i})) dim_entry(stmt, i);
 }
 
 void BasicLowerer::dim_entry(ts::ast::DimStmt* stmt, size_t i) {
@@ -149,8 +151,8 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
             module_shared_scalars.insert(key);
         return;
     }
-    const bool global =
-        v.is_shared || (!body.inside_procedure && (def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
+    const bool global = v.is_shared || (!body.inside_procedure &&
+                                        (prescan_state->def_fn_global_keys.count(key) || stmt_shared_scalar(v.name)));
     ts::ir::Value* storage = nullptr;
     const bool keeps_value = !global && body.static_procedure;
     if (global) {

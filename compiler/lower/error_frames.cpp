@@ -7,6 +7,7 @@
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/stmt_lists.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 using ts::lower::StmtList;
@@ -15,7 +16,7 @@ using ts::lower::StmtList;
 // target among them, makes the procedure a trapping one, with a token of its own (in the
 // module's continuation band, so that tokens of separately compiled modules differ).
 void BasicLowerer::begin_procedure_trapping(const StmtList& body) {
-    local_trap_token = 0;
+    trap_state->local_trap_token = 0;
     bool own_handler = false;
     std::function<void(const StmtList&)> walk = [&](const StmtList& list) {
         for (const auto& owned : list) {
@@ -29,11 +30,11 @@ void BasicLowerer::begin_procedure_trapping(const StmtList& body) {
         }
     };
     walk(body);
-    if (own_handler) local_trap_token = continuation_base() + ++local_trap_tokens_issued;
+    if (own_handler) trap_state->local_trap_token = continuation_base() + ++trap_state->local_trap_tokens_issued;
 }
 
 void BasicLowerer::lower_procedure_statement(ts::ast::Stmt* stmt) {
-    if (!local_trap_token) {
+    if (!trap_state->local_trap_token) {
         lower_statement(stmt);
         emit_unwinding_poll();
         return;
@@ -55,9 +56,9 @@ void BasicLowerer::lower_procedure_statement(ts::ast::Stmt* stmt) {
 // The procedure's own handler takes the error here; otherwise the unwinding poll that follows
 // leaves the procedure.
 void BasicLowerer::emit_local_take_poll() {
-    if (!local_trap_token || !open_block()) return;
+    if (!trap_state->local_trap_token || !open_block()) return;
     ts::ir::Function* take = on_demand("rt_err_take_local");
-    ts::ir::Value* taken = builder.create_call(take, {make_int32(local_trap_token)}, "err_local");
+    ts::ir::Value* taken = builder.create_call(take, {make_int32(trap_state->local_trap_token)}, "err_local");
     ts::ir::Value* is_taken = builder.create_icmp_ne(taken, make_int32(0), "is_local");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_local_err");
     builder.create_cond_br(is_taken, body.gosub_dispatch_block, go_on);
@@ -66,6 +67,6 @@ void BasicLowerer::emit_local_take_poll() {
 
 // A program that traps errors and runs off its end inside a handler ends with "No RESUME".
 void BasicLowerer::emit_program_end_check() {
-    if (!error_trapping_used || module_mode || !open_block()) return;
+    if (!trap_state->error_trapping_used || module_mode || !open_block()) return;
     builder.create_call(on_demand("rt_err_program_end"), {});
 }

@@ -5,6 +5,7 @@
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 
@@ -13,10 +14,10 @@ void BasicLowerer::lower_on_error(ts::ast::OnErrorStmt* stmt) {
     using ts::ast::OnErrorMode;
     switch (stmt->mode) {
     case OnErrorMode::ResumeNext:
-        if (body.inside_procedure && local_trap_token)
-            builder.create_call(on_demand("rt_on_error_resume_next_in"), {make_int32(local_trap_token)});
+        if (body.inside_procedure && trap_state->local_trap_token)
+            builder.create_call(on_demand("rt_on_error_resume_next_in"), {make_int32(trap_state->local_trap_token)});
         else call_rt(RtSlot::on_error_resume_next);
-        if (!body.inside_procedure) error_trapping_used = 1;
+        if (!body.inside_procedure) trap_state->error_trapping_used = 1;
         break;
     case OnErrorMode::GotoZero: call_rt(RtSlot::on_error_goto_0); break;
     case OnErrorMode::Goto: register_error_handler(stmt); break;
@@ -33,8 +34,8 @@ void BasicLowerer::register_error_handler(ts::ast::OnErrorStmt* stmt) {
         has_line ? resolve_target_block(*stmt->line_number) : resolve_target_block(*stmt->label);
     if (body.inside_procedure && !block) {
         const std::string key = has_line ? "N:" + std::to_string(*stmt->line_number) : "L:" + *stmt->label;
-        auto it = error_handler_ids.find(key);
-        if (it != error_handler_ids.end()) {
+        auto it = trap_state->error_handler_ids.find(key);
+        if (it != trap_state->error_handler_ids.end()) {
             call_rt(RtSlot::on_error_goto, {make_int32(it->second), make_int32(0)});
             return;
         }
@@ -42,8 +43,8 @@ void BasicLowerer::register_error_handler(ts::ast::OnErrorStmt* stmt) {
     if (!block) block = forward_handler_block(has_line ? std::to_string(*stmt->line_number) : *stmt->label);
     const int32_t id = body.next_cont_id++;
     body.gosub_conts.push_back(GosubCont{id, block});
-    error_trapping_used = 1;
-    const int32_t owner = body.inside_procedure ? local_trap_token : 0;
+    trap_state->error_trapping_used = 1;
+    const int32_t owner = body.inside_procedure ? trap_state->local_trap_token : 0;
     call_rt(RtSlot::on_error_goto, {make_int32(id), make_int32(owner)});
 }
 

@@ -2,6 +2,7 @@
 // captures this point; when an event fires it comes back here with the handler's code, the
 // frame pushes the return continuation and branches to the handler's line or label.
 #include "lower/basic_lowerer.h"
+#include "lower/event_state.h"
 
 using ts::ir::IrType;
 
@@ -21,7 +22,7 @@ void BasicLowerer::emit_event_dispatch_frame() {
     ts::ir::Value* slot = builder.make_alloca(IrType::get_int32(), "ev_id_slot");
     ts::ir::Value* cur = builder.create_call(on_demand("rt_ev_current"), {}, "ev_cur");
     builder.create_store(cur, slot);
-    for (const auto& [key, code] : event_handler_codes) {
+    for (const auto& [key, code] : event_state->event_handler_codes) {
         const std::string target = key.substr(2);
         ts::ir::BasicBlock* block = key.compare(0, 2, "L:") == 0
                                         ? resolve_target_block(target)

@@ -4,6 +4,7 @@
 // the handler.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/event_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -12,9 +13,9 @@ namespace {
 
 template <typename Trap>
 int32_t handler_code(BasicLowerer& l, const Trap* s) {
-    auto it = l.event_handler_codes.find(
+    auto it = l.event_state->event_handler_codes.find(
         BasicLowerer::ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line));
-    return it == l.event_handler_codes.end() ? 0 : it->second;
+    return it == l.event_state->event_handler_codes.end() ? 0 : it->second;
 }
 
 // Nothing on this system raises these events, so their traps compile to nothing, said aloud.

@@ -7,6 +7,7 @@
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -116,7 +117,7 @@ void BasicLowerer::emit_error_stop() {
         emit_unwinding_poll();
         return;
     }
-    if (module_mode || !error_trapping_used || !body.gosub_dispatch_block ||
+    if (module_mode || !trap_state->error_trapping_used || !body.gosub_dispatch_block ||
         builder.current_function != program_function)
         return;
     ts::ir::Value* err = builder.create_call(rt(RtSlot::check_error), {}, "err_stop");

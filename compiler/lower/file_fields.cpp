@@ -3,7 +3,9 @@
 // variable show those bytes from then on. Widths written as constants are remembered, so that
 // LSET, RSET and GET know them.
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
+#include "lower/file_state.h"
 #include "lower/name_text.h"
 
 using ts::ir::IrType;
@@ -26,9 +28,9 @@ BasicLowerer::Var& string_variable(BasicLowerer& l, const std::string& name, ts:
 // The i32 slot that receives a plain FIELD variable's width, one per variable and function.
 ts::ir::Value* BasicLowerer::field_length_slot(const std::string& name) {
     auto key = std::make_pair(static_cast<const ts::ir::Function*>(builder.current_function), upper_ascii(name));
-    auto found = field_length_slots.find(key);
-    if (found != field_length_slots.end()) return found->second;
-    return field_length_slots[key] = make_temp_slot(IrType::get_int32(), "flen_" + name);
+    auto found = file_state->field_length_slots.find(key);
+    if (found != file_state->field_length_slots.end()) return found->second;
+    return file_state->field_length_slots[key] = make_temp_slot(IrType::get_int32(), "flen_" + name);
 }
 
 // FIELD [#]file, width AS variable {, width AS variable}
@@ -44,7 +46,7 @@ void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
                 ts::ir::Value* length = make_temp_slot(IrType::get_int32(), "flen_elem");
                 call_rt(RtSlot::field_bind,
                         {file, offset, width, element, builder.create_gep(length, make_int32(0), "fld_len_addr")});
-                field_array_keys.insert(array_key(field.name));
+                array_state->field_array_keys.insert(array_key(field.name));
             }
         } else {
             Var& var = string_variable(*this, field.name, trailing_suffix(field.name));

@@ -7,6 +7,7 @@
 // of popping an id that belongs to a caller.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/event_state.h"
 
 using ts::ir::IrType;
 
@@ -70,7 +71,7 @@ void BasicLowerer::lower_return(ts::ast::ReturnStmt* stmt) {
     ts::ir::BasicBlock* raised = check_return_has_gosub();
     if (target) {
         ts::ir::Value* dropped = builder.create_call(rt(RtSlot::gosub_pop), {}, "rid_discarded");
-        if (event_trapping_used) builder.create_call(on_demand("rt_ev_return_to"), {dropped});
+        if (event_state->event_trapping_used) builder.create_call(on_demand("rt_ev_return_to"), {dropped});
         builder.create_br(target);
     } else {
         builder.create_br(body.gosub_dispatch_block);

@@ -5,7 +5,9 @@
 // and the pseudo-functions that turn those names into the runtime's event routines.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/gui_state.h"
 #include "lower/name_text.h"
+#include "lower/proc_state.h"
 
 using ts::ir::IrType;
 
@@ -42,9 +44,9 @@ std::unique_ptr<ts::ast::Expr> event_is(int32_t code) {
 void BasicLowerer::gui_emit_event_loop(bool wait) {
     auto loop = lineless<ts::ast::WhileStmt>();
     loop->condition = pseudo_call(wait ? "__TS_GUI_WAIT" : "__TS_GUI_NEXT");
-    if (!gui_handlers.empty()) {
+    if (!gui_state->gui_handlers.empty()) {
         auto chain = lineless<ts::ast::IfStmt>();
-        for (const GuiHandler& handler : gui_handlers) {
+        for (const GuiHandler& handler : gui_state->gui_handlers) {
             auto call = lineless<ts::ast::CallStmt>();
             call->name = handler.sub_name;
             ts::ast::IfStmt::Branch branch;
@@ -69,7 +71,8 @@ bool BasicLowerer::gui_lower_pseudo_function(ts::ast::FunctionCallExpr* call, Lo
     if (call->name.empty() || (call->name[0] != '_' && call->name[0] != 'M' && call->name[0] != 'm')) return false;
     const std::string up = ts::lower::upper_ascii(call->name);
     if (up == "MSGBOX") {
-        if (user_procs.count(sub_fn_key(call->name)) || body.arrays.count(array_key(call->name))) return false;
+        if (proc_state->user_procs.count(sub_fn_key(call->name)) || body.arrays.count(array_key(call->name)))
+            return false;
         out = gui_lower_msgbox(call->arguments);
         return true;
     }

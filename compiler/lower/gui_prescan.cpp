@@ -3,6 +3,7 @@
 #include "ast/ast.h"
 #include "ast/gui_tables.h"
 #include "lower/basic_lowerer.h"
+#include "lower/gui_state.h"
 #include "lower/name_text.h"
 #include "lower/stmt_lists.h"
 
@@ -13,15 +14,16 @@ constexpr size_t kCreatedControls = 1000;
 }  // namespace
 
 void BasicLowerer::gui_collect(ts::ast::Program* program) {
-    gui_controls.clear();
-    gui_handlers.clear();
+    gui_state->gui_controls.clear();
+    gui_state->gui_handlers.clear();
     gui_used = false;
     gui_collect_controls(program->statements);
     for (ts::ast::FunctionStmt* fn : program->functions)
         if (fn) gui_collect_controls(fn->body);
-    if (gui_controls.empty()) return;
+    if (gui_state->gui_controls.empty()) return;
     gui_used = true;
-    if (gui_controls.size() > kCreatedControls) warn("more than 1000 controls: the ones after 1000 are not created");
+    if (gui_state->gui_controls.size() > kCreatedControls)
+        warn("more than 1000 controls: the ones after 1000 are not created");
     gui_collect_handlers(program);
 }
 
@@ -29,9 +31,9 @@ void BasicLowerer::gui_collect_controls(const std::vector<std::unique_ptr<ts::as
     for (const auto& stmt : stmts) {
         if (auto* controls = ts::ast::try_as<ts::ast::GuiControlStmt>(stmt.get())) {
             for (const auto& decl : controls->decls) {
-                const auto id = static_cast<int32_t>(gui_controls.size());
-                gui_controls.try_emplace(ts::lower::upper_ascii(decl.name),
-                                         GuiCtl{id, static_cast<int32_t>(decl.control)});
+                const auto id = static_cast<int32_t>(gui_state->gui_controls.size());
+                gui_state->gui_controls.try_emplace(ts::lower::upper_ascii(decl.name),
+                                                    GuiCtl{id, static_cast<int32_t>(decl.control)});
             }
         }
         ts::lower::for_each_block_list(stmt.get(), [&](auto& list) { gui_collect_controls(list); });
@@ -50,12 +52,12 @@ void BasicLowerer::gui_collect_handlers(ts::ast::Program* program) {
         const GuiCtl* control = gui_find(name.substr(0, split));
         const ts::ast::gui::EventInfo* event = ts::ast::gui::find_event(name.substr(split + 1));
         if (!control || !event || (event->controls & (1u << control->kind)) == 0) continue;
-        gui_handlers.push_back(GuiHandler{control->id * 16 + event->id, sub->name});
+        gui_state->gui_handlers.push_back(GuiHandler{control->id * 16 + event->id, sub->name});
     }
 }
 
 const BasicLowerer::GuiCtl* BasicLowerer::gui_find(const std::string& name) const {
-    if (gui_controls.empty()) return nullptr;
-    auto it = gui_controls.find(ts::lower::upper_ascii(name));
-    return it == gui_controls.end() ? nullptr : &it->second;
+    if (gui_state->gui_controls.empty()) return nullptr;
+    auto it = gui_state->gui_controls.find(ts::lower::upper_ascii(name));
+    return it == gui_state->gui_controls.end() ? nullptr : &it->second;
 }

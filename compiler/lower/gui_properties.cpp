@@ -3,6 +3,7 @@
 #include "ast/ast.h"
 #include "ast/gui_tables.h"
 #include "lower/basic_lowerer.h"
+#include "lower/gui_state.h"
 #include "lower/name_text.h"
 
 using ts::ir::IrType;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "lower/basic_lowerer.h"
+#include "lower/label_state.h"
 #include "lower/stmt_lists.h"
 
 using ts::lower::StmtList;
@@ -27,21 +28,21 @@ std::vector<std::pair<size_t, typename Map::key_type>> by_index(const Map& map) 
 // loop enters them in order, so that no block is left without code.
 void BasicLowerer::create_top_level_label_blocks(ts::ast::Program* program) {
     const size_t count = program->statements.size();
-    statement_blocks.assign(count + 1, {});
-    statement_lines.assign(count + 1, -1);
+    label_state->statement_blocks.assign(count + 1, {});
+    label_state->statement_lines.assign(count + 1, -1);
     for (const auto& [index, line] : by_index(program->line_map)) {
         if (index > count) continue;
         ts::ir::BasicBlock* block = program_function->create_block("L" + std::to_string(line));
         body.line_blocks[line] = block;
         record_line(line, block);
-        statement_blocks[index].push_back(block);
-        statement_lines[index] = line;
+        label_state->statement_blocks[index].push_back(block);
+        label_state->statement_lines[index] = line;
     }
     for (const auto& [index, label] : by_index(program->label_map)) {
         if (index > count) continue;
         ts::ir::BasicBlock* block = program_function->create_block("L_" + label);
         body.label_blocks[label] = block;
-        statement_blocks[index].push_back(block);
+        label_state->statement_blocks[index].push_back(block);
     }
     create_nested_label_blocks(program->statements, program_function);
 }
@@ -70,15 +71,15 @@ void BasicLowerer::create_nested_label_blocks(const StmtList& stmts, ts::ir::Fun
 }
 
 void BasicLowerer::record_line(int32_t line, ts::ir::BasicBlock* block) {
-    auto old = line_records.find(line);
-    if (old != line_records.end()) record_line_of.erase(old->second.block);
-    line_records[line] = LabelLineInfo{block, line};
-    record_line_of[block] = line;
+    auto old = label_state->line_records.find(line);
+    if (old != label_state->line_records.end()) label_state->record_line_of.erase(old->second.block);
+    label_state->line_records[line] = LabelLineInfo{block, line};
+    label_state->record_line_of[block] = line;
 }
 
 int32_t BasicLowerer::recorded_line(const ts::ir::BasicBlock* block) const {
-    auto it = record_line_of.find(block);
-    return it == record_line_of.end() ? -1 : it->second;
+    auto it = label_state->record_line_of.find(block);
+    return it == label_state->record_line_of.end() ? -1 : it->second;
 }
 
 ts::ir::BasicBlock* BasicLowerer::resolve_target_block(int32_t line) {

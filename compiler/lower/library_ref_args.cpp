@@ -6,6 +6,7 @@
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/proc_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -62,8 +63,9 @@ bool BasicLowerer::library_ref_target(ts::ast::Expr* arg, StoreTarget& out) {
 
 bool BasicLowerer::pass_library_ref_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out) {
     const size_t k = out.values.size();
-    auto params = library_params.find(fn);
-    if (params == library_params.end() || k >= params->second.size() || !params->second[k].by_ref) return false;
+    auto params = proc_state->library_params.find(fn);
+    if (params == proc_state->library_params.end() || k >= params->second.size() || !params->second[k].by_ref)
+        return false;
     const LibraryParam& param = params->second[k];
     if (!param.any && fn->params[k]->type->kind == IrTypeKind::String) return false;
     PackedScalar packed;

@@ -1,10 +1,34 @@
 // The lowering object itself: construction, diagnostics, fresh names and the constant factory.
 #include <iostream>
 
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
+#include "lower/common_state.h"
+#include "lower/data_state.h"
+#include "lower/event_state.h"
+#include "lower/file_state.h"
+#include "lower/gui_state.h"
+#include "lower/label_state.h"
+#include "lower/prescan_state.h"
+#include "lower/proc_state.h"
+#include "lower/run_state.h"
+#include "lower/trap_state.h"
 
 BasicLowerer::BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler)
-    : module(module), compiler(compiler), builder(module) {}
+    : module(module),
+      compiler(compiler),
+      builder(module),
+      event_state(std::make_unique<ts::lower::EventState>()),
+      prescan_state(std::make_unique<ts::lower::PrescanState>()),
+      proc_state(std::make_unique<ts::lower::ProcState>()),
+      label_state(std::make_unique<ts::lower::LabelState>()),
+      trap_state(std::make_unique<ts::lower::TrapState>()),
+      common_state(std::make_unique<ts::lower::CommonState>()),
+      array_state(std::make_unique<ts::lower::ArrayState>()),
+      data_state(std::make_unique<ts::lower::DataState>()),
+      gui_state(std::make_unique<ts::lower::GuiState>()),
+      file_state(std::make_unique<ts::lower::FileState>()),
+      run_state(std::make_unique<ts::lower::RunState>()) {}
 
 BasicLowerer::~BasicLowerer() = default;
 

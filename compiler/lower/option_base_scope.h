@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lower/basic_lowerer.h"
+#include "lower/prescan_state.h"
 
 namespace ts::lower {
 
@@ -10,8 +11,8 @@ class OptionBaseScope {
 public:
     OptionBaseScope(BasicLowerer& lowerer, const ts::ast::Stmt* stmt)
         : lowerer_(lowerer), saved_(lowerer.current_option_base) {
-        auto it = lowerer.option_base_at.find(stmt);
-        if (it != lowerer.option_base_at.end()) lowerer.current_option_base = it->second;
+        auto it = lowerer.prescan_state->option_base_at.find(stmt);
+        if (it != lowerer.prescan_state->option_base_at.end()) lowerer.current_option_base = it->second;
     }
     ~OptionBaseScope() { lowerer_.current_option_base = saved_; }
     OptionBaseScope(const OptionBaseScope&) = delete;

@@ -3,6 +3,8 @@
 // procedure bodies, and in module mode the marker symbols last.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/event_state.h"
+#include "lower/label_state.h"
 #include "lower/stmt_lists.h"
 
 void BasicLowerer::lower(ts::ast::Program* program) {
@@ -19,7 +21,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
 
     create_program_function(program);
     emit_error_handlers_and_body();
-    if (event_trapping_used && !module_mode) emit_event_dispatch_frame();
+    if (event_state->event_trapping_used && !module_mode) emit_event_dispatch_frame();
     body.var_init_block = builder.current_block;
     body.var_init_index = builder.current_block->instructions.size();
     collect_array_shapes(program->statements);
@@ -80,7 +82,7 @@ void BasicLowerer::emit_error_handlers_and_body() {
 void BasicLowerer::lower_procedure_bodies(ts::ast::Program* program) {
     for (size_t i = 0; i < program->statements.size(); ++i) {
         ts::ast::Stmt* stmt = program->statements[i].get();
-        const int32_t header_line = i < statement_lines.size() ? statement_lines[i] : -1;
+        const int32_t header_line = i < label_state->statement_lines.size() ? label_state->statement_lines[i] : -1;
         if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt)) lower_sub_body(sub, header_line);
         else if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) lower_function_body(fn, header_line);
     }

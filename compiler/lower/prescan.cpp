@@ -2,6 +2,7 @@
 // variable names, and the module-level variables that DEF FN bodies use. It walks the program in
 // order, entering SUB and FUNCTION bodies where they stand, and emits nothing.
 #include "lower/basic_lowerer.h"
+#include "lower/prescan_state.h"
 #include "lower/stmt_lists.h"
 
 namespace {
@@ -27,10 +28,10 @@ void BasicLowerer::pre_scan_stmt(ts::ast::Stmt* stmt) {
     if (!stmt) return;
     if (auto* field = ts::ast::try_as<ts::ast::FieldStmt>(stmt)) {
         for (const auto& var : field->fields)
-            if (var.indices.empty()) field_var_names.insert(array_key(var.name));
+            if (var.indices.empty()) prescan_state->field_var_names.insert(array_key(var.name));
     } else if (ts::ast::try_as<ts::ast::DimStmt>(stmt) || ts::ast::try_as<ts::ast::RedimStmt>(stmt) ||
                ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
-        option_base_at[stmt] = current_option_base;
+        prescan_state->option_base_at[stmt] = current_option_base;
     } else if (auto* body = ts::lower::procedure_body(stmt)) {
         for (auto& inner : *body) pre_scan_stmt(inner.get());
     } else if (auto* ob = ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt)) {
@@ -54,7 +55,7 @@ void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
         if (up == own || (up.size() >= 2 && up.compare(0, 2, "FN") == 0)) continue;
         if (params.count(up) != 0) continue;
         std::string key = var_key(name, suffix);
-        def_fn_global_keys.insert(key);
-        def_fn_vars.emplace(key, std::make_pair(name, suffix));
+        prescan_state->def_fn_global_keys.insert(key);
+        prescan_state->def_fn_vars.emplace(key, std::make_pair(name, suffix));
     }
 }

@@ -5,15 +5,18 @@
 #include <functional>
 
 #include "lower/basic_lowerer.h"
+#include "lower/event_state.h"
+#include "lower/prescan_state.h"
 #include "lower/stmt_lists.h"
+#include "lower/trap_state.h"
 
 using ts::lower::StmtList;
 
 namespace {
 
 void add_event_code(BasicLowerer& l, const std::string& key, int32_t& next_code) {
-    if (key.empty() || l.event_handler_codes.count(key) != 0) return;
-    l.event_handler_codes[key] = next_code++;
+    if (key.empty() || l.event_state->event_handler_codes.count(key) != 0) return;
+    l.event_state->event_handler_codes[key] = next_code++;
 }
 
 std::string shared_scalar_name(std::string name) {
@@ -32,20 +35,20 @@ void BasicLowerer::storage_event_walk(ts::ast::Program* program) {
             if (auto* s = ts::ast::try_as<ts::ast::SharedStmt>(stmt)) {
                 for (size_t i = 0; i < s->names.size(); ++i) {
                     bool is_array = i < s->is_array.size() && s->is_array[i];
-                    if (is_array) shared_stmt_arrays.insert(array_key(s->names[i]));
-                    else shared_stmt_scalars.insert(shared_scalar_name(s->names[i]));
+                    if (is_array) prescan_state->shared_stmt_arrays.insert(array_key(s->names[i]));
+                    else prescan_state->shared_stmt_scalars.insert(shared_scalar_name(s->names[i]));
                 }
             } else if (auto* s = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
                 if (!modules_take_part) continue;
                 for (const auto& v : s->variables)
-                    if (v.is_array) shared_stmt_arrays.insert(array_key(v.name));
+                    if (v.is_array) prescan_state->shared_stmt_arrays.insert(array_key(v.name));
             } else if (auto* s = ts::ast::try_as<ts::ast::KeyEventStmt>(stmt)) {
-                event_trapping_used = true;
+                event_state->event_trapping_used = true;
                 add_event_code(*this,
                                ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line),
                                next_code);
             } else if (auto* s = ts::ast::try_as<ts::ast::TimerEventStmt>(stmt)) {
-                event_trapping_used = true;
+                event_state->event_trapping_used = true;
                 add_event_code(*this,
                                ev_target_key(s->has_target_label, s->target_label, s->has_target_line, s->target_line),
                                next_code);
@@ -65,13 +68,13 @@ void BasicLowerer::error_target_walk(ts::ast::Program* program) {
             ts::ast::Stmt* stmt = owned.get();
             if (auto* s = ts::ast::try_as<ts::ast::OnErrorStmt>(stmt)) {
                 if (s->mode == ts::ast::OnErrorMode::ResumeNext)
-                    has_error_goto = true;  // an error under RESUME NEXT unwinds too
-                if (s->mode != ts::ast::OnErrorMode::GotoZero) traps_in_procedures |= in_proc;
+                    trap_state->has_error_goto = true;  // an error under RESUME NEXT unwinds too
+                if (s->mode != ts::ast::OnErrorMode::GotoZero) trap_state->traps_in_procedures |= in_proc;
                 if (s->mode != ts::ast::OnErrorMode::Goto || (!s->line_number && !s->label)) continue;
-                has_error_goto = true;
+                trap_state->has_error_goto = true;
                 if (in_proc)
-                    proc_error_targets.insert(s->line_number ? "N:" + std::to_string(*s->line_number)
-                                                             : "L:" + *s->label);
+                    trap_state->proc_error_targets.insert(s->line_number ? "N:" + std::to_string(*s->line_number)
+                                                                         : "L:" + *s->label);
             } else if (StmtList* body = ts::lower::procedure_body(stmt)) {
                 walk(*body, true);
             } else {

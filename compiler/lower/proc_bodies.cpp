@@ -4,9 +4,12 @@
 // EXIT FUNCTION, error unwinding): there changed parameters go back to the caller, the
 // procedure's own strings are released and the result is returned.
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/proc_scope.h"
+#include "lower/proc_state.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
@@ -46,7 +49,8 @@ void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn, int32_t header
 template <typename Proc>
 void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function, int32_t header_line) {
     ts::lower::ProcScope scope(*this, proc->name);
-    if (auto it = proc_deftypes.find(proc); it != proc_deftypes.end()) body.deftype = it->second;
+    if (auto it = proc_state->proc_deftypes.find(proc); it != proc_state->proc_deftypes.end())
+        body.deftype = it->second;
     auto* as_function = ts::ast::try_as<ts::ast::FunctionStmt>(static_cast<ts::ast::Stmt*>(proc));
     const bool def_fn = as_function && as_function->is_def_fn;
     body.inside_procedure = true;
@@ -220,7 +224,7 @@ void BasicLowerer::seed_param_bounds(const std::string& key) {
     if (found == body.arrays.end() || found->second.desc_lbounds.empty()) return;
     const ArrayVar a = found->second;
     mark_local_array(key);
-    seeded_param_keys.insert({builder.current_function, key});
+    array_state->seeded_param_keys.insert({builder.current_function, key});
     for (size_t d = 0; d < a.desc_lbounds.size(); ++d) {
         builder.create_store(a.desc_lbounds[d], get_lbound_global(key, d));
         ts::ir::Value* end = builder.create_add(a.desc_lbounds[d], a.desc_counts[d], "seed_s");
@@ -298,7 +302,7 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
 // A separately compiled module cannot know whether the main program traps errors, so its
 // procedures always poll and an error raised in them unwinds to the main program's handler.
 void BasicLowerer::emit_unwinding_poll() {
-    if ((!has_error_goto && !module_mode) || !body.proc_exit_block || !open_block()) return;
+    if ((!trap_state->has_error_goto && !module_mode) || !body.proc_exit_block || !open_block()) return;
     emit_local_take_poll();
     ts::ir::Function* unwinding = on_demand("rt_err_unwinding");
     ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");

@@ -9,6 +9,7 @@
 #include "lower/asm_safe_names.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/proc_state.h"
 
 using ts::ir::IrType;
 
@@ -46,16 +47,17 @@ std::string BasicLowerer::proc_base(const std::string& name) {
 
 std::string BasicLowerer::sub_fn_key(const std::string& name) const {
     const std::string exact = ts::lower::upper_ascii(name);
-    if (user_procs.count(exact)) return exact;
+    if (proc_state->user_procs.count(exact)) return exact;
     const std::string base = proc_base(name);
-    auto spellings = proc_spellings.find(base);
-    if (spellings != proc_spellings.end() && spellings->second.size() == 1) return *spellings->second.begin();
-    return user_procs.count(base) ? base : exact;
+    auto spellings = proc_state->proc_spellings.find(base);
+    if (spellings != proc_state->proc_spellings.end() && spellings->second.size() == 1)
+        return *spellings->second.begin();
+    return proc_state->user_procs.count(base) ? base : exact;
 }
 
 void BasicLowerer::add_user_proc(const std::string& key, ts::ir::Function* fn) {
-    user_procs[key] = fn;
-    proc_spellings[proc_base(key)].insert(key);
+    proc_state->user_procs[key] = fn;
+    proc_state->proc_spellings[proc_base(key)].insert(key);
 }
 
 std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const {
@@ -73,24 +75,24 @@ std::string BasicLowerer::resolve_param_udt(const ts::ast::Type* type) const {
 }
 
 std::string BasicLowerer::param_record(const std::string& proc_name, size_t k) const {
-    auto it = proc_param_records.find(sub_fn_key(proc_name));
-    return it != proc_param_records.end() && k < it->second.size() ? it->second[k] : "";
+    auto it = proc_state->proc_param_records.find(sub_fn_key(proc_name));
+    return it != proc_state->proc_param_records.end() && k < it->second.size() ? it->second[k] : "";
 }
 
 bool BasicLowerer::param_is_array(const std::string& proc_name, size_t k) const {
-    auto it = proc_param_arrays.find(sub_fn_key(proc_name));
-    return it != proc_param_arrays.end() && k < it->second.size() && it->second[k];
+    auto it = proc_state->proc_param_arrays.find(sub_fn_key(proc_name));
+    return it != proc_state->proc_param_arrays.end() && k < it->second.size() && it->second[k];
 }
 
 // The extension kind of a parameter, 0 for none.
 int32_t BasicLowerer::param_kind(const std::string& proc_name, size_t k) const {
-    auto it = proc_param_kinds.find(sub_fn_key(proc_name));
-    return it == proc_param_kinds.end() || k >= it->second.size() ? 0 : it->second[k];
+    auto it = proc_state->proc_param_kinds.find(sub_fn_key(proc_name));
+    return it == proc_state->proc_param_kinds.end() || k >= it->second.size() ? 0 : it->second[k];
 }
 
 std::shared_ptr<IrType> BasicLowerer::param_type(const std::string& proc_name, size_t k) const {
-    auto it = proc_param_types.find(sub_fn_key(proc_name));
-    if (it == proc_param_types.end() || k >= it->second.size()) return nullptr;
+    auto it = proc_state->proc_param_types.find(sub_fn_key(proc_name));
+    if (it == proc_state->proc_param_types.end() || k >= it->second.size()) return nullptr;
     return it->second[k];
 }
 
@@ -98,21 +100,21 @@ bool BasicLowerer::is_basic_proc(const ts::ir::Function* fn) const {
     if (!fn) return false;
     // The only functions defined here are the program's and its procedures'.
     if (!fn->is_external) return fn != program_function && ts::ir::is_program_symbol(fn->name);
-    return other_module_procs.count(const_cast<ts::ir::Function*>(fn)) != 0;
+    return proc_state->other_module_procs.count(const_cast<ts::ir::Function*>(fn)) != 0;
 }
 
 ts::ir::Function* BasicLowerer::find_user_proc(const std::string& name) const {
-    auto it = user_procs.find(sub_fn_key(name));
-    return it == user_procs.end() ? nullptr : it->second;
+    auto it = proc_state->user_procs.find(sub_fn_key(name));
+    return it == proc_state->user_procs.end() ? nullptr : it->second;
 }
 
 template <typename Param>
 void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params,
                                       const ts::ast::SourceSpan& at) {
-    auto& types = proc_param_types[key];
-    auto& kinds = proc_param_kinds[key];
-    auto& arrays = proc_param_arrays[key];
-    auto& records = proc_param_records[key];
+    auto& types = proc_state->proc_param_types[key];
+    auto& kinds = proc_state->proc_param_kinds[key];
+    auto& arrays = proc_state->proc_param_arrays[key];
+    auto& records = proc_state->proc_param_records[key];
     types.clear();
     kinds.clear();
     arrays.clear();
@@ -150,7 +152,7 @@ void BasicLowerer::add_value_params(ts::ir::Function* fn, const ts::ast::Declare
 
 // A number or record without BYVAL reaches C as a pointer; a STRING always as its text.
 void BasicLowerer::note_library_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl) {
-    auto& params = library_params[fn];
+    auto& params = proc_state->library_params[fn];
     params.clear();
     for (const auto& p : decl->parameters) {
         LibraryParam lp;
@@ -160,45 +162,45 @@ void BasicLowerer::note_library_params(ts::ir::Function* fn, const ts::ast::Decl
         params.push_back(lp);
     }
     const ts::ast::Type* ret = decl->return_type.get();
-    library_result_kinds[fn] = ret ? static_cast<int32_t>(ret->int_kind) : tsint_from_name(decl->name);
+    proc_state->library_result_kinds[fn] = ret ? static_cast<int32_t>(ret->int_kind) : tsint_from_name(decl->name);
 }
 
 void BasicLowerer::record_function_suffix(const std::string& key, const std::string& name) {
-    function_suffixes[key] = !name.empty() && ts::lower::is_suffix_char(name.back()) ? name.back() : 0;
+    proc_state->function_suffixes[key] = !name.empty() && ts::lower::is_suffix_char(name.back()) ? name.back() : 0;
 }
 
 // The DEFtype table is the one in force where each procedure stands, so that its parameters and
 // result are typed as its body will type them.
 void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
-    user_procs.clear();
-    proc_spellings.clear();
+    proc_state->user_procs.clear();
+    proc_state->proc_spellings.clear();
     std::set<std::string> defined;
     for (auto& stmt : program->statements) {
         if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) defined.insert(proc_base(sub->name));
         if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get())) defined.insert(proc_base(fn->name));
     }
     body.deftype.fill(ts::lexer::TypeSuffix::None);
-    proc_deftypes.clear();
+    proc_state->proc_deftypes.clear();
     for (auto& owned : program->statements) {
         ts::ast::Stmt* stmt = owned.get();
         if (auto* d = ts::ast::try_as<ts::ast::DefTypeStmt>(stmt)) {
             apply_def_type(d);
         } else if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt)) {
-            proc_deftypes[stmt] = body.deftype;
+            proc_state->proc_deftypes[stmt] = body.deftype;
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(sub->name), IrType::get_void());
             const std::string key = ts::lower::upper_ascii(sub->name);
             add_user_proc(key, fn);
             add_address_params(fn, key, sub->params, sub->span);
         } else if (auto* f = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) {
-            proc_deftypes[stmt] = body.deftype;
+            proc_state->proc_deftypes[stmt] = body.deftype;
             auto ret =
                 f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
             const std::string key = ts::lower::upper_ascii(f->name);
             add_user_proc(key, fn);
-            function_result_kinds[fn] = f->return_type && f->return_type->int_kind
-                                            ? static_cast<int32_t>(f->return_type->int_kind)
-                                            : tsint_from_name(f->name);
+            proc_state->function_result_kinds[fn] = f->return_type && f->return_type->int_kind
+                                                        ? static_cast<int32_t>(f->return_type->int_kind)
+                                                        : tsint_from_name(f->name);
             add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
         } else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
@@ -223,12 +225,12 @@ void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* blo
     if (!block->library.empty()) link_libraries.push_back(block->library);
     for (const auto& decl : block->declarations) {
         const std::string key = sub_fn_key(decl->name);
-        if (user_procs.count(key) != 0) continue;
+        if (proc_state->user_procs.count(key) != 0) continue;
         const std::string symbol = without_suffixes(decl->alias ? *decl->alias : decl->name);
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl.get()));
         add_value_params(fn, decl.get());
         add_user_proc(key, fn);
-        library_functions.insert(fn);
+        proc_state->library_functions.insert(fn);
         note_library_params(fn, decl.get());
         if (decl->is_function) record_function_suffix(key, decl->name);
     }
@@ -246,21 +248,21 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
     const bool exported_alias = decl->alias && decl->alias->rfind("TSL6P_", 0) == 0;
     const bool basic = !decl->is_library && !decl->is_cdecl && !by_val && (!decl->alias || exported_alias) &&
                        !is_interrupt_name(decl->name);
-    const bool known = user_procs.count(key) != 0 || defined.count(proc_base(decl->name)) != 0;
+    const bool known = proc_state->user_procs.count(key) != 0 || defined.count(proc_base(decl->name)) != 0;
     if (basic && !known) {
         std::string name = exported_alias ? "TSL6P_" + exported_proc_name(decl->name) : asm_safe_proc_name(decl->name);
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));
         fn->is_external = fn->is_declaration = true;
         add_address_params(fn, key, decl->parameters, decl->span);
         add_user_proc(key, fn);
-        other_module_procs.insert(fn);
+        proc_state->other_module_procs.insert(fn);
         if (decl->is_function) record_function_suffix(key, decl->name);
     } else if (!known) {
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl));
         add_value_params(fn, decl);
         add_user_proc(key, fn);
         if (decl->is_library) {
-            library_functions.insert(fn);
+            proc_state->library_functions.insert(fn);
             note_library_params(fn, decl);
         }
         if (decl->is_function) record_function_suffix(key, decl->name);

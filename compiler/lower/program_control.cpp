@@ -3,6 +3,7 @@
 // one runtime call; RUN with a line number clears the variables and starts over at that line.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/run_state.h"
 
 using ts::ir::IrType;
 
@@ -102,7 +103,7 @@ void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
         return;
     }
     ts::ir::BasicBlock* restart = program_function->create_block(fresh_label("run_restart"));
-    run_restarts.push_back({restart, line});
+    run_state->run_restarts.push_back({restart, line});
     builder.create_br(restart);
     continue_in_fresh_block("after_run");
 }
@@ -112,7 +113,7 @@ void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
 // empty, arrays are erased, READ starts over, and no GOSUB, handler or error is left.
 void BasicLowerer::emit_run_restarts() {
     ts::ir::BasicBlock* here = builder.current_block;
-    for (const auto& [block, line] : run_restarts) {
+    for (const auto& [block, line] : run_state->run_restarts) {
         builder.set_current_block(block);
         clear_for_run();
         call_rt(RtSlot::update_line, {make_int32(line)});
@@ -132,7 +133,7 @@ void BasicLowerer::lower_clear(ts::ast::ClearStmt* stmt) {
     }
     ts::ir::BasicBlock* clear = program_function->create_block(fresh_label("clear_all"));
     ts::ir::BasicBlock* after = program_function->create_block(fresh_label("after_clear"));
-    clear_blocks.push_back({clear, after});
+    run_state->clear_blocks.push_back({clear, after});
     builder.create_br(clear);
     builder.set_current_block(after);
 }
@@ -140,9 +141,9 @@ void BasicLowerer::lower_clear(ts::ast::ClearStmt* stmt) {
 // Numbers 0, strings empty, arrays erased, files closed, no GOSUB, handler or error left; the
 // DATA position stays.
 void BasicLowerer::emit_clears() {
-    if (clear_blocks.empty()) return;
+    if (run_state->clear_blocks.empty()) return;
     builder.set_current_function(program_function);
-    for (const auto& [block, after] : clear_blocks) {
+    for (const auto& [block, after] : run_state->clear_blocks) {
         builder.set_current_block(block);
         clear_storage(module_variables);
         builder.create_call(on_demand("rt_reset"), {});

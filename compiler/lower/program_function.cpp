@@ -1,7 +1,9 @@
 // The program function's opening: the module re-entry guard or the runtime start-up, the DATA
 // table, the other modules' initialisers, the error-handler ids and the way into "main_body".
 #include "lower/basic_lowerer.h"
+#include "lower/data_state.h"
 #include "lower/stmt_lists.h"
+#include "lower/trap_state.h"
 
 using ts::ir::IrType;
 
@@ -48,12 +50,12 @@ void BasicLowerer::emit_runtime_startup(ts::ast::Program* program) {
 
 // A module's READ and RESTORE count from the DATA items pushed before its own.
 void BasicLowerer::emit_data_base() {
-    data_base_global = module.create_global("tsl6_data_base", IrType::get_int32());
-    data_ptr_global = module.create_global("tsl6_data_ptr", IrType::get_int32());
+    data_state->data_base_global = module.create_global("tsl6_data_base", IrType::get_int32());
+    data_state->data_ptr_global = module.create_global("tsl6_data_ptr", IrType::get_int32());
     ts::ir::Function* data_count = on_demand("rt_data_count");
     ts::ir::Value* base = builder.create_call(data_count, {}, "data_base");
-    builder.create_store(base, data_base_global);
-    builder.create_store(base, data_ptr_global);
+    builder.create_store(base, data_state->data_base_global);
+    builder.create_store(base, data_state->data_ptr_global);
 }
 
 // The DATA of the program and of each procedure body is pushed in source order.
@@ -78,7 +80,7 @@ void BasicLowerer::reset_function_frame() {
     body.label_blocks.clear();
     body.gosub_conts.clear();
     body.next_cont_id = continuation_base();
-    error_trapping_used = 0;
+    trap_state->error_trapping_used = 0;
 }
 
 // Continuation ids of a module lie in a band of their own, derived from its initialiser name.
@@ -95,8 +97,8 @@ int32_t BasicLowerer::continuation_base() const {
 // ON ERROR GOTO inside a procedure may name a module-level line or label: the program function
 // owns the handler and gives it a continuation id.
 void BasicLowerer::assign_error_handler_ids() {
-    error_handler_ids.clear();
-    for (const std::string& key : proc_error_targets) {
+    trap_state->error_handler_ids.clear();
+    for (const std::string& key : trap_state->proc_error_targets) {
         ts::ir::BasicBlock* block = nullptr;
         if (key.compare(0, 2, "N:") == 0) {
             block = resolve_target_block(static_cast<int32_t>(std::stol(key.substr(2))));
@@ -109,22 +111,22 @@ void BasicLowerer::assign_error_handler_ids() {
         if (!block) continue;
         int32_t id = body.next_cont_id++;
         body.gosub_conts.push_back(GosubCont{id, block});
-        error_handler_ids[key] = id;
+        trap_state->error_handler_ids[key] = id;
     }
 }
 
 void BasicLowerer::setup_error_trapping() {
-    if (!error_handler_ids.empty()) {
-        error_trapping_used = 1;
+    if (!trap_state->error_handler_ids.empty()) {
+        trap_state->error_trapping_used = 1;
         if (module_mode) emit_error_marker();
-        else if (other_modules_trap_errors) has_error_goto = true;
+        else if (other_modules_trap_errors) trap_state->has_error_goto = true;
     } else if (!module_mode && other_modules_trap_errors) {
-        error_trapping_used = 1;
-        has_error_goto = true;
+        trap_state->error_trapping_used = 1;
+        trap_state->has_error_goto = true;
     }
     // An error that a procedure's handler or ON ERROR RESUME NEXT leaves pending may unwind to
     // the main program, which then needs its polls from the first statement on.
-    if (!module_mode && has_error_goto) error_trapping_used = 1;
+    if (!module_mode && trap_state->has_error_goto) trap_state->error_trapping_used = 1;
 }
 
 // A main program comes back here after an error that a handler takes, and then dispatches.

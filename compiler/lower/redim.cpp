@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
 #include "lower/option_base_scope.h"
@@ -67,7 +68,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
         refuse_array_fields(upper_ascii(r.type->name), "An array " + r.name + "()", r.at->span))
         return;
     const std::string entry = found && !found->bound_key.empty() ? entry_key_of(r.name, key) : key;
-    const bool shared = r.shared || (!body.inside_procedure && module_shared_arrays.count(entry));
+    const bool shared = r.shared || (!body.inside_procedure && array_state->module_shared_arrays.count(entry));
     const bool exists = found != nullptr;
     ArrayVar old = exists ? *found : ArrayVar{};
     std::string record;
@@ -137,7 +138,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     body.arrays[entry] = a;
     if (r.type && r.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(r.type->int_kind);
     sync_typed_alias(entry);
-    if (shared && !body.inside_procedure) module_shared_arrays.insert(entry);
+    if (shared && !body.inside_procedure) array_state->module_shared_arrays.insert(entry);
     if (record.empty()) return;
     body.udt_of_name[key] = record;
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {

@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "ast/ast.h"
+#include "lower/array_state.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/prescan_state.h"
 #include "lower/stmt_lists.h"
 
 using ts::lower::StmtList;
@@ -15,7 +17,7 @@ using ts::lower::StmtList;
 void BasicLowerer::import_module_shared() {
     for (const std::string& key : module_shared_scalars)
         if (auto it = module_variables.find(key); it != module_variables.end()) body.variables[key] = it->second;
-    for (const std::string& key : module_shared_arrays) import_module_array(key, true);
+    for (const std::string& key : array_state->module_shared_arrays) import_module_array(key, true);
 }
 
 // The module's array of that key, its typed spellings (X# beside X) and, for an array of records,
@@ -121,13 +123,13 @@ void BasicLowerer::import_shared_record(const std::string& upper_name, const std
 // A DEF FN body reads and creates the module's variables, never its own, and sees every array.
 void BasicLowerer::import_def_fn_globals() {
     if (module_arrays) body.arrays.insert(module_arrays->begin(), module_arrays->end());
-    for (const std::string& key : def_fn_global_keys) {
+    for (const std::string& key : prescan_state->def_fn_global_keys) {
         if (auto it = module_variables.find(key); it != module_variables.end()) {
             body.variables[key] = it->second;
             continue;
         }
-        auto rec = def_fn_vars.find(key);
-        if (rec == def_fn_vars.end()) continue;
+        auto rec = prescan_state->def_fn_vars.find(key);
+        if (rec == prescan_state->def_fn_vars.end()) continue;
         const bool was_inside = body.inside_procedure;
         body.inside_procedure = false;
         body.variables.erase(key);

@@ -4,6 +4,7 @@
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/event_state.h"
 #include "lower/statement_names.h"
 
 using ts::ast::StmtKind;
@@ -28,7 +29,8 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
             builder.create_call(on_demand("rt_src_line_in"), {line, make_string_arg(std::string(at.file))});
         }
     }
-    if (event_trapping_used && !is_definition_or_rem(stmt) && stmt->kind != StmtKind::Data) emit_event_check();
+    if (event_state->event_trapping_used && !is_definition_or_rem(stmt) && stmt->kind != StmtKind::Data)
+        emit_event_check();
     std::unordered_set<const ts::ast::Expr*> reads = reads_before_calls(*stmt);
     const size_t holds = held.values.size();
     std::swap(held.copy, reads);
@@ -113,7 +115,7 @@ void BasicLowerer::lower_label(ts::ast::LabelStmt* label) {
 }
 
 void BasicLowerer::emit_event_check() {
-    if (!event_trapping_used || !open_block()) return;
+    if (!event_state->event_trapping_used || !open_block()) return;
     builder.create_call(on_demand("rt_ev_poll"), {});
 }
 

@@ -5,6 +5,8 @@
 // in skipped runs: they run only when an error handler jumps into them.
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
+#include "lower/label_state.h"
+#include "lower/trap_state.h"
 
 namespace {
 
@@ -35,15 +37,15 @@ void BasicLowerer::lower_module_statements(ts::ast::Program* program) {
     int32_t current_line = 0;
     const size_t count = program->statements.size();
     for (size_t index = 0; index < count; ++index) lower_module_statement(program, index, current_line);
-    for (ts::ir::BasicBlock* block : statement_blocks[count]) enter_block(block);
+    for (ts::ir::BasicBlock* block : label_state->statement_blocks[count]) enter_block(block);
 }
 
 void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line) {
     ts::ast::Stmt* stmt = program->statements[index].get();
     if (ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt)) return;
-    if (statement_lines[index] >= 0) current_line = statement_lines[index];
+    if (label_state->statement_lines[index] >= 0) current_line = label_state->statement_lines[index];
     if (module_mode && !dll_build) sort_into_skipped_run(stmt);
-    for (ts::ir::BasicBlock* block : statement_blocks[index]) {
+    for (ts::ir::BasicBlock* block : label_state->statement_blocks[index]) {
         enter_block(block);
         int32_t line = recorded_line(block);
         if (line > 0) call_rt(RtSlot::update_line, {make_int32(line)});
@@ -54,9 +56,9 @@ void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t inde
     if (current_line > 0) call_rt(RtSlot::update_line, {make_int32(current_line)});
     else if (source_line != 0) call_rt(RtSlot::update_line, {make_int32(static_cast<int32_t>(source_line))});
 
-    if (module_mode || !error_trapping_used) {
+    if (module_mode || !trap_state->error_trapping_used) {
         lower_statement(stmt);
-        if (error_trapping_used && !module_mode && open_block()) {
+        if (trap_state->error_trapping_used && !module_mode && open_block()) {
             ts::ir::BasicBlock* no_err = program_function->create_block("no_err");
             emit_error_poll(no_err);
             builder.set_current_block(no_err);
@@ -98,7 +100,7 @@ void BasicLowerer::lower_trapped_statement(ts::ast::Stmt* stmt) {
     body.gosub_conts.push_back(GosubCont{id + 1, resume_after});
     // A procedure may switch trapping on while the statement that called it runs, so then every
     // statement announces its retry id.
-    if (error_handler_ids.empty() && !other_modules_trap_errors && !traps_in_procedures) {
+    if (trap_state->error_handler_ids.empty() && !other_modules_trap_errors && !trap_state->traps_in_procedures) {
         ts::ir::Value* trapping = builder.create_call(rt(RtSlot::is_error_trapping), {}, "trapping");
         ts::ir::Value* is_trapping = builder.create_icmp_ne(trapping, make_int32(0), "is_trapping");
         ts::ir::BasicBlock* set = program_function->create_block("set_resume_cont");
@@ -125,7 +127,7 @@ void BasicLowerer::emit_error_poll(ts::ir::BasicBlock* no_error) {
 void BasicLowerer::finish_program_function(ts::ast::Program* program) {
     if (module_mode) {
         if (open_block()) builder.create_ret(make_int32(0));
-        if (never_run_count > 0 && error_handler_ids.empty())
+        if (never_run_count > 0 && trap_state->error_handler_ids.empty())
             warn(std::to_string(never_run_count) +
                  " module-level statement(s) never run: TS runs the module-level code of a module "
                  "that is not the main program only as error handlers");

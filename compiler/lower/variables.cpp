@@ -8,6 +8,7 @@
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 #include "lower/name_text.h"
+#include "lower/prescan_state.h"
 
 using ts::ir::IrType;
 
@@ -108,7 +109,8 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
     auto type = suffix != ts::lexer::TypeSuffix::None ? ir_type_from_suffix(suffix) : default_type_for_name(name);
     bool global =
         !body.inside_procedure &&
-        (def_fn_global_keys.count(key) || (!shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(name))));
+        (prescan_state->def_fn_global_keys.count(key) ||
+         (!prescan_state->shared_stmt_scalars.empty() && prescan_state->shared_stmt_scalars.count(bare_name(name))));
     if (global) return body.variables[key] = Var{module.create_global("var_" + key, type), type, 0};
     return body.variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
@@ -116,7 +118,8 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
 BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key, std::shared_ptr<IrType> type) {
     if (Var* existing = find_var(key)) return *existing;
     std::string bare = key.empty() ? key : key.substr(0, key.size() - 1);
-    bool global = !body.inside_procedure && !shared_stmt_scalars.empty() && shared_stmt_scalars.count(bare_name(bare));
+    bool global = !body.inside_procedure && !prescan_state->shared_stmt_scalars.empty() &&
+                  prescan_state->shared_stmt_scalars.count(bare_name(bare));
     if (global) return body.variables[key] = Var{module.create_global("var_" + key, type), type, 0};
     return body.variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
@@ -143,8 +146,8 @@ ts::ir::Value* BasicLowerer::make_temp_slot(std::shared_ptr<IrType> type, const 
 }
 
 bool BasicLowerer::stmt_shared_scalar(const std::string& name) const {
-    if (body.inside_procedure || shared_stmt_scalars.empty()) return false;
-    return shared_stmt_scalars.count(bare_name(name)) > 0;
+    if (body.inside_procedure || prescan_state->shared_stmt_scalars.empty()) return false;
+    return prescan_state->shared_stmt_scalars.count(bare_name(name)) > 0;
 }
 
 void BasicLowerer::hoist_to_var_init(size_t mark) {

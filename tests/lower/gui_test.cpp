@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "lower/gui_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Lowered;
@@ -24,9 +25,9 @@ TEST_P(GuiScan, NumbersControlsAndFindsHandlers) {
     const ScanCase& c = GetParam();
     Lowered l(c.source);
     std::map<std::string, std::pair<int32_t, int32_t>> controls;
-    for (const auto& [name, ctl] : l.lowerer->gui_controls) controls[name] = {ctl.id, ctl.kind};
+    for (const auto& [name, ctl] : l.lowerer->gui_state->gui_controls) controls[name] = {ctl.id, ctl.kind};
     std::vector<std::pair<int32_t, std::string>> handlers;
-    for (const auto& h : l.lowerer->gui_handlers) handlers.emplace_back(h.code, h.sub_name);
+    for (const auto& h : l.lowerer->gui_state->gui_handlers) handlers.emplace_back(h.code, h.sub_name);
     EXPECT_EQ(controls, c.controls);
     EXPECT_EQ(handlers, c.handlers);
     EXPECT_EQ(l.lowerer->gui_used, !c.controls.empty());
@@ -69,7 +70,7 @@ TEST(Gui, OnlyMoreThanAThousandControlsWarn) {
     EXPECT_EQ(Lowered(controls_source(1000)).errors.find(warning), std::string::npos);
     Lowered over(controls_source(1001));
     EXPECT_NE(over.errors.find(warning), std::string::npos);
-    EXPECT_EQ(over.lowerer->gui_controls.size(), 1001u);
+    EXPECT_EQ(over.lowerer->gui_state->gui_controls.size(), 1001u);
     EXPECT_EQ(over.lowerer->error_count, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "lower/data_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Config;
@@ -91,7 +92,7 @@ TEST(ScreenStatements, AStringWhereANumberBelongsIsATypeMismatch) {
 
 TEST(DataIndex, LinesLabelsAndProceduresIndexTheFirstItemAtOrAfterThem) {
     Lowered l("100 DATA 1, \"a,b\", 3\n200 DATA 4\nhere: PRINT\nDATA 5\nIF 1 THEN\nDATA 9\nEND IF\n");
-    const auto& index = l.lowerer->data_index;
+    const auto& index = l.lowerer->data_state->data_index;
     EXPECT_EQ(index.at("100"), 0);
     EXPECT_EQ(index.at("200"), 3);
     EXPECT_EQ(index.at("here"), 4);

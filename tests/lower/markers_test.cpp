@@ -8,6 +8,8 @@
 #include "codegen/code_generator.h"
 #include "driver/basic_compiler.h"
 #include "driver/tool_command.h"
+#include "lower/label_state.h"
+#include "lower/trap_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Config;
@@ -43,7 +45,7 @@ TEST(Markers, MainProgramsAndModuleLevelHandlersDefineNone) {
 TEST(Markers, HandlerOfAProcedureAtModuleLevelMarksErrorTrapping) {
     Lowered l("Handler:\nSUB S\nON ERROR GOTO Handler\nEND SUB\n", module_config("M"));
     EXPECT_EQ(l.module.exported_globals.count("TSL6_ERR_M"), 1u);
-    EXPECT_EQ(l.lowerer->error_handler_ids.count("L:Handler"), 1u);
+    EXPECT_EQ(l.lowerer->trap_state->error_handler_ids.count("L:Handler"), 1u);
 }
 
 // The object that NASM makes of a module tells the driver its initialiser, graphics use and
@@ -73,7 +75,7 @@ TEST(Markers, DriverReadsThemBackFromTheObject) {
 TEST(LabelBlocks, NestedLinesAndLabelsGetBlocksAndRecords) {
     Lowered l("20 IF X THEN\n25 REM in\nAgain: REM in\nEND IF\n30 END\n");
     for (const char* name : {"L20", "L25", "L30", "L_Again"}) EXPECT_NE(l.block("main", name), nullptr) << name;
-    for (int line : {20, 25, 30}) EXPECT_EQ(l.lowerer->line_records.count(line), 1u) << line;
+    for (int line : {20, 25, 30}) EXPECT_EQ(l.lowerer->label_state->line_records.count(line), 1u) << line;
 }
 
 TEST(LabelBlocks, EveryBodyKindGivesItsLinesAndLabelsBlocks) {

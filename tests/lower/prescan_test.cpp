@@ -2,6 +2,9 @@
 // SHARED names, event codes and error targets; and the keys they use.
 #include <gtest/gtest.h>
 
+#include "lower/event_state.h"
+#include "lower/prescan_state.h"
+#include "lower/trap_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Lowered;
@@ -31,22 +34,22 @@ TEST(PreScan, OptionBaseAppliesInProgramOrder) {
     program->statements.push_back(dim());
     Lowered l(std::move(program));
     std::vector<int32_t> bases;
-    for (ts::ast::Stmt* d : dims) bases.push_back(l.lowerer->option_base_at.at(d));
+    for (ts::ast::Stmt* d : dims) bases.push_back(l.lowerer->prescan_state->option_base_at.at(d));
     EXPECT_EQ(bases, (std::vector<int32_t>{0, 0, 1, 0}));
     EXPECT_EQ(l.lowerer->current_option_base, 0);
 }
 
 TEST(PreScan, DefFnRecordsOnlyModuleVariables) {
     Lowered l("DEF FNArea(W, H) = W * H * Scale + FNOther(X)\n");
-    EXPECT_EQ(l.lowerer->def_fn_global_keys, (std::unordered_set<std::string>{"scale_", "x_"}));
-    EXPECT_EQ(l.lowerer->def_fn_vars.at("scale_").first, "Scale");
+    EXPECT_EQ(l.lowerer->prescan_state->def_fn_global_keys, (std::unordered_set<std::string>{"scale_", "x_"}));
+    EXPECT_EQ(l.lowerer->prescan_state->def_fn_vars.at("scale_").first, "Scale");
 }
 
 TEST(PreScan, SharedNamesAndFieldVariables) {
     Lowered l("SUB S\nSHARED A(), B$\nEND SUB\nFIELD #1, 10 AS Name$, 4 AS Arr$(2)\n");
-    EXPECT_EQ(l.lowerer->shared_stmt_arrays, (std::unordered_set<std::string>{"A"}));
-    EXPECT_EQ(l.lowerer->shared_stmt_scalars, (std::unordered_set<std::string>{"B"}));
-    EXPECT_EQ(l.lowerer->field_var_names, (std::unordered_set<std::string>{"NAME$"}));
+    EXPECT_EQ(l.lowerer->prescan_state->shared_stmt_arrays, (std::unordered_set<std::string>{"A"}));
+    EXPECT_EQ(l.lowerer->prescan_state->shared_stmt_scalars, (std::unordered_set<std::string>{"B"}));
+    EXPECT_EQ(l.lowerer->prescan_state->field_var_names, (std::unordered_set<std::string>{"NAME$"}));
 }
 
 // ON TIMER(1) GOSUB 500, ON TIMER(2) GOSUB 500, ON KEY(1) GOSUB Handler, then the two targets.
@@ -69,10 +72,10 @@ TEST(PreScan, EventTargetsGetCodesInFirstMeetingOrder) {
     program->line_map[500] = 4;
     program->label_map["Handler"] = 5;
     Lowered l(std::move(program));
-    EXPECT_TRUE(l.lowerer->event_trapping_used);
-    EXPECT_EQ(l.lowerer->event_handler_codes.at("N:500"), 900000);
-    EXPECT_EQ(l.lowerer->event_handler_codes.at("L:Handler"), 900001);
-    EXPECT_EQ(l.lowerer->event_handler_codes.size(), 2u);
+    EXPECT_TRUE(l.lowerer->event_state->event_trapping_used);
+    EXPECT_EQ(l.lowerer->event_state->event_handler_codes.at("N:500"), 900000);
+    EXPECT_EQ(l.lowerer->event_state->event_handler_codes.at("L:Handler"), 900001);
+    EXPECT_EQ(l.lowerer->event_state->event_handler_codes.size(), 2u);
     // The event frame dispatches each code to its block and returns through "ev_return".
     EXPECT_NE(l.block("main", "ev_dispatch"), nullptr);
     EXPECT_EQ(l.code("main", "ev_return"), (std::vector<std::string>{"call @rt_ev_return", "br label %ev_return"}));
@@ -80,8 +83,8 @@ TEST(PreScan, EventTargetsGetCodesInFirstMeetingOrder) {
 
 TEST(PreScan, ErrorTargetsInsideProceduresOnly) {
     Lowered l("ON ERROR GOTO Top\nSUB S\nON ERROR GOTO 100\nON ERROR GOTO Handler\nON ERROR GOTO 0\nEND SUB\n");
-    EXPECT_TRUE(l.lowerer->has_error_goto);
-    EXPECT_EQ(l.lowerer->proc_error_targets, (std::set<std::string>{"L:Handler", "N:100"}));
+    EXPECT_TRUE(l.lowerer->trap_state->has_error_goto);
+    EXPECT_EQ(l.lowerer->trap_state->proc_error_targets, (std::set<std::string>{"L:Handler", "N:100"}));
 }
 
 struct KeyCase {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "lower/asm_safe_names.h"
+#include "lower/proc_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Lowered;
@@ -74,12 +75,12 @@ TEST(ProcSignatures, EachDeclarationTakesItsShape) {
     ts::ir::Function* count = low.find_user_proc("Count");
     EXPECT_EQ(count->name, "Count");
     EXPECT_EQ(count->type->kind, ts::ir::IrTypeKind::Int64);
-    EXPECT_EQ(low.library_functions.count(count), 1u);
+    EXPECT_EQ(low.proc_state->library_functions.count(count), 1u);
     EXPECT_EQ(low.link_libraries, (std::vector<std::string>{"kern"}));
     EXPECT_FALSE(low.is_basic_proc(low.find_user_proc("INTERRUPT")));
     EXPECT_FALSE(low.find_user_proc("Own")->is_external);
     EXPECT_EQ(low.find_user_proc("Half")->type->kind, ts::ir::IrTypeKind::Float);
-    EXPECT_EQ(low.function_suffixes.at(low.sub_fn_key("Half")), '!');
+    EXPECT_EQ(low.proc_state->function_suffixes.at(low.sub_fn_key("Half")), '!');
 }
 
 // Call sites count positions in the IR argument list, so a record (or an array of records)

@@ -2,6 +2,7 @@
 // the module initialiser with its guard, DATA base and skipped runs.
 #include <gtest/gtest.h>
 
+#include "lower/trap_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Config;
@@ -162,7 +163,7 @@ TEST(ErrorTrapFrame, TrappingModulesPutEveryStatementInTheFrame) {
     EXPECT_EQ(l.code("main", "main_body"), (Lines{"call @rt_update_line, 1", "br label %stmt_retry"}));
     EXPECT_EQ(l.code("main", "stmt_retry"),
               (Lines{"call @rt_set_resume_cont, 1", "call @rt_src_line, 1", "call @rt_end", "ret 0"}));
-    EXPECT_TRUE(l.lowerer->has_error_goto);
+    EXPECT_TRUE(l.lowerer->trap_state->has_error_goto);
     ASSERT_EQ(l.lowerer->body.gosub_conts.size(), 2u);
     // The dispatch offers ids that are not its own to the trapping module.
     Lines tail = l.code("main", "modres_again");

@@ -1,0 +1,51 @@
+// The procedures family's state in the lowering: the signature tables of the program's SUBs and
+// FUNCTIONs and of the library routines it declares, keyed by sub_fn_key (proc_signatures.cpp,
+// calls.cpp, call_args.cpp, library_ref_args.cpp, proc_bodies.cpp).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ir/ir.h"
+#include "lexer/token.h"
+
+namespace ts::ast {
+class Stmt;
+}  // namespace ts::ast
+
+namespace ts::lower {
+
+// How a library routine's parameters and result look in C: a parameter without BYVAL takes
+// an address (`by_ref`); `kind` is the extension integer kind of a parameter or the result.
+struct LibraryParam {
+    bool by_ref = false;
+    bool any = false;
+    int32_t kind = 0;
+};
+
+struct ProcState {
+    std::unordered_map<std::string, ts::ir::Function*> user_procs;
+    std::unordered_map<std::string, std::set<std::string>> proc_spellings;  // name without suffix -> keys
+    std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
+    std::unordered_map<std::string, std::vector<int32_t>> proc_param_kinds;  // extension kinds, 0 for none
+    std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
+    std::unordered_map<std::string, char> function_suffixes;  // FUNCTIONs only; 0 without suffix
+    std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
+    std::set<ts::ir::Function*> library_functions;
+    std::unordered_map<const ts::ir::Function*, std::vector<LibraryParam>> library_params;
+    std::unordered_map<const ts::ir::Function*, int32_t> library_result_kinds;
+    // The extension kind (0 for none) of each FUNCTION defined in this module.
+    std::unordered_map<const ts::ir::Function*, int32_t> function_result_kinds;
+    // BASIC procedures that another module of the program defines (DECLAREd here).
+    std::set<ts::ir::Function*> other_module_procs;
+    // Per procedure key and IR parameter position: the record type of a record parameter at the
+    // position of its first field, "" elsewhere.
+    std::unordered_map<std::string, std::vector<std::string>> proc_param_records;
+};
+
+}  // namespace ts::lower
