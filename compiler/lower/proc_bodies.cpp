@@ -73,7 +73,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     std::vector<std::vector<ts::ir::BasicBlock*>> at_index;
     create_procedure_label_blocks(proc, fn, at_index);
     begin_procedure_trapping(proc->body);
-    if (local_trap_token) builder.create_call(on_demand("rt_err_enter_local"), {});
+    if (trap_state->local_trap_token) builder.create_call(on_demand("rt_err_enter_local"), {});
     body.gosub_dispatch_block = fn->create_block("gosub_dispatch");
     body.var_init_block = entry;
     body.var_init_index = entry->instructions.size();
@@ -100,7 +100,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     }
     drop_open_gosubs();
     // The caller's trap is in force again.
-    if (local_trap_token) builder.create_call(on_demand("rt_err_leave_local"), {});
+    if (trap_state->local_trap_token) builder.create_call(on_demand("rt_err_leave_local"), {});
     if (result) builder.create_ret(builder.create_load(result, proc->name + "_ret"));
     else builder.create_ret_void();
     emit_gosub_dispatch(fn);

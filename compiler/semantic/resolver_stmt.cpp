@@ -162,8 +162,6 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Rem:
     case StmtKind::Error:
     case StmtKind::OnEvent:
-    case StmtKind::KeyEvent:
-    case StmtKind::TimerEvent:
     case StmtKind::OptionBase:
     case StmtKind::Chain:
     case StmtKind::Shell:
