@@ -155,9 +155,18 @@ void rt_mkdir(const char *path) {
     if (named_path(text) && !CreateDirectoryA(text, NULL)) rt_raise_error(folder_error());
 }
 
+/* A console a SHELL command was given lives on for a moment after the command, in the folder the
+ * command ran in, and holds it open: a folder in use is tried again for up to two seconds. */
 void rt_rmdir(const char *path) {
     const char *text = rt_file_name(path);
-    if (named_path(text) && !RemoveDirectoryA(text)) rt_raise_error(folder_error());
+    if (!named_path(text)) return;
+    for (int tries = 0; !RemoveDirectoryA(text); tries++) {
+        if (GetLastError() != ERROR_SHARING_VIOLATION || tries == 200) {
+            rt_raise_error(folder_error());
+            return;
+        }
+        Sleep(10);
+    }
 }
 
 void rt_chdir(const char *path) {

@@ -42,10 +42,6 @@ static int32_t run_interpreter(const char *command, int32_t mode) {
     startup.cb = sizeof startup;
     rt_inherit_std_handles(&startup);
     DWORD flags = (mode & SHELL_HIDE) ? CREATE_NO_WINDOW : 0;
-    /* Our programs have no console: a child whose text goes to our handles would get a console
-     * of its own, whose host outlives the child in the current folder and keeps RMDIR from
-     * removing it for a while (and flashes a window). It needs none. */
-    if (startup.dwFlags & STARTF_USESTDHANDLES) flags = DETACHED_PROCESS;
     PROCESS_INFORMATION process;
     BOOL started = CreateProcessA(interpreter, line.bytes, NULL, NULL, TRUE, flags, NULL, NULL, &startup, &process);
     rt_text_release(&line);
