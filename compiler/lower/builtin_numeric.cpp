@@ -73,6 +73,7 @@ LoweredExpr lower_abs(BuiltinCall& c) {
     if (k == IrTypeKind::Int64) {
         LoweredExpr out = c.typed_call(low.rt(RtSlot::abs_int_i64), {v.value}, "abs");
         out.tsint = v.tsint;
+        out.integer_type = v.integer_type;
         return out;
     }
     // The routine reads 64 bits, so an INTEGER goes in sign-extended and comes back narrowed.

@@ -469,6 +469,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_negation(LoweredExpr v) {
         return exact_whole_op(1, zero, v, false);
     }
     const int bits = magnitude_of(v);
+    // Widened so that -(-32768) has room, an INTEGER's negation is still an INTEGER.
+    const bool integer = integer_typed(v);
     if (kind_of(v) == IrTypeKind::Int32 && bits >= 31) coerce_to(v, IrTypeKind::Int64);
     if (kind_of(v) != IrTypeKind::Int32 && bits >= 63) {
         ts::ir::Value* is_min = builder.create_icmp_eq(v.value, make_int64(INT64_MIN), "neg_min");
@@ -478,7 +480,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_negation(LoweredExpr v) {
     LoweredExpr out{builder.create_neg(v.value, "neg"), v.type, false, false};
     out.magnitude_bits = static_cast<int8_t>(std::min(bits + 1, 63));
     out.tsint = v.tsint;
-    out.integer_type = integer_typed(v) && kind_of(v) == IrTypeKind::Int64;
+    out.integer_type = integer && kind_of(v) == IrTypeKind::Int64;
     return out;
 }
 
