@@ -138,6 +138,14 @@ void rt_using_end(rt_using *u, int32_t newline);
 
 int rt_keyboard_poll(void);
 int rt_keyboard_wait(int edit_cursor);
+/* The PC (set 1) scan code of the key that types a character, letters of either case alike; 0
+ * for none. */
+int rt_scan_of_char(int c);
+/* The scan code that Alt with the key typing c gives as CHR$(0) + scan code: the letter's own,
+ * 120-131 for 1-9, 0, - and =; 0 for other keys. */
+int rt_alt_scan_of_char(int c);
+/* Whether CHR$(0) + scan is one of those, Alt with a letter or a digit. */
+int rt_is_alt_scan(int scan);
 
 /* ---- Reading one reply line for INPUT and LINE INPUT (reply_line.c, line_edit.c) ---- */
 

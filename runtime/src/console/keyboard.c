@@ -5,6 +5,7 @@
  * CHR$'s one for a byte, one per scan code for CHR$(0) + scan code, NULL (the empty string) for
  * no key. */
 #include <stddef.h>
+#include <string.h>
 
 #include "console/console.h"
 #include "program/program.h"
@@ -21,6 +22,28 @@ int rt_keyboard_poll(void) {
 int rt_keyboard_wait(int edit_cursor) {
     if (rt_output_mode() == RT_OUTPUT_WINDOW) return rt_console_key_wait(edit_cursor);
     return rt_stdin_byte();
+}
+
+int rt_scan_of_char(int c) {
+    static const char rows[][13] = {"1234567890-=", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    static const int first[] = {2, 16, 30, 44};
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    for (int r = 0; r < 4; ++r) {
+        const char *at = strchr(rows[r], c);
+        if (c != 0 && at) return first[r] + (int)(at - rows[r]);
+    }
+    return c == 27 ? 1 : c == 13 ? 28 : c == ' ' ? 57 : 0;
+}
+
+int rt_is_alt_scan(int scan) {
+    return (scan >= 16 && scan <= 25) || (scan >= 30 && scan <= 38) || (scan >= 44 && scan <= 50) ||
+           (scan >= 120 && scan <= 131);
+}
+
+int rt_alt_scan_of_char(int c) {
+    int scan = rt_scan_of_char(c);
+    if (scan >= 2 && scan <= 13) scan += 118;
+    return rt_is_alt_scan(scan) ? scan : 0;
 }
 
 char *rt_inkey(void) {

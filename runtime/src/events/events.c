@@ -240,39 +240,21 @@ static void poll_timer(void) {
     trap_event(&g_ev.timer);
 }
 
-/* Set-1 scan codes of the keys that standard input gives as plain bytes. */
-static int scan_of_byte(int byte) {
-    static const char rows[][11] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    static const int first[] = {2, 16, 30, 44};
-    if (byte >= 'A' && byte <= 'Z') byte += 'a' - 'A';
-    for (int r = 0; r < 4; ++r) {
-        const char *at = strchr(rows[r], byte);
-        if (byte != 0 && at) return first[r] + (int)(at - rows[r]);
-    }
-    return byte == 27 ? 1 : byte == 13 ? 28 : byte == ' ' ? 57 : 0;
-}
-
-/* Alt with a letter gives the letter's own scan code; Alt with 1-9, 0, - and = gives 120-131. */
-static int is_alt_scan(int scan) {
-    return (scan >= 16 && scan <= 25) || (scan >= 30 && scan <= 38) || (scan >= 44 && scan <= 50) ||
-           (scan >= 120 && scan <= 131);
-}
-
 /* The scan code and shift state of a key that is not a function key or an arrow. */
 static int scan_and_state(int key, int *state) {
     *state = 0;
     if (key >= RT_KEY_EXTENDED) {
         int scan = key - RT_KEY_EXTENDED;
-        if (!is_alt_scan(scan)) return scan;
-        *state = ALT_KEY;
+        if (!rt_is_alt_scan(scan)) return scan;
+        *state = ALT_KEY; /* 120-131 stand for the keys 1 to = */
         return scan >= 120 ? scan - 118 : scan;
     }
     if (key >= 1 && key <= 26 && key != 8 && key != 9 && key != 13) {
         *state = CTRL_KEY;
-        return scan_of_byte('a' + key - 1);
+        return rt_scan_of_char('a' + key - 1);
     }
     if (key >= 'A' && key <= 'Z') *state = 1;
-    return scan_of_byte(key);
+    return rt_scan_of_char(key);
 }
 
 /* The trap number of a key, or 0. */

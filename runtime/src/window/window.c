@@ -204,15 +204,19 @@ static int scan_code(SDL_Keycode key) {
     }
 }
 
-/* Keys that produce no text: line keys, control combinations and the extended keys. */
+/* Keys that produce no text: line keys, control and Alt combinations and the extended keys.
+ * Alt with Ctrl is left to Ctrl: AltGr arrives as both and types text of its own. */
 static void queue_keydown(const SDL_KeyboardEvent *k) {
     SDL_Keycode key = k->keysym.sym;
     int scan = scan_code(key);
+    int alt_scan =
+        key < 128 && (k->keysym.mod & KMOD_ALT) && !(k->keysym.mod & KMOD_CTRL) ? rt_alt_scan_of_char((int)key) : 0;
     if (scan >= 0) queue_key(RT_KEY_EXTENDED + scan);
     else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) queue_key(13);
     else if (key == SDLK_BACKSPACE) queue_key(8);
     else if (key == SDLK_TAB) queue_key(9);
     else if (key == SDLK_ESCAPE) queue_key(27);
+    else if (alt_scan) queue_key(RT_KEY_EXTENDED + alt_scan);
     else if ((k->keysym.mod & KMOD_CTRL) && key >= SDLK_a && key <= SDLK_z) queue_key((int)(key - SDLK_a) + 1);
 }
 
