@@ -4,6 +4,7 @@
 
 #include "lexer/builtin_functions.h"
 
+#include <stdexcept>
 #include <unordered_set>
 
 #include "lower/name_text.h"
@@ -99,6 +100,13 @@ BuiltinCall::LoweredExpr BuiltinCall::math_call(ts::ir::Function* fn, const char
 bool is_builtin_function_name(const std::string& name) {
     const ts::lexer::BuiltinFunctionRow* row = ts::lexer::find_builtin_function(name);
     return (row && row->family == ts::lexer::BuiltinFamily::Core) || upper_ascii(name) == "INKEY_";
+}
+
+void require_builtin_row(const std::string& name) {
+    // __ANDALSO__ and the like are the parser's own forms, not words a program writes.
+    if (name.compare(0, 2, "__") == 0 || upper_ascii(name) == "INKEY_") return;
+    if (!ts::lexer::find_builtin_function(name))
+        throw std::logic_error("built-in function " + upper_ascii(name) + " has no row in builtin_functions.def");
 }
 
 }  // namespace ts::lower

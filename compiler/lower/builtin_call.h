@@ -64,5 +64,8 @@ bool lower_parameterless_function(BuiltinCall& c, BasicLowerer::LoweredExpr& out
 // Whether a name is one of the built-in functions above (any argument count). Built-ins never
 // change a variable, so an expression of them is safe to evaluate in any order.
 bool is_builtin_function_name(const std::string& name);
+// A built-in the lowering took without a row of builtin_functions.def would escape the argument
+// count check, the editor's words and the help test's list: stop the compile naming it.
+void require_builtin_row(const std::string& name);
 
 }  // namespace ts::lower

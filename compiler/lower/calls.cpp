@@ -29,14 +29,15 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
     if (LoweredExpr element; lower_storage_call(call, element)) return element;
     ts::lower::BuiltinCall builtin(*this, call);
     LoweredExpr out;
+    // (Extension functions, the _SND ones first, are tried between the two built-in chains.)
     if (ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
-        ts::lower::lower_packed_number_function(builtin, out) || ts::lower::lower_parameterless_function(builtin, out))
+        ts::lower::lower_packed_number_function(builtin, out) ||
+        ts::lower::lower_parameterless_function(builtin, out) || ts::lower::lower_sound_function(builtin, out) ||
+        lower_qb64_function(call->name, &call->arguments, out) || ts::lower::lower_system_function_late(builtin, out) ||
+        ts::lower::lower_numeric_function(builtin, out)) {
+        ts::lower::require_builtin_row(call->name);
         return out;
-    // (Extension functions are tried here, between the two built-in chains.)
-    if (ts::lower::lower_sound_function(builtin, out)) return out;  // the _SND functions
-    if (lower_qb64_function(call->name, &call->arguments, out)) return out;
-    if (ts::lower::lower_system_function_late(builtin, out) || ts::lower::lower_numeric_function(builtin, out))
-        return out;
+    }
     if (ts::ir::Function* fn = find_user_proc(call->name)) return lower_user_call(fn, call);
     return lower_undeclared_call(call);
 }

@@ -5,6 +5,7 @@
 #include "ast/ast.h"
 #include "ast/gui_tables.h"
 #include "lower/basic_lowerer.h"
+#include "lower/builtin_call.h"
 #include "lower/name_text.h"
 #include "lower/sound_calls.h"
 #include "semantic/qb64_keywords.h"
@@ -53,12 +54,18 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
     bool called = false;
     LoweredExpr call = call_parameterless_function(id, called);
     if (called) return call;
-    if (LoweredExpr sound; ts::lower::lower_sound_identifier(*this, id, sound)) return sound;
+    if (LoweredExpr sound; ts::lower::lower_sound_identifier(*this, id, sound)) {
+        ts::lower::require_builtin_row(id->name);
+        return sound;
+    }
     const std::string up = ts::lower::upper_ascii(id->name);
     const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
     bool unknown_extension = false;
     if (!up.empty() && up[0] == '_' && !find_var(var_key(id->name, id->suffix))) {
-        if (LoweredExpr ext; lower_qb64_function(id->name, nullptr, ext)) return ext;
+        if (LoweredExpr ext; lower_qb64_function(id->name, nullptr, ext)) {
+            ts::lower::require_builtin_row(id->name);
+            return ext;
+        }
         if (qb64_unsupported_keyword(up)) {
             if (warned_names.insert(up).second)
                 lowerer_error("line " + std::to_string(id->span.start.line) + ": " + up +

@@ -233,7 +233,10 @@ ExprPtr Parser::parse_primary() {
         }
         ExprPtr operand;
         if (check(TokenKind::LParen)) {
-            operand = parse_function_call(name);
+            // A call or an element stands where its name does, as a keyword built-in's call does.
+            auto call = parse_function_call(name);
+            call->span.start = start;
+            operand = std::move(call);
         } else {
             auto id = node_at<ast::IdentifierExpr>(*this);
             id->span.start = start;  // node_at took the position after the name
