@@ -151,7 +151,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         if (ts::lexer::get_keyword_from_string(u) || ts::lexer::get_keyword_from_string(w) ||
             ts::lexer::is_keyword_with_suffix(w))
             return;
-        if (ts::lexer::find_builtin_function(u) || ts::lexer::find_builtin_function(w) || w == "INPUT") return;
+        if (ts::lexer::find_builtin_function(u) || ts::lexer::find_builtin_function(w)) return;
         if (array_state->procedure_names.count(w) || find_array(name)) return;
         if (seen.insert(u).second) candidates.push_back({name, n, deftype_of(u)});
     };

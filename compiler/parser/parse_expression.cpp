@@ -48,7 +48,7 @@ const char* fixed_call_name(TokenKind k) {
 }
 
 bool is_builtin_function_keyword(TokenKind k) {
-    // INPUT without its $ has no row (INPUT$ lexes as a name), but as an operand it is read here.
+    // INPUT$ lexes as a name, INPUT as its keyword: as an operand that keyword is INPUT$ without its $.
     return k == TokenKind::KwInput || is_builtin_word(k, {BuiltinParse::Word, BuiltinParse::WordCall});
 }
 

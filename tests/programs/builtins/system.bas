@@ -8,4 +8,4 @@ PRINT ENVIRON$("TSL6_SURELY_UNSET_NAME") = ""; INSTR(ENVIRON$(1), "=") > 1; ENVI
 PRINT FRE(-1) > 0; FRE("") > 0; FRE(-2) > 0; SETMEM(0) > 0
 x = 1: PRINT VARPTR(x) <> 0; VARSEG(x); SADD("abc") <> 0; PEN(0); STICK(0); STRIG(0); PEEK(0)
 PRINT "abc";: p = POS(0): PRINT p; CSRLIN; LPOS(1)
-PRINT "["; INKEY$; "]["; INPUT$(2); "]"; ASC(INKEY$); "["; INKEY$; "]"
+PRINT "["; INKEY$; "]["; INPUT$(2); "]["; INPUT(1); "]"; ASC(INKEY$); "["; INKEY$; "]"
