@@ -45,9 +45,10 @@ expect_bytes() {
     cmp -s "$1" "$S/expected.bytes" || fail "$(basename "$1") differs: $(od -c "$1" | head -20)"
 }
 
-# IDE_SESSIONS="files boxes" runs only those session files.
-for f in editing files help compile dialogs boxes; do
-    case " ${IDE_SESSIONS:-$f} " in *" $f "*) source "$(dirname "$0")/sessions/$f.sh" ;; esac
+# IDE_SESSIONS="files boxes" runs only those session files (the test run gives each its own test).
+for f in ${IDE_SESSIONS:-editing files help compile dialogs boxes}; do
+    [ -f "$(dirname "$0")/sessions/$f.sh" ] || { echo "scripted_sessions: no session file $f.sh" >&2; exit 1; }
+    source "$(dirname "$0")/sessions/$f.sh"
 done
 
 [ "$FAILED" = 0 ] && echo "scripted_sessions: ok"
