@@ -104,9 +104,9 @@ bool is_builtin_function_name(const std::string& name) {
 
 void require_builtin_row(const std::string& name) {
     // __ANDALSO__ and the like are the parser's own forms, not words a program writes.
-    if (name.compare(0, 2, "__") == 0 || upper_ascii(name) == "INKEY_") return;
-    if (!ts::lexer::find_builtin_function(name))
-        throw std::logic_error("built-in function " + upper_ascii(name) + " has no row in builtin_functions.def");
+    if (name.compare(0, 2, "__") == 0 || is_builtin_function_name(name) || ts::lexer::find_builtin_function(name))
+        return;
+    throw std::logic_error("built-in function " + upper_ascii(name) + " has no row in builtin_functions.def");
 }
 
 }  // namespace ts::lower
