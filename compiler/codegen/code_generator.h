@@ -105,7 +105,7 @@ public:
     // A cond_br of the lowering's checks (IrBuilder::create_check_br); false for any other.
     bool generate_check_br(ts::ir::Instruction* instruction);
     std::string raise_stub_label(std::int32_t error);
-    std::string raise_site_label(std::int32_t error, const std::string& resume);
+    std::string raise_site_label(std::int32_t error, ts::ir::BasicBlock* resume);
     void generate_raise_stubs();
     void generate_add(ts::ir::Instruction* instruction);
     void generate_sub(ts::ir::Instruction* instruction);
@@ -167,12 +167,20 @@ private:
     std::unordered_map<ts::ir::BasicBlock*, std::string> block_labels_;
     ts::ir::BasicBlock* next_block_ = nullptr;  // the block written after the current one
     std::vector<std::int32_t> raise_stubs_;     // errors the current function's checks raise
-    // The current function's raise sites: label, the block execution resumes at, the error.
+    // The current function's raise sites in order of first use: label, the block execution
+    // resumes at, the error; and each site's place in that list by error and resume block.
     struct RaiseSite {
         std::string label, resume;
         std::int32_t error;
     };
+    struct RaiseSiteKeyHash {
+        std::size_t operator()(const std::pair<std::int32_t, const ts::ir::BasicBlock*>& key) const {
+            return std::hash<const void*>()(key.second) * 31 + static_cast<std::size_t>(key.first);
+        }
+    };
     std::vector<RaiseSite> raise_sites_;
+    std::unordered_map<std::pair<std::int32_t, const ts::ir::BasicBlock*>, std::size_t, RaiseSiteKeyHash>
+        raise_site_index_;
     std::unordered_map<ts::ir::Value*, std::int32_t> stack_offsets_;
     std::int32_t frame_size_ = 0;
     std::int32_t locals_end_ = 0;

@@ -40,13 +40,13 @@ std::string name16(Register r) {
 
 }  // namespace
 
-// One site per error and resume block of the function.
-std::string CodeGenerator::raise_site_label(std::int32_t error, const std::string& resume) {
-    for (const RaiseSite& site : raise_sites_)
-        if (site.error == error && site.resume == resume) return site.label;
+// One site per error and resume block of the function (a block's label names it alone).
+std::string CodeGenerator::raise_site_label(std::int32_t error, ts::ir::BasicBlock* resume) {
+    auto [at, added] = raise_site_index_.try_emplace({error, resume}, raise_sites_.size());
+    if (!added) return raise_sites_[at->second].label;
     std::string label =
         ".L_" + mangle_asm_symbol(current_function_->name) + "_site" + std::to_string(raise_sites_.size());
-    raise_sites_.push_back({label, resume, error});
+    raise_sites_.push_back({label, get_block_label(resume), error});
     return label;
 }
 
@@ -112,7 +112,7 @@ bool CodeGenerator::generate_check_br(ts::ir::Instruction* instruction) {
     if (failed->instructions.size() == 1 && failed->instructions[0]->opcode == ts::ir::Opcode::Br &&
         !failed->instructions[0]->operands.empty())
         resume = static_cast<ts::ir::BasicBlock*>(failed->instructions[0]->operands[0]);
-    asm_.emit_raw(line(jump, raise_site_label(error, get_block_label(resume))));
+    asm_.emit_raw(line(jump, raise_site_label(error, resume)));
     if (ok != next_block_) asm_.jmp(get_block_label(ok));
     return true;
 }
@@ -125,6 +125,7 @@ void CodeGenerator::generate_raise_stubs() {
         asm_.emit_raw(line("jmp", raise_stub_label(site.error)));
     }
     raise_sites_.clear();
+    raise_site_index_.clear();
     for (std::int32_t error : raise_stubs_) {
         asm_.emit_label(".L_" + mangle_asm_symbol(current_function_->name) + "_raise" + std::to_string(error));
         asm_.emit_raw(line("sub", "rsp, 48"));
