@@ -63,13 +63,17 @@ CodeGenerator::CodeGenerator(ts::ir::Module& module)
 
 CodeGenerator::~CodeGenerator() = default;
 
-std::string CodeGenerator::generate() {
+void CodeGenerator::start_generation() {
     error_count_ = 0;
     block_labels_.clear();
     stack_offsets_.clear();
     string_labels_.clear();
     float_labels_.clear();
     asm_.reset();
+}
+
+std::string CodeGenerator::generate() {
+    start_generation();
     // About 90 bytes of text per IR instruction; growing a text of many megabytes by doubling
     // would copy it over and over.
     std::size_t instructions = 0;
@@ -77,6 +81,30 @@ std::string CodeGenerator::generate() {
     asm_.reserve(instructions * 96 + 65536);
     generate_module();
     return asm_.take_assembly();
+}
+
+namespace {
+constexpr std::size_t kTextPieceBytes = std::size_t{1} << 20;
+}  // namespace
+
+void CodeGenerator::generate(const TextSink& sink) {
+    start_generation();
+    asm_.reserve(2 * kTextPieceBytes);
+    sink_ = &sink;
+    try {
+        generate_module();
+        pass_text(true);
+    } catch (...) {
+        sink_ = nullptr;
+        throw;
+    }
+    sink_ = nullptr;
+}
+
+void CodeGenerator::pass_text(bool force) {
+    if (sink_ == nullptr || asm_.text().empty() || (!force && asm_.text().size() < kTextPieceBytes)) return;
+    (*sink_)(asm_.text());
+    asm_.clear_text();
 }
 
 void CodeGenerator::set_error_handler(std::function<void(const CodeGenError&)> handler) {
@@ -138,6 +166,7 @@ void CodeGenerator::generate_data_section() {
         const ts::ir::Constant* constant = module_.string_constants.at(*name).get();
         const std::string* text = constant ? std::get_if<std::string>(&constant->value) : nullptr;
         asm_.emit_string(label, text ? *text : std::string());
+        pass_text();
     }
     asm_.emit_comment("");
     asm_.emit_comment("Float / double constants");
@@ -181,6 +210,7 @@ void CodeGenerator::generate_float_constants() {
                     if (constant->type->kind == IrTypeKind::Float)
                         asm_.emit_data(label, bytes_of(static_cast<float>(v)));
                     else asm_.emit_data(label, bytes_of(v));
+                    pass_text();
                 }
             }
         }
@@ -195,6 +225,7 @@ void CodeGenerator::generate_data_globals() {
         std::string symbol = global_symbol(g->name);
         if (module_.exported_globals.count(g->name) != 0) asm_.emit_global(symbol);
         asm_.emit_data(symbol, std::vector<std::uint8_t>(size, 0));
+        pass_text();
     }
 }
 

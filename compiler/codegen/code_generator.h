@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     CodeGenerator& operator=(const CodeGenerator&) = delete;
 
     std::string generate();
+    // The same text, handed to `sink` a piece at a time (about a megabyte, cut between blocks and
+    // data items) instead of returned whole: a large program's text never sits in memory at once.
+    using TextSink = std::function<void(std::string_view)>;
+    void generate(const TextSink& sink);
 
     void set_error_handler(std::function<void(const CodeGenError&)> handler);
     void report_error(const std::string& message);
@@ -132,6 +137,10 @@ public:
     void generate_phi(ts::ir::Instruction* instruction);
 
 private:
+    void start_generation();
+    // Hands the text written so far to the sink once there is enough of it (or, forced, whatever
+    // there is).
+    void pass_text(bool force = false);
     SimpleRegisterAllocator* simple_allocator() const;
     Register exchange_register(ts::ir::Value* value, Register old_reg, bool want_xmm);
     void store_evicted();
@@ -160,6 +169,7 @@ private:
 
     ts::ir::Module& module_;
     X64Assembler asm_;
+    const TextSink* sink_ = nullptr;  // set while generate hands its text on
     std::unique_ptr<RegisterAllocator> allocator_;
     std::function<void(const CodeGenError&)> error_handler_;
     std::int32_t error_count_ = 0;

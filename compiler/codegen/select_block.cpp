@@ -26,6 +26,7 @@ void CodeGenerator::generate_block(ts::ir::BasicBlock* block) {
     if (SimpleRegisterAllocator* simple = simple_allocator()) simple->reset_tracking();
     asm_.emit_label(get_block_label(block));
     for (const auto& inst : block->instructions) generate_instruction(inst.get());
+    pass_text();
 }
 
 namespace {

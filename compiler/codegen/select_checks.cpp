@@ -123,6 +123,7 @@ void CodeGenerator::generate_raise_stubs() {
         asm_.emit_label(site.label);
         asm_.emit_raw(line("lea", "r11, [rel " + site.resume + "]"));
         asm_.emit_raw(line("jmp", raise_stub_label(site.error)));
+        pass_text();
     }
     raise_sites_.clear();
     raise_site_index_.clear();

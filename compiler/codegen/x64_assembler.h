@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ts::codegen {
@@ -26,6 +27,9 @@ public:
     void reserve(std::size_t bytes) { output_.reserve(bytes); }
     // Hands the text over without a copy; the assembler is empty afterwards.
     std::string take_assembly();
+    // The text written since the last clear_text, which empties it but keeps its room.
+    std::string_view text() const { return output_; }
+    void clear_text() { output_.clear(); }
 
     // Register conversions and tests (pure).
     static Register to64bit(Register r);

@@ -2,9 +2,11 @@
 // linking as the kind of build requires (program, module object or DLL). --emit-ir and --emit-asm
 // stop early.
 //
-// The module, the lowering object and the generator are locals that live through assembling and
-// linking; they are destroyed in the order generator, lowerer, module, because the lowerer owns
-// the numeric constants that the module's instructions point to.
+// The module, the lowering object and the generator are locals that live until the assembly file
+// is written (nothing later reads them, and they are most of a large program's memory); they are
+// destroyed in the order generator, lowerer, module, because the lowerer owns the numeric
+// constants that the module's instructions point to. The text goes to the file as the generator
+// writes it and is read back only for the steps that look at it.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "codegen/code_generator.h"
 #include "driver/basic_compiler.h"
 #include "driver/dll_texts.h"
+#include "driver/file_util.h"
 #include "driver/generate_code.h"
 #include "driver/host/host.h"
 #include "driver/preprocessor.h"
@@ -178,7 +181,8 @@ void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer);
 bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* program);
 void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowerer& lowerer,
                        ts::ast::Program* program);
-bool finish_build(BasicCompiler& c, const std::string& base, const std::string& text);
+bool lower_to_assembly(BasicCompiler& c, ts::ast::Program* program, const std::string& base);
+bool finish_build(BasicCompiler& c, const std::string& base);
 
 }  // namespace
 
@@ -187,36 +191,64 @@ bool BasicCompiler::generate_code(ts::ast::Program* program) {
     if (emit_ir) return emit_ir_listing(*this, program, base);
 
     ts::host::use_huge_pages_for_heap();
+    if (!lower_to_assembly(*this, program, base)) return false;
+    return finish_build(*this, base);
+}
+
+namespace {
+
+// The extern lines the driver adds go into the first piece, which holds the file's head.
+bool write_assembly(const BasicCompiler& c, ts::codegen::CodeGenerator& generator, const ts::ir::Module& module,
+                    const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        std::cerr << "Error: cannot create " << path << std::endl;
+        return false;
+    }
+    std::size_t bytes = 0;
+    try {
+        generator.generate([&](std::string_view piece) {
+            if (bytes == 0) out << add_extern_declarations(std::string(piece), module);
+            else out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            bytes += piece.size();
+        });
+    } catch (...) {
+        out.close();
+        remove_quietly(path);
+        std::cerr << "Error: crash during code generation" << std::endl;
+        return false;
+    }
+    if (c.verbose) std::cerr << "  Code generation complete (" << bytes << " bytes asm)." << std::endl;
+    out.close();
+    if (!out) {
+        std::cerr << "Error: cannot create " << path << std::endl;
+        return false;
+    }
+    if (c.verbose) std::cerr << "Assembly written to: " << path << std::endl;
+    return true;
+}
+
+bool lower_to_assembly(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {
     ts::ir::Module module(base);
-    BasicLowerer lowerer(module, this);
-    configure_lowerer(*this, lowerer);
-    if (!run_lowering(*this, lowerer, program)) return false;
-    if (dll_build) {
-        collect_dll_procs(*this, module, lowerer, program);
-        if (dll_export_names_clash(dll_procs)) return false;
+    BasicLowerer lowerer(module, &c);
+    configure_lowerer(c, lowerer);
+    if (!run_lowering(c, lowerer, program)) return false;
+    if (c.dll_build) {
+        collect_dll_procs(c, module, lowerer, program);
+        if (dll_export_names_clash(c.dll_procs)) return false;
     }
 
-    ir_instruction_count = 0;
+    c.ir_instruction_count = 0;
     for (const auto& fn : module.functions)
-        for (const auto& block : fn->blocks) ir_instruction_count += static_cast<int64_t>(block->instructions.size());
-    if (verbose) {
-        std::cerr << "  IR: " << module.functions.size() << " functions, " << ir_instruction_count << " instructions"
+        for (const auto& block : fn->blocks) c.ir_instruction_count += static_cast<int64_t>(block->instructions.size());
+    if (c.verbose) {
+        std::cerr << "  IR: " << module.functions.size() << " functions, " << c.ir_instruction_count << " instructions"
                   << std::endl;
         std::cerr << "  Running x64 code generator..." << std::endl;
     }
     ts::codegen::CodeGenerator generator(module);
-    std::string text;
-    try {
-        text = generator.generate();
-    } catch (...) {
-        std::cerr << "Error: crash during code generation" << std::endl;
-        return false;
-    }
-    if (verbose) std::cerr << "  Code generation complete (" << text.size() << " bytes asm)." << std::endl;
-    return finish_build(*this, base, add_extern_declarations(std::move(text), module));
+    return write_assembly(c, generator, module, base + ".asm");
 }
-
-namespace {
 
 void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer) {
     if (c.module_mode) {
@@ -299,11 +331,14 @@ void take_dll_symbols(BasicCompiler& c, const std::string& text) {
     c.dll_procs = std::move(kept);
 }
 
-bool finish_build(BasicCompiler& c, const std::string& base, const std::string& text) {
+bool finish_build(BasicCompiler& c, const std::string& base) {
     const std::string asm_path = base + ".asm", obj_path = base + ".obj";
-    if (!write_text(asm_path, text)) return false;
-    if (c.verbose) std::cerr << "Assembly written to: " << asm_path << std::endl;
     if (c.emit_asm) return true;
+    std::string text;
+    if (!read_whole_file(asm_path, text)) {
+        std::cerr << "Error: cannot read " << asm_path << std::endl;
+        return false;
+    }
     if (!c.assemble_program(asm_path, obj_path, text)) return false;
     if (c.dll_build) {
         take_dll_symbols(c, text);
