@@ -183,3 +183,12 @@ run_ide run.scr MAIN.BAS
 expect_line "$S/src/failed.state" "file=MOD2.BAS"
 expect_text "$S/src/failed.state" "cursor=3:"
 expect_text "$S/src/failed.state" "msg=MOD2.BAS: "
+
+# A warning before the error: the Error box shows the error and the cursor goes to its line.
+new_session warning_then_error
+printf 'x = "a"\r\nPRINT x\r\nGOTO nowhere\r\n' > "$S/src/warn.bas"
+printf 'key F5\nwait_job\nframes 2\nstate failed.state\n' > "$S/src/run.scr"
+run_ide run.scr warn.bas
+expect_text "$S/src/failed.state" "msg=Semantic error: Undefined label 'nowhere'"
+expect_no_text "$S/src/failed.state" "msg=Semantic warning"
+expect_line "$S/src/failed.state" "cursor=3:1"
