@@ -72,7 +72,7 @@ bool BasicCompiler::compile_icon(const std::string& out_path, std::string& icon_
     const std::string folder = ts::host::make_private_folder();
     bool made = !folder.empty() && is_plain_path(folder) && run_windres(find_windres(compiler_dir), folder, exe_icon) &&
                 fs::copy_file(fs::path(folder) / "tsl6icon.o", icon_obj, fs::copy_options::overwrite_existing, ec);
-    if (!folder.empty()) fs::remove_all(folder, ec);
+    if (!folder.empty()) ts::host::remove_private_folder(folder);
     if (made) {
         std::cerr << "  Icon: " << exe_icon << std::endl;
         return true;
