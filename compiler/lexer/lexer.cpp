@@ -336,13 +336,16 @@ void append_escaped(std::string& text, char c) {
 }  // namespace
 
 // A run of bytes that are no text (a NUL, a character the lexer has no rule for in UTF-8): one
-// message, the bytes written as \xHH so that the message stays one plain line; further runs on
-// the same source line add no message (a binary file gives one a line, not one a byte).
+// message, the bytes written as \xHH so that the message stays one plain line (the first 16 of a
+// longer run, then "..."); further runs on the same source line add no message (a binary file
+// gives one a line, not one a byte).
 Token Lexer::lex_unreadable_bytes(char first) {
+    constexpr int kShown = 16;
     std::string text = "Unexpected character: ";
     append_escaped(text, first);
-    while (!at_end() && unreadable(current_char())) {
-        append_escaped(text, current_char());
+    for (int n = 1; !at_end() && unreadable(current_char()); ++n) {
+        if (n < kShown) append_escaped(text, current_char());
+        else if (n == kShown) text += "...";
         advance();
     }
     if (unreadable_line == token_start.line) return make_token(TokenKind::Error, "");

@@ -101,6 +101,9 @@ const ErrorRow kErrorRows[] = {
     {"x = \xE2\x80\x9Chi\xE2\x80\x9D", "Identifier:x Equal:= Identifier:hi",
      "Unexpected character: \\xE2\\x80\\x9C at 1:5"},
     {"z = \xE9\x01 + \x1B", "Identifier:z Equal:= Plus:+", "Unexpected character: \\xE9\\x01 at 1:5"},
+    {"w = \x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F\x90\x91", "Identifier:w Equal:=",
+     "Unexpected character: \\x80\\x81\\x82\\x83\\x84\\x85\\x86\\x87\\x88\\x89\\x8A\\x8B\\x8C\\x8D\\x8E\\x8F... at "
+     "1:5"},
     {"PRINT \"abc", "KwPrint:PRINT", "Unterminated string literal at 1:7"},
     {"$FOO\nx", "NL Identifier:x", "Unknown metacommand: $FOO at 1:1"},
     {"&8", "IntegerLit:8", "Empty hex/octal literal at 1:1"},
