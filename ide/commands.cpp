@@ -271,7 +271,6 @@ static void open_find() {
         std::string word = word_at_cursor();
         a.dlg_text = word.empty() ? a.find_text : word;
     }
-    a.dlg_selected = !a.dlg_text.empty();
 }
 
 static void open_change() {
@@ -281,7 +280,6 @@ static void open_change() {
     if (selection_in_one_line()) a.find_text = a.cur.get_selection_text();
     else if (a.find_text.empty()) a.find_text = word_at_cursor();
     a.dlg_text = a.find_text;
-    a.dlg_selected = !a.dlg_text.empty();
 }
 
 static void jump_to_bookmark() {
@@ -330,7 +328,6 @@ static bool run_search_command(int id) {
     case 37:
         a.goto_open = true;
         a.dlg_text.clear();
-        a.dlg_selected = false;
         return true;
     case 40: jump_to_bookmark(); return true;
     case 41: toggle_bookmark(a.cur.cursor_line); return true;
@@ -378,7 +375,6 @@ static bool run_run_command(int id) {
     case 47:
         g_app.cmdline_open = true;
         g_app.dlg_text = g_app.command_params;
-        g_app.dlg_selected = !g_app.dlg_text.empty();
         return true;
     case kCancelCompile: cancel_compile(); return true;
     default: return false;
