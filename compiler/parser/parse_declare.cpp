@@ -135,12 +135,16 @@ StmtPtr Parser::parse_declare() {
             decl->name = current().text;
             if (!check(TokenKind::Identifier)) report_name_error("Expected procedure name");
             advance();
-            decl->is_cdecl = match(TokenKind::KwCdecl);
+            // A block's declarations take no CDECL. Right after the name one would end the
+            // declaration there and leave its parameters unread: refused.
+            if (check(TokenKind::KwCdecl)) {
+                report_error("A DECLARE LIBRARY block takes no CDECL", location());
+                advance();
+            }
             parse_alias(*this, *decl);
             if (!decl->alias) decl->alias = decl->name;
             if (match(TokenKind::LParen)) parse_declare_parameters(*this, *decl, true);
             if (decl->is_function) decl->return_type = parse_as_clause();
-            if (match(TokenKind::KwCdecl)) decl->is_cdecl = true;
             decl->span = span_from(start);
             block->declarations.push_back(std::move(decl));
             // The rest of a declaration's line goes unread, as it always has: only a line that does
