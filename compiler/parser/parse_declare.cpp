@@ -18,7 +18,7 @@ void parse_declare_parameters(Parser& p, ast::DeclareStmt& decl, bool in_block) 
         ast::DeclareStmt::Parameter param;
         param.by_val = p.match(TokenKind::KwByval);
         param.name = p.current().text;
-        if (!p.check(TokenKind::Identifier)) p.report_name_error("Expected parameter name");
+        if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
         p.advance();
         if (p.match(TokenKind::LParen)) {
             p.expect(TokenKind::RParen, "Expected ')'");
@@ -133,7 +133,7 @@ StmtPtr Parser::parse_declare() {
             decl->library = block->library;
             advance();
             decl->name = current().text;
-            if (!check(TokenKind::Identifier)) report_name_error("Expected procedure name");
+            if (!check(TokenKind::Identifier)) report_error("Expected procedure name", location());
             advance();
             // A block's declarations take no CDECL. Right after the name one would end the
             // declaration there and leave its parameters unread: refused.
