@@ -36,17 +36,6 @@ static const char* const kShortcutsText =
     "Ctrl+Up/Down Scroll  Ctrl+Home/End Top/bottom\n"
     "Alt or F10 Menu bar     Ins Insert/overtype";
 
-// Every line as long as the longest: the message box centres each line, and lines of one
-// length keep the columns of a table.
-static std::string padded_lines(const std::string& text) {
-    std::vector<std::string> lines = split_lines(text);
-    size_t longest = 0;
-    for (const std::string& l : lines) longest = std::max(longest, l.size());
-    std::string out;
-    for (std::string& l : lines) out += (out.empty() ? "" : "\n") + l.append(longest - l.size(), ' ');
-    return out;
-}
-
 static std::string main_module() { return g_app.modules.empty() ? g_app.cur.path : g_app.modules[0]; }
 
 void clip_copy() {
@@ -443,7 +432,7 @@ static bool run_options_help_command(int id) {
         return true;
     case 67:
     case 68: help_command(id); return true;
-    case 69: show_msg("Keyboard Shortcuts", padded_lines(kShortcutsText)); return true;
+    case 69: show_msg("Keyboard Shortcuts", kShortcutsText); return true;
     case 70:
         show_msg("Note Box",
                  a.note_box.empty() ? "(Note Box is empty)\n\nYou can add notes via the INI file." : a.note_box);
