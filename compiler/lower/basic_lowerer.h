@@ -620,9 +620,7 @@ public:
     void lower_function_body(ts::ast::FunctionStmt* fn, int32_t header_line);
 
     // Procedure signatures (proc_signatures.cpp).
-    std::string sub_fn_key(const std::string& name) const;
-    static std::string proc_base(const std::string& name);
-    void add_user_proc(const std::string& key, ts::ir::Function* fn);
+    static std::string sub_fn_key(const std::string& name);
     std::shared_ptr<ts::ir::IrType> ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const;
     std::string resolve_param_udt(const ts::ast::Type* type) const;
     bool param_is_array(const std::string& proc_name, size_t k) const;

@@ -36,9 +36,15 @@ void BasicLowerer::lower_nested_statement(ts::ast::Stmt* stmt) {
     }
 }
 
-// A condition is true when its value is not zero. NOT is the bitwise complement, as everywhere
-// else: IF NOT 2 runs its THEN part, since NOT 2 is -3.
+// A condition is true when its value is not zero. A NOT at the top of a condition is not
+// computed: the branch is taken on its operand with the targets exchanged, so IF NOT x runs its
+// THEN part exactly when x is zero (IF NOT 2 skips it, though NOT 2 as a value is -3).
 void BasicLowerer::branch_on_condition(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false) {
+    if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(condition);
+        un && un->op == ts::ast::UnaryExpr::Op::Not && un->operand) {
+        condition = un->operand.get();
+        std::swap(if_true, if_false);
+    }
     LoweredExpr v = lower_expression(condition);
     if (v.is_string) {
         report_type_mismatch(condition);

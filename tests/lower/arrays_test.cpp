@@ -82,6 +82,26 @@ TEST(ArrayArguments, AWholeArrayIsNoScalarArgument) {
 }
 
 // The DIM trace names the width written after STRING *, in the AS clause or after the name.
+// Lowering on its own (semantic analysis refuses a REDIM of literal bounds first): REDIM refuses
+// an array in element stack slots or made by STATIC, and resizes a constant-bounds array that DIM
+// placed in a block for its size. ERASE warns of an array it does not know and erases the next.
+TEST(RedimAndErase, FollowWhereTheArrayLives) {
+    const std::string refused =
+        "REDIM of 'A': array was dimensioned $STATIC and cannot be resized. Put it under 'REM $DYNAMIC', or size "
+        "it with a variable.";
+    for (const char* source : {"DIM A(10)\nREDIM A(20)\n", "SUB S\nSTATIC A(5)\nREDIM A(9)\nEND SUB\n"}) {
+        Lowered l(source);
+        EXPECT_EQ(l.lowerer->error_count, 1) << source;
+        EXPECT_NE(l.errors.find(refused), std::string::npos) << l.errors;
+    }
+    Lowered large("DIM B(2000)\nREDIM B(10)\n");
+    EXPECT_EQ(large.lowerer->error_count, 0) << large.errors;
+    Lowered erase("DIM B(5)\nERASE C, B\n");
+    EXPECT_EQ(erase.lowerer->error_count, 0);
+    EXPECT_NE(erase.errors.find("Warning: ERASE: array 'C' not declared"), std::string::npos) << erase.errors;
+    EXPECT_NE(erase.listing().find("rt_erase_array"), std::string::npos);
+}
+
 TEST(DimTrace, ShowsEachEntrysWrittenAndResolvedWidth) {
     setenv("TSL6_DIMTRACE", "1", 1);
     Lowered l("DIM A(1 TO 5, 3) AS STRING * 8\nB(1) = 0\nDIM C AS STRING * 4, D$ * 3\n");
