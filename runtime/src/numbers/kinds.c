@@ -178,8 +178,9 @@ int rt_kind_from_text(const char *text, int64_t length, int32_t code, rt_number 
     for (; i < length && digits < 19 && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
         whole = whole * 10 + (uint64_t)(text[i] - '0');
     if (i == length && digits > 0 && text[0] != '-') return whole_into((int64_t)whole, 1, code, out);
-    if (i == length && digits > 0)
-        return whole <= (uint64_t)INT64_MAX + 1 && whole_into((int64_t)(0 - whole), 0, code, out);
+    /* Below -2^63 only the float kinds hold it: they read it below. */
+    if (i == length && digits > 0 && whole <= (uint64_t)INT64_MAX + 1)
+        return whole_into((int64_t)(0 - whole), 0, code, out);
     static rt_exact x;
     if (!rt_exact_scan(text, length, &x)) return -1;
     const kind_info k = kind_of(code);
