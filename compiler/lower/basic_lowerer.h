@@ -99,8 +99,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         bool is_string = false;
         bool is_temp = false;
-        // A value of an unsigned or narrow extension kind (a colour is one): an INTEGER or LONG
-        // place takes its low bits, as conversions between those kinds do, never Overflow.
+        // A value of an unsigned or narrow extension kind, or a colour: an INTEGER or LONG
+        // operand of a routine takes its low bits, never Overflow. A place takes only a colour's
+        // bits; a value of an extension kind goes there as the number it is.
         bool keeps_bits = false;
         // The extension integer kind the value has (tsint_from_name's numbers), 0 for a classic one.
         int32_t tsint = 0;
