@@ -742,7 +742,7 @@ def case_for(case, rng, tag):
 def case_read(case, rng, tag, via_file):
     kind = pick_kind(rng)
     t = var('t', kind)
-    text, value = rng.choice(text_items())
+    text, value = rng.choice(text_items() + RADIX_ITEMS)
     case.lines.append('%s = %s' % (t, literal(kind, old_value(kind))))
     case.lines.append('PRINT "%s:";' % tag)
     if via_file:
@@ -757,6 +757,8 @@ def case_read(case, rng, tag, via_file):
 
 def text_value(value, kind):
     """A DATA item's or INPUT #'s number stored in a place of kind: its exact value rounded once."""
+    if value is None:
+        raise Overflow()
     if kind.cls in 'fd':
         return float_result(kind, Fraction(value))
     if kind.cls == 'c':
@@ -784,8 +786,11 @@ def text_items():
     return items
 
 
+# &H and &O text as VAL reads it (16, 32 or 64 bits by its digits); None: beyond 64 bits, Overflow.
 RADIX_ITEMS = [('&H7FFFFFFFFFFFFFFF', 2**63 - 1), ('&HFFFF', -1), ('&H8000', -32768), ('&HFFFFFFFF', -1),
-               ('&H80000000', -2**31), ('&H100000000', 2**32), ('&HFFFFFFFFFFFFFFFF', -1), ('&H8000000000000000', -2**63)]
+               ('&H80000000', -2**31), ('&H100000000', 2**32), ('&HFFFFFFFFFFFFFFFF', -1), ('&H8000000000000000', -2**63),
+               ('&H10000000000000000', None), ('&H1FFFFFFFFFFFFFFFF', None), ('&H00000000000000000001', 1),
+               ('&O1777777777777777777777', -1), ('&O2000000000000000000000', None), ('&O177777', -1)]
 
 
 def case_val(case, rng, tag):
@@ -797,6 +802,8 @@ def case_val(case, rng, tag):
 
     def val():
         # VAL is a DOUBLE; straight into a 64-bit place its whole digits are read exactly.
+        if value is None:
+            raise Overflow()
         if kind.key in ('I64', 'U64') and isinstance(value, int):
             if not -2**63 <= value < 2**64:
                 raise Overflow()
