@@ -326,6 +326,10 @@ public:
         std::unordered_map<std::string, std::string> udt_of_name;  // record name -> TYPE name
         std::unordered_map<std::string, int32_t> field_widths;     // FIELD widths known at compile time
         std::array<ts::lexer::TypeSuffix, 26> deftype{};
+        // The number of the numbered line the statement being lowered stands on or follows (0:
+        // none yet), and whether that statement stands at the top of its body's list.
+        int32_t basic_line = 0;
+        bool top_level_statement = false;
 
         // The record a procedure's body starts from: its name, this body's constants, record
         // names, FIELD widths and DEFtype letters; and, until the body has its entry block, this
@@ -562,7 +566,7 @@ public:
     void open_main_body();
     void emit_event_dispatch_frame();
     void lower_module_statements(ts::ast::Program* program);
-    void lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line);
+    void lower_module_statement(ts::ast::Program* program, size_t index);
     void sort_into_skipped_run(ts::ast::Stmt* stmt);
     void close_skipped_run();
     void lower_trapped_statement(ts::ast::Stmt* stmt);
@@ -609,6 +613,12 @@ public:
     void lower_program_end(RtSlot ending, ts::ast::Expr* exit_code = nullptr);
     void lower_procedure_exit();
     void emit_event_check();
+    // The runtime learns the line of the statement being lowered: its BASIC line number, if any,
+    // and its source line (raw, as the syntax tree gives it).
+    void announce_basic_line(const ts::ast::Stmt* stmt, bool top_level);
+    void emit_source_line(uint32_t raw_line);
+    // A loop's test that runs again after its body names its own line again.
+    void announce_line_again(uint32_t raw_line);
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
     void collect_sub_signatures(ts::ast::Program* program);
