@@ -528,6 +528,8 @@ public:
 
     // Keys (keys.cpp).
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    std::string suffixed_key(std::string bare, char c, char s) const;
+    std::string default_suffixed_key(const std::string& name) const;
     // The key of a name as written, whatever its suffix (x%, x&&, x~%%): the key its uses find.
     std::string name_key(const std::string& name) const;
     static std::string array_key(const std::string& name);
