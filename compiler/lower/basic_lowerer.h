@@ -371,6 +371,7 @@ public:
                                          ts::ir::Value** block = nullptr);
     void branch_unless_in_range(ts::ir::Value* out_of_range);
     LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
+    LoweredExpr array_bound_at_run_time(const std::string& name, ts::ast::Expr* dimension, bool upper);
     ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d, ts::ir::Value* lower);
