@@ -832,43 +832,53 @@ def case_chain(case, rng, tag):
     return True
 
 
+def place_store(case, tag, place, target, text, value):
+    """The lines of a store of text (value() its value) into place, of kind target, that first
+    holds the old value: the new value printed, or the handler's text and the old value."""
+    case.lines += ['%s = %s' % (place, literal(target, old_value(target))), 'PRINT "%s:";' % tag,
+                   '%s = %s' % (place, text), 'PRINT %s' % place]
+    case.out += store_lines(tag, value, Val(target, old_value(target)))
+    return True
+
+
 def case_element(case, rng, tag):
     """A store into an array element: the same conversion as into a variable."""
     target = pick_kind(rng)
-    e = var('e', target) + '(1)'
     case.arrays.add(target)
-    case.lines.append('%s = %s' % (e, literal(target, old_value(target))))
     a = operand(case, rng, 'a')
-    case.lines += ['PRINT "%s:";' % tag, '%s = %s' % (e, a[0]), 'PRINT %s' % e]
-    case.out += store_lines(tag, lambda: store(a[1], target), Val(target, old_value(target)))
-    return True
+    return place_store(case, tag, var('e', target) + '(1)', target, a[0], lambda: store(a[1], target))
 
 
 def case_field(case, rng, tag):
     """A store into a record's field: the same conversion as into a variable."""
     target = pick_kind(rng)
-    f = 'mr.f' + target.key
     case.record = True
-    case.lines.append('%s = %s' % (f, literal(target, old_value(target))))
     a = operand(case, rng, 'a')
-    case.lines += ['PRINT "%s:";' % tag, '%s = %s' % (f, a[0]), 'PRINT %s' % f]
-    case.out += store_lines(tag, lambda: store(a[1], target), Val(target, old_value(target)))
+    return place_store(case, tag, 'mr.f' + target.key, target, a[0], lambda: store(a[1], target))
+
+
+def passed_value(case, rng, tag, target, kind, form):
+    """A variable of kind given to a procedure: to its parameter of kind target (form
+    'argument', a converted copy), or to a FUNCTION of kind target whose result it becomes
+    (form 'result', the result being a place too)."""
+    v = set_var(case, 'a', kind, pick_value(rng, kind))
+    if form == 'result':
+        name = 'r%s%s' % (target.key, kind.key)
+        case.results.add((name, target, kind))
+        call = 'PRINT %s%s(%s)' % (name, target.suffix, var('a', kind))
+    else:
+        name = 'p' + target.key
+        case.procs.add((name, target, False))
+        call = '%s %s' % (name, var('a', kind))
+    case.lines += ['PRINT "%s:";' % tag, call]
+    case.out.append(expr_line(tag, lambda: store(v, target)))
     return True
 
 
 def case_result(case, rng, tag):
-    """A FUNCTION's result given its parameter, of another kind: the result is a place too."""
-    target = pick_kind(rng)
-    kind = pick_kind(rng)
-    if kind is target:
-        return False
-    x = pick_value(rng, kind)
-    v = set_var(case, 'a', kind, x)
-    name = 'r%s%s' % (target.key, kind.key)
-    case.results.add((name, target, kind))
-    case.lines += ['PRINT "%s:";' % tag, 'PRINT %s%s(%s)' % (name, target.suffix, var('a', kind))]
-    case.out.append(expr_line(tag, lambda: store(v, target)))
-    return True
+    """A FUNCTION's result given its parameter, of another kind."""
+    target, kind = pick_kind(rng), pick_kind(rng)
+    return kind is not target and passed_value(case, rng, tag, target, kind, 'result')
 
 
 # Kinds of one width and the other signedness.
@@ -882,44 +892,21 @@ def case_same_width(case, rng, tag):
     kind of place."""
     t, k = rng.choice(SAME_WIDTH)
     target, kind = K[t], K[k]
-    v = set_var(case, 'a', kind, pick_value(rng, kind))
-    a = var('a', kind)
     form = rng.choice(['let', 'element', 'field', 'result', 'argument'])
     if form in ('result', 'argument'):
-        if form == 'result':
-            name = 'r%s%s' % (target.key, kind.key)
-            case.results.add((name, target, kind))
-            call = 'PRINT %s%s(%s)' % (name, target.suffix, a)
-        else:
-            name = 'p' + target.key
-            case.procs.add((name, target, False))
-            call = '%s %s' % (name, a)
-        case.lines += ['PRINT "%s:";' % tag, call]
-        case.out.append(expr_line(tag, lambda: store(v, target)))
-        return True
-    place = {'let': var('t', target), 'element': var('e', target) + '(1)', 'field': 'mr.f' + target.key}[form]
+        return passed_value(case, rng, tag, target, kind, form)
+    v = set_var(case, 'a', kind, pick_value(rng, kind))
     if form == 'element':
         case.arrays.add(target)
     case.record = case.record or form == 'field'
-    case.lines += ['%s = %s' % (place, literal(target, old_value(target))), 'PRINT "%s:";' % tag,
-                   '%s = %s' % (place, a), 'PRINT %s' % place]
-    case.out += store_lines(tag, lambda: store(v, target), Val(target, old_value(target)))
-    return True
+    place = {'let': var('t', target), 'element': var('e', target) + '(1)', 'field': 'mr.f' + target.key}[form]
+    return place_store(case, tag, place, target, var('a', kind), lambda: store(v, target))
 
 
 def case_byref(case, rng, tag):
     """A variable passed to a parameter of another kind: a converted copy."""
-    target = pick_kind(rng)
-    kind = pick_kind(rng)
-    if kind is target:
-        return False
-    x = pick_value(rng, kind)
-    v = set_var(case, 'a', kind, x)
-    name = 'p' + target.key
-    case.procs.add((name, target, False))
-    case.lines += ['PRINT "%s:";' % tag, '%s %s' % (name, var('a', kind))]
-    case.out.append(expr_line(tag, lambda: store(v, target)))
-    return True
+    target, kind = pick_kind(rng), pick_kind(rng)
+    return kind is not target and passed_value(case, rng, tag, target, kind, 'argument')
 
 
 def case_input(case, rng, tag):
