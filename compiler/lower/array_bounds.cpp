@@ -117,6 +117,40 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
     return result(make_int32(upper ? 0 : current_option_base));
 }
 
+// LBOUND(A, d) and UBOUND(A, d) with d known only while the program runs: Subscript out of range
+// for a dimension A does not have, else the bound of the dimension d names.
+BasicLowerer::LoweredExpr BasicLowerer::array_bound_at_run_time(const std::string& name, ts::ast::Expr* dimension,
+                                                                bool upper) {
+    std::string key;
+    const ArrayVar* found = find_array(name, &key);
+    const size_t rank = found->desc_lbounds.empty() ? found->dims.size() : found->desc_lbounds.size();
+    LoweredExpr d = lower_expression(dimension);
+    make_numeric(d);
+    ts::ir::Value* wanted = checked_int32(d);
+    ts::ir::Value* wide = builder.create_sext(wanted, IrType::get_int64(), "bound_dim");
+    branch_unless_in_range(builder.create_sub(wide, make_int64(1), "dim_low_room"));
+    ts::ir::Value* count = found->desc_dims ? found->desc_dims : make_int64(static_cast<int64_t>(rank));
+    branch_unless_in_range(builder.create_sub(count, wide, "dim_high_room"));
+    // A test per dimension, the first one last; after the error has been taken any is harmless.
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::Value* slot = make_temp_slot(IrType::get_int32(), "bound_at");
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("bound_done"));
+    for (size_t k = rank; k > 1; --k) {
+        ts::ir::BasicBlock* take = fn->create_block(fresh_label("bound_dim"));
+        ts::ir::BasicBlock* other = fn->create_block(fresh_label("bound_next"));
+        ts::ir::Value* hit = builder.create_icmp_eq(wanted, make_int32(static_cast<int32_t>(k)), "bound_is");
+        builder.create_cond_br(hit, take, other);
+        builder.set_current_block(take);
+        builder.create_store(array_bound(name, static_cast<int>(k), upper).value, slot);
+        builder.create_br(done);
+        builder.set_current_block(other);
+    }
+    builder.create_store(array_bound(name, 1, upper).value, slot);
+    builder.create_br(done);
+    builder.set_current_block(done);
+    return LoweredExpr{builder.create_load(slot, "bound"), IrType::get_int32(), false, false};
+}
+
 void BasicLowerer::alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,
                                      const std::shared_ptr<IrType>& elem_type) {
     if (!type || type->category == ts::ast::Type::Category::UserDefined || name.empty() ||

@@ -99,8 +99,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         bool is_string = false;
         bool is_temp = false;
-        // A value of an unsigned or narrow extension kind (a colour is one): an INTEGER or LONG
-        // place takes its low bits, as conversions between those kinds do, never Overflow.
+        // A value of an unsigned or narrow extension kind, or a colour: an INTEGER or LONG
+        // operand of a routine takes its low bits, never Overflow. A place takes only a colour's
+        // bits; a value of an extension kind goes there as the number it is.
         bool keeps_bits = false;
         // The extension integer kind the value has (tsint_from_name's numbers), 0 for a classic one.
         int32_t tsint = 0;
@@ -325,6 +326,10 @@ public:
         std::unordered_map<std::string, std::string> udt_of_name;  // record name -> TYPE name
         std::unordered_map<std::string, int32_t> field_widths;     // FIELD widths known at compile time
         std::array<ts::lexer::TypeSuffix, 26> deftype{};
+        // The number of the numbered line the statement being lowered stands on or follows (0:
+        // none yet), and whether that statement stands at the top of its body's list.
+        int32_t basic_line = 0;
+        bool top_level_statement = false;
 
         // The record a procedure's body starts from: its name, this body's constants, record
         // names, FIELD widths and DEFtype letters; and, until the body has its entry block, this
@@ -366,6 +371,7 @@ public:
                                          ts::ir::Value** block = nullptr);
     void branch_unless_in_range(ts::ir::Value* out_of_range);
     LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
+    LoweredExpr array_bound_at_run_time(const std::string& name, ts::ast::Expr* dimension, bool upper);
     ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d, ts::ir::Value* lower);
@@ -523,6 +529,8 @@ public:
 
     // Keys (keys.cpp).
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    std::string suffixed_key(std::string bare, char c, char s) const;
+    std::string default_suffixed_key(const std::string& name) const;
     // The key of a name as written, whatever its suffix (x%, x&&, x~%%): the key its uses find.
     std::string name_key(const std::string& name) const;
     static std::string array_key(const std::string& name);
@@ -561,7 +569,7 @@ public:
     void open_main_body();
     void emit_event_dispatch_frame();
     void lower_module_statements(ts::ast::Program* program);
-    void lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line);
+    void lower_module_statement(ts::ast::Program* program, size_t index);
     void sort_into_skipped_run(ts::ast::Stmt* stmt);
     void close_skipped_run();
     void lower_trapped_statement(ts::ast::Stmt* stmt);
@@ -608,6 +616,12 @@ public:
     void lower_program_end(RtSlot ending, ts::ast::Expr* exit_code = nullptr);
     void lower_procedure_exit();
     void emit_event_check();
+    // The runtime learns the line of the statement being lowered: its BASIC line number, if any,
+    // and its source line (raw, as the syntax tree gives it).
+    void announce_basic_line(const ts::ast::Stmt* stmt, bool top_level);
+    void emit_source_line(uint32_t raw_line);
+    // A loop's test that runs again after its body names its own line again.
+    void announce_line_again(uint32_t raw_line);
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
     void collect_sub_signatures(ts::ast::Program* program);

@@ -132,6 +132,7 @@ void BasicLowerer::lower_while(ts::ast::WhileStmt* stmt) {
     BasicBlock* body = fn->create_block(fresh_label("while_body"));
     BasicBlock* end = fn->create_block(fresh_label("while_end"));
     enter_block(head);
+    announce_line_again(stmt->span.start.line);
     emit_event_check();
     branch_on_condition(stmt->condition.get(), body, end);
     push_loop_exit(end, LoopKind::While);
@@ -151,6 +152,7 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     const bool tested = stmt->condition_kind != 2 && stmt->condition;
     const bool until = stmt->condition_kind == 1;
     enter_block(head);
+    if (tested && stmt->condition_position == 0) announce_line_again(stmt->span.start.line);
     emit_event_check();
     if (tested && stmt->condition_position == 0) {
         if (until) branch_on_condition(stmt->condition.get(), end, body);
@@ -163,6 +165,7 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     lower_body(stmt->body);
     if (open_block()) {
         if (tested && stmt->condition_position == 1) {
+            announce_line_again(stmt->span.end.line);
             if (until) branch_on_loop_test(stmt->condition.get(), end, head, end);
             else branch_on_loop_test(stmt->condition.get(), head, end, end);
         } else {

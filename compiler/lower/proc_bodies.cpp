@@ -284,15 +284,14 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
                                               const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index) {
     // As at module level, each statement tells the runtime the number of the numbered line it
     // stands on or follows, for ERL and error messages.
-    int32_t current_line = 0;
     for (size_t i = 0; i < body.size(); ++i) {
         for (ts::ir::BasicBlock* block : at_index[i]) {
             enter_block(block);
             for (const auto& [line, numbered] : this->body.line_blocks)
-                if (numbered == block) current_line = line;
+                if (numbered == block) this->body.basic_line = line;
         }
         if (!open_block()) builder.set_current_block(builder.current_function->create_block(fresh_label("unreached")));
-        if (current_line > 0) call_rt(RtSlot::update_line, {make_int32(current_line)});
+        this->body.top_level_statement = true;
         lower_procedure_statement(body[i].get());
     }
     for (ts::ir::BasicBlock* block : at_index[body.size()]) enter_block(block);
