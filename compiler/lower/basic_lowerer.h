@@ -278,13 +278,13 @@ public:
     using CommonItem = ts::lower::CommonItem;
     std::unique_ptr<ts::lower::CommonState> common_state;  // common_state.h
     // One descriptor made for one call; after the call the bounds of the array `key` are read
-    // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
+    // back from it (`ndims` dimensions: none when the callee kept them in the array's own bound
+    // slots).
     struct ArrayArgTmp {
         ts::ir::Value* desc = nullptr;
         std::string key;
         int32_t ndims = 0;
         std::vector<int32_t> lower_bounds;
-        bool borrowed = false;  // a parameter's own descriptor handed on: read back, not freed
     };
     // A place that receives a value: its address, the value type and, for STRING * n, n.
     struct StoreTarget {
@@ -426,7 +426,7 @@ public:
     void resize_array(const ArrayResize& r);
     std::string entry_key_of(const std::string& name, const std::string& found_key) const;
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
-    void seed_param_bounds(const std::string& key);
+    void share_param_bounds(const std::string& key);
     ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, size_t dims);
     ts::ir::BasicBlock* begin_fields_resize(ts::ir::Value* total, const std::vector<PendingBounds>& bounds);
