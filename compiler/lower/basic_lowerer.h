@@ -923,6 +923,7 @@ public:
     ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
     void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
                             std::vector<FixedStringRead>& fixed);
+    void lower_line_input_into(ts::ast::LineInputStmt* stmt);
     void lower_view_print(ts::ast::CallStmt* stmt);
     void lower_read_items(ts::ast::ReadStmt* stmt);
     void lower_restore_pos(ts::ast::RestoreStmt* stmt);
