@@ -970,6 +970,7 @@ public:
     void lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type);
     void lower_path_statement(ts::ast::Expr* path, RtSlot routine);
     bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view);
+    bool hold_image_operands(ts::ast::Expr* address, ts::ast::Expr* length);
     // An element of a numeric array as classic memory; `block` is the array's heap block, or the
     // constant 0 for an array of fixed place in the module, or null for one on a stack.
     struct ElementImage {
