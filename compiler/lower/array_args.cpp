@@ -67,7 +67,7 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
         builder.create_call(set_dim, {desc, make_int32(static_cast<int32_t>(d)),
                                       builder.create_trunc(lower, IrType::get_int32(), "a_lo"),
                                       builder.create_trunc(count, IrType::get_int32(), "a_cnt")});
-        // Bounds kept in the caller's own slots need no reading back.
+        // Bounds the callee keeps in the caller's own slots (kind 0) need no reading back.
         if (kind == 2) {
             tmp.lower_bounds.push_back(a.dims[d].lower);
             ++tmp.ndims;
