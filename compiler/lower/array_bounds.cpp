@@ -34,7 +34,7 @@ ts::ir::Value* BasicLowerer::dim_lower_i64(const ArrayVar& array, const std::str
 
 ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
                                            ts::ir::Value* lower) {
-    if (!array.desc_counts.empty() && !array_state->seeded_param_keys.count({builder.current_function, key}))
+    if (!array.desc_counts.empty() && !array_state->shared_param_keys.count({builder.current_function, key}))
         return builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
     if (array.desc_counts.empty() && !bounds_read_at_run_time(array, key, d)) return make_int64(array.dims[d].count);
     ts::ir::Value* ub = builder.create_load(get_ubound_global(key, d), "rt_ub");
@@ -47,7 +47,7 @@ ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::str
 // a parameter's descriptor.
 ts::ir::Value* BasicLowerer::dim_upper_i64(const ArrayVar& array, const std::string& key, size_t d,
                                            ts::ir::Value* lower) {
-    if (!array.desc_counts.empty() && !array_state->seeded_param_keys.count({builder.current_function, key})) {
+    if (!array.desc_counts.empty() && !array_state->shared_param_keys.count({builder.current_function, key})) {
         ts::ir::Value* count = builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
         return builder.create_sub(builder.create_add(lower, count, "desc_end"), make_int64(1), "desc_ub");
     }
@@ -56,11 +56,11 @@ ts::ir::Value* BasicLowerer::dim_upper_i64(const ArrayVar& array, const std::str
     return builder.create_sext(builder.create_load(get_ubound_global(key, d), "rt_ub"), IrType::get_int64(), "rt_ub64");
 }
 
-// An array parameter's bounds live in the procedure's bound slots from its start, so that they
-// follow a REDIM done by a procedure it is handed on to; one bound another way reads the values
+// An array parameter's bounds are read from the bound slots its descriptor names, which every
+// REDIM of the array, by whatever name, keeps up to date; one bound another way reads the values
 // its descriptor held on entry.
 ts::ir::Value* BasicLowerer::param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper) {
-    if (array_state->seeded_param_keys.count({builder.current_function, key}))
+    if (array_state->shared_param_keys.count({builder.current_function, key}))
         return builder.create_load(upper ? get_ubound_global(key, d) : get_lbound_global(key, d),
                                    upper ? "prm_ub" : "prm_lb");
     if (!upper) return array.desc_lbounds[d];
@@ -100,8 +100,12 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
     std::string key;
     ArrayVar* found = find_array(name, &key);
     const size_t d = static_cast<size_t>(dimension - 1);
-    if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size())
+    if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size()) {
+        // An array erased during the call has no bounds to give, as by its own name.
+        if (found->storage)
+            builder.create_call(on_demand("rt_array_need_block"), {builder.create_load(found->storage, "bound_blk")});
         return result(param_bound(*found, key, d, upper));
+    }
     if (found && d < found->dims.size()) {
         ArrayVar a = *found;
         // An erased (or not yet dimensioned) dynamic array has no bounds to give.

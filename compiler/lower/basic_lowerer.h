@@ -279,13 +279,13 @@ public:
     using CommonItem = ts::lower::CommonItem;
     std::unique_ptr<ts::lower::CommonState> common_state;  // common_state.h
     // One descriptor made for one call; after the call the bounds of the array `key` are read
-    // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
+    // back from it (`ndims` dimensions: none when the callee kept them in the array's own bound
+    // slots).
     struct ArrayArgTmp {
         ts::ir::Value* desc = nullptr;
         std::string key;
         int32_t ndims = 0;
         std::vector<int32_t> lower_bounds;
-        bool borrowed = false;  // a parameter's own descriptor handed on: read back, not freed
     };
     // A place that receives a value: its address, the value type and, for STRING * n, n.
     struct StoreTarget {
@@ -432,7 +432,7 @@ public:
     void resize_array(const ArrayResize& r);
     std::string entry_key_of(const std::string& name, const std::string& found_key) const;
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
-    void seed_param_bounds(const std::string& key);
+    void share_param_bounds(const std::string& key);
     ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, size_t dims);
     ts::ir::BasicBlock* begin_fields_resize(ts::ir::Value* total, const std::vector<PendingBounds>& bounds);
@@ -935,6 +935,7 @@ public:
     ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
     void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
                             std::vector<FixedStringRead>& fixed);
+    void lower_line_input_into(ts::ast::LineInputStmt* stmt);
     void lower_view_print(ts::ast::CallStmt* stmt);
     void lower_read_items(ts::ast::ReadStmt* stmt);
     void lower_restore_pos(ts::ast::RestoreStmt* stmt);
@@ -976,10 +977,12 @@ public:
     void get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     void put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     ts::ir::Value* field_length_slot(const std::string& name);
+    void lset_place(ts::ast::LSetStmt* stmt);
     void lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width);
     void lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type);
     void lower_path_statement(ts::ast::Expr* path, RtSlot routine);
     bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view);
+    bool hold_image_operands(ts::ast::Expr* address, ts::ast::Expr* length);
     // An element of a numeric array as classic memory; `block` is the array's heap block, or the
     // constant 0 for an array of fixed place in the module, or null for one on a stack.
     struct ElementImage {
