@@ -64,8 +64,6 @@ struct AppState {
     std::string dlg_text;
     bool find_open = false, goto_open = false, change_open = false, cmdline_open = false;
     int change_focus = 0;
-    // The focused field's text is a suggestion shown selected: the first typed character replaces it.
-    bool dlg_selected = false;
     bool subs_open = false;
     bool newsub_open = false;
     bool newsub_is_sub = true;

@@ -36,17 +36,6 @@ static const char* const kShortcutsText =
     "Ctrl+Up/Down Scroll  Ctrl+Home/End Top/bottom\n"
     "Alt or F10 Menu bar     Ins Insert/overtype";
 
-// Every line as long as the longest: the message box centres each line, and lines of one
-// length keep the columns of a table.
-static std::string padded_lines(const std::string& text) {
-    std::vector<std::string> lines = split_lines(text);
-    size_t longest = 0;
-    for (const std::string& l : lines) longest = std::max(longest, l.size());
-    std::string out;
-    for (std::string& l : lines) out += (out.empty() ? "" : "\n") + l.append(longest - l.size(), ' ');
-    return out;
-}
-
 static std::string main_module() { return g_app.modules.empty() ? g_app.cur.path : g_app.modules[0]; }
 
 void clip_copy() {
@@ -271,7 +260,6 @@ static void open_find() {
         std::string word = word_at_cursor();
         a.dlg_text = word.empty() ? a.find_text : word;
     }
-    a.dlg_selected = !a.dlg_text.empty();
 }
 
 static void open_change() {
@@ -281,7 +269,6 @@ static void open_change() {
     if (selection_in_one_line()) a.find_text = a.cur.get_selection_text();
     else if (a.find_text.empty()) a.find_text = word_at_cursor();
     a.dlg_text = a.find_text;
-    a.dlg_selected = !a.dlg_text.empty();
 }
 
 static void jump_to_bookmark() {
@@ -330,7 +317,6 @@ static bool run_search_command(int id) {
     case 37:
         a.goto_open = true;
         a.dlg_text.clear();
-        a.dlg_selected = false;
         return true;
     case 40: jump_to_bookmark(); return true;
     case 41: toggle_bookmark(a.cur.cursor_line); return true;
@@ -378,7 +364,6 @@ static bool run_run_command(int id) {
     case 47:
         g_app.cmdline_open = true;
         g_app.dlg_text = g_app.command_params;
-        g_app.dlg_selected = !g_app.dlg_text.empty();
         return true;
     case kCancelCompile: cancel_compile(); return true;
     default: return false;
@@ -447,7 +432,7 @@ static bool run_options_help_command(int id) {
         return true;
     case 67:
     case 68: help_command(id); return true;
-    case 69: show_msg("Keyboard Shortcuts", padded_lines(kShortcutsText)); return true;
+    case 69: show_msg("Keyboard Shortcuts", kShortcutsText); return true;
     case 70:
         show_msg("Note Box",
                  a.note_box.empty() ? "(Note Box is empty)\n\nYou can add notes via the INI file." : a.note_box);

@@ -1,8 +1,11 @@
 // The error search over a failed compile's output: the first "<message> at <line>:<column>"
 // line, in the module named by the latest "Compiling module: " line before it. Without one, the
 // first error line is the message, and where it names its line in words ("Error: line 3: ...",
-// "... in line 5") the cursor still goes there, in the module compiled at that point.
+// "... in line 5") the cursor still goes there, in the module compiled at that point. Warnings
+// carry positions too, but a failed compile is about its error: a warning line is taken only
+// when no line tells of an error.
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -66,47 +69,88 @@ bool read_named_line(const std::string& s, long long& line) {
     return false;
 }
 
+// "Semantic warning: ...", " Warning: ...": the last word before the first colon is "warning".
+bool is_warning_line(const std::string& s) {
+    size_t colon = s.find(':');
+    if (colon == std::string::npos) return false;
+    std::string head = " " + s.substr(0, colon);
+    while (head.back() == ' ' || head.back() == '\t') head.pop_back();
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return head.ends_with(" warning");
+}
+
 std::string without_leading_blanks(const std::string& s) {
     size_t b = s.find_first_not_of(" \t");
     return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+// A line of the output that names an error: its message, position and module.
+struct Candidate {
+    bool seen = false;
+    CompileError error;
+};
+
+// The line's "<line>:<column>" after its last " at ", when it has one with a line of 1 or more.
+bool position_line(const std::string& l, const std::string& module, CompileError& e) {
+    long long line, column;
+    size_t at = l.rfind(" at ");
+    if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) return false;
+    e.found = true;
+    e.module = module;
+    e.message = without_leading_blanks(l.substr(0, at));
+    e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
+    e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
+    return true;
+}
+
+// An error line without a position; where it names its line in words, that line.
+CompileError error_in_words(const std::string& l, const std::string& module) {
+    CompileError e;
+    e.message = without_leading_blanks(l);
+    long long line;
+    if (!read_named_line(e.message, line)) return e;
+    e.found = true;
+    e.module = module;
+    e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
+    e.column = 1;
+    e.column_known = false;
+    return e;
 }
 
 }  // namespace
 
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code) {
-    CompileError e;
-    e.module = source_path;
-    std::string error_module;  // the module being compiled at the first error line
-    long long line, column;
+    std::string module = source_path;
+    // The first line of each kind: error lines in words, and warnings with and without a position.
+    Candidate in_words, warning_at, warning_in_words;
     for (const std::string& l : lines) {
         size_t m = l.find(kModulePrefix);
         if (m != std::string::npos) {
             std::string name = l.substr(m + sizeof kModulePrefix - 1);
             while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
-            e.module = match_module(name, source_files);
+            module = match_module(name, source_files);
             continue;
         }
-        if (e.message.empty() && l.find("rror") != std::string::npos) {
-            e.message = without_leading_blanks(l);
-            error_module = e.module;
+        bool warning = is_warning_line(l);
+        CompileError e;
+        if (position_line(l, module, e)) {
+            if (!warning) return e;
+            if (!warning_at.seen) warning_at = {true, e};
+            continue;
         }
-        size_t at = l.rfind(" at ");
-        if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) continue;
-        e.found = true;
-        e.message = without_leading_blanks(l.substr(0, at));
-        e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
-        e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
+        if (l.find("rror") == std::string::npos) continue;
+        Candidate& first = warning ? warning_in_words : in_words;
+        if (!first.seen) first = {true, error_in_words(l, module)};
+    }
+    for (const Candidate* c : {&in_words, &warning_at, &warning_in_words}) {
+        if (!c->seen) continue;
+        CompileError e = c->error;
+        if (!e.found) e.module = module;
         return e;
     }
-    if (!e.message.empty() && read_named_line(e.message, line)) {
-        e.found = true;
-        e.module = error_module;
-        e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
-        e.column = 1;
-        e.column_known = false;
-    }
-    if (e.message.empty())
-        e.message = "Compilation failed (exit code " + std::to_string(static_cast<int32_t>(exit_code)) + ")";
+    CompileError e;
+    e.module = module;
+    e.message = "Compilation failed (exit code " + std::to_string(static_cast<int32_t>(exit_code)) + ")";
     return e;
 }

@@ -55,13 +55,17 @@ static void show_job_start(int mode, const std::string& source) {
 }
 
 // An EXE left by an earlier compile must never pass for the result of this one, and must not
-// be lost to one that fails: it waits beside its place until the compile ends.
+// be lost to one that fails: it waits beside its place until the compile ends. One still waiting
+// there from an IDE that ended during a compile is the last good EXE when none took its place.
 static void set_old_exe_aside(CompileJob& j) {
     j.kept_exe.clear();
     j.old_exe_kept = false;
     j.old_exe_time = 0;
-    if (!host::file_exists(j.exe_path)) return;
     std::string aside = j.exe_path + ".tsl6ide~";
+    if (!host::file_exists(j.exe_path)) {
+        if (host::file_exists(aside)) j.kept_exe = aside;
+        return;
+    }
     if (host::rename_file(j.exe_path, aside)) {
         j.kept_exe = aside;
         return;
@@ -264,6 +268,16 @@ void cancel_compile() {
     if (g_job.child) g_job.child->stop();
     g_app.job_label = "Cancelling...";
     g_app.status_lines.push_back("Cancelling the compile...");
+}
+
+void end_compile_for_exit() {
+    if (!g_app.job_running) return;
+    if (g_job.done.load() == 0) cancel_compile();
+    if (g_job.thread_handle.joinable()) g_job.thread_handle.join();
+    g_app.job_running = false;
+    if (g_job.cancelled) remove_unfinished_outputs(g_job);
+    else if (fresh_exe_written(g_job)) drop_old_exe(g_job);
+    else restore_old_exe(g_job);
 }
 
 void poll_compile_job() {

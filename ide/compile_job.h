@@ -58,6 +58,9 @@ unsigned compile_thread(void*);
 void poll_compile_job();
 // Ends a running compile: the compiler is stopped and the job finishes as cancelled.
 void cancel_compile();
+// Before the IDE quits: a running compile ends as a cancelled one does, and the EXE files are
+// left as the compile's end leaves them (a finished one that succeeded keeps its EXE).
+void end_compile_for_exit();
 void run_immediate_line();
 std::string build_run_cmd(const std::string& exe, const std::string& params);
 // Starts cmd (made by build_run_cmd) detached in the EXE's folder; false when the EXE is not

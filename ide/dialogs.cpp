@@ -152,7 +152,7 @@ static void labelled_field(int x, int y, const char* label, int label_row, int f
                            const std::string& text, bool focused, int id) {
     int cw = cell_w(), ch = cell_h();
     draw_string(x + 2 * cw, y + label_row * ch, label, dlg_fg(), dlg_bg());
-    dlg_field(x + field_col * cw, y + field_row * ch, width, text, focused, id, g_app.dlg_selected);
+    dlg_field(x + field_col * cw, y + field_row * ch, width, text, focused, id);
 }
 
 static void ok_cancel(int x, int y, int w, int h, const char* ok) {
@@ -172,7 +172,7 @@ void render_dialog() {
     } else if (a.cmdline_open) {
         dlg_frame(64, 9, "Modify COMMAND$", x, y);
         draw_string(x + 2 * cell_w(), y + cell_h(), "Enter new COMMAND$:", dlg_fg(), dlg_bg());
-        dlg_field(x + 2 * cell_w(), y + 2 * cell_h(), 60, a.dlg_text, true, kHitField, a.dlg_selected);
+        dlg_field(x + 2 * cell_w(), y + 2 * cell_h(), 60, a.dlg_text, true, kHitField);
         ok_cancel(x, y, 64, 9, "OK");
     } else if (a.find_open) {
         dlg_frame(64, 8, "Find", x, y);

@@ -130,7 +130,6 @@ static bool dialog_click(int x, int y, int clicks) {
             g_app.newsub_static = !g_app.newsub_static;
             g_app.newsub_focus = 2;
         } else if (h.id >= kHitField && h.id < kHitSubsRow) {
-            g_app.dlg_selected = false;
             if (g_app.change_open) g_app.change_focus = h.id - kHitField;
             else if (g_app.newsub_open) g_app.newsub_focus = h.id - kHitField;
         } else if (h.id >= kHitSubsRow) {

@@ -250,6 +250,7 @@ int ide_main(int argc, char** argv) {
     if (argc > 1 && load_file(argv[1], true)) read_mak(argv[1]);
     update_title();
     run_loop();
+    end_compile_for_exit();
     shut_down();
     return 0;
 }

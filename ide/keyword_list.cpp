@@ -1,16 +1,9 @@
-// The editor's keyword list: the words below and every word with a syntax hint
-// (keyword_hints.def), in ASCII order (the words that begin with a letter, then those that begin
-// with '_'). Type-suffix characters belong to the keyword (CHR$ is listed).
-#include <algorithm>
-#include <array>
-#include <iterator>
-#include <string_view>
-
+// The editor's keyword list: 318 words in ASCII order (the 220 that begin with a letter, then the
+// 98 that begin with '_'), ended by a null pointer. Type-suffix characters belong to the keyword
+// (CHR$ is listed, CHR is not).
 #include "keywords.h"
 
-namespace {
-
-constexpr const char* kListed[] = {
+const char* const g_kw_list[] = {
     "ABS",
     "ABSOLUTE",
     "ACCESS",
@@ -108,7 +101,6 @@ constexpr const char* kListed[] = {
     "INSTR",
     "INT",
     "INTEGER",
-    "IOCTL",
     "IS",
     "KEY",
     "KILL",
@@ -330,55 +322,5 @@ constexpr const char* kListed[] = {
     "_TRIM$",
     "_UNSIGNED",
     "_WIDTH",
+    nullptr,
 };
-
-// Every built-in function; an underscore word also without its suffix where that names it too
-// (_TRIM).
-struct BuiltinWord {
-    const char* name;
-    bool bare;
-};
-constexpr BuiltinWord kBuiltins[] = {
-#define BUILTIN_FUNCTION(name, bare, ...) {name, bare},
-#include "../compiler/lexer/builtin_functions.def"
-#undef BUILTIN_FUNCTION
-};
-
-struct BareWord {
-    char text[32] = {};
-};
-constexpr auto kBare = [] {
-    std::array<BareWord, std::size(kBuiltins)> out{};
-    for (size_t i = 0; i < std::size(kBuiltins); ++i) {
-        const std::string_view name = kBuiltins[i].name;
-        if (kBuiltins[i].bare && name[0] == '_') std::copy(name.begin(), name.end() - 1, out[i].text);
-    }
-    return out;
-}();
-
-// The meta-commands have hints but are no words of the editor.
-constexpr const char* kHinted[] = {
-#define KEYWORD_HINT(word, hint) word,
-#include "keyword_hints.def"
-#undef KEYWORD_HINT
-};
-
-constexpr bool ascii_less(const char* a, const char* b) { return std::string_view(a) < std::string_view(b); }
-constexpr bool same_word(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
-
-// Sorted, each word once, and ended by null pointers.
-constexpr auto kWords = [] {
-    std::array<const char*, std::size(kListed) + std::size(kHinted) + 2 * std::size(kBuiltins) + 1> words{};
-    auto end = std::copy(std::begin(kListed), std::end(kListed), words.begin());
-    for (const BuiltinWord& b : kBuiltins) *end++ = b.name;
-    for (const BareWord& b : kBare)
-        if (b.text[0]) *end++ = b.text;
-    end = std::copy_if(std::begin(kHinted), std::end(kHinted), end, [](const char* w) { return w[0] != '$'; });
-    std::sort(words.begin(), end, ascii_less);
-    std::fill(std::unique(words.begin(), end, same_word), words.end(), nullptr);
-    return words;
-}();
-
-}  // namespace
-
-const char* const* const g_kw_list = kWords.data();

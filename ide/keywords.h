@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 // The keywords in capitals and ASCII order, ended by a null pointer.
-extern const char* const* const g_kw_list;
+extern const char* const g_kw_list[];
 
 inline unsigned char ascii_upper(unsigned char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;

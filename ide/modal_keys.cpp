@@ -38,17 +38,6 @@ bool selected_suggestion_key(int key, bool ctrl, std::string& field, bool& selec
     return clears;
 }
 
-static bool selected_field_key(int key, bool ctrl, std::string& field) {
-    return selected_suggestion_key(key, ctrl, field, g_app.dlg_selected);
-}
-
-// Typed text into a dialog field, replacing a selected suggestion.
-static void type_into(std::string& field, const std::string& bytes) {
-    if (g_app.dlg_selected) field.clear();
-    g_app.dlg_selected = false;
-    field += bytes;
-}
-
 static bool message_box_key(int key) {
     if (key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_SPACE) g_app.msg_open = false;
     else scroll_text_key(g_app.msg_scroll, key);
@@ -86,8 +75,6 @@ static void create_procedure() {
 
 static bool new_sub_key(int key, bool shift) {
     AppState& a = g_app;
-    if (a.newsub_focus < 2 && selected_field_key(key, false, a.newsub_focus == 0 ? a.newsub_name : a.newsub_params))
-        return true;
     switch (key) {
     case SDLK_ESCAPE: a.newsub_open = false; break;
     case SDLK_TAB: a.newsub_focus = (a.newsub_focus + (shift ? 2 : 1)) % 3; break;
@@ -104,12 +91,10 @@ static bool new_sub_key(int key, bool shift) {
 static bool change_key(int key, bool ctrl) {
     AppState& a = g_app;
     std::string& field = a.change_focus == 0 ? a.dlg_text : a.change_to;
-    if (selected_field_key(key, ctrl, field)) return true;
     if (key == SDLK_ESCAPE) {
         a.change_open = false;
     } else if (key == SDLK_TAB || key == SDLK_DOWN || key == SDLK_UP) {
         a.change_focus = 1 - a.change_focus;
-        a.dlg_selected = !(a.change_focus == 0 ? a.dlg_text : a.change_to).empty();
     } else if (key == SDLK_BACKSPACE) {
         drop_last(field);
     } else if (ctrl && key == SDLK_v) {
@@ -124,9 +109,8 @@ static bool change_key(int key, bool ctrl) {
     return true;
 }
 
-static bool command_line_key(int key, bool ctrl) {
+static bool command_line_key(int key) {
     AppState& a = g_app;
-    if (selected_field_key(key, ctrl, a.dlg_text)) return true;
     if (key == SDLK_ESCAPE) a.cmdline_open = false;
     else if (key == SDLK_BACKSPACE) drop_last(a.dlg_text);
     else if (key == SDLK_RETURN) {
@@ -168,7 +152,6 @@ static void confirm_goto() {
 
 static bool find_goto_key(int key, bool ctrl) {
     AppState& a = g_app;
-    if (selected_field_key(key, ctrl, a.dlg_text)) return true;
     if (key == SDLK_ESCAPE) a.find_open = a.goto_open = false;
     else if (key == SDLK_BACKSPACE) drop_last(a.dlg_text);
     else if (ctrl && key == SDLK_v) dialog_paste(a.dlg_text);
@@ -392,7 +375,7 @@ bool handle_modal_key(int key, bool ctrl, bool shift, bool alt) {
     if (a.chart_open) return chart_key(key, shift);
     if (a.newsub_open) return new_sub_key(key, shift);
     if (a.change_open) return change_key(key, ctrl);
-    if (a.cmdline_open) return command_line_key(key, ctrl);
+    if (a.cmdline_open) return command_line_key(key);
     if (a.find_open || a.goto_open) return find_goto_key(key, ctrl);
     if (a.subs_open) return subs_key(key);
     if (menus_and_function_keys(key, ctrl, shift, alt)) return true;
@@ -417,16 +400,16 @@ const std::string* modal_text_field() {
 bool modal_text_input(const std::string& bytes) {
     AppState& a = g_app;
     if (a.newsub_open) {
-        if (a.newsub_focus == 0) type_into(a.newsub_name, bytes);
-        else if (a.newsub_focus == 1) type_into(a.newsub_params, bytes);
+        if (a.newsub_focus == 0) a.newsub_name += bytes;
+        else if (a.newsub_focus == 1) a.newsub_params += bytes;
         return true;
     }
     if (a.change_open) {
-        type_into(a.change_focus == 0 ? a.dlg_text : a.change_to, bytes);
+        (a.change_focus == 0 ? a.dlg_text : a.change_to) += bytes;
         return true;
     }
     if (a.find_open || a.goto_open || a.cmdline_open) {
-        type_into(a.dlg_text, bytes);
+        a.dlg_text += bytes;
         return true;
     }
     return a.subs_open || a.msg_open || a.chart_open || a.menu_active || a.rclick_open;

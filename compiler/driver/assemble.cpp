@@ -95,8 +95,7 @@ bool BasicCompiler::assemble_program(const std::string& asm_path, const std::str
         std::cout.flush();
         joined = assemble_pieces(*this, pieces, folder, obj_path);
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    ts::host::remove_private_folder(folder);
     if (joined) return true;
     if (verbose && pieces > 1) std::cerr << "  The pieces did not assemble; assembling the whole text" << std::endl;
     return run_nasm(asm_path, obj_path);

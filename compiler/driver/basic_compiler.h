@@ -113,6 +113,8 @@ public:
     static bool scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx, bool& err,
                          std::vector<std::string>& libs);
     static std::string module_init_name(const std::string& source_path);
+    // Whether the object defines the external symbol (false when it cannot be read).
+    static bool object_defines(const std::string& path, const std::string& symbol);
 
     // DLL export files (dll_exports.cpp, dll_headers.cpp).
     std::string dll_stub_asm() const;

@@ -12,6 +12,7 @@
 #include "driver/file_util.h"
 #include "driver/generate_code.h"
 #include "driver/host/host.h"
+#include "driver/link_parts.h"
 #include "driver/tool_command.h"
 
 namespace fs = std::filesystem;
@@ -52,12 +53,25 @@ bool write_text(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// windres's messages speak of the copy it was given: they name the user's icon instead.
+void echo_windres_lines(const std::string& log, const std::string& icon_copy, const std::string& icon) {
+    for (std::string line : take_log_lines(log)) {
+        for (size_t at = line.find(icon_copy); at != std::string::npos; at = line.find(icon_copy, at + icon.size()))
+            line.replace(at, icon_copy.size(), icon);
+        std::cerr << line << "\n";
+    }
+}
+
 // Runs windres in the private folder over a copy of the icon; true when folder/tsl6icon.o was made.
 bool run_windres(ToolCommand cmd, const fs::path& folder, const std::string& icon) {
     std::error_code ec;
     const fs::path icon_copy = folder / "tsl6icon.ico", script = folder / "tsl6icon.rc";
     if (!fs::copy_file(icon, icon_copy, ec) || !write_text(script, icon_script(icon_copy.string()))) return false;
-    return cmd.path(script.string()).arg("-O").arg("coff").arg("-o").path((folder / "tsl6icon.o").string()).run() == 0;
+    const std::string log = (folder / "windres.txt").string();
+    int code =
+        cmd.path(script.string()).arg("-O").arg("coff").arg("-o").path((folder / "tsl6icon.o").string()).run(log);
+    echo_windres_lines(log, icon_copy.string(), icon);
+    return code == 0;
 }
 
 }  // namespace
@@ -72,7 +86,7 @@ bool BasicCompiler::compile_icon(const std::string& out_path, std::string& icon_
     const std::string folder = ts::host::make_private_folder();
     bool made = !folder.empty() && is_plain_path(folder) && run_windres(find_windres(compiler_dir), folder, exe_icon) &&
                 fs::copy_file(fs::path(folder) / "tsl6icon.o", icon_obj, fs::copy_options::overwrite_existing, ec);
-    if (!folder.empty()) fs::remove_all(folder, ec);
+    if (!folder.empty()) ts::host::remove_private_folder(folder);
     if (made) {
         std::cerr << "  Icon: " << exe_icon << std::endl;
         return true;

@@ -88,8 +88,7 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
         const std::string log = (fs::path(folder) / "link.txt").string();
         code = cmd.run(log);
         lines = take_log_lines(log);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        ts::host::remove_private_folder(folder);
     }
     if (code != 0) {
         explain_link_failure(lines);

@@ -1,6 +1,7 @@
 // Link failures in BASIC terms: a library that is not there, and a procedure that is called but
 // defined nowhere (its assembler symbol turned back into the BASIC name with its suffix: a
-// program's own procedure symbol spells it, an outside name carries its suffix as an ending).
+// program's own procedure symbol spells it, an outside name carries its suffix as an ending), or
+// defined by another module but not declared where it is called.
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -59,6 +60,30 @@ void explain_missing_library(const std::string& name) {
               << name << ".BAS." << std::endl;
 }
 
+// The module whose object defines the program's procedure `name`, as the user names it (the
+// .bas of a module compiled by this build, else the object); empty when no object does.
+std::string module_defining(const BasicCompiler& c, const std::string& name) {
+    const std::string symbol = ts::ir::procedure_symbol(name);
+    for (size_t i = 0; i < c.objects.size(); ++i)
+        if (BasicCompiler::object_defines(c.objects[i], symbol))
+            return i < c.module_files.size() ? c.module_files[i] : c.objects[i];
+    return "";
+}
+
+// A call of a name that no module declared is a call of an outside routine; when another module
+// has a SUB or FUNCTION of that name, the missing declaration is what went wrong.
+void explain_missing_procedure(const BasicCompiler& c, const std::string& name) {
+    if (std::string module = module_defining(c, name); !module.empty()) {
+        std::cerr << "Error: " << name << " is called but not declared in the module that calls it: it is a SUB or "
+                  << "FUNCTION of another module (" << module << "), and a module that calls one needs DECLARE SUB "
+                  << "or DECLARE FUNCTION for it." << std::endl;
+        return;
+    }
+    std::cerr << "Error: " << name << " is called but not defined: there is no SUB or "
+              << "FUNCTION " << name << " in the program, and no DECLARE LIBRARY or "
+              << "$INCLUDE (.bi) that brings it in." << std::endl;
+}
+
 }  // namespace
 
 void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) const {
@@ -79,9 +104,7 @@ void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) 
             if (symbol.starts_with("rt_") || symbol.starts_with("SDL_") || symbol.starts_with("__")) continue;
             std::string name = basic_name(symbol);
             if (!procedures.insert(name).second || procedures.size() > 8) continue;
-            std::cerr << "Error: " << name << " is called but not defined: there is no SUB or "
-                      << "FUNCTION " << name << " in the program, and no DECLARE LIBRARY or "
-                      << "$INCLUDE (.bi) that brings it in." << std::endl;
+            explain_missing_procedure(*this, name);
             ++explained;
         }
     }

@@ -91,23 +91,39 @@ std::string BasicCompiler::module_init_name(const std::string& source_path) {
     return "TSL6_MODINIT_" + ts::ir::symbol_word(std::filesystem::path(source_path).stem().string());
 }
 
-bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx, bool& err,
-                             std::vector<std::string>& libs) {
+namespace {
+
+// Calls take with the name of every external symbol that the object defines; false when the
+// file is no x86-64 COFF object.
+template <class Take>
+bool each_defined_symbol(const std::string& path, Take take) {
     std::string b;
     if (!read_whole_file(path, b)) return false;
     if (b.size() < kHeaderSize || read_u16(b, 0) != 0x8664) return false;
     uint64_t table = read_u32(b, 8), count = read_u32(b, 12);
     uint64_t strings = table + kSymbolSize * count;
     if (table == 0 || strings > b.size()) return false;
-
-    Markers m{inits, gfx, err, libs};
     for (uint64_t i = 0; i < count;) {
         size_t rec = static_cast<size_t>(table + kSymbolSize * i);
         auto section = static_cast<int16_t>(read_u16(b, rec + 12));
         auto storage = static_cast<unsigned char>(b[rec + 16]);
         auto aux = static_cast<unsigned char>(b[rec + 17]);
-        if (section > 0 && storage == 2) take_marker(symbol_name(b, rec, static_cast<size_t>(strings)), path, m);
+        if (section > 0 && storage == 2) take(symbol_name(b, rec, static_cast<size_t>(strings)));
         i += 1 + aux;
     }
     return true;
+}
+
+}  // namespace
+
+bool BasicCompiler::scan_obj(const std::string& path, std::vector<std::string>& inits, bool& gfx, bool& err,
+                             std::vector<std::string>& libs) {
+    Markers m{inits, gfx, err, libs};
+    return each_defined_symbol(path, [&](const std::string& name) { take_marker(name, path, m); });
+}
+
+bool BasicCompiler::object_defines(const std::string& path, const std::string& symbol) {
+    bool found = false;
+    each_defined_symbol(path, [&](const std::string& name) { found = found || name == symbol; });
+    return found;
 }

@@ -309,8 +309,48 @@ Token Lexer::lex_operator_or_punctuation() {
         }
         return make_token(TokenKind::TypeSuffixChar, std::move(text));
     }
-    default: return make_error(std::string("Unexpected character: ") + c);
+    default:
+        if (c >= ' ' && c < 0x7F) return make_error(std::string("Unexpected character: ") + c);
+        return lex_unreadable_bytes(c);
     }
+}
+
+namespace {
+
+// A byte that is no text outside a string or comment: a control character that is neither a
+// blank nor a line end nor Ctrl-Z, DEL, or a byte of 128 and up (code page 437 or UTF-8 text).
+bool unreadable(char c) {
+    auto b = static_cast<unsigned char>(c);
+    if (b >= 0x7F) return true;
+    return b < ' ' && b != '\t' && b != '\v' && b != '\f' && b != '\n' && b != '\r' && b != 0x1A;
+}
+
+void append_escaped(std::string& text, char c) {
+    static const char kHex[] = "0123456789ABCDEF";
+    auto b = static_cast<unsigned char>(c);
+    text += "\\x";
+    text += kHex[b >> 4];
+    text += kHex[b & 15];
+}
+
+}  // namespace
+
+// A run of bytes that are no text (a NUL, a character the lexer has no rule for in UTF-8): one
+// message, the bytes written as \xHH so that the message stays one plain line (the first 16 of a
+// longer run, then "..."); further runs on the same source line add no message (a binary file
+// gives one a line, not one a byte).
+Token Lexer::lex_unreadable_bytes(char first) {
+    constexpr int kShown = 16;
+    std::string text = "Unexpected character: ";
+    append_escaped(text, first);
+    for (int n = 1; !at_end() && unreadable(current_char()); ++n) {
+        if (n < kShown) append_escaped(text, current_char());
+        else if (n == kShown) text += "...";
+        advance();
+    }
+    if (unreadable_line == token_start.line) return make_token(TokenKind::Error, "");
+    unreadable_line = token_start.line;
+    return make_error(std::move(text));
 }
 
 void Lexer::advance(std::size_t n) {

@@ -50,6 +50,7 @@ public:
     Token lex_data_item();
     bool else_word_at(std::size_t p) const;
     Token lex_operator_or_punctuation();
+    Token lex_unreadable_bytes(char first);
 
     // Literals (lexer_literals.cpp).
     Token lex_number();
@@ -105,6 +106,8 @@ public:
     bool no_prefix = false;
     // A source that is not UTF-8 as a whole holds code page 437 bytes, read byte for byte.
     bool utf8_source = false;
+    // The source line of the last report of bytes that are no text: one such report a line.
+    uint32_t unreadable_line = 0;
     std::unordered_set<std::string> udt_variables;
     uint32_t line_index = 1;
     std::vector<Token> lookahead;

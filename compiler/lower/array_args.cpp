@@ -1,8 +1,10 @@
 // Whole arrays as arguments. The caller passes a descriptor: the address of the array's data
-// slot and the lower bound and count of each dimension; the callee addresses, measures and
-// resizes the caller's array through it, and afterwards the caller reads the bounds back into
-// its bound slots. A small array kept in element stack slots passes a temporary slot holding
-// the address of its element 0.
+// slot, the lower bound and count of each dimension and, for an array whose bounds can change,
+// the addresses of its own bound slots. The callee addresses, measures and resizes the caller's
+// array through them, so that the parameter and the array are one array for the whole call: a
+// REDIM or ERASE by either name, or through another parameter bound to the same array, is seen
+// by all at once. A small array kept in element stack slots passes a temporary slot holding the
+// address of its element 0.
 #include <algorithm>
 
 #include "ast/ast.h"
@@ -34,13 +36,7 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
                       (arg ? arg->to_string() : std::string("nothing")) + " is not an array");
         return make_int64(0);
     }
-    if (found->desc) {
-        if (array_state->seeded_param_keys.count({builder.current_function, key})) {
-            const size_t rank = found->desc_lbounds.empty() ? std::min<size_t>(found->dims.size(), 4) : 4;
-            temps.push_back(ArrayArgTmp{found->desc, key, static_cast<int32_t>(rank), {}, true});
-        }
-        return found->desc;
-    }
+    if (found->desc) return found->desc;
     const ArrayVar a = *found;
     ts::ir::Value* slot = a.storage;
     int32_t temporary = 0;
@@ -65,10 +61,14 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
     for (size_t d = 0; d < a.dims.size() && d < 4; ++d) {
         ts::ir::Value* lower = dim_lower_i64(a, key, d);
         ts::ir::Value* count = dim_count_i64(a, key, d, lower);
+        if (kind == 0)
+            builder.create_call(on_demand("rt_arrdesc_bounds"), {desc, make_int32(static_cast<int32_t>(d)),
+                                                                 get_lbound_global(key, d), get_ubound_global(key, d)});
         builder.create_call(set_dim, {desc, make_int32(static_cast<int32_t>(d)),
                                       builder.create_trunc(lower, IrType::get_int32(), "a_lo"),
                                       builder.create_trunc(count, IrType::get_int32(), "a_cnt")});
-        if (!temporary) {
+        // Bounds the callee keeps in the caller's own slots (kind 0) need no reading back.
+        if (kind == 2) {
             tmp.lower_bounds.push_back(a.dims[d].lower);
             ++tmp.ndims;
         }
@@ -109,7 +109,7 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
             builder.create_store(builder.create_sub(sum, make_int32(1), "wb_ub"),
                                  get_ubound_global(t.key, static_cast<size_t>(d)));
         }
-        if (!t.borrowed) builder.create_call(on_demand("rt_arrdesc_free"), {t.desc});
+        builder.create_call(on_demand("rt_arrdesc_free"), {t.desc});
     }
     temps.clear();
 }
@@ -121,8 +121,9 @@ void BasicLowerer::note_array_int_kind(const std::string& name, const ts::ast::T
     if (array && array->storage) value_kinds[array->storage] = static_cast<int32_t>(type->int_kind);
 }
 
-// The callee's view of an array parameter: its bounds are read from the descriptor once, where
-// the body begins; after a REDIM the body uses its own bound slots.
+// The callee's view of an array parameter: the data slot and the bounds as the descriptor holds
+// them where the body begins. The body reads the bounds from the slots the descriptor names
+// (share_param_bounds).
 void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<IrType> elem_type) {
     ts::ir::Value* param = nullptr;
     for (auto& p : fn->params)

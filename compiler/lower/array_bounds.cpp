@@ -34,7 +34,7 @@ ts::ir::Value* BasicLowerer::dim_lower_i64(const ArrayVar& array, const std::str
 
 ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::string& key, size_t d,
                                            ts::ir::Value* lower) {
-    if (!array.desc_counts.empty() && !array_state->seeded_param_keys.count({builder.current_function, key}))
+    if (!array.desc_counts.empty() && !array_state->shared_param_keys.count({builder.current_function, key}))
         return builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
     if (array.desc_counts.empty() && !bounds_read_at_run_time(array, key, d)) return make_int64(array.dims[d].count);
     ts::ir::Value* ub = builder.create_load(get_ubound_global(key, d), "rt_ub");
@@ -47,7 +47,7 @@ ts::ir::Value* BasicLowerer::dim_count_i64(const ArrayVar& array, const std::str
 // a parameter's descriptor.
 ts::ir::Value* BasicLowerer::dim_upper_i64(const ArrayVar& array, const std::string& key, size_t d,
                                            ts::ir::Value* lower) {
-    if (!array.desc_counts.empty() && !array_state->seeded_param_keys.count({builder.current_function, key})) {
+    if (!array.desc_counts.empty() && !array_state->shared_param_keys.count({builder.current_function, key})) {
         ts::ir::Value* count = builder.create_sext(array.desc_counts[d], IrType::get_int64(), "desc_n");
         return builder.create_sub(builder.create_add(lower, count, "desc_end"), make_int64(1), "desc_ub");
     }
@@ -56,11 +56,11 @@ ts::ir::Value* BasicLowerer::dim_upper_i64(const ArrayVar& array, const std::str
     return builder.create_sext(builder.create_load(get_ubound_global(key, d), "rt_ub"), IrType::get_int64(), "rt_ub64");
 }
 
-// An array parameter's bounds live in the procedure's bound slots from its start, so that they
-// follow a REDIM done by a procedure it is handed on to; one bound another way reads the values
+// An array parameter's bounds are read from the bound slots its descriptor names, which every
+// REDIM of the array, by whatever name, keeps up to date; one bound another way reads the values
 // its descriptor held on entry.
 ts::ir::Value* BasicLowerer::param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper) {
-    if (array_state->seeded_param_keys.count({builder.current_function, key}))
+    if (array_state->shared_param_keys.count({builder.current_function, key}))
         return builder.create_load(upper ? get_ubound_global(key, d) : get_lbound_global(key, d),
                                    upper ? "prm_ub" : "prm_lb");
     if (!upper) return array.desc_lbounds[d];
@@ -100,8 +100,12 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
     std::string key;
     ArrayVar* found = find_array(name, &key);
     const size_t d = static_cast<size_t>(dimension - 1);
-    if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size())
+    if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size()) {
+        // An array erased during the call has no bounds to give, as by its own name.
+        if (found->storage)
+            builder.create_call(on_demand("rt_array_need_block"), {builder.create_load(found->storage, "bound_blk")});
         return result(param_bound(*found, key, d, upper));
+    }
     if (found && d < found->dims.size()) {
         ArrayVar a = *found;
         // An erased (or not yet dimensioned) dynamic array has no bounds to give.
@@ -115,6 +119,40 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
     if (upper)
         warn(found ? std::string("UBOUND: dimension out of range") : "UBOUND: array '" + name + "' not declared");
     return result(make_int32(upper ? 0 : current_option_base));
+}
+
+// LBOUND(A, d) and UBOUND(A, d) with d known only while the program runs: Subscript out of range
+// for a dimension A does not have, else the bound of the dimension d names.
+BasicLowerer::LoweredExpr BasicLowerer::array_bound_at_run_time(const std::string& name, ts::ast::Expr* dimension,
+                                                                bool upper) {
+    std::string key;
+    const ArrayVar* found = find_array(name, &key);
+    const size_t rank = found->desc_lbounds.empty() ? found->dims.size() : found->desc_lbounds.size();
+    LoweredExpr d = lower_expression(dimension);
+    make_numeric(d);
+    ts::ir::Value* wanted = checked_int32(d);
+    ts::ir::Value* wide = builder.create_sext(wanted, IrType::get_int64(), "bound_dim");
+    branch_unless_in_range(builder.create_sub(wide, make_int64(1), "dim_low_room"));
+    ts::ir::Value* count = found->desc_dims ? found->desc_dims : make_int64(static_cast<int64_t>(rank));
+    branch_unless_in_range(builder.create_sub(count, wide, "dim_high_room"));
+    // A test per dimension, the first one last; after the error has been taken any is harmless.
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::Value* slot = make_temp_slot(IrType::get_int32(), "bound_at");
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("bound_done"));
+    for (size_t k = rank; k > 1; --k) {
+        ts::ir::BasicBlock* take = fn->create_block(fresh_label("bound_dim"));
+        ts::ir::BasicBlock* other = fn->create_block(fresh_label("bound_next"));
+        ts::ir::Value* hit = builder.create_icmp_eq(wanted, make_int32(static_cast<int32_t>(k)), "bound_is");
+        builder.create_cond_br(hit, take, other);
+        builder.set_current_block(take);
+        builder.create_store(array_bound(name, static_cast<int>(k), upper).value, slot);
+        builder.create_br(done);
+        builder.set_current_block(other);
+    }
+    builder.create_store(array_bound(name, 1, upper).value, slot);
+    builder.create_br(done);
+    builder.set_current_block(done);
+    return LoweredExpr{builder.create_load(slot, "bound"), IrType::get_int32(), false, false};
 }
 
 void BasicLowerer::alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,

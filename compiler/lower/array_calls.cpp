@@ -38,8 +38,8 @@ bool BasicLowerer::lower_storage_call(ts::ast::FunctionCallExpr* call, LoweredEx
         }
         int32_t dimension = 1;
         if (argc == 2 && !const_bound(call->arguments[1].get(), dimension)) {
-            lowerer_error(name + ": the dimension must be a constant at " + position_of(call->arguments[1].get()));
-            dimension = 1;
+            out = array_bound_at_run_time(*array, call->arguments[1].get(), name == "UBOUND");
+            return true;
         }
         const ArrayVar* found = find_array(*array);
         const size_t rank = found->desc_lbounds.empty() ? found->dims.size() : found->desc_lbounds.size();

@@ -33,7 +33,7 @@ struct ArrayState {
     std::unordered_set<std::string> field_array_keys;
     std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
     std::unordered_set<std::string> module_shared_arrays;
-    std::set<std::pair<const ts::ir::Function*, std::string>> seeded_param_keys;
+    std::set<std::pair<const ts::ir::Function*, std::string>> shared_param_keys;
     std::set<std::pair<const ts::ast::DimStmt*, size_t>> premade_arrays;  // DIMs made at their body's start
 };
 

@@ -99,8 +99,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         bool is_string = false;
         bool is_temp = false;
-        // A value of an unsigned or narrow extension kind (a colour is one): an INTEGER or LONG
-        // place takes its low bits, as conversions between those kinds do, never Overflow.
+        // A value of an unsigned or narrow extension kind, or a colour: an INTEGER or LONG
+        // operand of a routine takes its low bits, never Overflow. A place takes only a colour's
+        // bits; a value of an extension kind goes there as the number it is.
         bool keeps_bits = false;
         // The extension integer kind the value has (tsint_from_name's numbers), 0 for a classic one.
         int32_t tsint = 0;
@@ -278,13 +279,13 @@ public:
     using CommonItem = ts::lower::CommonItem;
     std::unique_ptr<ts::lower::CommonState> common_state;  // common_state.h
     // One descriptor made for one call; after the call the bounds of the array `key` are read
-    // back from it (`ndims` dimensions), so that a REDIM in the callee reaches the caller.
+    // back from it (`ndims` dimensions: none when the callee kept them in the array's own bound
+    // slots).
     struct ArrayArgTmp {
         ts::ir::Value* desc = nullptr;
         std::string key;
         int32_t ndims = 0;
         std::vector<int32_t> lower_bounds;
-        bool borrowed = false;  // a parameter's own descriptor handed on: read back, not freed
     };
     // A place that receives a value: its address, the value type and, for STRING * n, n.
     struct StoreTarget {
@@ -325,6 +326,10 @@ public:
         std::unordered_map<std::string, std::string> udt_of_name;  // record name -> TYPE name
         std::unordered_map<std::string, int32_t> field_widths;     // FIELD widths known at compile time
         std::array<ts::lexer::TypeSuffix, 26> deftype{};
+        // The number of the numbered line the statement being lowered stands on or follows (0:
+        // none yet), and whether that statement stands at the top of its body's list.
+        int32_t basic_line = 0;
+        bool top_level_statement = false;
 
         // The record a procedure's body starts from: its name, this body's constants, record
         // names, FIELD widths and DEFtype letters; and, until the body has its entry block, this
@@ -366,6 +371,7 @@ public:
                                          ts::ir::Value** block = nullptr);
     void branch_unless_in_range(ts::ir::Value* out_of_range);
     LoweredExpr array_bound(const std::string& name, int dimension, bool upper);
+    LoweredExpr array_bound_at_run_time(const std::string& name, ts::ast::Expr* dimension, bool upper);
     ts::ir::Value* dim_lo_value(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_lower_i64(const ArrayVar& array, const std::string& key, size_t d);
     ts::ir::Value* dim_count_i64(const ArrayVar& array, const std::string& key, size_t d, ts::ir::Value* lower);
@@ -426,7 +432,7 @@ public:
     void resize_array(const ArrayResize& r);
     std::string entry_key_of(const std::string& name, const std::string& found_key) const;
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
-    void seed_param_bounds(const std::string& key);
+    void share_param_bounds(const std::string& key);
     ts::ir::Value* param_bound(const ArrayVar& array, const std::string& key, size_t d, bool upper);
     void describe_new_shape(ts::ir::Value* desc, const std::string& key, size_t dims);
     ts::ir::BasicBlock* begin_fields_resize(ts::ir::Value* total, const std::vector<PendingBounds>& bounds);
@@ -523,6 +529,8 @@ public:
 
     // Keys (keys.cpp).
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    std::string suffixed_key(std::string bare, char c, char s) const;
+    std::string default_suffixed_key(const std::string& name) const;
     // The key of a name as written, whatever its suffix (x%, x&&, x~%%): the key its uses find.
     std::string name_key(const std::string& name) const;
     static std::string array_key(const std::string& name);
@@ -561,7 +569,7 @@ public:
     void open_main_body();
     void emit_event_dispatch_frame();
     void lower_module_statements(ts::ast::Program* program);
-    void lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line);
+    void lower_module_statement(ts::ast::Program* program, size_t index);
     void sort_into_skipped_run(ts::ast::Stmt* stmt);
     void close_skipped_run();
     void lower_trapped_statement(ts::ast::Stmt* stmt);
@@ -608,6 +616,12 @@ public:
     void lower_program_end(RtSlot ending, ts::ast::Expr* exit_code = nullptr);
     void lower_procedure_exit();
     void emit_event_check();
+    // The runtime learns the line of the statement being lowered: its BASIC line number, if any,
+    // and its source line (raw, as the syntax tree gives it).
+    void announce_basic_line(const ts::ast::Stmt* stmt, bool top_level);
+    void emit_source_line(uint32_t raw_line);
+    // A loop's test that runs again after its body names its own line again.
+    void announce_line_again(uint32_t raw_line);
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
     void collect_sub_signatures(ts::ast::Program* program);
@@ -620,9 +634,7 @@ public:
     void lower_function_body(ts::ast::FunctionStmt* fn, int32_t header_line);
 
     // Procedure signatures (proc_signatures.cpp).
-    std::string sub_fn_key(const std::string& name) const;
-    static std::string proc_base(const std::string& name);
-    void add_user_proc(const std::string& key, ts::ir::Function* fn);
+    static std::string sub_fn_key(const std::string& name);
     std::shared_ptr<ts::ir::IrType> ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const;
     std::string resolve_param_udt(const ts::ast::Type* type) const;
     bool param_is_array(const std::string& proc_name, size_t k) const;
@@ -923,6 +935,7 @@ public:
     ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
     void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
                             std::vector<FixedStringRead>& fixed);
+    void lower_line_input_into(ts::ast::LineInputStmt* stmt);
     void lower_view_print(ts::ast::CallStmt* stmt);
     void lower_read_items(ts::ast::ReadStmt* stmt);
     void lower_restore_pos(ts::ast::RestoreStmt* stmt);
@@ -964,10 +977,12 @@ public:
     void get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     void put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     ts::ir::Value* field_length_slot(const std::string& name);
+    void lset_place(ts::ast::LSetStmt* stmt);
     void lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width);
     void lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type);
     void lower_path_statement(ts::ast::Expr* path, RtSlot routine);
     bool array_image(ts::ast::Expr* address, ts::ir::Value*& element, ts::ir::Value*& room, int32_t& view);
+    bool hold_image_operands(ts::ast::Expr* address, ts::ast::Expr* length);
     // An element of a numeric array as classic memory; `block` is the array's heap block, or the
     // constant 0 for an array of fixed place in the module, or null for one on a stack.
     struct ElementImage {

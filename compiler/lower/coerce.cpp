@@ -165,7 +165,7 @@ ts::ir::BasicBlock* BasicLowerer::overflow_unless(ts::ir::Value* fits, uint32_t 
     ts::ir::BasicBlock* ok = fn->create_block(fresh_label("range_ok"));
     builder.create_cond_br(fits, ok, overflow);
     builder.set_current_block(overflow);
-    builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
+    announce_line_again(line);
     call_rt(RtSlot::raise_error, {make_int32(6)});
     builder.set_current_block(ok);
     return overflow;
@@ -182,7 +182,7 @@ ts::ir::BasicBlock* BasicLowerer::overflow_unless_finite(ts::ir::Value* value, b
 ts::ir::BasicBlock* BasicLowerer::raise_overflow_after_line(ts::ir::BasicBlock* overflow, uint32_t line) {
     ts::ir::BasicBlock* fits = builder.current_block;
     builder.set_current_block(overflow);
-    builder.create_call(on_demand("rt_src_line"), {make_int32(static_cast<int32_t>(line))});
+    announce_line_again(line);
     call_rt(RtSlot::raise_error, {make_int32(6)});
     builder.set_current_block(fits);
     return overflow;

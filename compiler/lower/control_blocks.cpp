@@ -36,9 +36,15 @@ void BasicLowerer::lower_nested_statement(ts::ast::Stmt* stmt) {
     }
 }
 
-// A condition is true when its value is not zero. NOT is the bitwise complement, as everywhere
-// else: IF NOT 2 runs its THEN part, since NOT 2 is -3.
+// A condition is true when its value is not zero. A NOT at the top of a condition is not
+// computed: the branch is taken on its operand with the targets exchanged, so IF NOT x runs its
+// THEN part exactly when x is zero (IF NOT 2 skips it, though NOT 2 as a value is -3).
 void BasicLowerer::branch_on_condition(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false) {
+    if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(condition);
+        un && un->op == ts::ast::UnaryExpr::Op::Not && un->operand) {
+        condition = un->operand.get();
+        std::swap(if_true, if_false);
+    }
     LoweredExpr v = lower_expression(condition);
     if (v.is_string) {
         report_type_mismatch(condition);
@@ -126,6 +132,7 @@ void BasicLowerer::lower_while(ts::ast::WhileStmt* stmt) {
     BasicBlock* body = fn->create_block(fresh_label("while_body"));
     BasicBlock* end = fn->create_block(fresh_label("while_end"));
     enter_block(head);
+    announce_line_again(stmt->span.start.line);
     emit_event_check();
     branch_on_condition(stmt->condition.get(), body, end);
     push_loop_exit(end, LoopKind::While);
@@ -145,6 +152,7 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     const bool tested = stmt->condition_kind != 2 && stmt->condition;
     const bool until = stmt->condition_kind == 1;
     enter_block(head);
+    if (tested && stmt->condition_position == 0) announce_line_again(stmt->span.start.line);
     emit_event_check();
     if (tested && stmt->condition_position == 0) {
         if (until) branch_on_condition(stmt->condition.get(), end, body);
@@ -157,6 +165,7 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     lower_body(stmt->body);
     if (open_block()) {
         if (tested && stmt->condition_position == 1) {
+            announce_line_again(stmt->span.end.line);
             if (until) branch_on_loop_test(stmt->condition.get(), end, head, end);
             else branch_on_loop_test(stmt->condition.get(), head, end, end);
         } else {

@@ -68,6 +68,22 @@ void BasicLowerer::lower_lset(ts::ast::LSetStmt* stmt) {
         lset_record(stmt, record);
         return;
     }
+    // A value that calls the program's own FUNCTION may replace, free or move the target's
+    // string, or the array of an element: the value comes first, and the target is taken as the
+    // call left it, from the subscripts evaluated before it.
+    const bool value_held = calls_program_function(stmt->value.get());
+    if (value_held) {
+        hold_subscripts(stmt->target.get());
+        held.values[stmt->value.get()] = file_text_operand(stmt->value.get(), "lr2s");
+    }
+    lset_place(stmt);
+    if (value_held) {
+        drop_held(stmt->target.get());
+        drop_held(stmt->value.get());
+    }
+}
+
+void BasicLowerer::lset_place(ts::ast::LSetStmt* stmt) {
     ts::ir::Value* current = nullptr;
     ts::ir::Value* address = nullptr;
     std::string name;

@@ -91,15 +91,30 @@ bool BasicLowerer::element_image(ts::ast::FunctionCallExpr* target, ElementImage
     return true;
 }
 
+// A length after VARPTR(A(i)) that calls the program's own FUNCTION may resize or erase the
+// array: the subscripts and the length are evaluated first, and the element and its room taken
+// as the call left them. True when it did so; the caller drops what is left.
+bool BasicLowerer::hold_image_operands(ts::ast::Expr* address, ts::ast::Expr* length) {
+    auto* varptr = ts::ast::try_as<ts::ast::FunctionCallExpr>(address);
+    if (!varptr || !eq_ci_str(varptr->name, "VARPTR") || varptr->arguments.size() != 1 ||
+        !calls_program_function(length))
+        return false;
+    hold_subscripts(varptr->arguments[0].get());
+    hold_value(length);
+    return true;
+}
+
 // BLOAD path [, address [, third]]
 void BasicLowerer::lower_bload(ts::ast::BLoadStmt* stmt) {
     LoweredExpr path = file_text_operand(stmt->file_name.get(), "bload_fn");
     ts::ir::Value* element = nullptr;
     ts::ir::Value* room = nullptr;
     int32_t view = 0;
+    const bool held_here = hold_image_operands(stmt->offset.get(), stmt->length.get());
     const bool to_array = stmt->offset && array_image(stmt->offset.get(), element, room, view);
     ts::ir::Value* offset = to_array ? nullptr : numeric_operand(stmt->offset.get(), IrTypeKind::Int64, -1);
     ts::ir::Value* third = numeric_operand(stmt->length.get(), IrTypeKind::Int64, -1);
+    if (held_here) drop_held(stmt->offset.get());
     if (to_array) builder.create_call(on_demand("rt_bload_array"), {path.value, element, room, make_int32(view)});
     else builder.create_call(on_demand("rt_bload"), {path.value, offset, third});
     free_if_temp(path);
@@ -112,6 +127,7 @@ void BasicLowerer::lower_bsave(ts::ast::BSaveStmt* stmt) {
     ts::ir::Value* element = nullptr;
     ts::ir::Value* room = nullptr;
     int32_t view = 0;
+    const bool held_here = hold_image_operands(stmt->offset.get(), stmt->length.get());
     if (stmt->offset && array_image(stmt->offset.get(), element, room, view)) {
         ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);
         builder.create_call(on_demand("rt_bsave_array"), {path.value, element, room, make_int32(view), length});
@@ -120,6 +136,7 @@ void BasicLowerer::lower_bsave(ts::ast::BSaveStmt* stmt) {
         ts::ir::Value* length = numeric_operand(stmt->length.get(), IrTypeKind::Int64, 0);
         builder.create_call(on_demand("rt_bsave"), {path.value, offset, length});
     }
+    if (held_here) drop_held(stmt->offset.get());
     free_if_temp(path);
     emit_error_stop();
 }

@@ -47,13 +47,17 @@ int32_t BasicLowerer::classic_view(const ArrayVar& array, const std::string& nam
 }
 
 // Elements are 8-byte slots from element 0 upward: a static array's storage is its last slot,
-// a dynamic array's storage holds the address of element 0.
+// a dynamic array's storage holds the address of element 0. A subscript that calls the program's
+// own FUNCTION may resize the array: the subscripts are evaluated first, and the block, its end
+// and the element are all taken as the call left them.
 BasicLowerer::GfxBlock BasicLowerer::gfx_block(ts::ast::Expr* expr, const std::string& prefix) {
     GfxBlock block{make_int64(0), make_int32(-8), make_int64(0), nullptr};
     const std::string* name = array_name(expr);
     std::string key;
     ArrayVar* found = name && !name->empty() ? find_array(*name, &key) : nullptr;
     if (!found || !found->storage) return block;
+    const bool subscripts_call = calls_program_function(expr);
+    if (subscripts_call) hold_subscripts(expr);
     ArrayVar array = *found;
     ts::ir::Value* total = make_int64(1);
     const size_t dims = array.desc_counts.empty() ? array.dims.size() : array.desc_counts.size();
@@ -79,6 +83,7 @@ BasicLowerer::GfxBlock BasicLowerer::gfx_block(ts::ast::Expr* expr, const std::s
     block.marker = make_int32(classic_view(array, *name, key));
     block.capacity = builder.create_sub(end, block.address, prefix + "_room");
     block.elem_type = array.elem_type;
+    if (subscripts_call) drop_held(expr);
     return block;
 }
 
@@ -102,11 +107,18 @@ void BasicLowerer::lower_gfx_put(ts::ast::GfxPutStmt* stmt) {
     uses_graphics = true;
     ts::ir::Value* x = gfx_operand(stmt->x.get(), IrTypeKind::Double, 0);
     ts::ir::Value* y = gfx_operand(stmt->y.get(), IrTypeKind::Double, 0);
+    // A colour that calls the program's own FUNCTION is evaluated before the block is taken.
+    const bool omit_call = calls_program_function(stmt->omit_color.get());
+    if (omit_call) {
+        hold_subscripts(stmt->array.get());
+        hold_value(stmt->omit_color.get());
+    }
     GfxBlock block = gfx_block(stmt->array.get(), "put");
     if (stmt->omit_color) {
         ts::ir::Value* omit = gfx_operand(stmt->omit_color.get(), IrTypeKind::Int32, 0);
         builder.create_call(on_demand("rt_put_omit"), {omit});
     }
+    if (omit_call) drop_held(stmt->array.get());
     std::vector<ts::ir::Value*> args = {
         x, y, block.address, make_int32(static_cast<int32_t>(stmt->action)), block.marker, block.capacity};
     if (stmt->step) builder.create_call(on_demand("rt_put_gfx_step"), args);

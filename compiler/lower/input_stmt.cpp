@@ -2,6 +2,8 @@
 // re-prompts; the lowering names the prompt and hands over each target's address, in the
 // target's own kind. Console INPUT stores nothing until rt_input_done has a reply that fits
 // every target, so STRING * n targets are copied into their buffers only after it.
+#include <algorithm>
+
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
 
@@ -46,10 +48,22 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
         call_rt(RtSlot::input_prompt,
                 {make_string_arg(stmt->prompt.value_or("")), make_int32(stmt->question_mark ? 1 : 0)});
     }
+    // Console INPUT fills its places only once the reply is complete: when a subscript calls the
+    // program's own FUNCTION, which may resize or erase an array the statement fills, every
+    // subscript is evaluated first and the places are found after the last call.
+    const bool subscripts_call =
+        !from_file && std::any_of(stmt->targets.begin(), stmt->targets.end(),
+                                  [&](const ts::ast::ExprPtr& t) { return calls_program_function(t.get()); });
+    if (subscripts_call)
+        for (const auto& target : stmt->targets)
+            if (target) hold_subscripts(target.get());
     std::vector<FixedStringRead> fixed;
     for (size_t i = 0; i < stmt->names.size(); ++i) lower_input_target(stmt, i, file, fixed);
     if (!from_file) call_rt(RtSlot::input_done);
     for (const FixedStringRead& read : fixed) store_fixed_string_read(read);
+    if (subscripts_call)
+        for (const auto& target : stmt->targets)
+            if (target) drop_held(target.get());
     emit_error_stop();
 }
 
@@ -89,6 +103,15 @@ void BasicLowerer::lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts
 
 // LINE INPUT [;] ["prompt";] target$   |   LINE INPUT #file, target$
 void BasicLowerer::lower_line_input(ts::ast::LineInputStmt* stmt) {
+    // A file number that calls the program's own FUNCTION is evaluated before the place is found.
+    ts::ast::Expr* file_number = stmt->file_number_expr.get();
+    const bool number_call = calls_program_function(file_number);
+    if (number_call) hold_value(file_number);
+    lower_line_input_into(stmt);
+    if (number_call) drop_held(file_number);
+}
+
+void BasicLowerer::lower_line_input_into(ts::ast::LineInputStmt* stmt) {
     IoTarget target;
     if (!io_target(stmt->variable.get(), stmt->variable_name, "LINE INPUT", target)) return;
     if (target.type->kind != IrTypeKind::String) {

@@ -18,6 +18,7 @@ std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix
     const char s = static_cast<char>(suffix);
     if (suffix == ts::lexer::TypeSuffix::None) {
         c = '_';
+        if (std::string own = default_suffixed_key(name); !own.empty()) return own;
     } else if (s == '$') {
         c = '$';
     } else {
@@ -30,11 +31,41 @@ std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix
         } else {
             c = s;
         }
+        if (letter) return suffixed_key(key, c, s);
     }
     // A name that ends in "_" still gets its own marker: a_ and a are different variables.
     if (c == '_' || key.empty() || key.back() != c) key += c;
     for (size_t i = 0; i + 1 < key.size(); ++i) key[i] = to_lower(key[i]);
     return key;
+}
+
+// A name without a suffix first used after a DEFtype statement names the variable its letter's
+// kind gives it, the one the name with that suffix has made already (X% before DEFINT X is X
+// after it); empty when the usual key holds.
+std::string BasicLowerer::default_suffixed_key(const std::string& name) const {
+    const char first = name.empty() ? '\0' : to_upper(name[0]);
+    if (first < 'A' || first > 'Z') return "";
+    const char def = static_cast<char>(body.deftype[first - 'A']);
+    if (def == '$') return "";
+    std::string bare = name;
+    for (char& ch : bare) ch = to_lower(ch);
+    const std::string own = bare + (def == '\0' ? '!' : def);
+    return !body.variables.count(bare + '_') && body.variables.count(own) ? own : "";
+}
+
+// A name with a suffix is always a variable of its suffix's kind, whatever DEFtype statements
+// came between its uses: the variable made without a suffix before DEFINT X is still X! after
+// it, and X% is then an INTEGER of its own. `bare` is the name without its suffix when `c` is
+// "_", else the name as written.
+std::string BasicLowerer::suffixed_key(std::string bare, char c, char s) const {
+    if (c == '_' && bare.empty()) return "_";
+    if (c != '_' && bare.back() == s) bare.pop_back();
+    for (char& ch : bare) ch = to_lower(ch);
+    const std::string own = bare + s, folded = bare + '_';
+    auto made = body.variables.find(folded);
+    if (made == body.variables.end()) return c == '_' && !body.variables.count(own) ? folded : own;
+    const bool same_kind = made->second.type->kind == ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(s))->kind;
+    return same_kind && (c == '_' || !body.variables.count(own)) ? folded : own;
 }
 
 std::string BasicLowerer::name_key(const std::string& name) const {

@@ -77,6 +77,9 @@ void BasicLowerer::store_whole(LoweredExpr& value, ts::ir::Value* target, IrType
     const ts::lower::PlaceKind kind = place_kind(code);
     const NumClass from = num_class(value);
     const bool classic = (code & 0xFF) == RT_KIND_INTEGER || (code & 0xFF) == RT_KIND_LONG;
+    // A value of an extension kind is the number it holds, whatever kind it goes to; only a
+    // colour keeps its bit pattern.
+    if (value.tsint != 0) value.keeps_bits = false;
     ts::ir::BasicBlock* overflow = nullptr;
     if (classic && (from != NumClass::Unsigned || value.keeps_bits)) {
         // One range test of the rounded value (a float beyond 64 bits rounds to one that fails it).

@@ -195,7 +195,7 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
     const std::string record = resolve_param_udt(p.type.get());
     if (record.empty()) {
         bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()));
-        seed_param_bounds(array_key(p.name));
+        share_param_bounds(array_key(p.name));
         note_array_int_kind(p.name, p.type.get());
         return;
     }
@@ -212,23 +212,31 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
         ArrayVar whole = first->second;
         whole.storage = nullptr;
         body.arrays[array_key(p.name)] = whole;
-        seed_param_bounds(array_key(p.name));
+        share_param_bounds(array_key(p.name));
     }
     body.udt_of_name[array_key(p.name)] = record;
 }
 
-// A REDIM of the parameter moves its bounds into the procedure's bound slots; they start as the
-// caller's, so that a path that skips the REDIM (one inside an IF) still finds them there.
-void BasicLowerer::seed_param_bounds(const std::string& key) {
+// An array parameter's bound slots are the ones its descriptor names: the caller's own for an
+// array that can be resized, so that the parameter and the array are one array for the whole
+// call, whichever name (or other parameter) a REDIM or ERASE uses.
+void BasicLowerer::share_param_bounds(const std::string& key) {
     auto found = body.arrays.find(key);
-    if (found == body.arrays.end() || found->second.desc_lbounds.empty()) return;
-    const ArrayVar a = found->second;
+    if (found == body.arrays.end() || !found->second.desc || found->second.desc_lbounds.empty()) return;
+    ts::ir::Value* desc = found->second.desc;
+    const ts::ir::Function* fn = builder.current_function;
     mark_local_array(key);
-    array_state->seeded_param_keys.insert({builder.current_function, key});
-    for (size_t d = 0; d < a.desc_lbounds.size(); ++d) {
-        builder.create_store(a.desc_lbounds[d], get_lbound_global(key, d));
-        ts::ir::Value* end = builder.create_add(a.desc_lbounds[d], a.desc_counts[d], "seed_s");
-        builder.create_store(builder.create_sub(end, make_int32(1), "seed_ub"), get_ubound_global(key, d));
+    array_state->shared_param_keys.insert({fn, key});
+    for (int32_t d = 0; d < static_cast<int32_t>(found->second.desc_lbounds.size()); ++d) {
+        for (const bool upper : {false, true}) {
+            const std::string name = key + (upper ? "_ubp" : "_lbp") + std::to_string(d);
+            ts::ir::Value* field =
+                builder.create_add(desc, make_int64(8 * (11 + 2 * d + (upper ? 1 : 0))), name + "_a");
+            field->type = ts::ir::make_type(IrTypeKind::Pointer, IrType::get_int64());
+            ts::ir::Value* slot = builder.create_load(field, name);
+            slot->type = ts::ir::make_type(IrTypeKind::Pointer, IrType::get_int32());
+            array_state->local_bound_slots[{fn, key + "#" + std::to_string(d) + (upper ? "U" : "L")}] = slot;
+        }
     }
 }
 
@@ -284,15 +292,14 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
                                               const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index) {
     // As at module level, each statement tells the runtime the number of the numbered line it
     // stands on or follows, for ERL and error messages.
-    int32_t current_line = 0;
     for (size_t i = 0; i < body.size(); ++i) {
         for (ts::ir::BasicBlock* block : at_index[i]) {
             enter_block(block);
             for (const auto& [line, numbered] : this->body.line_blocks)
-                if (numbered == block) current_line = line;
+                if (numbered == block) this->body.basic_line = line;
         }
         if (!open_block()) builder.set_current_block(builder.current_function->create_block(fresh_label("unreached")));
-        if (current_line > 0) call_rt(RtSlot::update_line, {make_int32(current_line)});
+        this->body.top_level_statement = true;
         lower_procedure_statement(body[i].get());
     }
     for (ts::ir::BasicBlock* block : at_index[body.size()]) enter_block(block);

@@ -36,28 +36,12 @@ std::unique_ptr<ts::ir::Value> make_param(std::shared_ptr<IrType> type, const st
 
 }  // namespace
 
-// A procedure is keyed by its name and its type suffix, as written where it is defined: F% and
-// F& are two FUNCTIONs. A use finds the procedure of its exact spelling, else the one
-// procedure of that name (F called as F% or as F), else the one without a suffix.
-std::string BasicLowerer::proc_base(const std::string& name) {
+// A procedure is keyed by its name without its type suffix: F%, F& and F name one procedure
+// (semantic analysis refuses a second definition under another suffix).
+std::string BasicLowerer::sub_fn_key(const std::string& name) {
     std::string key = name;
     while (!key.empty() && is_key_suffix(key.back())) key.pop_back();
     return ts::lower::upper_ascii(key);
-}
-
-std::string BasicLowerer::sub_fn_key(const std::string& name) const {
-    const std::string exact = ts::lower::upper_ascii(name);
-    if (proc_state->user_procs.count(exact)) return exact;
-    const std::string base = proc_base(name);
-    auto spellings = proc_state->proc_spellings.find(base);
-    if (spellings != proc_state->proc_spellings.end() && spellings->second.size() == 1)
-        return *spellings->second.begin();
-    return proc_state->user_procs.count(base) ? base : exact;
-}
-
-void BasicLowerer::add_user_proc(const std::string& key, ts::ir::Function* fn) {
-    proc_state->user_procs[key] = fn;
-    proc_state->proc_spellings[proc_base(key)].insert(key);
 }
 
 std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const {
@@ -173,11 +157,10 @@ void BasicLowerer::record_function_suffix(const std::string& key, const std::str
 // result are typed as its body will type them.
 void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
     proc_state->user_procs.clear();
-    proc_state->proc_spellings.clear();
     std::set<std::string> defined;
     for (auto& stmt : program->statements) {
-        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) defined.insert(proc_base(sub->name));
-        if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get())) defined.insert(proc_base(fn->name));
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get())) defined.insert(sub_fn_key(sub->name));
+        if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get())) defined.insert(sub_fn_key(fn->name));
     }
     body.deftype.fill(ts::lexer::TypeSuffix::None);
     proc_state->proc_deftypes.clear();
@@ -188,16 +171,16 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
         } else if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt)) {
             proc_state->proc_deftypes[stmt] = body.deftype;
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(sub->name), IrType::get_void());
-            const std::string key = ts::lower::upper_ascii(sub->name);
-            add_user_proc(key, fn);
+            const std::string key = sub_fn_key(sub->name);
+            proc_state->user_procs[key] = fn;
             add_address_params(fn, key, sub->params, sub->span);
         } else if (auto* f = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) {
             proc_state->proc_deftypes[stmt] = body.deftype;
             auto ret =
                 f->return_type ? ir_type_from_ast(f->return_type.get()) : ir_type_from_sub_param(f->name, nullptr);
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
-            const std::string key = ts::lower::upper_ascii(f->name);
-            add_user_proc(key, fn);
+            const std::string key = sub_fn_key(f->name);
+            proc_state->user_procs[key] = fn;
             proc_state->function_result_kinds[fn] = f->return_type && f->return_type->int_kind
                                                         ? static_cast<int32_t>(f->return_type->int_kind)
                                                         : tsint_from_name(f->name);
@@ -229,7 +212,7 @@ void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* blo
         const std::string symbol = without_suffixes(decl->alias ? *decl->alias : decl->name);
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl.get()));
         add_value_params(fn, decl.get());
-        add_user_proc(key, fn);
+        proc_state->user_procs[key] = fn;
         proc_state->library_functions.insert(fn);
         note_library_params(fn, decl.get());
         if (decl->is_function) record_function_suffix(key, decl->name);
@@ -248,19 +231,19 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
     const bool exported_alias = decl->alias && decl->alias->rfind("TSL6P_", 0) == 0;
     const bool basic = !decl->is_library && !decl->is_cdecl && !by_val && (!decl->alias || exported_alias) &&
                        !is_interrupt_name(decl->name);
-    const bool known = proc_state->user_procs.count(key) != 0 || defined.count(proc_base(decl->name)) != 0;
+    const bool known = proc_state->user_procs.count(key) != 0 || defined.count(sub_fn_key(decl->name)) != 0;
     if (basic && !known) {
         std::string name = exported_alias ? "TSL6P_" + exported_proc_name(decl->name) : asm_safe_proc_name(decl->name);
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));
         fn->is_external = fn->is_declaration = true;
         add_address_params(fn, key, decl->parameters, decl->span);
-        add_user_proc(key, fn);
+        proc_state->user_procs[key] = fn;
         proc_state->other_module_procs.insert(fn);
         if (decl->is_function) record_function_suffix(key, decl->name);
     } else if (!known) {
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl));
         add_value_params(fn, decl);
-        add_user_proc(key, fn);
+        proc_state->user_procs[key] = fn;
         if (decl->is_library) {
             proc_state->library_functions.insert(fn);
             note_library_params(fn, decl);

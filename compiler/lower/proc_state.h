@@ -30,7 +30,6 @@ struct LibraryParam {
 
 struct ProcState {
     std::unordered_map<std::string, ts::ir::Function*> user_procs;
-    std::unordered_map<std::string, std::set<std::string>> proc_spellings;  // name without suffix -> keys
     std::unordered_map<std::string, std::vector<std::shared_ptr<ts::ir::IrType>>> proc_param_types;
     std::unordered_map<std::string, std::vector<int32_t>> proc_param_kinds;  // extension kinds, 0 for none
     std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;

@@ -101,9 +101,16 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     // An array parameter's descriptor has room for four dimensions; the caller's array has as
     // many as the statement gives.
     const size_t old_rank = old.desc_lbounds.empty() ? old.dims.size() : std::min(old.dims.size(), r.uppers.size());
-    if (r.preserve && exists)
+    auto read_old_counts = [&] {
         for (size_t d = 0; d < old_rank; ++d)
             old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
+    };
+    // A bound that calls the program's own FUNCTION may resize the array: its old shape is then
+    // read after the bounds, as the call left it (the new bounds are stored only afterwards).
+    const bool bounds_call =
+        std::any_of(r.uppers.begin(), r.uppers.end(), [&](ts::ast::Expr* e) { return calls_program_function(e); }) ||
+        std::any_of(r.lowers.begin(), r.lowers.end(), [&](ts::ast::Expr* e) { return calls_program_function(e); });
+    if (r.preserve && exists && !bounds_call) read_old_counts();
     ArrayVar a;
     a.elem_type = type;
     a.elem_bytes = -1;
@@ -121,6 +128,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
         a.dims.push_back(dim);
     }
     pending_bounds = nullptr;
+    if (r.preserve && exists && bounds_call) read_old_counts();
     a.rt_lbounds = true;
     ts::ir::Value* total = element_total(new_counts);
     if (old.desc) builder.create_call(on_demand("rt_arrdesc_resizable"), {old.desc});

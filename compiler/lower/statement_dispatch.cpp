@@ -1,6 +1,7 @@
 // The one entry for a statement: its frame (the source line and the event poll), then the
 // statement's own lowering, which its row in ast/stmt_kinds.def names.
 #include <cctype>
+#include <utility>
 
 #include "ast/ast.h"
 #include "lower/basic_lowerer.h"
@@ -11,24 +12,22 @@ using ts::ast::StmtKind;
 
 namespace {
 
-bool is_definition_or_rem(const ts::ast::Stmt* s) {
-    return s->kind == StmtKind::Sub || s->kind == StmtKind::Function || s->kind == StmtKind::TypeDecl ||
-           s->kind == StmtKind::Rem;
+bool is_definition(const ts::ast::Stmt* s) {
+    return s->kind == StmtKind::Sub || s->kind == StmtKind::Function || s->kind == StmtKind::TypeDecl;
 }
+
+bool is_definition_or_rem(const ts::ast::Stmt* s) { return is_definition(s) || s->kind == StmtKind::Rem; }
 
 }  // namespace
 
 void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     if (!stmt || stmt->kind == StmtKind::OptionBase) return;
-    const SourceLine at = source_line_of(stmt->span.start.line);
-    if (at.line != 0 && !is_definition_or_rem(stmt) && open_block()) {
-        ts::ir::Value* line = make_int32(static_cast<int32_t>(at.line));
-        if (at.file.empty()) {
-            builder.create_call(on_demand("rt_src_line"), {line});
-        } else {
-            builder.create_call(on_demand("rt_src_line_in"), {line, make_string_arg(std::string(at.file))});
-        }
-    }
+    const bool top_level = std::exchange(body.top_level_statement, false);
+    // A label announces its own number once it has entered its block.
+    if (!is_definition(stmt) && stmt->kind != StmtKind::Label && (top_level || stmt->kind != StmtKind::Rem) &&
+        open_block())
+        announce_basic_line(stmt, top_level);
+    if (!is_definition_or_rem(stmt) && open_block()) emit_source_line(stmt->span.start.line);
     if (event_state->event_trapping_used && !is_definition_or_rem(stmt) && stmt->kind != StmtKind::Data)
         emit_event_check();
     std::unordered_set<const ts::ast::Expr*> reads = reads_before_calls(*stmt);
@@ -41,6 +40,35 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
                       ": internal error: a value evaluated ahead was not used");
         held.values.clear();
     }
+}
+
+// Every statement names the numbered line it stands on or follows, so that a loop, a RETURN or a
+// RESUME that comes back into the middle of a line finds its number again. A statement at the
+// top of the program's own list that follows no numbered line names its source line instead.
+void BasicLowerer::announce_basic_line(const ts::ast::Stmt* stmt, bool top_level) {
+    if (body.basic_line > 0) {
+        call_rt(RtSlot::update_line, {make_int32(body.basic_line)});
+    } else if (top_level && !body.inside_procedure) {
+        if (uint32_t line = source_line_of(stmt->span.start.line).line)
+            call_rt(RtSlot::update_line, {make_int32(static_cast<int32_t>(line))});
+    }
+}
+
+void BasicLowerer::emit_source_line(uint32_t raw_line) {
+    const SourceLine at = source_line_of(raw_line);
+    if (at.line == 0) return;
+    ts::ir::Value* line = make_int32(static_cast<int32_t>(at.line));
+    if (at.file.empty()) {
+        builder.create_call(on_demand("rt_src_line"), {line});
+    } else {
+        builder.create_call(on_demand("rt_src_line_in"), {line, make_string_arg(std::string(at.file))});
+    }
+}
+
+void BasicLowerer::announce_line_again(uint32_t raw_line) {
+    if (!open_block()) return;
+    if (body.basic_line > 0) call_rt(RtSlot::update_line, {make_int32(body.basic_line)});
+    emit_source_line(raw_line);
 }
 
 // Each kind of statement to the lowering its row names; as<T> checks that the node is of the
@@ -111,7 +139,9 @@ void BasicLowerer::lower_label(ts::ast::LabelStmt* label) {
     if (!block) return;
     if (open_block()) builder.create_br(block);
     builder.set_current_block(block);
-    if (label->line_number >= 0) call_rt(RtSlot::update_line, {make_int32(label->line_number)});
+    if (label->line_number < 0) return;
+    body.basic_line = label->line_number;
+    call_rt(RtSlot::update_line, {make_int32(label->line_number)});
 }
 
 void BasicLowerer::emit_event_check() {

@@ -34,16 +34,16 @@ void BasicLowerer::enter_block(ts::ir::BasicBlock* block) {
 }
 
 void BasicLowerer::lower_module_statements(ts::ast::Program* program) {
-    int32_t current_line = 0;
+    body.basic_line = 0;
     const size_t count = program->statements.size();
-    for (size_t index = 0; index < count; ++index) lower_module_statement(program, index, current_line);
+    for (size_t index = 0; index < count; ++index) lower_module_statement(program, index);
     for (ts::ir::BasicBlock* block : label_state->statement_blocks[count]) enter_block(block);
 }
 
-void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t index, int32_t& current_line) {
+void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t index) {
     ts::ast::Stmt* stmt = program->statements[index].get();
     if (ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt)) return;
-    if (label_state->statement_lines[index] >= 0) current_line = label_state->statement_lines[index];
+    if (label_state->statement_lines[index] >= 0) body.basic_line = label_state->statement_lines[index];
     if (module_mode && !dll_build) sort_into_skipped_run(stmt);
     for (ts::ir::BasicBlock* block : label_state->statement_blocks[index]) {
         enter_block(block);
@@ -52,9 +52,8 @@ void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t inde
     }
     if (is_definition(stmt)) return;
     if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
-    uint32_t source_line = stmt ? source_line_of(stmt->span.start.line).line : 0;
-    if (current_line > 0) call_rt(RtSlot::update_line, {make_int32(current_line)});
-    else if (source_line != 0) call_rt(RtSlot::update_line, {make_int32(static_cast<int32_t>(source_line))});
+    // The statement announces its line itself, inside the block RESUME comes back to.
+    body.top_level_statement = true;
 
     if (module_mode || !trap_state->error_trapping_used) {
         lower_statement(stmt);

@@ -23,7 +23,7 @@ StmtPtr Parser::parse_let_or_assignment() {
     const bool split_name = check(TokenKind::Identifier) && std::string(current().text).find('.') == std::string::npos;
     let->target = parse_primary();
     if (!let->target) {
-        report_name_error("Expected variable name");
+        report_error("Expected variable name", location());
         advance();
         return nullptr;
     }
@@ -81,7 +81,7 @@ void parse_targets(Parser& p, std::vector<std::string>& names, ast::ExprList& ta
             if (auto* id = ast::try_as<ast::IdentifierExpr>(target.get())) name = id->name;
             else if (auto* call = ast::try_as<ast::FunctionCallExpr>(target.get())) name = call->name;
         } else {
-            p.report_name_error("Expected variable name");
+            p.report_error("Expected variable name", p.location());
             p.advance();
         }
         names.push_back(std::move(name));

@@ -20,7 +20,7 @@ void append_suffix_token(Parser& p, std::string& name) {
 // name [suffix] of STATIC and SHARED; a token that is no name is reported and taken as one.
 std::string read_variable_name(Parser& p) {
     std::string name = p.current().text;
-    if (!p.check(TokenKind::Identifier)) p.report_name_error("Expected variable name");
+    if (!p.check(TokenKind::Identifier)) p.report_error("Expected variable name", p.location());
     p.advance();
     append_suffix_token(p, name);
     return name;
@@ -49,7 +49,7 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
     var.is_dynamic = g_meta_dynamic;
     var.name = current().text;
     lexer::TypeSuffix suffix = current().suffix;
-    if (!check(TokenKind::Identifier)) report_name_error("Expected variable name");
+    if (!check(TokenKind::Identifier)) report_error("Expected variable name", location());
     advance();
     match(TokenKind::TypeSuffixChar);
     while (current().text == ".") {
@@ -128,7 +128,7 @@ StmtPtr Parser::parse_redim() {
     do {
         ast::RedimStmt::Variable var;
         var.name = current().text;
-        if (!check(TokenKind::Identifier)) report_name_error("Expected array name");
+        if (!check(TokenKind::Identifier)) report_error("Expected array name", location());
         advance();
         if (match(TokenKind::LParen)) {
             parse_parenthesised([&] {
@@ -203,7 +203,7 @@ StmtPtr Parser::parse_common() {
     }
     do {
         if (!check(TokenKind::Identifier)) {
-            report_name_error("Expected variable name in COMMON");
+            report_error("Expected variable name in COMMON", location());
             break;
         }
         ast::CommonStmt::Variable var;

@@ -18,7 +18,7 @@ void parse_declare_parameters(Parser& p, ast::DeclareStmt& decl, bool in_block) 
         ast::DeclareStmt::Parameter param;
         param.by_val = p.match(TokenKind::KwByval);
         param.name = p.current().text;
-        if (!p.check(TokenKind::Identifier)) p.report_name_error("Expected parameter name");
+        if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
         p.advance();
         if (p.match(TokenKind::LParen)) {
             p.expect(TokenKind::RParen, "Expected ')'");
@@ -133,14 +133,18 @@ StmtPtr Parser::parse_declare() {
             decl->library = block->library;
             advance();
             decl->name = current().text;
-            if (!check(TokenKind::Identifier)) report_name_error("Expected procedure name");
+            if (!check(TokenKind::Identifier)) report_error("Expected procedure name", location());
             advance();
-            decl->is_cdecl = match(TokenKind::KwCdecl);
+            // A block's declarations take no CDECL. Right after the name one would end the
+            // declaration there and leave its parameters unread: refused.
+            if (check(TokenKind::KwCdecl)) {
+                report_error("A DECLARE LIBRARY block takes no CDECL", location());
+                advance();
+            }
             parse_alias(*this, *decl);
             if (!decl->alias) decl->alias = decl->name;
             if (match(TokenKind::LParen)) parse_declare_parameters(*this, *decl, true);
             if (decl->is_function) decl->return_type = parse_as_clause();
-            if (match(TokenKind::KwCdecl)) decl->is_cdecl = true;
             decl->span = span_from(start);
             block->declarations.push_back(std::move(decl));
             // The rest of a declaration's line goes unread, as it always has: only a line that does

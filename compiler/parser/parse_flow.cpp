@@ -36,7 +36,7 @@ StmtPtr parse_jump(Parser& p) {
     } else if (is_label_token(t)) {
         node->target = t.text;
     } else {
-        p.report_name_error("Expected line number or label");
+        p.report_error("Expected line number or label", p.location());
         return nullptr;
     }
     p.advance();

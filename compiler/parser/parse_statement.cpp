@@ -297,12 +297,7 @@ StmtPtr Parser::parse_unknown_statement() {
         if (t.kind == TokenKind::ExtPutimage) return parse_putimage();
         return parse_generic_call();
     }
-    std::string message = unknown_statement_message(t);
-    // A word of the language written as a label or assigned to, as if it were a name.
-    if (message.starts_with("Unknown statement") && at_reserved_word() &&
-        (peek(1).kind == TokenKind::Colon || peek(1).kind == TokenKind::Equal))
-        message += ", a reserved word";
-    report_error(std::move(message), t.location);
+    report_error(unknown_statement_message(t), t.location);
     skip_to_line_end(*this);
     return nullptr;
 }

@@ -145,7 +145,7 @@ Param read_parameter(Parser& p) {
     param.by_val = p.match(TokenKind::KwByval);
     param.is_shared = p.match(TokenKind::KwShared);
     param.name = p.current().text;
-    if (!p.check(TokenKind::Identifier)) p.report_name_error("Expected parameter name");
+    if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
     p.advance();
     if (p.match(TokenKind::LParen)) {
         param.is_array = true;

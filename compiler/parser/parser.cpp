@@ -52,10 +52,7 @@ bool literal_file_number(const ExprPtr& e, int32_t& number) {
 }
 
 // A token as messages quote it; a line end has no text worth showing.
-std::string token_shown(const Token& t) {
-    if (t.kind == TokenKind::Newline) return "end of line";
-    return "'" + t.text + "'";
-}
+std::string token_shown(const Token& t) { return "'" + t.text + "'"; }
 
 bool is_int_literal(const Token& t) { return t.kind == TokenKind::IntegerLit; }
 
@@ -143,9 +140,7 @@ bool Parser::match_any(KindList kinds) {
 
 void Parser::expect(TokenKind kind, std::string_view message) {
     if (match(kind)) return;
-    std::string text = std::string(message) + ", found " + token_shown(current());
-    if (kind == TokenKind::Identifier && at_reserved_word()) text += ", a reserved word";
-    report_error(std::move(text), current().location);
+    report_error(std::string(message) + ", found " + token_shown(current()), current().location);
     while (!is_eof() && !is_synchronization_token()) advance();
 }
 
@@ -167,19 +162,6 @@ void Parser::report_error(std::string message, const lexer::SourceLocation& loc)
     if (aborted) return;
     ++error_count;
     if (error_handler) error_handler(ParserError(std::move(message), loc));
-}
-
-// A word of the language (a keyword or a word operator such as MOD) cannot name anything.
-bool Parser::at_reserved_word() const {
-    const lexer::Token& t = current();
-    if (t.kind == TokenKind::Identifier || t.kind == TokenKind::AlphaLabel || t.text.empty()) return false;
-    unsigned char c = static_cast<unsigned char>(t.text[0]);
-    return std::isalpha(c) || c == '_';
-}
-
-void Parser::report_name_error(std::string message) {
-    if (at_reserved_word()) message += ", found '" + current().text + "', a reserved word";
-    report_error(std::move(message), location());
 }
 
 void Parser::report_warning(std::string message, const lexer::SourceLocation& loc) {

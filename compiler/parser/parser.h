@@ -93,9 +93,6 @@ public:
 
     // --- reports (parser.cpp) ---
     void report_error(std::string message, const lexer::SourceLocation& loc);
-    // A name was expected here: reports message, saying so when the current token is a reserved word.
-    void report_name_error(std::string message);
-    bool at_reserved_word() const;
     // The line number that an integer literal names as a jump target; one beyond the 32-bit
     // range is reported at the literal.
     int32_t line_target(const lexer::Token& t);
@@ -311,7 +308,7 @@ std::string strip_suffixes(std::string_view text);
 bool is_int_literal(const lexer::Token& t);
 // The value of a numeric literal, whatever its kind.
 double literal_number(const lexer::NumericValue& v);
-// A token as messages quote it ('text', or "end of line").
+// A token as messages quote it: its text in single quotes.
 std::string token_shown(const lexer::Token& t);
 // "(" x "," y ")" of the graphics statements, every separator taken by expect (parse_graphics.cpp).
 void parse_point(Parser& p, ExprPtr& x, ExprPtr& y);

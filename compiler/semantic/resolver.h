@@ -65,6 +65,8 @@ public:
     std::unordered_map<std::string, std::int32_t> gui_controls;
     ExprRecords expr_records;
     std::unordered_map<std::string, LabelScope> label_scopes;
+    // Each SUB and FUNCTION defined, by its name without suffixes, to its name as first written.
+    std::unordered_map<std::string, std::string> defined_procedures;
 
     explicit Resolver(SymbolTable& table) : symbol_table(table) {}
     Resolver(const Resolver&) = delete;

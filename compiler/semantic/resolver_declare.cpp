@@ -56,8 +56,22 @@ std::vector<std::shared_ptr<Symbol>> Resolver::make_params(const Params& params,
     return out;
 }
 
-// Adds a new SUB or FUNCTION, or turns an earlier DECLARE of it into the definition.
+// The name of a procedure without its trailing suffixes: F%, F& and F are one name.
+static std::string procedure_key(const std::string& name) {
+    std::string key = upper_ascii(name);
+    while (!key.empty() && (ts::lexer::is_type_suffix(key.back()) || key.back() == '~' || key.back() == '`'))
+        key.pop_back();
+    return key;
+}
+
+// Adds a new SUB or FUNCTION, or turns an earlier DECLARE of it into the definition. A second
+// definition of the name is refused, also under another suffix.
 Symbol* Resolver::declare_procedure(std::unique_ptr<Symbol> sym, SymbolKind declared_kind, const char* what) {
+    auto [first, fresh] = defined_procedures.emplace(procedure_key(sym->name), upper_ascii(sym->name));
+    if (!fresh && first->second != upper_ascii(sym->name)) {
+        report_error(std::string("Duplicate ") + what + " name '" + sym->name + "'", sym->span);
+        return nullptr;
+    }
     Symbol* existing = symbol_table.lookup_current_scope(sym->name);
     if (!existing) return symbol_table.add_symbol(std::move(sym));
     if (existing->kind == declared_kind) {

@@ -34,6 +34,9 @@ public:
     void BuildAliases();
 
     const HelpTopic* FindTopic(const std::string& name) const;
+    // The topic name under which FindTopic finds its topic, spelled as the index spells it (a
+    // file may go by several names: INPUT and INPUT USING); empty when it finds none.
+    std::string FoundName(const std::string& name) const;
     std::vector<const HelpTopic*> Search(const std::string& query) const;
     std::vector<std::string> GetIndex() const;
 

@@ -41,8 +41,8 @@ void HelpManager::OpenContextHelp(const std::string& line, int column) {
     HelpToken t = HelpParser::GetTokenAt(line, column, db);
     if (t.text.empty()) {
         OpenIndex();
-    } else if (const HelpTopic* topic = db.FindTopic(t.text)) {
-        HelpViewer::Open(topic, state);
+    } else if (db.FindTopic(t.text)) {
+        HelpViewer::NavigateTo(t.text, state, db);
     } else {
         help_open_search(state);
         state.query = t.text;

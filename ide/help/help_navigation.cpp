@@ -23,33 +23,45 @@ static void show_topic(const HelpTopic* topic, HelpViewerState& st, int width) {
     HelpViewer::BuildRenderedLines(topic, st, width);
 }
 
-void HelpViewer::Open(const HelpTopic* topic, HelpViewerState& st) {
+// Opens a topic under one of its names and records that name in the history.
+static void open_named(const HelpTopic* topic, const std::string& name, HelpViewerState& st) {
     st.built_width = 76;
     st.built_height = 30;
     show_topic(topic, st, 76);
+    st.topic_name = name;
     if (!topic) return;
     int last = static_cast<int>(st.history.size()) - 1;
     if (st.history_pos >= 0 && st.history_pos < last) st.history.resize(st.history_pos + 1);
-    st.history.push_back(topic->name);
+    st.history.push_back(name);
     st.history_pos = static_cast<int>(st.history.size()) - 1;
 }
 
+void HelpViewer::Open(const HelpTopic* topic, HelpViewerState& st) {
+    open_named(topic, topic ? topic->name : std::string(), st);
+}
+
 void HelpViewer::NavigateTo(const std::string& name, HelpViewerState& st, HelpDatabase& db) {
-    if (const HelpTopic* t = db.FindTopic(name)) Open(t, st);
+    if (const HelpTopic* t = db.FindTopic(name)) open_named(t, db.FoundName(name), st);
 }
 
 void HelpViewer::Back(HelpViewerState& st, HelpDatabase& db) {
     if (st.history_pos <= 0) return;
     --st.history_pos;
-    if (const HelpTopic* t = db.FindTopic(st.history[st.history_pos])) show_topic(t, st, st.built_width);
+    const std::string& name = st.history[st.history_pos];
+    if (const HelpTopic* t = db.FindTopic(name)) {
+        show_topic(t, st, st.built_width);
+        st.topic_name = db.FoundName(name);
+    }
 }
 
 void HelpViewer::Forward(HelpViewerState& st, HelpDatabase& db) {
     if (st.history_pos >= static_cast<int>(st.history.size()) - 1) return;
     ++st.history_pos;
-    const HelpTopic* t = db.FindTopic(st.history[st.history_pos]);
+    const std::string& name = st.history[st.history_pos];
+    const HelpTopic* t = db.FindTopic(name);
     if (!t) return;
     st.topic = t;
+    st.topic_name = db.FoundName(name);
     st.scroll = 0;
     st.link_focus = -1;
     BuildRenderedLines(t, st, st.built_width);

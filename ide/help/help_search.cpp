@@ -6,15 +6,27 @@
 
 static bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-const HelpTopic* HelpDatabase::FindTopic(const std::string& name) const {
-    if (auto it = name_index.find(name); it != name_index.end()) return &topics[it->second];
-    if (auto a = aliases.find(name); a != aliases.end())
-        if (auto it = name_index.find(a->second); it != name_index.end()) return &topics[it->second];
+// The name entry that a lookup finds: the name itself, an alias's topic name, or the name
+// without trailing characters that are neither letters nor '$'.
+static const std::pair<const std::string, int>* find_name(const HelpDatabase& db, const std::string& name) {
+    if (auto it = db.name_index.find(name); it != db.name_index.end()) return &*it;
+    if (auto a = db.aliases.find(name); a != db.aliases.end())
+        if (auto it = db.name_index.find(a->second); it != db.name_index.end()) return &*it;
     std::string shortened = name;
     while (!shortened.empty() && !letter(shortened.back()) && shortened.back() != '$') shortened.pop_back();
     if (shortened.empty() || shortened.size() == name.size()) return nullptr;
-    auto it = name_index.find(shortened);
-    return it == name_index.end() ? nullptr : &topics[it->second];
+    auto it = db.name_index.find(shortened);
+    return it == db.name_index.end() ? nullptr : &*it;
+}
+
+const HelpTopic* HelpDatabase::FindTopic(const std::string& name) const {
+    const auto* entry = find_name(*this, name);
+    return entry ? &topics[entry->second] : nullptr;
+}
+
+std::string HelpDatabase::FoundName(const std::string& name) const {
+    const auto* entry = find_name(*this, name);
+    return entry ? entry->first : std::string();
 }
 
 // Non-overlapping occurrences of q in text.

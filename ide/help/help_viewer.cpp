@@ -300,7 +300,8 @@ void HelpViewer::Render(const HelpViewerState& st, int cell_w, int cell_h, int s
     }
     int max_scroll = std::max(st.line_count - st.text_rows, 0);
     st.scroll = std::min(st.scroll, max_scroll);
-    begin_view(st, c, cell_w * scale, cell_h * scale, scale, win_w, win_h, "HELP: " + st.topic->name);
+    begin_view(st, c, cell_w * scale, cell_h * scale, scale, win_w, win_h,
+               "HELP: " + (st.topic_name.empty() ? st.topic->name : st.topic_name));
     for (int r = 0; r < st.text_rows && st.scroll + r < st.line_count; ++r)
         draw_topic_line(st, c, st.scroll + r, st.text_y + r * st.cell_h);
     if (st.line_count > st.text_rows) scroll_bar(st, c, scale, st.text_y, st.text_rows, st.line_count, st.scroll);

@@ -12,6 +12,9 @@
 struct HelpViewerState {
     bool topic_open = false;
     const HelpTopic* topic = nullptr;
+    // The name the shown topic was asked for, which titles the window: a topic with several
+    // names shows the one that opened it.
+    std::string topic_name;
     mutable int scroll = 0;
     mutable int line_count = 0;
     mutable std::vector<std::string> lines;

@@ -421,7 +421,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "C:\\p\\main.bas",
                   0,
                   0},
-        ErrorCase{{" Error: line 0: odd", "Error: in line 2"}, false, "Error: line 0: odd", "C:\\p\\main.bas", 0, 0}));
+        ErrorCase{{" Error: line 0: odd", "Error: in line 2"}, false, "Error: line 0: odd", "C:\\p\\main.bas", 0, 0},
+        // Warnings carry positions too: the error is the message while there is one.
+        ErrorCase{{"Semantic warning: Assigning string to numeric variable (will be coerced) at 2:1",
+                   "Semantic error: Undefined label 'nowhere' at 3:1"},
+                  true,
+                  "Semantic error: Undefined label 'nowhere'",
+                  "C:\\p\\main.bas",
+                  3,
+                  1},
+        ErrorCase{{"Compiling module: util.bas", "Semantic warning: w at 2:1", "Compiling module: C:\\p\\main.bas",
+                   " Error: line 4: RUN 100 needs a line number"},
+                  true,
+                  "Error: line 4: RUN 100 needs a line number",
+                  "C:\\p\\main.bas",
+                  4,
+                  1},
+        ErrorCase{{"Semantic warning: w at 2:1", "Error: Hello is called but not defined"},
+                  false,
+                  "Error: Hello is called but not defined",
+                  "C:\\p\\main.bas",
+                  0,
+                  0},
+        // Without an error line the first warning with a position still shows where to look.
+        ErrorCase{{"Compiling module: util.bas", " Warning: an error may follow at 5:2", "Semantic warning: w at 6:1"},
+                  true,
+                  "Warning: an error may follow",
+                  "C:\\p\\util.bas",
+                  5,
+                  2},
+        ErrorCase{{"Warning (error-prone): x at 1:1"}, true, "Warning (error-prone): x", "C:\\p\\main.bas", 1, 1}));
 
 TEST(CompileOutput, LinesEndAtLineFeedsWithoutCarriageReturns) {
     std::string pending = "a\r\nb\r\r\nc\n\nd";

@@ -236,6 +236,28 @@ TEST_F(EditorInput, DialogKeys) {
     EXPECT_EQ(b().cursor_line, 4);
 }
 
+// A dialog opens with its suggestion as plain text: typing goes to its end, the keys that move a
+// cursor elsewhere move none here, and Backspace takes the last character.
+TEST_F(EditorInput, DialogSuggestionsAreTypedAfter) {
+    struct Case {
+        int command;
+        const char* want;
+    };
+    const Case cases[] = {{34, "bananax"}, {35, "peax"}, {47, "-vx"}};
+    for (const Case& c : cases) {
+        at({"banana"}, 0, 2);
+        g_app.find_text = "pea";
+        g_app.command_params = "-v";
+        execute_command(c.command);
+        handle_textinput("x");
+        for (int k : {SDLK_HOME, SDLK_LEFT, SDLK_DELETE}) key(k);
+        handle_textinput("y");
+        key(SDLK_BACKSPACE);
+        EXPECT_EQ(g_app.dlg_text, c.want) << c.command;
+        key(SDLK_ESCAPE);
+    }
+}
+
 TEST_F(EditorInput, ImmediateLineEditing) {
     key(SDLK_F6);
     ASSERT_TRUE(g_app.imm_focus);

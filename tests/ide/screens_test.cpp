@@ -537,27 +537,27 @@ TEST_P(SchemeScreens, HotkeyLettersRead) {
     }
 }
 
-// The Keyboard Shortcuts box keeps its two columns: each column starts at one screen column.
-TEST_F(ScreensTest, KeyboardShortcutsKeepTheirColumns) {
+// The Keyboard Shortcuts box shows its lines as they are written, each centred in the box on its
+// own (a line of the message box starts at column (w - its length) / 2 of the box).
+TEST_F(ScreensTest, KeyboardShortcutsAreCentredLineByLine) {
     program({""});
     g_app.win_w = 800;
     g_app.win_h = 600;
     execute_command(69);
     draw();
-    std::vector<size_t> left, right;
-    for (int r = 0; r < rec->rows(); ++r) {
-        std::string row = rec->row_text(r);
-        for (const char* first : {"F1 Help on keyword", "F2 SUBs", "Shift+Del Cut"})
-            if (row.find(first) != std::string::npos) left.push_back(row.find(first));
-        for (const char* second : {"Shift+F1 Help index", "Shift+F2/Ctrl+F2", "Ctrl+Ins Copy"})
-            if (row.find(second) != std::string::npos) right.push_back(row.find(second));
+    const std::vector<std::string> lines = {"F1 Help on keyword      Shift+F1 Help index",
+                                            "F2 SUBs                 Shift+F2/Ctrl+F2 Next/prev SUB",
+                                            "Shift+Del Cut           Ctrl+Ins Copy"};
+    const int n = g_app.win_w / cell_w();
+    const int w = static_cast<int>(lines[1].size()) + 6;  // the longest of the fourteen
+    for (const std::string& line : lines) {
+        int found = -1;
+        for (int r = 0; r < rec->rows() && found < 0; ++r) {
+            std::string row = rec->row_text(r);
+            if (row.find(line) != std::string::npos) found = static_cast<int>(row.find(line));
+        }
+        EXPECT_EQ(found, (n - w) / 2 + (w - static_cast<int>(line.size())) / 2) << line;
     }
-    ASSERT_EQ(left.size(), 3u);
-    ASSERT_EQ(right.size(), 3u);
-    EXPECT_EQ(left[0], left[1]);
-    EXPECT_EQ(left[0], left[2]);
-    EXPECT_EQ(right[0], right[1]);
-    EXPECT_EQ(right[0], right[2]);
 }
 
 }  // namespace

@@ -94,15 +94,30 @@ struct ErrorRow {
 
 const ErrorRow kErrorRows[] = {
     {"x = {", "Identifier:x Equal:=", "Unexpected character: { at 1:5"},
+    // Bytes that are no text are written escaped, one message for a run of them and one a line.
     {"a\x7F"
      "b",
-     "Identifier:a Identifier:b", "Unexpected character: \x7F at 1:2"},
+     "Identifier:a Identifier:b", "Unexpected character: \\x7F at 1:2"},
+    {"x = \xE2\x80\x9Chi\xE2\x80\x9D", "Identifier:x Equal:= Identifier:hi",
+     "Unexpected character: \\xE2\\x80\\x9C at 1:5"},
+    {"z = \xE9\x01 + \x1B", "Identifier:z Equal:= Plus:+", "Unexpected character: \\xE9\\x01 at 1:5"},
+    {"w = \x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F\x90\x91", "Identifier:w Equal:=",
+     "Unexpected character: \\x80\\x81\\x82\\x83\\x84\\x85\\x86\\x87\\x88\\x89\\x8A\\x8B\\x8C\\x8D\\x8E\\x8F... at "
+     "1:5"},
     {"PRINT \"abc", "KwPrint:PRINT", "Unterminated string literal at 1:7"},
     {"$FOO\nx", "NL Identifier:x", "Unknown metacommand: $FOO at 1:1"},
     {"&8", "IntegerLit:8", "Empty hex/octal literal at 1:1"},
     {"x=&HG", "Identifier:x Equal:= Identifier:G", "Empty hex/octal literal at 1:3"},
     {"1E999", "", "Invalid numeric literal: 1E999 at 1:1"},
 };
+
+TEST(TokenStream, NulBytesAreWrittenEscapedOnceALine) {
+    static const char source[] = "y = 1 \0\0 2\nz \0\nw";
+    auto lexed = lex(std::string_view(source, sizeof source - 1));
+    EXPECT_EQ(render(lexed.tokens), "Identifier:y Equal:= IntegerLit:1 IntegerLit:2 NL Identifier:z NL Identifier:w");
+    EXPECT_EQ(lexed.errors, (std::vector<std::string>{"Unexpected character: \\x00\\x00 at 1:7",
+                                                      "Unexpected character: \\x00 at 2:3"}));
+}
 
 TEST(TokenStream, ErrorsAreReportedOnceAndLexingGoesOn) {
     for (const auto& row : kErrorRows) {

@@ -1,5 +1,5 @@
-// Whole arrays passed to procedures: the descriptor the caller builds and the bounds it reads
-// back, on arrays declared by a lowered program.
+// Whole arrays passed to procedures: the descriptor the caller builds and the bound slots it
+// shares, on arrays declared by a lowered program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,9 @@ void probe_block(Lowered& l) {
     l.lowerer->builder.set_current_block(fn->create_block("probe"));
 }
 
-TEST(ArrayArguments, DescribeEachArrayAndReadBackTheBoundsOfItsOwnSlot) {
+// A callee sees an array whose bounds can change in the caller's own bound slots, so nothing is
+// read back after the call; a small array in element stack slots passes a temporary slot.
+TEST(ArrayArguments, DescribeEachArrayAndShareTheBoundSlotsOfOneThatCanChange) {
     Lowered l("DIM A(2, 3)\nN = 5\nREDIM B(N, 4, 1, 1, 1)\n");
     probe_block(l);
     std::vector<BasicLowerer::ArrayArgTmp> temps;
@@ -34,16 +36,18 @@ TEST(ArrayArguments, DescribeEachArrayAndReadBackTheBoundsOfItsOwnSlot) {
     l.lowerer->build_array_arg(&small, temps);
     l.lowerer->build_array_arg(&dynamic, temps);
     ASSERT_EQ(temps.size(), 2u);
-    EXPECT_EQ(temps[0].key, "");  // element stack slots pass a temporary slot: nothing comes back
+    EXPECT_EQ(temps[0].key, "");
     EXPECT_EQ(temps[0].ndims, 0);
     EXPECT_EQ(temps[1].key, "B");
-    EXPECT_EQ(temps[1].ndims, 4);  // five dimensions, four described
+    EXPECT_EQ(temps[1].ndims, 0);
     l.lowerer->finish_array_args(temps);
     EXPECT_TRUE(temps.empty());
     auto code = l.code("main", "probe");
     EXPECT_EQ(count_calls(code, "rt_arrdesc_new"), 2u);
     EXPECT_EQ(count_calls(code, "rt_arrdesc_dim"), 6u);
+    EXPECT_EQ(count_calls(code, "rt_arrdesc_bounds"), 4u);  // five dimensions, four described
     EXPECT_EQ(count_calls(code, "rt_arrdesc_free"), 2u);
+    for (const std::string& line : code) EXPECT_EQ(line.find("adesc_v"), std::string::npos) << line;
     EXPECT_EQ(l.lowerer->error_count, 0);
 }
 
@@ -82,6 +86,26 @@ TEST(ArrayArguments, AWholeArrayIsNoScalarArgument) {
 }
 
 // The DIM trace names the width written after STRING *, in the AS clause or after the name.
+// Lowering on its own (semantic analysis refuses a REDIM of literal bounds first): REDIM refuses
+// an array in element stack slots or made by STATIC, and resizes a constant-bounds array that DIM
+// placed in a block for its size. ERASE warns of an array it does not know and erases the next.
+TEST(RedimAndErase, FollowWhereTheArrayLives) {
+    const std::string refused =
+        "REDIM of 'A': array was dimensioned $STATIC and cannot be resized. Put it under 'REM $DYNAMIC', or size "
+        "it with a variable.";
+    for (const char* source : {"DIM A(10)\nREDIM A(20)\n", "SUB S\nSTATIC A(5)\nREDIM A(9)\nEND SUB\n"}) {
+        Lowered l(source);
+        EXPECT_EQ(l.lowerer->error_count, 1) << source;
+        EXPECT_NE(l.errors.find(refused), std::string::npos) << l.errors;
+    }
+    Lowered large("DIM B(2000)\nREDIM B(10)\n");
+    EXPECT_EQ(large.lowerer->error_count, 0) << large.errors;
+    Lowered erase("DIM B(5)\nERASE C, B\n");
+    EXPECT_EQ(erase.lowerer->error_count, 0);
+    EXPECT_NE(erase.errors.find("Warning: ERASE: array 'C' not declared"), std::string::npos) << erase.errors;
+    EXPECT_NE(erase.listing().find("rt_erase_array"), std::string::npos);
+}
+
 TEST(DimTrace, ShowsEachEntrysWrittenAndResolvedWidth) {
     setenv("TSL6_DIMTRACE", "1", 1);
     Lowered l("DIM A(1 TO 5, 3) AS STRING * 8\nB(1) = 0\nDIM C AS STRING * 4, D$ * 3\n");

@@ -31,26 +31,18 @@ TEST(ExportedProcName, ReservedWordsAndRegistersGetTheSuffix) {
         EXPECT_EQ(exported_proc_name(name), name) << name;
 }
 
-TEST(ProcBase, DropsTrailingSuffixesAndUpperCases) {
-    EXPECT_EQ(BasicLowerer::proc_base("Total$"), "TOTAL");
-    EXPECT_EQ(BasicLowerer::proc_base("count~%%"), "COUNT");
-    EXPECT_EQ(BasicLowerer::proc_base("a$b"), "A$B");
-}
-
-// Procedures are keyed by name and suffix; a use without the suffix (or with another one) finds
-// the one procedure of that name, else the one without a suffix.
-TEST(SubFnKey, SuffixesKeepProceduresApart) {
-    Lowered l(
-        "FUNCTION f% (x AS INTEGER)\nEND FUNCTION\nFUNCTION f& (x AS LONG)\nEND FUNCTION\n"
-        "SUB a\nEND SUB\nSUB a@\nEND SUB\nFUNCTION Only# (x)\nEND FUNCTION\n");
+// A procedure's key is its name without its trailing suffixes, upper-cased: F%, F& and F are one
+// procedure, and a use by any of these spellings finds it.
+TEST(SubFnKey, DropsTrailingSuffixesAndUpperCases) {
+    const std::pair<const char*, const char*> keys[] = {{"Total$", "TOTAL"}, {"count~%%", "COUNT"}, {"a$b", "A$B"},
+                                                        {"x`", "X"},         {"n`8", "N`8"},        {"Only#", "ONLY"}};
+    for (const auto& [name, key] : keys) EXPECT_EQ(BasicLowerer::sub_fn_key(name), key) << name;
+    Lowered l("FUNCTION f% (x AS INTEGER)\nEND FUNCTION\nSUB a@\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     BasicLowerer& low = *l.lowerer;
-    const std::pair<const char*, const char*> cases[] = {{"f%", "F%"},       {"F&", "F&"},      {"a", "A"},
-                                                         {"A@", "A@"},       {"a!", "A"},       {"only", "ONLY#"},
-                                                         {"Only!", "ONLY#"}, {"none%", "NONE%"}};
-    for (const auto& [use, key] : cases) EXPECT_EQ(low.sub_fn_key(use), key) << use;
-    EXPECT_NE(low.find_user_proc("f%"), low.find_user_proc("f&"));
-    EXPECT_NE(low.find_user_proc("a"), low.find_user_proc("a@"));
+    ASSERT_TRUE(l.function("f%") && l.function("a@"));
+    for (const char* use : {"f%", "F&", "f"}) EXPECT_EQ(low.find_user_proc(use), l.function("f%")) << use;
+    for (const char* use : {"a", "A@", "a!"}) EXPECT_EQ(low.find_user_proc(use), l.function("a@")) << use;
 }
 
 TEST(ProcSignatures, EachDeclarationTakesItsShape) {

@@ -160,9 +160,10 @@ TEST(ErrorTrapFrame, TrappingModulesPutEveryStatementInTheFrame) {
     c.other_inits = {"TSL6_MODINIT_M"};
     c.others_trap = true;
     Lowered l("END\n", c);
-    EXPECT_EQ(l.code("main", "main_body"), (Lines{"call @rt_update_line, 1", "br label %stmt_retry"}));
-    EXPECT_EQ(l.code("main", "stmt_retry"),
-              (Lines{"call @rt_set_resume_cont, 1", "call @rt_src_line, 1", "call @rt_end", "ret 0"}));
+    // The statement's line is announced where RESUME comes back to.
+    EXPECT_EQ(l.code("main", "main_body"), (Lines{"br label %stmt_retry"}));
+    EXPECT_EQ(l.code("main", "stmt_retry"), (Lines{"call @rt_set_resume_cont, 1", "call @rt_update_line, 1",
+                                                   "call @rt_src_line, 1", "call @rt_end", "ret 0"}));
     EXPECT_TRUE(l.lowerer->trap_state->has_error_goto);
     ASSERT_EQ(l.lowerer->body.gosub_conts.size(), 2u);
     // The dispatch offers ids that are not its own to the trapping module.

@@ -68,8 +68,8 @@ class Overflow(Exception):
 class Val:
     """A value of a kind: an int (whole kinds, CURRENCY's count) or a Fraction (SINGLE, DOUBLE)."""
 
-    def __init__(self, kind, x, bits=False):
-        self.kind, self.x, self.bits = kind, x, bits
+    def __init__(self, kind, x):
+        self.kind, self.x = kind, x
 
     def exact(self):
         return Fraction(self.x, 10000) if self.kind.cls == 'c' else Fraction(self.x)
@@ -191,11 +191,6 @@ def store(v, kind, checked=False):
         if not kind.unsigned and n >= 2**(kind.width - 1):
             n -= 2**kind.width
         return Val(kind, n)
-    if v.bits and kind.key in ('INT', 'LNG') and 0 <= n < 2**kind.width:
-        # A value of an unsigned kind keeps its bit pattern in an INTEGER or LONG.
-        if n >= 2**(kind.width - 1):
-            n -= 2**kind.width
-        return Val(kind, n)
     if not kind.lo <= n <= kind.hi:
         raise Overflow()
     return Val(kind, n)
@@ -208,8 +203,8 @@ def shortest(q):
 
 
 def kind_value(kind, x):
-    """A variable's value: unsigned and narrow kinds keep their bits in INTEGER and LONG places."""
-    return Val(kind, x, bits=kind.cls == 'u' or kind.key in ('UBY', 'UIN', 'ULN', 'BYT'))
+    """A variable's value: a number of its kind, which every other kind takes as that number."""
+    return Val(kind, x)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -275,11 +270,9 @@ def binary(op, a, b):
         x, y = bits(a), bits(b)
         m = 2**64 - 1
         r = {'AND': x & y, 'OR': x | y, 'XOR': x ^ y, 'EQV': m ^ x ^ y, 'IMP': (m ^ x) | y}[op]
-        # Bits stay bits: an unsigned pattern keeps its pattern in INTEGER and LONG places.
-        keep = a.bits or b.bits
         if 'u' in (a.kind.cls, b.kind.cls):
-            return Val(U64, r, bits=keep)
-        return Val(S64, r - 2**64 if r >= 2**63 else r, bits=keep)
+            return Val(U64, r)
+        return Val(S64, r - 2**64 if r >= 2**63 else r)
     if op == '^':
         x = to_class(a, 'd') if a.kind.cls != 'f' else a.x
         y = to_class(b, 'd') if b.kind.cls != 'f' else b.x
@@ -334,8 +327,8 @@ def unary(op, a):
             raise Overflow()
         return Val(S64, ~n)
     if cls == 'u':
-        return Val(U64, 2**64 - 1 - a.x, bits=a.bits)
-    return Val(S64, ~a.x, bits=a.bits)
+        return Val(U64, 2**64 - 1 - a.x)
+    return Val(S64, ~a.x)
 
 
 def function(name, a):
@@ -749,7 +742,7 @@ def case_for(case, rng, tag):
 def case_read(case, rng, tag, via_file):
     kind = pick_kind(rng)
     t = var('t', kind)
-    text, value = rng.choice(text_items())
+    text, value = rng.choice(text_items() + RADIX_ITEMS)
     case.lines.append('%s = %s' % (t, literal(kind, old_value(kind))))
     case.lines.append('PRINT "%s:";' % tag)
     if via_file:
@@ -764,6 +757,8 @@ def case_read(case, rng, tag, via_file):
 
 def text_value(value, kind):
     """A DATA item's or INPUT #'s number stored in a place of kind: its exact value rounded once."""
+    if value is None:
+        raise Overflow()
     if kind.cls in 'fd':
         return float_result(kind, Fraction(value))
     if kind.cls == 'c':
@@ -791,8 +786,11 @@ def text_items():
     return items
 
 
+# &H and &O text as VAL reads it (16, 32 or 64 bits by its digits); None: beyond 64 bits, Overflow.
 RADIX_ITEMS = [('&H7FFFFFFFFFFFFFFF', 2**63 - 1), ('&HFFFF', -1), ('&H8000', -32768), ('&HFFFFFFFF', -1),
-               ('&H80000000', -2**31), ('&H100000000', 2**32), ('&HFFFFFFFFFFFFFFFF', -1), ('&H8000000000000000', -2**63)]
+               ('&H80000000', -2**31), ('&H100000000', 2**32), ('&HFFFFFFFFFFFFFFFF', -1), ('&H8000000000000000', -2**63),
+               ('&H10000000000000000', None), ('&H1FFFFFFFFFFFFFFFF', None), ('&H00000000000000000001', 1),
+               ('&O1777777777777777777777', -1), ('&O2000000000000000000000', None), ('&O177777', -1)]
 
 
 def case_val(case, rng, tag):
@@ -804,6 +802,8 @@ def case_val(case, rng, tag):
 
     def val():
         # VAL is a DOUBLE; straight into a 64-bit place its whole digits are read exactly.
+        if value is None:
+            raise Overflow()
         if kind.key in ('I64', 'U64') and isinstance(value, int):
             if not -2**63 <= value < 2**64:
                 raise Overflow()
@@ -832,31 +832,81 @@ def case_chain(case, rng, tag):
     return True
 
 
+def place_store(case, tag, place, target, text, value):
+    """The lines of a store of text (value() its value) into place, of kind target, that first
+    holds the old value: the new value printed, or the handler's text and the old value."""
+    case.lines += ['%s = %s' % (place, literal(target, old_value(target))), 'PRINT "%s:";' % tag,
+                   '%s = %s' % (place, text), 'PRINT %s' % place]
+    case.out += store_lines(tag, value, Val(target, old_value(target)))
+    return True
+
+
 def case_element(case, rng, tag):
     """A store into an array element: the same conversion as into a variable."""
     target = pick_kind(rng)
-    e = var('e', target) + '(1)'
     case.arrays.add(target)
-    case.lines.append('%s = %s' % (e, literal(target, old_value(target))))
     a = operand(case, rng, 'a')
-    case.lines += ['PRINT "%s:";' % tag, '%s = %s' % (e, a[0]), 'PRINT %s' % e]
-    case.out += store_lines(tag, lambda: store(a[1], target), Val(target, old_value(target)))
+    return place_store(case, tag, var('e', target) + '(1)', target, a[0], lambda: store(a[1], target))
+
+
+def case_field(case, rng, tag):
+    """A store into a record's field: the same conversion as into a variable."""
+    target = pick_kind(rng)
+    case.record = True
+    a = operand(case, rng, 'a')
+    return place_store(case, tag, 'mr.f' + target.key, target, a[0], lambda: store(a[1], target))
+
+
+def passed_value(case, rng, tag, target, kind, form):
+    """A variable of kind given to a procedure: to its parameter of kind target (form
+    'argument', a converted copy), or to a FUNCTION of kind target whose result it becomes
+    (form 'result', the result being a place too)."""
+    v = set_var(case, 'a', kind, pick_value(rng, kind))
+    if form == 'result':
+        name = 'r%s%s' % (target.key, kind.key)
+        case.results.add((name, target, kind))
+        call = 'PRINT %s%s(%s)' % (name, target.suffix, var('a', kind))
+    else:
+        name = 'p' + target.key
+        case.procs.add((name, target, False))
+        call = '%s %s' % (name, var('a', kind))
+    case.lines += ['PRINT "%s:";' % tag, call]
+    case.out.append(expr_line(tag, lambda: store(v, target)))
     return True
+
+
+def case_result(case, rng, tag):
+    """A FUNCTION's result given its parameter, of another kind."""
+    target, kind = pick_kind(rng), pick_kind(rng)
+    return kind is not target and passed_value(case, rng, tag, target, kind, 'result')
+
+
+# Kinds of one width and the other signedness.
+SAME_WIDTH = [('INT', 'UIN'), ('LNG', 'ULN'), ('I64', 'U64'), ('BYT', 'UBY'),
+              ('UIN', 'INT'), ('ULN', 'LNG'), ('U64', 'I64'), ('UBY', 'BYT')]
+
+
+def case_same_width(case, rng, tag):
+    """A value into the kind of its width and the other signedness, where a bit pattern would
+    fit: a number the place holds or Overflow (the narrow extension kinds wrap), through every
+    kind of place."""
+    t, k = rng.choice(SAME_WIDTH)
+    target, kind = K[t], K[k]
+    form = rng.choice(['let', 'element', 'field', 'result', 'argument'])
+    if form in ('result', 'argument'):
+        return passed_value(case, rng, tag, target, kind, form)
+    v = set_var(case, 'a', kind, pick_value(rng, kind))
+    if form == 'element':
+        case.arrays.add(target)
+    case.record = case.record or form == 'field'
+    place = {'let': var('t', target), 'element': var('e', target) + '(1)', 'field': 'mr.f' + target.key}[form]
+    return place_store(case, tag, place, target, var('a', kind), lambda: store(v, target))
 
 
 def case_byref(case, rng, tag):
     """A variable passed to a parameter of another kind: a converted copy."""
-    target = pick_kind(rng)
-    kind = pick_kind(rng)
-    if kind is target:
-        return False
-    x = pick_value(rng, kind)
-    v = set_var(case, 'a', kind, x)
-    name = 'p' + target.key
-    case.procs.add((name, target, False))
-    case.lines += ['PRINT "%s:";' % tag, '%s %s' % (name, var('a', kind))]
-    case.out.append(expr_line(tag, lambda: store(v, target)))
-    return True
+    target, kind = pick_kind(rng), pick_kind(rng)
+    return kind is not target and passed_value(case, rng, tag, target, kind, 'argument')
 
 
 def case_input(case, rng, tag):
@@ -878,20 +928,26 @@ def case_input(case, rng, tag):
 
 KINDS_OF_CASE = [(case_binary, 6), (case_unary, 3), (case_store, 4), (case_for, 3), (case_convert_arg, 2),
                  (lambda c, r, t: case_read(c, r, t, False), 1), (lambda c, r, t: case_read(c, r, t, True), 1),
-                 (case_val, 1), (case_chain, 3), (case_element, 1), (case_byref, 1), (case_input, 1)]
+                 (case_val, 2), (case_chain, 3), (case_element, 1), (case_field, 1), (case_result, 1),
+                 (case_same_width, 2), (case_byref, 1), (case_input, 1)]
 
 
 def make_case(rng, tag):
     makers = [m for m, w in KINDS_OF_CASE for _ in range(w)]
     while True:
         case = Case()
-        case.procs, case.arrays, case.replies = set(), set(), []
+        case.procs, case.arrays, case.replies, case.results, case.record = set(), set(), [], set(), False
         if rng.choice(makers)(case, rng, tag):
             return case
 
 
 def program(cases):
-    lines = ['ON ERROR GOTO handler']
+    lines = []
+    if any(c.record for c in cases):
+        lines.append('TYPE ModelRec')
+        lines += ['f%s AS %s' % (k.key, k.type_name) for k in K.values()]
+        lines += ['END TYPE', 'DIM mr AS ModelRec']
+    lines.append('ON ERROR GOTO handler')
     for kind in sorted({k for c in cases for k in c.arrays}, key=lambda k: k.key):
         lines.append('DIM %s(2) AS %s' % (var('e', kind), kind.type_name))
     items = [t for c in cases for t in c.file_items]
@@ -906,6 +962,10 @@ def program(cases):
     procs = sorted({p for c in cases for p in c.procs}, key=lambda p: p[0])
     for name, kind, byval in procs:
         lines += ['SUB %s (%sx AS %s)' % (name, 'BYVAL ' if byval else '', kind.type_name), 'PRINT x', 'END SUB']
+    for name, target, kind in sorted({r for c in cases for r in c.results}, key=lambda r: r[0]):
+        result = name + target.suffix
+        lines += ['FUNCTION %s (x AS %s)' % (result, kind.type_name),
+                  '%s = %s' % (result, literal(target, old_value(target))), '%s = x' % result, 'END FUNCTION']
     expected = [line for c in cases for line in c.out]
     replies = ''.join(r + '\r\n' for c in cases for r in c.replies)
     return '\r\n'.join(lines) + '\r\n', ''.join(line + '\r\n' for line in expected), replies

@@ -128,7 +128,7 @@ TEST(FileIo, Messages) {
         {"PUT #1, 2, v, 4\n", {"Expected end of statement, found ',' at 1:13"}},
         {"LINE PRINT\n",
          {"Expected '-' in LINE, found 'PRINT' at 1:6", "Expected '(', found 'PRINT' at 1:6",
-          "Expected expression, got 'PRINT' at 1:6", "Expected ',', found end of line at 1:11",
+          "Expected expression, got 'PRINT' at 1:6", "Expected ',', found '\\n' at 1:11",
           "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1"}},
         {"PUT (1 2), s\n",
          {"Expected ',', found '2' at 1:8", "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1",

@@ -113,7 +113,7 @@ TEST(ScreenSound, RenderingsNameTheStatement) {
 
 TEST(ScreenSound, Messages) {
     parser_test::expect_messages({
-        {"PCOPY 1\n", {"Expected ',', found end of line at 1:8", "Expected expression, got '' at 2:1"}},
+        {"PCOPY 1\n", {"Expected ',', found '\\n' at 1:8", "Expected expression, got '' at 2:1"}},
         {"SOUND 440 18\n", {"Expected ',', found '18' at 1:11", "Expected expression, got '' at 2:1"}},
         {"CIRCLE 1, 2\n",
          {"Expected '(', found '1' at 1:8", "Expected expression, got '' at 2:1", "Expected ',', found '' at 2:1",
@@ -122,7 +122,7 @@ TEST(ScreenSound, Messages) {
         {"CIRCLE (1, 2) 3\n", {"Expected ',', found '3' at 1:15", "Expected expression, got '' at 2:1"}},
         {"PSET (1; 2)\n",
          {"Expected ',', found ';' at 1:8", "Expected expression, got '' at 2:1", "Expected ')', found '' at 2:1"}},
-        {"PAINT (1, 2\n", {"Expected ')', found end of line at 1:12"}},
+        {"PAINT (1, 2\n", {"Expected ')', found '\\n' at 1:12"}},
         {"LINE (0, 0)(5, 5)\n",
          {"Expected '-' in LINE, found '(' at 1:12", "Expected '(', found '' at 2:1",
           "Expected expression, got '' at 2:1", "Expected ',', found '' at 2:1", "Expected expression, got '' at 2:1",

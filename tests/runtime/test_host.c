@@ -37,6 +37,7 @@ int rt_stdin_byte(void) { return g_stdin_used < g_stdin_length ? (unsigned char)
 int rt_stdin_ready(void) { return g_stdin_used < g_stdin_length; }
 
 void rt_hold_screen(void) {}
+void rt_gfx_end_in_view(void) {}
 
 static void show_screen(int now) { (void)now; }
 static void pump(void) {}

@@ -10,6 +10,7 @@ extern "C" {
 #include "console/console.h"
 #include "console/screen.h"
 #include "data/data.h"
+#include "graphics/graphics.h"
 #include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"

@@ -33,6 +33,9 @@ TEST(Val, ReadsTheNumberAtTheStart) {
         {"&HFFFF", -1},
         {"&H10000", 65536},
         {"&HFFFFFFFF", -1},
+        {"&HFFFFFFFFFFFFFFFF", -1},
+        {"&H000000000000000000001", 1},
+        {"&O1777777777777777777777", -1},
         {"&O17", 15},
         {"&17", 15},
         {"&H", 0},
@@ -43,9 +46,14 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     EXPECT_EQ(rt_val(nullptr), 0);
 }
 
-TEST(Val, ANumberBeyondDoubleIsAnOverflow) {
-    rt_test_reset();
-    EXPECT_EQ(rt_test_catch_exit([] { rt_val("1E999"); }), 6);
+const char* g_text;
+
+TEST(Val, ANumberBeyondDoubleOrHexadecimalBeyond64BitsIsAnOverflow) {
+    for (const char* text : {"1E999", "&H10000000000000000", "&H1FFFFFFFFFFFFFFFF", "&O2000000000000000000000"}) {
+        rt_test_reset();
+        g_text = text;
+        EXPECT_EQ(rt_test_catch_exit([] { rt_val(g_text); }), 6) << text;
+    }
 }
 
 }  // namespace

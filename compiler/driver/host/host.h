@@ -29,7 +29,12 @@ bool create_new_file(const std::string& path);
 // Creates a new, empty folder that only this user can use, in the system's temporary folder, and
 // returns its full path, or "" when none could be made. Its name is made by the compiler from
 // letters, digits and "-", so that it can be handed to tools that pass names on to a shell.
+// Until remove_private_folder removes it, the folder goes with everything in it when the compiler
+// is ended by a signal (SIGINT, SIGTERM, SIGHUP; Ctrl+C, Ctrl+Break or a closed console on
+// Windows), after the tools it runs have been ended too.
 std::string make_private_folder();
+// Removes a folder that make_private_folder made, with everything in it.
+void remove_private_folder(const std::string& folder);
 
 // File name of a program on this host: "nasm" gives nasm.exe on Windows, nasm elsewhere.
 std::string program_file(const std::string& stem);

@@ -4,17 +4,22 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <langinfo.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 extern char** environ;
 
@@ -26,6 +31,122 @@ std::string executable_path() {
     if (n < 1 || n > 1023) return "";
     return std::string(buf, static_cast<size_t>(n));
 }
+
+// What a signal that ends the compiler must clean up: the tools it waits for, which could still
+// write into the private folders, and those folders. Both live in fixed tables of atomic slots,
+// so that the signal handler reads them without a lock or an allocation.
+namespace {
+
+constexpr int kSlots = 64;
+constexpr size_t kFolderPathMax = 1024;
+
+std::atomic<pid_t> g_children[kSlots];
+
+struct FolderSlot {
+    std::atomic<int> state{0};  // 0 free, 1 being written or cleared, 2 names a folder
+    char path[kFolderPathMax];
+};
+FolderSlot g_folders[kSlots];
+
+int note_child(pid_t pid) {
+    for (int i = 0; i < kSlots; ++i) {
+        pid_t free_slot = 0;
+        if (g_children[i].compare_exchange_strong(free_slot, pid)) return i;
+    }
+    return -1;
+}
+
+void note_folder(const std::string& path) {
+    if (path.size() >= kFolderPathMax) return;
+    for (FolderSlot& slot : g_folders) {
+        int free_slot = 0;
+        if (!slot.state.compare_exchange_strong(free_slot, 1)) continue;
+        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        slot.state.store(2);
+        return;
+    }
+}
+
+void forget_folder(const std::string& path) {
+    for (FolderSlot& slot : g_folders) {
+        int named = 2;
+        if (slot.state.load() != 2 || std::strcmp(slot.path, path.c_str()) != 0) continue;
+        if (slot.state.compare_exchange_strong(named, 1)) slot.state.store(0);
+    }
+}
+
+// Ends a tool: the signal the compiler got, then, when it is still there after two seconds, SIGKILL.
+void end_child(pid_t pid, int sig) {
+    kill(pid, sig);
+    timespec pause{0, 10 * 1000 * 1000};
+    for (int i = 0; i < 200; ++i) {
+        pid_t r = waitpid(pid, nullptr, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) return;
+        nanosleep(&pause, nullptr);
+    }
+    kill(pid, SIGKILL);
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Unlinks what the open folder fd holds (the compiler makes no folders inside its own).
+void unlink_entries(int fd) {
+#ifdef SYS_getdents64
+    alignas(8) char buf[4096];
+    long n;
+    while ((n = syscall(SYS_getdents64, fd, buf, sizeof buf)) > 0) {
+        for (long at = 0; at < n;) {
+            // struct linux_dirent64: inode (8 bytes), offset (8), record length (2), type (1), name
+            unsigned short length;
+            std::memcpy(&length, buf + at + 16, sizeof length);
+            const char* name = buf + at + 19;
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) unlinkat(fd, name, 0);
+            at += length;
+        }
+    }
+#endif
+}
+
+// Removes a private folder and the files in it with system calls alone, as a signal handler may.
+// Entries unlinked while the folder is read can hide others from that reading: it is read again.
+void remove_folder_now(const char* path) {
+    for (int pass = 0; pass < 3; ++pass) {
+        int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        unlink_entries(fd);
+        close(fd);
+        if (rmdir(path) == 0 || errno != ENOTEMPTY) return;
+    }
+}
+
+extern "C" void end_on_signal(int sig) {
+    for (auto& child : g_children)
+        if (pid_t pid = child.load(); pid > 0) end_child(pid, sig);
+    for (FolderSlot& slot : g_folders)
+        if (slot.state.load() == 2) remove_folder_now(slot.path);
+    // The signal is blocked while its handler runs: raised again with its default action, it
+    // ends the compiler as it would have, once the handler returns.
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+// Once, when the first private folder is made; a signal the compiler was started to ignore
+// (nohup) stays ignored.
+void clean_up_on_signals() {
+    static std::atomic<bool> installed{false};
+    if (installed.exchange(true)) return;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old_action {};
+        if (sigaction(sig, nullptr, &old_action) == 0 && old_action.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = end_on_signal;
+        sigemptyset(&action.sa_mask);
+        for (int other : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, other);
+        sigaction(sig, &action, nullptr);
+    }
+}
+
+}  // namespace
 
 static int wait_for(pid_t pid) {
     int status = 0;
@@ -53,7 +174,10 @@ int run_program(const std::vector<std::string>& argv, const std::string& output_
     int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return kNotStarted;
-    return wait_for(pid);
+    int slot = note_child(pid);
+    int code = wait_for(pid);
+    if (slot >= 0) g_children[slot].store(0);
+    return code;
 }
 
 bool create_new_file(const std::string& path) {
@@ -73,9 +197,17 @@ static std::string temp_base() {
 }
 
 std::string make_private_folder() {
+    clean_up_on_signals();
     std::string pattern = temp_base() + "/tsl6-XXXXXX";
     if (!mkdtemp(pattern.data())) return "";
+    note_folder(pattern);
     return pattern;
+}
+
+void remove_private_folder(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    forget_folder(folder);
 }
 
 std::string program_file(const std::string& stem) { return stem; }

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace ts::host {
 
@@ -81,6 +83,46 @@ bool create_new_file(const std::string& path) {
     return true;
 }
 
+// The private folders that a Ctrl+C, a Ctrl+Break or a closed console must not leave behind. The
+// console's handler runs on a thread of its own while the tools of the same console end on the
+// same event; a file that a tool still holds open for a moment is tried again.
+static SRWLOCK g_folders_lock = SRWLOCK_INIT;
+static std::vector<std::string> g_folders;
+
+struct FoldersLocked {
+    FoldersLocked() { AcquireSRWLockExclusive(&g_folders_lock); }
+    ~FoldersLocked() { ReleaseSRWLockExclusive(&g_folders_lock); }
+};
+
+static BOOL WINAPI end_on_console_event(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
+    FoldersLocked guard;
+    for (const std::string& folder : g_folders) {
+        std::error_code ec;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            std::filesystem::remove_all(folder, ec);
+            if (!std::filesystem::exists(folder, ec)) break;
+            Sleep(100);
+        }
+    }
+    return FALSE;  // then the compiler ends as it would have
+}
+
+void remove_private_folder(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    FoldersLocked guard;
+    g_folders.erase(std::remove(g_folders.begin(), g_folders.end(), folder), g_folders.end());
+}
+
+static std::string remembered(const std::string& folder) {
+    FoldersLocked guard;
+    static bool installed = false;
+    if (!installed) installed = SetConsoleCtrlHandler(end_on_console_event, TRUE) != 0;
+    g_folders.push_back(folder);
+    return folder;
+}
+
 std::string make_private_folder() {
     char base[MAX_PATH + 1];
     DWORD n = GetTempPathA(sizeof base, base);
@@ -90,7 +132,7 @@ std::string make_private_folder() {
         unsigned long tag = GetTickCount() ^ (GetCurrentProcessId() << 8) ^ (attempt * 2654435761u);
         std::snprintf(name, sizeof name, "tsl6-%08lx", tag);
         std::string folder = std::string(base, n) + name;
-        if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
+        if (CreateDirectoryA(folder.c_str(), nullptr)) return remembered(folder);
         if (GetLastError() != ERROR_ALREADY_EXISTS) return "";
     }
     return "";

@@ -258,8 +258,7 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
 /* ---- Descriptors of whole arrays passed to procedures (rt_array_desc, data.h) ---- */
 
 int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
-    int32_t room = dims > 4 ? dims : 4;
-    rt_array_desc *d = calloc(1, sizeof(rt_array_desc) + (size_t)room * 16);
+    rt_array_desc *d = calloc(1, sizeof(rt_array_desc));
     if (d == NULL) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
         return 0;
@@ -267,6 +266,10 @@ int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
     d->slot = slot;
     d->dims = dims;
     d->temporary = temporary;
+    for (int32_t k = 0; k < RT_DESC_DIMS; ++k) {
+        d->bound[k].lower = &d->own[k][0];
+        d->bound[k].upper = &d->own[k][1];
+    }
     return (int64_t)(intptr_t)d;
 }
 
@@ -276,11 +279,20 @@ void rt_arrdesc_resizable(int64_t desc) {
     if (a != NULL && a->temporary != 0) rt_raise_error(RT_ERR_DUPLICATE_DEFINITION);
 }
 
+void rt_arrdesc_bounds(int64_t desc, int32_t d, int32_t *lower, int32_t *upper) {
+    rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
+    if (a == NULL || d < 0 || d >= RT_DESC_DIMS || lower == NULL || upper == NULL) return;
+    a->bound[d].lower = lower;
+    a->bound[d].upper = upper;
+}
+
 void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count) {
     rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
-    if (a == NULL || d < 0 || d >= (a->dims > 4 ? a->dims : 4)) return;
+    if (a == NULL || d < 0 || d >= RT_DESC_DIMS) return;
     a->dim[d].lower = lower;
     a->dim[d].count = count;
+    *a->bound[d].lower = lower;
+    *a->bound[d].upper = (int32_t)((int64_t)lower + count - 1);
 }
 
 void rt_arrdesc_free(int64_t desc) { free((void *)(intptr_t)desc); }
@@ -292,10 +304,10 @@ void rt_erase_param(int64_t desc) {
     if (a == NULL || a->slot == NULL) return;
     if (header_of(*a->slot) != NULL) {
         rt_erase_dynamic(a->slot);
-        for (int64_t d = 0; d < a->dims && d < 4; ++d) a->dim[d].count = 0;
+        for (int64_t d = 0; d < a->dims && d < RT_DESC_DIMS; ++d) a->dim[d].count = 0;
         return;
     }
     int64_t total = 1;
-    for (int64_t d = 0; d < a->dims && d < 4; ++d) total *= a->dim[d].count > 0 ? a->dim[d].count : 0;
+    for (int64_t d = 0; d < a->dims && d < RT_DESC_DIMS; ++d) total *= a->dim[d].count > 0 ? a->dim[d].count : 0;
     if (*a->slot != 0) memset(elements(*a->slot), 0, (size_t)(total * 8));
 }

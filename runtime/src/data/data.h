@@ -19,7 +19,11 @@ unsigned char *rt_view_buffer(int64_t bytes);
 
 /* ---- Descriptors of whole arrays passed to procedures (arrays.c, common.c) ----
  * Fields of 8 bytes: the address of the caller's data slot, the dimension count, the
- * temporary-slot flag, then lower bound and count of each dimension (read as int32). */
+ * temporary-slot flag, then lower bound and count of each of four dimensions (read as int32),
+ * then for each the addresses of the slots its lower and upper bound are kept in while the call
+ * lasts: the caller's own bound slots for an array it may resize, so that the parameter and
+ * the array are one array whatever name resizes it; else the descriptor's own. */
+enum { RT_DESC_DIMS = 4 };
 typedef struct rt_array_desc {
     int64_t *slot;
     int64_t dims;
@@ -27,7 +31,11 @@ typedef struct rt_array_desc {
     struct {
         int32_t lower, pad0;
         int32_t count, pad1;
-    } dim[];
+    } dim[RT_DESC_DIMS];
+    struct {
+        int32_t *lower, *upper;
+    } bound[RT_DESC_DIMS];
+    int32_t own[RT_DESC_DIMS][2];
 } rt_array_desc;
 
 #endif

@@ -82,7 +82,8 @@ static void input_number(int32_t file, int32_t kind, int64_t address) {
     int ok = rt_input_store_text(bytes, f->item.length, &v);
     if (ok < 0) {
         char *text = rt_str_from_bytes(bytes, f->item.length);
-        ok = rt_kind_from_double(rt_val(text), kind, &v.number);
+        double number;
+        ok = rt_val_fits(text, &number) && rt_kind_from_double(number, kind, &v.number);
         rt_string_free(text);
     }
     if (ok) rt_kind_write(address, kind, &v.number);

@@ -58,6 +58,12 @@ void rt_autodisplay_sdl(void) {
 
 int32_t rt_autodisplay_get(void) { return g_display.manual ? 0 : -1; }
 
+void rt_gfx_end_in_view(void) {
+    rt_gfx_draw_on_visible();
+    g_display.manual = 0;
+    rt_gfx_changed();
+}
+
 /* _LIMIT n: waits until 1/n s after the previous pass; a pass that came late starts the count
  * afresh, so a slow loop is never made slower. */
 void rt_limit(int32_t per_second) {

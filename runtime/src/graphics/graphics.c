@@ -60,6 +60,12 @@ void rt_gfx_set_dest(rt_image *img) {
     rt_gfx_text_follow_dest();
 }
 void rt_gfx_set_source(rt_image *img) { g_gfx.source = img; }
+
+void rt_gfx_draw_on_visible(void) {
+    g_gfx.active = g_gfx.visual;
+    g_gfx.source = NULL;
+    rt_gfx_set_dest(NULL);
+}
 int rt_gfx_is_screen(const rt_image *img) { return img && img == screen_page(g_gfx.active); }
 
 void rt_gfx_changed(void) { rt_screen_state()->changes++; }

@@ -67,6 +67,12 @@ int rt_gfx_is_screen(const rt_image *img);
 void rt_gfx_visible_size(int32_t *width, int32_t *height);
 /* Shows the drawing now unless the program displays frames itself (gfx_display.c). */
 void rt_gfx_present_if_auto(void);
+/* Drawing and the screen's text go to the page the window shows, from no other image. */
+void rt_gfx_draw_on_visible(void);
+/* A program's last words (an unhandled error's report, the end prompt) are for the user to see:
+ * they go to the page the window shows, which from then on shows the page as it is drawn, not a
+ * frame kept by _DISPLAY (gfx_display.c). */
+void rt_gfx_end_in_view(void);
 
 /* Images (image.c): handles are 0 for the screen and below -1 for images. */
 rt_image *rt_image_new(int32_t width, int32_t height, int32_t colors);

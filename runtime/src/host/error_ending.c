@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "console/console.h"
+#include "graphics/graphics.h"
 #include "host/host.h"
 #include "numbers/numbers.h"
 #include "window/window.h"
@@ -32,6 +33,7 @@ void rt_show_error_and_exit(const char *message, int32_t at, const char *file, i
     if (rt_output_mode() == RT_OUTPUT_REDIRECTED) {
         rt_err_write(line, (int64_t)n);
     } else {
+        rt_gfx_end_in_view();
         if (rt_console()->column != 0) rt_cursor_newline(rt_console());
         rt_con_write(line, (int64_t)n);
         rt_hold_screen();

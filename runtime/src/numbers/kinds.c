@@ -141,7 +141,7 @@ int rt_kind_from_count(int64_t count, int32_t code, rt_number *out) {
 }
 
 /* &H, &O or & digits, read as VAL reads them: 1 with the value, 0 when the text is no such
- * constant (a % or & suffix allowed). */
+ * constant (a % or & suffix allowed), -1 when its digits go beyond 64 bits. */
 static int radix_text(const char *text, int64_t length, int64_t *value) {
     if (length < 2 || text[0] != '&') return 0;
     char *copy = rt_str_from_bytes(text, length);
@@ -158,7 +158,7 @@ static int radix_text(const char *text, int64_t length, int64_t *value) {
         if (v >= radix) break;
     }
     int ok = digits > 0 && (i == length || (i + 1 == length && (text[i] == '%' || text[i] == '&')));
-    if (ok) *value = rt_val_radix_bits(copy);
+    if (ok && !rt_val_radix_bits(copy, value)) ok = -1;
     rt_string_free(copy);
     return ok;
 }
@@ -168,7 +168,8 @@ int rt_kind_from_text(const char *text, int64_t length, int32_t code, rt_number 
     while (length > 0 && (text[length - 1] == ' ' || text[length - 1] == '\t')) length--;
     if (length == 0) return rt_kind_from_whole(0, 0, code, out);
     int64_t radix;
-    if (radix_text(text, length, &radix)) return rt_kind_from_whole(radix, 0, code, out) ? 1 : 0;
+    const int radix_form = radix_text(text, length, &radix);
+    if (radix_form != 0) return radix_form > 0 && rt_kind_from_whole(radix, 0, code, out) ? 1 : 0;
     /* One type-suffix character may follow a decimal constant. */
     const char last = text[length - 1];
     if (last == '!' || last == '#' || last == '%' || last == '&' || last == '@') length--;
@@ -178,8 +179,9 @@ int rt_kind_from_text(const char *text, int64_t length, int32_t code, rt_number 
     for (; i < length && digits < 19 && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
         whole = whole * 10 + (uint64_t)(text[i] - '0');
     if (i == length && digits > 0 && text[0] != '-') return whole_into((int64_t)whole, 1, code, out);
-    if (i == length && digits > 0)
-        return whole <= (uint64_t)INT64_MAX + 1 && whole_into((int64_t)(0 - whole), 0, code, out);
+    /* Below -2^63 only the float kinds hold it: they read it below. */
+    if (i == length && digits > 0 && whole <= (uint64_t)INT64_MAX + 1)
+        return whole_into((int64_t)(0 - whole), 0, code, out);
     static rt_exact x;
     if (!rt_exact_scan(text, length, &x)) return -1;
     const kind_info k = kind_of(code);

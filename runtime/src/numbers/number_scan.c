@@ -2,7 +2,9 @@
  * number: blanks around it, an optional sign, digits with at most one point, an exponent after
  * E or D, and one type-suffix character (! # % & @); or &H hexadecimal, &O or & octal. Blank
  * text is 0. The value is the correctly rounded double, infinite when the constant is beyond
- * DOUBLE's range (the caller decides whether that is Overflow), and VAL's for &H and &O. */
+ * DOUBLE's range (the caller decides whether that is Overflow), and VAL's for &H and &O (infinite
+ * beyond 64 bits). */
+#include <math.h>
 #include <stdlib.h>
 
 #include "numbers/numbers.h"
@@ -103,7 +105,7 @@ int rt_number_text(const char *text, int64_t length, double *value) {
         return 1;
     }
     char *copy = rt_str_from_bytes(start, stop - start);
-    *value = rt_val(copy);
+    if (!rt_val_fits(copy, value)) *value = HUGE_VAL;
     rt_string_free(copy);
     return 1;
 }

@@ -66,8 +66,11 @@ int rt_kind_from_text(const char *text, int64_t length, int32_t code, rt_number 
 void rt_kind_write(int64_t address, int32_t code, const rt_number *value);
 int rt_kind_carrier_bytes(int32_t code);
 
-/* VAL's reading of &H, &O and & digits (16, 32 or 64 bits by their count), text being a string. */
-int64_t rt_val_radix_bits(const char *text);
+/* VAL's reading of &H, &O and & digits (16, 32 or 64 bits by their count), text being a string:
+ * 1 with the value, 0 when the digits go beyond 64 bits. */
+int rt_val_radix_bits(const char *text, int64_t *value);
+/* VAL without raising: 1 with the value, 0 when the number is beyond what VAL gives (Overflow). */
+int rt_val_fits(const char *text, double *value);
 
 /* ---- Decimal text read exactly (exact_text.c) ---- */
 

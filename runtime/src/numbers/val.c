@@ -3,7 +3,8 @@
  * Blanks, tabs and line feeds are skipped anywhere in the number ("1 000" is 1000). A decimal
  * number has an optional sign, digits with one point, and an exponent after E or D. &H and &O
  * (or & alone) read hexadecimal and octal as classic BASIC does: up to 4 digits a 16-bit
- * INTEGER, up to 8 a 32-bit LONG, so &HFFFF is -1. Reading stops at the first character that
+ * INTEGER, up to 8 a 32-bit LONG, so &HFFFF is -1, more a 64-bit number; beyond 64 bits they are
+ * Overflow. Reading stops at the first character that
  * does not belong; no number gives 0. The decimal text is converted exactly from a clean copy
  * (exact_text.c), so the value is the correctly rounded double. */
 #include <math.h>
@@ -34,11 +35,16 @@ static int digit_value(int c, int radix) {
     return v < radix ? v : -1;
 }
 
-static int64_t radix_value(scanner *s, int radix) {
+/* The digits' value; *fits becomes 0 when it needs more than 64 bits (Overflow). */
+static int64_t radix_value(scanner *s, int radix, int *fits) {
     uint64_t bits = 0;
     int digits = 0;
-    for (int v; (v = digit_value(peek(s), radix)) >= 0; s->p++, digits++) bits = bits * (uint64_t)radix + (uint64_t)v;
-    if (digits == 0) return 0;
+    *fits = 1;
+    for (int v; (v = digit_value(peek(s), radix)) >= 0; s->p++, digits++) {
+        if (bits > (UINT64_MAX - (uint64_t)v) / (uint64_t)radix) *fits = 0;
+        bits = bits * (uint64_t)radix + (uint64_t)v;
+    }
+    if (digits == 0 || !*fits) return 0;
     if (radix == 16 ? digits <= 4 : bits <= 0xFFFF) return (int16_t)(uint16_t)bits;
     if (radix == 16 ? digits <= 8 : bits <= 0xFFFFFFFFu) return (int32_t)(uint32_t)bits;
     return (int64_t)bits;
@@ -93,28 +99,34 @@ static double decimal_value(scanner *s, int *fits) {
 }
 
 /* After the &: H hexadecimal, O or nothing octal. */
-static int64_t radix_number(scanner *s) {
+static int64_t radix_number(scanner *s, int *fits) {
     s->p++;
     int c = peek(s);
     if (c == 'H' || c == 'h') {
         s->p++;
-        return radix_value(s, 16);
+        return radix_value(s, 16, fits);
     }
     if (c == 'O' || c == 'o') s->p++;
-    return radix_value(s, 8);
+    return radix_value(s, 8, fits);
 }
 
-int64_t rt_val_radix_bits(const char *text) {
+int rt_val_radix_bits(const char *text, int64_t *value) {
     scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
-    return peek(&s) == '&' ? radix_number(&s) : 0;
+    int fits = 1;
+    *value = peek(&s) == '&' ? radix_number(&s, &fits) : 0;
+    return fits;
+}
+
+int rt_val_fits(const char *text, double *value) {
+    scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
+    int fits;
+    *value = peek(&s) == '&' ? (double)radix_number(&s, &fits) : decimal_value(&s, &fits);
+    return fits;
 }
 
 double rt_val(const char *text) {
-    scanner s = {rt_str_text(text), rt_str_text(text) + rt_str_length(text)};
-    if (peek(&s) == '&') return (double)radix_number(&s);
-    int fits;
-    double value = decimal_value(&s, &fits);
-    if (!fits) rt_raise_error(RT_ERR_OVERFLOW);
+    double value;
+    if (!rt_val_fits(text, &value)) rt_raise_error(RT_ERR_OVERFLOW);
     return value;
 }
 
@@ -126,7 +138,8 @@ void rt_val_into(int64_t address, const char *text, int32_t code) {
     rt_number v;
     int c = peek(&s), ok;
     if (c == '&') {
-        ok = rt_kind_from_whole(radix_number(&s), 0, code, &v);
+        int64_t bits = radix_number(&s, &ok);
+        ok = ok && rt_kind_from_whole(bits, 0, code, &v);
     } else {
         int negative = c == '-';
         if (c == '+' || c == '-') s.p++;

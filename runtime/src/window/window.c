@@ -17,6 +17,7 @@
 #include "console/screen.h"
 #include "events/events.h"
 #include "ext_window.h"
+#include "graphics/graphics.h"
 #include "window/window.h"
 
 enum { BLINK_MS = 267, CURSOR_BLINK_MS = 133, WAIT_MS = 20, KEY_QUEUE = 64 };
@@ -343,6 +344,7 @@ int rt_key_wait_serving_events(void) { return wait_for_key(0, 1, "key"); }
 void rt_hold_screen(void) {
     if (!g_win.window) return;
     rt_close_ends_program();
+    rt_gfx_end_in_view();
     rt_screen_end_prompt();
     pump_events();
     g_win.key_count = 0;

@@ -67,6 +67,43 @@ expect_text "$S/src/cancelled.state" "status=Compile cancelled."
 expect_no_text "$S/src/cancelled.state" "msg="
 expect_text "$S/src/cancelled2.state" "status=Compile cancelled."
 
+# Quitting during a compile ends it as Esc does before the IDE goes: the compiler is stopped, the
+# previous EXE is back in its place and nothing of the compile is left (File > Exit, and the
+# window's close button).
+for how in exit_menu close_window; do
+    new_session "quit_compiling_$how"
+    rm "$S/ide/tsl6"
+    printf '#!/bin/sh\necho $$ > "%s/compiler.pid"\necho "Compiling..."\nexec sleep 600\n' "$S" > "$S/ide/tsl6"
+    chmod +x "$S/ide/tsl6"
+    printf 'PRINT 1\r\n' > "$S/src/hang.bas"
+    printf 'previous' > "$S/src/hang.exe"
+    if [ "$how" = exit_menu ]; then quit=$'key f alt\nkey x'; else quit=close; fi
+    printf 'key F5\nwait_file %s/compiler.pid\nframes 5\nstate running.state\n%s\nframes 50\n' "$S" "$quit" > "$S/src/run.scr"
+    run_ide run.scr hang.bas
+    expect_line "$S/src/running.state" "job_running=1"
+    expect_bytes "$S/src/hang.exe" 'previous'
+    [ -z "$(ls -A "$S/src" | grep -F .tsl6ide~)" ] || fail "left behind: $(ls "$S/src")"
+    [ -z "$(ls -A "$S/run/tsl6ide" 2>/dev/null)" ] || fail "the compile's folders stay: $(ls -A "$S/run/tsl6ide")"
+    [ -s "$S/compiler.pid" ] && kill -0 "$(cat "$S/compiler.pid")" 2>/dev/null && {
+        fail "the compiler still runs"; kill "$(cat "$S/compiler.pid")"; }
+done
+
+# An EXE left waiting by an IDE that ended during a compile is no stale file after the next
+# compile: a good one replaces it, a failed one puts it back in its place.
+new_session leftover_exe
+printf 'PRINT 1\r\n' > "$S/src/good.bas"
+printf 'PRINT (1 +\r\n' > "$S/src/bad.bas"
+printf 'left' > "$S/src/good.exe.tsl6ide~"
+printf 'left' > "$S/src/bad.exe.tsl6ide~"
+printf 'key F11\nwait_job\nframes 2\n' > "$S/src/good.scr"
+printf 'key F11\nwait_job\nframes 2\nstate bad.state\n' > "$S/src/bad.scr"
+run_ide good.scr good.bas
+run_ide bad.scr bad.bas
+expect_text "$S/src/bad.state" "status=Compilation failed."
+[ -s "$S/src/good.exe" ] && ! cmp -s "$S/src/good.exe" <(printf left) || fail "good.exe is not the new program"
+expect_bytes "$S/src/bad.exe" 'left'
+[ -z "$(ls -A "$S/src" | grep -F .tsl6ide~)" ] || fail "left behind: $(ls "$S/src")"
+
 # end_program <window name> <screen dump>: once the program waits at its end prompt (its line
 # "end" in $TSL6_READY_LOG), one key sent to its window ends it, and it leaves its screen dump.
 end_program() {
@@ -146,3 +183,12 @@ run_ide run.scr MAIN.BAS
 expect_line "$S/src/failed.state" "file=MOD2.BAS"
 expect_text "$S/src/failed.state" "cursor=3:"
 expect_text "$S/src/failed.state" "msg=MOD2.BAS: "
+
+# A warning before the error: the Error box shows the error and the cursor goes to its line.
+new_session warning_then_error
+printf 'x = "a"\r\nPRINT x\r\nGOTO nowhere\r\n' > "$S/src/warn.bas"
+printf 'key F5\nwait_job\nframes 2\nstate failed.state\n' > "$S/src/run.scr"
+run_ide run.scr warn.bas
+expect_text "$S/src/failed.state" "msg=Semantic error: Undefined label 'nowhere'"
+expect_no_text "$S/src/failed.state" "msg=Semantic warning"
+expect_line "$S/src/failed.state" "cursor=3:1"

@@ -1,7 +1,9 @@
 # Dialog fields that open with a suggestion, the key that opens a dialog, native boxes that
 # leave nothing behind, the cursor line after a resize, and compiles that write no EXE.
 
-# A suggestion is selected: typing replaces it, Backspace clears it, an arrow keeps it.
+# A dialog opens with its suggestion unselected: typing goes to the end of the field, which has no
+# cursor of its own (Home and the arrows move nothing), and Backspace takes its last character.
+# Save As, which stands in for the system's file dialog, still offers the module's name selected.
 new_session suggestions
 printf 'DECLARE SUB Foo ()\r\nPRINT total\r\n' > "$S/src/first.bas"
 cat > "$S/src/run.scr" <<'EOF'
@@ -9,21 +11,22 @@ key f ctrl
 state opened.state
 press t
 text otal
+state typed.state
+key Home
+key Left
+key Backspace
+state back.state
+key Escape
+key f ctrl
+EOF
+for i in 1 2 3 4 5 6 7; do echo "key Backspace"; done >> "$S/src/run.scr"
+cat >> "$S/src/run.scr" <<'EOF'
+text total
 key Return
 frames 2
 state found.state
-key Home
-key f ctrl
-key Backspace
-state cleared.state
-key Escape
-key f ctrl
-key Right
-text X
-state kept.state
-key Escape
 key h ctrl
-text total
+state change.state
 key Tab
 text sum
 key Return
@@ -40,10 +43,11 @@ state saved.state
 EOF
 run_ide run.scr first.bas
 expect_line "$S/src/opened.state" "field=DECLARE"
+expect_line "$S/src/typed.state" "field=DECLAREtotal"
+expect_line "$S/src/back.state" "field=DECLAREtota"
 expect_line "$S/src/found.state" "cursor=2:7"
 expect_no_text "$S/src/found.state" "msg="
-expect_line "$S/src/cleared.state" "field="
-expect_line "$S/src/kept.state" "field=PRINTX"
+expect_line "$S/src/change.state" "field=total"
 expect_line "$S/src/changed.state" "|PRINT sum"
 expect_line "$S/src/save_as.state" "file_name=first.bas"
 expect_line "$S/src/saved.state" "file=second.bas"

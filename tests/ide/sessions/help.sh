@@ -88,3 +88,25 @@ run_ide run.scr marks.bas
 expect_line "$S/src/using.state" "help_topic=USING"
 expect_text "$S/src/using.dump" '**$###.##      45.6         [***$45.60]     **$: both: * fill and a dollar sign'
 expect_text "$S/src/using.dump" '$$###.##       45.6         [  $45.60]      $$: a dollar sign just before the first digit'
+
+# A topic with several names is titled by the one that opened it: F1 on INPUT shows the INPUT
+# topic as INPUT; its other name, chosen in the index (Shift+F1 selects the topic's first name,
+# INPUT USING), titles it so; Back shows the name it was opened by again.
+new_session help_names
+printf 'INPUT a\r\n' > "$S/src/names.bas"
+cat > "$S/src/run.scr" <<'EOF2'
+key F1
+dump input.dump
+key F1 shift
+key Return
+dump using.dump
+key F1 alt
+dump back.dump
+EOF2
+run_ide run.scr names.bas
+expect_text "$S/src/input.dump" " HELP: INPUT "
+expect_no_text "$S/src/input.dump" "HELP: INPUT USING"
+expect_text "$S/src/input.dump" "INPUT reads values typed"
+expect_text "$S/src/using.dump" " HELP: INPUT USING "
+expect_text "$S/src/back.dump" " HELP: INPUT "
+expect_no_text "$S/src/back.dump" "HELP: INPUT USING"

@@ -1,4 +1,4 @@
-' Block and single-line IF, ELSEIF chains, nesting, and NOT as a bitwise complement.
+' Block and single-line IF, ELSEIF chains and nesting (NOT at the top of a condition: not_conditions).
 FOR n = 1 TO 4
   IF n = 1 THEN
     PRINT "one";
@@ -13,7 +13,5 @@ FOR n = 1 TO 4
 NEXT
 PRINT
 IF 0 THEN PRINT "no" ELSE PRINT "else branch"
-IF NOT 2 THEN PRINT "NOT 2 is true"
-IF NOT -1 THEN PRINT "never" ELSE PRINT "NOT -1 is false"
 x$ = "yes": IF x$ = "yes" THEN PRINT "string test"
 IF 1 THEN IF 0 THEN PRINT "inner" ELSE PRINT "inner else"

@@ -1,7 +1,7 @@
-' Colours and values of the unsigned and narrow extension kinds keep their bit pattern in an
-' INTEGER or LONG place that has as many bits; hexadecimal literals are INTEGER or LONG patterns
-' already. A wider pattern, and classic numbers out of range, stay Overflow, also when they
-' come from INTEGER arithmetic.
+' Colours keep their bit pattern in an INTEGER or LONG place that has as many bits; hexadecimal
+' literals are INTEGER or LONG patterns already. A value of an unsigned kind is a number there:
+' beyond the place's range it is Overflow, as a wider pattern and classic numbers out of range
+' are, also when they come from INTEGER arithmetic.
 TYPE Px
   c AS LONG
   u AS _UNSIGNED LONG

@@ -1,5 +1,5 @@
 ' Numbers read from text keep every digit and are Overflow beyond their place's kind: INPUT #,
-' READ and VAL straight into a 64-bit place.
+' READ and VAL straight into a 64-bit place; a float takes a whole number below -2^63.
 ON ERROR GOTO h
 OPEN "n.txt" FOR OUTPUT AS #1
 PRINT #1, "-9223372036854775809"
@@ -21,6 +21,7 @@ q&& = VAL("&H7FFFFFFFFFFFFFFF"): PRINT q&&
 q&& = VAL("-9223372036854775808"): PRINT q&&
 u~&& = VAL("18446744073709551615"): PRINT u~&&
 READ c@, q&&, s!: PRINT c@; q&&; s! - 1
+READ d#: PRINT d#
 END
 h: PRINT "error"; ERR: RESUME NEXT
-DATA -922337203685477.5808, 9223372036854775807, 1.00000005960464477539062500001
+DATA -922337203685477.5808, 9223372036854775807, 1.00000005960464477539062500001, -9223372036854775809

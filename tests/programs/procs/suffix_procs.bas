@@ -1,4 +1,4 @@
-' Procedures whose names differ only by their type suffix are different procedures.
+' Procedures whose names differ only by their type suffix are one name: the second definition is a duplicate.
 DECLARE FUNCTION f% (x AS INTEGER)
 DECLARE FUNCTION f& (x AS LONG)
 DECLARE SUB a ()

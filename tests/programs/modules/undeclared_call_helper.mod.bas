@@ -1,0 +1,3 @@
+SUB Hello
+    PRINT "hello"
+END SUB

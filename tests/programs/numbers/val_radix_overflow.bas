@@ -1,0 +1,20 @@
+' Hexadecimal and octal text beyond 64 bits is Overflow in VAL, READ and INPUT #, straight into a
+' 64-bit place too, and the place keeps its value; 64 bits are still read whole.
+ON ERROR GOTO h
+PRINT VAL("&HFFFFFFFFFFFFFFFF"); VAL("&O1777777777777777777777")
+PRINT VAL("&H10000000000000000")
+PRINT VAL("&H1FFFFFFFFFFFFFFFF")
+PRINT VAL("&O2000000000000000000000")
+PRINT VAL("&H0000000000000000000001")
+d# = 1: d# = VAL("&H10000000000000000"): PRINT d#
+q&& = 2: q&& = VAL("&H1FFFFFFFFFFFFFFFF"): PRINT q&&
+u~&& = 3: u~&& = VAL("&H10000000000000000"): PRINT u~&&
+u~&& = VAL("&HFFFFFFFFFFFFFFFF"): PRINT u~&&
+q&& = 4: READ q&&: PRINT q&&
+OPEN "items.txt" FOR OUTPUT AS #1: PRINT #1, "&O2000000000000000000000": CLOSE #1
+OPEN "items.txt" FOR INPUT AS #1
+q&& = 5: INPUT #1, q&&: PRINT q&&
+CLOSE #1
+END
+h: PRINT "Overflow"; ERR: RESUME NEXT
+DATA &H10000000000000000
