@@ -5,23 +5,25 @@
 
 namespace ts::ir {
 
-std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> element) {
-    auto type = std::make_shared<IrType>(kind);
-    type->element_type = std::move(element);
-    return type;
-}
-
-// The scalar getters hand out one shared object per kind: nothing changes a type once it is
-// made and nothing compares type pointers, and a fresh allocation for every value costs a large
-// program's lowering a third more time and memory.
+// The scalar getters, and make_type for the element-less Bool and Label types of comparisons and
+// blocks, hand out one shared object per kind: nothing changes a type once it is made and nothing
+// compares type pointers, and a fresh allocation for every value costs a large program's
+// lowering a third more time and memory.
 namespace {
 std::shared_ptr<IrType> shared_scalar(IrTypeKind kind) {
     static std::shared_ptr<IrType> made[256];
     auto& type = made[static_cast<uint8_t>(kind)];
-    if (!type) type = make_type(kind);
+    if (!type) type = std::make_shared<IrType>(kind);
     return type;
 }
 }  // namespace
+
+std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> element) {
+    if (!element && (kind == IrTypeKind::Bool || kind == IrTypeKind::Label)) return shared_scalar(kind);
+    auto type = std::make_shared<IrType>(kind);
+    type->element_type = std::move(element);
+    return type;
+}
 
 std::shared_ptr<IrType> IrType::get_void() { return shared_scalar(IrTypeKind::Void); }
 std::shared_ptr<IrType> IrType::get_int32() { return shared_scalar(IrTypeKind::Int32); }

@@ -1,9 +1,9 @@
 // IR types.
 //
-// Types are small immutable values held by shared_ptr. They are not interned: every factory call makes
-// a new object, and two types are the same when they compare equal with ==, never when their pointers
-// match. Pointer types are made by the module (globals) and the builder (allocas), boolean types by the
-// builder's comparisons and label types by blocks.
+// Types are small immutable values held by shared_ptr. Two types are the same when they compare equal
+// with ==, never when their pointers match: the scalar kinds and the element-less Bool and Label types
+// are one shared object each, every other factory call makes a new object. Pointer types are made by the module
+// (globals) and the builder (allocas), boolean types by the builder's comparisons and label types by blocks.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +67,8 @@ public:
     static std::shared_ptr<IrType> from_ast_type(const ts::ast::Type& type);
 };
 
-// A new type of the given kind (Pointer, Bool, Label) with the given element type.
+// A type of the given kind (Pointer, Bool, Label) with the given element type; new, but for the shared
+// element-less Bool and Label types.
 std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> element = nullptr);
 
 }  // namespace ts::ir

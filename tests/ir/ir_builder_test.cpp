@@ -165,7 +165,7 @@ TEST(IrBuilder, CompositeOperationsNumberInnerThenOuter) {
                                                "%or4 = or %not_tmp3, 4"}));
 }
 
-TEST(IrBuilder, ResultsShareTheOperandTypeOrGetANewOne) {
+TEST(IrBuilder, ResultsShareTheOperandTypeOrGetTheirOwn) {
     Bench t;
     Value* sum = t.builder.create_add(t.i3.get(), t.i4.get());
     EXPECT_EQ(sum->type.get(), t.i3->type.get());
@@ -174,8 +174,7 @@ TEST(IrBuilder, ResultsShareTheOperandTypeOrGetANewOne) {
     Value* call = t.builder.create_call(t.rt_i32, {});
     EXPECT_EQ(call->type.get(), t.rt_i32->type.get());
     Value* c1 = t.builder.create_icmp_eq(t.i3.get(), t.i4.get());
-    Value* c2 = t.builder.create_icmp_eq(t.i3.get(), t.i4.get());
-    EXPECT_NE(c1->type.get(), c2->type.get());
+    EXPECT_EQ(c1->type->kind, IrTypeKind::Bool);
     Value* slot = t.builder.make_alloca(IrType::get_int64());
     EXPECT_EQ(t.builder.create_load(slot)->type->kind, IrTypeKind::Int64);
 }
@@ -210,9 +209,9 @@ TEST(IrBuilder, DebugLocCarriesTheSourceRange) {
     EXPECT_EQ(last->opcode, Opcode::DebugLoc);
     EXPECT_TRUE(last->operands.empty());
     EXPECT_TRUE(last->name.empty());
-    EXPECT_EQ(last->debug_loc.start.line, 12u);
-    EXPECT_EQ(last->debug_loc.start.column, 5u);
-    EXPECT_EQ(last->debug_loc.end.column, 9u);
+    EXPECT_EQ(last->debug_loc().start.line, 12u);
+    EXPECT_EQ(last->debug_loc().start.column, 5u);
+    EXPECT_EQ(last->debug_loc().end.column, 9u);
 }
 
 TEST(IrBuilder, ConstantFactoriesHandOutOwnedConstants) {
