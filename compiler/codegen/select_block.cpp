@@ -60,7 +60,7 @@ bool operands_complete(const ts::ir::Instruction* instruction) {
 
 void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     if (SimpleRegisterAllocator* simple = simple_allocator()) simple->pinned_.clear();
-    if (!instruction->comment.empty()) asm_.emit_comment(instruction->comment);
+    if (!instruction->comment().empty()) asm_.emit_comment(instruction->comment());
     const int number = static_cast<int>(instruction->opcode);
     if (number > ts::ir::kLastOpcode || !operands_complete(instruction)) {
         emit_unhandled(instruction);

@@ -18,12 +18,20 @@ class Function;
 
 class BasicBlock : public Value {
 public:
+    // The small fields first: they fill the padding at the end of Value.
+    bool is_gosub_block = false;
+
+private:
+    // Set once add_predecessor is called directly: the two lists may then differ, and edges added
+    // later must look for duplicates in the predecessor list.
+    bool unmirrored_predecessors_ = false;
+
+public:
+    int32_t dfs_index = -1;  // -1: not numbered
     std::vector<std::unique_ptr<Instruction>> instructions;
     Function* parent = nullptr;
     std::vector<BasicBlock*> predecessors;
     std::vector<BasicBlock*> successors;  // in the order the edges were added
-    int32_t dfs_index = -1;               // -1: not numbered
-    bool is_gosub_block = false;
 
     explicit BasicBlock(std::string name);
     ~BasicBlock() override = default;
@@ -52,11 +60,6 @@ public:
     std::string to_string() const override;
     // The same text as to_string: this IR's own text form, not LLVM's.
     std::string to_llvm() const override;
-
-private:
-    // Set once add_predecessor is called directly: the two lists may then differ, and edges added
-    // later must look for duplicates in the predecessor list.
-    bool unmirrored_predecessors_ = false;
 };
 
 }  // namespace ts::ir

@@ -2,6 +2,9 @@
 
 #include "ir/text_form.h"
 
+#include <mutex>
+#include <unordered_map>
+
 namespace ts::ir {
 
 const char* opcode_text(Opcode op) {
@@ -65,6 +68,46 @@ Instruction::Instruction(Opcode opcode, std::shared_ptr<IrType> type, std::strin
 
 Instruction::Instruction(Opcode opcode, std::shared_ptr<IrType> type)
     : Instruction(opcode, std::move(type), std::string()) {}
+
+namespace {
+const ts::ast::SourceSpan kNoSpan{};
+const std::string kNoComment;
+
+// Entries are nodes, so a reference to one stays good while others come and go.
+template <class Notes>
+std::unordered_map<const Instruction*, Notes>& notes_table() {
+    static std::unordered_map<const Instruction*, Notes> table;
+    return table;
+}
+std::mutex notes_lock;
+}  // namespace
+
+Instruction::~Instruction() {
+    if (!has_notes_) return;
+    std::lock_guard<std::mutex> hold(notes_lock);
+    notes_table<Notes>().erase(this);
+}
+
+Instruction::Notes& Instruction::notes() {
+    std::lock_guard<std::mutex> hold(notes_lock);
+    has_notes_ = true;
+    return notes_table<Notes>()[this];
+}
+
+const Instruction::Notes* Instruction::find_notes() const {
+    if (!has_notes_) return nullptr;
+    std::lock_guard<std::mutex> hold(notes_lock);
+    return &notes_table<Notes>().at(this);
+}
+
+const ts::ast::SourceSpan& Instruction::debug_loc() const {
+    const Notes* n = find_notes();
+    return n ? n->debug_loc : kNoSpan;
+}
+void Instruction::set_debug_loc(const ts::ast::SourceSpan& span) { notes().debug_loc = span; }
+const std::string& Instruction::notes_comment() const { return find_notes()->comment; }
+const std::string& Instruction::no_comment() { return kNoComment; }
+void Instruction::set_comment(std::string text) { notes().comment = std::move(text); }
 
 bool Instruction::is_binary() const {
     auto n = static_cast<unsigned>(opcode);

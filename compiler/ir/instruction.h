@@ -101,14 +101,27 @@ bool is_terminator(Opcode op);
 class Instruction : public Value {
 public:
     Opcode opcode;
-    std::vector<Value*> operands;   // non-owning; entries may be null
-    BasicBlock* parent = nullptr;   // set when the instruction is put into a block
-    ts::ast::SourceSpan debug_loc;  // the source range of a debug_loc instruction
-    std::string comment;            // written by the code generator before the instruction's code
+
+private:
+    // Few instructions carry a source range or a comment, and a large program has hundreds of
+    // thousands of instructions: the notes live in a table of their own, and this flag (which
+    // fills padding) says whether the table holds this instruction's.
+    bool has_notes_ = false;
+
+public:
+    std::vector<Value*> operands;  // non-owning; entries may be null
+    BasicBlock* parent = nullptr;  // set when the instruction is put into a block
 
     Instruction(Opcode opcode, std::shared_ptr<IrType> type, std::string name);
     Instruction(Opcode opcode, std::shared_ptr<IrType> type);
-    ~Instruction() override = default;
+    ~Instruction() override;
+
+    // The source range of a debug_loc instruction (line 1, column 1 when none was set).
+    const ts::ast::SourceSpan& debug_loc() const;
+    void set_debug_loc(const ts::ast::SourceSpan& span);
+    // Written by the code generator before the instruction's code; empty when none.
+    const std::string& comment() const { return has_notes_ ? notes_comment() : no_comment(); }
+    void set_comment(std::string text);
 
     bool is_binary() const;
     bool is_commutative() const;
@@ -117,6 +130,16 @@ public:
     // "%name = opcode op1, op2" ("opcode " followed by the operands; the space is always there).
     std::string to_string() const override;
     std::string to_llvm() const override;
+
+private:
+    struct Notes {
+        ts::ast::SourceSpan debug_loc;
+        std::string comment;
+    };
+    Notes& notes();
+    const Notes* find_notes() const;
+    const std::string& notes_comment() const;
+    static const std::string& no_comment();
 };
 
 }  // namespace ts::ir

@@ -258,7 +258,7 @@ Value* IrBuilder::create_phi(std::shared_ptr<IrType> type, std::string name) {
 
 void IrBuilder::create_debug_loc(const ts::ast::SourceSpan& span) {
     auto inst = std::make_unique<Instruction>(Opcode::DebugLoc, IrType::get_void());
-    inst->debug_loc = span;
+    inst->set_debug_loc(span);
     insert_instruction(std::move(inst));
 }
 

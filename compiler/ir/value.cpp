@@ -10,11 +10,11 @@ namespace ts::ir {
 namespace {
 // The last id handed out. Per thread, and restarted by every new module, so the numbers a listing
 // shows never depend on what was built before.
-thread_local uint64_t last_id = 0;
+thread_local uint32_t last_id = 0;
 }  // namespace
 
 Value::Value(Kind kind, std::shared_ptr<IrType> type, std::string name)
-    : kind(kind), type(std::move(type)), name(std::move(name)), id(++last_id) {}
+    : type(std::move(type)), name(std::move(name)), id(++last_id), kind(kind) {}
 
 void Value::restart_numbering() { last_id = 0; }
 

@@ -18,7 +18,7 @@ namespace ts::ir {
 
 class Value {
 public:
-    enum class Kind : uint32_t {
+    enum class Kind : uint8_t {
         Constant = 0,
         Instruction = 2,
         Global = 3,
@@ -27,11 +27,16 @@ public:
         Function = 6,
     };
 
-    Kind kind;
+    // The small fields last, so that a derived class's own small fields fill the gap after them.
     std::shared_ptr<IrType> type;
-    std::string name;            // without sigil; may be empty
+    std::string name;  // without sigil; may be empty
+    uint32_t id;
+    // The number the code generator gives the value in the function it is writing: an
+    // instruction's home slot, a block's place in its function; -1 for none. Kept here because a
+    // table beside the IR would cost a large program as much memory as the instructions.
+    int32_t codegen_number = -1;
+    Kind kind;
     bool holds_address = false;  // a parameter whose slot holds the address of the caller's data
-    uint64_t id;
 
     Value(Kind kind, std::shared_ptr<IrType> type, std::string name);
     virtual ~Value() = default;

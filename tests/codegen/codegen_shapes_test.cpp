@@ -99,7 +99,7 @@ private:
         } else {
             for (int k = pick(4); k > 0; --k) inst->operands.push_back(any_operand(f, made));
         }
-        if (pick(10) == 0) inst->comment = "note " + std::to_string(made.size());
+        if (pick(10) == 0) inst->set_comment("note " + std::to_string(made.size()));
         Instruction* raw = inst.get();
         ir_.b.insert_instruction(std::move(inst));
         return raw;

@@ -521,7 +521,7 @@ TEST(CodegenText, UnhandledOpcodesAndComments) {
     IrFixture ir;
     ir.define("f", void_type());
     Value* a = ir.b.create_add(ir.c64(1), ir.c64(2));
-    static_cast<Instruction*>(a)->comment = "x = 1 + 2";
+    static_cast<Instruction*>(a)->set_comment("x = 1 + 2");
     auto odd = std::make_unique<Instruction>(Opcode::Eqv, i64(), "e");
     odd->operands = {a, a};
     ir.b.insert_instruction(std::move(odd));

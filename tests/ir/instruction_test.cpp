@@ -94,11 +94,11 @@ TEST(Instruction, ConstructionDefaults) {
     EXPECT_EQ(named.name, "sum");
     EXPECT_TRUE(named.operands.empty());
     EXPECT_EQ(named.parent, nullptr);
-    EXPECT_TRUE(named.comment.empty());
-    EXPECT_EQ(named.debug_loc.start.line, 1u);
-    EXPECT_EQ(named.debug_loc.start.column, 1u);
-    EXPECT_EQ(named.debug_loc.end.line, 1u);
-    EXPECT_EQ(named.debug_loc.end.column, 1u);
+    EXPECT_TRUE(named.comment().empty());
+    EXPECT_EQ(named.debug_loc().start.line, 1u);
+    EXPECT_EQ(named.debug_loc().start.column, 1u);
+    EXPECT_EQ(named.debug_loc().end.line, 1u);
+    EXPECT_EQ(named.debug_loc().end.column, 1u);
 
     Instruction unnamed(Opcode::Store, IrType::get_void());
     EXPECT_TRUE(unnamed.name.empty());
