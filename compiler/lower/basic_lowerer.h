@@ -153,6 +153,11 @@ public:
 
     ts::ir::IrBuilder builder;
     std::vector<std::unique_ptr<ts::ir::Value>> constant_pool;
+    // One object per whole-number constant: nothing changes a constant once made, and a large
+    // program's line numbers and counts would otherwise each cost an object. Float constants stay
+    // one object per use, since the code generator gives each its own data label.
+    std::unordered_map<int64_t, ts::ir::Value*> int32_constants;
+    std::unordered_map<int64_t, ts::ir::Value*> int64_constants;
     bool uses_graphics = false;
 
     bool gui_used = false;

@@ -55,13 +55,21 @@ bool BasicLowerer::eq_ci_str(const std::string& a, const std::string& b) {
 }
 
 ts::ir::Value* BasicLowerer::make_int32(int32_t v) {
-    constant_pool.push_back(ts::ir::Constant::int32(v));
-    return constant_pool.back().get();
+    ts::ir::Value*& made = int32_constants[v];
+    if (!made) {
+        constant_pool.push_back(ts::ir::Constant::int32(v));
+        made = constant_pool.back().get();
+    }
+    return made;
 }
 
 ts::ir::Value* BasicLowerer::make_int64(int64_t v) {
-    constant_pool.push_back(ts::ir::Constant::int64(v));
-    return constant_pool.back().get();
+    ts::ir::Value*& made = int64_constants[v];
+    if (!made) {
+        constant_pool.push_back(ts::ir::Constant::int64(v));
+        made = constant_pool.back().get();
+    }
+    return made;
 }
 
 ts::ir::Value* BasicLowerer::make_single(float v) {

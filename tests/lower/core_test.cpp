@@ -91,13 +91,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqCi,
                                          CiCase{"\xe4x", "\xc4X", false}, CiCase{"", "", true},
                                          CiCase{"a_1", "A_1", true}));
 
-TEST(LowererCore, ConstantsAreNeverShared) {
+// A whole number is one constant per value and kind; a float is one per call, since each gets a
+// data label of its own.
+TEST(LowererCore, WholeNumberConstantsAreSharedFloatsAreNot) {
     ts::ir::Module m("m");
     BasicLowerer l(m, nullptr);
     ts::ir::Value* a = l.make_int32(0);
-    ts::ir::Value* b = l.make_int32(0);
-    EXPECT_NE(a, b);
+    EXPECT_EQ(l.make_int32(0), a);
+    EXPECT_NE(l.make_int32(1), a);
+    EXPECT_NE(l.make_int64(0), a);
+    EXPECT_EQ(l.make_int64(0), l.make_int64(0));
+    EXPECT_EQ(l.make_int64(0)->type->kind, ts::ir::IrTypeKind::Int64);
     EXPECT_EQ(a->to_string(), "0");
+    EXPECT_NE(l.make_double(0.5), l.make_double(0.5));
+    EXPECT_NE(l.make_single(0.5f), l.make_single(0.5f));
     EXPECT_EQ(l.make_double(0.5)->type->kind, ts::ir::IrTypeKind::Double);
     ts::ir::Value* s1 = l.make_string_arg("hi");
     ts::ir::Value* s2 = l.make_string_arg("hi");
