@@ -65,7 +65,6 @@ CodeGenerator::~CodeGenerator() = default;
 
 void CodeGenerator::start_generation() {
     error_count_ = 0;
-    block_labels_.clear();
     stack_offsets_.clear();
     string_labels_.clear();
     float_labels_.clear();

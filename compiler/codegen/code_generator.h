@@ -166,6 +166,7 @@ private:
     std::string frame_text(std::int32_t d0) const;
     MemoryOperand frame_mem(std::int32_t d0) const;
     std::vector<ts::ir::BasicBlock*> frame_visit_order() const;
+    void forget_numbers();
 
     ts::ir::Module& module_;
     X64Assembler asm_;
@@ -174,7 +175,7 @@ private:
     std::function<void(const CodeGenError&)> error_handler_;
     std::int32_t error_count_ = 0;
     ts::ir::Function* current_function_ = nullptr;
-    std::unordered_map<ts::ir::BasicBlock*, std::string> block_labels_;
+    std::string block_label_stem_;              // ".L_<function>_bb", before each block's number
     ts::ir::BasicBlock* next_block_ = nullptr;  // the block written after the current one
     std::vector<std::int32_t> raise_stubs_;     // errors the current function's checks raise
     // The current function's raise sites in order of first use: label, the block execution

@@ -12,8 +12,6 @@
 
 #include "ir/ir.h"
 
-#include <unordered_set>
-
 namespace ts::codegen {
 
 using ts::ir::IrTypeKind;
@@ -30,16 +28,15 @@ const Register kSavedGprs[] = {Register::RBX, Register::RSI, Register::RDI, Regi
 void CodeGenerator::generate_function(ts::ir::Function* function) {
     current_function_ = function;
     allocator_ = std::make_unique<SimpleRegisterAllocator>();
-    block_labels_.clear();
     stack_offsets_.clear();
     asm_.emit_comment("");
     asm_.emit_comment("Function: " + function->name);
     std::string sym = mangle_asm_symbol(function->name);
     asm_.emit_global(sym);
     asm_.emit_label(sym);
+    block_label_stem_ = ".L_" + sym + "_bb";
     for (std::size_t i = 0; i < function->blocks.size(); ++i)
-        block_labels_[function->blocks[i].get()] = ".L_" + sym + "_bb" + std::to_string(i);
-    if (function->entry) block_labels_[function->entry.get()] = ".L_" + sym + "_entry";
+        function->blocks[i]->codegen_number = static_cast<std::int32_t>(i);
     allocate_stack_frame();
     generate_prologue();
     const auto& blocks = function->blocks;
@@ -49,17 +46,27 @@ void CodeGenerator::generate_function(ts::ir::Function* function) {
     }
     generate_epilogue();
     generate_raise_stubs();
+    forget_numbers();
     current_function_ = nullptr;
 }
 
+// Outside the function being written every number is -1 again, so that a block or value of
+// another function never reads as one of its own.
+void CodeGenerator::forget_numbers() {
+    for (ts::ir::BasicBlock* block : frame_visit_order()) {
+        block->codegen_number = -1;
+        for (const auto& inst : block->instructions) inst->codegen_number = -1;
+    }
+}
+
 std::vector<ts::ir::BasicBlock*> CodeGenerator::frame_visit_order() const {
+    // Each block is held once by the list (its owner); only the entry block can be there too.
     std::vector<ts::ir::BasicBlock*> order;
-    std::unordered_set<ts::ir::BasicBlock*> seen;
-    auto visit = [&](ts::ir::BasicBlock* b) {
-        if (b != nullptr && seen.insert(b).second) order.push_back(b);
-    };
-    visit(current_function_->entry.get());
-    for (const auto& b : current_function_->blocks) visit(b.get());
+    order.reserve(current_function_->blocks.size() + 1);
+    ts::ir::BasicBlock* entry = current_function_->entry.get();
+    if (entry != nullptr) order.push_back(entry);
+    for (const auto& b : current_function_->blocks)
+        if (b && b.get() != entry) order.push_back(b.get());
     return order;
 }
 
@@ -72,9 +79,13 @@ void CodeGenerator::allocate_stack_frame() {
                 frame_size_ += 8;
                 stack_offsets_[inst.get()] = frame_size_;
             }
-    // An alloca outside the function's blocks that they use still needs a slot.
+    // One more walk numbers two things at once: an alloca outside the function's blocks that they
+    // use still needs a slot after the others, and every value-producing instruction a home slot.
+    SimpleRegisterAllocator* simple = simple_allocator();
+    if (simple != nullptr) simple->reset_tracking();
+    std::int32_t slots = 0;
     for (ts::ir::BasicBlock* block : order)
-        for (const auto& inst : block->instructions)
+        for (const auto& inst : block->instructions) {
             for (ts::ir::Value* op : inst->operands) {
                 if (op == nullptr || op->kind != ts::ir::Value::Kind::Instruction) continue;
                 if (static_cast<ts::ir::Instruction*>(op)->opcode != Opcode::Alloca) continue;
@@ -82,18 +93,12 @@ void CodeGenerator::allocate_stack_frame() {
                 frame_size_ += 8;
                 stack_offsets_[op] = frame_size_;
             }
+            if (simple == nullptr) continue;
+            bool homed = inst->opcode != Opcode::Alloca && inst->type && inst->type->kind != IrTypeKind::Void;
+            inst->codegen_number = homed ? slots++ : -1;
+        }
     locals_end_ = frame_size_;
-    if (SimpleRegisterAllocator* simple = simple_allocator()) {
-        simple->reset_tracking();
-        std::int32_t slots = 0;
-        for (ts::ir::BasicBlock* block : order)
-            for (const auto& inst : block->instructions) {
-                if (inst->opcode == Opcode::Alloca) continue;
-                if (!inst->type || inst->type->kind == IrTypeKind::Void) continue;
-                simple->home_slots_[inst.get()] = slots++;
-            }
-        frame_size_ = locals_end_ + 8 * slots;
-    }
+    if (simple != nullptr) frame_size_ = locals_end_ + 8 * slots;
     frame_size_ = (frame_size_ + 15) / 16 * 16 + 160;
     final_frame_size_ = frame_size_;
 }
@@ -171,8 +176,11 @@ void CodeGenerator::generate_epilogue() {
 }
 
 std::string CodeGenerator::get_block_label(ts::ir::BasicBlock* block) {
-    auto it = block_labels_.find(block);
-    if (it != block_labels_.end()) return it->second;
+    if (current_function_ != nullptr && block != nullptr) {
+        if (block == current_function_->entry.get())
+            return ".L_" + mangle_asm_symbol(current_function_->name) + "_entry";
+        if (block->codegen_number >= 0) return block_label_stem_ + std::to_string(block->codegen_number);
+    }
     return ".L" + std::to_string(reinterpret_cast<std::uintptr_t>(block));
 }
 

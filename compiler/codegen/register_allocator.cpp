@@ -78,10 +78,9 @@ void SimpleRegisterAllocator::release_to_pool(Register reg) {
 // Takes the register from the value it holds and records the eviction.
 void SimpleRegisterAllocator::evict(Register reg) {
     ts::ir::Value* victim = reg_to_value_.at(reg);
-    spill(victim);
     last_spill_value_ = victim;
     last_spill_reg_ = reg;
-    last_spill_slot_ = spilled_[victim];
+    last_spill_slot_ = get_stack_slot(victim);
     unmap(reg);
 }
 
@@ -156,11 +155,6 @@ void SimpleRegisterAllocator::free(Register reg) {
     release_to_pool(reg);
 }
 
-void SimpleRegisterAllocator::spill(ts::ir::Value* value) {
-    auto it = home_slots_.find(value);
-    spilled_[value] = it == home_slots_.end() ? -1 : it->second;
-}
-
 Register SimpleRegisterAllocator::get_reg(ts::ir::Value* value) {
     auto it = value_to_reg_.find(value);
     return it == value_to_reg_.end() ? Register::NONE : it->second;
@@ -169,8 +163,8 @@ Register SimpleRegisterAllocator::get_reg(ts::ir::Value* value) {
 bool SimpleRegisterAllocator::is_allocated(ts::ir::Value* value) const { return value_to_reg_.count(value) != 0; }
 
 std::int32_t SimpleRegisterAllocator::get_stack_slot(ts::ir::Value* value) const {
-    auto it = home_slots_.find(value);
-    return it == home_slots_.end() ? -1 : it->second;
+    if (value == nullptr || value->kind != ts::ir::Value::Kind::Instruction) return -1;
+    return value->codegen_number;
 }
 
 std::int32_t SimpleRegisterAllocator::get_stack_offset(ts::ir::Value* value) const {

@@ -26,7 +26,6 @@ public:
     virtual Register allocate(ts::ir::Value* value) = 0;
     virtual Register allocate_temp() = 0;
     virtual void free(Register reg) = 0;
-    virtual void spill(ts::ir::Value* value) = 0;
     virtual Register get_reg(ts::ir::Value* value) = 0;
     virtual bool is_allocated(ts::ir::Value* value) const = 0;
 };
@@ -39,7 +38,6 @@ public:
     Register allocate(ts::ir::Value* value) override;
     Register allocate_temp() override;
     void free(Register reg) override;
-    void spill(ts::ir::Value* value) override;
     Register get_reg(ts::ir::Value* value) override;
     bool is_allocated(ts::ir::Value* value) const override;
 
@@ -49,6 +47,8 @@ public:
 
     void reset_pools();
     void reset_tracking();
+    // The home slot allocate_stack_frame gave an instruction of the function being written
+    // (its codegen_number); -1 for any other value.
     std::int32_t get_stack_slot(ts::ir::Value* value) const;
     std::int32_t get_stack_offset(ts::ir::Value* value) const;
     bool is_spilled(ts::ir::Value* value) const;
@@ -62,14 +62,12 @@ public:
     // Returns a register to the pool of its class.
     void release_to_pool(Register reg);
 
-    std::unordered_map<ts::ir::Value*, std::int32_t> home_slots_;
     std::unordered_set<Register, RegisterHash> pinned_;
     std::vector<Register> free_gprs_;
     std::vector<Register> free_xmms_;
     std::vector<Register> temp_regs_;
     std::unordered_map<ts::ir::Value*, Register> value_to_reg_;
     std::unordered_map<Register, ts::ir::Value*, RegisterHash> reg_to_value_;
-    std::unordered_map<ts::ir::Value*, std::int32_t> spilled_;
     ts::ir::Value* last_spill_value_ = nullptr;
     Register last_spill_reg_ = Register::NONE;
     std::int32_t last_spill_slot_ = -1;

@@ -182,15 +182,23 @@ ts::ir::Function* BasicLowerer::on_demand(const std::string& name) {
 // Every call of a runtime routine against its row: a call site states its own arguments, so a
 // wrong count or kind would reach the routine as garbage.
 void BasicLowerer::check_runtime_calls() const {
+    // Each routine's row once, not once per call: a large program makes hundreds of thousands.
+    std::unordered_map<const ts::ir::Function*, const std::vector<CParam>*> rows;
     for (const auto& fn : module.functions)
         for (const auto& block : fn->blocks)
             for (const auto& inst : block->instructions) {
                 if (inst->opcode != ts::ir::Opcode::Call || inst->operands.empty()) continue;
-                const auto* callee = dynamic_cast<const ts::ir::Function*>(inst->operands[0]);
-                if (!callee || !callee->is_external) continue;
-                auto row = routine_params().find(callee->name);
-                if (row == routine_params().end()) continue;
-                const std::vector<CParam>& params = row->second;
+                const ts::ir::Value* target = inst->operands[0];
+                if (!target || target->kind != ts::ir::Value::Kind::Function) continue;
+                const auto* callee = static_cast<const ts::ir::Function*>(target);
+                if (!callee->is_external) continue;
+                auto [cached, fresh] = rows.try_emplace(callee, nullptr);
+                if (fresh) {
+                    auto row = routine_params().find(callee->name);
+                    if (row != routine_params().end()) cached->second = &row->second;
+                }
+                if (cached->second == nullptr) continue;
+                const std::vector<CParam>& params = *cached->second;
                 const size_t given = inst->operands.size() - 1;
                 std::string fault;
                 if (given != params.size()) {
