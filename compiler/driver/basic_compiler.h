@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ public:
 
     // Module compile and code generation (compile_source.cpp, generate_code.cpp).
     bool compile_source();
-    bool generate_code(ts::ast::Program* program);
+    // Takes the tree so that it can go once lowered: the code generator never reads it.
+    bool generate_code(std::unique_ptr<ts::ast::Program> program);
     bool read_source_file(std::string& text);
     // The files the build reads: those named on the command line (and the modules' objects), the
     // included files and the $EXEICON; false, after a message, when an output of this compile is

@@ -140,7 +140,7 @@ bool BasicCompiler::compile_source() {
     if (!run_semantic_analysis(*this, *program, option_explicit)) return false;
 
     if (verbose) std::cerr << "[PHASE 4] Code generation..." << std::endl;
-    if (!generate_code(program.get())) return false;
+    if (!generate_code(std::move(program))) return false;
     total_seconds = seconds_since(start);
     if (verbose) print_stats();
     return true;

@@ -7,10 +7,12 @@
 // destroyed in the order generator, lowerer, module, because the lowerer owns the numeric
 // constants that the module's instructions point to. The text goes to the file as the generator
 // writes it and is read back only for the steps that look at it.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -181,17 +183,18 @@ void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer);
 bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* program);
 void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowerer& lowerer,
                        ts::ast::Program* program);
-bool lower_to_assembly(BasicCompiler& c, ts::ast::Program* program, const std::string& base);
+bool lower_to_assembly(BasicCompiler& c, std::unique_ptr<ts::ast::Program> program, const std::string& base);
 bool finish_build(BasicCompiler& c, const std::string& base);
 
 }  // namespace
 
-bool BasicCompiler::generate_code(ts::ast::Program* program) {
+bool BasicCompiler::generate_code(std::unique_ptr<ts::ast::Program> program) {
     const std::string base = output_base_name(source_file, output_file);
-    if (emit_ir) return emit_ir_listing(*this, program, base);
+    if (emit_ir) return emit_ir_listing(*this, program.get(), base);
 
-    ts::host::use_huge_pages_for_heap();
-    if (!lower_to_assembly(*this, program, base)) return false;
+    // Lowering and code generation hold 2 to 4 KB for each statement at their peak.
+    ts::host::use_huge_pages_for_heap(static_cast<std::uint64_t>(std::max<int64_t>(ast_node_count, 0)) * 4096);
+    if (!lower_to_assembly(*this, std::move(program), base)) return false;
     return finish_build(*this, base);
 }
 
@@ -228,15 +231,17 @@ bool write_assembly(const BasicCompiler& c, ts::codegen::CodeGenerator& generato
     return true;
 }
 
-bool lower_to_assembly(BasicCompiler& c, ts::ast::Program* program, const std::string& base) {
+bool lower_to_assembly(BasicCompiler& c, std::unique_ptr<ts::ast::Program> program, const std::string& base) {
     ts::ir::Module module(base);
     BasicLowerer lowerer(module, &c);
     configure_lowerer(c, lowerer);
-    if (!run_lowering(c, lowerer, program)) return false;
+    if (!run_lowering(c, lowerer, program.get())) return false;
     if (c.dll_build) {
-        collect_dll_procs(c, module, lowerer, program);
+        collect_dll_procs(c, module, lowerer, program.get());
         if (dll_export_names_clash(c.dll_procs)) return false;
     }
+    // The tree is as large as a tenth of the IR, and the generator's own tables come on top of both.
+    program.reset();
 
     c.ir_instruction_count = 0;
     for (const auto& fn : module.functions)

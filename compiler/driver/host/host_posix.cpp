@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -236,21 +237,26 @@ bool console_is_utf8() {
 
 // Every block, large ones too, comes from one heap that grows in big steps and never shrinks (the
 // compiler is short-lived), and the heap's reserve is advised as huge pages once.
-void use_huge_pages_for_heap() {
+void use_huge_pages_for_heap(std::uint64_t expected_bytes) {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     static bool done = false;  // once: a later call would only grow the heap again
     if (done) return;
     done = true;
     constexpr int kReserve = 256 << 20;
+    // mallopt takes an int; a heap beyond that grows on in small pages.
+    constexpr std::uint64_t kLargestReserve = std::uint64_t{2047} << 20;
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, kReserve);
+    mallopt(M_TRIM_THRESHOLD, -1);        // never: the reserve would go back at the first free, and come again
+    mallopt(M_TOP_PAD, static_cast<int>(std::clamp<std::uint64_t>(expected_bytes, kReserve, kLargestReserve)));
     auto begin = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // A block larger than what the heap has free makes it grow by the reserve (volatile: a block
-    // freed at once may be optimised away).
+    // freed at once may be optimised away). Only address space is taken: pages come as they are
+    // used. Where the system refuses that much, the block comes from elsewhere and nothing grows.
     void* volatile grow = malloc(31 << 20);
     free(grow);
+    // Later growth asks for the usual reserve only, which a small machine can still give.
+    mallopt(M_TOP_PAD, kReserve);
     auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
     begin = (begin + kHugePage - 1) & ~(kHugePage - 1);
     end &= ~(kHugePage - 1);

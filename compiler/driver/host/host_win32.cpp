@@ -151,6 +151,6 @@ bool has_windows_drives() { return true; }
 
 bool console_is_utf8() { return false; }
 
-void use_huge_pages_for_heap() {}
+void use_huge_pages_for_heap(std::uint64_t) {}
 
 }  // namespace ts::host
