@@ -291,12 +291,14 @@ void BasicLowerer::create_procedure_label_blocks(Proc* proc, ts::ir::Function* f
 void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body,
                                               const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index) {
     // As at module level, each statement tells the runtime the number of the numbered line it
-    // stands on or follows, for ERL and error messages.
+    // stands on or follows, for ERL and error messages. Each line has a block of its own.
+    std::unordered_map<const ts::ir::BasicBlock*, int32_t> line_of;
+    for (const auto& [line, numbered] : this->body.line_blocks) line_of[numbered] = line;
     for (size_t i = 0; i < body.size(); ++i) {
         for (ts::ir::BasicBlock* block : at_index[i]) {
             enter_block(block);
-            for (const auto& [line, numbered] : this->body.line_blocks)
-                if (numbered == block) this->body.basic_line = line;
+            auto numbered = line_of.find(block);
+            if (numbered != line_of.end()) this->body.basic_line = numbered->second;
         }
         if (!open_block()) builder.set_current_block(builder.current_function->create_block(fresh_label("unreached")));
         this->body.top_level_statement = true;
