@@ -7,7 +7,7 @@
 #include "codegen/code_generator.h"
 #include "ir/ir.h"
 #include "lexer/lexer.h"
-#include "lower/basic_lowerer.h"
+#include "lower/core/basic_lowerer.h"
 #include "parser/parser.h"
 #include "semantic/resolver.h"
 

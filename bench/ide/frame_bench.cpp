@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
 #include "bench_program.h"
-#include "frame.h"
-#include "ide_main.h"
-#include "sdl_screen.h"
+#include "core/app_state.h"
+#include "core/ide_main.h"
+#include "screen/frame.h"
+#include "screen/sdl_screen.h"
 
 namespace {
 

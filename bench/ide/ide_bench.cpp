@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
-#include "block_events.h"
+#include "core/app_state.h"
+#include "editor/block_events.h"
 #include "bench_program.h"
 
 namespace {

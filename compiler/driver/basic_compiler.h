@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "lower/proc_param_sig.h"
+#include "lower/procs/proc_param_sig.h"
 
 namespace ts::ast {
 class Program;

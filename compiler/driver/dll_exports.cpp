@@ -9,7 +9,7 @@
 #include "codegen/code_generator.h"
 #include "driver/basic_compiler.h"
 #include "driver/dll_texts.h"
-#include "lower/asm_safe_names.h"
+#include "lower/procs/asm_safe_names.h"
 
 namespace {
 

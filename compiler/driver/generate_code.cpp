@@ -28,8 +28,8 @@
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 #include "ir/ir.h"
-#include "lower/asm_safe_names.h"
-#include "lower/basic_lowerer.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/procs/asm_safe_names.h"
 
 namespace {
 

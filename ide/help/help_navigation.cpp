@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "clipboard.h"
+#include "editor/clipboard.h"
 #include "help_viewer.h"
 
 static void clear_selection(HelpViewerState& st) {

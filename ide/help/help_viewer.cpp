@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "help_text.h"
-#include "screen.h"
+#include "screen/screen.h"
 
 const char* const g_help_nav[] = {"Index", "Back", "Search", nullptr};
 const char* const g_help_rclick_items[] = {"Copy Selection   Ctrl+C", "Copy Code Blocks", "Select All       Ctrl+A",

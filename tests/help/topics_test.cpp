@@ -11,10 +11,10 @@
 #include <set>
 #include <sstream>
 
+#include "editor/keyword_hints.h"
 #include "help_database.h"
 #include "help_parser.h"
 #include "help_viewer.h"
-#include "keyword_hints.h"
 #include "lexer/builtin_functions.h"
 #include "lexer/keywords.h"
 

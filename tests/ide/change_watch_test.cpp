@@ -1,5 +1,5 @@
 // The frame's change detection and the formatting of the line the cursor left.
-#include "change_watch.h"
+#include "editor/change_watch.h"
 #include "ide_test.h"
 
 #include <functional>

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "compile_job.h"
+#include "compile/compile_job.h"
 #include "ide_test.h"
-#include "modules.h"
-#include "paths.h"
+#include "program/modules.h"
+#include "program/paths.h"
 
 namespace {
 

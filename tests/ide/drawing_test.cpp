@@ -3,13 +3,13 @@
 #include <cstring>
 #include <functional>
 
-#include "clipboard.h"
-#include "editor_view.h"
+#include "editor/clipboard.h"
+#include "editor/editor_view.h"
+#include "editor/visible_lines.h"
 #include "ide_test.h"
-#include "menus.h"
-#include "screen.h"
+#include "menus/menus.h"
+#include "screen/screen.h"
 #include "screen_recorder.h"
-#include "visible_lines.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ TEST_F(DrawingTest, SplashImageDecodesToArgbOrNothing) {
 
 }  // namespace
 
-#include "window_size.h"
+#include "screen/window_size.h"
 
 namespace {
 

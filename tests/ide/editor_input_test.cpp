@@ -5,14 +5,14 @@
 #include <functional>
 #include <thread>
 
-#include "change_watch.h"
-#include "editor_mouse.h"
-#include "events.h"
+#include "core/events.h"
+#include "core/input.h"
+#include "editor/change_watch.h"
+#include "editor/editor_mouse.h"
+#include "editor/visible_lines.h"
 #include "ide_test.h"
-#include "input.h"
-#include "modules.h"
-#include "screen.h"
-#include "visible_lines.h"
+#include "program/modules.h"
+#include "screen/screen.h"
 
 namespace {
 

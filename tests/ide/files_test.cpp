@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "ide_test.h"
-#include "modules.h"
-#include "settings.h"
-#include "paths.h"
+#include "program/modules.h"
+#include "program/settings.h"
+#include "program/paths.h"
 
 namespace {
 

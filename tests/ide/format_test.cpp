@@ -1,5 +1,5 @@
 // Enter with auto-indent, formatting of a line the cursor leaves, Beautify and auto-spacing.
-#include "format.h"
+#include "editor/format.h"
 #include "ide_test.h"
 
 namespace {

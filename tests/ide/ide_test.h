@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
-#include "shell_hooks.h"
+#include "core/app_state.h"
+#include "core/shell_hooks.h"
 
 inline Buffer make_buffer(std::initializer_list<const char*> lines) {
     Buffer b;

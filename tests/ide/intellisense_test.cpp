@@ -1,5 +1,5 @@
 // The word under the cursor, keyword completion, and SUB/FUNCTION navigation.
-#include "intellisense.h"
+#include "editor/intellisense.h"
 
 #include "ide_test.h"
 

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
+#include "core/input.h"
 #include "ide_test.h"
-#include "input.h"
-#include "menus.h"
+#include "menus/menus.h"
 
 namespace {
 

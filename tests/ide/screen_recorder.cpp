@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "clipboard.h"
+#include "editor/clipboard.h"
 
 namespace {
 struct FakeTexture {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen.h"
+#include "screen/screen.h"
 
 class ScreenRecorder : public ScreenTarget {
 public:

@@ -5,20 +5,20 @@
 #include <cstdlib>
 #include <vector>
 
-#include "dialogs.h"
-#include "file_dialog.h"
-#include "frame.h"
+#include "boxes/dialogs.h"
+#include "boxes/file_dialog.h"
+#include "screen/frame.h"
 #include "help_manager.h"
-#include "input.h"
+#include "core/input.h"
 #include "ide_test.h"
-#include "intellisense.h"
-#include "menus.h"
-#include "modal_keys.h"
-#include "native_box.h"
-#include "panels.h"
-#include "screen.h"
+#include "editor/intellisense.h"
+#include "menus/menus.h"
+#include "boxes/modal_keys.h"
+#include "boxes/native_box.h"
+#include "screen/panels.h"
+#include "screen/screen.h"
 #include "screen_recorder.h"
-#include "visible_lines.h"
+#include "editor/visible_lines.h"
 
 namespace {
 

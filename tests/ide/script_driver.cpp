@@ -37,15 +37,15 @@
 #include <thread>
 #include <vector>
 
-#include "app_state.h"
-#include "dialogs.h"
-#include "file_dialog.h"
-#include "frame.h"
+#include "boxes/dialogs.h"
+#include "boxes/file_dialog.h"
+#include "boxes/native_box.h"
+#include "core/app_state.h"
+#include "core/ide_main.h"
 #include "help_manager.h"
 #include "host/host.h"
-#include "ide_main.h"
-#include "native_box.h"
-#include "screen.h"
+#include "screen/frame.h"
+#include "screen/screen.h"
 #include "screen_recorder.h"
 
 namespace {

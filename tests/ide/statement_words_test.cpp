@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "keyword_hints.h"
-#include "keywords.h"
+#include "editor/keyword_hints.h"
+#include "editor/keywords.h"
 
 namespace {
 

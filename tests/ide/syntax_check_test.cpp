@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "block_events.h"
+#include "editor/block_events.h"
 #include "ide_test.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "lower/gui_state.h"
+#include "lower/gui/gui_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Lowered;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "lower/data_state.h"
+#include "lower/data/data_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Config;

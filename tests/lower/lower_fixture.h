@@ -8,7 +8,7 @@
 
 #include "ast/ast.h"
 #include "ir/ir.h"
-#include "lower/basic_lowerer.h"
+#include "lower/core/basic_lowerer.h"
 
 namespace lower_test {
 

@@ -8,8 +8,8 @@
 #include "codegen/code_generator.h"
 #include "driver/basic_compiler.h"
 #include "driver/tool_command.h"
-#include "lower/label_state.h"
-#include "lower/trap_state.h"
+#include "lower/control/label_state.h"
+#include "lower/errors/trap_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Config;

@@ -2,9 +2,9 @@
 // SHARED names, event codes and error targets; and the keys they use.
 #include <gtest/gtest.h>
 
-#include "lower/event_state.h"
-#include "lower/prescan_state.h"
-#include "lower/trap_state.h"
+#include "lower/core/prescan_state.h"
+#include "lower/errors/trap_state.h"
+#include "lower/events/event_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Lowered;

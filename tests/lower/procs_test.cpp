@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "lower/asm_safe_names.h"
-#include "lower/proc_state.h"
+#include "lower/procs/asm_safe_names.h"
+#include "lower/procs/proc_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Lowered;

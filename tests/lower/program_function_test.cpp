@@ -2,7 +2,7 @@
 // the module initialiser with its guard, DATA base and skipped runs.
 #include <gtest/gtest.h>
 
-#include "lower/trap_state.h"
+#include "lower/errors/trap_state.h"
 #include "lower_fixture.h"
 
 using lower_test::Config;

@@ -1,0 +1,395 @@
+// The walks that run before a body's statements are lowered: the array-shape pre-pass over the
+// whole program, and the implicit-array pass, which declares DIM name(10, ...) for every name
+// that is used with subscripts but never declared.
+//
+// The shape pre-pass also decides which arrays keep their bounds at run time: those that some
+// statement declares with bounds that are not constant, that REDIM resizes or ERASE frees, and
+// those whose declaring statements disagree about their shape. Every other array is addressed
+// with the constant bounds of its dimension list.
+#include <algorithm>
+#include <functional>
+
+#include "ast/ast.h"
+#include "lexer/builtin_functions.h"
+#include "lexer/keywords.h"
+#include "lower/arrays/array_state.h"
+#include "lower/arrays/option_base_scope.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+#include "lower/core/stmt_lists.h"
+
+using ts::lower::upper_ascii;
+
+namespace {
+
+std::string without_suffix(std::string name) {
+    if (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    std::unordered_map<std::string, std::vector<ArrayDim>> first_shape;
+    auto shape_of = [&](const std::vector<ts::ast::Expr*>& lowers, const std::vector<ts::ast::Expr*>& uppers,
+                        bool& constant) {
+        std::vector<ArrayDim> dims;
+        constant = true;
+        for (size_t i = 0; i < uppers.size(); ++i) {
+            ArrayDim d{current_option_base, kRuntimeExtent};
+            int32_t lower = 0, upper = 0;
+            if (lowers[i] && !const_bound(lowers[i], lower)) constant = false;
+            else if (lowers[i]) d.lower = lower;
+            if (const_bound(uppers[i], upper) && int64_t{upper} - d.lower < INT32_MAX)
+                d.count = static_cast<int32_t>(std::max<int64_t>(1, int64_t{upper} - d.lower + 1));
+            else constant = false;
+            dims.push_back(d);
+        }
+        return dims;
+    };
+    auto note = [&](const std::string& key, const std::vector<ArrayDim>& dims, bool constant, bool resized) {
+        for (size_t d = 1; d < dims.size(); ++d) {
+            const std::string s = key + "#" + std::to_string(d);
+            if (dims[d].count == kRuntimeExtent) array_state->runtime_extents.insert(s);
+        }
+        auto first = first_shape.find(key);
+        bool differs = first != first_shape.end() && (first->second.size() != dims.size() ||
+                                                      !std::equal(dims.begin(), dims.end(), first->second.begin(),
+                                                                  [](const ArrayDim& a, const ArrayDim& b) {
+                                                                      return a.lower == b.lower && a.count == b.count;
+                                                                  }));
+        if (differs)
+            for (size_t d = 1; d < dims.size(); ++d) array_state->runtime_extents.insert(key + "#" + std::to_string(d));
+        if (!constant || resized || differs) array_state->runtime_bound_keys.insert(key);
+        if (first == first_shape.end()) first_shape[key] = dims;
+        if (!array_state->array_shapes.count(key)) array_state->array_shapes[key] = dims;
+    };
+    std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* stmt) {
+        if (!stmt) return;
+        ts::lower::OptionBaseScope base(*this, stmt);
+        bool constant = true;
+        if (auto* dim = ts::ast::try_as<ts::ast::DimStmt>(stmt)) {
+            for (auto& v : dim->variables) {
+                if (v.bounds.empty()) continue;
+                std::vector<ts::ast::Expr*> lowers, uppers;
+                for (auto& [lo, up] : v.bounds) {
+                    lowers.push_back(lo.get());
+                    uppers.push_back(up.get());
+                }
+                auto dims = shape_of(lowers, uppers, constant);
+                note(array_key(v.name), dims, constant, false);
+            }
+        } else if (auto* redim = ts::ast::try_as<ts::ast::RedimStmt>(stmt)) {
+            for (auto& v : redim->variables) {
+                if (v.upper_bounds.empty()) continue;
+                std::vector<ts::ast::Expr*> lowers, uppers;
+                for (size_t i = 0; i < v.upper_bounds.size(); ++i) {
+                    lowers.push_back(i < v.lower_bounds.size() ? v.lower_bounds[i].get() : nullptr);
+                    uppers.push_back(v.upper_bounds[i].get());
+                }
+                auto dims = shape_of(lowers, uppers, constant);
+                note(array_key(v.name), dims, constant, true);
+            }
+        } else if (auto* st = ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
+            for (auto& v : st->variables) {
+                if (v.dimensions.empty()) continue;
+                for (auto& e : v.dimensions)
+                    if (!ts::ast::try_as<ts::ast::LiteralExpr>(e.get()))
+                        array_state->runtime_bound_keys.insert(array_key(v.name));
+            }
+        } else if (auto* call = ts::ast::try_as<ts::ast::CallStmt>(stmt)) {
+            // A whole array given to a procedure may come back resized.
+            for (auto& a : call->args)
+                if (auto* whole = ts::ast::try_as<ts::ast::FunctionCallExpr>(a.get());
+                    whole && whole->arguments.empty())
+                    array_state->runtime_bound_keys.insert(array_key(whole->name));
+        } else if (auto* erase = ts::ast::try_as<ts::ast::EraseStmt>(stmt)) {
+            for (const auto& name : erase->names) array_state->runtime_bound_keys.insert(array_key(name));
+        } else if (auto* body = ts::lower::procedure_body(stmt)) {
+            array_state->procedure_names.insert(upper_ascii(without_suffix(
+                ts::ast::try_as<ts::ast::SubStmt>(stmt) ? ts::ast::try_as<ts::ast::SubStmt>(stmt)->name
+                                                        : ts::ast::try_as<ts::ast::FunctionStmt>(stmt)->name)));
+            for (auto& inner : *body) walk(inner.get());
+        } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
+            array_state->procedure_names.insert(upper_ascii(without_suffix(decl->name)));
+        } else if (auto* lib = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
+            for (auto& d : lib->declarations) array_state->procedure_names.insert(upper_ascii(without_suffix(d->name)));
+        } else {
+            ts::lower::for_each_block_list(stmt, [&](ts::lower::StmtList& list) {
+                for (auto& inner : list) walk(inner.get());
+            });
+        }
+    };
+    for (auto& stmt : stmts) walk(stmt.get());
+}
+
+// Its switch lists every statement kind, so that a new kind stops the build until it is placed.
+// (Not the whole file: the lowering's headers hold switches with a default.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch-enum"
+void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
+                                       const std::vector<std::string>& params) {
+    std::unordered_set<std::string> declared, seen;
+    struct Candidate {
+        std::string name;
+        size_t subscripts;
+        ts::lexer::TypeSuffix deftype;  // of its first letter where it is first used
+    };
+    std::vector<Candidate> candidates;
+    const auto deftype_before = body.deftype;
+    if (!main_body_implicit_arrays) premake_static_arrays(stmts);
+    for (const auto& p : params) declared.insert(upper_ascii(p));
+    auto note = [&](const std::string& name, size_t n) {
+        if (n == 0) return;
+        int32_t& count = array_state->implicit_subscripts[array_key(name)];
+        count = std::max(count, static_cast<int32_t>(n));
+        if (main_body_implicit_arrays || name.empty() || name[0] == '_') return;
+        const std::string u = upper_ascii(name);
+        const std::string w = without_suffix(u);
+        if (declared.count(u) || declared.count(w)) return;
+        if (u.size() > 2 && u.compare(0, 2, "FN") == 0) return;
+        if (ts::lexer::get_keyword_from_string(u) || ts::lexer::get_keyword_from_string(w) ||
+            ts::lexer::is_keyword_with_suffix(w))
+            return;
+        if (ts::lexer::find_builtin_function(u) || ts::lexer::find_builtin_function(w)) return;
+        if (array_state->procedure_names.count(w) || find_array(name)) return;
+        if (seen.insert(u).second) candidates.push_back({name, n, deftype_of(u)});
+    };
+    // The array fields of a record variable ("P.A") are its own, not implicit arrays.
+    auto declare_array_fields = [&](const ts::ast::DimStmt::Variable& v) {
+        if (!v.type || v.type->category != ts::ast::Type::Category::UserDefined) return;
+        auto layout = udt_layouts.find(upper_ascii(v.type->name));
+        if (layout == udt_layouts.end()) return;
+        for (const UdtArrayField& a : layout->second.array_fields)
+            declared.insert(upper_ascii(v.name) + "." + a.element.name);
+    };
+    // Every expression of every statement: a name with subscripts anywhere may be an array.
+    std::function<void(ts::ast::Expr*)> expr_walk = [&](ts::ast::Expr* e) {
+        if (!e) return;
+        if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(e)) note(call->name, call->arguments.size());
+        else if (auto* access = ts::ast::try_as<ts::ast::ArrayAccessExpr>(e))
+            note(access->name, access->indices.size());
+        ts::ast::for_each_child(
+            *e, [&](ts::ast::Expr& child) { expr_walk(&child); }, [](ts::ast::StmtList&) {});
+    };
+    std::function<void(const ts::lower::StmtList&)> walk;
+    auto children = [&](ts::ast::Stmt& s) {
+        ts::ast::for_each_child(
+            s, [&](ts::ast::Expr& e) { expr_walk(&e); }, [&](ts::lower::StmtList& list) { walk(list); }, true);
+    };
+    // The declaring statements name their arrays before their bounds are looked into.
+    walk = [&](const ts::lower::StmtList& list) {
+        for (auto& owned : list) {
+            ts::ast::Stmt* s = owned.get();
+            if (!s) continue;
+            switch (s->kind) {
+            case ts::ast::StmtKind::Sub:
+            case ts::ast::StmtKind::Function: continue;
+            case ts::ast::StmtKind::DefType: apply_def_type(ts::ast::as<ts::ast::DefTypeStmt>(s)); break;
+            case ts::ast::StmtKind::Field:
+                for (auto& fv : ts::ast::as<ts::ast::FieldStmt>(s)->fields)
+                    if (!fv.indices.empty()) array_state->field_array_keys.insert(array_key(fv.name));
+                break;
+            case ts::ast::StmtKind::Dim:
+                for (auto& v : ts::ast::as<ts::ast::DimStmt>(s)->variables) {
+                    declared.insert(upper_ascii(v.name));
+                    declare_array_fields(v);
+                }
+                break;
+            case ts::ast::StmtKind::Redim:
+                for (auto& v : ts::ast::as<ts::ast::RedimStmt>(s)->variables) declared.insert(upper_ascii(v.name));
+                break;
+            case ts::ast::StmtKind::Common:
+                for (auto& v : ts::ast::as<ts::ast::CommonStmt>(s)->variables)
+                    if (v.is_array) declared.insert(upper_ascii(v.name));
+                break;
+            case ts::ast::StmtKind::Static:
+                for (auto& v : ts::ast::as<ts::ast::StaticStmt>(s)->variables) declared.insert(upper_ascii(v.name));
+                break;
+            case ts::ast::StmtKind::Let:
+            case ts::ast::StmtKind::If:
+            case ts::ast::StmtKind::SelectCase:
+            case ts::ast::StmtKind::For:
+            case ts::ast::StmtKind::While:
+            case ts::ast::StmtKind::Do:
+            case ts::ast::StmtKind::Goto:
+            case ts::ast::StmtKind::Gosub:
+            case ts::ast::StmtKind::Return:
+            case ts::ast::StmtKind::Exit:
+            case ts::ast::StmtKind::End:
+            case ts::ast::StmtKind::Stop:
+            case ts::ast::StmtKind::Print:
+            case ts::ast::StmtKind::Input:
+            case ts::ast::StmtKind::Read:
+            case ts::ast::StmtKind::Data:
+            case ts::ast::StmtKind::Restore:
+            case ts::ast::StmtKind::Open:
+            case ts::ast::StmtKind::Close:
+            case ts::ast::StmtKind::Write:
+            case ts::ast::StmtKind::Put:
+            case ts::ast::StmtKind::Get:
+            case ts::ast::StmtKind::Shared:
+            case ts::ast::StmtKind::Const:
+            case ts::ast::StmtKind::TypeDecl:
+            case ts::ast::StmtKind::Declare:
+            case ts::ast::StmtKind::Call:
+            case ts::ast::StmtKind::Rem:
+            case ts::ast::StmtKind::Error:
+            case ts::ast::StmtKind::Resume:
+            case ts::ast::StmtKind::OnError:
+            case ts::ast::StmtKind::OnEvent:
+            case ts::ast::StmtKind::KeyEvent:
+            case ts::ast::StmtKind::TimerEvent:
+            case ts::ast::StmtKind::OptionBase:
+            case ts::ast::StmtKind::Chain:
+            case ts::ast::StmtKind::Shell:
+            case ts::ast::StmtKind::System:
+            case ts::ast::StmtKind::Swap:
+            case ts::ast::StmtKind::Erase:
+            case ts::ast::StmtKind::Clear:
+            case ts::ast::StmtKind::Lock:
+            case ts::ast::StmtKind::Mid:
+            case ts::ast::StmtKind::TimerStop:
+            case ts::ast::StmtKind::TimerOn:
+            case ts::ast::StmtKind::TimerOff:
+            case ts::ast::StmtKind::KillTimer:
+            case ts::ast::StmtKind::Cls:
+            case ts::ast::StmtKind::Color:
+            case ts::ast::StmtKind::Locate:
+            case ts::ast::StmtKind::Circle:
+            case ts::ast::StmtKind::Paint:
+            case ts::ast::StmtKind::Pset:
+            case ts::ast::StmtKind::Draw:
+            case ts::ast::StmtKind::GraphicsLine:
+            case ts::ast::StmtKind::Screen:
+            case ts::ast::StmtKind::View:
+            case ts::ast::StmtKind::Window:
+            case ts::ast::StmtKind::Pcopy:
+            case ts::ast::StmtKind::Palette:
+            case ts::ast::StmtKind::Sound:
+            case ts::ast::StmtKind::Play:
+            case ts::ast::StmtKind::Beep:
+            case ts::ast::StmtKind::Seek:
+            case ts::ast::StmtKind::Name:
+            case ts::ast::StmtKind::Kill:
+            case ts::ast::StmtKind::Reset:
+            case ts::ast::StmtKind::Mkdir:
+            case ts::ast::StmtKind::Rmdir:
+            case ts::ast::StmtKind::Chdir:
+            case ts::ast::StmtKind::Files:
+            case ts::ast::StmtKind::GfxGet:
+            case ts::ast::StmtKind::GfxPut:
+            case ts::ast::StmtKind::DefSeg:
+            case ts::ast::StmtKind::LPrint:
+            case ts::ast::StmtKind::BLoad:
+            case ts::ast::StmtKind::BSave:
+            case ts::ast::StmtKind::Key:
+            case ts::ast::StmtKind::Environ:
+            case ts::ast::StmtKind::Date:
+            case ts::ast::StmtKind::Time:
+            case ts::ast::StmtKind::Out:
+            case ts::ast::StmtKind::Wait:
+            case ts::ast::StmtKind::Ioctl:
+            case ts::ast::StmtKind::LSet:
+            case ts::ast::StmtKind::Peek:
+            case ts::ast::StmtKind::Poke:
+            case ts::ast::StmtKind::Run:
+            case ts::ast::StmtKind::Randomize:
+            case ts::ast::StmtKind::OnGosub:
+            case ts::ast::StmtKind::OnGoto:
+            case ts::ast::StmtKind::LineInput:
+            case ts::ast::StmtKind::Width:
+            case ts::ast::StmtKind::Sleep:
+            case ts::ast::StmtKind::Delay:
+            case ts::ast::StmtKind::Label:
+            case ts::ast::StmtKind::GuiControl:
+            case ts::ast::StmtKind::GuiMethod: break;
+            }
+            children(*s);
+        }
+    };
+    walk(stmts);
+    body.deftype = deftype_before;
+    if (main_body_implicit_arrays) return;
+    for (const auto& [name, n, letter_type] : candidates) {
+        ts::ast::DimStmt dim;
+        ts::ast::DimStmt::Variable v;
+        v.name = name;
+        if (ts::lower::trailing_suffix(name) == ts::lexer::TypeSuffix::None &&
+            letter_type != ts::lexer::TypeSuffix::None)
+            v.type = ts::ast::Type::from_suffix(letter_type);
+        for (size_t i = 0; i < n; ++i) {
+            auto ten = std::make_unique<ts::ast::LiteralExpr>();
+            ten->value.kind = ts::lexer::NumericValue::Integer;
+            ten->value.int_value = 10;
+            v.bounds.emplace_back(nullptr, std::move(ten));
+        }
+        dim.variables.push_back(std::move(v));
+        lower_dim(&dim);
+    }
+}
+#pragma GCC diagnostic pop
+
+// A DIM whose bounds are all constant declares a static array, which exists for the whole run of
+// its body: it is made before the body's first statement, so that running the DIM again, or
+// reaching it after a use, keeps the elements. An array that another statement also declares
+// (a second DIM, REDIM, STATIC, COMMON) is made where its DIM stands.
+void BasicLowerer::premake_static_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    if (body.static_procedure) return;
+    std::vector<std::pair<ts::ast::DimStmt*, size_t>> entries;
+    std::unordered_map<std::string, int> declarations;
+    // Made at the start only while its block cannot fail for its size: a larger one reports Out of
+    // memory at its DIM, where ON ERROR can trap it.
+    constexpr int64_t kMaxPremade = int64_t{1} << 24;
+    auto constant = [&](const ts::ast::DimStmt::Variable& v) {
+        int64_t total = 1;
+        for (const auto& [lo, up] : v.bounds) {
+            int32_t lower = 0, upper = 0;
+            if ((lo && !const_bound(lo.get(), lower)) || !const_bound(up.get(), upper)) return false;
+            if (int64_t{upper} < lower) return false;  // reported where the DIM stands
+            total *= int64_t{upper} - lower + 1;
+            if (total > kMaxPremade) return false;
+        }
+        return !v.bounds.empty() && !v.is_dynamic;
+    };
+    std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* s) {
+        if (!s || ts::lower::procedure_body(s)) return;
+        if (auto* d = ts::ast::try_as<ts::ast::DimStmt>(s)) {
+            for (size_t i = 0; i < d->variables.size(); ++i) {
+                const auto& v = d->variables[i];
+                if (v.bounds.empty() && !v.is_array) continue;
+                ++declarations[array_key(v.name)];
+                if (constant(v)) entries.emplace_back(d, i);
+            }
+        } else if (auto* r = ts::ast::try_as<ts::ast::RedimStmt>(s)) {
+            for (const auto& v : r->variables) declarations[array_key(v.name)] += 2;
+        } else if (auto* st = ts::ast::try_as<ts::ast::StaticStmt>(s)) {
+            for (const auto& v : st->variables) declarations[array_key(v.name)] += 2;
+        } else if (auto* c = ts::ast::try_as<ts::ast::CommonStmt>(s)) {
+            for (const auto& v : c->variables) declarations[array_key(v.name)] += 2;
+        } else {
+            ts::lower::for_each_block_list(s, [&](ts::lower::StmtList& list) {
+                for (auto& inner : list) walk(inner.get());
+            });
+        }
+    };
+    for (const auto& s : stmts) walk(s.get());
+    for (const auto& [dim, i] : entries) {
+        if (declarations[array_key(dim->variables[i].name)] != 1) continue;
+        ts::lower::OptionBaseScope base(*this, dim);
+        dim_entry(dim, i);
+        array_state->premade_arrays.insert({dim, i});
+    }
+}
+
+// The DEFtype entry of a name's first letter; none for a name that does not begin with a letter.
+ts::lexer::TypeSuffix BasicLowerer::deftype_of(const std::string& upper_name) const {
+    if (upper_name.empty() || upper_name[0] < 'A' || upper_name[0] > 'Z') return ts::lexer::TypeSuffix::None;
+    return body.deftype[static_cast<size_t>(upper_name[0] - 'A')];
+}
+
+// The blocks of a procedure's local dynamic arrays go back to the runtime when it returns.
+void BasicLowerer::release_local_arrays() {
+    for (const auto& [fn, slot] : array_state->local_array_slots)
+        if (fn == builder.current_function && open_block()) builder.create_call(on_demand("rt_erase_dynamic"), {slot});
+}

@@ -1,0 +1,40 @@
+// The arrays family's state in the lowering: bound slots and globals, the shapes the pre-pass
+// finds, local and shared arrays (array_model.cpp, array_bounds.cpp, array_prepass.cpp,
+// array_args.cpp, dim_stmt.cpp, dim_arrays.cpp, redim.cpp, common_stmt.cpp).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ir/ir.h"
+#include "lower/core/basic_lowerer.h"
+
+namespace ts::lower {
+
+struct ArrayState {
+    std::unordered_map<std::string, std::string> typed_array_alias;  // both directions
+    std::unordered_map<std::string, ts::ir::Value*> ubound_globals;  // "KEY#d" -> i32 global
+    std::unordered_map<std::string, ts::ir::Value*> lbound_globals;
+    // Bounds of the local arrays of one procedure activation: (function, "KEY#d") -> stack slot.
+    std::map<std::pair<const ts::ir::Function*, std::string>, ts::ir::Value*> local_bound_slots;
+    std::set<std::pair<const ts::ir::Function*, std::string>> local_array_keys;
+    // Block slots of the dynamic arrays local to a procedure, released when it returns.
+    std::vector<std::pair<const ts::ir::Function*, ts::ir::Value*>> local_array_slots;
+    std::unordered_set<std::string> runtime_extents;     // "KEY#d", d >= 1
+    std::unordered_set<std::string> runtime_bound_keys;  // arrays whose bounds change at run time
+    std::unordered_map<std::string, std::vector<BasicLowerer::ArrayDim>> array_shapes;
+    std::unordered_map<std::string, int32_t> implicit_subscripts;
+    std::unordered_set<std::string> field_array_keys;
+    std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
+    std::unordered_set<std::string> module_shared_arrays;
+    std::set<std::pair<const ts::ir::Function*, std::string>> shared_param_keys;
+    std::set<std::pair<const ts::ast::DimStmt*, size_t>> premade_arrays;  // DIMs made at their body's start
+};
+
+}  // namespace ts::lower

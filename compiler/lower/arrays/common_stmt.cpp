@@ -1,0 +1,298 @@
+// COMMON: items shared between the modules of one program. Every item takes one position in
+// its block and lives in the global "TSL6COM_<block>_<n>", which the main program defines and
+// every separately compiled module imports, so the linker joins the items position by
+// position. A COMMON array's block address and bounds are published the same way.
+#include "ast/ast.h"
+#include "ir/program_symbols.h"
+#include "lower/arrays/array_state.h"
+#include "lower/arrays/common_state.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+using ts::lower::upper_ascii;
+
+namespace {
+
+int32_t common_type_code(const std::shared_ptr<IrType>& type) {
+    switch (type ? type->kind : IrTypeKind::Float) {
+    case IrTypeKind::Int32: return 1;
+    case IrTypeKind::Int64: return 2;
+    case IrTypeKind::Double: return 4;
+    case IrTypeKind::Currency: return 5;
+    case IrTypeKind::String: return 6;
+    default: return 3;
+    }
+}
+
+// A named block's tag spells its name one to one after "N_", so that /a.b/, /a_b/ and /blank/
+// stay apart from each other and from the blank block.
+std::string block_tag(const ts::ast::CommonStmt* stmt) {
+    if (!stmt->block_name || stmt->block_name->empty()) return "BLANK";
+    return "N_" + ts::ir::symbol_word(*stmt->block_name);
+}
+
+char suffix_of_type_name(const std::string& name) {
+    if (name == "INTEGER") return '%';
+    if (name == "LONG") return '&';
+    if (name == "SINGLE") return '!';
+    if (name == "DOUBLE") return '#';
+    if (name == "STRING") return '$';
+    if (name == "CURRENCY") return '@';
+    return 0;
+}
+
+}  // namespace
+
+// COMMON declares for the whole module: every module-level COMMON statement binds its items
+// before the first statement, in source order (so positions follow the statements) and under the
+// DEFtype statements before it, so that a variable used before its COMMON statement is already
+// the COMMON one. The statement itself then takes over the items that CHAIN handed over.
+void BasicLowerer::bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    const auto deftype_before = body.deftype;
+    for (const auto& owned : stmts) {
+        if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(owned.get())) apply_def_type(dt);
+        auto* common = ts::ast::try_as<ts::ast::CommonStmt>(owned.get());
+        if (common) common_state->bound_commons[common] = bind_common_items(common);
+    }
+    body.deftype = deftype_before;
+}
+
+void BasicLowerer::lower_common(ts::ast::CommonStmt* stmt) {
+    auto bound = common_state->bound_commons.find(stmt);
+    const std::vector<CommonItem> items =
+        bound != common_state->bound_commons.end() ? bound->second : bind_common_items(stmt);
+    if (block_tag(stmt) == "BLANK" && !module_mode && !items.empty()) {
+        common_state->common_items.insert(common_state->common_items.end(), items.begin(), items.end());
+        emit_common_input(items);
+    }
+}
+
+std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::ast::CommonStmt* stmt) {
+    const std::string block = block_tag(stmt);
+    const bool shared = stmt->is_shared && !body.inside_procedure;
+    std::vector<CommonItem> items;
+    for (const auto& v : stmt->variables) {
+        std::string name = v.name;
+        char suffix = 0;
+        if (!name.empty() && ts::lower::is_suffix_char(name.back())) {
+            suffix = name.back();
+            name.pop_back();
+        }
+        std::string record;
+        char as_suffix = 0;
+        if (!suffix && !v.type_name.empty()) {
+            as_suffix = suffix_of_type_name(upper_ascii(v.type_name));
+            if (!as_suffix && refuse_array_fields(upper_ascii(v.type_name), "COMMON " + v.name, stmt->span)) continue;
+            if (!as_suffix && udt_layout(upper_ascii(v.type_name))) record = upper_ascii(v.type_name);
+            else if (!as_suffix) warn("COMMON " + v.name + ": unknown type " + v.type_name);
+        }
+        if (!record.empty()) {
+            const std::string up = upper_ascii(v.name);
+            body.udt_of_name[up] = record;
+            for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+                const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+                if (v.is_array) bind_common_array(block, shared, items, up + "." + f.name, f.type, width, up);
+                else bind_common_scalar(block, shared, items, up + "." + f.name, f.type, width, "");
+            }
+            continue;
+        }
+        const char s = suffix ? suffix : as_suffix;
+        auto type = s ? ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(s)) : default_type_for_name(v.name);
+        if (v.is_array) {
+            bind_common_array(block, shared, items, array_key(v.name), type, v.string_length, "");
+        } else if (as_suffix) {
+            bind_common_scalar(block, shared, items, var_key(name, ts::lexer::TypeSuffix::None), type, v.string_length,
+                               var_key(name, static_cast<ts::lexer::TypeSuffix>(as_suffix)));
+        } else {
+            bind_common_scalar(block, shared, items, var_key(name, static_cast<ts::lexer::TypeSuffix>(suffix)), type,
+                               v.string_length, "");
+        }
+    }
+    return items;
+}
+
+// A program started by CHAIN takes over the items the CHAINing program handed over.
+void BasicLowerer::emit_common_input(const std::vector<CommonItem>& items) {
+    if (!open_block()) return;
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* take = fn->create_block(fresh_label("common_take"));
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("common_done"));
+    ts::ir::Value* pending = builder.create_call(on_demand("rt_cmn_pending"), {}, "cmn_pend");
+    builder.create_cond_br(builder.create_icmp_ne(pending, make_int32(0), "cmn_any"), take, done);
+    builder.set_current_block(take);
+    for (const CommonItem& item : items) {
+        if (item.kind == CommonKind::Number) {
+            builder.create_call(on_demand("rt_cmn_in_var"), {make_int32(item.type_code), item.storage});
+        } else if (item.kind == CommonKind::String) {
+            builder.create_call(on_demand("rt_cmn_in_str"), {item.storage});
+        } else if (item.kind == CommonKind::FixedString) {
+            builder.create_call(on_demand("rt_cmn_in_fixed"), {item.storage, make_int32(item.fixed_len)});
+        } else {
+            std::vector<ArrayArgTmp> temps;
+            ts::ir::Value* desc = common_array_desc(item.key, temps);
+            auto it = body.arrays.find(item.key);
+            const bool runtime_lower = it != body.arrays.end() && it->second.rt_lbounds;
+            if (runtime_lower)
+                for (size_t d = 0; d < it->second.dims.size(); ++d) get_lbound_global(item.key, d);
+            builder.create_call(
+                on_demand("rt_cmn_in_array"),
+                {desc, make_int32(item.type_code), make_int32(item.fixed_len), make_int32(runtime_lower ? 1 : 0)});
+            finish_common_desc(temps);
+        }
+    }
+    builder.create_br(done);
+    builder.set_current_block(done);
+}
+
+// Before CHAIN: every blank COMMON item, in order, goes to the runtime's hand-over record.
+void BasicLowerer::emit_common_flush() {
+    if (!open_block()) return;
+    builder.create_call(on_demand("rt_cmn_out_begin"), {});
+    for (const CommonItem& item : common_state->common_items) {
+        ts::ir::Value* storage = item.storage;
+        if (item.kind == CommonKind::Number) {
+            builder.create_call(on_demand("rt_cmn_out_var"), {make_int32(item.type_code), storage});
+        } else if (item.kind == CommonKind::String) {
+            builder.create_call(on_demand("rt_cmn_out_str"), {storage});
+        } else if (item.kind == CommonKind::FixedString) {
+            builder.create_call(on_demand("rt_cmn_out_fixed"), {storage, make_int32(item.fixed_len)});
+        } else {
+            std::vector<ArrayArgTmp> temps;
+            ts::ir::Value* desc = common_array_desc(item.key, temps);
+            builder.create_call(on_demand("rt_cmn_out_array"), {desc, make_int32(item.type_code)});
+            finish_common_desc(temps);
+        }
+    }
+}
+
+// The descriptor of a COMMON array; inside a procedure the module's array is reached even when
+// the procedure does not share it.
+ts::ir::Value* BasicLowerer::common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps) {
+    bool borrowed = false;
+    if (!body.arrays.count(key) && module_arrays) {
+        auto it = module_arrays->find(key);
+        if (it != module_arrays->end() && it->second.storage &&
+            it->second.storage->kind == ts::ir::Value::Kind::Global) {
+            body.arrays[key] = it->second;
+            borrowed = true;
+        }
+    }
+    ts::ir::Value* desc = make_int64(0);
+    if (body.arrays.count(key)) {
+        ts::ast::IdentifierExpr name(key);
+        desc = build_array_arg(&name, temps);
+    }
+    if (borrowed) body.arrays.erase(key);
+    return desc;
+}
+
+// Only arrays whose bounds live at run time take the bounds back.
+void BasicLowerer::finish_common_desc(std::vector<ArrayArgTmp>& temps) {
+    for (ArrayArgTmp& t : temps) {
+        auto it = body.arrays.find(t.key);
+        bool runtime = it != body.arrays.end() && it->second.rt_lbounds;
+        for (size_t d = 0; it != body.arrays.end() && d < it->second.dims.size(); ++d)
+            runtime = runtime || it->second.dims[d].count == kRuntimeExtent ||
+                      array_state->ubound_globals.count(t.key + "#" + std::to_string(d));
+        if (!runtime) t.ndims = 0;
+    }
+    finish_array_args(temps);
+}
+
+void BasicLowerer::mark_common_symbol(const std::string& symbol) {
+    (module_mode ? module.external_globals : module.exported_globals).insert(symbol);
+}
+
+void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::string& symbol) {
+    if (!global || !common_state->published_common_globals.insert(global).second) return;
+    global->name = symbol;
+    mark_common_symbol(symbol);
+}
+
+void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                                      const std::string& key, std::shared_ptr<IrType> type, int32_t width,
+                                      const std::string& alias) {
+    int32_t& position = common_state->common_positions[block];
+    Var* existing = find_var(key);
+    bool created = false;
+    if (existing && existing->storage && existing->storage->kind == ts::ir::Value::Kind::Global) {
+        if (width == 0) width = existing->fixed_length;
+        if (module_mode || !other_module_inits.empty())
+            publish_common_global(existing->storage, "TSL6COM_" + block + "_" + std::to_string(position));
+    } else {
+        const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position);
+        ts::ir::Value* g = module.create_global(symbol, type);
+        mark_common_symbol(symbol);
+        body.variables[key] = Var{g, type, width};
+        created = true;
+    }
+    ++position;
+    Var& var = body.variables[key];
+    if (shared) module_shared_scalars.insert(key);
+    if (!alias.empty() && alias != key) {
+        body.variables[alias] = var;
+        if (shared) module_shared_scalars.insert(alias);
+    }
+    if (created && !module_mode) {
+        if (width > 0) {
+            ts::ir::Value* buffer = builder.create_call(rt(RtSlot::far_alloc), {make_int64(width + 1)}, "cfix_" + key);
+            builder.create_store(buffer, var.storage);
+            call_rt(RtSlot::str_fixed_assign, {buffer, make_int32(width), make_int64(0)});
+        } else if (type->kind == IrTypeKind::String) {
+            ts::ir::Value* empty = builder.create_call(on_demand("rt_strdup_pub"), {make_string_arg("")}, "cstr0");
+            builder.create_store(empty, var.storage);
+        }
+    }
+    const CommonKind kind = type->kind != IrTypeKind::String ? CommonKind::Number
+                            : width > 0                      ? CommonKind::FixedString
+                                                             : CommonKind::String;
+    items.push_back(CommonItem{kind, key, var.storage, common_type_code(type), width});
+}
+
+// The slot of a COMMON array holds the address of its block; a later DIM or REDIM allocates the
+// block through it. Its bound slots are published beside it.
+void BasicLowerer::bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                                     const std::string& key, std::shared_ptr<IrType> type, int32_t width,
+                                     const std::string& bound_name) {
+    int32_t& position = common_state->common_positions[block];
+    const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position++);
+    const bool modules_take_part = module_mode || !other_module_inits.empty();
+    auto found = body.arrays.find(key);
+    if (found == body.arrays.end()) {
+        ts::ir::Value* slot =
+            module.create_global(modules_take_part ? symbol : key + "_common_gbl", IrType::get_int64());
+        if (modules_take_part) publish_common_global(slot, symbol);
+        ArrayVar a;
+        a.storage = slot;
+        a.elem_type = type;
+        a.elem_bytes = -1;
+        a.dynamic = true;
+        a.fixed_len = width;
+        a.rt_lbounds = true;
+        auto shape = array_state->array_shapes.find(key);
+        if (shape != array_state->array_shapes.end() && !module_mode) {
+            a.dims = shape->second;
+        } else {
+            auto n = array_state->implicit_subscripts.find(key);
+            a.dims.assign(n != array_state->implicit_subscripts.end() && n->second > 0 ? n->second : 1,
+                          ArrayDim{current_option_base, kRuntimeExtent});
+        }
+        body.arrays[key] = a;
+        array_state->runtime_bound_keys.insert(bound_name.empty() ? key : bound_name);
+    } else if (modules_take_part) {
+        if (found->second.storage && found->second.storage->kind == ts::ir::Value::Kind::Global)
+            publish_common_global(found->second.storage, symbol);
+        else warn("COMMON array " + key + ": DIM it after the COMMON statement to share it with the other modules");
+    }
+    if (modules_take_part) {
+        const std::string bounds = bound_name.empty() ? key : bound_name;
+        for (size_t d = 0; d < body.arrays[key].dims.size(); ++d) {
+            publish_common_global(get_ubound_global(bounds, d), symbol + "_UB" + std::to_string(d));
+            publish_common_global(get_lbound_global(bounds, d), symbol + "_LB" + std::to_string(d));
+        }
+    }
+    if (shared) array_state->module_shared_arrays.insert(key);
+    items.push_back(CommonItem{CommonKind::Array, key, nullptr, common_type_code(type), width});
+}

@@ -1,0 +1,177 @@
+// Block IF, WHILE ... WEND and DO ... LOOP as blocks of the current function, and the loop-exit
+// stack that EXIT FOR/DO/WHILE read: each loop (and SELECT CASE) pushes its end block
+// before lowering its body and pops it afterwards.
+#include <utility>
+
+#include "ast/ast.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/errors/trap_state.h"
+
+using ts::ir::BasicBlock;
+
+void BasicLowerer::push_loop_exit(BasicBlock* exit, LoopKind kind) {
+    body.loop_exit_stack.push_back(exit);
+    body.loop_exit_kind[exit] = kind;
+}
+
+void BasicLowerer::pop_loop_exit() {
+    if (!body.loop_exit_stack.empty()) body.loop_exit_stack.pop_back();
+}
+
+void BasicLowerer::lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body) {
+    for (const auto& s : body) lower_nested_statement(s.get());
+}
+
+// A statement inside a block is a resume point of its own, as at the top level: RESUME NEXT
+// after an error in a loop's body goes on with the body, not after the whole loop.
+void BasicLowerer::lower_nested_statement(ts::ast::Stmt* stmt) {
+    if (body.inside_procedure && trap_state->local_trap_token) {
+        lower_procedure_statement(stmt);
+    } else if (!body.inside_procedure && !module_mode && trap_state->error_trapping_used &&
+               builder.current_function == program_function) {
+        if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
+        lower_trapped_statement(stmt);
+    } else {
+        lower_statement(stmt);
+    }
+}
+
+// A condition is true when its value is not zero. A NOT at the top of a condition is not
+// computed: the branch is taken on its operand with the targets exchanged, so IF NOT x runs its
+// THEN part exactly when x is zero (IF NOT 2 skips it, though NOT 2 as a value is -3).
+void BasicLowerer::branch_on_condition(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false) {
+    if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(condition);
+        un && un->op == ts::ast::UnaryExpr::Op::Not && un->operand) {
+        condition = un->operand.get();
+        std::swap(if_true, if_false);
+    }
+    LoweredExpr v = lower_expression(condition);
+    if (v.is_string) {
+        report_type_mismatch(condition);
+        free_if_temp(v);
+        v = LoweredExpr{make_int32(0), ts::ir::IrType::get_int32(), false, false};
+    }
+    if (!v.value) v.value = make_int32(0);
+    builder.create_cond_br(v.value, if_true, if_false);
+}
+
+// Errors here go to a trap of this function: the main program's, or the procedure's own.
+bool BasicLowerer::traps_here() const {
+    if (body.inside_procedure) return trap_state->local_trap_token != 0;
+    return !module_mode && trap_state->error_trapping_used && builder.current_function == program_function;
+}
+
+// RESUME goes back to `retry` and RESUME NEXT on to `after` for an error from here on.
+void BasicLowerer::announce_resume_point(BasicBlock* retry, BasicBlock* after) {
+    if (!traps_here()) return;
+    const int32_t id = body.next_cont_id;
+    body.next_cont_id += 2;
+    body.gosub_conts.push_back(GosubCont{id, retry});
+    body.gosub_conts.push_back(GosubCont{id + 1, after});
+    if (!body.inside_procedure) call_rt(RtSlot::set_resume_cont, {make_int32(id)});
+    else builder.create_call(on_demand("rt_set_local_resume_cont"), {make_int32(id)});
+}
+
+// The test at a loop's end is a resume point of its own, like a statement: RESUME tries the
+// test again and RESUME NEXT leaves the loop for `after`; the error is taken before the branch.
+void BasicLowerer::branch_on_loop_test(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false,
+                                       BasicBlock* after) {
+    if (!traps_here()) {
+        branch_on_condition(condition, if_true, if_false);
+        return;
+    }
+    const bool main_trap = !body.inside_procedure;
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* test = fn->create_block(fresh_label("loop_test"));
+    enter_block(test);
+    announce_resume_point(test, after);
+    BasicBlock* polled_true = fn->create_block(fresh_label("loop_test_true"));
+    BasicBlock* polled_false = fn->create_block(fresh_label("loop_test_false"));
+    branch_on_condition(condition, polled_true, polled_false);
+    for (auto [poll, target] : {std::pair{polled_true, if_true}, std::pair{polled_false, if_false}}) {
+        builder.set_current_block(poll);
+        if (main_trap) {
+            emit_error_poll(target);
+        } else {
+            emit_unwinding_poll();
+            branch_if_open(target);
+        }
+    }
+}
+
+// IF c1 THEN ... [ELSEIF c2 THEN ...] [ELSE ...] END IF
+void BasicLowerer::lower_if(ts::ast::IfStmt* stmt) {
+    if (stmt->branches.empty()) return;
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* end = fn->create_block(fresh_label("if_end"));
+    for (size_t i = 0; i < stmt->branches.size(); ++i) {
+        auto& branch = stmt->branches[i];
+        BasicBlock* then = fn->create_block(fresh_label("if_then"));
+        const bool last = i + 1 == stmt->branches.size();
+        BasicBlock* otherwise = !last                      ? fn->create_block(fresh_label("if_test"))
+                                : !stmt->else_body.empty() ? fn->create_block(fresh_label("if_else"))
+                                                           : end;
+        if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));
+        branch_on_condition(branch.condition.get(), then, otherwise);
+        builder.set_current_block(then);
+        lower_body(branch.body);
+        branch_if_open(end);
+        if (otherwise != end) builder.set_current_block(otherwise);
+    }
+    if (!stmt->else_body.empty()) {
+        lower_body(stmt->else_body);
+        branch_if_open(end);
+    }
+    builder.set_current_block(end);
+}
+
+// WHILE condition ... WEND
+void BasicLowerer::lower_while(ts::ast::WhileStmt* stmt) {
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* head = fn->create_block(fresh_label("while_head"));
+    BasicBlock* body = fn->create_block(fresh_label("while_body"));
+    BasicBlock* end = fn->create_block(fresh_label("while_end"));
+    enter_block(head);
+    announce_line_again(stmt->span.start.line);
+    emit_event_check();
+    branch_on_condition(stmt->condition.get(), body, end);
+    push_loop_exit(end, LoopKind::While);
+    builder.set_current_block(body);
+    lower_body(stmt->body);
+    branch_if_open(head);
+    pop_loop_exit();
+    builder.set_current_block(end);
+}
+
+// DO [WHILE|UNTIL condition] ... LOOP [WHILE|UNTIL condition]
+void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
+    ts::ir::Function* fn = builder.current_function;
+    BasicBlock* head = fn->create_block(fresh_label("do_head"));
+    BasicBlock* body = fn->create_block(fresh_label("do_body"));
+    BasicBlock* end = fn->create_block(fresh_label("do_end"));
+    const bool tested = stmt->condition_kind != 2 && stmt->condition;
+    const bool until = stmt->condition_kind == 1;
+    enter_block(head);
+    if (tested && stmt->condition_position == 0) announce_line_again(stmt->span.start.line);
+    emit_event_check();
+    if (tested && stmt->condition_position == 0) {
+        if (until) branch_on_condition(stmt->condition.get(), end, body);
+        else branch_on_condition(stmt->condition.get(), body, end);
+    } else {
+        builder.create_br(body);
+    }
+    push_loop_exit(end, LoopKind::Do);
+    builder.set_current_block(body);
+    lower_body(stmt->body);
+    if (open_block()) {
+        if (tested && stmt->condition_position == 1) {
+            announce_line_again(stmt->span.end.line);
+            if (until) branch_on_loop_test(stmt->condition.get(), end, head, end);
+            else branch_on_loop_test(stmt->condition.get(), head, end, end);
+        } else {
+            builder.create_br(head);
+        }
+    }
+    pop_loop_exit();
+    builder.set_current_block(end);
+}

@@ -1,0 +1,99 @@
+// Keys under which the lowering's maps hold variables, arrays and event targets.
+#include "ast/ast.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+
+namespace {
+
+char to_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+// A suffix that only repeats the default of the name's first letter leaves the key; a string
+// suffix always stays, so S and S$ differ after DEFSTR S.
+std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const {
+    std::string key = name;
+    char c = '_';
+    const char s = static_cast<char>(suffix);
+    if (suffix == ts::lexer::TypeSuffix::None) {
+        c = '_';
+        if (std::string own = default_suffixed_key(name); !own.empty()) return own;
+    } else if (s == '$') {
+        c = '$';
+    } else {
+        char first = name.empty() ? '\0' : to_upper(name[0]);
+        bool letter = first >= 'A' && first <= 'Z';
+        char def = letter ? static_cast<char>(body.deftype[first - 'A']) : '\0';
+        if (letter && (def == '\0' ? '!' : def) == s) {
+            if (!key.empty() && key.back() == s) key.pop_back();
+            c = '_';
+        } else {
+            c = s;
+        }
+        if (letter) return suffixed_key(key, c, s);
+    }
+    // A name that ends in "_" still gets its own marker: a_ and a are different variables.
+    if (c == '_' || key.empty() || key.back() != c) key += c;
+    for (size_t i = 0; i + 1 < key.size(); ++i) key[i] = to_lower(key[i]);
+    return key;
+}
+
+// A name without a suffix first used after a DEFtype statement names the variable its letter's
+// kind gives it, the one the name with that suffix has made already (X% before DEFINT X is X
+// after it); empty when the usual key holds.
+std::string BasicLowerer::default_suffixed_key(const std::string& name) const {
+    const char first = name.empty() ? '\0' : to_upper(name[0]);
+    if (first < 'A' || first > 'Z') return "";
+    const char def = static_cast<char>(body.deftype[first - 'A']);
+    if (def == '$') return "";
+    std::string bare = name;
+    for (char& ch : bare) ch = to_lower(ch);
+    const std::string own = bare + (def == '\0' ? '!' : def);
+    return !body.variables.count(bare + '_') && body.variables.count(own) ? own : "";
+}
+
+// A name with a suffix is always a variable of its suffix's kind, whatever DEFtype statements
+// came between its uses: the variable made without a suffix before DEFINT X is still X! after
+// it, and X% is then an INTEGER of its own. `bare` is the name without its suffix when `c` is
+// "_", else the name as written.
+std::string BasicLowerer::suffixed_key(std::string bare, char c, char s) const {
+    if (c == '_' && bare.empty()) return "_";
+    if (c != '_' && bare.back() == s) bare.pop_back();
+    for (char& ch : bare) ch = to_lower(ch);
+    const std::string own = bare + s, folded = bare + '_';
+    auto made = body.variables.find(folded);
+    if (made == body.variables.end()) return c == '_' && !body.variables.count(own) ? folded : own;
+    const bool same_kind = made->second.type->kind == ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(s))->kind;
+    return same_kind && (c == '_' || !body.variables.count(own)) ? folded : own;
+}
+
+std::string BasicLowerer::name_key(const std::string& name) const {
+    return var_key(name, ts::lower::trailing_suffix(name));
+}
+
+std::string BasicLowerer::array_key(const std::string& name) {
+    std::string key = name;
+    for (char& ch : key) ch = to_upper(ch);
+    return key;
+}
+
+// "L:" + label, else "N:" + line for a line of 1 or more, else "" (no usable target).
+std::string BasicLowerer::ev_target_key(bool has_label, const std::string& label, bool has_line, int32_t line) {
+    if (has_label && !label.empty()) return "L:" + label;
+    if (has_line && line >= 1) return "N:" + std::to_string(line);
+    return "";
+}
+
+// DEFINT A-C and its kin: later ranges overwrite earlier ones letter by letter; a range whose
+// first end is no letter or lies above its last changes nothing.
+void BasicLowerer::apply_def_type(ts::ast::DefTypeStmt* stmt) {
+    const auto number = static_cast<uint32_t>(stmt->type);
+    if (number > 5) return;
+    const auto suffix = static_cast<ts::lexer::TypeSuffix>("%&!#$@"[number]);
+    for (const auto& range : stmt->ranges) {
+        char first = to_upper(range.first), last = to_upper(range.last);
+        if (first < 'A' || first > 'Z' || first > last) continue;
+        for (char c = first; c <= last && c <= 'Z'; ++c) body.deftype[c - 'A'] = suffix;
+    }
+}

@@ -1,0 +1,61 @@
+// The statement pre-scan: the OPTION BASE in force at every DIM, REDIM and STATIC, the FIELD
+// variable names, and the module-level variables that DEF FN bodies use. It walks the program in
+// order, entering SUB and FUNCTION bodies where they stand, and emits nothing.
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/prescan_state.h"
+#include "lower/core/stmt_lists.h"
+
+namespace {
+
+// Upper case with every trailing type-suffix character removed.
+std::string bare_upper(const std::string& name) {
+    std::string out = name;
+    while (!out.empty() && ts::lexer::is_type_suffix(out.back())) out.pop_back();
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+}  // namespace
+
+void BasicLowerer::pre_scan(ts::ast::Program* program) {
+    if (!program) return;
+    for (auto& stmt : program->statements) pre_scan_stmt(stmt.get());
+    for (ts::ast::FunctionStmt* fn : program->functions) def_fn_scan(fn);
+}
+
+void BasicLowerer::pre_scan_stmt(ts::ast::Stmt* stmt) {
+    if (!stmt) return;
+    if (auto* field = ts::ast::try_as<ts::ast::FieldStmt>(stmt)) {
+        for (const auto& var : field->fields)
+            if (var.indices.empty()) prescan_state->field_var_names.insert(array_key(var.name));
+    } else if (ts::ast::try_as<ts::ast::DimStmt>(stmt) || ts::ast::try_as<ts::ast::RedimStmt>(stmt) ||
+               ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
+        prescan_state->option_base_at[stmt] = current_option_base;
+    } else if (auto* body = ts::lower::procedure_body(stmt)) {
+        for (auto& inner : *body) pre_scan_stmt(inner.get());
+    } else if (auto* ob = ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt)) {
+        current_option_base = ob->base;
+    } else {
+        ts::lower::for_each_block_list(stmt, [this](ts::lower::StmtList& list) {
+            for (auto& inner : list) pre_scan_stmt(inner.get());
+        });
+    }
+}
+
+// Identifiers of a DEF FN body that are neither the function, another FN function nor a
+// parameter are module variables: they must be globals the function can reach.
+void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
+    if (!fn || !fn->is_def_fn) return;
+    const std::string own = bare_upper(fn->name);
+    std::unordered_set<std::string> params;
+    for (const auto& p : fn->params) params.insert(bare_upper(p.name));
+    for (const auto& [name, suffix] : fn->body_identifiers) {
+        std::string up = bare_upper(name);
+        if (up == own || (up.size() >= 2 && up.compare(0, 2, "FN") == 0)) continue;
+        if (params.count(up) != 0) continue;
+        std::string key = var_key(name, suffix);
+        prescan_state->def_fn_global_keys.insert(key);
+        prescan_state->def_fn_vars.emplace(key, std::make_pair(name, suffix));
+    }
+}

@@ -1,0 +1,207 @@
+// The underscore extension functions on numbers, bits, strings and paths that need more than one row
+// of the plain table: the result type follows the operands (_MIN, _MAX), the bit width follows
+// the operand's kind (_ROL, _ROR, _BIN$), or a count of arguments decides a flag (_INSTRREV).
+#include "ast/ast.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+namespace {
+
+using ArgList = std::vector<std::unique_ptr<ts::ast::Expr>>;
+
+size_t count_of(ArgList* args) { return args ? args->size() : 0; }
+
+ts::ast::Expr* arg_of(ArgList* args, size_t i) { return i < count_of(args) ? (*args)[i].get() : nullptr; }
+
+bool is_integer(const std::shared_ptr<IrType>& type) {
+    return type && (type->kind == IrTypeKind::Int32 || type->kind == IrTypeKind::Int64);
+}
+
+// Bit width of a kind's low byte; 0 means "from the IR type".
+int32_t width_of_kind(int32_t kind) {
+    switch (kind & 0xff) {
+    case 1:
+    case 2: return 8;
+    case 3: return 16;
+    case 4: return 32;
+    case 5:
+    case 6: return 64;
+    case 7:
+    case 8: return (kind >> 8) != 0 ? (kind >> 8) : 1;
+    default: return 0;
+    }
+}
+
+// "rt_" and the name without its underscore, in lower case.
+std::string routine_of(const std::string& up) {
+    std::string name = "rt_";
+    for (size_t i = 1; i < up.size(); ++i) name += static_cast<char>(up[i] >= 'A' && up[i] <= 'Z' ? up[i] + 32 : up[i]);
+    return name;
+}
+
+// Names that come with and without the $ of their STRING result.
+bool names_text(const std::string& up, const char* bare) { return up == bare || up == std::string(bare) + "$"; }
+
+}  // namespace
+
+BasicLowerer::LoweredExpr BasicLowerer::numeric_operand(ts::ast::Expr* expr) {
+    LoweredExpr v = lower_expression(expr);
+    if (!v.is_string) return v;
+    report_type_mismatch(expr);
+    free_if_temp(v);
+    return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+}
+
+ts::ir::Value* BasicLowerer::q64_str_arg(ts::ast::Expr* expr) {
+    if (!expr) return make_string_arg("");
+    LoweredExpr v = lower_expression(expr);
+    if (v.is_string) return v.value;
+    return builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)});
+}
+
+BasicLowerer::BitsOperand BasicLowerer::q64_bits_arg(ts::ast::Expr* expr) {
+    BitsOperand bits;
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
+        Var* var = find_var(var_key(id->name, ts::lower::written_suffix(id)));
+        bits.kind = var ? tsint_of(var->storage, id->name) : tsint_from_name(id->name);
+    } else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
+        if (ArrayVar* array = find_array(call->name)) bits.kind = tsint_of(array->storage, call->name);
+    }
+    LoweredExpr v = numeric_operand(expr);
+    // A literal rotates at its suffix's width: 1~%% as a byte, 1&& as 64 bits.
+    if (ts::ast::try_as<ts::ast::LiteralExpr>(expr)) bits.kind = v.tsint;
+    if (v.type && v.type->kind == IrTypeKind::Int32) bits.width = 16;
+    if (bits.kind != 0) bits.width = width_of_kind(bits.kind);
+    bits.value = coerce_to(v, IrTypeKind::Int64);
+    return bits;
+}
+
+bool BasicLowerer::lower_qb64_numbers(const std::string& up, ArgList* args, LoweredExpr& out) {
+    const size_t n = count_of(args);
+    auto dbl = [&](size_t i) { return gfx_operand(arg_of(args, i), IrTypeKind::Double, 0); };
+    auto f64_result = [&](ts::ir::Value* v) { out = LoweredExpr{v, IrType::get_double(), false, false}; };
+    if ((up == "_HYPOT" || up == "_ATAN2") && n == 2) {
+        ts::ir::Value* a = dbl(0);
+        ts::ir::Value* b = dbl(1);
+        const char* routine = up == "_HYPOT" ? "rt_hypot" : "rt_atan2";
+        f64_result(builder.create_call(on_demand(routine), {a, b}, "hypot"));
+        return true;
+    }
+    if ((up == "_CEIL" || up == "_ACOS" || up == "_ASIN") && n == 1) {
+        f64_result(builder.create_call(on_demand(routine_of(up).c_str()), {dbl(0)}, "trig"));
+        return true;
+    }
+    if ((up == "_D2R" || up == "_R2D") && n == 1) {
+        const double factor = up == "_D2R" ? 0.017453292519943295 : 57.29577951308232;
+        f64_result(builder.create_fmul(dbl(0), make_double(factor), "angle"));
+        return true;
+    }
+    if ((up == "_MIN" || up == "_MAX") && n == 2) {
+        LoweredExpr a = numeric_operand(arg_of(args, 0));
+        LoweredExpr b = numeric_operand(arg_of(args, 1));
+        const bool whole = is_integer(a.type) && is_integer(b.type);
+        const IrTypeKind kind = whole ? IrTypeKind::Int64 : IrTypeKind::Double;
+        const std::string routine = routine_of(up) + (whole ? "_i" : "_d");
+        auto type = whole ? IrType::get_int64() : IrType::get_double();
+        ts::ir::Value* va = coerce_to(a, kind);
+        ts::ir::Value* vb = coerce_to(b, kind);
+        out = LoweredExpr{builder.create_call(on_demand(routine.c_str()), {va, vb}, "minmax"), type, false, false};
+        return true;
+    }
+    if ((up == "_KEEPBACKGROUND" || up == "_ONLYBACKGROUND" || up == "_FILLBACKGROUND") && n == 0) {
+        const int32_t mode = up == "_KEEPBACKGROUND" ? 1 : (up == "_ONLYBACKGROUND" ? 2 : 3);
+        out = LoweredExpr{make_int32(mode), IrType::get_int32(), false, false};
+        return true;
+    }
+    return lower_qb64_bits(up, args, out);
+}
+
+bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, LoweredExpr& out) {
+    const size_t n = count_of(args);
+    const bool two = n == 2;
+    const bool plain = up == "_SHL" || up == "_SHR" || up == "_SETBIT" || up == "_RESETBIT" || up == "_TOGGLEBIT";
+    const bool rotate = up == "_ROL" || up == "_ROR";
+    if (!((two && (plain || rotate || up == "_READBIT")) || (n == 1 && (up == "_BIN$" || up == "_BIN")))) return false;
+    BitsOperand bits = q64_bits_arg(arg_of(args, 0));
+    if (n == 1) {
+        ts::ir::Function* fn = on_demand("rt_bin");
+        out = LoweredExpr{builder.create_call(fn, {bits.value, make_int32(bits.width)}, "bin"), IrType::get_string(),
+                          true, false};
+        return true;
+    }
+    ts::ir::Value* count = gfx_operand(arg_of(args, 1), IrTypeKind::Int32, 0);
+    const std::string routine = routine_of(up);
+    if (up == "_READBIT") {
+        ts::ir::Function* fn = on_demand("rt_readbit");
+        out = LoweredExpr{builder.create_call(fn, {bits.value, count}, "readbit"), IrType::get_int32(), false, false};
+        return true;
+    }
+    ts::ir::Function* fn = on_demand(routine.c_str());
+    if (plain) {
+        out = LoweredExpr{builder.create_call(fn, {bits.value, count}, "bits"), IrType::get_int64(), false, false};
+        return true;
+    }
+    out = LoweredExpr{builder.create_call(fn, {bits.value, count, make_int32(bits.width)}, "rot"), IrType::get_int64(),
+                      false, false};
+    if (bits.kind != 0 && tsint_unsigned(bits.kind)) tsint_wrap(out, bits.kind);
+    // No wrap narrows an unsigned 64-bit result; its kind keeps the top bit from reading as a sign.
+    if (tsint_unsigned64(bits.kind)) out.tsint = bits.kind;
+    return true;
+}
+
+bool BasicLowerer::lower_qb64_strings(const std::string& up, ArgList* args, LoweredExpr& out) {
+    const size_t n = count_of(args);
+    if ((up == "_STRCMP" || up == "_STRICMP") && n == 2) {
+        ts::ir::Value* a = q64_str_arg(arg_of(args, 0));
+        ts::ir::Value* b = q64_str_arg(arg_of(args, 1));
+        ts::ir::Function* fn = on_demand(routine_of(up).c_str());
+        out = LoweredExpr{builder.create_call(fn, {a, b}, "strcmp"), IrType::get_int32(), false, false};
+        return true;
+    }
+    if (up == "_INSTRREV" && (n == 2 || n == 3)) {
+        const size_t s = n == 3 ? 1 : 0;
+        ts::ir::Value* start = n == 3 ? gfx_operand(arg_of(args, 0), IrTypeKind::Int32, 0) : make_int32(0);
+        ts::ir::Value* text = q64_str_arg(arg_of(args, s));
+        ts::ir::Value* pattern = q64_str_arg(arg_of(args, s + 1));
+        ts::ir::Function* fn = on_demand("rt_instrrev");
+        out = LoweredExpr{builder.create_call(fn, {start, text, pattern, make_int32(n == 3 ? 1 : 0)}, "instrrev"),
+                          IrType::get_int32(), false, false};
+        return true;
+    }
+    return lower_qb64_paths(up, args, out);
+}
+
+bool BasicLowerer::lower_qb64_paths(const std::string& up, ArgList* args, LoweredExpr& out) {
+    const size_t n = count_of(args);
+    auto text_call = [&](const char* routine, std::vector<ts::ir::Value*> values, const char* label) {
+        ts::ir::Function* fn = on_demand(routine);
+        out = LoweredExpr{builder.create_call(fn, values, label), IrType::get_string(), true, false};
+        return true;
+    };
+    if (names_text(up, "_STARTDIR") && n == 0) return text_call("rt_startdir", {}, "startdir");
+    if (names_text(up, "_CWD") && n == 0) return text_call("rt_cwd", {}, "cwd");
+    if (names_text(up, "_CLIPBOARD") && n == 0) return text_call("rt_clipboard_get", {}, "clipboard");
+    if (up == "_OS$" && n == 0) return text_call("rt_os_str", {}, "os_str");
+    if (names_text(up, "_FULLPATH") && n == 1)
+        return text_call("rt_fullpath", {q64_str_arg(arg_of(args, 0))}, "fullpath");
+    if (names_text(up, "_ERRORMESSAGE") && n <= 1) {
+        ts::ir::Value* number = gfx_operand(arg_of(args, 0), IrTypeKind::Int32, 0);
+        return text_call("rt_errormessage", {number, make_int32(n == 1 ? 1 : 0)}, "errmsg");
+    }
+    return false;
+}
+
+// _CLIPBOARD$ = text puts the text on the clipboard, unless a variable of that name exists.
+bool BasicLowerer::lower_clipboard_let(ts::ast::LetStmt* stmt, ts::ast::IdentifierExpr* target) {
+    if (!names_text(ts::lower::upper_ascii(target->name), "_CLIPBOARD")) return false;
+    if (find_var(var_key(target->name, ts::lower::written_suffix(target)))) return false;
+    LoweredExpr text = lower_expression(stmt->value.get());
+    if (!text.value) return true;
+    if (!text.is_string) make_string(text, "num2str");
+    builder.create_call(on_demand("rt_clipboard_set"), {text.value});
+    free_if_temp(text);
+    return true;
+}

@@ -1,0 +1,120 @@
+// Function-call nodes: array elements, built-in functions and procedure calls share one node
+// class, told apart in a fixed order: built-in functions first, then the procedures the program
+// defines or declares. A name that is neither is reported (it may be an array, which needs the
+// storage stage), so that no program compiles into code that silently does the wrong thing.
+#include "ast/ast.h"
+#include "lower/builtins/builtin_call.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+#include "lower/procs/proc_state.h"
+#include "lower/sound/sound_calls.h"
+#include "semantic/qb64_keywords.h"
+
+using ts::ir::IrType;
+using ts::ir::IrTypeKind;
+
+// An argument as an i32; a string where a number belongs is a type mismatch.
+ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t index) {
+    LoweredExpr v = lower_expression(call->arguments[index].get());
+    if (v.is_string) {
+        report_type_mismatch(call->arguments[index].get());
+        free_if_temp(v);
+        return make_int32(0);
+    }
+    return checked_int32(v);
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
+    if (LoweredExpr gui; gui_lower_pseudo_function(call, gui)) return gui;
+    if (LoweredExpr element; lower_storage_call(call, element)) return element;
+    ts::lower::BuiltinCall builtin(*this, call);
+    LoweredExpr out;
+    // (Extension functions, the _SND ones first, are tried between the two built-in chains.)
+    if (ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
+        ts::lower::lower_packed_number_function(builtin, out) ||
+        ts::lower::lower_parameterless_function(builtin, out) || ts::lower::lower_sound_function(builtin, out) ||
+        lower_qb64_function(call->name, &call->arguments, out) || ts::lower::lower_system_function_late(builtin, out) ||
+        ts::lower::lower_numeric_function(builtin, out)) {
+        ts::lower::require_builtin_row(call->name);
+        return out;
+    }
+    if (ts::ir::Function* fn = find_user_proc(call->name)) return lower_user_call(fn, call);
+    return lower_undeclared_call(call);
+}
+
+// A user FUNCTION's STRING result is the caller's to release; a library routine's is not.
+BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call) {
+    CallArgs args = lower_call_args(fn, call->name, call->arguments, false);
+    if (!check_argument_count(fn, call->name, args, call))
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    ts::ir::Value* value = emit_procedure_call(fn, args, call->name + "_ret");
+    if (fn->type->kind == IrTypeKind::Void) {
+        lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name + " used as a function");
+        return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    }
+    if (proc_state->library_functions.count(fn) != 0)
+        return narrow_library_result(value, fn->type, proc_state->library_result_kinds[fn]);
+    const bool is_string = fn->type->kind == IrTypeKind::String;
+    LoweredExpr out{value, fn->type, is_string, is_string && is_basic_proc(fn)};
+    out.tsint = tsint_from_name(call->name);
+    out.keeps_bits = tsint_keeps_bits(out.tsint);
+    // Every store into the result was checked against its kind.
+    auto kind = proc_state->function_result_kinds.find(fn);
+    if (kind != proc_state->function_result_kinds.end())
+        out.magnitude_bits = place_magnitude(fn->type->kind, kind->second);
+    return out;
+}
+
+// A C routine fills only as much of its result register as its C type is wide: 16 bits for
+// INTEGER, 32 for LONG, 8 for _BYTE; the 64-bit kinds (_INTEGER64, _OFFSET) fill all of it.
+BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* value, std::shared_ptr<IrType> type,
+                                                              int32_t kind) {
+    CStructField c;
+    if ((type->kind == IrTypeKind::Int32 || type->kind == IrTypeKind::Int64) && c_scalar(type->kind, kind, c) &&
+        c.width < 8) {
+        const bool wide = type->kind == IrTypeKind::Int64;
+        const int64_t bits = int64_t{8} * c.width;
+        auto constant = [&](int64_t v) { return wide ? make_int64(v) : make_int32(static_cast<int32_t>(v)); };
+        ts::ir::Value* low = builder.create_and(value, constant((int64_t{1} << bits) - 1), "lib_low");
+        if (c.how == 'u') {
+            value = low;
+        } else {
+            ts::ir::Value* sign = builder.create_and(value, constant(int64_t{1} << (bits - 1)), "lib_sign");
+            ts::ir::Value* twice = builder.create_mul(sign, constant(2), "lib_sign2");
+            value = builder.create_sub(low, twice, "lib_narrow");
+        }
+    }
+    LoweredExpr out{value, type, type->kind == IrTypeKind::String, false};
+    out.keeps_bits = tsint_keeps_bits(kind);
+    if (type->kind == IrTypeKind::Int64) out.tsint = kind;
+    return out;
+}
+
+BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionCallExpr* call) {
+    const std::string up = ts::lower::upper_ascii(call->name);
+    if (qb64_unsupported_keyword(call->name))
+        lowerer_error("line " + std::to_string(call->span.start.line) + ": " + up +
+                      " is not supported yet (QB64 keyword)");
+    else lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
+    already_reported.insert(call);
+    return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+}
+
+// A bare name that calls a FUNCTION without parameters; inside that FUNCTION the name is its
+// result. A suffix written on the name must be the FUNCTION's own.
+BasicLowerer::LoweredExpr BasicLowerer::call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called) {
+    called = false;
+    if (!names_parameterless_function(id->name)) return {};
+    const char own = proc_state->function_suffixes.at(sub_fn_key(id->name));
+    const ts::lexer::TypeSuffix written = ts::lower::written_suffix(id);
+    if (written != ts::lexer::TypeSuffix::None) {
+        if (static_cast<char>(written) != own) return {};
+    } else if (own != 0 && find_var(var_key(id->name, id->suffix))) {
+        return {};
+    }
+    called = true;
+    ts::ast::FunctionCallExpr call;
+    call.name = id->name;
+    call.span = id->span;
+    return lower_user_call(find_user_proc(id->name), &call);
+}

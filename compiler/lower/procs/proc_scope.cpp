@@ -1,0 +1,31 @@
+// Putting the module-level scope aside for a procedure body and back afterwards.
+#include "lower/procs/proc_scope.h"
+
+namespace ts::lower {
+
+ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name) : l_(l), saved_(l.body.for_procedure(proc_name)) {
+    std::swap(l.body, saved_);
+    l.module_arrays = &saved_.arrays;
+}
+
+ProcScope::~ProcScope() {
+    std::swap(l_.body, saved_);
+    l_.module_arrays = nullptr;
+}
+
+}  // namespace ts::lower
+
+BasicLowerer::BodyState BasicLowerer::BodyState::for_procedure(const std::string& name) const {
+    BodyState fresh;
+    fresh.current_proc_name = name;
+    fresh.constants = constants;
+    fresh.udt_of_name = udt_of_name;
+    fresh.field_widths = field_widths;
+    fresh.deftype = deftype;
+    // The body sets these itself once its entry block exists; until then they read as outside.
+    fresh.proc_exit_block = proc_exit_block;
+    fresh.inside_procedure = inside_procedure;
+    fresh.var_init_block = var_init_block;
+    fresh.var_init_index = var_init_index;
+    return fresh;
+}

@@ -1,0 +1,141 @@
+// What a procedure sees of the module: variables that DIM SHARED made visible, the names its
+// SHARED statements list (wherever they stand in the body, they hold from its first statement
+// on), and for a DEF FN function the module variables its body uses. All of them bind the
+// module's own storage; nothing is emitted. Shared names live in module globals, created here
+// when the main program never used them.
+#include <functional>
+
+#include "ast/ast.h"
+#include "lower/arrays/array_state.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+#include "lower/core/prescan_state.h"
+#include "lower/core/stmt_lists.h"
+
+using ts::lower::StmtList;
+
+void BasicLowerer::import_module_shared() {
+    for (const std::string& key : module_shared_scalars)
+        if (auto it = module_variables.find(key); it != module_variables.end()) body.variables[key] = it->second;
+    for (const std::string& key : array_state->module_shared_arrays) import_module_array(key, true);
+}
+
+// The module's array of that key, its typed spellings (X# beside X) and, for an array of records,
+// its field arrays ("PTS.X"). A name the module has no array of binds nothing.
+void BasicLowerer::import_module_array(const std::string& key, bool with_variants) {
+    if (!module_arrays) return;
+    for (const auto& [k, a] : *module_arrays) {
+        const bool same = k == key;
+        const bool variant = with_variants && k.size() == key.size() + 1 && k.compare(0, key.size(), key) == 0 &&
+                             ts::lexer::is_type_suffix(k.back());
+        const bool field = k.size() > key.size() + 1 && k.compare(0, key.size(), key) == 0 && k[key.size()] == '.';
+        if (same || variant || field) body.arrays[k] = a;
+    }
+}
+
+void BasicLowerer::import_shared_statements(const StmtList& body) {
+    std::function<void(const StmtList&)> walk = [&](const StmtList& list) {
+        for (const auto& owned : list) {
+            auto* shared = ts::ast::try_as<ts::ast::SharedStmt>(owned.get());
+            if (!shared) {
+                ts::lower::for_each_block_list(owned.get(), walk);
+                continue;
+            }
+            for (size_t i = 0; i < shared->names.size(); ++i) {
+                if (i < shared->is_array.size() && shared->is_array[i]) {
+                    import_module_array(array_key(shared->names[i]), true);
+                    continue;
+                }
+                const std::string upper = ts::lower::upper_ascii(shared->names[i]);
+                if (this->body.udt_of_name.count(upper) &&
+                    refuse_array_fields(this->body.udt_of_name.at(upper), "SHARED " + shared->names[i], shared->span))
+                    continue;
+                import_shared_scalar(shared->names[i], i < shared->types.size() ? shared->types[i].get() : nullptr);
+            }
+        }
+    };
+    walk(body);
+}
+
+// A module-level declaration may enter one variable under several keys (X and X%); the procedure
+// receives every key that names the same storage.
+void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::Type* type) {
+    const ts::lexer::TypeSuffix suffix = ts::lower::trailing_suffix(name);
+    const std::string base = suffix == ts::lexer::TypeSuffix::None ? name : name.substr(0, name.size() - 1);
+    const std::string upper = ts::lower::upper_ascii(base);
+    std::string record;
+    if (type && type->category == ts::ast::Type::Category::UserDefined &&
+        udt_layout(ts::lower::upper_ascii(type->name)))
+        record = ts::lower::upper_ascii(type->name);
+    else if (!type && suffix == ts::lexer::TypeSuffix::None && body.udt_of_name.count(upper))
+        record = body.udt_of_name.at(upper);
+    if (!record.empty()) {
+        import_shared_record(upper, record);
+        return;
+    }
+    const std::string key = name_key(name);
+    auto it = module_variables.find(key);
+    if (it == module_variables.end()) {
+        const bool fixed = type && type->is_fixed_string && type->fixed_length > 0;
+        auto t = suffix != ts::lexer::TypeSuffix::None ? ir_type_from_suffix(suffix)
+                 : fixed                               ? ts::ir::IrType::get_string()
+                 : type                                ? ir_type_from_ast(type)
+                                                       : default_type_for_name(base);
+        Var var{module.create_global("var_" + key, t), t, fixed ? type->fixed_length : 0};
+        it = module_variables.emplace(key, var).first;
+    }
+    if (it->second.fixed_length > 0) ensure_fixed_buffer(it->second.storage, it->second.fixed_length);
+    body.variables[key] = it->second;
+    static const char kSfx[] = "%&!#$@";
+    std::vector<std::string> aliases{var_key(base, ts::lexer::TypeSuffix::None)};
+    for (const char* s = kSfx; *s; ++s) aliases.push_back(var_key(base, static_cast<ts::lexer::TypeSuffix>(*s)));
+    for (const std::string& alias : aliases) {
+        auto other = module_variables.find(alias);
+        if (other != module_variables.end() && other->second.storage == it->second.storage)
+            body.variables[alias] = other->second;
+    }
+}
+
+// Every field of the module's record variable; a record the main program never used gets its
+// globals here, fixed-length string fields with their buffers, made on the first call.
+void BasicLowerer::import_shared_record(const std::string& upper_name, const std::string& record) {
+    const std::string prefix = upper_name + ".";
+    bool found = false;
+    for (const auto& [key, var] : module_variables)
+        if (key.compare(0, prefix.size(), prefix) == 0) {
+            body.variables[key] = var;
+            found = true;
+        }
+    body.udt_of_name[upper_name] = record;
+    if (found) return;
+    for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+        const std::string key = prefix + f.name;
+        const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+        auto type = width > 0 ? ts::ir::IrType::get_string() : f.type;
+        ts::ir::Value* g = module.get_global("udt_" + key);
+        if (!g) g = module.create_global("udt_" + key, type);
+        if (width > 0) ensure_fixed_buffer(g, width);
+        module_variables[key] = Var{g, type, width};
+        body.variables[key] = module_variables[key];
+    }
+}
+
+// A DEF FN body reads and creates the module's variables, never its own, and sees every array.
+void BasicLowerer::import_def_fn_globals() {
+    if (module_arrays) body.arrays.insert(module_arrays->begin(), module_arrays->end());
+    for (const std::string& key : prescan_state->def_fn_global_keys) {
+        if (auto it = module_variables.find(key); it != module_variables.end()) {
+            body.variables[key] = it->second;
+            continue;
+        }
+        auto rec = prescan_state->def_fn_vars.find(key);
+        if (rec == prescan_state->def_fn_vars.end()) continue;
+        const bool was_inside = body.inside_procedure;
+        body.inside_procedure = false;
+        body.variables.erase(key);
+        Var var = get_or_create_var(rec->second.first, rec->second.second);
+        body.inside_procedure = was_inside;
+        module_variables.emplace(key, var);
+        body.variables[key] = module_variables.at(key);
+    }
+}

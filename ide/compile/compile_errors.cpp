@@ -1,0 +1,156 @@
+// The error search over a failed compile's output: the first "<message> at <line>:<column>"
+// line, in the module named by the latest "Compiling module: " line before it. Without one, the
+// first error line is the message, and where it names its line in words ("Error: line 3: ...",
+// "... in line 5") the cursor still goes there, in the module compiled at that point. Warnings
+// carry positions too, but a failed compile is about its error: a warning line is taken only
+// when no line tells of an error.
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+#include "compile/compile_job.h"
+#include "program/modules.h"
+#include "program/paths.h"
+
+namespace {
+
+const char kModulePrefix[] = "Compiling module: ";
+
+// The module a "Compiling module: " name stands for: same path, else same file name.
+std::string match_module(const std::string& name, const std::vector<std::string>& files) {
+    for (const std::string& f : files)
+        if (path_key(f) == path_key(name)) return f;
+    for (const std::string& f : files)
+        if (path_key(file_name_of(f)) == path_key(file_name_of(name))) return f;
+    return name;
+}
+
+// An integer with leading blanks and an optional sign; false when no digit follows.
+bool read_int(const std::string& s, size_t& i, long long& value) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    size_t digits = i;
+    value = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        if (value < INT_MAX) value = value * 10 + (s[i] - '0');
+        ++i;
+    }
+    if (i == digits) return false;
+    if (negative) value = -value;
+    return true;
+}
+
+// "<line>:<column>" at the start of s.
+bool read_position(const std::string& s, long long& line, long long& column) {
+    size_t i = 0;
+    if (!read_int(s, i, line) || i >= s.size() || s[i] != ':') return false;
+    ++i;
+    return read_int(s, i, column);
+}
+
+bool only_blanks_from(const std::string& s, size_t i) {
+    for (; i < s.size(); ++i)
+        if (s[i] != ' ' && s[i] != '.' && s[i] != '\r') return false;
+    return true;
+}
+
+// The line an error message names in words: "line N: ..." (the lowering's messages) or a final
+// "in line N" (the preprocessor's). "in line N of FILE" names a line of an included file.
+bool read_named_line(const std::string& s, long long& line) {
+    for (size_t p = s.find("line "); p != std::string::npos; p = s.find("line ", p + 1)) {
+        if (p > 0 && s[p - 1] != ' ') continue;
+        size_t i = p + 5;
+        if (i >= s.size() || s[i] < '0' || s[i] > '9' || !read_int(s, i, line) || line < 1) continue;
+        if (i < s.size() && s[i] == ':') return true;
+        if (p >= 3 && s.compare(p - 3, 3, "in ") == 0 && only_blanks_from(s, i)) return true;
+    }
+    return false;
+}
+
+// "Semantic warning: ...", " Warning: ...": the last word before the first colon is "warning".
+bool is_warning_line(const std::string& s) {
+    size_t colon = s.find(':');
+    if (colon == std::string::npos) return false;
+    std::string head = " " + s.substr(0, colon);
+    while (head.back() == ' ' || head.back() == '\t') head.pop_back();
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return head.ends_with(" warning");
+}
+
+std::string without_leading_blanks(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+// A line of the output that names an error: its message, position and module.
+struct Candidate {
+    bool seen = false;
+    CompileError error;
+};
+
+// The line's "<line>:<column>" after its last " at ", when it has one with a line of 1 or more.
+bool position_line(const std::string& l, const std::string& module, CompileError& e) {
+    long long line, column;
+    size_t at = l.rfind(" at ");
+    if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) return false;
+    e.found = true;
+    e.module = module;
+    e.message = without_leading_blanks(l.substr(0, at));
+    e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
+    e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
+    return true;
+}
+
+// An error line without a position; where it names its line in words, that line.
+CompileError error_in_words(const std::string& l, const std::string& module) {
+    CompileError e;
+    e.message = without_leading_blanks(l);
+    long long line;
+    if (!read_named_line(e.message, line)) return e;
+    e.found = true;
+    e.module = module;
+    e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
+    e.column = 1;
+    e.column_known = false;
+    return e;
+}
+
+}  // namespace
+
+CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
+                                const std::string& source_path, uint32_t exit_code) {
+    std::string module = source_path;
+    // The first line of each kind: error lines in words, and warnings with and without a position.
+    Candidate in_words, warning_at, warning_in_words;
+    for (const std::string& l : lines) {
+        size_t m = l.find(kModulePrefix);
+        if (m != std::string::npos) {
+            std::string name = l.substr(m + sizeof kModulePrefix - 1);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
+            module = match_module(name, source_files);
+            continue;
+        }
+        bool warning = is_warning_line(l);
+        CompileError e;
+        if (position_line(l, module, e)) {
+            if (!warning) return e;
+            if (!warning_at.seen) warning_at = {true, e};
+            continue;
+        }
+        if (l.find("rror") == std::string::npos) continue;
+        Candidate& first = warning ? warning_in_words : in_words;
+        if (!first.seen) first = {true, error_in_words(l, module)};
+    }
+    for (const Candidate* c : {&in_words, &warning_at, &warning_in_words}) {
+        if (!c->seen) continue;
+        CompileError e = c->error;
+        if (!e.found) e.module = module;
+        return e;
+    }
+    CompileError e;
+    e.module = module;
+    e.message = "Compilation failed (exit code " + std::to_string(static_cast<int32_t>(exit_code)) + ")";
+    return e;
+}
