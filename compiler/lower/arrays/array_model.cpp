@@ -79,16 +79,26 @@ ts::ir::Value* BasicLowerer::array_element_ptr(const std::string& name,
 ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::string& key,
                                                    const std::vector<std::unique_ptr<ts::ast::Expr>>& subscripts,
                                                    ts::ir::Value** block) {
-    std::vector<ts::ir::Value*> adjusted, counts;
-    ts::ir::Value* out_of_range = nullptr;
-    for (size_t k = 0; k < subscripts.size(); ++k) {
+    auto subscript = [&](size_t k) {
         LoweredExpr s = lower_expression(subscripts[k].get());
         if (s.is_string) {
             report_type_mismatch(subscripts[k].get());
             free_if_temp(s);
             s = LoweredExpr{make_int64(0), IrType::get_int64(), false, false};
         }
-        ts::ir::Value* sub = coerce_to(s, IrTypeKind::Int64);
+        return coerce_to(s, IrTypeKind::Int64);
+    };
+    // A later subscript that calls the program's own procedures may REDIM or ERASE the array, so
+    // then every subscript is evaluated before any bound is read.
+    std::vector<ts::ir::Value*> evaluated;
+    for (size_t k = 1; k < subscripts.size() && evaluated.empty(); ++k) {
+        if (!held.values.count(subscripts[k].get()) && calls_program_function(subscripts[k].get()))
+            for (size_t j = 0; j < subscripts.size(); ++j) evaluated.push_back(subscript(j));
+    }
+    std::vector<ts::ir::Value*> adjusted, counts;
+    ts::ir::Value* out_of_range = nullptr;
+    for (size_t k = 0; k < subscripts.size(); ++k) {
+        ts::ir::Value* sub = evaluated.empty() ? subscript(k) : evaluated[k];
         ts::ir::Value* lower = dim_lower_i64(array, key, k);
         auto* lower_const = dynamic_cast<ts::ir::Constant*>(lower);
         ts::ir::Value* adj = lower_const && lower_const->is_zero() ? sub : builder.create_sub(sub, lower, "adj");
