@@ -73,9 +73,13 @@ void BasicLowerer::lower_swap(ts::ast::SwapStmt* stmt) {
         std::unique_ptr<ts::ast::Expr> temp =
             std::make_unique<ts::ast::IdentifierExpr>(udt_temp_record(first_record, "SWAP"));
         temp->span = stmt->span;
+        // Both elements are named twice: their subscripts are evaluated once, before either copy.
+        std::vector<const ts::ast::Expr*> kept = keep_record_subscripts(stmt->first.get(), false);
+        for (const ts::ast::Expr* node : keep_record_subscripts(stmt->second.get(), false)) kept.push_back(node);
         udt_copy_record(temp, stmt->first, first_record);
         udt_copy_record(stmt->first, stmt->second, first_record);
         udt_copy_record(stmt->second, temp, first_record);
+        release_kept(kept);
         return;
     }
     // A subscript that calls the program's own FUNCTION may move the other element: both are

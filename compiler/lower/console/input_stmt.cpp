@@ -48,12 +48,13 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
         call_rt(RtSlot::input_prompt,
                 {make_string_arg(stmt->prompt.value_or("")), make_int32(stmt->question_mark ? 1 : 0)});
     }
-    // Console INPUT fills its places only once the reply is complete: when a subscript calls the
-    // program's own FUNCTION, which may resize or erase an array the statement fills, every
-    // subscript is evaluated first and the places are found after the last call.
+    // INPUT fills its STRING * n places only at the end of the statement (console INPUT fills
+    // every place only once the reply is complete): when a subscript calls the program's own
+    // FUNCTION, which may resize or erase an array the statement fills, every subscript is
+    // evaluated first and the places are found after the last call.
     const bool subscripts_call =
-        !from_file && std::any_of(stmt->targets.begin(), stmt->targets.end(),
-                                  [&](const ts::ast::ExprPtr& t) { return calls_program_function(t.get()); });
+        std::any_of(stmt->targets.begin(), stmt->targets.end(),
+                    [&](const ts::ast::ExprPtr& t) { return calls_program_function(t.get()); });
     if (subscripts_call)
         for (const auto& target : stmt->targets)
             if (target) hold_subscripts(target.get());

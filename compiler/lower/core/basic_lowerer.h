@@ -214,6 +214,9 @@ public:
         // The node whose string itself is wanted, not a copy (SADD's operand, a variable that a
         // library routine may fill in).
         const ts::ast::Expr* identity = nullptr;
+        // Subscripts of a record element that a whole-record copy names once per field: evaluated
+        // once, and used by every field (never taken).
+        std::unordered_map<const ts::ast::Expr*, LoweredExpr> kept;
     };
     HeldValues held;
     bool is_program_call(ts::ast::Expr& expr);
@@ -227,6 +230,9 @@ public:
     bool take_held(const ts::ast::Expr* expr, LoweredExpr& out);
     void drop_held(ts::ast::Expr* expr);
     void hold_call_args(ts::ir::Function* fn, const std::vector<std::unique_ptr<ts::ast::Expr>>& args, bool statement);
+    bool steady_subscript(ts::ast::Expr* expr);
+    std::vector<const ts::ast::Expr*> keep_record_subscripts(ts::ast::Expr* record, bool across_call);
+    void release_kept(const std::vector<const ts::ast::Expr*>& nodes);
 
     // --- Storage and expressions ---
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
@@ -746,6 +752,7 @@ public:
         // Records passed through a temporary record (elements of arrays of records): the owning
         // slot of the argument and the temporary, copied back after the call.
         std::vector<std::pair<std::unique_ptr<ts::ast::Expr>*, std::string>> record_copies;
+        std::vector<const ts::ast::Expr*> kept_subscripts;  // their subscripts, evaluated once
         // STRING * n elements passed by reference, padded to their width again after the call.
         std::vector<std::pair<ts::ir::Value*, int32_t>> fixed_elements;
         std::vector<ts::ir::Value*> pinned_blocks;  // blocks of elements passed by reference

@@ -15,6 +15,8 @@ using ts::ir::IrTypeKind;
 BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     if (!expr) return LoweredExpr{};
     if (LoweredExpr v; !held.values.empty() && take_held(expr, v)) return v;
+    if (!held.kept.empty())
+        if (auto kept = held.kept.find(expr); kept != held.kept.end()) return kept->second;
     ++expression_depth;
     LoweredExpr out;
     switch (expr->kind) {

@@ -16,6 +16,7 @@
 #include "ast/ast.h"
 #include "ast/children.h"
 #include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
 
 namespace {
 
@@ -159,4 +160,52 @@ void BasicLowerer::hold_call_args(ts::ir::Function* fn, const std::vector<std::u
         if (by_reference) hold_subscripts(arg);
         else hold_value(arg);
     }
+}
+
+// A subscript whose value no field of a record copy can change: a constant, a variable, an
+// element of an array of numbers or strings, and operators over them.
+bool BasicLowerer::steady_subscript(ts::ast::Expr* expr) {
+    if (!expr || is_literal(expr)) return true;
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr))
+        return !is_program_call(*id) &&
+               (find_const(id->name, id->suffix) || find_var(var_key(id->name, ts::lower::written_suffix(id))));
+    if (auto* unary = ts::ast::try_as<ts::ast::UnaryExpr>(expr)) return steady_subscript(unary->operand.get());
+    if (auto* binary = ts::ast::try_as<ts::ast::BinaryExpr>(expr))
+        return steady_subscript(binary->left.get()) && steady_subscript(binary->right.get());
+    auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr);
+    const ArrayVar* array = element ? find_array(element->name) : nullptr;
+    if (!array || !array->storage || element->arguments.empty()) return false;
+    return std::all_of(element->arguments.begin(), element->arguments.end(),
+                       [&](const ts::ast::ExprPtr& a) { return steady_subscript(a.get()); });
+}
+
+// A whole record is copied field by field, and each field names the element again: a subscript
+// that calls, or that an earlier field of the copy may change, is evaluated once, before the
+// first field. Across a procedure call (the copy in before it, the copy back after it) every
+// subscript but a constant is evaluated once, as the procedure may change any variable. The
+// nodes newly kept are returned for release_kept.
+std::vector<const ts::ast::Expr*> BasicLowerer::keep_record_subscripts(ts::ast::Expr* record, bool across_call) {
+    std::vector<const ts::ast::Expr*> nodes;
+    while (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(record)) record = member->object.get();
+    auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(record);
+    if (!element || !find_array(element->name)) return nodes;
+    for (const auto& owned : element->arguments) {
+        ts::ast::Expr* subscript = owned.get();
+        if (!subscript || is_literal(subscript) || held.kept.count(subscript)) continue;
+        auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(subscript);
+        const bool constant = id && !is_program_call(*id) && find_const(id->name, id->suffix);
+        if (constant || (!across_call && steady_subscript(subscript))) continue;
+        LoweredExpr v = lower_expression(subscript);
+        if (v.is_string) {
+            free_if_temp(v);
+            continue;
+        }
+        held.kept[subscript] = v;
+        nodes.push_back(subscript);
+    }
+    return nodes;
+}
+
+void BasicLowerer::release_kept(const std::vector<const ts::ast::Expr*>& nodes) {
+    for (const ts::ast::Expr* node : nodes) held.kept.erase(node);
 }

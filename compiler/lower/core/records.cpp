@@ -222,6 +222,8 @@ void BasicLowerer::udt_copy_record(std::unique_ptr<ts::ast::Expr>& dest, std::un
                                    const std::string& type_name) {
     const UdtLayout* layout = udt_layout(type_name);
     if (!layout) return;
+    std::vector<const ts::ast::Expr*> kept = keep_record_subscripts(dest.get(), false);
+    for (const ts::ast::Expr* node : keep_record_subscripts(src.get(), false)) kept.push_back(node);
     for (const auto& f : layout->fields) {
         auto to = std::make_unique<ts::ast::MemberAccessExpr>();
         to->object = std::move(dest);
@@ -239,4 +241,5 @@ void BasicLowerer::udt_copy_record(std::unique_ptr<ts::ast::Expr>& dest, std::un
         dest = std::move(static_cast<ts::ast::MemberAccessExpr*>(let.target.get())->object);
         src = std::move(static_cast<ts::ast::MemberAccessExpr*>(let.value.get())->object);
     }
+    release_kept(kept);
 }

@@ -40,6 +40,8 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
                       ": internal error: a value evaluated ahead was not used");
         held.values.clear();
     }
+    // A call whose arguments were refused leaves its record subscripts behind.
+    held.kept.clear();
 }
 
 // Every statement names the numbered line it stands on or follows, so that a loop, a RETURN or a

@@ -181,6 +181,7 @@ bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, 
         auto temp = std::make_unique<ts::ast::IdentifierExpr>(name);
         temp->span = arg->span;
         std::unique_ptr<ts::ast::Expr> dest = std::move(temp);
+        for (const ts::ast::Expr* node : keep_record_subscripts(arg, true)) out.kept_subscripts.push_back(node);
         udt_copy_record(dest, *out.source, have);
         out.record_copies.emplace_back(out.source, name);
     }
@@ -232,6 +233,8 @@ void BasicLowerer::finish_record_copies(CallArgs& args) {
         udt_copy_record(*owner, from, udt_record_of(owner->get()));
     }
     args.record_copies.clear();
+    release_kept(args.kept_subscripts);
+    args.kept_subscripts.clear();
 }
 
 // A() names a whole array; it is no single value.
