@@ -44,7 +44,7 @@ void BasicLowerer::pre_scan_stmt(ts::ast::Stmt* stmt) {
 }
 
 // Identifiers of a DEF FN body that are neither the function, another FN function nor a
-// parameter are module variables: they must be globals the function can reach.
+// parameter are module variables and arrays: they must be globals the function can reach.
 void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
     if (!fn || !fn->is_def_fn) return;
     const std::string own = bare_upper(fn->name);
@@ -56,6 +56,8 @@ void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
         if (params.count(up) != 0) continue;
         std::string key = var_key(name, suffix);
         prescan_state->def_fn_global_keys.insert(key);
+        // An array it names is the module's: kept where the function reaches it, as SHARED does.
+        prescan_state->shared_stmt_arrays.insert(array_key(name));
         prescan_state->def_fn_vars.emplace(key, std::make_pair(name, suffix));
     }
 }
