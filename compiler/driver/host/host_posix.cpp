@@ -42,6 +42,9 @@ constexpr int kSlots = 64;
 constexpr size_t kFolderPathMax = 1024;
 
 std::atomic<pid_t> g_children[kSlots];
+// Tools being started and not yet in g_children. The starting thread holds the ending signals
+// back meanwhile, so a handler that runs on another thread waits for the tool to be noted.
+std::atomic<int> g_starting{0};
 
 struct FolderSlot {
     std::atomic<int> state{0};  // 0 free, 1 being written or cleared, 2 names a folder
@@ -121,6 +124,8 @@ void remove_folder_now(const char* path) {
 }
 
 extern "C" void end_on_signal(int sig) {
+    timespec pause{0, 10 * 1000 * 1000};
+    for (int i = 0; i < 200 && g_starting.load() > 0; ++i) nanosleep(&pause, nullptr);
     for (auto& child : g_children)
         if (pid_t pid = child.load(); pid > 0) end_child(pid, sig);
     for (FolderSlot& slot : g_folders)
@@ -171,11 +176,25 @@ int run_program(const std::vector<std::string>& argv, const std::string& output_
         posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    // A signal that came between the start and the noting would end the compiler and leave the
+    // tool running: it waits until the tool is noted. The tool starts with the mask as it was.
+    sigset_t ending, old_mask;
+    sigemptyset(&ending);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, sig);
+    pthread_sigmask(SIG_BLOCK, &ending, &old_mask);
+    g_starting.fetch_add(1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &old_mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    int rc = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    int slot = rc == 0 ? note_child(pid) : -1;
+    g_starting.fetch_sub(1);
+    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
     if (rc != 0) return kNotStarted;
-    int slot = note_child(pid);
     int code = wait_for(pid);
     if (slot >= 0) g_children[slot].store(0);
     return code;
