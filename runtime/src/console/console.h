@@ -137,6 +137,9 @@ void rt_using_end(rt_using *u, int32_t newline);
 /* ---- Keyboard (keyboard.c): keys from the window, or bytes of redirected standard input ---- */
 
 int rt_keyboard_poll(void);
+/* Registered by the key traps: whether a key that the window gave INKEY$ is one a trap is on or
+ * stopped for, in which case the trap has it (its event waits) and INKEY$ reads on. */
+void rt_keyboard_set_trap_filter(int (*trap_takes)(int key));
 int rt_keyboard_wait(int edit_cursor);
 /* The PC (set 1) scan code of the key that types a character, letters of either case alike; 0
  * for none. */

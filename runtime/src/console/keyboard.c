@@ -46,8 +46,16 @@ int rt_alt_scan_of_char(int c) {
     return rt_is_alt_scan(scan) ? scan : 0;
 }
 
+static int (*g_trap_takes)(int key);
+
+void rt_keyboard_set_trap_filter(int (*trap_takes)(int key)) { g_trap_takes = trap_takes; }
+
 char *rt_inkey(void) {
     int key = rt_keyboard_poll();
+    /* Traps look at the keys between statements; one that reached the window since then is the
+     * trap's all the same. */
+    while (key != RT_KEY_NONE && g_trap_takes && rt_output_mode() == RT_OUTPUT_WINDOW && g_trap_takes(key))
+        key = rt_keyboard_poll();
     if (key == RT_KEY_NONE) return NULL;
     return key >= RT_KEY_EXTENDED ? rt_chr0(key - RT_KEY_EXTENDED) : rt_chr(key);
 }

@@ -131,12 +131,15 @@ static void deliver_pending(trap *t) {
 
 static int valid_key(int32_t key) { return key >= 1 && key < KEY_TRAPS && (key <= LAST_USER_KEY || key >= 30); }
 
+static int trap_takes(int key);
+
 void rt_on_key_gosub(int32_t key, int32_t code) {
     if (!valid_key(key)) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
         return;
     }
     g_ev.keys[key].code = code;
+    rt_keyboard_set_trap_filter(trap_takes);
 }
 
 /* KEY(0) switches every key trap. */
@@ -298,6 +301,15 @@ static int peek_key(int *bytes) {
 static void take_key(int bytes) {
     if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_console_key_poll();
     for (int i = 0; i < bytes; ++i) rt_stdin_byte();
+}
+
+/* A key INKEY$ got from the window that a trap is on or stopped for: the trap's event. */
+static int trap_takes(int key) {
+    if (!g_ev.captured) return 0;
+    int32_t k = key_trap_of(key);
+    if (k == 0 || g_ev.keys[k].state == TRAP_OFF || g_ev.keys[k].code == 0) return 0;
+    g_ev.keys[k].pending = 1;
+    return 1;
 }
 
 static void poll_keys(void) {
