@@ -9,6 +9,8 @@
 // flag that is negative exactly when some subscript is out of range, so a reference costs two
 // subtractions, an or and one test and branch; the extent of a dimension is only worked out
 // where the index needs it (every dimension but the last).
+#include <algorithm>
+
 #include "ast/ast.h"
 #include "lower/arrays/array_state.h"
 #include "lower/core/basic_lowerer.h"
@@ -91,10 +93,10 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
     // A later subscript that calls the program's own procedures may REDIM or ERASE the array, so
     // then every subscript is evaluated before any bound is read.
     std::vector<ts::ir::Value*> evaluated;
-    for (size_t k = 1; k < subscripts.size() && evaluated.empty(); ++k) {
-        if (!held.values.count(subscripts[k].get()) && calls_program_function(subscripts[k].get()))
-            for (size_t j = 0; j < subscripts.size(); ++j) evaluated.push_back(subscript(j));
-    }
+    if (subscripts.size() > 1 && std::any_of(subscripts.begin() + 1, subscripts.end(), [&](const auto& s) {
+            return !held.values.count(s.get()) && calls_program_function(s.get());
+        }))
+        for (size_t k = 0; k < subscripts.size(); ++k) evaluated.push_back(subscript(k));
     std::vector<ts::ir::Value*> adjusted, counts;
     ts::ir::Value* out_of_range = nullptr;
     for (size_t k = 0; k < subscripts.size(); ++k) {

@@ -230,6 +230,7 @@ public:
     bool take_held(const ts::ast::Expr* expr, LoweredExpr& out);
     void drop_held(ts::ast::Expr* expr);
     void hold_call_args(ts::ir::Function* fn, const std::vector<std::unique_ptr<ts::ast::Expr>>& args, bool statement);
+    bool constant_subscript(ts::ast::Expr* expr);
     bool steady_subscript(ts::ast::Expr* expr);
     std::vector<const ts::ast::Expr*> keep_record_subscripts(ts::ast::Expr* record, bool across_call);
     void release_kept(const std::vector<const ts::ast::Expr*>& nodes);

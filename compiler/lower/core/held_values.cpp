@@ -162,13 +162,19 @@ void BasicLowerer::hold_call_args(ts::ir::Function* fn, const std::vector<std::u
     }
 }
 
+// A literal or a CONST: the same value wherever and whenever it is evaluated.
+bool BasicLowerer::constant_subscript(ts::ast::Expr* expr) {
+    if (is_literal(expr)) return true;
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr);
+    return id && !is_program_call(*id) && find_const(id->name, id->suffix);
+}
+
 // A subscript whose value no field of a record copy can change: a constant, a variable, an
 // element of an array of numbers or strings, and operators over them.
 bool BasicLowerer::steady_subscript(ts::ast::Expr* expr) {
-    if (!expr || is_literal(expr)) return true;
+    if (!expr || constant_subscript(expr)) return true;
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr))
-        return !is_program_call(*id) &&
-               (find_const(id->name, id->suffix) || find_var(var_key(id->name, ts::lower::written_suffix(id))));
+        return !is_program_call(*id) && find_var(var_key(id->name, ts::lower::written_suffix(id)));
     if (auto* unary = ts::ast::try_as<ts::ast::UnaryExpr>(expr)) return steady_subscript(unary->operand.get());
     if (auto* binary = ts::ast::try_as<ts::ast::BinaryExpr>(expr))
         return steady_subscript(binary->left.get()) && steady_subscript(binary->right.get());
@@ -191,10 +197,8 @@ std::vector<const ts::ast::Expr*> BasicLowerer::keep_record_subscripts(ts::ast::
     if (!element || !find_array(element->name)) return nodes;
     for (const auto& owned : element->arguments) {
         ts::ast::Expr* subscript = owned.get();
-        if (!subscript || is_literal(subscript) || held.kept.count(subscript)) continue;
-        auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(subscript);
-        const bool constant = id && !is_program_call(*id) && find_const(id->name, id->suffix);
-        if (constant || (!across_call && steady_subscript(subscript))) continue;
+        if (!subscript || held.kept.count(subscript)) continue;
+        if (across_call ? constant_subscript(subscript) : steady_subscript(subscript)) continue;
         LoweredExpr v = lower_expression(subscript);
         if (v.is_string) {
             free_if_temp(v);

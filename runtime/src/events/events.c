@@ -304,23 +304,27 @@ static void take_key(int bytes) {
 }
 
 /* A key INKEY$ got from the window that a trap is on or stopped for: the trap's event. */
-static int trap_takes(int key) {
-    if (!g_ev.captured) return 0;
+/* The trap that is on or stopped for a key, or NULL. */
+static trap *trap_of_key(int key) {
     int32_t k = key_trap_of(key);
-    if (k == 0 || g_ev.keys[k].state == TRAP_OFF || g_ev.keys[k].code == 0) return 0;
-    g_ev.keys[k].pending = 1;
-    return 1;
+    if (k == 0 || g_ev.keys[k].state == TRAP_OFF || g_ev.keys[k].code == 0) return NULL;
+    return &g_ev.keys[k];
+}
+
+static int trap_takes(int key) {
+    trap *t = g_ev.captured ? trap_of_key(key) : NULL;
+    if (t) t->pending = 1;
+    return t != NULL;
 }
 
 static void poll_keys(void) {
     if (!any_key_trap()) return;
     int bytes = 0;
     int key = peek_key(&bytes);
-    if (key == RT_KEY_NONE) return;
-    int32_t k = key_trap_of(key);
-    if (k == 0 || g_ev.keys[k].state == TRAP_OFF || g_ev.keys[k].code == 0) return;
+    trap *t = key == RT_KEY_NONE ? NULL : trap_of_key(key);
+    if (!t) return;
     take_key(bytes);
-    trap_event(&g_ev.keys[k]);
+    trap_event(t);
 }
 
 void rt_ev_poll(void) {
