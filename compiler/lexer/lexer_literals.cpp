@@ -180,11 +180,13 @@ std::optional<int64_t> currency_count(std::string_view text) {
         }
     }
     if (i < text.size()) {
+        // An exponent without digits (1E@, 1E+@) reads as none, as a DOUBLE's text does.
         int exponent = 0;
         std::string_view e = text.substr(i + 1);
         if (!e.empty() && e[0] == '+') e.remove_prefix(1);
+        const bool digits = !e.empty() && e.back() >= '0' && e.back() <= '9';
         auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), exponent);
-        if (ec != std::errc() || exponent > 40) return std::nullopt;
+        if (digits && (ec != std::errc() || exponent > 40)) return std::nullopt;
         if (exponent < -40) return 0;
         scale += exponent;
     }

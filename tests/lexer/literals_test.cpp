@@ -119,6 +119,10 @@ TEST(NumericLiterals, CurrencyLiteralsAreExactCounts) {
         {"x=2.5E-3@", 25},
         {"x=1D2@", 1000000},
         {"x=.00001@", 0},
+        // An exponent without digits is none, as in a DOUBLE's text.
+        {"x=1E@", 10000},
+        {"x=2.5E+@", 25000},
+        {"x=3e-@", 30000},
     };
     for (const auto& [source, count] : rows) {
         auto lexed = lex(source);
