@@ -82,6 +82,22 @@ char first_letter(const Parser& p) {
     return static_cast<char>(std::toupper(c));
 }
 
+// 0 or 1 when the literal is that number (whatever its kind: 1&, 1@), else -1.
+int32_t base_value(const lexer::PackedNumber& packed) {
+    if (!packed) return -1;
+    const lexer::NumericValue v = *packed;
+    double x = -1;
+    switch (v.kind) {
+    case lexer::NumericValue::Integer: x = v.int_value; break;
+    case lexer::NumericValue::Long:
+    case lexer::NumericValue::Integer64: x = static_cast<double>(v.long_value); break;
+    case lexer::NumericValue::Currency: x = static_cast<double>(v.currency_value) / 10000; break;
+    case lexer::NumericValue::Unsigned64: break;
+    default: x = v.double_value; break;
+    }
+    return x == 0 || x == 1 ? static_cast<int32_t>(x) : -1;
+}
+
 }  // namespace
 
 // DATA item {, item}
@@ -144,12 +160,9 @@ StmtPtr Parser::parse_option_base() {
     advance();
     expect(TokenKind::KwBase, "Expected BASE after OPTION");
     if (check(TokenKind::IntegerLit)) {
-        int32_t value = current().value ? current().value->int_value : 0;
-        if (static_cast<uint32_t>(value) > 1) {
-            report_error("OPTION BASE must be 0 or 1", location());
-            value = 0;
-        }
-        node->base = value;
+        const int32_t value = base_value(current().value);
+        if (value < 0) report_error("OPTION BASE must be 0 or 1", location());
+        node->base = value < 0 ? 0 : value;
         advance();
     } else {
         report_error("Expected 0 or 1 after OPTION BASE", location());

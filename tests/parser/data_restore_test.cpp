@@ -24,6 +24,7 @@ TEST(DataRestore, Statements) {
         {"RESTORE Table\nTable:\nDATA 5\n", "RESTORE line=- label=Table\nDATA items=5"},
         {"OPTION BASE 1\n", "OPTION BASE base=1"},
         {"OPTION BASE 0\n", "OPTION BASE base=0"},
+        {"OPTION BASE 1@\n", "OPTION BASE base=1"},
         {"DEFINT A-C, X\n", "DEFTYPE type=0 ranges=A-C|X-X"},
         {"DEFLNG l\nDEFSNG s-t\nDEFDBL d\nDEFSTR z\nDEFCUR c\n",
          "DEFTYPE type=1 ranges=L-L\nDEFTYPE type=2 ranges=S-T\nDEFTYPE type=3 ranges=D-D\n"
@@ -88,6 +89,11 @@ TEST(DataRestore, NewerRangesWin) {
 TEST(DataRestore, Messages) {
     parser_test::expect_messages({
         {"OPTION BASE 2\n", {"OPTION BASE must be 0 or 1 at 1:13"}},
+        // Values whose low 32 bits, or whose whole part, are 0 or 1, are neither.
+        {"OPTION BASE 2147483648\n", {"OPTION BASE must be 0 or 1 at 1:13"}},
+        {"OPTION BASE 4294967297\n", {"OPTION BASE must be 0 or 1 at 1:13"}},
+        {"OPTION BASE 18446744073709551615\n", {"OPTION BASE must be 0 or 1 at 1:13"}},
+        {"OPTION BASE 1.5%\n", {"OPTION BASE must be 0 or 1 at 1:13"}},
         {"OPTION BASE -1\n", {"Expected 0 or 1 after OPTION BASE at 1:13", "Unknown statement: - at 1:13"}},
         {"OPTION BASE\n", {"Expected 0 or 1 after OPTION BASE at 1:12"}},
         {"OPTION COMPARE\n", {"Expected BASE after OPTION at 1:1"}},
