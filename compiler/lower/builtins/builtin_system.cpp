@@ -73,8 +73,13 @@ LoweredExpr lower_query(BuiltinCall& c, const Query& q) {
     ts::ir::Function* fn = fixed_routine(c.low, q.routine);
     if (!fn) fn = c.low.on_demand(q.routine);
     std::vector<ts::ir::Value*> args;
-    if (q.arg_kind != IrTypeKind::Void)
+    if (q.arg_kind == IrTypeKind::Int64 && c.count() > 0) {
+        // A LONG argument (PEEK's offset): one that is no LONG is Overflow.
+        LoweredExpr v = c.numeric_arg(0);
+        args.push_back(c.low.checked_long(v));
+    } else if (q.arg_kind != IrTypeKind::Void) {
         args.push_back(c.count() > 0 && q.max_args >= 0 ? c.num_arg(0, q.arg_kind) : c.low.make_int32(0));
+    }
     LoweredExpr out = c.typed_call(fn, args, q.value_name);
     out.is_string = q.result == IrTypeKind::String;
     return out;

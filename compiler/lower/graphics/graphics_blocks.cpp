@@ -135,7 +135,8 @@ void BasicLowerer::lower_poke(ts::ast::PokeStmt* stmt) {
         free_if_temp(value);
         return;
     }
-    ts::ir::Value* a = coerce_to(address, IrTypeKind::Int64);
+    // The offset is a LONG: one that is no LONG is Overflow before the runtime looks at its area.
+    ts::ir::Value* a = checked_long(address);
     ts::ir::Value* v = checked_int32(value);
     builder.create_call(on_demand("rt_poke"), {a, v});
 }
