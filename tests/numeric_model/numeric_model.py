@@ -22,6 +22,7 @@ import subprocess
 import sys
 from decimal import ROUND_HALF_UP, Context, Decimal
 from fractions import Fraction
+from math import isqrt
 
 BATCH = 250
 
@@ -237,11 +238,12 @@ def cur_result(count):
     return Val(K['CUR'], count)
 
 
-def whole_operand(v):
-    """An operand of \\ and MOD, of the logical operators' float cases: a whole number."""
+def whole_operand(v, top=2**64):
+    """An operand of \\ and MOD, of the logical operators' float cases: a whole number (a float
+    rounded, below `top` or Overflow; CURRENCY cut toward zero)."""
     if v.kind.cls in 'fd':
         n = half_even(v.x)
-        if not -2**63 <= n < 2**64:
+        if not -2**63 <= n < top:
             raise Overflow()
         return n
     if v.kind.cls == 'c':
@@ -926,10 +928,225 @@ def case_input(case, rng, tag):
     return True
 
 
+# ---------------------------------------------------------------------------------------------
+# The underscore number functions. The bit functions take their operand as a whole number (a
+# float rounded halves to even, Overflow beyond 64 signed bits; CURRENCY cut toward zero) and
+# read it at the width of its kind, whatever form it was written in.
+
+WIDTHS = {'INT': 16, 'LNG': 32, 'I64': 64, 'U64': 64, 'BYT': 8, 'UBY': 8, 'UIN': 16, 'ULN': 32}
+UNSIGNED_KINDS = ('UBY', 'UIN', 'ULN', 'U64')
+
+
+def bits_width(kind):
+    """The width a kind's values are read in: a float's or CURRENCY's as LONG's."""
+    return WIDTHS.get(kind.key, 32)
+
+
+def holding_width(n, width):
+    """The width n is read in: its kind's when n is one of its numbers or has its bit pattern,
+    else the narrowest of 32 or 64 bits that holds it."""
+    if width >= 64:
+        return 64
+    if -2**(width - 1) <= n < 2**width:
+        return width
+    return 32 if width < 32 and -2**31 <= n < 2**32 else 64
+
+
+def signed64(p):
+    return p - 2**64 if p >= 2**63 else p
+
+
+def to_double(v):
+    return to_class(v, 'd')
+
+
+def double_result(q):
+    r = dbl(q)
+    if r is None:
+        raise Overflow()
+    return Val(K['DBL'], r)
+
+
+PI = Fraction(3.141592653589793)
+HALF_PI = Fraction(1.5707963267948966)
+
+
+def ext_function(name, kind, v, arg):
+    """The value of name(v, arg) for an operand v read as of kind `kind`: a Val, or the text of
+    _BIN$. arg: the second operand (a count, a bit number, or a Val)."""
+    if name in ('_MIN', '_MAX'):
+        if v.kind.cls in 'su' and arg.kind.cls in 'su':
+            x = (min if name == '_MIN' else max)(v.x, arg.x)
+            return Val(U64 if x >= 2**63 else S64, x)
+        a, b = to_double(v), to_double(arg)
+        return Val(K['DBL'], (min if name == '_MIN' else max)(a, b) if a != b else a)
+    if name == '_CEIL':
+        d = to_double(v)
+        return Val(K['DBL'], Fraction(-((-d.numerator) // d.denominator)))
+    if name == '_ROUND':
+        n = half_even(to_double(v))
+        if not -2**31 <= n < 2**31:
+            raise Overflow()
+        return Val(K['LNG'], n)
+    if name in ('_D2R', '_R2D', '_PI'):
+        factor = {'_D2R': Fraction(0.017453292519943295), '_R2D': Fraction(57.29577951308232), '_PI': PI}[name]
+        return double_result(to_double(v) * factor)
+    if name in ('_ACOS', '_ASIN'):
+        d = to_double(v)
+        if not -1 <= d <= 1:
+            raise Overflow(5)
+        if name == '_ACOS':
+            return Val(K['DBL'], {1: Fraction(0), 0: HALF_PI, -1: PI}[d])
+        return Val(K['DBL'], {1: HALF_PI, 0: Fraction(0), -1: -HALF_PI}[d])
+    if name == '_HYPOT':
+        q = to_double(v) ** 2 + to_double(arg) ** 2
+        root = Fraction(isqrt(q.numerator), isqrt(q.denominator))
+        assert root * root == q
+        return double_result(root)
+    if name == '_ATAN2':
+        y, x = to_double(v), to_double(arg)
+        if y == 0:
+            return Val(K['DBL'], PI if x < 0 else Fraction(0))
+        return Val(K['DBL'], HALF_PI if y > 0 else -HALF_PI)
+    n = whole_operand(v, 2**63)
+    unsigned64 = kind is U64
+    p = n % 2**64
+    if name == '_BIN$':
+        if n >= 0:
+            return format(n, 'b')
+        return format(n % 2**holding_width(n, bits_width(kind)), 'b')
+    if name == '_READBIT':
+        return Val(K['INT'], -1 if 0 <= arg < 64 and (p >> arg) & 1 else 0)
+    if name in ('_ROL', '_ROR'):
+        w = bits_width(kind)
+        e = holding_width(n, w)
+        bits = p % 2**e
+        c = (arg if name == '_ROL' else -arg) % e
+        bits = ((bits << c) | (bits >> (e - c))) % 2**e
+        if e == w and kind.key in UNSIGNED_KINDS:
+            return Val(U64 if unsigned64 else S64, bits)
+        return Val(S64, bits - 2**e if bits >= 2**(e - 1) else bits)
+    if name == '_SHL':
+        r = p if arg <= 0 else (p << arg) % 2**64
+    elif name == '_SHR':
+        if arg <= 0:
+            r = p
+        elif unsigned64:
+            r = p >> arg
+        else:
+            r = (n >> arg) % 2**64
+    else:
+        mask = 1 << arg if 0 <= arg < 64 else 0
+        r = {'_SETBIT': p | mask, '_RESETBIT': p & ~mask, '_TOGGLEBIT': p ^ mask}[name]
+    return Val(U64, r) if unsigned64 else Val(S64, signed64(r))
+
+
+COUNTS = [0, 1, 2, 3, 7, 8, 15, 16, 31, 32, 33, 63, 64, 65, 100, -1, -3]
+BIT_NUMBERS = [0, 1, 3, 7, 8, 15, 16, 31, 32, 62, 63, 64, -1]
+# Operands whose results are exact for any library: Pythagorean pairs, axes, the unit circle.
+HYPOT_PAIRS = [(3, 4), (5, 12), (8, 15), (0, 7), (-3, -4), (0, 0), (6, -8)]
+ATAN2_PAIRS = [(0, 1), (0, -1), (0, 0), (1, 0), (-1, 0), (5, 0), (-7, 0)]
+UNIT_POINTS = [1, 0, -1, 2, -2]
+EXT_FUNCTIONS = ['_BIN$', '_ROL', '_ROR', '_SHL', '_SHR', '_SETBIT', '_RESETBIT', '_TOGGLEBIT', '_READBIT', '_MIN',
+                 '_MAX', '_CEIL', '_ROUND', '_D2R', '_R2D', '_PI', '_HYPOT', '_ATAN2', '_ACOS', '_ASIN']
+
+
+def written_operand(case, rng, kind, x, name, same=False):
+    """The operand written as a variable, an expression of its kind, an array element, a record's
+    field or a field of an element of an array of records: its text and value (a function that
+    raises Overflow when working out the expression does). `same`: an expression keeps the value."""
+    form = rng.choice(['var', 'expr', 'element', 'field', 'record element'])
+    if form in ('var', 'expr'):
+        place = var(name, kind)
+    elif form == 'element':
+        case.arrays.add(kind)
+        place = var('e', kind) + '(1)'
+    elif form == 'field':
+        case.record = True
+        place = 'mr.f' + kind.key
+    else:
+        case.record = case.record_array = True
+        place = 'mra(1).f' + kind.key
+    case.lines.append('%s = %s' % (place, literal(kind, x)))
+    v = Val(kind, x)
+    if form != 'expr':
+        return place, (lambda: v)
+    op, m = ('+', 0) if same else rng.choice([('+', 0), ('*', 2), ('-', 1)])
+    return '(%s %s %d)' % (place, op, m), (lambda: binary(op, v, Val(K['INT'], m)))
+
+
+def exact_value(rng, kind, numbers):
+    """One of numbers that kind holds exactly, or None."""
+    fits = [x for x in numbers if (kind.cls not in 'su' or kind.lo <= x <= kind.hi)]
+    if not fits:
+        return None
+    x = rng.choice(fits)
+    return x * 10000 if kind.cls == 'c' else (Fraction(x) if kind.cls in 'fd' else x)
+
+
+def case_ext(case, rng, tag):
+    name = rng.choice(EXT_FUNCTIONS)
+    kind = pick_kind(rng)
+    second, second_text = None, None
+    if name in ('_HYPOT', '_ATAN2'):
+        pair = rng.choice(HYPOT_PAIRS if name == '_HYPOT' else ATAN2_PAIRS)
+        kind2 = pick_kind(rng)
+        x, y = exact_value(rng, kind, [pair[0]]), exact_value(rng, kind2, [pair[1]])
+        if x is None or y is None:
+            return False
+        second_text, second_fn = written_operand(case, rng, kind2, y, 'b', True)
+    elif name in ('_ACOS', '_ASIN'):
+        x = exact_value(rng, kind, UNIT_POINTS)
+        if x is None:
+            return False
+    else:
+        x = pick_value(rng, kind)
+    text, value = written_operand(case, rng, kind, x, 'a', name in ('_HYPOT', '_ATAN2', '_ACOS', '_ASIN'))
+    args = text
+    if name in ('_MIN', '_MAX'):
+        b = operand(case, rng, 'b')
+        args += ', ' + b[0]
+        second_fn = lambda: b[1]
+    elif name in ('_ROL', '_ROR', '_SHL', '_SHR'):
+        count = rng.choice(COUNTS)
+        args += ', %s' % (count if count >= 0 else '(%d)' % count)
+        second_fn = lambda: count
+    elif name in ('_SETBIT', '_RESETBIT', '_TOGGLEBIT', '_READBIT'):
+        bit = rng.choice(BIT_NUMBERS)
+        args += ', %s' % (bit if bit >= 0 else '(%d)' % bit)
+        second_fn = lambda: bit
+    elif second_text:
+        args += ', ' + second_text
+    else:
+        second_fn = lambda: None
+    call = '%s(%s)' % (name, args)
+
+    def result():
+        v = value()
+        return ext_function(name, kind, v, second_fn())
+    if name == '_BIN$':
+        case.lines.append('PRINT "%s:"; %s' % (tag, call))
+        try:
+            case.out.append('%s:%s' % (tag, result()))
+        except Overflow as e:
+            case.out.append('%s:E%s' % (tag, printed(Val(K['INT'], e.number))))
+        return True
+    if rng.random() < 0.3 and kind.cls in 'su':
+        # Stored into a variable of the operand's kind: the result's kind decides what fits.
+        t = var('t', kind)
+        case.lines += ['%s = %s' % (t, literal(kind, old_value(kind))), 'PRINT "%s:";' % tag, '%s = %s' % (t, call),
+                       'PRINT %s' % t]
+        case.out += store_lines(tag, lambda: store(result(), kind), Val(kind, old_value(kind)))
+        return True
+    case.lines.append('PRINT "%s:"; %s' % (tag, call))
+    case.out.append(expr_line(tag, result))
+    return True
+
+
 KINDS_OF_CASE = [(case_binary, 6), (case_unary, 3), (case_store, 4), (case_for, 3), (case_convert_arg, 2),
                  (lambda c, r, t: case_read(c, r, t, False), 1), (lambda c, r, t: case_read(c, r, t, True), 1),
                  (case_val, 2), (case_chain, 3), (case_element, 1), (case_field, 1), (case_result, 1),
-                 (case_same_width, 2), (case_byref, 1), (case_input, 1)]
+                 (case_same_width, 2), (case_byref, 1), (case_input, 1), (case_ext, 4)]
 
 
 def make_case(rng, tag):
@@ -937,6 +1154,7 @@ def make_case(rng, tag):
     while True:
         case = Case()
         case.procs, case.arrays, case.replies, case.results, case.record = set(), set(), [], set(), False
+        case.record_array = False
         if rng.choice(makers)(case, rng, tag):
             return case
 
@@ -947,6 +1165,8 @@ def program(cases):
         lines.append('TYPE ModelRec')
         lines += ['f%s AS %s' % (k.key, k.type_name) for k in K.values()]
         lines += ['END TYPE', 'DIM mr AS ModelRec']
+        if any(c.record_array for c in cases):
+            lines.append('DIM mra(2) AS ModelRec')
     lines.append('ON ERROR GOTO handler')
     for kind in sorted({k for c in cases for k in c.arrays}, key=lambda k: k.key):
         lines.append('DIM %s(2) AS %s' % (var('e', kind), kind.type_name))

@@ -1084,6 +1084,7 @@ public:
     };
     LoweredExpr numeric_operand(ts::ast::Expr* expr);
     BitsOperand q64_bits_arg(ts::ast::Expr* expr);
+    LoweredExpr whole_min_max(bool smaller, LoweredExpr& a, LoweredExpr& b);
     ts::ir::Value* q64_str_arg(ts::ast::Expr* expr);
     bool lower_qb64_numbers(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_qb64_bits(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);

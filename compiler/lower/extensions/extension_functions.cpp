@@ -89,6 +89,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
         ts::ir::Value* pi = make_double(3.141592653589793);
         if (n == 1) pi = builder.create_fmul(pi, gfx_operand((*args)[0].get(), IrTypeKind::Double, 1), "pi_mul");
         out = LoweredExpr{pi, IrType::get_double(), false, false};
+        if (n == 1) finite_check(out);  // a multiple beyond DOUBLE is Overflow
         return true;
     }
     if (lower_font_function(up, args, out)) return true;

@@ -62,19 +62,18 @@ ts::ir::Value* BasicLowerer::q64_str_arg(ts::ast::Expr* expr) {
     return builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)});
 }
 
+// The operand's bits and the width of its type, taken from the value itself, whatever it was
+// written as (a variable, a field, an element, an expression): INTEGER 16 bits, LONG 32, an
+// extension kind its own; a float or CURRENCY, a whole number of 64 bits (Overflow beyond), 32.
 BasicLowerer::BitsOperand BasicLowerer::q64_bits_arg(ts::ast::Expr* expr) {
-    BitsOperand bits;
-    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
-        Var* var = find_var(var_key(id->name, ts::lower::written_suffix(id)));
-        bits.kind = var ? tsint_of(var->storage, id->name) : tsint_from_name(id->name);
-    } else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr)) {
-        if (ArrayVar* array = find_array(call->name)) bits.kind = tsint_of(array->storage, call->name);
-    }
     LoweredExpr v = numeric_operand(expr);
-    // A literal rotates at its suffix's width: 1~%% as a byte, 1&& as 64 bits.
-    if (ts::ast::try_as<ts::ast::LiteralExpr>(expr)) bits.kind = v.tsint;
-    if (v.type && v.type->kind == IrTypeKind::Int32) bits.width = 16;
-    if (bits.kind != 0) bits.width = width_of_kind(bits.kind);
+    BitsOperand bits;
+    bits.kind = v.tsint;
+    bits.width = width_of_kind(v.tsint);
+    const IrTypeKind k = v.type ? v.type->kind : IrTypeKind::Int32;
+    const bool integer = k == IrTypeKind::Int32 || k == IrTypeKind::Bool || (k == IrTypeKind::Int64 && v.integer_type);
+    if (bits.width == 0) bits.width = integer ? 16 : 32;
+    whole64_value(v, false);
     bits.value = coerce_to(v, IrTypeKind::Int64);
     return bits;
 }
@@ -88,6 +87,7 @@ bool BasicLowerer::lower_qb64_numbers(const std::string& up, ArgList* args, Lowe
         ts::ir::Value* b = dbl(1);
         const char* routine = up == "_HYPOT" ? "rt_hypot" : "rt_atan2";
         f64_result(builder.create_call(on_demand(routine), {a, b}, "hypot"));
+        finite_check(out);
         return true;
     }
     if ((up == "_CEIL" || up == "_ACOS" || up == "_ASIN") && n == 1) {
@@ -97,18 +97,20 @@ bool BasicLowerer::lower_qb64_numbers(const std::string& up, ArgList* args, Lowe
     if ((up == "_D2R" || up == "_R2D") && n == 1) {
         const double factor = up == "_D2R" ? 0.017453292519943295 : 57.29577951308232;
         f64_result(builder.create_fmul(dbl(0), make_double(factor), "angle"));
+        finite_check(out);
         return true;
     }
     if ((up == "_MIN" || up == "_MAX") && n == 2) {
         LoweredExpr a = numeric_operand(arg_of(args, 0));
         LoweredExpr b = numeric_operand(arg_of(args, 1));
-        const bool whole = is_integer(a.type) && is_integer(b.type);
-        const IrTypeKind kind = whole ? IrTypeKind::Int64 : IrTypeKind::Double;
-        const std::string routine = routine_of(up) + (whole ? "_i" : "_d");
-        auto type = whole ? IrType::get_int64() : IrType::get_double();
-        ts::ir::Value* va = coerce_to(a, kind);
-        ts::ir::Value* vb = coerce_to(b, kind);
-        out = LoweredExpr{builder.create_call(on_demand(routine.c_str()), {va, vb}, "minmax"), type, false, false};
+        if (is_integer(a.type) && is_integer(b.type)) {
+            out = whole_min_max(up == "_MIN", a, b);
+            return true;
+        }
+        ts::ir::Value* va = coerce_to(a, IrTypeKind::Double);
+        ts::ir::Value* vb = coerce_to(b, IrTypeKind::Double);
+        const std::string routine = routine_of(up) + "_d";
+        f64_result(builder.create_call(on_demand(routine.c_str()), {va, vb}, "minmax"));
         return true;
     }
     if ((up == "_KEEPBACKGROUND" || up == "_ONLYBACKGROUND" || up == "_FILLBACKGROUND") && n == 0) {
@@ -117,6 +119,25 @@ bool BasicLowerer::lower_qb64_numbers(const std::string& up, ArgList* args, Lowe
         return true;
     }
     return lower_qb64_bits(up, args, out);
+}
+
+// The smaller or larger of two whole numbers, exactly when one or both are unsigned 64-bit
+// values. It is a LONG unless a 64-bit kind takes part; the smaller of an unsigned and a signed
+// number is signed, the larger unsigned, so that either always holds the result.
+BasicLowerer::LoweredExpr BasicLowerer::whole_min_max(bool smaller, LoweredExpr& a, LoweredExpr& b) {
+    const bool a_unsigned = tsint_unsigned64(a.tsint), b_unsigned = tsint_unsigned64(b.tsint);
+    ts::ir::Value* va = coerce_to(a, IrTypeKind::Int64);
+    ts::ir::Value* vb = coerce_to(b, IrTypeKind::Int64);
+    LoweredExpr out{nullptr, IrType::get_int64(), false, false};
+    if (!a_unsigned && !b_unsigned) {
+        out.value = builder.create_call(on_demand(smaller ? "rt_min_i" : "rt_max_i"), {va, vb}, "minmax");
+        out.tsint = tsint_wide(a.tsint) || tsint_wide(b.tsint) ? 5 : 0;
+        return out;
+    }
+    ts::ir::Value* sides = make_int32((a_unsigned ? 1 : 0) | (b_unsigned ? 2 : 0));
+    out.value = builder.create_call(on_demand(smaller ? "rt_min_u" : "rt_max_u"), {va, vb, sides}, "minmax");
+    out.tsint = smaller && !(a_unsigned && b_unsigned) ? 5 : 6;
+    return out;
 }
 
 bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, LoweredExpr& out) {
@@ -133,22 +154,27 @@ bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, Lowered
         return true;
     }
     ts::ir::Value* count = gfx_operand(arg_of(args, 1), IrTypeKind::Int32, 0);
-    const std::string routine = routine_of(up);
     if (up == "_READBIT") {
         ts::ir::Function* fn = on_demand("rt_readbit");
         out = LoweredExpr{builder.create_call(fn, {bits.value, count}, "readbit"), IrType::get_int32(), false, false};
         return true;
     }
-    ts::ir::Function* fn = on_demand(routine.c_str());
+    // The bits of an unsigned 64-bit value stay a number of that kind (no sign is shifted in);
+    // those of another 64-bit one an _INTEGER64, any other a LONG.
+    const bool unsigned64 = tsint_unsigned64(bits.kind);
     if (plain) {
-        out = LoweredExpr{builder.create_call(fn, {bits.value, count}, "bits"), IrType::get_int64(), false, false};
+        const std::string routine = routine_of(up) + (up == "_SHR" && unsigned64 ? "_u" : "");
+        out = LoweredExpr{builder.create_call(on_demand(routine.c_str()), {bits.value, count}, "bits"),
+                          IrType::get_int64(), false, false};
+        out.tsint = unsigned64 ? bits.kind : tsint_wide(bits.kind) ? 5 : 0;
         return true;
     }
-    out = LoweredExpr{builder.create_call(fn, {bits.value, count, make_int32(bits.width)}, "rot"), IrType::get_int64(),
+    // An unsigned kind's number comes back unsigned at its width.
+    const int32_t width = bits.width + (tsint_unsigned(bits.kind) ? 256 : 0);
+    ts::ir::Function* fn = on_demand(routine_of(up).c_str());
+    out = LoweredExpr{builder.create_call(fn, {bits.value, count, make_int32(width)}, "rot"), IrType::get_int64(),
                       false, false};
-    if (bits.kind != 0 && tsint_unsigned(bits.kind)) tsint_wrap(out, bits.kind);
-    // No wrap narrows an unsigned 64-bit result; its kind keeps the top bit from reading as a sign.
-    if (tsint_unsigned64(bits.kind)) out.tsint = bits.kind;
+    out.tsint = unsigned64 ? bits.kind : tsint_wide(bits.kind) ? 5 : 0;
     return true;
 }
 

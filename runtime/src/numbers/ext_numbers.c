@@ -1,7 +1,7 @@
 /* The numeric, bit and string-search extension functions: rounding up, angles, minimum and maximum, shifts,
- * single bits, rotations within a width and the binary text of a value. Shift and bit numbers
- * outside the 64 bits of the value never reach the C shift operators; a right shift keeps the
- * sign, so a negative value stays in range of its own kind. */
+ * single bits and rotations within a width. Shift and bit numbers outside the 64 bits of the
+ * value never reach the C shift operators; a right shift keeps the sign of a signed value, so a
+ * negative value stays in range of its own kind, and shifts zeros into an unsigned one. */
 #include <math.h>
 #include <string.h>
 #include <stdint.h>
@@ -25,6 +25,23 @@ double rt_asin(double x) { return asin(unit_range(x)); }
 
 int64_t rt_min_i(int64_t a, int64_t b) { return a < b ? a : b; }
 int64_t rt_max_i(int64_t a, int64_t b) { return a > b ? a : b; }
+
+/* a < b, where bit 0 of `sides` makes a an unsigned 64-bit value and bit 1 b: a negative signed
+ * value is below every unsigned one. */
+static int below(int64_t a, int64_t b, int32_t sides) {
+    const int a_unsigned = sides & 1, b_unsigned = (sides & 2) != 0;
+    if (a_unsigned && b_unsigned) return (uint64_t)a < (uint64_t)b;
+    if (a_unsigned) return b >= 0 && a >= 0 && a < b;
+    if (b_unsigned) return a < 0 || b < 0 || a < b;
+    return a < b;
+}
+
+int64_t rt_min_u(int64_t a, int64_t b, int32_t sides) {
+    const int32_t swapped = ((sides & 1) << 1) | ((sides >> 1) & 1);
+    return below(b, a, swapped) ? b : a;
+}
+
+int64_t rt_max_u(int64_t a, int64_t b, int32_t sides) { return below(a, b, sides) ? b : a; }
 double rt_min_d(double a, double b) { return a < b ? a : b; }
 double rt_max_d(double a, double b) { return a > b ? a : b; }
 
@@ -39,6 +56,11 @@ int64_t rt_shr(int64_t value, int32_t count) {
     if (count <= 0) return value;
     if (count > 63) return value < 0 ? -1 : 0;
     return value < 0 ? ~(int64_t)(~(uint64_t)value >> count) : (int64_t)((uint64_t)value >> count);
+}
+
+int64_t rt_shr_u(int64_t value, int32_t count) {
+    if (count <= 0) return value;
+    return count < 64 ? (int64_t)((uint64_t)value >> count) : 0;
 }
 
 int64_t rt_setbit(int64_t value, int32_t bit) {
@@ -57,38 +79,29 @@ int32_t rt_readbit(int64_t value, int32_t bit) { return bit_in_range(bit) && (((
 
 static uint64_t width_mask(int32_t width) { return width >= 64 ? ~0ULL : ((1ULL << width) - 1); }
 
-/* The low `width` bits read as a signed number; unsigned kinds are wrapped by the caller. */
-static int64_t signed_in_width(uint64_t bits, int32_t width) {
-    if (width >= 64) return (int64_t)bits;
-    uint64_t sign = 1ULL << (width - 1);
-    return (int64_t)((bits ^ sign) - sign);
-}
+/* Rotation within the width a value is read in (rt_holding_width of its type's width, the low
+ * byte of `width`). The bits come back as a signed number of that width, or, when `width` has
+ * ROTATE_UNSIGNED and the value was one of its unsigned type's, as an unsigned one. */
+enum { ROTATE_UNSIGNED = 256 };
 
 static int64_t rotate_left(int64_t value, int32_t count, int32_t width) {
-    if (width <= 0 || width > 64) width = 64;
-    uint64_t bits = (uint64_t)value & width_mask(width);
-    int32_t n = ((count % width) + width) % width;
-    if (n != 0) bits = ((bits << n) | (bits >> (width - n))) & width_mask(width);
-    return signed_in_width(bits, width);
+    const int32_t type_width = width & 0xFF;
+    const int32_t w = rt_holding_width(value, type_width);
+    uint64_t bits = (uint64_t)value & width_mask(w);
+    int32_t n = count % w;
+    if (n < 0) n += w;
+    if (n != 0) bits = ((bits << n) | (bits >> (w - n))) & width_mask(w);
+    if (w >= 64 || ((width & ROTATE_UNSIGNED) && w == type_width)) return (int64_t)bits;
+    const uint64_t sign = 1ULL << (w - 1);
+    return (int64_t)((bits ^ sign) - sign);
 }
 
 int64_t rt_rol(int64_t value, int32_t count, int32_t width) { return rotate_left(value, count, width); }
 
+/* -(count % w) for the width rotate_left reads the value in: a count of any size turns right. */
 int64_t rt_ror(int64_t value, int32_t count, int32_t width) {
-    if (width <= 0 || width > 64) width = 64;
-    return rotate_left(value, -(count % width), width);
-}
-
-const char *rt_bin(int64_t value, int32_t width) {
-    if (width <= 0 || width > 64) width = 64;
-    uint64_t bits = (uint64_t)value & width_mask(width);
-    char digits[64];
-    int count = 0;
-    do {
-        digits[63 - count++] = (char)('0' + (bits & 1u));
-        bits >>= 1;
-    } while (bits != 0);
-    return rt_str_from_bytes(digits + 64 - count, count);
+    const int32_t w = rt_holding_width(value, width & 0xFF);
+    return rotate_left(value, -(count % w), width);
 }
 
 /* The last place of `what` in `s` that starts at or before `start` (the whole text without a

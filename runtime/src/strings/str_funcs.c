@@ -184,21 +184,25 @@ int32_t rt_asc2(const char *s, int32_t position) {
 
 int32_t rt_asc(const char *s) { return rt_asc2(s, 1); }
 
-/* Negative values are written in two's complement at the width of the argument's type (HEX$(-1&)
- * is FFFFFFFF, of a _BYTE -1 FF); a value the type's width cannot hold (an expression worked out
- * in 64 bits) takes the narrowest of 32 or 64 bits that holds it, as a width of 0 (a fraction
- * rounded to a whole number) takes the narrowest of INTEGER (16 bits), LONG (32) or 64. */
-static uint64_t twos_complement(int64_t value, int32_t width) {
-    if (value >= 0 || width >= 64) return (uint64_t)value;
+/* The bits a value is read in at the width of its type: that width when the value is one of its
+ * numbers or has its bit pattern (-2^(w-1) to 2^w - 1), else the narrowest of 32 or 64 bits that
+ * holds it (an expression worked out in 64 bits); a width of 0 (a fraction rounded to a whole
+ * number) starts at INTEGER's 16. */
+int32_t rt_holding_width(int64_t value, int32_t width) {
     if (width <= 0) width = 16;
-    if (value < -(INT64_C(1) << (width - 1))) width = value >= INT32_MIN && width < 32 ? 32 : 64;
-    return width >= 64 ? (uint64_t)value : (uint64_t)value & ((UINT64_C(1) << width) - 1);
+    if (width >= 64) return 64;
+    if (value >= -(INT64_C(1) << (width - 1)) && value < (INT64_C(1) << width)) return width;
+    return width < 32 && value >= INT32_MIN && value <= UINT32_MAX ? 32 : 64;
 }
 
+/* Negative values are written in two's complement at that width (HEX$(-1&) is FFFFFFFF, of a
+ * _BYTE -1 FF); others as the number they are. */
 static char *in_radix(int64_t value, int32_t width, unsigned shift) {
-    char digits[24];
+    char digits[64];
     int n = 0;
-    uint64_t bits = twos_complement(value, width);
+    const int32_t bits_width = rt_holding_width(value, width);
+    uint64_t bits = (uint64_t)value;
+    if (value < 0 && bits_width < 64) bits &= (UINT64_C(1) << bits_width) - 1;
     const unsigned mask = (1u << shift) - 1;
     do {
         digits[sizeof digits - 1 - n++] = "0123456789ABCDEF"[bits & mask];
@@ -208,4 +212,5 @@ static char *in_radix(int64_t value, int32_t width, unsigned shift) {
 }
 
 char *rt_hex(int64_t value, int32_t bits) { return in_radix(value, bits, 4); }
+const char *rt_bin(int64_t value, int32_t width) { return in_radix(value, width, 1); }
 char *rt_oct(int64_t value, int32_t bits) { return in_radix(value, bits, 3); }

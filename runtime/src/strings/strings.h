@@ -29,6 +29,10 @@ char *rt_str_unowned(const char *bytes, int64_t count);
 /* The same for a heap string of the runtime that the caller made and now gives up. */
 char *rt_str_make_unowned(char *s);
 
+/* The width in bits a whole value is read in, given its type's width (0: a fraction's, from
+ * INTEGER's 16): str_funcs.c (HEX$, OCT$, _BIN$) and the rotations. */
+int32_t rt_holding_width(int64_t value, int32_t width);
+
 /* ---- Growable byte buffer for building text ---- */
 
 typedef struct rt_text {
