@@ -66,23 +66,20 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_print_item(ts::ast::Expr* expr) {
     return v;
 }
 
+// The file number is evaluated once, before any item: the items before USING go to the same
+// file as the formatted ones.
 void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
     const bool to_file = stmt->file_number > 0 || stmt->file_number_expr;
+    ts::ir::Value* file = to_file ? file_num_value(stmt->file_number_expr.get(), stmt->file_number) : nullptr;
     auto& items = stmt->items;
     if (stmt->has_using && stmt->using_format && stmt->using_item_index > 0 && items.size() >= stmt->using_item_index) {
-        ts::ast::PrintStmt prefix;
-        prefix.span = stmt->span;
-        prefix.file_number = stmt->file_number;
-        prefix.file_number_expr = std::move(stmt->file_number_expr);
-        for (size_t i = 0; i < stmt->using_item_index; ++i) prefix.items.push_back(std::move(items[i]));
-        prefix.items.back().semicolon = true;
-        prefix.items.back().comma = false;
-        lower_print(&prefix);
-        stmt->file_number_expr = std::move(prefix.file_number_expr);
+        // The items before USING print as PRINT prints them, and the line stays open after them.
+        items[stmt->using_item_index - 1].semicolon = true;
+        items[stmt->using_item_index - 1].comma = false;
+        print_plain_items(stmt, stmt->using_item_index, to_file, file);
         items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(stmt->using_item_index));
         stmt->using_item_index = 0;
     }
-    ts::ir::Value* file = to_file ? file_num_value(stmt->file_number_expr.get(), stmt->file_number) : nullptr;
     if (stmt->has_using && stmt->using_format) {
         LoweredExpr format = lower_expression(stmt->using_format.get());
         if (!format.is_string) make_string(format, "using_fmt");
@@ -108,7 +105,14 @@ void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
         free_if_temp(format);
         return;
     }
-    for (auto& item : items) {
+    print_plain_items(stmt, items.size(), to_file, file);
+}
+
+// The first `count` items of the statement.
+void BasicLowerer::print_plain_items(ts::ast::PrintStmt* stmt, size_t count, bool to_file, ts::ir::Value* file) {
+    auto& items = stmt->items;
+    for (size_t i = 0; i < count; ++i) {
+        auto& item = items[i];
         if (ts::ast::Expr* column = to_file ? tab_column(item.expr.get()) : nullptr)
             builder.create_call(on_demand("rt_file_print_tab_to"),
                                 {file, numeric_operand(column, IrTypeKind::Int32, 0)});
@@ -118,7 +122,7 @@ void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
             else call_rt(RtSlot::print_tab);
         }
     }
-    if (ends_line(items)) {
+    if (count == 0 || (!items[count - 1].comma && !items[count - 1].semicolon)) {
         if (to_file) call_rt(RtSlot::file_println, {file});
         else call_rt(RtSlot::println);
     }

@@ -902,6 +902,7 @@ public:
 
     // Output (print.cpp).
     void emit_print_value(LoweredExpr value, bool to_file, ts::ir::Value* file);
+    void print_plain_items(ts::ast::PrintStmt* stmt, size_t count, bool to_file, ts::ir::Value* file);
     void mark_using_double(const LoweredExpr& value);
     void emit_write_value(LoweredExpr value, bool last, ts::ir::Value* target);
     ts::ir::Value* file_num_value(ts::ast::Expr* expr, int32_t number);
