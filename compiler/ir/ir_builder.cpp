@@ -224,6 +224,7 @@ Value* IrBuilder::create_call(Function* callee, const std::vector<Value*>& args,
     operands.reserve(args.size() + 1);
     operands.push_back(callee);
     operands.insert(operands.end(), args.begin(), args.end());
+    ++raise_points;
     return emit(Opcode::Call, type_of(callee), std::move(name), "call", std::move(operands));
 }
 
@@ -249,6 +250,7 @@ void IrBuilder::create_check_br(Value* value, Value* test, Value* error_code, Ba
                                 BasicBlock* if_failed) {
     if (current_block && if_ok) current_block->add_successor(if_ok);
     if (current_block && if_failed) current_block->add_successor(if_failed);
+    ++raise_points;
     emit_void(Opcode::CondBr, {value, if_ok, if_failed, test, error_code});
 }
 

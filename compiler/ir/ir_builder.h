@@ -25,6 +25,9 @@ public:
     Function* current_function;
     BasicBlock* current_block = nullptr;
     int32_t temp_counter = 0;
+    // Calls and check branches emitted so far: the points after which the generated code may
+    // have raised a run-time error.
+    int64_t raise_points = 0;
 
     explicit IrBuilder(Module& module, Function* function = nullptr);
 

@@ -33,6 +33,8 @@ void BasicLowerer::lower_nested_statement(ts::ast::Stmt* stmt) {
         lower_trapped_statement(stmt);
     } else {
         lower_statement(stmt);
+        // In a procedure, an error of a statement of the block leaves before the next one runs.
+        if (body.inside_procedure) emit_error_stop_if_raised();
     }
 }
 

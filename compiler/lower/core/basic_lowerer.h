@@ -841,6 +841,8 @@ public:
     void free_if_temp(const LoweredExpr& value);
     ts::ir::Value* owned_string_copy(ts::ir::Value* text);
     void emit_error_stop();
+    void emit_error_stop_if_raised();
+    void note_error_polled();
     void report_type_mismatch(const ts::ast::Expr* at);
     // The value as a number (a string is converted with VAL) or as text (a number with STR$).
     void make_numeric(LoweredExpr& value);

@@ -127,7 +127,18 @@ void BasicLowerer::emit_error_stop() {
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_err_stop");
     builder.create_cond_br(stop, body.gosub_dispatch_block, go_on);
     builder.set_current_block(go_on);
+    note_error_polled();
 }
+
+// A poll where an error may have been raised since the last one: nothing more of a statement runs
+// once it raised an error (no FUNCTION, DEF FN or library routine that an expression calls later
+// is entered), and no later statement of a block.
+void BasicLowerer::emit_error_stop_if_raised() {
+    if (builder.raise_points != trap_state->polled_raise_points) emit_error_stop();
+}
+
+// An error raised before this point has been taken.
+void BasicLowerer::note_error_polled() { trap_state->polled_raise_points = builder.raise_points; }
 
 // An expression already reported as not built yet stands in as 0; its type is unknown, so no
 // mismatch is reported for it on top.

@@ -33,6 +33,8 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     std::unordered_set<const ts::ast::Expr*> reads = reads_before_calls(*stmt);
     const size_t holds = held.values.size();
     std::swap(held.copy, reads);
+    // What the statements before raised was taken after them.
+    note_error_polled();
     dispatch_statement(stmt);
     std::swap(held.copy, reads);
     if (held.values.size() > holds) {

@@ -121,6 +121,7 @@ void BasicLowerer::emit_error_poll(ts::ir::BasicBlock* no_error) {
     ts::ir::Value* herr = builder.create_call(rt(RtSlot::check_error), {}, "herr");
     ts::ir::Value* is_err = builder.create_icmp_ne(herr, make_int32(0), "is_err");
     builder.create_cond_br(is_err, body.gosub_dispatch_block, no_error);
+    note_error_polled();
 }
 
 void BasicLowerer::finish_program_function(ts::ast::Program* program) {

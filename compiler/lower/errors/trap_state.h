@@ -18,6 +18,7 @@ struct TrapState {
     int32_t local_trap_token = 0;      // non-zero in a procedure that owns its handler
     bool traps_in_procedures = false;  // an ON ERROR GOTO or RESUME NEXT in a procedure
     int32_t local_trap_tokens_issued = 0;
+    int64_t polled_raise_points = 0;  // the builder's raise points when the last poll was emitted
 };
 
 }  // namespace ts::lower

@@ -319,6 +319,7 @@ void BasicLowerer::emit_unwinding_poll() {
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_unwind");
     builder.create_cond_br(is_unw, body.proc_exit_block, go_on);
     builder.set_current_block(go_on);
+    note_error_polled();
 }
 
 // Fixed-length string buffers of the procedure's own variables; the slots start at zero, so a
