@@ -131,7 +131,8 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
 }
 
 // Out of range: error 9. When a handler takes the error, the statement is left the way an
-// error inside an expression leaves it, so nothing is read or written out of bounds.
+// error inside an expression leaves it, so nothing is read or written out of bounds: a handler
+// of the procedure's own takes it there, any other one after the procedure has been left.
 void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* ok = fn->create_block(fresh_label("sub_ok"));
@@ -139,10 +140,17 @@ void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
     builder.create_check_br(out_of_range, make_int32(static_cast<int32_t>(ts::ir::CheckTest::NonNegative)),
                             make_int32(9), ok, error);
     builder.set_current_block(error);
+    // The poll on the error's path leaves what the path on polled as it was.
+    const int64_t polled = trap_state->polled_raise_points;
     if (!body.inside_procedure && !module_mode && trap_state->has_error_goto && body.gosub_dispatch_block &&
-        fn == program_function)
+        fn == program_function) {
         emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
-    else if (body.inside_procedure && body.proc_exit_block) builder.create_br(body.proc_exit_block);
-    else builder.create_br(ok);
+    } else if (body.inside_procedure && body.proc_exit_block) {
+        emit_local_take_poll();
+        builder.create_br(body.proc_exit_block);
+    } else {
+        builder.create_br(ok);
+    }
+    trap_state->polled_raise_points = polled;
     builder.set_current_block(ok);
 }
