@@ -43,7 +43,20 @@ static int32_t run_interpreter(const char *command, int32_t mode) {
     rt_inherit_std_handles(&startup);
     DWORD flags = (mode & SHELL_HIDE) ? CREATE_NO_WINDOW : 0;
     PROCESS_INFORMATION process;
-    BOOL started = CreateProcessA(interpreter, line.bytes, NULL, NULL, TRUE, flags, NULL, NULL, &startup, &process);
+    BOOL started = FALSE;
+    /* The interpreter is always there, so a refused start is the host short of memory or
+     * processes for a moment (Wine on a busy machine does this): try again a few times before
+     * it is the program's error. A missing or forbidden interpreter is not tried again. */
+    for (int attempt = 0; attempt < 4 && !started; attempt++) {
+        if (attempt > 0) {
+            DWORD why = GetLastError();
+            if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND || why == ERROR_ACCESS_DENIED ||
+                why == ERROR_BAD_EXE_FORMAT)
+                break;
+            Sleep(50 * attempt);
+        }
+        started = CreateProcessA(interpreter, line.bytes, NULL, NULL, TRUE, flags, NULL, NULL, &startup, &process);
+    }
     rt_text_release(&line);
     if (!started) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
