@@ -4,14 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "test_host.h"
 
+extern "C" int64_t rt_live_strings(void);  // strings.c, counted in this build
+
 namespace {
 
 int64_t* elems(int64_t block) { return reinterpret_cast<int64_t*>(block); }
+
+int64_t text(const char* s) { return reinterpret_cast<int64_t>(rt_str_from_bytes(s, static_cast<int64_t>(strlen(s)))); }
+
+// A block of n strings of the runtime's.
+int64_t strings_block(int64_t n) {
+    int64_t block = rt_array_alloc_str(n * 8);
+    for (int64_t i = 0; i < n; ++i) elems(block)[i] = text("element");
+    return block;
+}
 
 // A block of rows x cols elements holding r * 100 + c, the row number varying fastest.
 int64_t filled(int64_t rows, int64_t cols) {
@@ -96,6 +108,95 @@ TEST(ArrayBlocks, MemoryTheRuntimeDoesNotOwnIsNeverReleased) {
     rt_arrdesc_dim(desc, 0, 0, 4);
     rt_erase_param(desc);
     EXPECT_EQ(stack_elements[3], 0);
+    rt_arrdesc_free(desc);
+}
+
+// A block of strings owns them: they go with the block, when REDIM PRESERVE cuts them off, and,
+// for a block dropped while an element of it was passed by reference, when that call returns.
+TEST(ArrayBlocks, AStringBlockLetsItsStringsGo) {
+    struct Case {
+        const char* what;
+        int64_t (*run)();  // leaves a block (or 0) behind; the strings it still holds stay alive
+        int64_t alive;     // strings alive after run, beyond the block's
+    } cases[] = {
+        {"erased",
+         [] {
+             int64_t slot = strings_block(3);
+             rt_erase_dynamic(&slot);
+             return slot;
+         },
+         0},
+        {"cut short",
+         [] {
+             rt_array_reshape_dim(4, 2);
+             return rt_array_reshape(strings_block(4), 0, 1);
+         },
+         2},
+        {"grown",
+         [] {
+             rt_array_reshape_dim(2, 5);
+             return rt_array_reshape(strings_block(2), 0, 1);
+         },
+         2},
+        {"erased while pinned",
+         [] {
+             int64_t slot = strings_block(2), block = slot;
+             rt_array_pin(block);
+             rt_erase_dynamic(&slot);
+             EXPECT_NE(elems(block)[1], 0);  // the procedure still holds the element
+             rt_array_unpin(block);
+             return slot;
+         },
+         0},
+        {"cut short while pinned",
+         [] {
+             int64_t old = strings_block(3);
+             rt_array_pin(old);
+             rt_array_reshape_dim(3, 1);
+             int64_t block = rt_array_reshape(old, 0, 1);
+             rt_array_unpin(old);
+             return block;
+         },
+         1},
+        {"grown in place and again while pinned",
+         [] {
+             int64_t slot = 0;
+             rt_static_array_fit(&slot, 2, 0, 1);
+             elems(slot)[1] = text("kept");
+             rt_static_array_fit(&slot, 40, 0, 1);
+             int64_t old = slot;
+             rt_array_pin(old);
+             rt_static_array_fit(&slot, 5000, 0, 1);
+             rt_array_unpin(old);
+             return slot;
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        const int64_t before = rt_live_strings();
+        int64_t block = c.run();
+        EXPECT_EQ(rt_live_strings(), before + c.alive) << c.what;
+        rt_erase_dynamic(&block);
+        EXPECT_EQ(rt_live_strings(), before) << c.what;
+    }
+}
+
+// ERASE of a string array parameter kept in the caller's stack slots lets its strings go; a
+// STRING * n array's elements are blank again.
+TEST(ArrayBlocks, ErasingAStringParameterInStackSlotsLetsItsStringsGo) {
+    const int64_t before = rt_live_strings();
+    int64_t slots[3] = {text("a"), text("b"), text("c")};
+    int64_t slot = reinterpret_cast<int64_t>(slots);
+    int64_t desc = rt_arrdesc_new(&slot, 1, 1);
+    rt_arrdesc_dim(desc, 0, 0, 3);
+    rt_erase_param_str(desc, 0);
+    EXPECT_EQ(slots[2], 0);
+    EXPECT_EQ(rt_live_strings(), before);
+    slots[1] = text("bb");
+    rt_erase_param_str(desc, 2);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(slots[1])), "  ");
+    rt_erase_array(reinterpret_cast<int64_t>(slots), 24, 1);
+    EXPECT_EQ(rt_live_strings(), before);
     rt_arrdesc_free(desc);
 }
 

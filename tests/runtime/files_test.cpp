@@ -11,6 +11,8 @@
 extern "C" {
 #include "files/rt_files.h"
 extern int64_t rt_fh_test_reads, rt_fh_test_bytes_read;  // counted by file_host_posix.c
+int64_t rt_live_strings(void);                           // strings.c and file_fields.c, counted in this build
+int64_t rt_live_bindings(void);
 }
 
 namespace {
@@ -142,6 +144,32 @@ TEST_F(Files, AFailedGetLeavesTheStringAsItWas) {
     rt_get_random_str(3, 3, &g_kept, 1);  // as many bytes as the string holds
     EXPECT_STREQ(rt_str_text(g_kept), "cdef");
     rt_string_free(g_kept);
+}
+
+// A FIELD variable's binding owns its string: whatever lets the string go (an assignment, A$ =
+// A$ + ..., the end of the procedure it is local to) ends the binding and frees it; a FIELD of
+// the same variable at the same width keeps its binding.
+TEST_F(Files, LettingAFieldStringGoEndsItsBinding) {
+    rt_file_open(1, "F.DAT", RT_FILE_RANDOM, 16, 0, 0);
+    const int64_t strings = rt_live_strings(), bindings = rt_live_bindings();
+    char* a = nullptr;
+    int32_t width = 0;
+    rt_field_bind(1, 0, 8, &a, &width);
+    rt_field_bind(1, 0, 8, &a, &width);
+    EXPECT_EQ(rt_live_bindings(), bindings + 1);
+    rt_field_bind(1, 0, 4, &a, &width);
+    EXPECT_EQ(rt_live_bindings(), bindings + 1);
+    EXPECT_EQ(rt_live_strings(), strings + 1);
+    a = rt_str_append(a, "x");  // the field string goes; a holds an ordinary one
+    EXPECT_EQ(rt_live_bindings(), bindings);
+    rt_field_bind(1, 4, 8, &a, &width);  // the ordinary string goes
+    EXPECT_EQ(rt_live_strings(), strings + 1);
+    char* kept = a;
+    rt_files_close_all();  // the text stays the variable's until it goes
+    EXPECT_EQ(kept, a);
+    rt_string_free(a);
+    EXPECT_EQ(rt_live_bindings(), bindings);
+    EXPECT_EQ(rt_live_strings(), strings);
 }
 
 }  // namespace

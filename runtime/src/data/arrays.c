@@ -18,7 +18,7 @@ typedef struct block_header {
     uint64_t tag;
     int32_t pins;     /* elements of the block passed by reference to a procedure now running */
     int16_t released; /* ERASE or REDIM dropped it while pinned: freed at the last unpin */
-    int16_t strings;  /* it owns the strings it holds then (REDIM PRESERVE left it copies) */
+    int16_t strings;  /* it owns the strings it holds: they go when it goes */
 } block_header;
 
 enum { MAX_SHAPE_DIMS = 64 };
@@ -86,6 +86,18 @@ int64_t rt_array_alloc(int64_t bytes) {
     return (int64_t)(intptr_t)(h + 1);
 }
 
+/* A block of string elements: the strings go when the block goes (ERASE, REDIM, a procedure's
+ * return) or when REDIM PRESERVE cuts them off. */
+int64_t rt_array_alloc_str(int64_t bytes) {
+    int64_t block = rt_array_alloc(bytes);
+    if (block != 0) header_of(block)->strings = 1;
+    return block;
+}
+
+static int64_t alloc_of(int64_t bytes, int32_t strings) {
+    return strings ? rt_array_alloc_str(bytes) : rt_array_alloc(bytes);
+}
+
 /* The bytes from element to the end of its block; 0 when block is none of the runtime's or
  * element lies outside it (BLOAD and BSAVE stay inside the array they are given). */
 int64_t rt_array_room(int64_t block, int64_t element) {
@@ -105,14 +117,18 @@ static void free_block(block_header *h) {
     free(h);
 }
 
-/* String elements of a released block leak: the block does not know its element type. A block
- * with a pinned element leaves the array now and is freed when the call that holds the element
- * returns, so that the procedure's write-back lands in memory that still exists. */
+/* A block with a pinned element leaves the array now and is freed, with the strings it owns,
+ * when the call that holds the element returns, so that the procedure's write-back lands in
+ * memory that still exists. */
 void rt_erase_dynamic(int64_t *slot) {
     if (slot == NULL) return;
     block_header *h = header_of(*slot);
-    if (h != NULL && h->pins > 0) h->released = 1;
-    else if (h != NULL) free_block(h);
+    if (h != NULL && h->pins > 0) {
+        h->released = 1;
+    } else if (h != NULL) {
+        if (h->strings) free_strings(elements(*slot), h->bytes / 8);
+        free_block(h);
+    }
     *slot = 0;
 }
 
@@ -146,7 +162,8 @@ void *rt_far_alloc(int64_t bytes) {
 }
 
 /* A block dropped while pinned keeps copies of the strings it hands on to its successor, so that
- * no text is owned twice: the procedure holding the element still reads and writes it. */
+ * no text is owned twice: the procedure holding the element still reads and writes it. A block
+ * that hands its strings on owns none of them any more. */
 static int64_t string_copy(int64_t s) {
     return s == 0 ? 0 : (int64_t)(intptr_t)rt_strdup_pub((const char *)(intptr_t)s);
 }
@@ -158,10 +175,10 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width, int32_t st
     block_header *h = header_of(*slot);
     if (bytes < 0) return;
     if (h == NULL) {
-        *slot = rt_array_alloc(bytes);
+        *slot = alloc_of(bytes, strings);
         if (*slot == 0) return;
     } else if (h->bytes < bytes && h->pins > 0) {
-        int64_t block = rt_array_alloc(bytes);
+        int64_t block = alloc_of(bytes, strings);
         if (block == 0) return;
         memcpy(elements(block), elements(*slot), (size_t)h->bytes);
         for (int64_t i = 0; strings && i < h->bytes / 8; ++i) elements(*slot)[i] = string_copy(elements(*slot)[i]);
@@ -227,7 +244,7 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
         old_total = rt_array_total(old_total, g_shape.old_counts[d]);
         new_total = rt_array_total(new_total, g_shape.new_counts[d]);
     }
-    int64_t block = new_total < 0 || g_shape.failed ? 0 : rt_array_alloc(new_total * 8);
+    int64_t block = new_total < 0 || g_shape.failed ? 0 : alloc_of(new_total * 8, strings);
     g_shape.failed = 0;
     if (block == 0) { /* the old block stays as it was */
         g_shape.count = 0;
@@ -297,9 +314,10 @@ void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count) {
 
 void rt_arrdesc_free(int64_t desc) { free((void *)(intptr_t)desc); }
 
-/* ERASE of an array parameter: a block of the runtime is released and the array left with no
- * elements; elements kept elsewhere (the stack slots of a small array) are cleared. */
-void rt_erase_param(int64_t desc) {
+/* ERASE of an array parameter: a block of the runtime is released, with the strings it owns, and
+ * the array left with no elements. Elements kept elsewhere (the stack slots of a small array)
+ * are cleared: strings let go, STRING * n elements blank again (width > 0). */
+static void erase_param(int64_t desc, int32_t strings, int32_t width) {
     rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
     if (a == NULL || a->slot == NULL) return;
     if (header_of(*a->slot) != NULL) {
@@ -309,5 +327,11 @@ void rt_erase_param(int64_t desc) {
     }
     int64_t total = 1;
     for (int64_t d = 0; d < a->dims && d < RT_DESC_DIMS; ++d) total *= a->dim[d].count > 0 ? a->dim[d].count : 0;
-    if (*a->slot != 0) memset(elements(*a->slot), 0, (size_t)(total * 8));
+    if (*a->slot == 0) return;
+    rt_erase_array(*a->slot, total * 8, strings);
+    if (strings) rt_array_fixed_init(*a->slot, total, width);
 }
+
+void rt_erase_param(int64_t desc) { erase_param(desc, 0, 0); }
+
+void rt_erase_param_str(int64_t desc, int32_t width) { erase_param(desc, 1, width); }

@@ -237,7 +237,8 @@ void rt_cmn_in_array(int64_t desc, int32_t type, int32_t width, int32_t runtime_
     int64_t *elements = NULL;
     if (d && d->slot && d->temporary != 1 && dims == (d->dims < MAX_DIMS ? d->dims : MAX_DIMS)) {
         rt_erase_dynamic(d->slot);
-        *d->slot = rt_array_alloc(total < 0 ? -1 : total * 8);
+        int64_t bytes = total < 0 ? -1 : total * 8;
+        *d->slot = type == 6 ? rt_array_alloc_str(bytes) : rt_array_alloc(bytes);
         elements = (int64_t *)(intptr_t)*d->slot;
         for (int32_t k = 0; k < dims; ++k) rt_arrdesc_dim(desc, k, lower[k], count[k]);
     } else if (d && d->slot && *d->slot) {

@@ -32,7 +32,8 @@ static int64_t read_all(void *h, char *s, int64_t size, int *error) {
     return done;
 }
 
-/* The result is never released by the program: it joins the ring of such strings. */
+/* The result is the caller's: a variable takes it over without a copy, so a large file is held
+ * once. */
 const char *rt_readfile(const char *path) {
     void *h = NULL;
     const char *name = rt_file_name(path);
@@ -40,7 +41,7 @@ const char *rt_readfile(const char *path) {
     if (!error) error = rt_fh_open(name, RT_FILE_INPUT, 0, &h);
     if (error) {
         rt_raise_error(error);
-        return rt_str_unowned("", 0);
+        return rt_str_alloc(0);
     }
     int64_t size = rt_fh_size(h);
     char *s = rt_str_alloc(size);
@@ -51,8 +52,8 @@ const char *rt_readfile(const char *path) {
     int64_t got = read_all(h, s, size, &error);
     rt_fh_close(h);
     if (error) rt_raise_error(error);
-    if (got == size) return rt_str_make_unowned(s);
-    char *shorter = rt_str_unowned(s, got); /* the file shrank while it was read */
+    if (got == size) return s;
+    char *shorter = rt_str_from_bytes(s, got); /* the file shrank while it was read */
     rt_string_free(s);
     return shorter;
 }

@@ -5,8 +5,11 @@
  * nothing, and GET refreshes every such string of the file. The record buffer is the truth:
  * LSET and RSET write into it and refresh the strings from it, so fields that overlap agree.
  * Assigning to a FIELD variable gives it an ordinary string and ends the binding, as in
- * classic BASIC. A binding's string is never freed (a variable may still hold it after the
- * file is closed); a FIELD of the same variable again reuses it when the width is unchanged. */
+ * classic BASIC. The binding owns its string: whatever lets the string go (an assignment to the
+ * variable, the end of the procedure it is local to, the release of its array) ends the binding
+ * and frees the string, so bindings do not pile up and GET refreshes only the live ones. A
+ * closed file's strings keep their last text until then. A FIELD of the same variable again
+ * reuses its binding when the width is unchanged. */
 #include <stdlib.h>
 #include <string.h>
 
@@ -36,6 +39,20 @@ static binding *find_by_variable(char **variable) {
         if (g_bindings[i].variable == variable) return &g_bindings[i];
     return NULL;
 }
+
+/* The binding of a string the program let go: it ends, and its string is freed. */
+static void unbind(char *text) {
+    for (int32_t i = 0; i < g_count; ++i) {
+        if (g_bindings[i].text != text) continue;
+        g_bindings[i] = g_bindings[--g_count];
+        break;
+    }
+    rt_str_free_bound(text);
+}
+
+#ifdef RT_COUNT_LIVE
+int64_t rt_live_bindings(void) { return g_count; }
+#endif
 
 static binding *new_binding(void) {
     if (g_count == g_capacity) {
@@ -74,19 +91,20 @@ void rt_field_bind(int32_t file, int32_t offset, int32_t width, char **variable,
         return;
     }
     binding *b = find_by_variable(variable);
-    int reuse = b != NULL && b->width == width && *variable == b->text;
-    if (!reuse) b = new_binding();
-    if (b == NULL) {
-        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-        return;
-    }
-    if (!reuse) {
-        b->text = rt_str_alloc_kept(width);
+    if (b == NULL || b->width != width || *variable != b->text) {
+        /* The old string goes first: when it was this variable's bound one, its binding ends. */
+        char *old = *variable;
+        *variable = NULL;
+        rt_string_free(old);
+        b = new_binding();
+        if (b == NULL) {
+            rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+            return;
+        }
+        b->text = rt_str_alloc_bound(width, unbind);
         b->variable = variable;
         b->width = width;
-        char *old = *variable;
         *variable = b->text;
-        rt_string_free(old);
     }
     b->file = file;
     b->offset = offset;

@@ -12,8 +12,9 @@
 #include <stdint.h>
 #include <string.h>
 
-/* STR_POOLED: the block is one of a size class's and goes back to its free list. */
-enum { STR_HEAP = 1, STR_STATIC = 2, STR_POOLED = 4 };
+/* STR_POOLED: the block is one of a size class's and goes back to its free list. STR_BOUND: a
+ * FIELD variable's string, which its binding frees when the program lets it go. */
+enum { STR_HEAP = 1, STR_STATIC = 2, STR_POOLED = 4, STR_BOUND = 8 };
 
 typedef struct str_header {
     uint32_t flags;

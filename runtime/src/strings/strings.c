@@ -58,6 +58,17 @@ static int pool_class(int64_t count) {
 
 static uint32_t pool_room(int c) { return ((uint32_t)POOL_SMALLEST << c) - (uint32_t)sizeof(str_header) - 1; }
 
+#ifdef RT_COUNT_LIVE
+/* The test build counts the strings made and not yet let go (a block kept in a free list, or a
+ * result kept in the ring below, counts as let go), so that a test can show a loop's strings
+ * do not pile up. */
+static int64_t g_live_strings;
+#define LIVE(n) (g_live_strings += (n))
+int64_t rt_live_strings(void) { return g_live_strings; }
+#else
+#define LIVE(n) ((void)0)
+#endif
+
 #ifdef RT_POISON_FREED
 /* The test build never frees a string: it fills the text with 0xFE and keeps the block, so that
  * any later read of it shows in the output instead of another string's text. */
@@ -73,6 +84,7 @@ static void poison_block(str_header *h) {
 
 /* Frees a runtime string's block, or keeps it for the next string of its size. */
 static inline void release_block(str_header *h) {
+    LIVE(-1);
 #ifdef RT_POISON_FREED
     poison_block(h);
     return;
@@ -113,6 +125,7 @@ static inline char *pool_take(int64_t count) {
     if (h == NULL) return NULL;
     memcpy(&g_pool[c].first, h, sizeof h);
     g_pool[c].kept--;
+    LIVE(1);
     return stamp(h, c, count);
 }
 
@@ -130,6 +143,7 @@ static __attribute__((noinline)) char *new_string(int64_t count) {
         rt_raise_error(RT_ERR_OUT_OF_MEMORY);
         return NULL;
     }
+    LIVE(1);
     if (c < 0) {
         mark(h, STR_HEAP, count);
         return (char *)(h + 1);
@@ -148,12 +162,22 @@ char *rt_str_alloc(int64_t count) {
     return text ? text : g_empty_after_error;
 }
 
-/* A FIELD variable's string: its binding keeps it for good, so no release frees it. */
-char *rt_str_alloc_kept(int64_t count) {
+/* A FIELD variable's string belongs to its binding: when the program lets it go (an assignment,
+ * the end of a procedure, an array's release) the binding ends and frees it. */
+static void (*g_unbind)(char *text);
+
+char *rt_str_alloc_bound(int64_t count, void (*unbind)(char *text)) {
     char *s = rt_str_alloc(count);
     str_header *h = (str_header *)str_runtime_header(s);
-    if (h != NULL) h->flags = STR_STATIC;
+    if (h == NULL) return s;
+    h->flags = STR_STATIC | STR_BOUND;
+    g_unbind = unbind;
     return s;
+}
+
+void rt_str_free_bound(char *s) {
+    str_header *h = (str_header *)str_runtime_header(s);
+    if (h != NULL && (h->flags & STR_BOUND)) release_block(h);
 }
 
 static __attribute__((noinline)) char *from_bytes_slowly(const char *bytes, int64_t count) {
@@ -184,8 +208,9 @@ int rt_str_constant(const char *s) {
 
 void rt_string_free(char *s) {
     str_header *h = str_runtime_header(s);
-    if (h == NULL || !(h->flags & STR_HEAP)) return;
-    release_block(h);
+    if (h == NULL) return;
+    if (h->flags & STR_HEAP) release_block(h);
+    else if ((h->flags & STR_BOUND) && g_unbind != NULL) g_unbind(s);
 }
 
 /* left's text followed by right's. left must be owned by the caller, who gives it up: the result
@@ -193,7 +218,11 @@ void rt_string_free(char *s) {
  * itself. */
 char *rt_str_append(char *left, const char *right) {
     str_header *h = (str_header *)str_runtime_header(left);
-    if (h == NULL || !(h->flags & STR_HEAP)) return rt_concat(left, right);
+    if (h == NULL || !(h->flags & STR_HEAP)) {
+        char *joined = rt_concat(left, right);
+        if (h != NULL && (h->flags & STR_BOUND)) rt_string_free(left); /* the variable lets it go */
+        return joined;
+    }
     int64_t a = h->length, b = str_length(right);
     if (b == 0) return left;
     int64_t needed = a + b;
@@ -241,9 +270,13 @@ char *rt_str_make_unowned(char *s) {
     static char *ring[RING_SIZE];
     static int next;
     str_header *h = (str_header *)str_runtime_header(s);
-    if (h == NULL) return s;
+    if (h == NULL || !(h->flags & STR_HEAP)) return s; /* a shared or bound string stays where it is */
     h->flags = STR_STATIC | (h->flags & ~(uint32_t)(STR_HEAP | STR_STATIC));
-    if (ring[next] != NULL) release_block(str_header_of(ring[next]));
+    LIVE(-1);
+    if (ring[next] != NULL) {
+        LIVE(1);
+        release_block(str_header_of(ring[next]));
+    }
     ring[next] = s;
     next = (next + 1) % RING_SIZE;
     return s;
@@ -414,12 +447,12 @@ char *rt_str_fixed_pad(const char *value, int32_t length) {
 
 /* The buffer itself is the string: it ends in the zero byte rt_str_fixed_assign keeps after
  * it, and rt_string_free leaves it alone. A buffer holding CHR$(0) reads as a copy instead,
- * which is never released (the program does not release this result). */
+ * which the program does not release either: it goes into the ring of unowned results. */
 char *rt_fixed_to_str(char *buffer, int32_t length) {
     static char empty[1];
     if (buffer == NULL || length <= 0) return empty;
     if (memchr(buffer, 0, (size_t)length) == NULL && buffer[length] == '\0') return buffer;
-    return rt_str_from_bytes(buffer, length);
+    return rt_str_unowned(buffer, length);
 }
 
 /* A STRING * n variable's text for a procedure that takes a STRING: all n bytes, a zero byte

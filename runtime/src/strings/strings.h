@@ -14,8 +14,10 @@ int32_t rt_str_length(const char *s);
 /* A new heap string of count bytes, uninitialised but zero-terminated; the caller owns it. */
 char *rt_str_alloc(int64_t count);
 char *rt_str_from_bytes(const char *bytes, int64_t count);
-/* rt_str_alloc's string that rt_string_free never frees and A$ = A$ + ... never grows in place. */
-char *rt_str_alloc_kept(int64_t count);
+/* A FIELD variable's string, never grown in place: when the program lets it go (rt_string_free,
+ * A$ = A$ + ...) it calls `unbind`, which ends the binding and frees it with rt_str_free_bound. */
+char *rt_str_alloc_bound(int64_t count, void (*unbind)(char *text));
+void rt_str_free_bound(char *s);
 /* 1 when s is a heap string of the runtime whose text may be changed in place (LSET). */
 int rt_str_writable(const char *s);
 int rt_str_constant(const char *s); /* a string of the program's constant data */
