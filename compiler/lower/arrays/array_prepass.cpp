@@ -388,8 +388,13 @@ ts::lexer::TypeSuffix BasicLowerer::deftype_of(const std::string& upper_name) co
     return body.deftype[static_cast<size_t>(upper_name[0] - 'A')];
 }
 
-// The blocks of a procedure's local dynamic arrays go back to the runtime when it returns.
+// The blocks of a procedure's local dynamic arrays go back to the runtime when it returns, and
+// the strings of its arrays of strings with them.
 void BasicLowerer::release_local_arrays() {
     for (const auto& [fn, slot] : array_state->local_array_slots)
         if (fn == builder.current_function && open_block()) builder.create_call(on_demand("rt_erase_dynamic"), {slot});
+    for (const auto& a : array_state->local_slot_strings)
+        if (a.function == builder.current_function && open_block())
+            builder.create_call(on_demand("rt_erase_array"),
+                                {slot_elements_low(a.first, a.count), make_int64(8 * a.count), make_int32(1)});
 }

@@ -26,6 +26,14 @@ struct ArrayState {
     std::set<std::pair<const ts::ir::Function*, std::string>> local_array_keys;
     // Block slots of the dynamic arrays local to a procedure, released when it returns.
     std::vector<std::pair<const ts::ir::Function*, ts::ir::Value*>> local_array_slots;
+    // String arrays local to a procedure kept in stack slots: the first slot and the element
+    // count; their strings are released when it returns.
+    struct SlotStrings {
+        const ts::ir::Function* function;
+        ts::ir::Value* first;
+        int64_t count;
+    };
+    std::vector<SlotStrings> local_slot_strings;
     std::unordered_set<std::string> runtime_extents;     // "KEY#d", d >= 1
     std::unordered_set<std::string> runtime_bound_keys;  // arrays whose bounds change at run time
     std::unordered_map<std::string, std::vector<BasicLowerer::ArrayDim>> array_shapes;

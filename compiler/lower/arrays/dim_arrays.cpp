@@ -98,6 +98,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
                 else if (type->kind == IrTypeKind::Double) builder.create_store(make_double(0.0), slot);
                 else builder.create_store(make_int32(0), slot);
             }
+            if (type->kind == IrTypeKind::String) note_slot_strings(a.storage, n);
         }
     } else {
         if (!v.is_shared) mark_local_array(key);
@@ -248,12 +249,14 @@ void BasicLowerer::store_bounds_now(const std::vector<PendingBounds>& bounds) {
 }
 
 // A new zero-filled block of total 8-byte elements into the slot; the block the slot held
-// before is released (a DIM run again, a REDIM). Fixed-length string elements start padded.
+// before is released (a DIM run again, a REDIM). Fixed-length string elements start padded. A
+// block of strings owns them: they go with it.
 ts::ir::Value* BasicLowerer::allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width,
                                             bool strings, const char* name, const std::vector<PendingBounds>* bounds) {
     ts::ir::Value* bytes = builder.create_mul(total, make_int64(8), "ddim_bytes");
+    const char* alloc = strings ? "rt_array_alloc_str" : "rt_array_alloc";
     if (bounds) {
-        ts::ir::Value* block = builder.create_call(on_demand("rt_array_alloc"), {bytes}, name);
+        ts::ir::Value* block = builder.create_call(on_demand(alloc), {bytes}, name);
         commit_block(slot, block, free_old, *bounds);
         if (strings && width > 0)
             builder.create_call(on_demand("rt_array_fixed_init"),
@@ -261,7 +264,7 @@ ts::ir::Value* BasicLowerer::allocate_block(ts::ir::Value* slot, ts::ir::Value* 
         return block;
     }
     if (free_old) builder.create_call(on_demand("rt_erase_dynamic"), {slot});
-    ts::ir::Value* block = builder.create_call(on_demand("rt_array_alloc"), {bytes}, name);
+    ts::ir::Value* block = builder.create_call(on_demand(alloc), {bytes}, name);
     builder.create_store(block, slot);
     if (strings && width > 0) builder.create_call(on_demand("rt_array_fixed_init"), {block, total, make_int32(width)});
     return block;
@@ -320,7 +323,14 @@ void BasicLowerer::dim_field_arrays(const std::string& key, const std::string& t
                                          slot);
                 else store_zero(slot, f.type, 0, "");
             }
+            if (f.type->kind == IrTypeKind::String) note_slot_strings(fa.storage, slot_count);
         }
         body.arrays[fk] = fa;
     }
+}
+
+// The strings of a procedure's array kept in stack slots go when the procedure returns.
+void BasicLowerer::note_slot_strings(ts::ir::Value* first, int64_t count) {
+    if (body.inside_procedure && first && count > 0)
+        array_state->local_slot_strings.push_back({builder.current_function, first, count});
 }

@@ -1,6 +1,7 @@
-// ERASE and SWAP. ERASE clears a static array (every 8-byte slot) and releases the block of a
-// dynamic one, whose count then becomes 0 so that a later reference is out of range until the
-// next REDIM. SWAP exchanges two variables, elements, fields or whole records of one type.
+// ERASE and SWAP. ERASE clears a static array (every 8-byte slot, its strings let go) and
+// releases the block of a dynamic one with the strings it owns, whose count then becomes 0 so
+// that a later reference is out of range until the next REDIM. SWAP exchanges two variables,
+// elements, fields or whole records of one type.
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/name_text.h"
@@ -28,11 +29,15 @@ void BasicLowerer::lower_erase(ts::ast::EraseStmt* stmt) {
 }
 
 void BasicLowerer::erase_array(const std::string& name, const std::string& key, const ArrayVar& array) {
+    const bool strings = array.elem_type->kind == IrTypeKind::String;
+    if (array.desc && strings) {
+        builder.create_call(on_demand("rt_erase_param_str"), {array.desc, make_int32(array.fixed_len)});
+        return;
+    }
     if (array.desc) {
         builder.create_call(on_demand("rt_erase_param"), {array.desc});
         return;
     }
-    const bool strings = array.elem_type->kind == IrTypeKind::String;
     ts::ir::Function* fixed_init = on_demand("rt_array_fixed_init");
     if (array.elem_bytes >= 0 || array.heap_static || array.elem_bytes == -8) {
         ts::ir::Value* total = nullptr;
@@ -41,7 +46,7 @@ void BasicLowerer::erase_array(const std::string& name, const std::string& key, 
             int64_t n = 1;
             for (const ArrayDim& d : array.dims) n *= d.count;
             total = make_int64(n);
-            low = n > 1 ? builder.create_sub(array.storage, make_int64(8 * (n - 1)), "erase_low") : array.storage;
+            low = slot_elements_low(array.storage, n);
         } else {
             std::vector<ts::ir::Value*> counts;
             for (size_t d = 0; d < array.dims.size(); ++d)
@@ -60,6 +65,11 @@ void BasicLowerer::erase_array(const std::string& name, const std::string& key, 
         builder.create_store(builder.create_sub(lower, make_int32(1), "erase_ub"), get_ubound_global(key, d));
     }
     (void)name;
+}
+
+// The slots of an array kept on the stack lie below its first one.
+ts::ir::Value* BasicLowerer::slot_elements_low(ts::ir::Value* first, int64_t count) {
+    return count > 1 ? builder.create_sub(first, make_int64(8 * (count - 1)), "erase_low") : first;
 }
 
 void BasicLowerer::lower_swap(ts::ast::SwapStmt* stmt) {

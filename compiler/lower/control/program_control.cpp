@@ -7,13 +7,13 @@
 
 using ts::ir::IrType;
 
-// A string operand as it is; a number as the text STR$ gives it.
-ts::ir::Value* BasicLowerer::lower_text_operand(ts::ast::Expr* expr, const char* name) {
-    if (!expr) return make_string_arg("");
-    LoweredExpr value = lower_expression(expr);
-    if (!value.value) return make_string_arg("");
+// A string operand as it is; a number as the text STR$ gives it. The caller releases a temporary
+// once the runtime has read it.
+BasicLowerer::LoweredExpr BasicLowerer::lower_text_operand(ts::ast::Expr* expr, const char* name) {
+    LoweredExpr value = expr ? lower_expression(expr) : LoweredExpr{};
+    if (!value.value) return LoweredExpr{make_string_arg(""), IrType::get_string(), true, false};
     if (!value.is_string) make_string(value, name);
-    return value.value;
+    return value;
 }
 
 // A compiled program cannot be continued, so STOP ends it as END does, without a GUI
@@ -22,8 +22,9 @@ void BasicLowerer::lower_stop(ts::ast::StopStmt*) { lower_program_end(RtSlot::en
 
 void BasicLowerer::lower_chain(ts::ast::ChainStmt* s) {
     emit_common_flush();
-    ts::ir::Value* file = lower_text_operand(s->file.get(), "chain_file");
-    if (open_block()) builder.create_call(on_demand("rt_chain_run"), {file});
+    LoweredExpr file = lower_text_operand(s->file.get(), "chain_file");
+    if (open_block()) builder.create_call(on_demand("rt_chain_run"), {file.value});
+    free_if_temp(file);  // back here only when the program could not be started
 }
 
 void BasicLowerer::lower_shell(ts::ast::ShellStmt* s) {
@@ -31,33 +32,38 @@ void BasicLowerer::lower_shell(ts::ast::ShellStmt* s) {
         call_rt(RtSlot::shell, {make_int64(0)});
         return;
     }
-    ts::ir::Value* command = lower_text_operand(s->command.get(), "shell_cmd");
+    LoweredExpr command = lower_text_operand(s->command.get(), "shell_cmd");
     if (!open_block()) return;
     const int32_t mode = (s->dont_wait ? 2 : 0) + (s->hide ? 1 : 0);
-    if (mode == 0) call_rt(RtSlot::shell, {command});
-    else builder.create_call(on_demand("rt_shell_ex"), {command, make_int32(mode)});
+    if (mode == 0) call_rt(RtSlot::shell, {command.value});
+    else builder.create_call(on_demand("rt_shell_ex"), {command.value, make_int32(mode)});
+    free_if_temp(command);
 }
 
 void BasicLowerer::lower_environ(ts::ast::EnvironStmt* s) {
-    ts::ir::Value* text = lower_text_operand(s->setting.get(), "environ_text");
-    if (open_block()) builder.create_call(on_demand("rt_environ_set"), {text});
+    LoweredExpr text = lower_text_operand(s->setting.get(), "environ_text");
+    if (open_block()) builder.create_call(on_demand("rt_environ_set"), {text.value});
+    free_if_temp(text);
 }
 
 void BasicLowerer::lower_date(ts::ast::DateStmt* s) {
-    ts::ir::Value* text = lower_text_operand(s->value.get(), "date_text");
-    if (open_block()) builder.create_call(on_demand("rt_date_set"), {text});
+    LoweredExpr text = lower_text_operand(s->value.get(), "date_text");
+    if (open_block()) builder.create_call(on_demand("rt_date_set"), {text.value});
+    free_if_temp(text);
 }
 
 void BasicLowerer::lower_time(ts::ast::TimeStmt* s) {
-    ts::ir::Value* text = lower_text_operand(s->value.get(), "time_text");
-    if (open_block()) builder.create_call(on_demand("rt_time_set"), {text});
+    LoweredExpr text = lower_text_operand(s->value.get(), "time_text");
+    if (open_block()) builder.create_call(on_demand("rt_time_set"), {text.value});
+    free_if_temp(text);
 }
 
 void BasicLowerer::lower_ioctl(ts::ast::IoctlStmt* s) {
     ts::ir::Value* file =
         s->file_number ? numeric_operand(s->file_number.get(), ts::ir::IrTypeKind::Int32, 0) : make_int32(0);
-    ts::ir::Value* text = lower_text_operand(s->control.get(), "ioctl_text");
-    if (open_block()) builder.create_call(on_demand("rt_ioctl_stmt"), {file, text});
+    LoweredExpr text = lower_text_operand(s->control.get(), "ioctl_text");
+    if (open_block()) builder.create_call(on_demand("rt_ioctl_stmt"), {file, text.value});
+    free_if_temp(text);
 }
 
 void BasicLowerer::lower_reset(ts::ast::ResetStmt*) { builder.create_call(on_demand("rt_reset"), {}); }

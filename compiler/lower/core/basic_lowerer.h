@@ -430,6 +430,8 @@ public:
                       const std::vector<PendingBounds>& bounds);
     void dim_field_arrays(const std::string& key, const std::string& type_name, const ArrayVar& record_array,
                           ts::ir::Value* total, int64_t slot_count, bool shared);
+    void note_slot_strings(ts::ir::Value* first, int64_t count);
+    ts::ir::Value* slot_elements_low(ts::ir::Value* first, int64_t count);
     ts::ir::Value* element_total(const std::vector<ts::ir::Value*>& counts);
     void redim_array(ts::ast::RedimStmt* stmt, size_t index);
     // A REDIM, or a DIM of an array that STATIC declared without bounds.
@@ -682,6 +684,7 @@ public:
                                     const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index);
     void emit_unwinding_poll();
     void release_procedure_locals();
+    void drop_result_when_unwinding(ts::ir::Value* result);
     void import_module_shared();
     void import_shared_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void import_shared_scalar(const std::string& name, const ts::ast::Type* type);
@@ -1029,6 +1032,9 @@ public:
     void lower_absolute(ts::ast::CallStmt* stmt);
     bool lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
                              LoweredExpr& out);
+    bool lower_qb64_call(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
+    // The string temporaries of the extension call being lowered, released once it is made.
+    std::vector<LoweredExpr> q64_arg_temps;
     // --- Procedures' arrays, records and static storage (proc_*.cpp, shared_import.cpp,
     //     static_stmt.cpp, call_args.cpp, io_targets.cpp) ---
     // The module's array map while a procedure body is lowered (null at module level).
@@ -1071,7 +1077,7 @@ public:
     void lower_procedure_statement(ts::ast::Stmt* stmt);
     void emit_local_take_poll();
     void emit_program_end_check();
-    ts::ir::Value* lower_text_operand(ts::ast::Expr* expr, const char* name);
+    LoweredExpr lower_text_operand(ts::ast::Expr* expr, const char* name);
     void clear_for_run();
     void emit_run_restarts();
     void lower_run_file(ts::ast::RunStmt* run);
@@ -1088,7 +1094,7 @@ public:
     LoweredExpr numeric_operand(ts::ast::Expr* expr);
     BitsOperand q64_bits_arg(ts::ast::Expr* expr);
     LoweredExpr whole_min_max(bool smaller, LoweredExpr& a, LoweredExpr& b);
-    ts::ir::Value* q64_str_arg(ts::ast::Expr* expr);
+    ts::ir::Value* q64_str_arg(ts::ast::Expr* expr);  // inside lower_qb64_function only
     bool lower_qb64_numbers(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_qb64_bits(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);
     bool lower_qb64_strings(const std::string& up, std::vector<std::unique_ptr<ts::ast::Expr>>* args, LoweredExpr& out);

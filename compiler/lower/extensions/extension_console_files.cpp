@@ -1,7 +1,8 @@
 // The console and file extensions that take text: DIR$, _FILES$ and _READFILE$ as functions,
 // _ECHO, _WRITEFILE and BSORTFILE as statements. A number where text belongs is turned into its text.
-// Their results come from the runtime's ring of unreleased strings; their operands are released
-// after the call when they are temporaries, so a loop over them holds no growing memory.
+// The names DIR$ and _FILES$ give come from the runtime's ring of unreleased strings; the text
+// _READFILE$ gives is the statement's temporary, held once however large. Their operands are
+// released after the call when they are temporaries, so a loop over them holds no growing memory.
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
 
@@ -36,8 +37,8 @@ bool BasicLowerer::lower_qb64_files(const std::string& up, std::vector<std::uniq
                                     LoweredExpr& out) {
     const size_t n = args ? args->size() : 0;
     auto first = [&]() { return n > 0 ? (*args)[0].get() : nullptr; };
-    auto text_result = [&](ts::ir::Value* value) {
-        out = LoweredExpr{value, IrType::get_string(), true, false};
+    auto text_result = [&](ts::ir::Value* value, bool owned = false) {
+        out = LoweredExpr{value, IrType::get_string(), true, owned};
         return true;
     };
     if (up == "DIR$" || up == "DIR")
@@ -46,7 +47,7 @@ bool BasicLowerer::lower_qb64_files(const std::string& up, std::vector<std::uniq
         return text_result(
             call_with_texts("rt_files_fn", IrType::get_string(), {first()}, {make_int32(n == 1 ? 1 : 0)}, "files"));
     if ((up == "_READFILE$" || up == "_READFILE") && n == 1)
-        return text_result(call_with_texts("rt_readfile", IrType::get_string(), {first()}, {}, "readfile"));
+        return text_result(call_with_texts("rt_readfile", IrType::get_string(), {first()}, {}, "readfile"), true);
     return false;
 }
 

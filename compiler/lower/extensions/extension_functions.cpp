@@ -81,8 +81,20 @@ constexpr int32_t kConsoleHandle = 1;
 
 }  // namespace
 
+// The string arguments an extension routine reads are released once it has been called; a call
+// inside an argument releases its own.
 bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
                                        LoweredExpr& out) {
+    std::vector<LoweredExpr> outer;
+    std::swap(outer, q64_arg_temps);
+    const bool lowered = lower_qb64_call(name, args, out);
+    for (const LoweredExpr& t : q64_arg_temps) free_if_temp(t);
+    q64_arg_temps = std::move(outer);
+    return lowered;
+}
+
+bool BasicLowerer::lower_qb64_call(const std::string& name, std::vector<std::unique_ptr<ts::ast::Expr>>* args,
+                                   LoweredExpr& out) {
     const size_t n = args ? args->size() : 0;
     const std::string up = ts::lower::upper_ascii(name);
     if (up == "_PI" && n <= 1) {
@@ -106,10 +118,7 @@ bool BasicLowerer::lower_qb64_function(const std::string& name, std::vector<std:
         for (size_t k = 0; k < n; ++k) {
             ts::ast::Expr* arg = (*args)[k].get();
             if (row.letters[k] == 's') {
-                LoweredExpr v = lower_expression(arg);
-                if (!v.is_string)
-                    v.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)});
-                values.push_back(v.value);
+                values.push_back(q64_str_arg(arg));
             } else if (row.letters[k] == 'x') {
                 gfx_operand(arg, IrTypeKind::Int32, 0);  // evaluated for its effects; the routine has no use for it
             } else {

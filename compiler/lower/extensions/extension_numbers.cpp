@@ -55,11 +55,17 @@ BasicLowerer::LoweredExpr BasicLowerer::numeric_operand(ts::ast::Expr* expr) {
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }
 
+// A string argument of an extension routine; a number becomes its text. Either, when made for
+// the call, is kept for lower_qb64_function to release after it.
 ts::ir::Value* BasicLowerer::q64_str_arg(ts::ast::Expr* expr) {
     if (!expr) return make_string_arg("");
     LoweredExpr v = lower_expression(expr);
-    if (v.is_string) return v.value;
-    return builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)});
+    if (!v.is_string) {
+        v = LoweredExpr{builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(v, IrTypeKind::Double)}),
+                        IrType::get_string(), true, true};
+    }
+    if (v.is_temp && v.value) q64_arg_temps.push_back(v);
+    return v.value;
 }
 
 // The operand's bits and the width of its type, taken from the value itself, whatever it was
@@ -150,7 +156,7 @@ bool BasicLowerer::lower_qb64_bits(const std::string& up, ArgList* args, Lowered
     if (n == 1) {
         ts::ir::Function* fn = on_demand("rt_bin");
         out = LoweredExpr{builder.create_call(fn, {bits.value, make_int32(bits.width)}, "bin"), IrType::get_string(),
-                          true, false};
+                          true, true};
         return true;
     }
     ts::ir::Value* count = gfx_operand(arg_of(args, 1), IrTypeKind::Int32, 0);
@@ -202,9 +208,10 @@ bool BasicLowerer::lower_qb64_strings(const std::string& up, ArgList* args, Lowe
 
 bool BasicLowerer::lower_qb64_paths(const std::string& up, ArgList* args, LoweredExpr& out) {
     const size_t n = count_of(args);
+    // Each result is a new string, the statement's temporary.
     auto text_call = [&](const char* routine, std::vector<ts::ir::Value*> values, const char* label) {
         ts::ir::Function* fn = on_demand(routine);
-        out = LoweredExpr{builder.create_call(fn, values, label), IrType::get_string(), true, false};
+        out = LoweredExpr{builder.create_call(fn, values, label), IrType::get_string(), true, true};
         return true;
     };
     if (names_text(up, "_STARTDIR") && n == 0) return text_call("rt_startdir", {}, "startdir");

@@ -98,6 +98,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
         release_local_arrays();
         release_fixed_buffers();
     }
+    if (result && fn->type->kind == IrTypeKind::String) drop_result_when_unwinding(result);
     drop_open_gosubs();
     // The caller's trap is in force again.
     if (trap_state->local_trap_token) builder.create_call(on_demand("rt_err_leave_local"), {});
@@ -328,6 +329,22 @@ void BasicLowerer::release_fixed_buffers() {
     if (body.proc_fixed_buffers.empty()) return;
     ts::ir::Function* release = on_demand("rt_fixed_buffer_free");
     for (ts::ir::Value* slot : body.proc_fixed_buffers) builder.create_call(release, {slot});
+}
+
+// A string result that an error unwinding past the FUNCTION leaves unread: the caller leaves its
+// statement at once after the call, so the result goes here.
+void BasicLowerer::drop_result_when_unwinding(ts::ir::Value* result) {
+    if (!trap_state->has_error_goto && !module_mode) return;
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* drop = fn->create_block("result_drop");
+    ts::ir::BasicBlock* keep = fn->create_block("result_keep");
+    ts::ir::Value* unwinding = builder.create_call(on_demand("rt_err_unwinding"), {}, "err_unw");
+    builder.create_cond_br(builder.create_icmp_ne(unwinding, make_int32(0), "is_unw"), drop, keep);
+    builder.set_current_block(drop);
+    call_rt(RtSlot::string_free, {builder.create_load(result, "result_str")});
+    builder.create_store(make_int64(0), result);
+    builder.create_br(keep);
+    builder.set_current_block(keep);
 }
 
 void BasicLowerer::release_procedure_locals() {
