@@ -216,7 +216,8 @@ END SUB"""),
 
 # Runtime routines that return strings, each as a value assigned and as an operand.
 RESULT_EXPRESSIONS = [
-    ("str", "STR$(n& + 1)"), ("str_single", "STR$(1.5!)"), ("str_double", "STR$(2.5#)"),
+    ("str", "STR$(n& + 1)"), ("str_integer", "STR$(k%)"), ("str_unsigned", "STR$(uq~&&)"),
+    ("str_single", "STR$(1.5!)"), ("str_double", "STR$(2.5#)"),
     ("str_currency", "STR$(3.25@)"), ("hex", "HEX$(n&)"), ("oct", "OCT$(n&)"), ("bin", "_BIN$(n&)"),
     ("chr", "CHR$(65)"), ("space", "SPACE$(5)"), ("string_code", "STRING$(5, 65)"),
     ("string_text", "STRING$(3, \"ab\")"), ("left", "LEFT$(t$, 3)"), ("right", "RIGHT$(t$, 3)"),
@@ -237,6 +238,7 @@ RESULT_EXPRESSIONS = [
 RESULTS = (
     r"""DIM SHARED fz AS STRING * 4, fz0 AS STRING * 4
 fz = "abcd": fz0 = "a" + CHR$(0) + "cd"
+uq~&& = 12345
 DEF FNTwice$ (x$) = x$ + x$
 OPEN "live1.txt" FOR OUTPUT AS #3: PRINT #3, "one, two": PRINT #3, "three": CLOSE #3
 OPEN "NUL" FOR OUTPUT AS #2
@@ -301,6 +303,17 @@ END FUNCTION"""),
 )
 ERRORS_TAIL = "handled:\nRESUME NEXT\n"
 
+# Replies typed at the console, read from standard input: 1,000 of each family in turn.
+CONSOLE = (
+    "",
+    [
+        ("line_input_console", "LINE INPUT r$", ""),
+        ("input_console", "INPUT \"\", r$, u2$", ""),
+        ("input_chars_console", "r$ = INPUT$(3)", ""),
+    ],
+)
+STDIN = {"live_console": "line of text\n" * 1000 + "first, second\n" * 1000 + "abc" * 1000}
+
 # Statements that drop every string at once, each in a program of its own that repeats itself
 # (the pass number and the count after the 10th pass are kept in the environment).
 RESTART = r"""DECLARE LIBRARY
@@ -329,6 +342,7 @@ GROUPS = {
     "live_fields": (FIELDS, "", ""),
     "live_results": (RESULTS, RESULT_PROCS, ""),
     "live_errors": (ERRORS, "", ERRORS_TAIL),
+    "live_console": (CONSOLE, "", ""),
 }
 
 
