@@ -60,17 +60,16 @@ bool BasicLowerer::lower_extension_statement(ts::ast::CallStmt* stmt) {
     if (up == "_TITLE") {
         LoweredExpr title = arg_at(stmt, 0) ? lower_expression(arg_at(stmt, 0)) : LoweredExpr{};
         if (!title.value) title = LoweredExpr{make_string_arg(""), IrType::get_string(), true, false};
-        if (!title.is_string)
-            title.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(title, IrTypeKind::Double)});
+        make_string(title, "title_num");
         builder.create_call(on_demand("rt_title"), {title.value});
+        free_if_temp(title);  // the window keeps a copy
         return true;
     }
     if (up == "_PRINTSTRING" && stmt->args.size() == 4) {
         ts::ir::Value* x = gfx_operand(arg_at(stmt, 0), IrTypeKind::Double, 0);
         ts::ir::Value* y = gfx_operand(arg_at(stmt, 1), IrTypeKind::Double, 0);
         LoweredExpr text = lower_expression(arg_at(stmt, 2));
-        if (!text.is_string)
-            text.value = builder.create_call(rt(RtSlot::str_val_fn), {coerce_to(text, IrTypeKind::Double)});
+        make_string(text, "printstring_num");
         ts::ir::Value* image = gfx_operand(arg_at(stmt, 3), IrTypeKind::Int64, 0);
         builder.create_call(on_demand("rt_printstring"), {x, y, text.value, image});
         free_if_temp(text);

@@ -105,11 +105,8 @@ void BasicLowerer::lower_draw(ts::ast::DrawStmt* stmt) {
     uses_graphics = true;
     if (!stmt->commands) return;
     LoweredExpr commands = lower_expression(stmt->commands.get());
-    ts::ir::Value* text = commands.value;
-    if (!commands.is_string) {
-        ts::ir::Value* number = coerce_to(commands, IrTypeKind::Double);
-        text = builder.create_call(rt(RtSlot::str_val_fn), {number}, "draw_num");
-    }
-    call_rt(RtSlot::draw_gfx, {text});
+    make_string(commands, "draw_num");
+    call_rt(RtSlot::draw_gfx, {commands.value});
+    free_if_temp(commands);
     gfx_epilogue();
 }

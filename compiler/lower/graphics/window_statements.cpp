@@ -24,8 +24,7 @@ struct WindowCall {
     ts::ir::Value* text(size_t i) {
         if (!arg(i)) return low.make_string_arg("");
         LoweredExpr v = low.lower_expression(arg(i));
-        if (!v.is_string)
-            return low.builder.create_call(low.rt(RtSlot::str_val_fn), {low.coerce_to(v, IrTypeKind::Double)});
+        low.make_string(v, "window_num");
         texts.push_back(v);
         return v.value;
     }

@@ -264,6 +264,13 @@ DATA first, "second"
         ("held_across_call", "r$ = t$ + Shout$(\"a\") + LEFT$(u$, Two%)", ""),
         ("fixed_assign", "fz = t$ + \"!\": r$ = fz + \"\"", ""),
         ("fixed_argument", "TakeText fz, t$: TakeText fz0, \"x\"", ""),
+        ("operands_made", "n& = VAL(t$ + \"1\") + ASC(t$ + \"x\") + INSTR(t$ + \"x\", \"x\") + CVI(MKI$(1) + \"\")", ""),
+        ("environ_set", "ENVIRON \"LIVE_SET=\" + t$", ""),
+        ("clipboard_set", "_CLIPBOARD$ = t$ + \"!\"", ""),
+        ("writefile", "_WRITEFILE \"live4.txt\", t$ + \"!\"", ""),
+        ("open_made", "OPEN \"live\" + \"5.txt\" FOR OUTPUT AS #5: CLOSE #5", ""),
+        ("title_made", "_TITLE t$ + \"!\"", ""),
+        ("title_number", "_TITLE n&", ""),
         ("print_numbers_file", "PRINT #2, n&; 1.5!; 2.5#; 3.25@; -n&; Shout$(t$); FNTwice$(\"a\")", ""),
     ],
 )
@@ -312,6 +319,17 @@ CONSOLE = (
         ("input_chars_console", "r$ = INPUT$(3)", ""),
     ],
 )
+# Text drawn on a graphics screen: the program opens a window.
+GRAPHICS = (
+    "SCREEN 12\n",
+    [
+        ("draw_made", "DRAW \"BM10,10 R\" + STR$(5)", ""),
+        ("draw_number", "PSET (5, 5): DRAW 5", ""),
+        ("printstring_made", "_PRINTSTRING (1, 1), t$ + \"!\"", ""),
+        ("printstring_number", "_PRINTSTRING (1, 20), n&", ""),
+    ],
+)
+
 STDIN = {"live_console": "line of text\n" * 1000 + "first, second\n" * 1000 + "abc" * 1000}
 
 # Statements that drop every string at once, each in a program of its own that repeats itself
@@ -343,14 +361,17 @@ GROUPS = {
     "live_results": (RESULTS, RESULT_PROCS, ""),
     "live_errors": (ERRORS, "", ERRORS_TAIL),
     "live_console": (CONSOLE, "", ""),
+    "live_graphics": (GRAPHICS, "", ""),
 }
+# Groups the benchmark leaves out: it has no replies to type and no window to draw in.
+NOT_BENCHED = set(STDIN) | {"live_graphics"}
 
 
 # Families that ask the host (files, folders, the clipboard, the keyboard) or make a thousand
 # strings a pass: the benchmark runs them every 100th pass only, so that millions of passes of
 # the rest take minutes.
 HEAVY = {"records_erase_static_block", "local_fixed", "field_closed", "inkey", "environ_name", "environ_number",
-         "fullpath", "fullpath_made", "cwd", "clipboard", "dir", "files", "readfile", "line_input_file", "input_file",
+         "fullpath", "fullpath_made", "cwd", "clipboard", "clipboard_set", "writefile", "open_made", "dir", "files", "readfile", "line_input_file", "input_file",
          "input_chars_file"}
 
 
