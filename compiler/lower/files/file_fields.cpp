@@ -10,6 +10,7 @@
 
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
+using ts::lower::position_of;
 using ts::lower::trailing_suffix;
 using ts::lower::upper_ascii;
 
@@ -148,6 +149,20 @@ void BasicLowerer::lset_record(ts::ast::LSetStmt* stmt, const std::string& targe
         report_type_mismatch(stmt->value.get());
         return;
     }
+    // A variable-length STRING field holds a reference, not bytes of the record.
+    auto refused = [&](const ts::ast::Expr* e, const std::string& type) {
+        for (const UdtFieldInfo& f : udt_layout(type)->fields) {
+            if (!f.type || f.type->kind != IrTypeKind::String || f.is_fixed_string) continue;
+            auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(e);
+            const std::string named = element ? element->name + "()" : e->to_string();
+            lowerer_error(std::string(stmt->is_lset ? "LSET" : "RSET") + " of record " + named + " at " +
+                          position_of(e) + ": field " + f.name +
+                          " is a variable-length STRING; a record copied byte for byte needs STRING * n");
+            return true;
+        }
+        return false;
+    };
+    if (refused(stmt->target.get(), target_type) || refused(stmt->value.get(), source_type)) return;
     auto variable = [&](std::unique_ptr<ts::ast::Expr>& e, const std::string& type, const char* tag, bool copy_in) {
         if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e.get())) return upper_ascii(id->name);
         const std::string temp = udt_temp_record(type, tag);
