@@ -100,7 +100,11 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
         if (element) {
             if (ArrayVar* field = find_array(key)) {
                 ts::ir::Value* p = array_element_ptr(key, element->arguments);
-                if (!p) return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+                if (!p) {
+                    lowerer_error("Wrong number of dimensions at " + position_of(element) + ": " +
+                                  element->to_string());
+                    return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+                }
                 ts::ir::Value* v = builder.create_load(p, "udt_arr_" + field_part(member->member));
                 bool is_string = field->elem_type->kind == ts::ir::IrTypeKind::String;
                 LoweredExpr out{v, field->elem_type, is_string, false};

@@ -6,3 +6,8 @@ DIM v AS Nowhere
 DIM w(-3)
 DIM k(2, 2)
 PRINT k(1)
+TYPE Pt
+  x AS INTEGER
+END TYPE
+DIM r(3, 3) AS Pt
+PRINT r(7).x
