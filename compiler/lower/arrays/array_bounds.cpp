@@ -102,15 +102,15 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
     const size_t d = static_cast<size_t>(dimension - 1);
     if (found && !found->desc_lbounds.empty() && d < found->desc_lbounds.size()) {
         // An array erased during the call has no bounds to give, as by its own name.
-        if (found->storage)
-            builder.create_call(on_demand("rt_array_need_block"), {builder.create_load(found->storage, "bound_blk")});
+        if (ts::ir::Value* slot = elements_slot(*found, key))
+            builder.create_call(on_demand("rt_array_need_block"), {builder.create_load(slot, "bound_blk")});
         return result(param_bound(*found, key, d, upper));
     }
     if (found && d < found->dims.size()) {
         ArrayVar a = *found;
         // An erased (or not yet dimensioned) dynamic array has no bounds to give.
-        if (a.dynamic && a.elem_bytes < 0 && a.storage)
-            builder.create_call(on_demand("rt_array_need_block"), {builder.create_load(a.storage, "bound_blk")});
+        ts::ir::Value* slot = a.dynamic && a.elem_bytes < 0 ? elements_slot(a, key) : nullptr;
+        if (slot) builder.create_call(on_demand("rt_array_need_block"), {builder.create_load(slot, "bound_blk")});
         if (!upper) return result(dim_lo_value(a, key, d));
         if (bounds_read_at_run_time(a, key, d))
             return result(builder.create_load(get_ubound_global(key, d), "ubound_rt"));
@@ -119,6 +119,17 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int
     if (upper)
         warn(found ? std::string("UBOUND: dimension out of range") : "UBOUND: array '" + name + "' not declared");
     return result(make_int32(upper ? 0 : current_option_base));
+}
+
+// The slot of the block that holds an array's elements; for an array of records, which holds
+// none itself, that of its first field's array, which every field's shares the bounds of.
+ts::ir::Value* BasicLowerer::elements_slot(const ArrayVar& array, const std::string& key) {
+    if (array.storage) return array.storage;
+    auto record = body.udt_of_name.find(key);
+    const UdtLayout* layout = record == body.udt_of_name.end() ? nullptr : udt_layout(record->second);
+    if (!layout || layout->fields.empty()) return nullptr;
+    auto field = body.arrays.find(key + "." + layout->fields.front().name);
+    return field == body.arrays.end() || field->second.elem_bytes >= 0 ? nullptr : field->second.storage;
 }
 
 // LBOUND(A, d) and UBOUND(A, d) with d known only while the program runs: Subscript out of range

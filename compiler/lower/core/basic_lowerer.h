@@ -393,6 +393,7 @@ public:
     ts::ir::Value* get_lbound_global(const std::string& key, size_t d);
     ts::ir::Value* bound_slot(const std::string& key, size_t d, bool upper);
     void mark_local_array(const std::string& key);
+    ts::ir::Value* elements_slot(const ArrayVar& array, const std::string& key);
     void alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,
                            const std::shared_ptr<ts::ir::IrType>& elem_type);
     void sync_typed_alias(const std::string& key);
