@@ -106,6 +106,28 @@ TEST(RedimAndErase, FollowWhereTheArrayLives) {
     EXPECT_NE(erase.listing().find("rt_erase_array"), std::string::npos);
 }
 
+// Only an array whose number of dimensions a REDIM may change under its references keeps that
+// number at run time (its rank slot A_nd_gbl): one REDIMmed with two numbers, or given to a
+// procedure that REDIMs that parameter, itself or by giving it on, with another number.
+TEST(ArrayRanks, OnlyArraysWhoseNumberOfDimensionsCanChangeKeepIt) {
+    struct Case {
+        const char* source;
+        bool kept;
+    } cases[] = {
+        {"REDIM A(5, 5)\nA(1, 1) = 2\nREDIM A(7, 7)\n", false},
+        {"REDIM A(5, 5)\nFOR I = 1 TO 2\nA(1, 1) = 2\nREDIM A(7)\nNEXT\n", true},
+        {"REDIM A(5, 5)\nS A()\nA(1, 1) = 2\nSUB S (B())\nREDIM B(9, 9)\nEND SUB\n", false},
+        {"REDIM A(5, 5)\nS A()\nA(1, 1) = 2\nSUB S (B())\nREDIM B(9)\nEND SUB\n", true},
+        {"REDIM A(5, 5)\nS A()\nSUB S (B())\nB(1, 1) = 0\nEND SUB\nSUB T (C())\nREDIM C(4)\nEND SUB\n", false},
+        {"REDIM A(5, 5)\nS 1, A()\nSUB S (N, B())\nT B()\nEND SUB\nSUB T (C())\nREDIM C(3)\nEND SUB\n", true},
+    };
+    for (const Case& c : cases) {
+        Lowered l(c.source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << c.source << l.errors;
+        EXPECT_EQ(l.listing().find("A_nd_gbl") != std::string::npos, c.kept) << c.source;
+    }
+}
+
 TEST(DimTrace, ShowsEachEntrysWrittenAndResolvedWidth) {
     setenv("TSL6_DIMTRACE", "1", 1);
     Lowered l("DIM A(1 TO 5, 3) AS STRING * 8\nB(1) = 0\nDIM C AS STRING * 4, D$ * 3\n");

@@ -84,6 +84,30 @@ TEST(ArrayBlocks, PreserveOfFixedLengthStringsPadsTheNewElements) {
     rt_erase_dynamic(&grown);
 }
 
+// A count or size worked out from bounds that a REDIM elsewhere left stale stays inside the block.
+TEST(ArrayBlocks, SizesFromStaleBoundsStayInsideTheBlock) {
+    int64_t block = rt_array_alloc(4 * 8);
+    EXPECT_EQ(rt_array_fit(block, block + 8, 1000), 24);
+    EXPECT_EQ(rt_array_fit(block, block, 16), 16);
+    rt_array_fixed_init(block, 1000, 2);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(std::string(reinterpret_cast<char*>(elems(block)[i])), "  ");
+    rt_erase_array(block, 8, 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(elems(block)[i], 0);
+    rt_erase_dynamic(&block);
+}
+
+// The callee reads an array parameter's number of dimensions through field 19: the descriptor's
+// own count, or the caller's rank slot once given.
+TEST(ArrayDescriptors, TheRankIsReadWhereTheCallerKeepsIt) {
+    int64_t slot = 0, rank = 3;
+    int64_t desc = rt_arrdesc_new(&slot, 2, 0);
+    int64_t** fields = reinterpret_cast<int64_t**>(desc);
+    EXPECT_EQ(*fields[19], 2);
+    rt_arrdesc_rank(desc, &rank);
+    EXPECT_EQ(fields[19], &rank);
+    rt_arrdesc_free(desc);
+}
+
 TEST(ArrayBlocks, AStaticBlockGrowsAndKeepsItsElements) {
     int64_t slot = 0;
     rt_static_array_fit(&slot, 3, 0, 0);

@@ -53,14 +53,30 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
     bool resizable = a.rt_lbounds || array_state->runtime_bound_keys.count(key) != 0;
     for (const ArrayDim& d : a.dims) resizable = resizable || d.count == kRuntimeExtent;
     const int32_t kind = temporary ? 1 : resizable ? 0 : 2;
-    ts::ir::Value* desc =
-        builder.create_call(on_demand("rt_arrdesc_new"),
-                            {slot, make_int32(static_cast<int32_t>(a.dims.size())), make_int32(kind)}, "adesc");
+    // An array whose number of dimensions may have changed since this code was compiled passes
+    // the number and the bounds it has now, the callee's REDIM of any of four dimensions
+    // reaching the caller's bound slots.
+    const bool tracked = kind == 0 && rank_tracked(a, key);
+    ts::ir::Value* dims = make_int32(static_cast<int32_t>(a.dims.size()));
+    if (tracked)
+        dims = builder.create_trunc(builder.create_load(rank_slot(key), "a_nd"), IrType::get_int32(), "a_dims");
+    ts::ir::Value* desc = builder.create_call(on_demand("rt_arrdesc_new"), {slot, dims, make_int32(kind)}, "adesc");
+    if (tracked) builder.create_call(on_demand("rt_arrdesc_rank"), {desc, rank_slot(key)});
     ts::ir::Function* set_dim = on_demand("rt_arrdesc_dim");
     ArrayArgTmp tmp{desc, temporary ? "" : key, 0, {}};
-    for (size_t d = 0; d < a.dims.size() && d < 4; ++d) {
-        ts::ir::Value* lower = dim_lower_i64(a, key, d);
-        ts::ir::Value* count = dim_count_i64(a, key, d, lower);
+    for (size_t d = 0; d < (tracked ? 4 : a.dims.size()) && d < 4; ++d) {
+        ts::ir::Value* lower = nullptr;
+        ts::ir::Value* count = nullptr;
+        if (tracked) {
+            lower = builder.create_sext(builder.create_load(get_lbound_global(key, d), "a_lb"), IrType::get_int64(),
+                                        "a_lb64");
+            ts::ir::Value* upper = builder.create_sext(builder.create_load(get_ubound_global(key, d), "a_ub"),
+                                                       IrType::get_int64(), "a_ub64");
+            count = builder.create_add(builder.create_sub(upper, lower, "a_span"), make_int64(1), "a_n");
+        } else {
+            lower = dim_lower_i64(a, key, d);
+            count = dim_count_i64(a, key, d, lower);
+        }
         if (kind == 0)
             builder.create_call(on_demand("rt_arrdesc_bounds"), {desc, make_int32(static_cast<int32_t>(d)),
                                                                  get_lbound_global(key, d), get_ubound_global(key, d)});

@@ -89,6 +89,50 @@ void BasicLowerer::mark_local_array(const std::string& key) {
     if (body.inside_procedure) array_state->local_array_keys.insert({builder.current_function, key});
 }
 
+// An array that a REDIM elsewhere (in a loop, another procedure, through a parameter or another
+// module) may give another number of dimensions keeps its count in a rank slot beside its bound
+// slots, which the statements that give it a shape set and its references check: the bounds of a
+// dimension it no longer has are never read. An array parameter's slot is its caller's.
+bool BasicLowerer::rank_tracked(const ArrayVar& array, const std::string& key) const {
+    if (array.elem_bytes >= 0 || !array.dynamic) return false;
+    if (array.desc) return array_state->param_ranks;
+    return array_state->rank_keys.count(key) > 0;
+}
+
+ts::ir::Value* BasicLowerer::rank_slot(const std::string& key) {
+    const ts::ir::Function* fn = builder.current_function;
+    if (body.inside_procedure && array_state->local_array_keys.count({fn, key})) {
+        ts::ir::Value*& slot = array_state->local_bound_slots[{fn, key + "#R"}];
+        if (!slot) slot = make_temp_slot(IrType::get_int64(), key + "_nd");
+        return slot;
+    }
+    ts::ir::Value*& global = array_state->rank_globals[key];
+    if (!global) global = module.create_global(key + "_nd_gbl", IrType::get_int64());
+    return global;
+}
+
+// The count as the program runs (i64): from the rank slot of a tracked array, else an array
+// parameter's as its descriptor gave it on entry; null for an array of fixed count.
+ts::ir::Value* BasicLowerer::runtime_rank(const ArrayVar& array, const std::string& key, const char* value_name) {
+    if (rank_tracked(array, key)) return builder.create_load(rank_slot(key), value_name);
+    return array.desc_lbounds.empty() ? nullptr : array.desc_dims;
+}
+
+// Negative exactly when the count is not the one expected.
+ts::ir::Value* BasicLowerer::rank_differs(ts::ir::Value* rank, size_t expected) {
+    ts::ir::Value* n = make_int64(static_cast<int64_t>(expected));
+    ts::ir::Value* fewer = builder.create_sub(rank, n, "nd_lo");
+    ts::ir::Value* more = builder.create_sub(n, rank, "nd_hi");
+    return builder.create_or(fewer, more, "nd_flag");
+}
+
+// Subscript out of range unless a tracked array has the count the code that follows was
+// compiled for.
+void BasicLowerer::check_rank(const ArrayVar& array, const std::string& key, size_t expected) {
+    if (!rank_tracked(array, key)) return;
+    branch_unless_in_range(rank_differs(builder.create_load(rank_slot(key), "nd"), expected));
+}
+
 // LBOUND(A[, d]) and UBOUND(A[, d]), d counted from 1.
 BasicLowerer::LoweredExpr BasicLowerer::array_bound(const std::string& name, int dimension, bool upper) {
     const char* what = upper ? "UBOUND" : "LBOUND";
@@ -144,8 +188,12 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound_at_run_time(const std::strin
     ts::ir::Value* wanted = checked_int32(d);
     ts::ir::Value* wide = builder.create_sext(wanted, IrType::get_int64(), "bound_dim");
     branch_unless_in_range(builder.create_sub(wide, make_int64(1), "dim_low_room"));
-    ts::ir::Value* count = found->desc_dims ? found->desc_dims : make_int64(static_cast<int64_t>(rank));
+    ts::ir::Value* known = runtime_rank(*found, key, "bound_nd");
+    ts::ir::Value* count = known ? known : make_int64(static_cast<int64_t>(rank));
     branch_unless_in_range(builder.create_sub(count, wide, "dim_high_room"));
+    // A tracked array answers only for the dimensions it was compiled with.
+    if (known && found->desc_lbounds.empty())
+        branch_unless_in_range(builder.create_sub(make_int64(static_cast<int64_t>(rank)), wide, "dim_known_room"));
     // A test per dimension, the first one last; after the error has been taken any is harmless.
     ts::ir::Function* fn = builder.current_function;
     ts::ir::Value* slot = make_temp_slot(IrType::get_int32(), "bound_at");

@@ -41,16 +41,18 @@ bool BasicLowerer::lower_storage_call(ts::ast::FunctionCallExpr* call, LoweredEx
             out = array_bound_at_run_time(*array, call->arguments[1].get(), name == "UBOUND");
             return true;
         }
-        const ArrayVar* found = find_array(*array);
+        std::string key;
+        const ArrayVar* found = find_array(*array, &key);
         const size_t rank = found->desc_lbounds.empty() ? found->dims.size() : found->desc_lbounds.size();
         if (rank > 0 && (dimension < 1 || static_cast<size_t>(dimension) > rank)) {
             lowerer_error("Subscript out of range at " + position_of(call->arguments[1].get()) + ": " + *array +
                           " has " + std::to_string(rank) + (rank == 1 ? " dimension" : " dimensions"));
             dimension = 1;
         }
-        // A parameter's dimension count comes with the array the caller passes.
-        if (found->desc_dims && !found->desc_lbounds.empty())
-            branch_unless_in_range(builder.create_sub(found->desc_dims, make_int64(dimension), "nd_room"));
+        // A parameter's dimension count comes with the array the caller passes; a tracked array's
+        // may have changed since.
+        if (ts::ir::Value* nd = runtime_rank(*found, key, "bound_nd"))
+            branch_unless_in_range(builder.create_sub(nd, make_int64(dimension), "nd_room"));
         out = array_bound(*array, dimension, name == "UBOUND");
         return true;
     }

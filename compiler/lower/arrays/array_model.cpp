@@ -99,6 +99,7 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
         for (size_t k = 0; k < subscripts.size(); ++k) evaluated.push_back(subscript(k));
     std::vector<ts::ir::Value*> adjusted, counts;
     ts::ir::Value* out_of_range = nullptr;
+    const bool tracked = rank_tracked(array, key);
     for (size_t k = 0; k < subscripts.size(); ++k) {
         ts::ir::Value* sub = evaluated.empty() ? subscript(k) : evaluated[k];
         ts::ir::Value* lower = dim_lower_i64(array, key, k);
@@ -107,12 +108,9 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
         ts::ir::Value* room = builder.create_sub(dim_upper_i64(array, key, k, lower), sub, "room");
         ts::ir::Value* flag = builder.create_or(adj, room, "range");
         out_of_range = out_of_range ? builder.create_or(out_of_range, flag, "range") : flag;
-        if (k == 0 && array.desc_dims) {
+        if (k == 0 && array.desc_dims && !tracked) {
             // An array parameter is addressed with as many subscripts as the caller's array has.
-            ts::ir::Value* n = make_int64(static_cast<int64_t>(subscripts.size()));
-            ts::ir::Value* fewer = builder.create_sub(array.desc_dims, n, "nd_lo");
-            ts::ir::Value* more = builder.create_sub(n, array.desc_dims, "nd_hi");
-            out_of_range = builder.create_or(out_of_range, builder.create_or(fewer, more, "nd_flag"), "range");
+            out_of_range = builder.create_or(out_of_range, rank_differs(array.desc_dims, subscripts.size()), "range");
         }
         adjusted.push_back(adj);
         counts.push_back(k + 1 < subscripts.size() ? dim_count_i64(array, key, k, lower) : nullptr);
@@ -121,6 +119,12 @@ ts::ir::Value* BasicLowerer::checked_element_index(ArrayVar& array, const std::s
     for (size_t k = adjusted.size() - 1; k-- > 0;) {
         ts::ir::Value* scaled = builder.create_mul(index, counts[k], "fi");
         index = builder.create_add(scaled, adjusted[k], "fi");
+    }
+    // An array whose count of dimensions may have changed is addressed with as many subscripts
+    // as it has now, read after every subscript: a FUNCTION they call may REDIM it.
+    if (tracked) {
+        ts::ir::Value* rank = builder.create_load(rank_slot(key), "nd");
+        out_of_range = builder.create_or(out_of_range, rank_differs(rank, subscripts.size()), "range");
     }
     if (block) {
         *block = builder.create_load(array.storage, "sarr_deref");

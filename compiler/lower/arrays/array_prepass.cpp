@@ -27,10 +27,86 @@ std::string without_suffix(std::string name) {
     return name;
 }
 
+// Which arrays may have another number of dimensions than a reference to them was compiled for:
+// one whose declarations give it several counts (a REDIM in a loop, or in a procedure sharing
+// it), and one given whole to a procedure that REDIMs that parameter, or gives it on to one that
+// does, with another count. In a program of several modules any array given whole may be, and
+// so may any array parameter.
+class RankScan {
+public:
+    void declared(const std::string& key, size_t rank, bool redim) {
+        all_[key].insert(rank);
+        if (procedure_.empty()) module_[key].insert(rank);
+        auto param = params_.find(key);
+        if (redim && param != params_.end()) redims_[{procedure_, param->second}].insert(rank);
+    }
+    // The keys of its parameters in signature order.
+    void enter_procedure(const std::string& name, const std::vector<std::string>& params) {
+        procedure_ = name;
+        for (size_t place = 0; place < params.size(); ++place) params_[params[place]] = place;
+    }
+    void leave_procedure() {
+        procedure_.clear();
+        params_.clear();
+    }
+    // A whole array, by key, as argument `place` of a call of `callee`. A parameter given on
+    // passes its caller's array, which that caller's call names.
+    void passed(const std::string& key, const std::string& callee, size_t place) {
+        auto param = params_.find(key);
+        if (param != params_.end()) forwards_[{procedure_, param->second}].push_back({callee, place});
+        else passed_.push_back({key, {callee, place}});
+    }
+    void decide(ts::lower::ArrayState& state, bool modules) const {
+        state.module_ranks = module_;
+        for (const auto& [key, ranks] : all_)
+            if (ranks.size() > 1) state.rank_keys.insert(key);
+        state.param_ranks = modules;
+        for (const auto& [key, place] : passed_) {
+            std::set<size_t> ranks;
+            std::set<Place> seen;
+            reachable(place, ranks, seen);
+            auto own = all_.find(key);
+            const bool fixed = own != all_.end() && own->second.size() == 1;
+            if (modules || (!ranks.empty() && (!fixed || ranks != own->second))) state.rank_keys.insert(key);
+            if (state.rank_keys.count(key)) state.param_ranks = true;
+        }
+    }
+
+private:
+    using Place = std::pair<std::string, size_t>;  // a procedure and one of its parameters
+    void reachable(const Place& place, std::set<size_t>& ranks, std::set<Place>& seen) const {
+        if (!seen.insert(place).second) return;
+        if (auto r = redims_.find(place); r != redims_.end()) ranks.insert(r->second.begin(), r->second.end());
+        if (auto f = forwards_.find(place); f != forwards_.end())
+            for (const Place& next : f->second) reachable(next, ranks, seen);
+    }
+    std::unordered_map<std::string, std::set<size_t>> all_, module_;
+    std::map<Place, std::set<size_t>> redims_;
+    std::map<Place, std::vector<Place>> forwards_;
+    std::vector<std::pair<std::string, Place>> passed_;
+    std::unordered_map<std::string, size_t> params_;
+    std::string procedure_;
+};
+
+// The arrays an expression gives whole (A()) to a procedure or FUNCTION it calls.
+void scan_whole_arrays(ts::ast::Expr& e,
+                       const std::function<void(const std::string&, const std::string&, size_t)>& passed) {
+    if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(&e))
+        for (size_t i = 0; i < call->arguments.size(); ++i)
+            if (auto* whole = ts::ast::try_as<ts::ast::FunctionCallExpr>(call->arguments[i].get());
+                whole && whole->arguments.empty())
+                passed(whole->name, call->name, i);
+    ts::ast::for_each_child(
+        e, [&](ts::ast::Expr& child) { scan_whole_arrays(child, passed); }, [](ts::ast::StmtList&) {});
+}
+
 }  // namespace
 
 void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
     std::unordered_map<std::string, std::vector<ArrayDim>> first_shape;
+    // What may change an array's number of dimensions: its own declarations of several counts
+    // anywhere, and for an array given whole to a procedure, a REDIM of an array parameter.
+    RankScan ranks;
     auto shape_of = [&](const std::vector<ts::ast::Expr*>& lowers, const std::vector<ts::ast::Expr*>& uppers,
                         bool& constant) {
         std::vector<ArrayDim> dims;
@@ -61,12 +137,18 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         if (differs)
             for (size_t d = 1; d < dims.size(); ++d) array_state->runtime_extents.insert(key + "#" + std::to_string(d));
         if (!constant || resized || differs) array_state->runtime_bound_keys.insert(key);
+        ranks.declared(key, dims.size(), resized);
         if (first == first_shape.end()) first_shape[key] = dims;
         if (!array_state->array_shapes.count(key)) array_state->array_shapes[key] = dims;
+    };
+    auto passed = [&](const std::string& name, const std::string& callee, size_t place) {
+        ranks.passed(array_key(name), upper_ascii(without_suffix(callee)), place);
     };
     std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* stmt) {
         if (!stmt) return;
         ts::lower::OptionBaseScope base(*this, stmt);
+        ts::ast::for_each_child(
+            *stmt, [&](ts::ast::Expr& e) { scan_whole_arrays(e, passed); }, [](ts::ast::StmtList&) {}, true);
         bool constant = true;
         if (auto* dim = ts::ast::try_as<ts::ast::DimStmt>(stmt)) {
             for (auto& v : dim->variables) {
@@ -99,17 +181,29 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             }
         } else if (auto* call = ts::ast::try_as<ts::ast::CallStmt>(stmt)) {
             // A whole array given to a procedure may come back resized.
-            for (auto& a : call->args)
-                if (auto* whole = ts::ast::try_as<ts::ast::FunctionCallExpr>(a.get());
-                    whole && whole->arguments.empty())
+            for (size_t i = 0; i < call->args.size(); ++i)
+                if (auto* whole = ts::ast::try_as<ts::ast::FunctionCallExpr>(call->args[i].get());
+                    whole && whole->arguments.empty()) {
                     array_state->runtime_bound_keys.insert(array_key(whole->name));
+                    passed(whole->name, call->name, i);
+                }
         } else if (auto* erase = ts::ast::try_as<ts::ast::EraseStmt>(stmt)) {
             for (const auto& name : erase->names) array_state->runtime_bound_keys.insert(array_key(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {
-            array_state->procedure_names.insert(upper_ascii(without_suffix(
-                ts::ast::try_as<ts::ast::SubStmt>(stmt) ? ts::ast::try_as<ts::ast::SubStmt>(stmt)->name
-                                                        : ts::ast::try_as<ts::ast::FunctionStmt>(stmt)->name)));
+            auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt);
+            auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt);
+            const std::string name = upper_ascii(without_suffix(sub ? sub->name : fn->name));
+            array_state->procedure_names.insert(name);
+            std::vector<std::string> params;  // a SHARED one takes no place in the signature
+            auto add = [&](const auto& list) {
+                for (const auto& p : list)
+                    if (!p.is_shared) params.push_back(array_key(p.name));
+            };
+            if (sub) add(sub->params);
+            else add(fn->params);
+            ranks.enter_procedure(name, params);
             for (auto& inner : *body) walk(inner.get());
+            ranks.leave_procedure();
         } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
             array_state->procedure_names.insert(upper_ascii(without_suffix(decl->name)));
         } else if (auto* lib = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
@@ -121,6 +215,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         }
     };
     for (auto& stmt : stmts) walk(stmt.get());
+    ranks.decide(*array_state, module_mode || !other_module_inits.empty());
 }
 
 // Its switch lists every statement kind, so that a new kind stops the build until it is placed.

@@ -43,6 +43,13 @@ struct ArrayState {
     std::unordered_set<std::string> module_shared_arrays;
     std::set<std::pair<const ts::ir::Function*, std::string>> shared_param_keys;
     std::set<std::pair<const ts::ast::DimStmt*, size_t>> premade_arrays;  // DIMs made at their body's start
+    // Dimension counts: those the module-level DIMs and REDIMs give each array; the arrays whose
+    // count a REDIM elsewhere may change under a reference, which read it from their rank slot
+    // ("KEY_nd_gbl"); and whether array parameters read their caller's count at each reference.
+    std::unordered_map<std::string, std::set<size_t>> module_ranks;
+    std::unordered_set<std::string> rank_keys;
+    bool param_ranks = false;
+    std::unordered_map<std::string, ts::ir::Value*> rank_globals;
 };
 
 }  // namespace ts::lower

@@ -292,6 +292,9 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
             publish_common_global(get_ubound_global(bounds, d), symbol + "_UB" + std::to_string(d));
             publish_common_global(get_lbound_global(bounds, d), symbol + "_LB" + std::to_string(d));
         }
+        // Another module's REDIM may give it another number of dimensions.
+        array_state->rank_keys.insert(bounds);
+        publish_common_global(rank_slot(bounds), symbol + "_ND");
     }
     if (shared) array_state->module_shared_arrays.insert(key);
     items.push_back(CommonItem{CommonKind::Array, key, nullptr, common_type_code(type), width});

@@ -63,6 +63,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     // modules reach.
     const bool common_bound = existing != body.arrays.end() && existing->second.dynamic && existing->second.storage &&
                               existing->second.storage->kind == ts::ir::Value::Kind::Global;
+    if (common_bound && refuse_shared_rank(v.name, &existing->second, v.bounds.size(), stmt)) return;
     const bool in_slots = constant && !common_bound && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
                           (body.inside_procedure || !prescan_state->shared_stmt_arrays.count(key));
     const bool is_record =
@@ -117,6 +118,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
                 const_total = std::min(const_total * c->as_int64(), kSaturatedCount);
             else total = total ? builder.create_call(on_demand("rt_array_total"), {total, count}, "ddim_tot") : count;
         }
+        if (array_state->rank_keys.count(key)) set_rank(key, v.bounds.size());
         pending_bounds = nullptr;
         if (!total) total = make_int64(const_total);
         else if (const_total != 1)
@@ -243,9 +245,16 @@ void BasicLowerer::set_bounds(const std::string& key, size_t d, ts::ir::Value* l
 
 void BasicLowerer::store_bounds_now(const std::vector<PendingBounds>& bounds) {
     for (const PendingBounds& b : bounds) {
-        builder.create_store(b.upper, b.upper_slot);
+        if (b.upper_slot) builder.create_store(b.upper, b.upper_slot);
         builder.create_store(b.lower, b.lower_slot);
     }
+}
+
+// A tracked array's number of dimensions goes with its bounds (rank_tracked).
+void BasicLowerer::set_rank(const std::string& key, size_t rank) {
+    PendingBounds b{make_int64(static_cast<int64_t>(rank)), nullptr, rank_slot(key), nullptr};
+    if (pending_bounds) pending_bounds->push_back(b);
+    else store_bounds_now({b});
 }
 
 // A new zero-filled block of total 8-byte elements into the slot; the block the slot held
@@ -292,7 +301,7 @@ void BasicLowerer::commit_block(ts::ir::Value* slot, ts::ir::Value* block, bool 
     builder.set_current_block(empty);
     for (const PendingBounds& b : bounds) {
         builder.create_store(b.lower, b.lower_slot);
-        builder.create_store(builder.create_sub(b.lower, make_int32(1), "blk_ub"), b.upper_slot);
+        if (b.upper_slot) builder.create_store(builder.create_sub(b.lower, make_int32(1), "blk_ub"), b.upper_slot);
     }
     builder.create_br(done);
     builder.set_current_block(done);

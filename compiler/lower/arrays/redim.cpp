@@ -44,6 +44,24 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
     resize_array(r);
 }
 
+// Inside a procedure, an array the module level shares with it keeps the number of dimensions
+// that every module-level DIM and REDIM gives it, the one the module's references were compiled
+// for.
+bool BasicLowerer::refuse_shared_rank(const std::string& name, const ArrayVar* found, size_t rank,
+                                      const ts::ast::Stmt* at) {
+    if (!body.inside_procedure || !found || found->desc || !module_arrays) return false;
+    const std::string key = array_key(name);
+    ts::ir::Value* slot = elements_slot(*found, key);
+    if (!slot || slot->kind != ts::ir::Value::Kind::Global || !module_arrays->count(key)) return false;
+    auto ranks = array_state->module_ranks.find(key);
+    if (ranks == array_state->module_ranks.end() || ranks->second.size() != 1) return false;
+    const size_t shared = *ranks->second.begin();
+    if (shared == rank) return false;
+    lowerer_error("Wrong number of dimensions at " + position_of(at) + ": the shared array " + name + " has " +
+                  std::to_string(shared) + (shared == 1 ? " dimension" : " dimensions"));
+    return true;
+}
+
 // The map entry of an array whose bound slots are kept under another key (a STATIC array).
 std::string BasicLowerer::entry_key_of(const std::string& name, const std::string& found_key) const {
     const std::string key = array_key(name);
@@ -60,6 +78,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
                       "under 'REM $DYNAMIC', or size it with a variable.");
         return;
     }
+    if (refuse_shared_rank(r.name, found, r.uppers.size(), r.at)) return;
     if (found && r.preserve && found->dims.size() != r.uppers.size() && found->desc_lbounds.empty()) {
         lowerer_error("REDIM PRESERVE of '" + r.name + "': wrong number of dimensions at " + position_of(r.at));
         return;
@@ -102,6 +121,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     // many as the statement gives.
     const size_t old_rank = old.desc_lbounds.empty() ? old.dims.size() : std::min(old.dims.size(), r.uppers.size());
     auto read_old_counts = [&] {
+        check_rank(old, key, old_rank);  // the old counts are those of the dimensions it has
         for (size_t d = 0; d < old_rank; ++d)
             old_counts.push_back(dim_count_i64(old, key, d, dim_lower_i64(old, key, d)));
     };
@@ -127,6 +147,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
         new_counts.push_back(store_bounds(key, d, r.lowers[d], r.uppers[d], dim, runtime_lower));
         a.dims.push_back(dim);
     }
+    if (rank_tracked(a, key)) set_rank(key, r.uppers.size());
     pending_bounds = nullptr;
     if (r.preserve && exists && bounds_call) read_old_counts();
     a.rt_lbounds = true;

@@ -394,6 +394,12 @@ public:
     ts::ir::Value* bound_slot(const std::string& key, size_t d, bool upper);
     void mark_local_array(const std::string& key);
     ts::ir::Value* elements_slot(const ArrayVar& array, const std::string& key);
+    // The number of dimensions, for an array whose count a REDIM elsewhere may change.
+    bool rank_tracked(const ArrayVar& array, const std::string& key) const;
+    ts::ir::Value* rank_slot(const std::string& key);
+    ts::ir::Value* runtime_rank(const ArrayVar& array, const std::string& key, const char* value_name);
+    ts::ir::Value* rank_differs(ts::ir::Value* rank, size_t expected);
+    void check_rank(const ArrayVar& array, const std::string& key, size_t expected);
     void alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,
                            const std::shared_ptr<ts::ir::IrType>& elem_type);
     void sync_typed_alias(const std::string& key);
@@ -415,7 +421,8 @@ public:
     // Evaluates, checks and stores the bounds of one dimension; the element count (i64) results.
     ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr, ts::ast::Expr* upper_expr,
                                 ArrayDim& dim, bool& runtime_lower);
-    // The bound values of one dimension and the slots they go to.
+    // The bound values of one dimension and the slots they go to; or, without an upper slot, the
+    // number of dimensions and the rank slot.
     struct PendingBounds {
         ts::ir::Value* lower;
         ts::ir::Value* upper;
@@ -425,6 +432,7 @@ public:
     std::vector<PendingBounds>* pending_bounds = nullptr;  // set: store_bounds keeps them for the block
     void set_bounds(const std::string& key, size_t d, ts::ir::Value* lower, ts::ir::Value* upper);
     void store_bounds_now(const std::vector<PendingBounds>& bounds);
+    void set_rank(const std::string& key, size_t rank);
     ts::ir::Value* allocate_block(ts::ir::Value* slot, ts::ir::Value* total, bool free_old, int32_t width, bool strings,
                                   const char* name, const std::vector<PendingBounds>* bounds = nullptr);
     void commit_block(ts::ir::Value* slot, ts::ir::Value* block, bool free_old,
@@ -445,6 +453,7 @@ public:
         const ts::ast::Stmt* at;
     };
     void resize_array(const ArrayResize& r);
+    bool refuse_shared_rank(const std::string& name, const ArrayVar* found, size_t rank, const ts::ast::Stmt* at);
     std::string entry_key_of(const std::string& name, const std::string& found_key) const;
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
     void share_param_bounds(const std::string& key);

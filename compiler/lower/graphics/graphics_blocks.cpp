@@ -82,6 +82,10 @@ BasicLowerer::GfxBlock BasicLowerer::gfx_block(ts::ast::Expr* expr, const std::s
     }
     block.marker = make_int32(classic_view(array, *name, key));
     block.capacity = builder.create_sub(end, block.address, prefix + "_room");
+    // Bounds of dimensions a REDIM elsewhere took away would reach past the block.
+    if (array.elem_bytes < 0 && rank_tracked(array, key))
+        block.capacity =
+            builder.create_call(on_demand("rt_array_fit"), {base, block.address, block.capacity}, prefix + "_fit");
     block.elem_type = array.elem_type;
     if (subscripts_call) drop_held(expr);
     return block;

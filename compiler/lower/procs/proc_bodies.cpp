@@ -239,6 +239,13 @@ void BasicLowerer::share_param_bounds(const std::string& key) {
             array_state->local_bound_slots[{fn, key + "#" + std::to_string(d) + (upper ? "U" : "L")}] = slot;
         }
     }
+    // Where the caller keeps the array's number of dimensions, when that may change.
+    if (!array_state->param_ranks) return;
+    ts::ir::Value* field = builder.create_add(desc, make_int64(8 * 19), key + "_ndp_a");
+    field->type = ts::ir::make_type(IrTypeKind::Pointer, IrType::get_int64());
+    ts::ir::Value* slot = builder.create_load(field, key + "_ndp");
+    slot->type = ts::ir::make_type(IrTypeKind::Pointer, IrType::get_int64());
+    array_state->local_bound_slots[{fn, key + "#R"}] = slot;
 }
 
 // A record parameter is one BYREF parameter per field ("R.X"); the record itself has no storage.

@@ -106,6 +106,13 @@ int64_t rt_array_room(int64_t block, int64_t element) {
     return block + h->bytes - element;
 }
 
+/* A size worked out from an array's bounds, kept inside its block whatever the bounds say. */
+int64_t rt_array_fit(int64_t block, int64_t element, int64_t bytes) {
+    if (header_of(block) == NULL) return bytes;
+    int64_t room = rt_array_room(block, element);
+    return bytes < room ? bytes : room;
+}
+
 /* The test build never frees a block: it fills it with 0xFE and keeps it, so that a stale
  * element address reads that pattern and writes into nothing that is still in use. */
 static void free_block(block_header *h) {
@@ -146,12 +153,16 @@ void rt_array_unpin(int64_t block) {
 }
 
 void rt_erase_array(int64_t block, int64_t bytes, int32_t strings) {
+    block_header *h = header_of(block);
+    if (h != NULL) bytes = h->bytes; /* all of its elements, whatever bounds it was last given */
     if (block == 0 || bytes <= 0) return;
     if (strings) free_strings(elements(block), bytes / 8);
     memset(elements(block), 0, (size_t)bytes);
 }
 
 void rt_array_fixed_init(int64_t block, int64_t count, int32_t width) {
+    block_header *h = header_of(block);
+    if (h != NULL && count > h->bytes / 8) count = h->bytes / 8;
     if (block != 0 && width > 0) pad_empty(elements(block), count, width);
 }
 
@@ -287,7 +298,13 @@ int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
         d->bound[k].lower = &d->own[k][0];
         d->bound[k].upper = &d->own[k][1];
     }
+    d->rank = &d->dims;
     return (int64_t)(intptr_t)d;
+}
+
+void rt_arrdesc_rank(int64_t desc, int64_t *rank) {
+    rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
+    if (a != NULL && rank != NULL) a->rank = rank;
 }
 
 /* REDIM of a parameter array: the caller's array must be one whose bounds it reads back. */

@@ -22,7 +22,8 @@ unsigned char *rt_view_buffer(int64_t bytes);
  * temporary-slot flag, then lower bound and count of each of four dimensions (read as int32),
  * then for each the addresses of the slots its lower and upper bound are kept in while the call
  * lasts: the caller's own bound slots for an array it may resize, so that the parameter and
- * the array are one array whatever name resizes it; else the descriptor's own. */
+ * the array are one array whatever name resizes it; else the descriptor's own. Field 19 is the
+ * address of the dimension count the same way: the caller's rank slot, or `dims`. */
 enum { RT_DESC_DIMS = 4 };
 typedef struct rt_array_desc {
     int64_t *slot;
@@ -35,6 +36,7 @@ typedef struct rt_array_desc {
     struct {
         int32_t *lower, *upper;
     } bound[RT_DESC_DIMS];
+    int64_t *rank;
     int32_t own[RT_DESC_DIMS][2];
 } rt_array_desc;
 
