@@ -90,7 +90,12 @@ StmtPtr Parser::parse_statement_internal() {
         advance();
         if (match(TokenKind::KwError)) return parse_on_error();
         if (match(TokenKind::KwKey)) return parse_on_key();
-        if (match(TokenKind::KwTimer)) return parse_on_timer();
+        // TIMER followed by an operator is the function, a selector like any other.
+        if (check(TokenKind::KwTimer) &&
+            (ast::get_operator_precedence(peek(1).kind) < 0 || peek(1).kind == TokenKind::Not)) {
+            advance();
+            return parse_on_timer();
+        }
         return parse_on_event();
     case TokenKind::KwPreset: return parse_preset();
     case TokenKind::KwReset: {

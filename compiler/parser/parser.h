@@ -157,6 +157,8 @@ public:
     StmtPtr parse_include();                      // parse_flow.cpp
     StmtPtr parse_lset_rset();                    // parse_flow.cpp
     StmtPtr parse_on_event();                     // parse_on.cpp
+    bool at_event_trap() const;                   // ON PEN GOSUB, ON STRIG(n) GOSUB, ... (parse_on.cpp)
+    StmtPtr skip_rest_of_statement();             // after an error: to the statement's end, null (parse_on.cpp)
     StmtPtr parse_event_switch();                 // PEN, STRIG [(n)] and UEVENT with ON, OFF or STOP (parse_on.cpp)
     StmtPtr parse_print();                        // PRINT and ? (parse_print.cpp)
     ast::DimStmt::Variable parse_dim_variable();  // parse_declarations.cpp

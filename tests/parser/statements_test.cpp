@@ -18,11 +18,60 @@ TEST(Statements, ComputedJumpsKeepOneSelector) {
     EXPECT_EQ(call.targets, (std::vector<std::string>{"100"}));
 }
 
+// Whatever the selector starts with (a keyword function, NOT, a hexadecimal number, ERR, TIMER),
+// it is read as one expression.
+TEST(Statements, EveryExpressionSelects) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"ON INSTR(\"YNQ\", k$) GOSUB 100, 200, 300\n", "INSTR(\"YNQ\", k$$)"},
+        {"ON INT(RND * 3) + 1 GOTO a, b, c\n", "(INT((RND() * 3%)) + 1%)"},
+        {"ON LEN(a$) GOTO a\n", "LEN(a$$)"},
+        {"ON ABS(x) GOTO a\n", "ABS(x)"},
+        {"ON VAL(a$) GOSUB a\n", "VAL(a$$)"},
+        {"ON ASC(c$) - 64 GOTO a\n", "(ASC(c$$) - 64%)"},
+        {"ON SGN(x) + 2 GOTO a\n", "(SGN(x) + 2%)"},
+        {"ON CINT(x) GOTO a\n", "CINT(x)"},
+        {"ON NOT x GOTO a\n", "NOT x"},
+        {"ON &H3 GOTO a\n", "3%"},
+        {"ON ERR GOTO 10, 20\n", "ERR()"},
+        {"ON TIMER MOD 3 + 1 GOSUB a\n", "((TIMER() MOD 3%) + 1%)"},
+        {"ON PEN(3) GOTO a, b\n", "PEN(3%)"},
+        {"ON PLAY(0) + 1 GOTO a\n", "(PLAY(0%) + 1%)"},
+    };
+    for (const auto& [source, selector] : rows) {
+        auto p = parse(source);
+        ASSERT_EQ(p.errors, 0u) << source << p.messages.front();
+        const ast::Stmt& s = p.stmt(0);
+        const auto* jump = ast::try_as<ast::OnGotoStmt>(&s);
+        const auto* call = ast::try_as<ast::OnGosubStmt>(&s);
+        ASSERT_TRUE(jump || call) << source;
+        EXPECT_EQ((jump ? jump->selector : call->selector)->to_string(), selector) << source;
+    }
+}
+
 TEST(Statements, EventTrapsAreNoComputedJumps) {
-    auto p = parse("ON PEN GOSUB 500\nON x GOTO\n");
-    ASSERT_EQ(p.errors, 0u);
+    auto p = parse("ON PEN GOSUB 500\nON STRIG(0) GOSUB 5\nON COM(1) GOSUB h\nON PLAY(3) GOSUB 5\nON UEVENT GOSUB 5\n");
+    ASSERT_EQ(p.errors, 0u) << p.messages.front();
     EXPECT_EQ(p.as<ast::OnEventStmt>(0).line_number, 500);
-    EXPECT_FALSE(p.as<ast::OnEventStmt>(1).line_number.has_value());
+    EXPECT_EQ(p.as<ast::OnEventStmt>(2).label, "h");
+    const char* events[] = {"PEN", "STRIG", "COM", "PLAY", "UEVENT"};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(p.as<ast::OnEventStmt>(i).event, events[i]);
+}
+
+// An ON statement that is neither a trap nor a computed jump is refused where it goes wrong.
+TEST(Statements, IncompleteOnStatementsAreErrors) {
+    const std::pair<const char*, std::vector<std::string>> rows[] = {
+        {"ON x\n", {"Expected GOTO or GOSUB after the ON selector at 1:5"}},
+        {"ON x GOTO\n", {"Expected line number or label after GOTO at 1:10"}},
+        {"ON x GOSUB 10,\n10 RETURN\n", {"Expected line number or label after ',' at 1:15"}},
+        {"ON x GOTO 10 20\n10 END\n", {"Expected ',' or end of statement, found '20' at 1:14"}},
+        {"ON hello world 42 ( )\n", {"Expected GOTO or GOSUB after the ON selector, found 'world' at 1:10"}},
+        {"ON\nPRINT\n", {"Expected expression after ON at 1:3"}},
+        {"ON x + GOTO 10\n10 END\n",
+         {"Expected expression, got 'GOTO' at 1:8", "Expected expression after operator at 1:13"}},
+        {"ON PEN GOSUB\n", {"Expected line number or label after GOSUB at 1:13"}},
+        {"IF a THEN ON x: PRINT\n", {"Expected GOTO or GOSUB after the ON selector at 1:15"}},
+    };
+    for (const auto& [source, messages] : rows) EXPECT_EQ(parse(source).messages, messages) << source;
 }
 
 TEST(Statements, JumpTargets) {
