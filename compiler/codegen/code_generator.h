@@ -107,6 +107,7 @@ public:
     void generate_ret(ts::ir::Instruction* instruction);
     void generate_br(ts::ir::Instruction* instruction);
     void generate_cond_br(ts::ir::Instruction* instruction);
+    void generate_switch(ts::ir::Instruction* instruction);
     // A cond_br of the lowering's checks (IrBuilder::create_check_br); false for any other.
     bool generate_check_br(ts::ir::Instruction* instruction);
     std::string raise_stub_label(std::int32_t error);

@@ -3,6 +3,11 @@
 // live in select_integer.cpp, select_float.cpp and select_memory.cpp.
 #include "codegen/code_generator.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <variant>
+
 #include "codegen/ir_queries.h"
 #include "ir/ir.h"
 
@@ -33,6 +38,12 @@ namespace {
 
 bool is_block(const ts::ir::Value* v) { return v != nullptr && v->kind == ts::ir::Value::Kind::BasicBlock; }
 
+bool is_int_constant(const ts::ir::Value* v) {
+    if (v == nullptr || v->kind != ts::ir::Value::Kind::Constant) return false;
+    const auto& value = static_cast<const ts::ir::Constant*>(v)->value;
+    return std::holds_alternative<std::int32_t>(value) || std::holds_alternative<std::int64_t>(value);
+}
+
 // Whether the instruction has the operands its pattern reads (the builder always gives them;
 // a hand-made instruction may not).
 bool operands_complete(const ts::ir::Instruction* instruction) {
@@ -40,6 +51,12 @@ bool operands_complete(const ts::ir::Instruction* instruction) {
     switch (instruction->opcode) {
     case Opcode::Br: return !ops.empty() && is_block(ops[0]);
     case Opcode::CondBr: return ops.size() >= 3 && is_block(ops[1]) && is_block(ops[2]);
+    case Opcode::Switch: {
+        if (ops.size() < 2 || ops.size() % 2 != 0 || !is_block(ops[1]) || is_float_type(ops[0])) return false;
+        for (std::size_t i = 2; i < ops.size(); i += 2)
+            if (!is_int_constant(ops[i]) || !is_block(ops[i + 1])) return false;
+        return true;
+    }
     case Opcode::Neg:
     case Opcode::FNeg:
     case Opcode::Not:
@@ -72,6 +89,7 @@ void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     case Opcode::Ret: generate_ret(instruction); break;
     case Opcode::Br: generate_br(instruction); break;
     case Opcode::CondBr: generate_cond_br(instruction); break;
+    case Opcode::Switch: generate_switch(instruction); break;
     case Opcode::Add: generate_add(instruction); break;
     case Opcode::Sub: generate_sub(instruction); break;
     case Opcode::Mul: generate_mul(instruction); break;
@@ -118,7 +136,6 @@ void CodeGenerator::generate_instruction(ts::ir::Instruction* instruction) {
     case Opcode::DebugLoc:
     case Opcode::Reserved54: break;
     // The operations that have no pattern of their own.
-    case Opcode::Reserved3:
     case Opcode::Eqv:
     case Opcode::Imp:
     case Opcode::Reserved48:
@@ -218,6 +235,64 @@ void CodeGenerator::generate_cond_br(ts::ir::Instruction* instruction) {
     asm_.jne(if_true);
     asm_.emit_raw("    jp        " + if_true);
     asm_.jmp(if_false);
+}
+
+// Values close together (a function's continuation ids are numbered one after another) go through
+// a table of block addresses, so that the jump costs the same however many values there are; the
+// table stands in the code right after the jump. Values spread far apart are compared in turn.
+void CodeGenerator::generate_switch(ts::ir::Instruction* instruction) {
+    const auto& ops = instruction->operands;
+    const std::string otherwise = get_block_label(static_cast<ts::ir::BasicBlock*>(ops[1]));
+    std::vector<std::pair<std::int64_t, ts::ir::BasicBlock*>> cases;
+    for (std::size_t i = 2; i < ops.size(); i += 2)
+        cases.emplace_back(static_cast<const ts::ir::Constant*>(ops[i])->as_int64(),
+                           static_cast<ts::ir::BasicBlock*>(ops[i + 1]));
+    // The first block given for a value is the one taken.
+    std::stable_sort(cases.begin(), cases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    cases.erase(
+        std::unique(cases.begin(), cases.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        cases.end());
+    if (cases.empty()) {
+        asm_.jmp(otherwise);
+        return;
+    }
+    Register value = get_operand_reg(ops[0]);
+    const Register index = Register::R10;
+    if (kind_of(ops[0]) == IrTypeKind::Int32)
+        asm_.emit_raw("    movsxd    r10, " +
+                      X64Assembler::reg_name(X64Assembler::to32bit(X64Assembler::to64bit(value))));
+    else copy_register(index, X64Assembler::to64bit(value));
+    auto fits32 = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    const std::int64_t low = cases.front().first;
+    const std::uint64_t spread = static_cast<std::uint64_t>(cases.back().first) - static_cast<std::uint64_t>(low);
+    if (spread > 2 * cases.size() + 16 || !fits32(low)) {
+        for (const auto& [v, block] : cases) {
+            if (fits32(v)) {
+                asm_.cmp(index, v);
+            } else {
+                asm_.mov(Register::R11, v);
+                asm_.cmp(index, Register::R11);
+            }
+            asm_.je(get_block_label(block));
+        }
+        asm_.jmp(otherwise);
+        return;
+    }
+    if (low != 0) asm_.sub(index, low);
+    asm_.cmp(index, static_cast<std::int64_t>(spread));
+    asm_.emit_raw("    ja        " + otherwise);
+    const std::string table = asm_.unique_label("switch");
+    asm_.emit_raw("    lea       r11, [rel " + table + "]");
+    asm_.emit_raw("    jmp       qword [r11 + r10*8]");
+    asm_.emit_raw("align 8");
+    asm_.emit_label(table);
+    std::vector<std::string> entries(spread + 1, otherwise);
+    for (const auto& [v, block] : cases) entries[static_cast<std::size_t>(v - low)] = get_block_label(block);
+    for (std::size_t i = 0; i < entries.size(); i += 4) {
+        std::string line = "    dq        " + entries[i];
+        for (std::size_t j = i + 1; j < entries.size() && j < i + 4; ++j) line += ", " + entries[j];
+        asm_.emit_raw(line);
+    }
 }
 
 void CodeGenerator::generate_ret(ts::ir::Instruction* instruction) {

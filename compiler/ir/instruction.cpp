@@ -12,6 +12,7 @@ const char* opcode_text(Opcode op) {
     case Opcode::Ret: return "ret";
     case Opcode::Br: return "br";
     case Opcode::CondBr: return "cond_br";
+    case Opcode::Switch: return "switch";
     case Opcode::Add: return "add";
     case Opcode::Sub: return "sub";
     case Opcode::Mul: return "mul";

@@ -21,7 +21,9 @@ enum class Opcode : uint8_t {
     Ret = 0,
     Br = 1,
     CondBr = 2,
-    Reserved3 = 3,  // no operation; counts as a terminator
+    // A multiway branch: the value, the default block, then pairs of an integer constant and the
+    // block for that value (IrBuilder::create_switch).
+    Switch = 3,
     Add = 4,
     Sub = 5,
     Mul = 6,
@@ -95,7 +97,7 @@ inline constexpr int kLastOpcode = 54;
 // have no text of their own and for numbers that belong to no operation.
 const char* opcode_text(Opcode op);
 
-// Ret, Br, CondBr and the reserved numbers 3 and 55.
+// Ret, Br, CondBr, Switch and the reserved number 55.
 bool is_terminator(Opcode op);
 
 class Instruction : public Value {

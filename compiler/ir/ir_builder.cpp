@@ -254,6 +254,19 @@ void IrBuilder::create_check_br(Value* value, Value* test, Value* error_code, Ba
     emit_void(Opcode::CondBr, {value, if_ok, if_failed, test, error_code});
 }
 
+void IrBuilder::create_switch(Value* value, BasicBlock* default_block,
+                              const std::vector<std::pair<Value*, BasicBlock*>>& cases) {
+    std::vector<Value*> operands{value, default_block};
+    operands.reserve(2 + 2 * cases.size());
+    if (current_block && default_block) current_block->add_successor(default_block);
+    for (const auto& [constant, block] : cases) {
+        operands.push_back(constant);
+        operands.push_back(block);
+        if (current_block && block) current_block->add_successor(block);
+    }
+    emit_void(Opcode::Switch, std::move(operands));
+}
+
 Value* IrBuilder::create_phi(std::shared_ptr<IrType> type, std::string name) {
     return emit(Opcode::Phi, std::move(type), std::move(name), "phi", {});
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ir/basic_block.h"
@@ -114,6 +115,10 @@ public:
     // A cond_br with two more operands, the test (a CheckTest number) and an error code: goes to
     // if_ok when the value passes the test, else raises the error and goes on in if_failed.
     void create_check_br(Value* value, Value* test, Value* error_code, BasicBlock* if_ok, BasicBlock* if_failed);
+
+    // Goes to the block paired with the value's constant, to default_block for any other value.
+    void create_switch(Value* value, BasicBlock* default_block,
+                       const std::vector<std::pair<Value*, BasicBlock*>>& cases);
 
     Value* create_phi(std::shared_ptr<IrType> type, std::string name = {});
     // A debug_loc instruction that carries the source range; it has no operands and no result.

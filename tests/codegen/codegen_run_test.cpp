@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace codegen_test {
 namespace {
@@ -312,6 +314,48 @@ TEST(CodegenRun, LoopsAndBranches) {
         b.create_br(join);
         p.at(join);
         p.expect_i64(b.create_load(flag), (c != 0.0 || c != c) ? 1 : 0);
+    }
+
+    // A switch takes the case of its value, the default for any other: close cases (a table, here
+    // with a gap and far from 0), cases spread apart, and 64-bit cases beyond 32 bits.
+    struct SwitchCase {
+        std::vector<std::pair<long long, long long>> cases;  // value -> what the case stores
+        bool wide;
+        std::vector<long long> values;
+    };
+    const SwitchCase switches[] = {
+        {{{1000000, 10}, {1000001, 11}, {1000003, 13}},
+         false,
+         {999999, 1000000, 1000001, 1000002, 1000003, 1000004, -5}},
+        {{{5000, 3}, {-7, 1}, {0, 2}}, false, {-7, 0, 5000, 4999, 1}},
+        {{{1LL << 40, 1}, {(1LL << 40) + 1, 2}}, true, {1LL << 40, (1LL << 40) + 1, 0}},
+    };
+    for (const SwitchCase& sw : switches) {
+        for (long long v : sw.values) {
+            Value* flag = b.make_alloca(i64());
+            Value* slot = b.make_alloca(sw.wide ? i64() : i32());
+            b.create_store(sw.wide ? p.c64(v) : p.c32(static_cast<int>(v)), slot);
+            BasicBlock* join = p.block(f);
+            BasicBlock* otherwise = p.block(f);
+            std::vector<std::pair<Value*, BasicBlock*>> arms;
+            long long want = -1;
+            for (const auto& [value, stored] : sw.cases) {
+                BasicBlock* arm = p.block(f);
+                arms.emplace_back(sw.wide ? p.c64(value) : p.c32(static_cast<int>(value)), arm);
+                if (value == v) want = stored;
+                BasicBlock* here = b.current_block;
+                p.at(arm);
+                b.create_store(p.c64(stored), flag);
+                b.create_br(join);
+                p.at(here);
+            }
+            b.create_switch(b.create_load(slot), otherwise, arms);
+            p.at(otherwise);
+            b.create_store(p.c64(-1), flag);
+            b.create_br(join);
+            p.at(join);
+            p.expect_i64(b.create_load(flag), want);
+        }
     }
     p.run("loops");
 }

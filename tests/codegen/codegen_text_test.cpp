@@ -560,6 +560,29 @@ TEST(CodegenText, BlocksReloadValuesFromTheirHomes) {
               "jmp       .L_f_epilogue\n");
 }
 
+// Close case values jump through a table of block addresses that follows the jump; values out
+// of the table's range take the default block.
+TEST(CodegenText, SwitchJumpsThroughATable) {
+    IrFixture ir;
+    Function* f = ir.define("f", void_type(), {i32()});
+    BasicBlock* a = ir.block(f, "a");
+    BasicBlock* b = ir.block(f, "b");
+    BasicBlock* none = ir.block(f, "none");
+    ir.b.create_switch(ir.param(f, 0), none, {{ir.c32(7), a}, {ir.c32(9), b}, {ir.c32(7), b}});
+    for (BasicBlock* block : {a, b, none}) {
+        ir.at(block);
+        ir.b.create_ret_void();
+    }
+    std::string text = ir.generate();
+    const std::string code = between(text, "movsxd    r10,", ".L_f_bb1:");
+    EXPECT_NE(code.find("sub       r10, 7\ncmp       r10, 2\n    ja        .L_f_bb3\n"), std::string::npos) << code;
+    const std::size_t table = code.find("    lea       r11, [rel .switch_");
+    ASSERT_NE(table, std::string::npos) << code;
+    EXPECT_NE(code.find("    jmp       qword [r11 + r10*8]\nalign 8\n.switch_", table), std::string::npos) << code;
+    EXPECT_NE(code.find(":\n    dq        .L_f_bb1, .L_f_bb3, .L_f_bb2\n", table), std::string::npos) << code;
+    EXPECT_EQ(f->blocks[0]->successors.size(), 3u);
+}
+
 // The eighth general value takes the oldest register; its value is stored home first and a
 // later use reloads it.
 TEST(CodegenText, EvictionStoresTheVictimAndReloadsIt) {

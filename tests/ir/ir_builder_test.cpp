@@ -111,6 +111,8 @@ const BuildRow kRows[] = {
     VOID_ROW("debug_loc ", DebugLoc, t.builder.create_debug_loc({})),
     VOID_ROW("br label %next", Br, t.builder.create_br(t.other)),
     VOID_ROW("cond_br 3, label %next, label %bb0", CondBr, t.builder.create_cond_br(t.i3.get(), t.other, t.block)),
+    VOID_ROW("switch 3, label %next, 4, label %bb0, 3, label %next", Switch,
+             t.builder.create_switch(t.i3.get(), t.other, {{t.i4.get(), t.block}, {t.i3.get(), t.other}})),
 };
 
 TEST(IrBuilder, EveryOperationBuildsItsInstruction) {
@@ -191,6 +193,12 @@ TEST(IrBuilder, BranchesRecordEdgesReturnsDoNot) {
     EXPECT_EQ(t.other->successors, (std::vector<BasicBlock*>{third, t.block}));
     EXPECT_EQ(t.block->predecessors, (std::vector<BasicBlock*>{t.other}));
 
+    t.builder.set_current_block(third);
+    t.builder.create_switch(t.i3.get(), t.other, {{t.i3.get(), t.block}, {t.i4.get(), t.other}});
+    EXPECT_EQ(third->successors, (std::vector<BasicBlock*>{t.other, t.block}));
+    EXPECT_NE(third->get_terminator(), nullptr);
+
+    third = t.fn->create_block("fourth");
     t.builder.set_current_block(third);
     t.builder.create_ret_void();
     EXPECT_TRUE(third->successors.empty());
