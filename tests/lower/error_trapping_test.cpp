@@ -60,6 +60,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 "CALL S\nSUB S\nON ERROR GOTO Mend\nEXIT SUB\nMend:\nRESUME NEXT\nEND SUB\n",
                                 "call @rt_on_error_goto, 3, 2", true}));
 
+// RETURN and RESUME reach their continuation through one switch, whatever the number of
+// continuations: every GOSUB site and, with ON ERROR, every statement's retry and resume pair.
+TEST(ErrorTrapping, TheDispatchIsOneSwitchOverEveryContinuation) {
+    Lowered l(
+        "ON ERROR GOTO h\nGOSUB s\nx = 1\nGOSUB s\nEND\ns: RETURN\nh: RESUME NEXT\n"
+        "SUB P\nGOSUB t\nEXIT SUB\nt: RETURN\nEND SUB\n");
+    EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+    for (const char* fn : {"main", "P"}) {
+        SCOPED_TRACE(fn);
+        const auto code = l.code(fn, "gosub_dispatch");
+        ASSERT_EQ(code.size(), 5u);
+        EXPECT_EQ(code[3], "%rid = load %rid_slot");
+        const std::string& sw = code[4];
+        EXPECT_EQ(sw.rfind("switch %rid, label %rdisp_none, 1, label %", 0), 0u) << sw;
+        std::size_t cases = 0;  // the default's label is the first
+        for (std::size_t at = sw.find(", label %", sw.find(", label %") + 1); at != std::string::npos;
+             at = sw.find(", label %", at + 1))
+            ++cases;
+        const bool main = l.function(fn) == l.function("main");
+        EXPECT_EQ(cases, main ? l.lowerer->body.gosub_conts.size() : 1u) << sw;
+        if (main) {
+            EXPECT_GT(cases, 10u) << sw;
+        }
+        EXPECT_EQ(l.code(fn, "rdisp_none"), (std::vector<std::string>{"ret 0"}));
+        EXPECT_EQ(l.block(fn, "rdisp_next"), nullptr);
+    }
+}
+
 TEST(ErrorTrapping, ResumeToAMissingLineRaisesLabelNotDefined) {
     Lowered l("ON ERROR GOTO 10\nEND\n10 RESUME 77\n");
     std::string listing;

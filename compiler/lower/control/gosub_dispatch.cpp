@@ -1,7 +1,10 @@
 // The dispatch block of a function: GOSUB, error handlers, RESUME and event returns all put a
 // continuation id on the runtime's GOSUB stack and branch here; the block pops the id and
-// branches to the continuation registered under it. An id that is none of the function's own
+// switches to the continuation registered under it. An id that is none of the function's own
 // ends the chain with a return of 0 (a module first pushes it back for its caller).
+#include <utility>
+#include <vector>
+
 #include "lower/core/basic_lowerer.h"
 
 using ts::ir::IrType;
@@ -12,12 +15,14 @@ void BasicLowerer::emit_gosub_dispatch(ts::ir::Function* fn) {
     ts::ir::Value* raw = builder.create_call(rt(RtSlot::gosub_pop), {}, "rid_raw");
     ts::ir::Value* slot = builder.make_alloca(IrType::get_int32(), "rid_slot");
     builder.create_store(raw, slot);
-    for (const GosubCont& cont : body.gosub_conts) {
-        ts::ir::Value* rid = builder.create_load(slot, "rid");
-        ts::ir::Value* match = builder.create_icmp_eq(rid, make_int32(cont.id), "rcmp");
-        ts::ir::BasicBlock* next = fn->create_block("rdisp_next");
-        builder.create_cond_br(match, cont.block, next);
-        builder.set_current_block(next);
+    if (!body.gosub_conts.empty()) {
+        // One indirect jump, however many continuations the function has.
+        std::vector<std::pair<ts::ir::Value*, ts::ir::BasicBlock*>> cases;
+        cases.reserve(body.gosub_conts.size());
+        for (const GosubCont& cont : body.gosub_conts) cases.emplace_back(make_int32(cont.id), cont.block);
+        ts::ir::BasicBlock* none = fn->create_block("rdisp_none");
+        builder.create_switch(builder.create_load(slot, "rid"), none, cases);
+        builder.set_current_block(none);
     }
     if (fn == program_function) {
         if (!module_mode && other_modules_trap_errors) {
