@@ -27,6 +27,7 @@ ON TIMER * 0 + 2 GOSUB one, two
 ON Pick%(2) GOSUB one, two
 ON ERROR GOTO handler
 ERROR 11
+ERROR 2
 PRINT "after the handler"
 END
 
@@ -38,8 +39,11 @@ two: PRINT "two": RETURN
 three: PRINT "three": RETURN
 
 handler:
+ON ERR GOTO e1, e2
 ON ERR - 9 GOTO e10, e11
 PRINT "no error jump": RESUME NEXT
+e1: PRINT "error 1": RESUME NEXT
+e2: PRINT "error 2": RESUME NEXT
 e10: PRINT "error 10": RESUME NEXT
 e11: PRINT "error 11": RESUME NEXT
 
