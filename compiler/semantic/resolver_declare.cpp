@@ -20,12 +20,13 @@ void Resolver::register_builtins() {
     for (const auto& e : kMore) add(e);
 }
 
+// A procedure's parameters and result take the DEFtype ranges in force where it stands; the walk
+// over the statements applies the ranges again as it meets them.
 void Resolver::collect_declarations(ts::ast::Program* prog) {
-    for (auto& stmt : prog->statements)
-        if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(stmt.get())) process_def_type(*dt);
     for (auto& stmt : prog->statements) {
         ts::ast::Stmt* s = stmt.get();
-        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(s)) declare_sub(*sub);
+        if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(s)) process_def_type(*dt);
+        else if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(s)) declare_sub(*sub);
         else if (auto* func = ts::ast::try_as<ts::ast::FunctionStmt>(s)) declare_function(*func);
         else if (auto* td = ts::ast::try_as<ts::ast::TypeDeclStmt>(s)) declare_type(*td);
         else if (auto* common = ts::ast::try_as<ts::ast::CommonStmt>(s)) declare_common(*common);
@@ -34,6 +35,7 @@ void Resolver::collect_declarations(ts::ast::Program* prog) {
             for (auto& d : block->declarations)
                 if (d) declare_declare(*d);
     }
+    symbol_table.def_types.clear();
 }
 
 std::shared_ptr<Symbol> Resolver::make_param(const std::string& name, const std::shared_ptr<ts::ast::Type>& type,

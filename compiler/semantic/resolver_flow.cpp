@@ -239,10 +239,12 @@ void Resolver::resolve_do(ts::ast::DoStmt& stmt) {
 }
 
 // Opens the procedure's scope with copies of its parameters, checks the body, closes the scope.
+// A DEFtype statement inside the body holds only there.
 template <class Proc>
 void Resolver::resolve_procedure_body(Proc& proc, Scope::Kind kind, const std::string& name) {
     Symbol* sym = symbol_table.lookup(name);
     if (!sym) return;
+    const auto def_types = symbol_table.def_types;
     push_scope(kind, name);
     for (const auto& param : sym->params) symbol_table.add_symbol(std::make_unique<Symbol>(*param));
     if (kind == Scope::Kind::Function) {
@@ -253,6 +255,7 @@ void Resolver::resolve_procedure_body(Proc& proc, Scope::Kind kind, const std::s
     resolve_body(proc.body);
     check_file_handle_usage(proc.body);
     pop_scope();
+    symbol_table.def_types = def_types;
 }
 
 void Resolver::resolve_sub_body(ts::ast::SubStmt& sub) {

@@ -84,6 +84,8 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         break;
     }
     case StmtKind::Const: resolve_const(as<ConstStmt>(*stmt)); break;
+    // From here on, as the lowering reads them: a name keeps the kind it was first met with.
+    case StmtKind::DefType: process_def_type(as<DefTypeStmt>(*stmt)); break;
     case StmtKind::Sub:
         if (auto* sub = try_as<SubStmt>(stmt)) resolve_sub_body(*sub);
         break;
@@ -156,7 +158,6 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Write:
     case StmtKind::Field:
     case StmtKind::Common:
-    case StmtKind::DefType:
     case StmtKind::TypeDecl:
     case StmtKind::Declare:
     case StmtKind::Rem:
