@@ -1,7 +1,5 @@
 #include "driver/tool_command.h"
 
-#include <filesystem>
-
 #include "driver/host/host.h"
 
 ToolCommand::ToolCommand(const std::string& program, bool quoted) {
@@ -30,9 +28,7 @@ ToolCommand& ToolCommand::joined(const std::string& prefix, const std::string& p
 int ToolCommand::run(const std::string& output_path) const { return ts::host::run_program(argv_, output_path); }
 
 ToolCommand find_tool(const std::vector<std::string>& candidates, const std::string& bare_name) {
-    for (const auto& c : candidates) {
-        std::error_code ec;
-        if (std::filesystem::exists(c, ec)) return ToolCommand(c, true);
-    }
+    for (const auto& c : candidates)
+        if (ts::host::is_runnable_file(c)) return ToolCommand(c, true);
     return ToolCommand(bare_name, false);
 }

@@ -27,6 +27,6 @@ private:
     std::string text_;
 };
 
-// The program to run for a tool: the first candidate that exists (quoted when shown), else the
-// bare name for the search path.
+// The program to run for a tool: the first candidate that is a runnable file (quoted when shown),
+// else the bare name for the search path.
 ToolCommand find_tool(const std::vector<std::string>& candidates, const std::string& bare_name);

@@ -111,7 +111,7 @@ TEST_F(Tools, VerboseAssemblyShowsOneCommandLine) {
 }
 
 // NASM that ran reports its own errors; installing is suggested only when none could be started
-// (here a folder stands where the first candidate is looked for).
+// (here none is below the compiler and the search path names an empty folder).
 TEST_F(Tools, AssemblerFailureNamesExitCodeAndPlacesOnlyWhenMissing) {
     c.compiler_dir = dir;
     Outcome a = nasm("broken", "this is not assembly\n");
@@ -119,9 +119,11 @@ TEST_F(Tools, AssemblerFailureNamesExitCodeAndPlacesOnlyWhenMissing) {
     EXPECT_TRUE(has(a.err, "Error: nasm failed (exit 1).\n")) << a.err;
     EXPECT_FALSE(has(a.err, "Looked for") || has(a.err, "Install from")) << a.err;
 
-    fs::create_directories(dir / "nasm" / "nasm");
+    const std::string search_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    fs::create_directories(dir / "nowhere");
+    setenv("PATH", path("nowhere").c_str(), 1);
     Outcome missing = nasm("missing", program_asm());
-    fs::remove_all(dir / "nasm");
+    setenv("PATH", search_path.c_str(), 1);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(has(missing.err,
                     "Error: nasm failed (exit 127).\n"
@@ -134,6 +136,31 @@ TEST_F(Tools, AssemblerFailureNamesExitCodeAndPlacesOnlyWhenMissing) {
                         "\n"
                         "       Install from https://www.nasm.us/.\n"))
         << missing.err;
+}
+
+// A folder, or a file that may not be run, in a place where a tool is looked for is no tool: the
+// one on the search path assembles (an empty folder "nasm" beside the compiler once stopped every
+// build).
+TEST_F(Tools, OnlyARunnableFileBelowTheCompilerIsTaken) {
+    c.compiler_dir = dir;
+    c.verbose = true;
+    fs::create_directories(dir / "c_compiler" / "bin" / "nasm");
+    fs::create_directories(dir / "nasm");
+    Outcome folder = nasm("folder", program_asm());
+    EXPECT_TRUE(folder.ok) << folder.err;
+    EXPECT_TRUE(has(folder.err, "  $ nasm -O1 -f win64 ")) << folder.err;
+
+    write_file(dir / "nasm" / "nasm", "#!/bin/sh\nexit 3\n");
+    fs::permissions(dir / "nasm" / "nasm", fs::perms::owner_read | fs::perms::owner_write);
+    Outcome not_runnable = nasm("not_runnable", program_asm());
+    EXPECT_TRUE(not_runnable.ok) << not_runnable.err;
+    EXPECT_TRUE(has(not_runnable.err, "  $ nasm -O1 -f win64 ")) << not_runnable.err;
+
+    fs::permissions(dir / "nasm" / "nasm", fs::perms::owner_exec, fs::perm_options::add);
+    Outcome runnable = nasm("runnable", program_asm());
+    EXPECT_FALSE(runnable.ok) << "the installed copy is taken, and it ends with 3";
+    EXPECT_TRUE(has(runnable.err, "  $ \"" + path("nasm/nasm") + "\" -O1")) << runnable.err;
+    EXPECT_TRUE(has(runnable.err, "Error: nasm failed (exit 3).\n")) << runnable.err;
 }
 
 TEST_F(Tools, ConsoleModeLinksWithoutPlacingSdl2) {

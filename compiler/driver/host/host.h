@@ -40,6 +40,10 @@ void remove_private_folder(const std::string& folder);
 // File name of a program on this host: "nasm" gives nasm.exe on Windows, nasm elsewhere.
 std::string program_file(const std::string& stem);
 
+// Whether a program can be started from path: a file (not a folder) that, where the host keeps
+// such a mark, may be executed. A candidate place of a tool counts only then.
+bool is_runnable_file(const std::string& path);
+
 // Bare names of the outside tools, looked up on the search path when no copy is installed
 // below the compiler.
 std::string nasm_program();

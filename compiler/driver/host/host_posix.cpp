@@ -232,6 +232,11 @@ void remove_private_folder(const std::string& folder) {
 
 std::string program_file(const std::string& stem) { return stem; }
 
+bool is_runnable_file(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && access(path.c_str(), X_OK) == 0;
+}
+
 std::string nasm_program() { return "nasm"; }
 std::string gcc_program() { return "x86_64-w64-mingw32-gcc"; }
 std::string windres_program() { return "x86_64-w64-mingw32-windres"; }

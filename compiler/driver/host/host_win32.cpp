@@ -140,6 +140,11 @@ std::string make_private_folder() {
 
 std::string program_file(const std::string& stem) { return stem + ".exe"; }
 
+bool is_runnable_file(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
 std::string nasm_program() { return "nasm"; }
 std::string gcc_program() { return "gcc"; }
 std::string windres_program() { return "windres"; }
