@@ -125,18 +125,25 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }
 
-// A field a record does not have is the program's error; a member of anything else (a record
-// parameter) is a construct not built yet. GUI control properties never come here.
+// A field a record does not have is the program's error, and so is a field of an element of
+// anything but an array of records here (an array declared SHARED in another module, or none at
+// all); each is told at the name as written. A member of anything else is a construct not built
+// yet. GUI control properties never come here.
 void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
-    std::string owner;
-    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(member->object.get())) owner = id->name;
-    else if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(member->object.get())) owner = call->name;
+    ts::ast::Expr* object = member->object.get();
+    auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(object);
+    std::string owner = element ? element->name : "";
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(object)) owner = id->name;
     if (!owner.empty() && body.udt_of_name.count(ts::lower::upper_ascii(owner))) {
-        lowerer_error(member->to_string() + " is not a record field at " + position_of(member));
-        return;
+        if (element) lowerer_error(owner + " has no field " + member->member + " at " + position_of(object));
+        else lowerer_error(member->to_string() + " is not a record field at " + position_of(member));
+    } else if (element) {
+        lowerer_error(owner + " is not an array of a TYPE in this module, so it has no field " + member->member +
+                      " at " + position_of(object));
+    } else {
+        lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
+                      " is not supported yet");
     }
-    lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
-                  " is not supported yet");
     already_reported.insert(member);
 }
 

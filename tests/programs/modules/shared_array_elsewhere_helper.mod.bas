@@ -1,0 +1,4 @@
+SUB Show
+    i = 1
+    PRINT book(i).city
+END SUB
