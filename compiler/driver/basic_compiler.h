@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ public:
     std::vector<DllProc> dll_procs;
     std::filesystem::path compiler_dir;
     std::string exe_icon;
+    // The first call of each procedure that the link must find in another object, by assembler
+    // symbol: "<line>:<column>" in the module's own file (generate_code.cpp). A module object
+    // carries its list in a section the link leaves out (module_objects.cpp).
+    std::map<std::string, std::string> outside_calls;
 
     // The whole run (build.cpp).
     bool compile(int argc, char** argv);
@@ -117,6 +122,9 @@ public:
     static std::string module_init_name(const std::string& source_path);
     // Whether the object defines the external symbol (false when it cannot be read).
     static bool object_defines(const std::string& path, const std::string& symbol);
+    // The first-call list of a module object, as outside_calls holds it (empty when it has none).
+    static std::map<std::string, std::string> object_call_sites(const std::string& path);
+    static std::string call_sites_section(const std::map<std::string, std::string>& sites);
 
     // DLL export files (dll_exports.cpp, dll_headers.cpp).
     std::string dll_stub_asm() const;

@@ -215,6 +215,7 @@ bool write_assembly(const BasicCompiler& c, ts::codegen::CodeGenerator& generato
             else out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
             bytes += piece.size();
         });
+        if (c.module_mode && !c.dll_build) out << BasicCompiler::call_sites_section(c.outside_calls);
     } catch (...) {
         out.close();
         remove_quietly(path);
@@ -283,6 +284,12 @@ bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* pro
     if (lowering_failed(lowerer)) return false;
     c.uses_graphics = lowerer.uses_graphics || (!c.module_mode && c.others_use_graphics);
     c.link_libs.insert(c.link_libs.end(), lowerer.link_libraries.begin(), lowerer.link_libraries.end());
+    // By the symbol the object file names (NASM's "$" only marks a name as no keyword).
+    for (const auto& [name, site] : lowerer.outside_calls) {
+        std::string symbol = ts::codegen::CodeGenerator::reference_symbol(name);
+        if (symbol.starts_with('$')) symbol.erase(0, 1);
+        c.outside_calls[symbol] = source_position(site.line, site.column);
+    }
     return true;
 }
 

@@ -1,7 +1,8 @@
 // Link failures in BASIC terms: a library that is not there, and a procedure that is called but
 // defined nowhere (its assembler symbol turned back into the BASIC name with its suffix: a
 // program's own procedure symbol spells it, an outside name carries its suffix as an ending), or
-// defined by another module but not declared where it is called.
+// defined by another module but not declared where it is called. A procedure's explanation ends
+// with the place of its first call, as other diagnostics do, so that the IDE can go there.
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -70,18 +71,33 @@ std::string module_defining(const BasicCompiler& c, const std::string& name) {
     return "";
 }
 
+// Where the symbol is first called, as the end of the message that explains it: the module
+// compiled here first, then the others in their order; the module is named when it is another
+// one. A full stop when no module of the build tells.
+std::string first_call_ending(const BasicCompiler& c, const std::string& symbol) {
+    if (auto own = c.outside_calls.find(symbol); own != c.outside_calls.end())
+        return "; the first call is at " + own->second;
+    for (size_t i = 0; i < c.objects.size() && i < c.module_files.size(); ++i) {
+        const auto sites = BasicCompiler::object_call_sites(c.objects[i]);
+        if (auto site = sites.find(symbol); site != sites.end())
+            return "; the first call is in " + c.module_files[i] + " at " + site->second;
+    }
+    return ".";
+}
+
 // A call of a name that no module declared is a call of an outside routine; when another module
 // has a SUB or FUNCTION of that name, the missing declaration is what went wrong.
-void explain_missing_procedure(const BasicCompiler& c, const std::string& name) {
+void explain_missing_procedure(const BasicCompiler& c, const std::string& symbol) {
+    const std::string name = basic_name(symbol), ending = first_call_ending(c, symbol);
     if (std::string module = module_defining(c, name); !module.empty()) {
         std::cerr << "Error: " << name << " is called but not declared in the module that calls it: it is a SUB or "
                   << "FUNCTION of another module (" << module << "), and a module that calls one needs DECLARE SUB "
-                  << "or DECLARE FUNCTION for it." << std::endl;
+                  << "or DECLARE FUNCTION for it" << ending << std::endl;
         return;
     }
     std::cerr << "Error: " << name << " is called but not defined: there is no SUB or "
               << "FUNCTION " << name << " in the program, and no DECLARE LIBRARY or "
-              << "$INCLUDE (.bi) that brings it in." << std::endl;
+              << "$INCLUDE (.bi) that brings it in" << ending << std::endl;
 }
 
 }  // namespace
@@ -102,9 +118,8 @@ void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) 
             std::string rest = line.substr(at + kUndefined.size());
             std::string symbol = rest.substr(0, rest.find('\''));
             if (symbol.starts_with("rt_") || symbol.starts_with("SDL_") || symbol.starts_with("__")) continue;
-            std::string name = basic_name(symbol);
-            if (!procedures.insert(name).second || procedures.size() > 8) continue;
-            explain_missing_procedure(*this, name);
+            if (!procedures.insert(basic_name(symbol)).second || procedures.size() > 8) continue;
+            explain_missing_procedure(*this, symbol);
             ++explained;
         }
     }

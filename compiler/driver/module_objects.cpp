@@ -1,7 +1,9 @@
 // Module objects tell the build that links them what they need through the names of the
 // external symbols they define: TSL6_MODINIT_<M> (initialiser), TSL6_GFX_<M> (graphics),
-// TSL6_ERR_<M> (error trapping) and TSL6_LIB_<hex>_<M> (a library, its name in hex).
-// The scan reads the COFF symbol table directly and trusts no count or offset in the file.
+// TSL6_ERR_<M> (error trapping) and TSL6_LIB_<hex>_<M> (a library, its name in hex), and list
+// where they first call procedures of other objects in a section that no link keeps, so that a
+// link that finds one nowhere can point at the call. The scan reads the COFF symbol and section
+// tables directly and trusts no count or offset in the file.
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -126,4 +128,54 @@ bool BasicCompiler::object_defines(const std::string& path, const std::string& s
     bool found = false;
     each_defined_symbol(path, [&](const std::string& name) { found = found || name == symbol; });
     return found;
+}
+
+namespace {
+
+// The section of a module object that lists its first calls of outside procedures, one
+// "<symbol> <line>:<column>" line each. It is marked for information only, so no link keeps it.
+constexpr char kCallSection[] = ".tslcall";
+constexpr size_t kSectionHeaderSize = 40;
+
+// The bytes of the named section, or "" when the file has none or is no x86-64 COFF object.
+std::string section_bytes(const std::string& path, const std::string& name) {
+    std::string b;
+    if (!read_whole_file(path, b)) return "";
+    if (b.size() < kHeaderSize || read_u16(b, 0) != 0x8664) return "";
+    const uint64_t count = read_u16(b, 2);
+    const uint64_t first = kHeaderSize + read_u16(b, 16);
+    for (uint64_t i = 0; i < count; ++i) {
+        const uint64_t at = first + kSectionHeaderSize * i;
+        if (at + kSectionHeaderSize > b.size()) return "";
+        std::string own = b.substr(static_cast<size_t>(at), 8);
+        if (own.substr(0, own.find('\0')) != name) continue;
+        const uint64_t size = read_u32(b, static_cast<size_t>(at) + 16);
+        const uint64_t data = read_u32(b, static_cast<size_t>(at) + 20);
+        if (data + size > b.size()) return "";
+        return b.substr(static_cast<size_t>(data), static_cast<size_t>(size));
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string BasicCompiler::call_sites_section(const std::map<std::string, std::string>& sites) {
+    if (sites.empty()) return "";
+    std::string text = std::string("section ") + kCallSection + " info\n";
+    for (const auto& [symbol, position] : sites) text += "    db \"" + symbol + " " + position + "\", 10\n";
+    return text;
+}
+
+std::map<std::string, std::string> BasicCompiler::object_call_sites(const std::string& path) {
+    std::map<std::string, std::string> sites;
+    const std::string text = section_bytes(path, kCallSection);
+    for (size_t begin = 0; begin < text.size();) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(begin, end - begin);
+        begin = end + 1;
+        const size_t blank = line.find(' ');
+        if (blank != std::string::npos && blank > 0) sites.emplace(line.substr(0, blank), line.substr(blank + 1));
+    }
+    return sites;
 }

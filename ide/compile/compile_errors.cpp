@@ -1,5 +1,6 @@
 // The error search over a failed compile's output: the first "<message> at <line>:<column>"
-// line, in the module named by the latest "Compiling module: " line before it. Without one, the
+// line, in the module named by the latest "Compiling module: " line before it, or by the message
+// itself ("... in <module> at <line>:<column>", the link's report of a call). Without one, the
 // first error line is the message, and where it names its line in words ("Error: line 3: ...",
 // "... in line 5") the cursor still goes there, in the module compiled at that point. Warnings
 // carry positions too, but a failed compile is about its error: a warning line is taken only
@@ -90,13 +91,27 @@ struct Candidate {
     CompileError error;
 };
 
+// A message whose place lies in another module of the program names it just before the
+// position ("... in C:\p\util.bas at 4:5"); the module, or "" when the text names none.
+std::string module_named_before(const std::string& text, const std::vector<std::string>& files) {
+    for (const std::string& f : files) {
+        const std::string tail = " in " + f;
+        if (text.size() > tail.size() && text.compare(text.size() - tail.size(), 4, " in ") == 0 &&
+            path_key(text.substr(text.size() - f.size())) == path_key(f))
+            return f;
+    }
+    return "";
+}
+
 // The line's "<line>:<column>" after its last " at ", when it has one with a line of 1 or more.
-bool position_line(const std::string& l, const std::string& module, CompileError& e) {
+bool position_line(const std::string& l, const std::string& module, const std::vector<std::string>& files,
+                   CompileError& e) {
     long long line, column;
     size_t at = l.rfind(" at ");
     if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) return false;
+    const std::string named = module_named_before(l.substr(0, at), files);
     e.found = true;
-    e.module = module;
+    e.module = named.empty() ? module : named;
     e.message = without_leading_blanks(l.substr(0, at));
     e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
     e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
@@ -134,7 +149,7 @@ CompileError find_compile_error(const std::vector<std::string>& lines, const std
         }
         bool warning = is_warning_line(l);
         CompileError e;
-        if (position_line(l, module, e)) {
+        if (position_line(l, module, source_files, e)) {
             if (!warning) return e;
             if (!warning_at.seen) warning_at = {true, e};
             continue;

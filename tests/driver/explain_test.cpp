@@ -6,8 +6,7 @@
 
 namespace {
 
-std::string explain(const std::vector<std::string>& lines) {
-    BasicCompiler c;
+std::string explain(const std::vector<std::string>& lines, const BasicCompiler& c = BasicCompiler()) {
     testing::internal::CaptureStderr();
     c.explain_link_failure(lines);
     return testing::internal::GetCapturedStderr();
@@ -58,6 +57,19 @@ TEST(ExplainLinkFailure, UndefinedProceduresGetTheirBasicNames) {
         {"__chkstk", kGeneral},
     };
     for (const auto& c : cases) EXPECT_EQ(explain({ld_undefined(c.symbol)}), c.expect) << c.symbol;
+}
+
+// The place of the first call ends the explanation where the compile knows it, as other
+// diagnostics end, so that the IDE can go there.
+TEST(ExplainLinkFailure, AProcedureIsNamedAtItsFirstCall) {
+    BasicCompiler c;
+    c.outside_calls = {{"COUNT_i32", "12:5"}, {"P.MY.PROC", "3:1"}};
+    EXPECT_EQ(explain({ld_undefined("COUNT_i32"), ld_undefined("P.MY.PROC"), ld_undefined("OTHER")}, c),
+              "Error: COUNT& is called but not defined: there is no SUB or FUNCTION COUNT& in the program, and no "
+              "DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; the first call is at 12:5\n"
+              "Error: MY.PROC is called but not defined: there is no SUB or FUNCTION MY.PROC in the program, and no "
+              "DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; the first call is at 3:1\n" +
+                  undefined("OTHER"));
 }
 
 TEST(ExplainLinkFailure, AtMostEightProceduresEachOnce) {

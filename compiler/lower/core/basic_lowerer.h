@@ -179,6 +179,13 @@ public:
     SourceLine source_line_of(uint32_t line) const {
         return map_line && line != 0 ? map_line(line) : SourceLine{line, {}};
     }
+    // The first call, in the expanded text, of each procedure another object file must supply
+    // (by IR name): where the driver points when the link finds it nowhere.
+    struct CallSite {
+        uint32_t line;
+        uint32_t column;
+    };
+    std::map<std::string, CallSite> outside_calls;
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
@@ -802,6 +809,7 @@ public:
     LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
     void lower_unresolved_call(ts::ast::CallStmt* stmt);
     void lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn);
+    void note_outside_call(const ts::ir::Function* fn, const ts::ast::AstNode* at);
     LoweredExpr call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called);
 
     // Names and scalar variables (variables.cpp).

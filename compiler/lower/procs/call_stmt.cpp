@@ -2,6 +2,8 @@
 // else a routine of another object file that the linker must find. The extension statements the
 // parser turns into calls are lowered here too, by the handlers of kCallHandlers; an extension
 // keyword this compiler does not build is reported as not supported.
+#include <tuple>
+
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/name_text.h"
@@ -82,6 +84,7 @@ void BasicLowerer::lower_call(ts::ast::CallStmt* stmt) {
 }
 
 void BasicLowerer::lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn) {
+    note_outside_call(fn, stmt);
     CallArgs args = lower_call_args(fn, stmt->name, stmt->args, true);
     if (!check_argument_count(fn, stmt->name, args, stmt)) return;
     ts::ir::Value* result = emit_procedure_call(fn, args, fn->type->kind == IrTypeKind::Void ? "" : "call_ret");
@@ -96,6 +99,7 @@ void BasicLowerer::lower_unresolved_call(ts::ast::CallStmt* stmt) {
         if (ts::lower::is_suffix_char(c)) c = '_';
     ts::ir::Function* fn = module.get_function(symbol);
     if (!fn) fn = declare_extern(symbol, IrType::get_void());
+    note_outside_call(fn, stmt);
     std::vector<ts::ir::Value*> values;
     for (const auto& arg : stmt->args) {
         if (!arg) continue;
@@ -104,4 +108,13 @@ void BasicLowerer::lower_unresolved_call(ts::ast::CallStmt* stmt) {
         values.push_back(v.value);
     }
     builder.create_call(fn, values);
+}
+
+// The earliest call in the text, whichever procedure body is lowered first.
+void BasicLowerer::note_outside_call(const ts::ir::Function* fn, const ts::ast::AstNode* at) {
+    if (!fn->is_external) return;
+    const CallSite here{at->span.start.line, at->span.start.column};
+    auto [site, fresh] = outside_calls.try_emplace(fn->name, here);
+    if (!fresh && std::tie(here.line, here.column) < std::tie(site->second.line, site->second.column))
+        site->second = here;
 }

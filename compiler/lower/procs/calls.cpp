@@ -64,6 +64,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
 
 // A user FUNCTION's STRING result is the caller's to release; a library routine's is not.
 BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call) {
+    note_outside_call(fn, call);
     CallArgs args = lower_call_args(fn, call->name, call->arguments, false);
     if (!check_argument_count(fn, call->name, args, call))
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
