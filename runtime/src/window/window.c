@@ -299,6 +299,10 @@ int rt_key_poll(void) {
     return take_key();
 }
 
+/* Keys reach the window only while it has the keyboard focus, which another window may have
+ * taken while the program ran: a wait is ready for a key once the focus is back. */
+static int takes_keys(void) { return SDL_GetKeyboardFocus() == g_win.window; }
+
 /* TSL6_READY_LOG names a file that gets a line each time the program starts to wait for a key
  * ("key", and "end" at the end prompt), so that a test types only once the program is ready. */
 static void log_ready(const char *what) {
@@ -327,8 +331,10 @@ static int wait_for_key(int edit_cursor, int serve_events, const char *ready) {
         int key = take_key();
         if (key != RT_KEY_NONE) return key;
         present_if_due(1, edit_cursor);
-        if (ready) log_ready(ready);
-        ready = NULL;
+        if (ready && takes_keys()) {
+            log_ready(ready);
+            ready = NULL;
+        }
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, WAIT_MS)) handle_event(&e);
     }
