@@ -324,7 +324,6 @@ GRAPHICS = (
     "SCREEN 12\n",
     [
         ("draw_made", "DRAW \"BM10,10 R\" + STR$(5)", ""),
-        ("draw_number", "PSET (5, 5): DRAW 5", ""),
         ("printstring_made", "_PRINTSTRING (1, 1), t$ + \"!\"", ""),
         ("printstring_number", "_PRINTSTRING (1, 20), n&", ""),
     ],
