@@ -67,6 +67,7 @@ public:
     int last_edit_line = -1;
     int last_edit_col = -1;
     int undo_group_depth = 0;
+    // The line the cursor took up last and its text then: the line as it was before the edits on it.
     int tracked_line = -1;
     std::string tracked_line_text;
     uint64_t tracked_mark = 0;  // when the line was taken up: edits since tell where it went
@@ -137,6 +138,14 @@ public:
     void end_group();
     std::string joined_text() const;
 
+    // Where the tracked line stands now; -1 when an edit took it away.
+    int tracked_line_now() const;
+    // For the tracked line: which bytes of it stood, unchanged, in its string literals, comment,
+    // REM text or DATA items when the cursor took it up (1) and which not (0). Typing elsewhere on
+    // the line (an opening quote in front of them) may make them read as code: auto-case leaves
+    // them alone. Empty for any other line.
+    std::vector<char> untouched_text(int line) const;
+
     // Line formatting.
     void insert_newline(bool auto_indent);
     void auto_format_line(int line, bool auto_case);
@@ -146,12 +155,17 @@ public:
     using VariableMap = std::unordered_map<std::string, std::string, CIHash, CIEqual>;
     template <class F>
     static void for_each_word(const std::string& line, F&& callback);
+    template <class F, class T>
+    static void walk_line(const std::string& line, F&& callback, T&& text);
     void build_variable_map(VariableMap& map) const;
     // The map for the names of one line only: the module is read up to where each has been seen.
-    void build_variable_map_for(int line, VariableMap& map) const;
-    void autocase_single_line(int line, const VariableMap& map);
+    // Words of the line that touch a kept byte (untouched_text) are left out, as below.
+    void build_variable_map_for(int line, VariableMap& map, const std::vector<char>* kept = nullptr) const;
+    void autocase_single_line(int line, const VariableMap& map, const std::vector<char>* kept = nullptr);
+    // Auto-case of the line as it is edited: bytes kept by untouched_text stay as they are.
     void autocase_line(int line);
-    void expand_print_shortcut(int line);
+    // A kept "?" stays; kept then follows the bytes to where the expansion moved them.
+    void expand_print_shortcut(int line, std::vector<char>* kept = nullptr);
 
     bool valid_line(int line) const { return line >= 0 && line < static_cast<int>(lines.size()); }
     // The cursor stands anywhere up to column 255, and on a longer line up to its end: keys never
@@ -211,34 +225,42 @@ inline bool autocase_word_char(char c) {
 }
 
 // Words of a BASIC line: strings, comments, REM tails, DATA items and numbers are no words.
-template <class F>
-void Buffer::for_each_word(const std::string& line, F&& callback) {
-    bool in_string = false;
+// text(from, to) receives each stretch of the line that is text rather than code: a string
+// literal with its quotes (to the end of the line when it is not closed), a comment, what
+// follows REM, the items of DATA.
+template <class F, class T>
+void Buffer::walk_line(const std::string& line, F&& callback, T&& text) {
     size_t i = 0, n = line.size();
     while (i < n) {
         char c = line[i];
         if (c == '"') {
-            in_string = !in_string;
-            ++i;
+            size_t close = line.find('"', i + 1);
+            size_t end = close == std::string::npos ? n : close + 1;
+            text(i, end);
+            i = end;
             continue;
         }
-        if (in_string) {
-            ++i;
-            continue;
+        if (c == '\'') {
+            text(i, n);
+            return;
         }
-        if (c == '\'') return;
         if (ascii_alpha(c) || c == '_') {
             size_t start = i++;
             while (i < n && autocase_word_char(line[i])) ++i;
             std::string word = line.substr(start, i - start);
             callback(static_cast<int>(start), word);
-            if (CIEqual()(word, "REM")) return;
+            if (CIEqual()(word, "REM")) {
+                text(i, n);
+                return;
+            }
             if (CIEqual()(word, "DATA")) {
+                size_t items = i;
                 bool q = false;
                 while (i < n && (q || line[i] != ':')) {
                     if (line[i] == '"') q = !q;
                     ++i;
                 }
+                text(items, i);
             }
             continue;
         }
@@ -249,4 +271,9 @@ void Buffer::for_each_word(const std::string& line, F&& callback) {
         }
         ++i;
     }
+}
+
+template <class F>
+void Buffer::for_each_word(const std::string& line, F&& callback) {
+    walk_line(line, callback, [](size_t, size_t) {});
 }

@@ -4,10 +4,8 @@
 
 void format_line_left(Buffer& b, bool auto_case) {
     // Lines added or taken away above the tracked line move it; joined to another it is gone,
-    // its text now part of a line still to be left. Without the edits' places, its number as it was.
-    int line = b.tracked_line;
-    if (line >= 0 && b.tracked_mark != b.edit_mark() && !b.follow_line_since(b.tracked_mark, line))
-        line = b.tracked_line;
+    // its text now part of a line still to be left.
+    int line = b.tracked_line_now();
     if (line == b.cursor_line) {
         b.tracked_line = line;
         b.tracked_mark = b.edit_mark();

@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/input.h"
 #include "core/shell_hooks.h"
+#include "editor/change_watch.h"
 #include "editor/clipboard.h"
 #include "editor/format.h"
 #include "editor/intellisense.h"
@@ -239,6 +240,11 @@ static void backspace() {
     update_intellisense();
 }
 
+// Auto-case while typing judges the line against its text from before the edit, which the frame
+// takes when the cursor comes to a line: a key that moved the cursor in this same frame is caught
+// up with first.
+static void take_up_cursor_line() { format_line_left(g_app.cur, g_app.opt_auto_case); }
+
 static bool popup_entry_valid(const Buffer& b) {
     return b.intellisense_open && b.intellisense_sel >= 0 &&
            b.intellisense_sel < static_cast<int>(b.intellisense_items.size());
@@ -255,6 +261,7 @@ static std::string word_before_cursor(const Buffer& b) {
 static void enter() {
     AppState& a = g_app;
     Buffer& b = a.cur;
+    take_up_cursor_line();
     if (popup_entry_valid(b)) {
         if (!CIEqual()(word_before_cursor(b), b.intellisense_items[b.intellisense_sel].text)) {
             accept_intellisense();
@@ -393,6 +400,7 @@ static bool recases_line(char c) { return c == ' ' || c == '(' || c == ')' || c 
 static void editor_text(const std::string& bytes) {
     AppState& a = g_app;
     Buffer& b = a.cur;
+    take_up_cursor_line();
     if (b.has_selection()) b.delete_selection();
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) < 32) continue;

@@ -96,8 +96,12 @@ void Buffer::insert_newline(bool auto_indent) {
 
 void Buffer::auto_format_line(int line, bool auto_case) {
     if (!valid_line(line)) return;
-    if (auto_case) autocase_line(line);
-    else expand_print_shortcut(line);
+    if (auto_case) {
+        autocase_line(line);
+    } else {
+        std::vector<char> kept = untouched_text(line);
+        expand_print_shortcut(line, &kept);
+    }
     std::string body = stripped_text(lines[line]);
     if (!body.empty()) keep_line_texts(*this);
     std::string text = body.empty() ? std::string() : indented(kept_levels(line + 1, line).back(), body);

@@ -1,4 +1,5 @@
 // The keyword set, the whole-word tests, auto-case of real lines and the "?" shortcut.
+#include "editor/change_watch.h"
 #include "ide_test.h"
 
 namespace {
@@ -118,6 +119,62 @@ TEST_F(Autocase, ShortcutMovesACursorBehindIt) {
     c.expand_print_shortcut(0);
     EXPECT_EQ(c.lines[0], "a PRINT b");
     EXPECT_EQ(c.cursor_col, 2);
+}
+
+// The line as the cursor found it, and as typing made it: a quote typed in front of a string
+// literal makes the literal's text read as code until the closing quote comes, but what stood in
+// the literal is never re-cased or expanded; what the user typed, and code that was code, is.
+struct EditedLine {
+    const char* before;
+    const char* now;
+    const char* expected;
+};
+
+class AutocaseWhileTyping : public IdeTest, public ::testing::WithParamInterface<EditedLine> {};
+
+TEST_P(AutocaseWhileTyping, LeavesTheLiteralsThatWereThere) {
+    const EditedLine& c = GetParam();
+    for (bool leaving : {false, true}) {
+        Buffer b = make_buffer({"phone = 5", c.before, ""});
+        b.cursor_line = 1;
+        format_line_left(b, true);  // the cursor takes the line up
+        b.lines[1] = c.now;
+        b.touch(1, 1, 1);
+        if (leaving) {
+            b.cursor_line = 2;
+            format_line_left(b, true);
+        } else {
+            b.autocase_line(1);
+        }
+        EXPECT_EQ(b.lines[1], c.expected) << c.now << (leaving ? " (left)" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AutocaseWhileTyping,
+    ::testing::Values(
+        EditedLine{"PRINT \"Ready? Press a key\"", "x$ =  \"a PRINT \"Ready? Press a key\"",
+                   "x$ =  \"a PRINT \"Ready? Press a key\""},
+        EditedLine{"PRINT \"Phone: \"; phone", "PRINT \"Hi, \"Phone: \"; phone", "PRINT \"Hi, \"Phone: \"; phone"},
+        EditedLine{"PRINT \"Name: \"", "print \"\"Name: \"", "PRINT \"\"Name: \""},
+        // Typed at both ends: the literal is found again between them.
+        EditedLine{"PRINT \"a? b\"", "\"PRINT \"a? b\" c", "\"PRINT \"a? b\" c"},
+        // A comment's text is kept the same way.
+        EditedLine{"x = 1 ' print \"key\" later", "x = \"1 ' print \"key\" later", "x = \"1 ' print \"key\" later"},
+        // The closing quote typed, the line reads as before: its code is re-cased as always.
+        EditedLine{"PRINT \"Ready? key\"", "x$ = \"a\": print \"Ready? key\"", "x$ = \"a\": PRINT \"Ready? key\""},
+        // Text that stood in a literal stays as it is even where it becomes code.
+        EditedLine{"x$ = \"print y\"", "x$ = print y\"", "x$ = print y\""}));
+
+// Turned off, the "?" shortcut of a left line keeps the same rule.
+TEST_F(Autocase, ShortcutOfALeftLineLeavesTheLiteralsThatWereThere) {
+    Buffer b = make_buffer({"PRINT \"Ready?\"", ""});
+    format_line_left(b, false);
+    b.lines[0] = "x = \"PRINT \"Ready?\"";
+    b.touch(0, 1, 1);
+    b.cursor_line = 1;
+    format_line_left(b, false);
+    EXPECT_EQ(b.lines[0], "x = \"PRINT \"Ready?\"");
 }
 
 }  // namespace

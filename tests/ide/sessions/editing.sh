@@ -162,3 +162,29 @@ expect_line "$S/src/sub.state" "cursor=6:1"
 expect_no_text "$S/src/folded.dump" 'PRINT i'
 expect_text "$S/src/folded.dump" 'CALL Greet'
 expect_text "$S/src/unfolded.dump" 'PRINT i'
+
+# A quote typed in front of string literals re-cases nothing inside them while it is open, and
+# leaving the line with it open keeps them too; the code that was code is re-cased as always.
+new_session quote_before_literal
+printf 'phone = 5\r\nPRINT "Ready? Press a key"\r\nprint "Phone: "; phone\r\n' > "$S/src/q.bas"
+cat > "$S/src/run.scr" <<'EOF'
+key Down
+key Home
+text x$ = "a 
+state open.state
+text b": 
+state closed.state
+key Down
+key Home
+key Right ctrl
+key Left
+text "Hi, 
+key Up
+frames 2
+state left.state
+EOF
+run_ide run.scr q.bas
+expect_line "$S/src/open.state" '|x$ =  "a PRINT "Ready? Press a key"'
+expect_line "$S/src/closed.state" '|x$ =  "a b": PRINT "Ready? Press a key"'
+expect_line "$S/src/left.state" '|PRINT "Hi, "Phone: "; phone'
+
