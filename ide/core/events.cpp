@@ -6,9 +6,11 @@
 #include "boxes/dialogs.h"
 #include "boxes/file_dialog.h"
 #include "boxes/modal_keys.h"
+#include "boxes/native_box.h"
 #include "core/app_state.h"
 #include "core/input.h"
 #include "editor/editor_mouse.h"
+#include "editor/intellisense.h"
 #include "editor/visible_lines.h"
 #include "help_manager.h"
 #include "menus/menus.h"
@@ -275,7 +277,15 @@ static void on_wheel(const SDL_MouseWheelEvent& w) {
     }
 }
 
-void dispatch_event(const SDL_Event& e, bool& drop_text) {
+void close_completion_when_left() {
+    Buffer& b = g_app.cur;
+    if (!b.intellisense_open) return;
+    bool editor_keyboard =
+        !g_file_dlg.open && !g_native_box_state.open && !g_help.IsOpen() && !box_has_keyboard() && !g_app.imm_focus;
+    if (!editor_keyboard || !cursor_in_completed_word(b)) b.intellisense_open = false;
+}
+
+static void dispatch_one(const SDL_Event& e, bool& drop_text) {
     AppState& a = g_app;
     // The file dialog takes every key, click and dropped file while it is up.
     if (g_file_dlg.open && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) {
@@ -321,4 +331,9 @@ void dispatch_event(const SDL_Event& e, bool& drop_text) {
     }
     default: break;
     }
+}
+
+void dispatch_event(const SDL_Event& e, bool& drop_text) {
+    dispatch_one(e, drop_text);
+    close_completion_when_left();
 }

@@ -6,6 +6,10 @@
 
 // Handles one event; drop_text carries over to the next text-input event.
 void dispatch_event(const SDL_Event& e, bool& drop_text);
+// Closes the completion list once the editor no longer has the keyboard (a dialog, the menus,
+// the help, the Immediate line) or its cursor has left the identifier the list was opened for (a
+// jump, a search, a compile error placed): the next Enter or Tab must never put an entry there.
+void close_completion_when_left();
 // Drops every key, text and mouse event waiting in the queue: what the user typed or clicked
 // while a native box or a dialog held the screen must not act on the editor afterwards.
 void drop_pending_input();

@@ -171,6 +171,7 @@ static bool frame_housekeeping(bool busy) {
     // Without an event or a job nothing can have touched the text: an idle turn costs the same
     // whatever the program's size, and the caret's blink only redraws.
     if (!busy) return changed;
+    close_completion_when_left();
     format_line_left(a.cur, a.opt_auto_case);
     analyze_buffer_if_changed();
     if (a.cur.dirty != last_dirty || a.cur.filename != last_name) {

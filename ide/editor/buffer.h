@@ -80,6 +80,9 @@ public:
     int intellisense_top = 0;
     int intellisense_x = 0;
     int intellisense_y = 0;
+    // The identifier the list was opened for: its line and the column where it starts.
+    int intellisense_line = -1;
+    int intellisense_start = 0;
     std::vector<FoldRegion> folds;
 
     Buffer() = default;

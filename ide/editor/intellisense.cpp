@@ -63,10 +63,21 @@ void update_intellisense() {
     b.intellisense_open = true;
     b.intellisense_sel = 0;
     b.intellisense_top = 0;
+    b.intellisense_line = b.cursor_line;
+    b.intellisense_start = static_cast<int>(start);
     int cw = 8 * g_app.font_scale, ch = 16 * g_app.font_scale;
     int gutter = g_app.opt_line_numbers ? 7 * cw : cw;
     b.intellisense_x = (b.cursor_col - b.scroll_left) * cw + gutter;
     b.intellisense_y = (b.cursor_line - b.scroll_top + 3) * ch;
+}
+
+bool cursor_in_completed_word(const Buffer& b) {
+    if (b.cursor_line != b.intellisense_line || !b.valid_line(b.cursor_line) ||
+        b.cursor_col > static_cast<int>(b.lines[b.cursor_line].size()))
+        return false;
+    size_t start, end;
+    prefix_bounds(b, start, end);
+    return end > start && static_cast<int>(start) == b.intellisense_start;
 }
 
 void accept_intellisense() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "boxes/dialogs.h"
 #include "core/events.h"
 #include "core/input.h"
 #include "editor/change_watch.h"
@@ -204,6 +205,55 @@ TEST_F(EditorInput, EveryEditingKeyReachesTheLiveCheck) {
     }
 }
 
+// The completion list belongs to the identifier it was opened for: every key that takes the
+// cursor away from it, every search and every dialog close it, so that Enter then breaks the line
+// where the cursor is instead of putting an entry there.
+TEST_F(EditorInput, CompletionListClosesWhenTheCursorLeavesItsWord) {
+    struct Case {
+        const char* what;
+        SDL_Keycode key;
+        Uint16 mod;
+        bool stays;
+    };
+    const Case cases[] = {{"Left inside the word", SDLK_LEFT, 0, true},
+                          {"Home", SDLK_HOME, 0, false},
+                          {"End", SDLK_END, 0, false},
+                          {"Page Up", SDLK_PAGEUP, 0, false},
+                          {"Page Down", SDLK_PAGEDOWN, 0, false},
+                          {"Ctrl+Home", SDLK_HOME, KMOD_LCTRL, false},
+                          {"Ctrl+End", SDLK_END, KMOD_LCTRL, false},
+                          {"Find Next", SDLK_F3, 0, false},
+                          {"Go To Line", SDLK_g, KMOD_LCTRL, false},
+                          {"Find", SDLK_f, KMOD_LCTRL, false},
+                          {"Next SUB", SDLK_F2, KMOD_LSHIFT, false},
+                          {"Immediate window", SDLK_F6, 0, false}};
+    for (const Case& c : cases) {
+        g_app.cur = Buffer();
+        b().lines.assign(60, "x = 1");
+        b().lines[30] = "    = 2";
+        b().lines[40] = "SUB s";
+        b().cursor_line = 30;
+        b().cursor_col = 4;
+        g_app.find_text = "x";
+        handle_textinput("pr");
+        ASSERT_TRUE(b().intellisense_open) << c.what;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.key;
+        e.key.keysym.mod = c.mod;
+        bool drop_text = false;
+        dispatch_event(e, drop_text);
+        EXPECT_EQ(b().intellisense_open, c.stays) << c.what;
+        if (any_dialog_open()) key(SDLK_ESCAPE);
+        if (g_app.imm_focus) key(SDLK_F6);
+        if (c.stays) continue;
+        int line = b().cursor_line;
+        key(SDLK_RETURN);
+        EXPECT_EQ(b().lines.size(), 61u) << c.what;
+        EXPECT_EQ(b().cursor_line, line + 1) << c.what;
+    }
+}
+
 TEST_F(EditorInput, DialogKeys) {
     at({"banana", "x"}, 0, 0);
     execute_command(35);
@@ -230,6 +280,7 @@ TEST_F(EditorInput, DialogKeys) {
     handle_textinput("x AS INTEGER");
     key(SDLK_TAB);
     key(SDLK_SPACE);
+    key(SDLK_BACKSPACE);  // the check box has the focus: no field loses a character
     key(SDLK_RETURN);
     EXPECT_EQ(b().lines,
               (std::vector<std::string>{"baanaanaa", "x", "", "SUB Foo (x AS INTEGER) STATIC", "    ", "END SUB", ""}));

@@ -188,3 +188,15 @@ expect_line "$S/src/open.state" '|x$ =  "a PRINT "Ready? Press a key"'
 expect_line "$S/src/closed.state" '|x$ =  "a b": PRINT "Ready? Press a key"'
 expect_line "$S/src/left.state" '|PRINT "Hi, "Phone: "; phone'
 
+# The completion list closes when the cursor leaves its word: Home, then Enter breaks the line.
+new_session completion_left
+cat > "$S/src/run.scr" <<'EOF'
+text DIM v AS STRING
+key Home
+key Return
+frames 2
+state home.state
+EOF
+run_ide run.scr
+expect_line "$S/src/home.state" '|DIM v AS STRING'
+expect_no_text "$S/src/home.state" 'STRINGDIM'
