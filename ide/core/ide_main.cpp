@@ -232,9 +232,29 @@ static void shut_down() {
     SDL_Quit();
 }
 
+// SDL falls back to drawing off screen when it finds no display: the IDE would run on unseen.
+// A driver the user asked for by name (SDL_VIDEODRIVER) is taken as asked.
+static bool display_found() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0)) return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && SDL_strstr(asked, driver) != nullptr;
+}
+
+static std::string no_display_text() {
+    const char* display = SDL_getenv("DISPLAY");
+    if (!display || !*display) return "No display could be opened: DISPLAY is not set.";
+    return std::string("No display could be opened: nothing answers at DISPLAY=") + display + ".";
+}
+
 int ide_main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         host::message_box("SDL Error", SDL_GetError(), host::BoxKind::error, host::BoxButtons::ok);
+        return 1;
+    }
+    if (!display_found()) {
+        host::message_box("SDL Error", no_display_text(), host::BoxKind::error, host::BoxButtons::ok);
+        SDL_Quit();
         return 1;
     }
     install_shell_hooks();

@@ -1,6 +1,8 @@
 // Window services where SDL draws the native boxes itself (X11 and other POSIX desktops).
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "host/host_window.h"
 
 namespace host {
@@ -35,7 +37,10 @@ BoxReply message_box(const std::string& title, const std::string& text, BoxKind 
     data.buttons = buttons == BoxButtons::yes_no_cancel ? yes_no_cancel : buttons == BoxButtons::yes_no ? yes_no : ok;
     data.numbuttons = buttons == BoxButtons::yes_no_cancel ? 3 : buttons == BoxButtons::yes_no ? 2 : 1;
     int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0)
+    int shown = SDL_ShowMessageBox(&data, &pressed);
+    // Without a display (the start-up failures) the box can only be told on standard error.
+    if (shown != 0) std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    if (shown != 0 || pressed < 0)
         return buttons == BoxButtons::yes_no_cancel ? BoxReply::cancel
                : buttons == BoxButtons::yes_no      ? BoxReply::no
                                                     : BoxReply::ok;
