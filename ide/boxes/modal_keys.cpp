@@ -81,7 +81,11 @@ static bool new_sub_key(int key, bool shift) {
     case SDLK_SPACE:
         if (a.newsub_focus == 2) a.newsub_static = !a.newsub_static;
         break;
-    case SDLK_BACKSPACE: drop_last(a.newsub_focus == 0 ? a.newsub_name : a.newsub_params); break;
+    case SDLK_BACKSPACE:
+        // The check box has no text: Backspace there changes nothing.
+        if (a.newsub_focus == 0) drop_last(a.newsub_name);
+        else if (a.newsub_focus == 1) drop_last(a.newsub_params);
+        break;
     case SDLK_RETURN: create_procedure(); break;
     default: break;
     }

@@ -167,3 +167,22 @@ expect_text "$S/src/failed.state" "status=Compilation failed."
 [ -f "$S/src/P.exe" ] || fail "the failed compile took P.exe away"
 expect_text "$S/src/rerun.state" "box=The compiled program is older than the source or the compiler."
 [ -f "$S/src/run2.txt" ] || fail "Run Last Compiled did not run P.exe"
+
+# In the New SUB dialog Backspace edits only the field that has the focus: with the STATIC check
+# box focused it changes nothing.
+new_session new_sub_backspace
+cat > "$S/src/run.scr" <<'EOF'
+key e alt
+press s
+text Foo
+key Tab
+text x AS INTEGER
+key Tab
+key Space
+key Backspace
+key Return
+frames 2
+state made.state
+EOF
+run_ide run.scr
+expect_line "$S/src/made.state" '|SUB Foo (x AS INTEGER) STATIC'
