@@ -21,6 +21,33 @@ const char* const kSystemLibraries[] = {"-static-libgcc", "-static-libstdc++", "
                                         "-limm32",        "-lversion",         "-lole32",    "-loleaut32", "-lshell32",
                                         "-lsetupapi",     "-lwinspool",        "-lcfgmgr32", "-lhid"};
 
+// The linker's messages speak of the file the user asked for.
+void name_product(std::string& line, const std::string& temp, const std::string& product) {
+    for (size_t at = line.find(temp); at != std::string::npos; at = line.find(temp, at + product.size()))
+        line.replace(at, temp.size(), product);
+}
+
+// Nothing stays under the temporary name of a link that failed.
+void discard_temporary(const std::string& temp) {
+    if (temp.empty()) return;
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    ts::host::forget_temporary_name(temp);
+}
+
+// The linked file takes the product's place; false when it cannot.
+bool put_in_place(const std::string& temp, const std::string& product) {
+    std::error_code ec;
+    fs::rename(temp, product, ec);
+    if (ec) {
+        std::cerr << "Error: cannot write " << product << ": " << ec.message() << std::endl;
+        discard_temporary(temp);
+        return false;
+    }
+    ts::host::forget_temporary_name(temp);
+    return true;
+}
+
 }  // namespace
 
 ToolCommand find_gcc(const fs::path& compiler_dir) {
@@ -60,7 +87,11 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
     if (!exe_icon.empty() && compile_icon(out_path, icon_obj)) cmd.path(icon_obj);
     for (const auto* list : {&objects, &archives, &lib_files})
         for (const auto& f : *list) cmd.path(f);
-    cmd.path(runtime_lib.string()).arg("-o").path(out_path);
+    // An EXE is written under a name of its own and takes its place only when the link succeeded:
+    // a failed or interrupted link leaves the last good program as it was.
+    const std::string product = linked_file_name(out_path);
+    const std::string temp = dll ? std::string() : ts::host::temporary_name_beside(product);
+    cmd.path(runtime_lib.string()).arg("-o").path_shown_as(temp.empty() ? out_path : temp, out_path);
     // A program loads SDL2 and user32 on its first call into them, so one that opens no window
     // starts without either; a DLL keeps the plain imports.
     const fs::path delay_sdl2 = compiler_dir / "runtime" / "lib" / "libSDL2.delay.a";
@@ -90,7 +121,10 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
         lines = take_log_lines(log);
         ts::host::remove_private_folder(folder);
     }
+    if (!temp.empty())
+        for (auto& l : lines) name_product(l, temp, product);
     if (code != 0) {
+        discard_temporary(temp);
         explain_link_failure(lines);
         for (const auto& l : lines) std::cerr << "  " << l << "\n";
         dll_files.remove_all();
@@ -99,6 +133,7 @@ bool BasicCompiler::run_linker(const std::string& obj_path, const std::string& o
     }
     for (const auto& l : lines) std::cerr << "  " << l << "\n";
     std::cerr.flush();
+    if (!temp.empty() && !put_in_place(temp, product)) return false;
     copy_dlls(copy_list, out_path);
     dll_files.remove_all();
     if (dll || uses_graphics) place_sdl2_dll(sdl2_lib, compiler_dir, out_dir);

@@ -19,6 +19,12 @@ ToolCommand& ToolCommand::path(const std::string& p) {
     return *this;
 }
 
+ToolCommand& ToolCommand::path_shown_as(const std::string& p, const std::string& shown) {
+    argv_.push_back(p);
+    text_ += " \"" + shown + "\"";
+    return *this;
+}
+
 ToolCommand& ToolCommand::joined(const std::string& prefix, const std::string& p) {
     argv_.push_back(prefix + p);
     text_ += " " + prefix + "\"" + p + "\"";

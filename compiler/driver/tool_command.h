@@ -15,6 +15,8 @@ public:
     ToolCommand& arg(const std::string& a);                                // shown as is
     ToolCommand& path(const std::string& p);                               // shown in quotes
     ToolCommand& joined(const std::string& prefix, const std::string& p);  // prefix"p", one argument
+    // Runs with p and shows shown in its place, in quotes: a file written under a temporary name.
+    ToolCommand& path_shown_as(const std::string& p, const std::string& shown);
 
     const std::vector<std::string>& argv() const { return argv_; }
     const std::string& text() const { return text_; }

@@ -2,6 +2,8 @@
 // lock until it has seen done and joined the worker.
 #include "compile/compile_job.h"
 
+#include <filesystem>
+
 #include "core/app_state.h"
 #include "host/host.h"
 #include "program/modules.h"
@@ -105,9 +107,26 @@ static void note_new_outputs(CompileJob& j) {
         }
 }
 
+// The compiler links the EXE under a name of its own beside it ("NAME.exe.tsl6-<number>") and
+// removes it itself when a signal ends it; a cancelled compile is ended without that chance.
+static void remove_unfinished_exe(const CompileJob& j) {
+    namespace fs = std::filesystem;
+    const fs::path exe(j.exe_path);
+    const std::string prefix = exe.filename().string() + ".tsl6-";
+    std::error_code ec;
+    fs::directory_iterator it(exe.has_parent_path() ? exe.parent_path() : fs::path("."), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find_first_not_of("0123456789-", prefix.size()) == std::string::npos)
+            host::remove_file(it->path().string());
+    }
+}
+
 // A cancelled compile leaves nothing behind: its outputs are unfinished.
 static void remove_unfinished_outputs(const CompileJob& j) {
     for (const std::string& out : j.new_outputs) host::remove_file(out);
+    remove_unfinished_exe(j);
     restore_old_exe(j);
 }
 

@@ -32,10 +32,18 @@ bool create_new_file(const std::string& path);
 // letters, digits and "-", so that it can be handed to tools that pass names on to a shell.
 // Until remove_private_folder removes it, the folder goes with everything in it when the compiler
 // is ended by a signal (SIGINT, SIGTERM, SIGHUP; Ctrl+C, Ctrl+Break or a closed console on
-// Windows), after the tools it runs have been ended too.
+// Windows), after the tools it runs, and the processes they started, have been ended too.
 std::string make_private_folder();
 // Removes a folder that make_private_folder made, with everything in it.
 void remove_private_folder(const std::string& folder);
+
+// A name beside path for a file that a tool writes before it takes path's place: path with
+// ".tsl6-" and a number added, under which nothing exists yet; "" when none is free. Until
+// forget_temporary_name, a signal that ends the compiler removes whatever has that name, after
+// the tools it runs have been ended (each with every process it started).
+std::string temporary_name_beside(const std::string& path);
+// The name is no longer the compiler's to remove: its file was moved into place or removed.
+void forget_temporary_name(const std::string& name);
 
 // File name of a program on this host: "nasm" gives nasm.exe on Windows, nasm elsewhere.
 std::string program_file(const std::string& stem);

@@ -34,8 +34,9 @@ std::string executable_path() {
 }
 
 // What a signal that ends the compiler must clean up: the tools it waits for, which could still
-// write into the private folders, and those folders. Both live in fixed tables of atomic slots,
-// so that the signal handler reads them without a lock or an allocation.
+// write into the private folders, and those folders and the files written under a temporary
+// name. They live in fixed tables of atomic slots, so that the signal handler reads them without
+// a lock or an allocation.
 namespace {
 
 constexpr int kSlots = 64;
@@ -46,11 +47,13 @@ std::atomic<pid_t> g_children[kSlots];
 // back meanwhile, so a handler that runs on another thread waits for the tool to be noted.
 std::atomic<int> g_starting{0};
 
-struct FolderSlot {
-    std::atomic<int> state{0};  // 0 free, 1 being written or cleared, 2 names a folder
+struct CleanupSlot {
+    std::atomic<int> state{0};  // 0 free, 1 being written or cleared, 2 names a folder, 3 a file
     char path[kFolderPathMax];
 };
-FolderSlot g_folders[kSlots];
+CleanupSlot g_cleanup[kSlots];
+
+constexpr int kNamesFolder = 2, kNamesFile = 3;
 
 int note_child(pid_t pid) {
     for (int i = 0; i < kSlots; ++i) {
@@ -60,35 +63,126 @@ int note_child(pid_t pid) {
     return -1;
 }
 
-void note_folder(const std::string& path) {
+void note_cleanup(const std::string& path, int kind) {
     if (path.size() >= kFolderPathMax) return;
-    for (FolderSlot& slot : g_folders) {
+    for (CleanupSlot& slot : g_cleanup) {
         int free_slot = 0;
         if (!slot.state.compare_exchange_strong(free_slot, 1)) continue;
         std::memcpy(slot.path, path.c_str(), path.size() + 1);
-        slot.state.store(2);
+        slot.state.store(kind);
         return;
     }
 }
 
-void forget_folder(const std::string& path) {
-    for (FolderSlot& slot : g_folders) {
-        int named = 2;
-        if (slot.state.load() != 2 || std::strcmp(slot.path, path.c_str()) != 0) continue;
+void forget_cleanup(const std::string& path) {
+    for (CleanupSlot& slot : g_cleanup) {
+        int named = slot.state.load();
+        if ((named != kNamesFolder && named != kNamesFile) || std::strcmp(slot.path, path.c_str()) != 0) continue;
         if (slot.state.compare_exchange_strong(named, 1)) slot.state.store(0);
     }
 }
 
-// Ends a tool: the signal the compiler got, then, when it is still there after two seconds, SIGKILL.
+// A tool's own tools (gcc runs collect2, which runs ld) are no children of the compiler: they are
+// found by their parents' ids in /proc. Everything below here uses system calls alone, as a
+// signal handler may.
+constexpr int kTreeMax = 128;
+
+long parse_number(const char* s) {
+    long n = 0;
+    for (; *s >= '0' && *s <= '9'; ++s) n = n * 10 + (*s - '0');
+    return n;
+}
+
+// The parent of pid and whether it has ended (a zombie); false when pid is gone or unreadable.
+bool read_parent(pid_t pid, pid_t& parent, bool& ended) {
+    char path[48] = "/proc/", digits[24], buf[512];
+    int d = 0;
+    for (long v = pid; v > 0 && d < 23; v /= 10) digits[d++] = static_cast<char>('0' + v % 10);
+    size_t at = std::strlen(path);
+    while (d > 0) path[at++] = digits[--d];
+    std::memcpy(path + at, "/stat", 6);
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0) return false;
+    buf[n] = 0;
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses; it ends at the last ')'.
+    const char* p = std::strrchr(buf, ')');
+    if (!p || p[1] != ' ' || !p[2] || p[3] != ' ') return false;
+    ended = p[2] == 'Z' || p[2] == 'X';
+    parent = static_cast<pid_t>(parse_number(p + 4));
+    return true;
+}
+
+bool in_tree(const pid_t* tree, int count, pid_t pid) {
+    for (int i = 0; i < count; ++i)
+        if (tree[i] == pid) return true;
+    return false;
+}
+
+// Adds to tree the processes whose parent is in it, each stopped as it is found so that it starts
+// nothing more meanwhile; true when one was added.
+bool add_children(pid_t* tree, int& count) {
+    int fd = open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool grew = false;
+#ifdef SYS_getdents64
+    alignas(8) char buf[4096];
+    long n;
+    while (count < kTreeMax && (n = syscall(SYS_getdents64, fd, buf, sizeof buf)) > 0) {
+        for (long at = 0; at < n && count < kTreeMax;) {
+            // struct linux_dirent64: inode (8 bytes), offset (8), record length (2), type (1), name
+            unsigned short length;
+            std::memcpy(&length, buf + at + 16, sizeof length);
+            const char* name = buf + at + 19;
+            at += length;
+            if (*name < '1' || *name > '9') continue;
+            pid_t pid = static_cast<pid_t>(parse_number(name)), parent = 0;
+            bool ended = false;
+            if (in_tree(tree, count, pid) || !read_parent(pid, parent, ended) || !in_tree(tree, count, parent))
+                continue;
+            kill(pid, SIGSTOP);
+            tree[count++] = pid;
+            grew = true;
+        }
+    }
+#endif
+    close(fd);
+    return grew;
+}
+
+bool tree_ended(pid_t root, const pid_t* tree, int count) {
+    int status;
+    pid_t r = waitpid(root, &status, WNOHANG);
+    if (r == 0 || (r < 0 && errno == EINTR)) return false;
+    for (int i = 1; i < count; ++i) {
+        pid_t parent;
+        bool ended;
+        if (read_parent(tree[i], parent, ended) && !ended) return false;
+    }
+    return true;
+}
+
+// Ends a tool and every process it started: the signal the compiler got, then, when some are
+// still there after two seconds, SIGKILL. Stopped first, the tree cannot grow while it is found.
 void end_child(pid_t pid, int sig) {
-    kill(pid, sig);
+    pid_t tree[kTreeMax];
+    int count = 0;
+    tree[count++] = pid;
+    kill(pid, SIGSTOP);
+    while (add_children(tree, count)) {
+    }
+    for (int i = 0; i < count; ++i) {
+        kill(tree[i], sig);
+        kill(tree[i], SIGCONT);
+    }
     timespec pause{0, 10 * 1000 * 1000};
     for (int i = 0; i < 200; ++i) {
-        pid_t r = waitpid(pid, nullptr, WNOHANG);
-        if (r == pid || (r < 0 && errno != EINTR)) return;
+        if (tree_ended(pid, tree, count)) return;
         nanosleep(&pause, nullptr);
     }
-    kill(pid, SIGKILL);
+    for (int i = 0; i < count; ++i) kill(tree[i], SIGKILL);
     while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
 }
@@ -128,8 +222,11 @@ extern "C" void end_on_signal(int sig) {
     for (int i = 0; i < 200 && g_starting.load() > 0; ++i) nanosleep(&pause, nullptr);
     for (auto& child : g_children)
         if (pid_t pid = child.load(); pid > 0) end_child(pid, sig);
-    for (FolderSlot& slot : g_folders)
-        if (slot.state.load() == 2) remove_folder_now(slot.path);
+    for (CleanupSlot& slot : g_cleanup) {
+        int named = slot.state.load();
+        if (named == kNamesFolder) remove_folder_now(slot.path);
+        else if (named == kNamesFile) unlink(slot.path);
+    }
     // The signal is blocked while its handler runs: raised again with its default action, it
     // ends the compiler as it would have, once the handler returns.
     signal(sig, SIG_DFL);
@@ -220,15 +317,30 @@ std::string make_private_folder() {
     clean_up_on_signals();
     std::string pattern = temp_base() + "/tsl6-XXXXXX";
     if (!mkdtemp(pattern.data())) return "";
-    note_folder(pattern);
+    note_cleanup(pattern, kNamesFolder);
     return pattern;
 }
 
 void remove_private_folder(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    forget_folder(folder);
+    forget_cleanup(folder);
 }
+
+std::string temporary_name_beside(const std::string& path) {
+    clean_up_on_signals();
+    const std::string stem = path + ".tsl6-" + std::to_string(getpid());
+    for (int n = 0; n < 1000; ++n) {
+        std::string name = n ? stem + "-" + std::to_string(n) : stem;
+        std::error_code ec;
+        if (std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found) continue;
+        note_cleanup(name, kNamesFile);
+        return name;
+    }
+    return "";
+}
+
+void forget_temporary_name(const std::string& name) { forget_cleanup(name); }
 
 std::string program_file(const std::string& stem) { return stem; }
 

@@ -94,15 +94,20 @@ struct FoldersLocked {
     ~FoldersLocked() { ReleaseSRWLockExclusive(&g_folders_lock); }
 };
 
+// Files written under a temporary name until they are whole (the linked EXE).
+static std::vector<std::string> g_temporary_files;
+
 static BOOL WINAPI end_on_console_event(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
     FoldersLocked guard;
-    for (const std::string& folder : g_folders) {
-        std::error_code ec;
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            std::filesystem::remove_all(folder, ec);
-            if (!std::filesystem::exists(folder, ec)) break;
-            Sleep(100);
+    for (const auto* list : {&g_folders, &g_temporary_files}) {
+        for (const std::string& path : *list) {
+            std::error_code ec;
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                std::filesystem::remove_all(path, ec);
+                if (!std::filesystem::exists(path, ec)) break;
+                Sleep(100);
+            }
         }
     }
     return FALSE;  // then the compiler ends as it would have
@@ -115,12 +120,27 @@ void remove_private_folder(const std::string& folder) {
     g_folders.erase(std::remove(g_folders.begin(), g_folders.end(), folder), g_folders.end());
 }
 
-static std::string remembered(const std::string& folder) {
+static std::string remembered(const std::string& path, std::vector<std::string>& list = g_folders) {
     FoldersLocked guard;
     static bool installed = false;
     if (!installed) installed = SetConsoleCtrlHandler(end_on_console_event, TRUE) != 0;
-    g_folders.push_back(folder);
-    return folder;
+    list.push_back(path);
+    return path;
+}
+
+std::string temporary_name_beside(const std::string& path) {
+    const std::string stem = path + ".tsl6-" + std::to_string(GetCurrentProcessId());
+    for (int n = 0; n < 1000; ++n) {
+        std::string name = n ? stem + "-" + std::to_string(n) : stem;
+        if (GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES) return remembered(name, g_temporary_files);
+    }
+    return "";
+}
+
+void forget_temporary_name(const std::string& name) {
+    FoldersLocked guard;
+    g_temporary_files.erase(std::remove(g_temporary_files.begin(), g_temporary_files.end(), name),
+                            g_temporary_files.end());
 }
 
 std::string make_private_folder() {
