@@ -10,6 +10,8 @@
 #   --- exit       its exit code (default 0)
 #   --- seconds    its time limit, for a program that takes long on a loaded machine
 #   --- compiler   lines that must appear, in order, in what the compiler prints
+#   --- screen     lines that must appear, in order, in the rows of its final screen: what it
+#                  shows in its window, as in the IDE
 #   --- gui        the steps of a user at the program's forms (see run-program's NAME.gui)
 #   --- error      the compile fails and these lines appear, in order, in what it prints
 #   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail:
@@ -38,7 +40,7 @@ awk -v work="$WORK" '
     }
     !n { next }
     /^--- pending: / { print substr($0, 14) > file("pending"); close(file("pending")); next }
-    /^--- (output|stderr|input|exit|seconds|compiler|error|gui)$/ {
+    /^--- (output|stderr|input|exit|seconds|compiler|error|gui|screen)$/ {
         section = substr($0, 5)
         if (out != "") close(out)
         out = file(section == "output" ? "claim.out" : section == "compiler" ? "claim.cout" : \

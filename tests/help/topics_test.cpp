@@ -45,6 +45,12 @@ TEST_F(HelpTopics, EveryKeywordHasACompleteTopic) {
     }
 }
 
+// The search list and the index show a topic by the name it was loaded under first: that is its
+// own title, not another word it explains (INPUT, not INPUT USING).
+TEST_F(HelpTopics, EveryTopicIsListedByItsOwnTitle) {
+    for (const HelpTopic& t : db.topics) EXPECT_EQ(to_upper(t.name), to_upper(t.title)) << t.name;
+}
+
 TEST_F(HelpTopics, EverySeeAlsoNameLeadsToATopic) {
     for (const HelpTopic& t : db.topics)
         for (const std::string& link : t.see_also) EXPECT_NE(db.FindTopic(link), nullptr) << t.name << " -> " << link;
