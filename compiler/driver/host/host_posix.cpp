@@ -164,8 +164,20 @@ bool tree_ended(pid_t root, const pid_t* tree, int count) {
     return true;
 }
 
+// Whether the tree ends within ticks of 10 ms.
+bool tree_ends_within(pid_t root, const pid_t* tree, int count, int ticks) {
+    timespec pause{0, 10 * 1000 * 1000};
+    for (int i = 0; i < ticks; ++i) {
+        if (tree_ended(root, tree, count)) return true;
+        nanosleep(&pause, nullptr);
+    }
+    return tree_ended(root, tree, count);
+}
+
 // Ends a tool and every process it started: the signal the compiler got, then, when some are
 // still there after two seconds, SIGKILL. Stopped first, the tree cannot grow while it is found.
+// Killed processes end only once they are scheduled, which a loaded machine delays: the compiler
+// waits for them too, so that none is left writing after it has ended.
 void end_child(pid_t pid, int sig) {
     pid_t tree[kTreeMax];
     int count = 0;
@@ -177,14 +189,11 @@ void end_child(pid_t pid, int sig) {
         kill(tree[i], sig);
         kill(tree[i], SIGCONT);
     }
-    timespec pause{0, 10 * 1000 * 1000};
-    for (int i = 0; i < 200; ++i) {
-        if (tree_ended(pid, tree, count)) return;
-        nanosleep(&pause, nullptr);
-    }
+    if (tree_ends_within(pid, tree, count, 200)) return;
     for (int i = 0; i < count; ++i) kill(tree[i], SIGKILL);
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    // Only a process held in the kernel (a hung network file system) outlasts SIGKILL: the wait
+    // for it is bounded.
+    tree_ends_within(pid, tree, count, 3000);
 }
 
 // Unlinks what the open folder fd holds (the compiler makes no folders inside its own).
