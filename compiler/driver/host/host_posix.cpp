@@ -93,8 +93,15 @@ long parse_number(const char* s) {
     return n;
 }
 
-// The parent of pid and whether it has ended (a zombie); false when pid is gone or unreadable.
-bool read_parent(pid_t pid, pid_t& parent, bool& ended) {
+// A process of a tool's tree: its id and its start time, as ids of ended processes are reused.
+struct TreeMember {
+    pid_t pid;
+    unsigned long long start;
+};
+
+// The parent of pid, when it started and whether it has ended (a zombie); false when pid is gone
+// or unreadable.
+bool read_parent(pid_t pid, pid_t& parent, unsigned long long& start, bool& ended) {
     char path[48] = "/proc/", digits[24], buf[512];
     int d = 0;
     for (long v = pid; v > 0 && d < 23; v /= 10) digits[d++] = static_cast<char>('0' + v % 10);
@@ -112,18 +119,31 @@ bool read_parent(pid_t pid, pid_t& parent, bool& ended) {
     if (!p || p[1] != ' ' || !p[2] || p[3] != ' ') return false;
     ended = p[2] == 'Z' || p[2] == 'X';
     parent = static_cast<pid_t>(parse_number(p + 4));
+    // The start time is the 19th field after the state.
+    p += 2;
+    for (int field = 0; field < 19 && p; ++field) p = std::strchr(p + 1, ' ');
+    if (!p) return false;
+    start = static_cast<unsigned long long>(parse_number(p + 1));
     return true;
 }
 
-bool in_tree(const pid_t* tree, int count, pid_t pid) {
+bool in_tree(const TreeMember* tree, int count, pid_t pid) {
     for (int i = 0; i < count; ++i)
-        if (tree[i] == pid) return true;
+        if (tree[i].pid == pid) return true;
     return false;
+}
+
+// Whether a member of the tree still runs; one whose id now names another process has ended.
+bool still_runs(const TreeMember& m) {
+    pid_t parent;
+    unsigned long long start;
+    bool ended;
+    return read_parent(m.pid, parent, start, ended) && !ended && start == m.start;
 }
 
 // Adds to tree the processes whose parent is in it, each stopped as it is found so that it starts
 // nothing more meanwhile; true when one was added.
-bool add_children(pid_t* tree, int& count) {
+bool add_children(TreeMember* tree, int& count) {
     int fd = open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     bool grew = false;
@@ -139,11 +159,12 @@ bool add_children(pid_t* tree, int& count) {
             at += length;
             if (*name < '1' || *name > '9') continue;
             pid_t pid = static_cast<pid_t>(parse_number(name)), parent = 0;
+            unsigned long long start = 0;
             bool ended = false;
-            if (in_tree(tree, count, pid) || !read_parent(pid, parent, ended) || !in_tree(tree, count, parent))
+            if (in_tree(tree, count, pid) || !read_parent(pid, parent, start, ended) || !in_tree(tree, count, parent))
                 continue;
             kill(pid, SIGSTOP);
-            tree[count++] = pid;
+            tree[count++] = {pid, start};
             grew = true;
         }
     }
@@ -152,20 +173,17 @@ bool add_children(pid_t* tree, int& count) {
     return grew;
 }
 
-bool tree_ended(pid_t root, const pid_t* tree, int count) {
+bool tree_ended(pid_t root, const TreeMember* tree, int count) {
     int status;
     pid_t r = waitpid(root, &status, WNOHANG);
     if (r == 0 || (r < 0 && errno == EINTR)) return false;
-    for (int i = 1; i < count; ++i) {
-        pid_t parent;
-        bool ended;
-        if (read_parent(tree[i], parent, ended) && !ended) return false;
-    }
+    for (int i = 1; i < count; ++i)
+        if (still_runs(tree[i])) return false;
     return true;
 }
 
 // Whether the tree ends within ticks of 10 ms.
-bool tree_ends_within(pid_t root, const pid_t* tree, int count, int ticks) {
+bool tree_ends_within(pid_t root, const TreeMember* tree, int count, int ticks) {
     timespec pause{0, 10 * 1000 * 1000};
     for (int i = 0; i < ticks; ++i) {
         if (tree_ended(root, tree, count)) return true;
@@ -179,18 +197,21 @@ bool tree_ends_within(pid_t root, const pid_t* tree, int count, int ticks) {
 // Killed processes end only once they are scheduled, which a loaded machine delays: the compiler
 // waits for them too, so that none is left writing after it has ended.
 void end_child(pid_t pid, int sig) {
-    pid_t tree[kTreeMax];
+    TreeMember tree[kTreeMax];
     int count = 0;
-    tree[count++] = pid;
+    tree[count++] = {pid, 0};
     kill(pid, SIGSTOP);
     while (add_children(tree, count)) {
     }
     for (int i = 0; i < count; ++i) {
-        kill(tree[i], sig);
-        kill(tree[i], SIGCONT);
+        kill(tree[i].pid, sig);
+        kill(tree[i].pid, SIGCONT);
     }
     if (tree_ends_within(pid, tree, count, 200)) return;
-    for (int i = 0; i < count; ++i) kill(tree[i], SIGKILL);
+    // The tool itself waits to be reaped; an id of the others may name another process by now.
+    kill(pid, SIGKILL);
+    for (int i = 1; i < count; ++i)
+        if (still_runs(tree[i])) kill(tree[i].pid, SIGKILL);
     // Only a process held in the kernel (a hung network file system) outlasts SIGKILL: the wait
     // for it is bounded.
     tree_ends_within(pid, tree, count, 3000);

@@ -90,14 +90,15 @@ expect_text "$S/src/using.dump" '**$###.##      45.6         [***$45.60]     **$
 expect_text "$S/src/using.dump" '$$###.##       45.6         [  $45.60]      $$: a dollar sign just before the first digit'
 
 # A topic with several names is titled by the one that opened it: F1 on INPUT shows the INPUT
-# topic as INPUT; its other name, chosen in the index (Shift+F1 selects the topic's first name,
-# INPUT USING), titles it so; Back shows the name it was opened by again.
+# topic as INPUT; its other name, chosen in the index (Shift+F1 selects the topic's own title,
+# INPUT, and INPUT USING comes next), titles it so; Back shows the name it was opened by again.
 new_session help_names
 printf 'INPUT a\r\n' > "$S/src/names.bas"
 cat > "$S/src/run.scr" <<'EOF2'
 key F1
 dump input.dump
 key F1 shift
+key Down
 key Return
 dump using.dump
 key F1 alt
