@@ -83,6 +83,7 @@ int64_t rt_array_alloc(int64_t bytes) {
     }
     h->bytes = bytes;
     h->tag = tag_of(h);
+    COUNT_BLOCKS(1);
     return (int64_t)(intptr_t)(h + 1);
 }
 
@@ -115,7 +116,14 @@ int64_t rt_array_fit(int64_t block, int64_t element, int64_t bytes) {
 
 /* The test build never frees a block: it fills it with 0xFE and keeps it, so that a stale
  * element address reads that pattern and writes into nothing that is still in use. */
+#ifdef RT_COUNT_LIVE
+static int64_t g_live_blocks;
+void rt_count_blocks(int64_t change) { g_live_blocks += change; }
+int64_t rt_live_blocks(void) { return g_live_blocks; }
+#endif
+
 static void free_block(block_header *h) {
+    COUNT_BLOCKS(-1);
     h->tag = 0;
 #ifdef RT_POISON_FREED
     memset(h + 1, 0xFE, (size_t)h->bytes);
@@ -202,6 +210,7 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width, int32_t st
         if (grown != NULL) {
             memcpy(grown, h, sizeof(block_header) + (size_t)h->bytes);
             free_block(h);
+            COUNT_BLOCKS(1);
         }
 #else
         block_header *grown = realloc(h, sizeof(block_header) + (size_t)bytes);
@@ -299,6 +308,7 @@ int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
         d->bound[k].upper = &d->own[k][1];
     }
     d->rank = &d->dims;
+    COUNT_BLOCKS(1);
     return (int64_t)(intptr_t)d;
 }
 
@@ -329,7 +339,10 @@ void rt_arrdesc_dim(int64_t desc, int32_t d, int32_t lower, int32_t count) {
     *a->bound[d].upper = (int32_t)((int64_t)lower + count - 1);
 }
 
-void rt_arrdesc_free(int64_t desc) { free((void *)(intptr_t)desc); }
+void rt_arrdesc_free(int64_t desc) {
+    if (desc != 0) COUNT_BLOCKS(-1);
+    free((void *)(intptr_t)desc);
+}
 
 /* ERASE of an array parameter: a block of the runtime is released, with the strings it owns, and
  * the array left with no elements. Elements kept elsewhere (the stack slots of a small array)

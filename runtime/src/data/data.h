@@ -40,4 +40,13 @@ typedef struct rt_array_desc {
     int32_t own[RT_DESC_DIMS][2];
 } rt_array_desc;
 
+/* The test build counts the array blocks, array argument descriptors and C buffers of records
+ * made and not yet let go (rt_live_blocks), so that a test can show a loop's do not pile up. */
+#ifdef RT_COUNT_LIVE
+void rt_count_blocks(int64_t change);
+#define COUNT_BLOCKS(n) rt_count_blocks(n)
+#else
+#define COUNT_BLOCKS(n) ((void)0)
+#endif
+
 #endif

@@ -3,16 +3,21 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "data/data.h"
 #include "rt_public.h"
 #include "strings/strings.h"
 
 int64_t rt_cstruct_alloc(int64_t bytes) {
     void *buffer = calloc(1, bytes > 0 ? (size_t)bytes : 1);
     if (!buffer) rt_raise_error(7);
+    else COUNT_BLOCKS(1);
     return (int64_t)(intptr_t)buffer;
 }
 
-void rt_cstruct_free(int64_t buffer) { free((void *)(intptr_t)buffer); }
+void rt_cstruct_free(int64_t buffer) {
+    if (buffer != 0) COUNT_BLOCKS(-1);
+    free((void *)(intptr_t)buffer);
+}
 
 static unsigned char *at(int64_t buffer, int64_t offset) { return (unsigned char *)(intptr_t)buffer + offset; }
 
