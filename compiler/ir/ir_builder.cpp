@@ -177,7 +177,10 @@ Value* IrBuilder::create_load(Value* pointer, std::string name) {
     return emit(Opcode::Load, pointee(pointer), std::move(name), "load", {pointer});
 }
 
-void IrBuilder::create_store(Value* value, Value* pointer) { emit_void(Opcode::Store, {value, pointer}); }
+void IrBuilder::create_store(Value* value, Value* pointer) {
+    if (on_store) on_store(value);
+    emit_void(Opcode::Store, {value, pointer});
+}
 
 Value* IrBuilder::create_gep(Value* base, const std::vector<Value*>& indices, std::string name) {
     std::vector<Value*> operands;

@@ -7,6 +7,7 @@
 // caller's duty, and a current block must be set before any instruction is created.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ public:
     // Calls and check branches emitted so far: the points after which the generated code may
     // have raised a run-time error.
     int64_t raise_points = 0;
+    // Told of the value every store writes, when set: a store may take over what the lowering
+    // holds (a string that a variable now owns).
+    std::function<void(Value*)> on_store;
 
     explicit IrBuilder(Module& module, Function* function = nullptr);
 

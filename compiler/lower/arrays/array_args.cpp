@@ -90,6 +90,7 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
         }
     }
     temps.push_back(tmp);
+    release_on_error(ErrorRelease::ArrayArgument, desc);
     return desc;
 }
 
@@ -126,6 +127,7 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
                                  get_ubound_global(t.key, static_cast<size_t>(d)));
         }
         builder.create_call(on_demand("rt_arrdesc_free"), {t.desc});
+        released(t.desc);
     }
     temps.clear();
 }

@@ -151,7 +151,7 @@ void BasicLowerer::branch_unless_in_range(ts::ir::Value* out_of_range) {
         emit_error_poll(ok);  // the poll hands the dispatch its handler; no pending error is not reached
     } else if (body.inside_procedure && body.proc_exit_block) {
         emit_local_take_poll();
-        builder.create_br(body.proc_exit_block);
+        builder.create_br(error_exit(body.proc_exit_block, true));
     } else {
         builder.create_br(ok);
     }

@@ -107,6 +107,9 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     if (selector.type->kind == IrTypeKind::Bool) selector.type = IrType::get_int32();
     SelectState sel{make_temp_slot(selector.type, "sel_tmp"), selector.type, selector.is_string, selector.tsint};
     builder.create_store(selector.value, sel.slot);
+    // An error in a CASE test cuts the statement short; one in a body leaves it only when it leaves
+    // the procedure (a handler resumes inside the body, which goes on to END SELECT).
+    if (selector.is_temp) release_on_error(ErrorRelease::StringInSlot, sel.slot);
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("sel_end"));
     push_loop_exit(end, LoopKind::Select);
@@ -151,4 +154,5 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     pop_loop_exit();
     builder.set_current_block(end);
     if (selector.is_temp) call_rt(RtSlot::string_free, {builder.create_load(sel.slot, "sel_free")});
+    released(sel.slot);
 }

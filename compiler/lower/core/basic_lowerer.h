@@ -74,6 +74,11 @@ struct TrapState;
 // The blocks that EXIT FOR, EXIT DO and EXIT WHILE can leave; SELECT CASE is on the same stack.
 enum class LoopKind : int32_t { For, Do, While, Select };
 
+// What a statement takes that an error cutting it short lets go (error_releases.cpp): a string
+// temporary, the string in a slot, the pin on an array block, an array argument's descriptor, a
+// C buffer of a library routine's argument.
+enum class ErrorRelease : int32_t { String, StringInSlot, Pin, ArrayArgument, CBuffer };
+
 class BasicLowerer {
 public:
     using ParamSig = ProcParamSig;
@@ -1067,6 +1072,7 @@ public:
     void release_fixed_buffers();
     bool pass_field_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
     void pin_element_block(const std::string& array, CallArgs& out);
+    void hold_string_slot(ts::ir::Value* slot, CallArgs& out);
     ts::ir::Value* pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out);
     bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
@@ -1095,6 +1101,14 @@ public:
     void lower_procedure_statement(ts::ast::Stmt* stmt);
     void emit_local_take_poll();
     void emit_program_end_check();
+    void release_on_error(ErrorRelease kind, ts::ir::Value* value);
+    void released(ts::ir::Value* value);
+    ts::ir::BasicBlock* error_exit(ts::ir::BasicBlock* target, bool leaves_procedure);
+    size_t begin_statement_releases();
+    void end_statement_releases(size_t outer_floor);
+    void forget_error_releases();
+    size_t enter_resume_frame();
+    void leave_resume_frame(size_t outer);
     LoweredExpr lower_text_operand(ts::ast::Expr* expr, const char* name);
     void clear_for_run();
     void emit_run_restarts();

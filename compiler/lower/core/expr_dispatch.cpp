@@ -40,6 +40,9 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
     }
     --expression_depth;
     if (!held.copy.empty()) own_held_read(expr, out);
+    // Until its consumer releases it or stores it, an error that cuts the statement short
+    // releases it.
+    if (out.is_temp && out.is_string) release_on_error(ErrorRelease::String, out.value);
     if (expression_depth == 0 && expr->kind != ts::ast::ExprKind::Literal) emit_error_stop();
     return out;
 }
@@ -104,6 +107,7 @@ ts::ir::Value* BasicLowerer::literal_text_value(const std::string& text) {
 
 void BasicLowerer::free_if_temp(const LoweredExpr& value) {
     if (value.is_temp && value.is_string && value.value && open_block()) call_rt(RtSlot::string_free, {value.value});
+    if (value.is_temp) released(value.value);
 }
 
 ts::ir::Value* BasicLowerer::owned_string_copy(ts::ir::Value* text) {
@@ -125,7 +129,7 @@ void BasicLowerer::emit_error_stop() {
     ts::ir::Value* err = builder.create_call(rt(RtSlot::check_error), {}, "err_stop");
     ts::ir::Value* stop = builder.create_icmp_ne(err, make_int32(0), "is_stop");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_err_stop");
-    builder.create_cond_br(stop, body.gosub_dispatch_block, go_on);
+    builder.create_cond_br(stop, error_exit(body.gosub_dispatch_block, false), go_on);
     builder.set_current_block(go_on);
     note_error_polled();
 }
@@ -162,4 +166,5 @@ void BasicLowerer::make_string(LoweredExpr& value, const char* name) {
     coerce_to(value, IrTypeKind::Double);
     ts::ir::Value* text = builder.create_call(rt(RtSlot::str_val_fn), {value.value}, name);
     value = LoweredExpr{text, IrType::get_string(), true, true};
+    release_on_error(ErrorRelease::String, text);
 }

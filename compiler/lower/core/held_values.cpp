@@ -107,6 +107,7 @@ void BasicLowerer::hold_value(ts::ast::Expr* expr) {
     if (v.is_string && !v.is_temp && v.value && v.value->kind != ts::ir::Value::Kind::Constant && open_block()) {
         v.value = owned_string_copy(v.value);
         v.is_temp = true;
+        release_on_error(ErrorRelease::String, v.value);
     }
     held.values[expr] = v;
 }

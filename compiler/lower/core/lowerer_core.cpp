@@ -28,7 +28,10 @@ BasicLowerer::BasicLowerer(ts::ir::Module& module, BasicCompiler* compiler)
       data_state(std::make_unique<ts::lower::DataState>()),
       gui_state(std::make_unique<ts::lower::GuiState>()),
       file_state(std::make_unique<ts::lower::FileState>()),
-      run_state(std::make_unique<ts::lower::RunState>()) {}
+      run_state(std::make_unique<ts::lower::RunState>()) {
+    // A store takes over what it writes: an error after it leaves the string to its new owner.
+    builder.on_store = [this](ts::ir::Value* stored) { released(stored); };
+}
 
 BasicLowerer::~BasicLowerer() = default;
 

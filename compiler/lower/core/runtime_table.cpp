@@ -167,6 +167,7 @@ void BasicLowerer::declare_runtime() {
 
 void BasicLowerer::call_rt(RtSlot slot, const std::vector<ts::ir::Value*>& args) {
     builder.create_call(rt(slot), args);
+    if (slot == RtSlot::string_free && !args.empty()) released(args[0]);
 }
 
 ts::ir::Function* BasicLowerer::on_demand(const std::string& name) {

@@ -35,7 +35,9 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     std::swap(held.copy, reads);
     // What the statements before raised was taken after them.
     note_error_polled();
+    const size_t outer_releases = begin_statement_releases();
     dispatch_statement(stmt);
+    end_statement_releases(outer_releases);
     std::swap(held.copy, reads);
     if (held.values.size() > holds) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) +

@@ -54,6 +54,7 @@ void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t inde
     if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
     // The statement announces its line itself, inside the block RESUME comes back to.
     body.top_level_statement = true;
+    forget_error_releases();
 
     if (module_mode || !trap_state->error_trapping_used) {
         lower_statement(stmt);
@@ -97,6 +98,7 @@ void BasicLowerer::lower_trapped_statement(ts::ast::Stmt* stmt) {
     body.gosub_conts.push_back(GosubCont{id, retry});
     ts::ir::BasicBlock* resume_after = program_function->create_block("resume_after");
     body.gosub_conts.push_back(GosubCont{id + 1, resume_after});
+    const size_t outer_frame = enter_resume_frame();
     // A procedure may switch trapping on while the statement that called it runs, so then every
     // statement announces its retry id.
     if (trap_state->error_handler_ids.empty() && !other_modules_trap_errors && !trap_state->traps_in_procedures) {
@@ -114,13 +116,14 @@ void BasicLowerer::lower_trapped_statement(ts::ast::Stmt* stmt) {
     }
     lower_statement(stmt);
     if (open_block()) emit_error_poll(resume_after);
+    leave_resume_frame(outer_frame);
     enter_block(resume_after);
 }
 
 void BasicLowerer::emit_error_poll(ts::ir::BasicBlock* no_error) {
     ts::ir::Value* herr = builder.create_call(rt(RtSlot::check_error), {}, "herr");
     ts::ir::Value* is_err = builder.create_icmp_ne(herr, make_int32(0), "is_err");
-    builder.create_cond_br(is_err, body.gosub_dispatch_block, no_error);
+    builder.create_cond_br(is_err, error_exit(body.gosub_dispatch_block, false), no_error);
     note_error_polled();
 }
 

@@ -48,8 +48,10 @@ void BasicLowerer::lower_procedure_statement(ts::ast::Stmt* stmt) {
     body.gosub_conts.push_back(GosubCont{id, retry});
     body.gosub_conts.push_back(GosubCont{id + 1, resume_after});
     builder.create_call(on_demand("rt_set_local_resume_cont"), {make_int32(id)});
+    const size_t outer_frame = enter_resume_frame();
     lower_statement(stmt);
     emit_unwinding_poll();
+    leave_resume_frame(outer_frame);
     enter_block(resume_after);
 }
 
@@ -61,7 +63,7 @@ void BasicLowerer::emit_local_take_poll() {
     ts::ir::Value* taken = builder.create_call(take, {make_int32(trap_state->local_trap_token)}, "err_local");
     ts::ir::Value* is_taken = builder.create_icmp_ne(taken, make_int32(0), "is_local");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_local_err");
-    builder.create_cond_br(is_taken, body.gosub_dispatch_block, go_on);
+    builder.create_cond_br(is_taken, error_exit(body.gosub_dispatch_block, false), go_on);
     builder.set_current_block(go_on);
 }
 

@@ -97,7 +97,7 @@ ts::ir::Value* BasicLowerer::value_copy_slot(const std::string& proc, size_t k, 
     if (want && !v.is_string) return converted_copy(v, want, param_kind(proc, k), slot_name);
     ts::ir::Value* slot = make_temp_slot(v.type, slot_name);
     builder.create_store(v.value, slot);
-    if (v.is_string) out.string_slots.push_back(slot);
+    if (v.is_string) hold_string_slot(slot, out);
     return slot;
 }
 
@@ -155,6 +155,7 @@ ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t widt
     ts::ir::Value* slot = make_temp_slot(IrType::get_string(), "fixarg_tmp");
     builder.create_store(text, slot);
     out.fixed_copies.push_back({slot, holder, width});
+    release_on_error(ErrorRelease::StringInSlot, slot);
     return slot;
 }
 
@@ -223,6 +224,14 @@ void BasicLowerer::pin_element_block(const std::string& array, CallArgs& out) {
     ts::ir::Value* block = builder.create_load(a->storage, "pin_blk");
     builder.create_call(on_demand("rt_array_pin"), {block});
     out.pinned_blocks.push_back(block);
+    release_on_error(ErrorRelease::Pin, block);
+}
+
+// A copy of an argument's string in a slot of its own, released after the call (or, when an
+// error comes first, instead of it).
+void BasicLowerer::hold_string_slot(ts::ir::Value* slot, CallArgs& out) {
+    out.string_slots.push_back(slot);
+    release_on_error(ErrorRelease::StringInSlot, slot);
 }
 
 void BasicLowerer::finish_record_copies(CallArgs& args) {
@@ -301,7 +310,7 @@ void BasicLowerer::push_value_arg(ts::ir::Function* fn, LoweredExpr v, bool stat
         ts::ir::Value* owned = v.is_temp ? v.value : owned_string_copy(v.value);
         ts::ir::Value* slot = make_temp_slot(IrType::get_string(), statement ? "str_byval_copy" : "str_arg_tmp");
         builder.create_store(owned, slot);
-        out.string_slots.push_back(slot);
+        hold_string_slot(slot, out);
         v.value = owned;
     }
     out.values.push_back(v.value);
@@ -338,13 +347,20 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
         call_rt(RtSlot::string_free, {now});
     }
     finish_array_args(args.array_temps);
-    for (ts::ir::Value* slot : args.string_slots) call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
+    for (ts::ir::Value* slot : args.string_slots) {
+        call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
+        released(slot);
+    }
     finish_record_copies(args);
     for (const CallArgs::FixedCopy& f : args.fixed_copies) {
         ts::ir::Value* text = builder.create_load(f.slot, "fixarg_now");
         call_rt(RtSlot::str_fixed_assign, {builder.create_load(f.holder, "fixarg_to"), make_int32(f.width), text});
         call_rt(RtSlot::string_free, {text});
+        released(f.slot);
     }
-    for (ts::ir::Value* block : args.pinned_blocks) builder.create_call(on_demand("rt_array_unpin"), {block});
+    for (ts::ir::Value* block : args.pinned_blocks) {
+        builder.create_call(on_demand("rt_array_unpin"), {block});
+        released(block);
+    }
     return result;
 }

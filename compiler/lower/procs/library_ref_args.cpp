@@ -92,6 +92,7 @@ bool BasicLowerer::pass_library_ref_arg(ts::ir::Function* fn, ts::ast::Expr* arg
     const int32_t tsint = param.any ? packed.target.tsint : param.kind;
     if (!c_scalar(kind, tsint, packed.field)) return false;
     packed.buffer = builder.create_call(on_demand("rt_cstruct_alloc"), {make_int64(packed.field.width)});
+    release_on_error(ErrorRelease::CBuffer, packed.buffer);
     pack_scalar(packed, v);
     out.values.push_back(packed.buffer);
     out.packed_scalars.push_back(packed);
@@ -129,6 +130,7 @@ void BasicLowerer::unpack_scalar_args(CallArgs& args) {
             store_to_target(packed.target, v);
         }
         builder.create_call(on_demand("rt_cstruct_free"), {packed.buffer});
+        released(packed.buffer);
     }
     args.packed_scalars.clear();
 }

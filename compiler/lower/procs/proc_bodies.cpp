@@ -310,6 +310,7 @@ void BasicLowerer::lower_procedure_statements(const std::vector<std::unique_ptr<
         }
         if (!open_block()) builder.set_current_block(builder.current_function->create_block(fresh_label("unreached")));
         this->body.top_level_statement = true;
+        forget_error_releases();
         lower_procedure_statement(body[i].get());
     }
     for (ts::ir::BasicBlock* block : at_index[body.size()]) enter_block(block);
@@ -325,7 +326,7 @@ void BasicLowerer::emit_unwinding_poll() {
     ts::ir::Value* unw = builder.create_call(unwinding, {}, "err_unw");
     ts::ir::Value* is_unw = builder.create_icmp_ne(unw, make_int32(0), "is_unw");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_unwind");
-    builder.create_cond_br(is_unw, body.proc_exit_block, go_on);
+    builder.create_cond_br(is_unw, error_exit(body.proc_exit_block, true), go_on);
     builder.set_current_block(go_on);
     note_error_polled();
 }

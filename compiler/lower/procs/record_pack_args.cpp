@@ -119,6 +119,7 @@ bool BasicLowerer::pass_record_struct_arg(ts::ast::Expr* arg, CallArgs& out) {
         return true;
     }
     rec.buffer = builder.create_call(on_demand("rt_cstruct_alloc"), {make_int64(rec.layout.size)});
+    release_on_error(ErrorRelease::CBuffer, rec.buffer);
     for (const CStructField& field : rec.layout.fields) pack_record_field(rec, field);
     out.values.push_back(rec.buffer);
     out.packed_records.push_back(std::move(rec));
@@ -168,5 +169,6 @@ void BasicLowerer::unpack_record_args(CallArgs& args) {
     for (const PackedRecord& rec : args.packed_records) {
         for (const CStructField& field : rec.layout.fields) unpack_record_field(rec, field);
         builder.create_call(on_demand("rt_cstruct_free"), {rec.buffer});
+        released(rec.buffer);
     }
 }

@@ -1,14 +1,16 @@
-"""The families of statements and routines that make, replace or drop strings and FIELD bindings,
-each as one pass that a program repeats, and the programs that repeat them.
+"""The families of statements and routines that make, replace or drop strings, FIELD bindings and
+blocks (of arrays, of array arguments' descriptors, of C buffers), each as one pass that a program
+repeats, and the programs that repeat them.
 
-A family's pass must leave behind no more strings and no more bindings than the pass before it
+A family's pass must leave behind no more strings, bindings and blocks than the pass before it
 left: whatever it makes has an owner that lets it go (the statement's temporaries, a variable
 that is assigned again, an array that is made anew, erased or cut short, a procedure's locals
-when it returns, the bounded ring of results the program reads but never releases).
+when it returns, the bounded ring of results the program reads but never releases), also when
+a trapped error cuts its statement short.
 
-live-table runs each family 1,000 times under the runtime that counts the strings and bindings
-alive and checks that the counts after 1,000 passes are those after 10; bench/memory runs them
-all millions of times and reports the program's working set.
+live-table runs each family 1,000 times under the runtime that counts the strings, bindings and
+blocks alive and checks that the counts after 1,000 passes are those after 10; bench/memory runs
+them all millions of times and reports the program's working set.
 """
 
 # Module-level declarations every program starts with.
@@ -290,8 +292,19 @@ SUB TakeText (a$, b$)
 END SUB
 """
 
+# Statements and calls that an error cuts short, each with a trapped error after it has taken
+# something (a string temporary, an argument's copy, the pin on an array block, a descriptor, a C
+# buffer); the handler resumes with the next statement.
 ERRORS = (
-    "ON ERROR GOTO handled\n",
+    r"""ON ERROR GOTO handled
+DIM SHARED ea$(5), er AS Rec, eq(3) AS Rec, ez AS STRING * 4
+'$DYNAMIC
+DIM pl(5) AS LONG, ps$(5), pf(5) AS Rec, pa(5) AS LONG
+'$STATIC
+DECLARE LIBRARY
+    SUB rt_erase_array (block AS _INTEGER64, BYVAL bytes AS _INTEGER64, BYVAL strings AS LONG)
+END DECLARE
+""",
     [
         ("error_in_sub", "Failing", r"""SUB Failing
     DIM d$(5)
@@ -306,6 +319,55 @@ END SUB"""),
     FailingFn$ = d$(1)
     ERROR 5
 END FUNCTION"""),
+        ("cut_assign", "r$ = UCASE$(t$) + CHR$(300)", ""),
+        ("cut_assign_failed_result", "r$ = MID$(t$, 0, 1)", ""),
+        ("cut_append", "r$ = \"\": r$ = r$ + UCASE$(t$) + CHR$(300)", ""),
+        ("cut_element", "ea$(2) = UCASE$(t$) + CHR$(300)", ""),
+        ("cut_field", "er.s = UCASE$(t$) + CHR$(300)", ""),
+        ("cut_element_field", "eq(1).s = UCASE$(t$) + CHR$(300)", ""),
+        ("cut_select_subject", "SELECT CASE UCASE$(t$) + CHR$(300)\nCASE \"x\": r$ = \"x\"\nEND SELECT", ""),
+        ("cut_select_case", "SELECT CASE t$ + \"!\"\nCASE CHR$(300): r$ = \"x\"\nCASE ELSE: r$ = \"y\"\nEND SELECT", ""),
+        ("cut_select_body", "SELECT CASE t$ + \"!\"\nCASE ELSE: r$ = UCASE$(t$) + CHR$(300): r$ = \"y\"\nEND SELECT", ""),
+        ("cut_call_arguments", "TakeTwo t$ + \"!\", CHR$(300)", r"""SUB TakeTwo (a$, b$)
+    a$ = a$ + b$
+END SUB"""),
+        ("cut_function_arguments", "n& = Measure&(t$ + \"!\", CINT(1E6))", r"""FUNCTION Measure& (a$, b AS INTEGER)
+    Measure& = LEN(a$) + b
+END FUNCTION"""),
+        ("cut_lset", "r$ = SPACE$(8): LSET r$ = UCASE$(t$) + CHR$(300)", ""),
+        ("cut_mid_statement", "r$ = t$ + \"\": MID$(r$, 2, 3) = UCASE$(t$) + CHR$(300)", ""),
+        ("cut_statement_operands", "OPEN t$ + \"x\" FOR RANDOM AS #9 LEN = CINT(1E6)", ""),
+        ("cut_in_function", "r$ = CutInFunction$(t$)", r"""FUNCTION CutInFunction$ (x$)
+    CutInFunction$ = UCASE$(x$) + CHR$(300)
+END FUNCTION"""),
+        ("cut_in_sub", "CutInSub", r"""SUB CutInSub
+    SELECT CASE t$ + "!"
+    CASE ELSE: x$ = UCASE$(t$) + CHR$(300)
+    END SELECT
+END SUB"""),
+        ("cut_resume_next", "ON ERROR RESUME NEXT: r$ = UCASE$(t$) + CHR$(300): ON ERROR GOTO handled", ""),
+        ("cut_resume_next_in_sub", "ResumeNextInSub", r"""SUB ResumeNextInSub
+    ON ERROR RESUME NEXT
+    x$ = UCASE$(t$) + CHR$(300)
+    SELECT CASE t$ + "!"
+    CASE CHR$(300): x$ = "x"
+    CASE ELSE: x$ = UCASE$(t$) + CHR$(300): x$ = "y"
+    END SELECT
+    TakeTwo x$, t$ + CHR$(300)
+END SUB"""),
+        ("cut_pin_long", "REDIM pl(5000) AS LONG: TakeLong pl(3), CINT(1E6)", r"""SUB TakeLong (x AS LONG, y AS INTEGER)
+    x = y
+END SUB"""),
+        ("cut_pin_string", "REDIM ps$(50): ps$(3) = STRING$(20, \"x\"): TakeText ps$(3), CINT(1E6)",
+         r"""SUB TakeText (x$, y AS INTEGER)
+    x$ = STR$(y)
+END SUB"""),
+        ("cut_pin_field", "REDIM pf(50) AS Rec: pf(3).s = STRING$(20, \"x\"): TakeText pf(3).s, CINT(1E6)", ""),
+        ("cut_fixed_argument", "TakeText ez, CINT(1E6)", ""),
+        ("cut_array_argument", "TakeArray pa(), CINT(1E6)", r"""SUB TakeArray (a() AS LONG, y AS INTEGER)
+    a(1) = y
+END SUB"""),
+        ("cut_library_argument", "z&& = 0: rt_erase_array z&&, 8, CLNG(1E12)", ""),
     ],
 )
 ERRORS_TAIL = "handled:\nRESUME NEXT\n"
@@ -378,16 +440,18 @@ def restart_program(name):
     return RESTART.replace("{again}", RESTARTS[name]).replace("{name}", name[5:]), [name[5:]]
 
 
-def program(group, counting=True):
+def program(group, counting=True, only=None):
     """The program of one group and its expected output. Counting: each family 10 times, then
-    990 more, printing its name and the growth of the live strings and bindings (nothing when
-    they did not grow). Otherwise every family once a pass (a heavy one every 100th), for the
-    passes COMMAND$ gives, then the working set in KiB."""
+    990 more, printing its name and the growth of the live strings, bindings and blocks (nothing
+    when they did not grow). Otherwise every family once a pass (a heavy one every 100th), for the
+    passes COMMAND$ gives, then the working set in KiB. `only` names the one family to run."""
     (declarations, families), procedures, tail = GROUPS[group]
+    if only is not None:
+        families = [f for f in families if f[0] == only]
     lines = [PRELUDE, declarations]
     if counting:
         lines.append("DECLARE LIBRARY\n    FUNCTION rt_live_strings&& ()\n    FUNCTION rt_live_bindings&& ()\n"
-                     "END DECLARE\n")
+                     "    FUNCTION rt_live_blocks&& ()\nEND DECLARE\n")
         # The names are read first: a family may READ DATA of its own.
         lines.append(f"DIM names$({len(families)})")
         lines.append("RESTORE names")
@@ -395,10 +459,10 @@ def program(group, counting=True):
         lines.append(f"FOR k% = 1 TO {len(families)}")
         lines.append("    name$ = names$(k%)")
         lines.append("    FOR pass& = 1 TO 10: GOSUB one_pass: NEXT")
-        lines.append("    s0&& = rt_live_strings: b0&& = rt_live_bindings")
+        lines.append("    s0&& = rt_live_strings: b0&& = rt_live_bindings: k0&& = rt_live_blocks")
         lines.append("    FOR pass& = 11 TO 1000: GOSUB one_pass: NEXT")
-        lines.append("    ds&& = rt_live_strings - s0&&: db&& = rt_live_bindings - b0&&")
-        lines.append("    IF ds&& = 0 AND db&& = 0 THEN PRINT name$ ELSE PRINT name$; ds&&; db&&")
+        lines.append("    ds&& = rt_live_strings - s0&&: db&& = rt_live_bindings - b0&&: dk&& = rt_live_blocks - k0&&")
+        lines.append("    IF ds&& = 0 AND db&& = 0 AND dk&& = 0 THEN PRINT name$ ELSE PRINT name$; ds&&; db&&; dk&&")
         lines.append("NEXT")
     else:
         lines.append("DECLARE LIBRARY\n    FUNCTION rt_working_set_kb& ()\nEND DECLARE\n")
