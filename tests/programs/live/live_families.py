@@ -446,6 +446,8 @@ def program(group, counting=True, only=None):
     when they did not grow). Otherwise every family once a pass (a heavy one every 100th), for the
     passes COMMAND$ gives, then the working set in KiB. `only` names the one family to run."""
     (declarations, families), procedures, tail = GROUPS[group]
+    # A family may call the procedures another one brings.
+    procedures = "\n".join(procs for _, _, procs in families if procs) + "\n" + procedures
     if only is not None:
         families = [f for f in families if f[0] == only]
     lines = [PRELUDE, declarations]
@@ -486,7 +488,6 @@ def program(group, counting=True, only=None):
         lines.append(body)
         lines.append("RETURN")
     lines.append(tail)
-    lines.extend(procs for _, _, procs in families if procs)
     lines.append(procedures)
     expected = [name for name, _, _ in families]
     return "\n".join(lines) + "\n", expected
