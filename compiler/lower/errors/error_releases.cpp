@@ -105,8 +105,6 @@ void BasicLowerer::forget_error_releases() {
 
 // A statement that announces its own retry id: what it takes from here on is all that a handler
 // coming back to it finds cut short.
-size_t BasicLowerer::enter_resume_frame() {
-    return std::exchange(trap_state->resume_frame, trap_state->held.size());
-}
+size_t BasicLowerer::enter_resume_frame() { return std::exchange(trap_state->resume_frame, trap_state->held.size()); }
 
 void BasicLowerer::leave_resume_frame(size_t outer) { trap_state->resume_frame = outer; }
