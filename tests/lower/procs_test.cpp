@@ -116,7 +116,7 @@ TEST(ProcBodies, EmptySubHasEntryExitAndDispatch) {
 // Each changed parameter goes back before the call of a BASIC procedure and every one is read
 // again after it; runtime routines need neither.
 TEST(ByrefSync, ThreeParametersAroundOneProcedureCall) {
-    Lowered l("SUB P (a, b, c)\nPRINT a\nQ\nEND SUB\nSUB Q\nEND SUB\n");
+    Lowered l("SUB P (a, b%, c#)\nPRINT a\nQ\nEND SUB\nSUB Q\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
     // three before the call of Q, three at the exit
     EXPECT_EQ(count_containing(l, "P", "%pchg = "), 6u);
@@ -124,6 +124,39 @@ TEST(ByrefSync, ThreeParametersAroundOneProcedureCall) {
     EXPECT_EQ(count_containing(l, "Q", "%pchg = "), 0u);
     // the copies are compared in the generated code, without a runtime call
     EXPECT_EQ(count_containing(l, "P", "rt_bytes_differ"), 0u);
+}
+
+// A parameter that another name of the body may reach is the caller's variable itself: it has no
+// copy (no snapshot). Every other keeps its copy.
+TEST(ByrefAliases, OnlyParametersAnotherNameMayReachLoseTheirCopies) {
+    const std::string rec = "TYPE T\nn AS INTEGER\nm AS INTEGER\nEND TYPE\n";
+    const struct {
+        std::string source;
+        size_t copies;
+    } cases[] = {
+        {"SUB P (a, b%)\nEND SUB\n", 2},
+        {"SUB P (a, b)\nEND SUB\n", 0},
+        {"SUB P (BYVAL a, b)\nEND SUB\n", 1},
+        {"DIM SHARED x\nSUB P (a)\nEND SUB\n", 1},
+        {"DIM SHARED x\nSUB P (a)\nx = 1\nEND SUB\n", 0},
+        {"DIM SHARED x%\nSUB P (a)\nx% = 1\nEND SUB\n", 1},
+        {"x = 1\nSUB P (a)\nSHARED x\nPRINT x\nEND SUB\n", 0},
+        {"DIM SHARED w(3)\nSUB P (a)\nPRINT w(1)\nEND SUB\n", 0},
+        {"SUB P (a, w())\nEND SUB\n", 0},
+        {"SUB P (a%, w())\nEND SUB\n", 1},
+        {rec + "SUB P (r AS T)\nEND SUB\n", 2},
+        {rec + "SUB P (r AS T, k AS INTEGER)\nEND SUB\n", 0},
+        {rec + "DIM SHARED g AS T\nSUB P (k AS INTEGER)\ng.n = 1\nEND SUB\n", 0},
+        {"SUB P (a) STATIC\nEND SUB\n", 1},
+        {"SUB P (a) STATIC\nP 1\nEND SUB\n", 0},
+        {"SUB P (a)\nSTATIC s%\nQ\nEND SUB\nSUB Q\nEND SUB\n", 0},
+        {"ON TIMER(1) GOSUB t\nt: RETURN\nSUB P (a)\nEND SUB\n", 0},
+    };
+    for (const auto& c : cases) {
+        Lowered l(c.source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+        EXPECT_EQ(count_containing(l, "P", "%param_snap = "), c.copies) << c.source;
+    }
 }
 
 TEST(ByrefSync, ByvalAndDefFnParametersAreNeverCopiedOut) {

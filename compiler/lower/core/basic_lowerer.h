@@ -341,6 +341,9 @@ public:
         std::vector<ts::ir::Value*> proc_local_strings;  // released at the procedure's exit
         std::vector<ParamRef> param_refs;
         bool copy_back = false;
+        // Types of BYREF parameter that another name of the body may reach: such a parameter is
+        // the caller's variable itself, never a copy (param_aliases.cpp).
+        std::set<ts::ir::IrTypeKind> aliased_param_kinds;
         std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
         bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
         // Its names; what a procedure adds to them (a CONST, DEFtype, FIELD or record) holds there only.
@@ -712,6 +715,11 @@ public:
     void import_shared_scalar(const std::string& name, const ts::ast::Type* type);
     void import_def_fn_globals();
 
+    // BYREF parameters another name of the body may reach (param_aliases.cpp).
+    template <typename Param>
+    void find_aliased_params(const std::vector<Param>& params, std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
+    bool param_is_aliased(const std::shared_ptr<ts::ir::IrType>& type, bool by_val) const;
+
     // BYREF copy-in and copy-out (param_refs.cpp).
     void push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<ts::ir::IrType> type);
     ts::ir::Value* param_differs(const ParamRef& ref);
@@ -775,10 +783,8 @@ public:
         std::vector<PackedRecord> packed_records;  // C struct buffers copied back after the call
         std::vector<PackedScalar> packed_scalars;  // numbers passed to library routines by address
         std::vector<ArrayArgTmp> array_temps;      // descriptors of whole arrays, freed after the call
-        // Records passed through a temporary record (elements of arrays of records): the owning
-        // slot of the argument and the temporary, copied back after the call.
-        std::vector<std::pair<std::unique_ptr<ts::ast::Expr>*, std::string>> record_copies;
-        std::vector<const ts::ast::Expr*> kept_subscripts;  // their subscripts, evaluated once
+        // Subscripts of elements of arrays of records passed field by field, evaluated once.
+        std::vector<const ts::ast::Expr*> kept_subscripts;
         // STRING * n elements passed by reference, padded to their width again after the call.
         std::vector<std::pair<ts::ir::Value*, int32_t>> fixed_elements;
         std::vector<ts::ir::Value*> pinned_blocks;  // blocks of elements passed by reference
@@ -1074,12 +1080,12 @@ public:
     void pin_element_block(const std::string& array, CallArgs& out);
     void hold_string_slot(ts::ir::Value* slot, CallArgs& out);
     ts::ir::Value* pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out);
-    bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
+    bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
+    void pass_member_fields(const std::string& record, CallArgs& out);
     bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
     ts::ir::Value* byref_elem_arg(const std::string& proc, size_t k, ts::ast::FunctionCallExpr* arg,
                                   const ElementArg& element);
     bool is_whole_array(ts::ast::Expr* arg);
-    void finish_record_copies(CallArgs& args);
     ts::ir::Value* static_local_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
     ts::ir::Value* fixed_buffer_slot(const std::string& name);
     void zero_local(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,

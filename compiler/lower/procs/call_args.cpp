@@ -63,7 +63,7 @@ void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, b
         push_array_args(arg, out.values, out.array_temps);
         return;
     }
-    if (pass_record_arg(proc, arg, statement, out)) return;
+    if (pass_record_arg(proc, arg, out)) return;
     if (is_whole_array(arg)) {
         lowerer_error("Type mismatch at " + position(arg) + ": the array " + arg->to_string() +
                       " is passed where a single value belongs");
@@ -160,9 +160,8 @@ ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t widt
 }
 
 // A record takes one position per field. A record variable passes its fields' own storage; an
-// element of an array of records (or a part of one) passes the fields of a temporary record
-// that is copied back after the call.
-bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
+// element of an array of records (or a part of a record) each field's own element or variable.
+bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
     const size_t k = out.values.size();
     const std::string want = param_record(proc, k);
     const std::string have = arg->parenthesized ? "" : whole_record_of(arg);
@@ -174,18 +173,12 @@ bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, 
         for (size_t i = 0; i < n; ++i) out.values.push_back(make_int64(0));
         return true;
     }
-    std::string name;
-    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg)) {
-        name = ts::lower::upper_ascii(id->name);
-    } else {
-        name = udt_temp_record(have, (statement ? "ARG" : "FARG") + std::to_string(out.position));
-        auto temp = std::make_unique<ts::ast::IdentifierExpr>(name);
-        temp->span = arg->span;
-        std::unique_ptr<ts::ast::Expr> dest = std::move(temp);
-        for (const ts::ast::Expr* node : keep_record_subscripts(arg, true)) out.kept_subscripts.push_back(node);
-        udt_copy_record(dest, *out.source, have);
-        out.record_copies.emplace_back(out.source, name);
+    auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg);
+    if (!id) {
+        pass_member_fields(have, out);
+        return true;
     }
+    const std::string name = ts::lower::upper_ascii(id->name);
     for (const UdtFieldInfo& f : udt_layout(have)->fields) {
         const std::string key = name + "." + f.name;
         Var& var = get_or_create_var_by_key(key, f.is_fixed_string ? IrType::get_string() : f.type);
@@ -193,6 +186,33 @@ bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, 
         out.values.push_back(caller ? caller : var.storage);
     }
     return true;
+}
+
+// A(I) passes the element of each field array, as A(I).N does, so that the procedure works on the
+// element itself, whatever other name reaches it meanwhile; its subscripts are evaluated once.
+void BasicLowerer::pass_member_fields(const std::string& record, CallArgs& out) {
+    for (const ts::ast::Expr* node : keep_record_subscripts(out.source->get(), false))
+        out.kept_subscripts.push_back(node);
+    bool reported = false;
+    for (const UdtFieldInfo& f : udt_layout(record)->fields) {
+        ts::ast::MemberAccessExpr member;
+        member.object = std::move(*out.source);
+        member.member = f.name;
+        member.span = member.object->span;
+        StoreTarget t;
+        const bool found = member_store_target(&member, t);
+        // Reading the field names what is wrong with the element, once.
+        if (!found && !std::exchange(reported, true)) free_if_temp(lower_member_access(&member));
+        *out.source = std::move(member.object);
+        if (!found) {
+            out.values.push_back(make_int64(0));
+            continue;
+        }
+        ts::ir::Value* caller = param_caller_ptr(t.address);
+        out.values.push_back(caller ? caller : t.address);
+        if (t.element && t.fixed_length > 0) out.fixed_elements.emplace_back(t.address, t.fixed_length);
+        if (t.element) pin_element_block(t.array, out);
+    }
 }
 
 // R.N and A(I).N pass the field's own storage, so that the procedure's changes reach it. A
@@ -232,18 +252,6 @@ void BasicLowerer::pin_element_block(const std::string& array, CallArgs& out) {
 void BasicLowerer::hold_string_slot(ts::ir::Value* slot, CallArgs& out) {
     out.string_slots.push_back(slot);
     release_on_error(ErrorRelease::StringInSlot, slot);
-}
-
-void BasicLowerer::finish_record_copies(CallArgs& args) {
-    for (auto& [owner, temp] : args.record_copies) {
-        auto source = std::make_unique<ts::ast::IdentifierExpr>(temp);
-        source->span = (*owner)->span;
-        std::unique_ptr<ts::ast::Expr> from = std::move(source);
-        udt_copy_record(*owner, from, udt_record_of(owner->get()));
-    }
-    args.record_copies.clear();
-    release_kept(args.kept_subscripts);
-    args.kept_subscripts.clear();
 }
 
 // A() names a whole array; it is no single value.
@@ -351,7 +359,7 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
         call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
         released(slot);
     }
-    finish_record_copies(args);
+    release_kept(args.kept_subscripts);
     for (const CallArgs::FixedCopy& f : args.fixed_copies) {
         ts::ir::Value* text = builder.create_load(f.slot, "fixarg_now");
         call_rt(RtSlot::str_fixed_assign, {builder.create_load(f.holder, "fixarg_to"), make_int32(f.width), text});

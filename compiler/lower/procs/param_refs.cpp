@@ -3,6 +3,7 @@
 // around every call of another BASIC procedure (which may reach the same variable through
 // SHARED or its own parameters). A copy goes back only when its bytes differ from the value last
 // exchanged, so an unchanged parameter never overwrites what somebody else stored meanwhile.
+// A parameter that another name of the body may reach has no copy (param_aliases.cpp).
 #include "lower/core/basic_lowerer.h"
 
 using ts::ir::IrType;

@@ -67,6 +67,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     import_module_shared();
     if (def_fn) import_def_fn_globals();
     import_shared_statements(proc->body);
+    find_aliased_params(proc->params, proc->body);
     record_proc_sig(proc->name, proc->params);
     ts::ir::Value* result = as_function ? bind_function_result(as_function, fn) : nullptr;
     bind_parameters(fn, proc->params);
@@ -176,11 +177,14 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
     for (auto& p : fn->params)
         if (!arg && eq_ci_str(p->name, name)) arg = p.get();
     if (!arg) return;
-    if (t->kind == IrTypeKind::String && !by_val && body.copy_back) {
+    if ((t->kind == IrTypeKind::String && !by_val && body.copy_back) || param_is_aliased(t, by_val)) {
         // A string is used through the caller's own variable, never through a copy of its
         // reference, which an assignment to that variable (through SHARED, or another
-        // parameter) would release under the copy.
-        body.variables[name_key(name)] = Var{typed_address(arg, t), t, 0};
+        // parameter) would release under the copy; so is a parameter that another name of the
+        // body may reach.
+        ts::ir::Value* caller = typed_address(arg, t);
+        if (type && type->int_kind != 0) value_kinds[caller] = static_cast<int32_t>(type->int_kind);
+        body.variables[name_key(name)] = Var{caller, t, 0};
         return;
     }
     builder.create_store(arg, ref);
@@ -261,6 +265,10 @@ void BasicLowerer::bind_record_param(ts::ir::Function* fn, const Param& p, const
         for (auto& param : fn->params)
             if (!arg && eq_ci_str(param->name, p.name + "." + f.name)) arg = param.get();
         if (!arg) continue;
+        if (param_is_aliased(t, p.by_val)) {
+            body.variables[key] = Var{typed_address(arg, t), t, width};
+            continue;
+        }
         ts::ir::Value* local = builder.make_alloca(t, "udt_" + key);
         ts::ir::Value* ref = builder.make_alloca(IrType::get_int64(), key + "_ref");
         builder.create_store(arg, ref);
