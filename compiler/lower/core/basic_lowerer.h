@@ -981,6 +981,11 @@ public:
     // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
     // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
     bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
+    // The call of a built-in function's routine, once its arguments are lowered: one that acts
+    // outside the expression (RND, INKEY$, SHELL, ...) is not made after an error an operand
+    // raised (builtin_effects.cpp).
+    ts::ir::Value* call_builtin(ts::ir::Function* routine, const std::vector<ts::ir::Value*>& args,
+                                std::string value_name);
 
     // --- GUI forms and controls (gui_prescan.cpp, gui_statements.cpp, gui_properties.cpp,
     // gui_event_loop.cpp) ---
