@@ -1019,6 +1019,7 @@ public:
     void get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     void put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     ts::ir::Value* field_length_slot(const std::string& name);
+    void end_result_field(ts::ir::Value* result);
     void lset_place(ts::ast::LSetStmt* stmt);
     void lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width);
     void lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type);
