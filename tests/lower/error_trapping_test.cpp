@@ -2,6 +2,8 @@
 // procedures that own their handler, and blocks that always end.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "lower_fixture.h"
 
 using lower_test::Lowered;
@@ -59,6 +61,74 @@ INSTANTIATE_TEST_SUITE_P(
                     HandlerCase{"a label of the SUB itself is the SUB's own",
                                 "CALL S\nSUB S\nON ERROR GOTO Mend\nEXIT SUB\nMend:\nRESUME NEXT\nEND SUB\n",
                                 "call @rt_on_error_goto, 3, 2", true}));
+
+// Under a trap, a built-in that acts outside the expression is not called once an operand before
+// it, its own argument included, may have raised an error: its call is the first of the block a
+// poll goes on to. One that only reads a state is called with no poll before it.
+struct BuiltinCase {
+    const char* expression;  // its first operand (or argument) is a call that may raise
+    const char* routine;
+    bool polled;
+};
+
+void PrintTo(const BuiltinCase& c, std::ostream* os) { *os << c.expression; }
+
+class BuiltinAfterFailure : public testing::TestWithParam<BuiltinCase> {};
+
+TEST_P(BuiltinAfterFailure, IsCalledOnlyAfterAPoll) {
+    const BuiltinCase& c = GetParam();
+    Lowered l(std::string("ON ERROR GOTO h\ny = ") + c.expression + "\nEND\nh: RESUME NEXT\n");
+    ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
+    const std::regex call("call @" + std::string(c.routine) + "(,|$)");
+    const ts::ir::BasicBlock* found = nullptr;
+    bool first_call = true;
+    for (const auto& b : l.function("main")->blocks) {
+        first_call = true;
+        for (const auto& inst : b->instructions) {
+            const std::string line = lower_test::describe(*inst);
+            if (std::regex_search(line, call)) {
+                found = b.get();
+                break;
+            }
+            if (line.find("call @") != std::string::npos) first_call = false;
+        }
+        if (found) break;
+    }
+    ASSERT_NE(found, nullptr) << c.expression << "\n" << l.listing();
+    EXPECT_EQ(found->name == "no_err_stop" && first_call, c.polled) << c.expression << " in " << found->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuiltinAfterFailure,
+    testing::Values(BuiltinCase{"SQR(-1) + RND", "rt_rnd", true}, BuiltinCase{"RND(SQR(-1))", "rt_rnd_arg", true},
+                    BuiltinCase{"SQR(-1) + LEN(INKEY$)", "rt_inkey", true},
+                    BuiltinCase{"SQR(-1) + _KEYHIT", "rt_keyhit", true},
+                    BuiltinCase{"SQR(-1) + _CINP", "rt_cinp", true},
+                    BuiltinCase{"SQR(-1) + _CONSOLEINPUT", "rt_consoleinput", true},
+                    BuiltinCase{"LEN(INPUT$(SQR(-1)))", "rt_input_chars", true},
+                    BuiltinCase{"LEN(INPUT$(SQR(-1), #1))", "rt_input_str_file", true},
+                    BuiltinCase{"SQR(-1) + _MOUSEINPUT", "rt_mouseinput", true},
+                    BuiltinCase{"SQR(-1) + _EXIT", "rt_exit_flag", true},
+                    BuiltinCase{"SQR(-1) + _RESIZE", "rt_resize_func", true},
+                    BuiltinCase{"INP(SQR(-1))", "rt_inp", true},
+                    BuiltinCase{"SQR(-1) + LEN(DIR$)", "rt_dir", true},
+                    BuiltinCase{"SQR(-1) + LEN(_FILES$)", "rt_files_fn", true},
+                    BuiltinCase{"SHELL(STR$(SQR(-1)))", "rt_shell_func", true},
+                    BuiltinCase{"SQR(-1) + MSGBOX(\"x\")", "rt_msgbox", true},
+                    BuiltinCase{"SQR(-1) + _MESSAGEBOX(\"a\", \"b\")", "rt_messagebox", true},
+                    BuiltinCase{"SQR(-1) + LEN(_INPUTBOX$(\"a\", \"b\"))", "rt_inputbox", true},
+                    BuiltinCase{"_NEWIMAGE(SQR(-1), 8, 32)", "rt_newimage", true},
+                    BuiltinCase{"_LOADIMAGE(STR$(SQR(-1)))", "rt_loadimage", true},
+                    BuiltinCase{"SQR(-1) + _COPYIMAGE", "rt_copyimage0", true},
+                    BuiltinCase{"_COPYIMAGE(SQR(-1))", "rt_copyimage1", true},
+                    BuiltinCase{"SQR(-1) + _SCREENIMAGE", "rt_screenimage", true},
+                    BuiltinCase{"_LOADFONT(\"f.ttf\", SQR(-1))", "rt_loadfont", true},
+                    BuiltinCase{"_SNDOPEN(STR$(SQR(-1)))", "rt_sndopen", true},
+                    BuiltinCase{"_SNDCOPY(SQR(-1))", "rt_sndcopy", true},
+                    BuiltinCase{"SQR(-1) + TIMER", "rt_timer", false},
+                    BuiltinCase{"EOF(SQR(-1))", "rt_eof", false},
+                    BuiltinCase{"SQR(-1) + _MOUSEX", "rt_mousex", false},
+                    BuiltinCase{"_KEYDOWN(SQR(-1))", "rt_keydown", false}));
 
 // RETURN and RESUME reach their continuation through one switch, whatever the number of
 // continuations: every GOSUB site and, with ON ERROR, every statement's retry and resume pair.

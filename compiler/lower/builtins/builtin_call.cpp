@@ -69,7 +69,7 @@ void BuiltinCall::release_temps() {
 
 BuiltinCall::LoweredExpr BuiltinCall::str_call(ts::ir::Function* fn, const std::vector<ts::ir::Value*>& args,
                                                bool owned) {
-    ts::ir::Value* v = low.builder.create_call(fn, args, "s");
+    ts::ir::Value* v = low.call_builtin(fn, args, "s");
     release_temps();
     return LoweredExpr{v, IrType::get_string(), true, owned};
 }
@@ -80,7 +80,7 @@ BuiltinCall::LoweredExpr BuiltinCall::int_call(ts::ir::Function* fn, const std::
 
 BuiltinCall::LoweredExpr BuiltinCall::typed_call(ts::ir::Function* fn, const std::vector<ts::ir::Value*>& args,
                                                  const char* value_name) {
-    ts::ir::Value* v = low.builder.create_call(fn, args, value_name);
+    ts::ir::Value* v = low.call_builtin(fn, args, value_name);
     release_temps();
     return LoweredExpr{v, fn->type, false, false};
 }

@@ -992,6 +992,11 @@ public:
     // Built-in functions: their statement companions (randomize.cpp) and the in-place growth of
     // A$ = A$ + ... (string_append.cpp). The functions themselves are in builtin_*.cpp.
     bool lower_string_append(ts::ast::LetStmt* stmt, Var& var);
+    // The call of a built-in function's routine, once its arguments are lowered: one that acts
+    // outside the expression (RND, INKEY$, SHELL, ...) is not made after an error an operand
+    // raised (builtin_effects.cpp).
+    ts::ir::Value* call_builtin(ts::ir::Function* routine, const std::vector<ts::ir::Value*>& args,
+                                std::string value_name);
 
     // --- GUI forms and controls (gui_prescan.cpp, gui_statements.cpp, gui_properties.cpp,
     // gui_event_loop.cpp) ---
@@ -1025,6 +1030,7 @@ public:
     void get_variable(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     void put_value(ts::ir::Value* file, ts::ir::Value* record, ts::ast::Expr* variable);
     ts::ir::Value* field_length_slot(const std::string& name);
+    void end_result_field(ts::ir::Value* result);
     void lset_place(ts::ast::LSetStmt* stmt);
     void lset_fixed(ts::ast::LSetStmt* stmt, ts::ir::Value* buffer, int32_t width);
     void lset_record(ts::ast::LSetStmt* stmt, const std::string& target_type);

@@ -93,7 +93,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
         if (!match) continue;
         if (!b.routine) return LoweredExpr{make_int32(b.constant), IrType::get_int32(), false, false};
         auto type = type_of_kind(b.kind);
-        ts::ir::Value* v = builder.create_call(on_demand(b.routine), {}, b.value_name);
+        ts::ir::Value* v = call_builtin(on_demand(b.routine), {}, b.value_name);
         return LoweredExpr{v, type, b.kind == IrTypeKind::String, false};
     }
     if (unknown_extension && warned_names.insert(up).second)

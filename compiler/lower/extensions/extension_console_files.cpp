@@ -28,7 +28,7 @@ ts::ir::Value* BasicLowerer::call_with_texts(const char* routine, std::shared_pt
         values.push_back(operands.back().value);
     }
     values.insert(values.end(), extra.begin(), extra.end());
-    ts::ir::Value* result = builder.create_call(on_demand(routine), values, label);
+    ts::ir::Value* result = call_builtin(on_demand(routine), values, label);
     for (const LoweredExpr& operand : operands) free_if_temp(operand);
     return result;
 }

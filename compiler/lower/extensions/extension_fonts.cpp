@@ -28,7 +28,7 @@ bool BasicLowerer::lower_font_function(const std::string& up, ArgList* args, Low
     const size_t n = count_of(args);
     auto call = [&](const char* routine, std::shared_ptr<IrType> type, std::vector<ts::ir::Value*> values,
                     const char* value_name) {
-        out = LoweredExpr{builder.create_call(on_demand(routine), values, value_name), type, false, false};
+        out = LoweredExpr{call_builtin(on_demand(routine), values, value_name), type, false, false};
         return true;
     };
     if (up == "_LOADFONT" && n >= 2) {

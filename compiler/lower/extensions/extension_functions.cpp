@@ -126,7 +126,7 @@ bool BasicLowerer::lower_qb64_call(const std::string& name, std::vector<std::uni
             }
         }
         ts::ir::Function* fn = on_demand(row.routine);
-        ts::ir::Value* value = builder.create_call(fn, values, "q64");
+        ts::ir::Value* value = call_builtin(fn, values, "q64");
         out = LoweredExpr{value, IrType::get_int32(), false, false};
         if (is_colour_maker(up)) {
             ts::ir::Value* wide = builder.create_sext(value, IrType::get_int64(), "rgb_w");

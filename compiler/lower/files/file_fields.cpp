@@ -34,6 +34,15 @@ ts::ir::Value* BasicLowerer::field_length_slot(const std::string& name) {
     return file_state->field_length_slots[key] = make_temp_slot(IrType::get_int32(), "flen_" + name);
 }
 
+// A FUNCTION whose result FIELD laid over a record buffer returns an ordinary string: the text
+// at the return. The bound string goes, and with it the binding, as a local's goes at the exit.
+void BasicLowerer::end_result_field(ts::ir::Value* result) {
+    if (!file_state->fielded_storage.count(result)) return;
+    ts::ir::Value* bound = builder.create_load(result, "fld_result");
+    builder.create_store(owned_string_copy(bound), result);
+    call_rt(RtSlot::string_free, {bound});
+}
+
 // FIELD [#]file, width AS variable {, width AS variable}
 void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
     ts::ir::Value* file = numeric_operand(stmt->file_number.get(), IrTypeKind::Int32, 0);
@@ -55,6 +64,7 @@ void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
             call_rt(RtSlot::field_bind,
                     {file, offset, width, builder.create_gep(var.storage, make_int32(0), "fld_addr"),
                      builder.create_gep(length, make_int32(0), "fld_len_addr")});
+            file_state->fielded_storage.insert(var.storage);
             const int32_t constant = try_const_eval(field.width.get());
             if (constant > 0) body.field_widths[upper_ascii(field.name)] = constant;
         }

@@ -46,7 +46,7 @@ bool lower_query(BasicLowerer& low, const std::string& up, LoweredExpr& out) {
     for (const Query& q : kQueries) {
         if (up != q.name) continue;
         auto type = q.wide ? IrType::get_int64() : IrType::get_int32();
-        ts::ir::Value* value = low.builder.create_call(low.on_demand(q.routine), {}, q.value_name);
+        ts::ir::Value* value = low.call_builtin(low.on_demand(q.routine), {}, q.value_name);
         out = LoweredExpr{value, type, false, false};
         return true;
     }
@@ -61,14 +61,14 @@ bool lower_window_function(BasicLowerer& low, const std::string& up, ArgList* ar
                                               text_arg(low, args, 2, "ok"), text_arg(low, args, 3, "info")};
         values.push_back(low.gfx_operand(arg_of(args, 4), IrTypeKind::Int32, 0));
         ts::ir::Function* fn = low.on_demand("rt_messagebox");
-        out = LoweredExpr{low.builder.create_call(fn, values, "msgbox"), IrType::get_int32(), false, false};
+        out = LoweredExpr{low.call_builtin(fn, values, "msgbox"), IrType::get_int32(), false, false};
         return true;
     }
     if (up == "_INPUTBOX" || up == "_INPUTBOX$") {
         std::vector<ts::ir::Value*> values = {text_arg(low, args, 0, ""), text_arg(low, args, 1, ""),
                                               text_arg(low, args, 2, "")};
         ts::ir::Function* fn = low.on_demand("rt_inputbox");
-        out = LoweredExpr{low.builder.create_call(fn, values, "inputbox"), IrType::get_string(), true, false};
+        out = LoweredExpr{low.call_builtin(fn, values, "inputbox"), IrType::get_string(), true, false};
         return true;
     }
     return (!args || args->empty()) && lower_query(low, up, out);

@@ -85,7 +85,7 @@ BasicLowerer::LoweredExpr BasicLowerer::gui_lower_msgbox(const std::vector<std::
         make_string(title, "mb_title");
     }
     if (!text.value || !title.value) return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
-    ts::ir::Value* button = builder.create_call(on_demand("rt_msgbox"), {text.value, flags, title.value}, "msgbox");
+    ts::ir::Value* button = call_builtin(on_demand("rt_msgbox"), {text.value, flags, title.value}, "msgbox");
     free_if_temp(text);
     free_if_temp(title);
     return LoweredExpr{button, IrType::get_int32(), false, false};

@@ -13,24 +13,6 @@
 using ts::ir::IrType;
 using ts::ir::IrTypeKind;
 
-namespace {
-
-// Built-in functions whose call acts outside the expression: it reads a key or input, runs a
-// command, takes the next random number, shows a dialog, or makes an image, a font or a sound.
-bool acts_outside(std::string name) {
-    name = ts::lower::upper_ascii(name);
-    if (!name.empty() && name.back() == '$') name.pop_back();
-    static const char* const kNames[] = {"INKEY",       "INPUT",     "RND",           "SHELL",       "MSGBOX",
-                                         "_KEYHIT",     "_CINP",     "_CONSOLEINPUT", "_MOUSEINPUT", "_INPUTBOX",
-                                         "_MESSAGEBOX", "_NEWIMAGE", "_LOADIMAGE",    "_COPYIMAGE",  "_SCREENIMAGE",
-                                         "_LOADFONT",   "_SNDOPEN",  "_SNDCOPY"};
-    for (const char* n : kNames)
-        if (name == n) return true;
-    return false;
-}
-
-}  // namespace
-
 // An argument as an i32; a string where a number belongs is a type mismatch.
 ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t index) {
     LoweredExpr v = lower_expression(call->arguments[index].get());
@@ -45,8 +27,6 @@ ts::ir::Value* BasicLowerer::int_arg(ts::ast::FunctionCallExpr* call, size_t ind
 BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCallExpr* call) {
     if (LoweredExpr gui; gui_lower_pseudo_function(call, gui)) return gui;
     if (LoweredExpr element; lower_storage_call(call, element)) return element;
-    // Like a FUNCTION, such a built-in does not run once an earlier operand raised an error.
-    if (acts_outside(call->name)) emit_error_stop_if_raised();
     ts::lower::BuiltinCall builtin(*this, call);
     LoweredExpr out;
     // (Extension functions, the _SND ones first, are tried between the two built-in chains.)

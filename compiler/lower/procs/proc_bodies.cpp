@@ -99,7 +99,10 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
         release_local_arrays();
         release_fixed_buffers();
     }
-    if (result && fn->type->kind == IrTypeKind::String) drop_result_when_unwinding(result);
+    if (result && fn->type->kind == IrTypeKind::String) {
+        end_result_field(result);
+        drop_result_when_unwinding(result);
+    }
     drop_open_gosubs();
     // The caller's trap is in force again.
     if (trap_state->local_trap_token) builder.create_call(on_demand("rt_err_leave_local"), {});
