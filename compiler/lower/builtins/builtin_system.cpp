@@ -188,6 +188,7 @@ bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
     const size_t n = c.count();
     if (c.name_is("_LOADIMAGE") && n >= 1) {
         ts::ir::Value* file = c.text_arg(0);
+        if (n >= 2) c.numeric_arg(1);  // the mode: every image is made with 32-bit colours
         out = c.typed_call(c.low.on_demand("rt_loadimage"), {file}, "img");
     } else if (lower_from_table(c, std::begin(kQueries), std::end(kQueries), out)) {
     } else if (c.name_is("DATE$") && n == 0) {

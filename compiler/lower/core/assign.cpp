@@ -94,13 +94,11 @@ void BasicLowerer::lower_mid_place(ts::ast::MidStmt* stmt) {
         return;
     }
     ts::ir::Value* target = builder.create_load(place.address, "mid_tgt");
-    LoweredExpr start = lower_expression(stmt->start.get());
-    make_numeric(start);
+    LoweredExpr start = numeric_operand(stmt->start.get());
     start.value = checked_int32(start);
     ts::ir::Value* length = make_int32(-1);
     if (stmt->length) {
-        LoweredExpr len = lower_expression(stmt->length.get());
-        make_numeric(len);
+        LoweredExpr len = numeric_operand(stmt->length.get());
         length = written_mid_length(checked_int32(len));
     }
     LoweredExpr text = lower_expression(stmt->value.get());
