@@ -80,6 +80,8 @@ _PRINTMODE s$
 _MOUSEMOVE s$, 1
 END s$
 SYSTEM s$
+FORM Form1
+Form1.MOVE 0, s$, 240, 200
 a:
 b:
 RETURN
