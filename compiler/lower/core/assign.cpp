@@ -85,8 +85,10 @@ void BasicLowerer::lower_mid_place(ts::ast::MidStmt* stmt) {
                ts::ast::try_as<ts::ast::MemberAccessExpr>(target_expr)) {
         if (!element_or_field_target(target_expr, place)) return;
     } else {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": MID$ assignment to " +
-                      (target_expr ? target_expr->to_string() : std::string("nothing")) + " is not supported yet");
+        // A literal or a computed value has no text to change.
+        const ts::ast::SourceSpan& at = target_expr ? target_expr->span : stmt->span;
+        lowerer_error("Expected a string variable in MID$ at " + std::to_string(at.start.line) + ":" +
+                      std::to_string(at.start.column));
         return;
     }
     if (place.type->kind != IrTypeKind::String) {
