@@ -152,11 +152,13 @@ public:
     ExprPtr exit_code;
 };
 
-// CLEAR; its arguments are read and dropped.
+// CLEAR; the memory sizes it is given are evaluated and not needed.
 class ClearStmt : public Stmt {
 public:
     ClearStmt() : Stmt(this) {}
     std::string to_string() const override;
+
+    ExprList sizes;
 };
 
 class ChainStmt : public Stmt {

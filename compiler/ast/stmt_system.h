@@ -64,6 +64,7 @@ public:
     std::string to_string() const override;
 
     std::string event;  // the word after ON, upper-cased (PLAY, PEN, STRIG, COM, UEVENT)
+    ExprPtr number;     // STRIG(n), COM(n), PLAY(n): which one; null for PEN and UEVENT
     std::optional<std::int32_t> line_number;
     std::optional<std::string> label;
     // The trap's switch instead (PEN ON, STRIG(0) OFF, UEVENT STOP): "ON", "OFF" or "STOP".

@@ -178,15 +178,16 @@ StmtPtr Parser::parse_system() {
     return node;
 }
 
-// CLEAR [expr] {, [expr]}   (the arguments are read and dropped)
+// CLEAR [expr] {, [expr]}
 StmtPtr Parser::parse_clear() {
     auto node = node_at<ast::ClearStmt>(*this);
     advance();
     while (!at_statement_end(*this)) {
         if (match(TokenKind::Comma)) continue;
         std::size_t before = pos;
-        parse_expression(0);
+        ExprPtr size = parse_expression(0);
         if (pos == before) break;
+        if (size) node->sizes.push_back(std::move(size));
     }
     return node;
 }

@@ -57,6 +57,11 @@ StmtPtr Parser::parse_on_event() {
     if (at_event_trap()) {
         auto event = std::make_unique<ast::OnEventStmt>();
         event->event = upper_ascii(current().text);
+        advance();
+        if (match(TokenKind::LParen)) {
+            event->number = parse_expression(0);
+            expect(TokenKind::RParen, "Expected ')'");
+        }
         while (!is_jump_word(current().kind)) advance();
         const std::string word = upper_ascii(current().text);
         advance();
@@ -128,7 +133,7 @@ StmtPtr Parser::parse_event_switch() {
     node->event = upper_ascii(current().text);
     advance();
     if (match(TokenKind::LParen)) {
-        parse_expression(0);
+        node->number = parse_expression(0);
         expect(TokenKind::RParen, "Expected ')'");
     }
     const Token& word = current();

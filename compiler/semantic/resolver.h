@@ -110,7 +110,7 @@ public:
     Symbol* lookup_procedure_relaxed(const std::string& name) const;
     bool names_own_procedure(const std::string& name) const;
     bool is_builtin_function(const std::string& name) const;
-    bool is_builtin_subprogram(const std::string&) const { return false; }
+    bool is_builtin_subprogram(const std::string& name) const;
     TypeRef infer_expression_type(const ts::ast::Expr* expr) const;
     TypeRef literal_type(const ts::ast::Expr& literal) const;
     // One instance per built-in type for the types nothing changes afterwards.

@@ -74,10 +74,20 @@ void Resolver::resolve_identifier(ts::ast::IdentifierExpr& ident) {
     if (sym) record_symbol(&ident, sym);
 }
 
+// A built-in function's arguments are numbers or strings; these few take any variable, a whole
+// record too.
+static bool takes_any_variable(const std::string& upper) {
+    return upper == "LEN" || upper == "VARPTR" || upper == "VARPTR$" || upper == "VARSEG";
+}
+
 void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
     std::string upper = upper_ascii(call.name);
-    auto check_args = [this](auto& args, std::size_t from) {
-        for (std::size_t i = from; i < args.size(); ++i) resolve_expression(args[i].get());
+    // Subscripts and a built-in's arguments are values; a procedure of the program may take a record.
+    auto check_args = [this](auto& args, std::size_t from, bool records = false) {
+        for (std::size_t i = from; i < args.size(); ++i) {
+            if (records) resolve_expression(args[i].get());
+            else resolve_value(args[i].get());
+        }
     };
     if (upper == "MSGBOX" && !lookup_procedure_relaxed(call.name)) {
         if (call.arguments.empty() || call.arguments.size() > 3)
@@ -119,7 +129,8 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
         return;
     }
     Symbol* sym = lookup_function(call.name, call.span);
-    check_args(call.arguments, 0);
+    const bool own = sym && (sym->kind == SymbolKind::Function || sym->kind == SymbolKind::DeclareFunction);
+    check_args(call.arguments, 0, own || takes_any_variable(upper));
     if (sym && (sym->kind == SymbolKind::Function || sym->kind == SymbolKind::DeclareFunction) &&
         sym->params.size() != call.arguments.size())
         report_argument_count(call.name, sym->params.size(), call.arguments.size(), call.span);

@@ -108,7 +108,7 @@ void Resolver::resolve_gui_method(ts::ast::GuiMethodStmt& call) {
         if (!added || *added == 0) report_error("AddControl needs the name of a control", call.span);
         return;
     }
-    for (auto& arg : call.args) resolve_expression(arg.get());
+    for (auto& arg : call.args) resolve_value(arg.get());
 }
 
 }  // namespace ts::semantic

@@ -236,6 +236,9 @@ Symbol* Resolver::lookup_udt(const std::string& name, const ts::ast::SourceSpan&
     return nullptr;
 }
 
+// A statement of the compiler that the parser writes as a call (_LIMIT, VIEW PRINT, MSGBOX ...).
+bool Resolver::is_builtin_subprogram(const std::string& name) const { return needs_no_declaration(upper_ascii(name)); }
+
 bool Resolver::is_builtin_function(const std::string& name) const {
     Symbol* sym = symbol_table.find_builtin(name);
     return sym && sym->kind == SymbolKind::BuiltinFunction;

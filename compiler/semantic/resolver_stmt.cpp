@@ -26,6 +26,15 @@ private:
     bool records_allowed;
 };
 
+// GET and PUT of a file: the variable may be a whole record; the file number and the position
+// are numbers.
+template <class Stmt>
+void resolve_record_io(Resolver& r, Stmt& stmt) {
+    r.resolve_value(stmt.file_number.get());
+    r.resolve_value(stmt.record.get());
+    r.resolve_expression(stmt.variable.get());
+}
+
 }  // namespace
 
 void Resolver::resolve_children(ts::ast::Stmt& stmt, bool records_allowed) {
@@ -115,13 +124,13 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     }
     case StmtKind::GfxGet: {
         auto& get = as<GfxGetStmt>(*stmt);
-        for (Expr* e : {get.x1.get(), get.y1.get(), get.x2.get(), get.y2.get()}) resolve_expression(e);
+        for (Expr* e : {get.x1.get(), get.y1.get(), get.x2.get(), get.y2.get()}) resolve_value(e);
         resolve_array_operand(get.array.get());
         break;
     }
     case StmtKind::GfxPut: {
         auto& put = as<GfxPutStmt>(*stmt);
-        for (Expr* e : {put.x.get(), put.y.get(), put.omit_color.get()}) resolve_expression(e);
+        for (Expr* e : {put.x.get(), put.y.get(), put.omit_color.get()}) resolve_value(e);
         resolve_array_operand(put.array.get());
         break;
     }
@@ -130,7 +139,7 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         auto get = [](OptExpr& e) { return e ? e->get() : nullptr; };
         for (Expr* e :
              {get(palette.attribute), palette.color.get(), get(palette.using_start), get(palette.using_count)})
-            resolve_expression(e);
+            resolve_value(e);
         resolve_array_operand(get(palette.using_array));
         break;
     }
@@ -145,8 +154,8 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     case StmtKind::GuiControl: resolve_gui_control(as<GuiControlStmt>(*stmt)); break;
     case StmtKind::GuiMethod: resolve_gui_method(as<GuiMethodStmt>(*stmt)); break;
     // A record's bytes are what these move.
-    case StmtKind::Get:
-    case StmtKind::Put:
+    case StmtKind::Get: resolve_record_io(*this, as<GetStmt>(*stmt)); break;
+    case StmtKind::Put: resolve_record_io(*this, as<PutStmt>(*stmt)); break;
     case StmtKind::Swap:
     case StmtKind::LSet: resolve_children(*stmt, true); break;
     // Every other statement: each expression its row names.
@@ -259,7 +268,7 @@ void Resolver::resolve_print(ts::ast::PrintStmt& print) {
         TypeRef format = infer_expression_type(print.using_format.get());
         if (!format->is_string()) report_warning("PRINT USING format should be STRING type", print.span);
     }
-    resolve_expression(print.file_number_expr.get());
+    resolve_value(print.file_number_expr.get());
     for (auto& item : print.items) resolve_value(item.expr.get());
 }
 
@@ -273,7 +282,7 @@ static void resolve_targets(Resolver& r, Stmt& stmt) {
 }
 
 void Resolver::resolve_input(ts::ast::InputStmt& input) {
-    resolve_expression(input.file_number_expr.get());
+    resolve_value(input.file_number_expr.get());
     resolve_targets(*this, input);
 }
 
@@ -292,12 +301,16 @@ void Resolver::report_argument_count(const std::string& name, std::size_t params
 }
 
 // A call with more or fewer arguments than the procedure has parameters would read or leave
-// stack slots that no argument fills.
+// stack slots that no argument fills. A statement written as a call takes numbers and strings.
 void Resolver::resolve_call(ts::ast::CallStmt& call) {
     Symbol* sym = lookup_subprogram(call.name, call.span);
     if (sym && sym->kind != SymbolKind::BuiltinSub && sym->params.size() != call.args.size())
         report_argument_count(call.name, sym->params.size(), call.args.size(), call.span);
-    for (auto& arg : call.args) resolve_expression(arg.get());
+    const bool statement = is_builtin_subprogram(call.name) && !names_own_procedure(call.name);
+    for (auto& arg : call.args) {
+        if (statement) resolve_value(arg.get());
+        else resolve_expression(arg.get());
+    }
 }
 
 static bool is_numeric_literal(const ts::ast::Expr* e) { return ts::ast::try_as<ts::ast::LiteralExpr>(e); }
@@ -329,8 +342,8 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
         for (auto& [lower, upper] : var.bounds) {
             if ((lower && !is_numeric_literal(lower.get())) || (upper && !is_numeric_literal(upper.get())))
                 dynamic = true;
-            resolve_expression(lower.get());
-            resolve_expression(upper.get());
+            resolve_value(lower.get());
+            resolve_value(upper.get());
             auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(upper.get());
             sym->dimensions.push_back(lit ? lit->value.int_value : 0);
         }
@@ -363,8 +376,8 @@ void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
             continue;
         }
         array->is_dynamic = true;
-        for (auto& lower : var.lower_bounds) resolve_expression(lower.get());
-        for (auto& upper : var.upper_bounds) resolve_expression(upper.get());
+        for (auto& lower : var.lower_bounds) resolve_value(lower.get());
+        for (auto& upper : var.upper_bounds) resolve_value(upper.get());
     }
 }
 
@@ -373,7 +386,7 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
         TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
         Symbol* sym = declare_variable(var.name, type, false, true, var.is_array);
         if (sym && var.is_array && var.dimensions.empty()) sym->is_dynamic = true;
-        for (auto& dim : var.dimensions) resolve_expression(dim.get());
+        for (auto& dim : var.dimensions) resolve_value(dim.get());
     }
 }
 

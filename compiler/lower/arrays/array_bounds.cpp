@@ -183,8 +183,7 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound_at_run_time(const std::strin
     std::string key;
     const ArrayVar* found = find_array(name, &key);
     const size_t rank = found->desc_lbounds.empty() ? found->dims.size() : found->desc_lbounds.size();
-    LoweredExpr d = lower_expression(dimension);
-    make_numeric(d);
+    LoweredExpr d = numeric_operand(dimension);
     ts::ir::Value* wanted = checked_int32(d);
     ts::ir::Value* wide = builder.create_sext(wanted, IrType::get_int64(), "bound_dim");
     branch_unless_in_range(builder.create_sub(wide, make_int64(1), "dim_low_room"));

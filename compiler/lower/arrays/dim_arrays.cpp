@@ -191,8 +191,7 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
     int32_t lower = current_option_base, upper = 0;
     ts::ir::Value* lower_v = nullptr;
     if (lower_expr && !const_bound(lower_expr, lower)) {
-        LoweredExpr e = lower_expression(lower_expr);
-        make_numeric(e);
+        LoweredExpr e = numeric_operand(lower_expr);
         lower_v = coerce_to(e, IrTypeKind::Int64);
         lower = current_option_base;
         runtime_lower = true;
@@ -209,8 +208,7 @@ ts::ir::Value* BasicLowerer::store_bounds(const std::string& key, size_t d, ts::
     if (upper_const) {
         upper_v = make_int64(upper);
     } else {
-        LoweredExpr e = lower_expression(upper_expr);
-        make_numeric(e);
+        LoweredExpr e = numeric_operand(upper_expr);
         upper_v = coerce_to(e, IrTypeKind::Int64);
     }
     if (!lower_v) lower_v = make_int64(lower);

@@ -188,6 +188,7 @@ bool lower_system_function(BuiltinCall& c, LoweredExpr& out) {
     const size_t n = c.count();
     if (c.name_is("_LOADIMAGE") && n >= 1) {
         ts::ir::Value* file = c.text_arg(0);
+        if (n >= 2) c.numeric_arg(1);  // the mode: every image is made with 32-bit colours
         out = c.typed_call(c.low.on_demand("rt_loadimage"), {file}, "img");
     } else if (lower_from_table(c, std::begin(kQueries), std::end(kQueries), out)) {
     } else if (c.name_is("DATE$") && n == 0) {
@@ -249,6 +250,11 @@ bool lower_system_function_late(BuiltinCall& c, LoweredExpr& out) {
         ts::ir::Value* y = c.num_arg(1, IrTypeKind::Double);
         out = c.typed_call(c.low.on_demand("rt_point_u"), {x, y}, "point_xy");
         out.keeps_bits = true;  // a colour of a 32-bit image
+    } else if (c.name_is("IOCTL$") && n == 1) {
+        // No file here is a device that answers: IOCTL$ fails as IOCTL does.
+        ts::ir::Value* file = c.int_arg(0);
+        c.low.builder.create_call(c.low.on_demand("rt_ioctl_stmt"), {file, c.low.make_string_arg("")});
+        out = LoweredExpr{c.low.make_string_arg(""), IrType::get_string(), true, false};
     } else if (c.name_is("FILEATTR") && n == 2) {
         ts::ir::Value* file = c.int_arg(0);
         ts::ir::Value* attribute = c.int_arg(1);

@@ -104,14 +104,18 @@ void BasicLowerer::store_read_string(ts::ir::Value* text, const IoTarget& target
 }
 
 // An operand as a number of `kind`, the constant `absent` when it was left out; a string is a
-// type mismatch.
+// type mismatch, and 0 of the kind stands in for it.
 ts::ir::Value* BasicLowerer::numeric_operand(ts::ast::Expr* expr, IrTypeKind kind, int64_t absent) {
-    if (!expr) return kind == IrTypeKind::Int64 ? make_int64(absent) : make_int32(static_cast<int32_t>(absent));
+    auto constant = [&](int64_t n) -> ts::ir::Value* {
+        if (kind == IrTypeKind::Double) return make_double(static_cast<double>(n));
+        return kind == IrTypeKind::Int64 ? make_int64(n) : make_int32(static_cast<int32_t>(n));
+    };
+    if (!expr) return constant(absent);
     LoweredExpr v = lower_expression(expr);
     if (v.is_string) {
         report_type_mismatch(expr);
         free_if_temp(v);
-        return kind == IrTypeKind::Int64 ? make_int64(0) : make_int32(0);
+        return constant(0);
     }
     return kind == IrTypeKind::Int32 ? checked_int32(v) : coerce_to(v, kind);
 }

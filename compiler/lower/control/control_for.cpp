@@ -70,8 +70,7 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
     const int32_t code = var_place_code(counter, name) | RT_KIND_CHECKED;
     const bool counts_unsigned = (code & 0xFF) == RT_KIND_UINTEGER64;
     auto store_value = [&](ts::ast::Expr* e, ts::ir::Value* slot, int32_t kind) {
-        LoweredExpr v = lower_expression(e);
-        make_numeric(v);
+        LoweredExpr v = numeric_operand(e);
         store_in_kind(v, slot, t, kind);
         // A start, limit or step out of the counter's range is taken before the loop runs.
         emit_error_stop();

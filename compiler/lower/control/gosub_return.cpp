@@ -33,8 +33,7 @@ void BasicLowerer::lower_gosub(ts::ast::GosubStmt* stmt) {
 // The selector is evaluated once; a value with no target (0 or past the last) goes on with the
 // next statement, as every RETURN of the chosen subroutine does.
 void BasicLowerer::lower_on_gosub(ts::ast::OnGosubStmt* stmt) {
-    LoweredExpr selector = lower_expression(stmt->selector.get());
-    make_numeric(selector);
+    LoweredExpr selector = numeric_operand(stmt->selector.get());
     selector.value = checked_int32(selector);
     ts::ir::Function* fn = builder.current_function;
     ts::ir::BasicBlock* end = fn->create_block(fresh_label("on_gosub_end"));

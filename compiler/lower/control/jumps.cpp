@@ -35,8 +35,7 @@ void BasicLowerer::refuse_bad_selector(ts::ir::Value* selector, BasicBlock* end)
 
 // The selector is evaluated once; 0 or one past the last target falls through.
 void BasicLowerer::lower_on_goto(ts::ast::OnGotoStmt* stmt) {
-    LoweredExpr selector = lower_expression(stmt->selector.get());
-    make_numeric(selector);
+    LoweredExpr selector = numeric_operand(stmt->selector.get());
     selector.value = checked_int32(selector);
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("on_goto_end"));

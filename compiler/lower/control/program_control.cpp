@@ -137,6 +137,7 @@ void BasicLowerer::lower_clear(ts::ast::ClearStmt* stmt) {
         lowerer_error("line " + std::to_string(stmt->span.start.line) + ": CLEAR is allowed only in the main program");
         return;
     }
+    for (auto& size : stmt->sizes) numeric_operand(size.get());
     ts::ir::BasicBlock* clear = program_function->create_block(fresh_label("clear_all"));
     ts::ir::BasicBlock* after = program_function->create_block(fresh_label("after_clear"));
     run_state->clear_blocks.push_back({clear, after});

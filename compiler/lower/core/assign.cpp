@@ -85,8 +85,10 @@ void BasicLowerer::lower_mid_place(ts::ast::MidStmt* stmt) {
                ts::ast::try_as<ts::ast::MemberAccessExpr>(target_expr)) {
         if (!element_or_field_target(target_expr, place)) return;
     } else {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": MID$ assignment to " +
-                      (target_expr ? target_expr->to_string() : std::string("nothing")) + " is not supported yet");
+        // A literal or a computed value has no text to change.
+        const ts::ast::SourceSpan& at = target_expr ? target_expr->span : stmt->span;
+        lowerer_error("Expected a string variable in MID$ at " + std::to_string(at.start.line) + ":" +
+                      std::to_string(at.start.column));
         return;
     }
     if (place.type->kind != IrTypeKind::String) {
@@ -94,13 +96,11 @@ void BasicLowerer::lower_mid_place(ts::ast::MidStmt* stmt) {
         return;
     }
     ts::ir::Value* target = builder.create_load(place.address, "mid_tgt");
-    LoweredExpr start = lower_expression(stmt->start.get());
-    make_numeric(start);
+    LoweredExpr start = numeric_operand(stmt->start.get());
     start.value = checked_int32(start);
     ts::ir::Value* length = make_int32(-1);
     if (stmt->length) {
-        LoweredExpr len = lower_expression(stmt->length.get());
-        make_numeric(len);
+        LoweredExpr len = numeric_operand(stmt->length.get());
         length = written_mid_length(checked_int32(len));
     }
     LoweredExpr text = lower_expression(stmt->value.get());

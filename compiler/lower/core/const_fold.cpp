@@ -231,6 +231,7 @@ bool fold_function(const std::string& name, const std::vector<ConstVal>& args, C
     if ((name == "_RGB32" || name == "_RGB") && n == 3) out = colour(255, v(0), v(1), v(2));
     else if ((name == "_RGB32" || name == "_RGBA32" || name == "_RGBA") && n == 4) out = colour(v(3), v(0), v(1), v(2));
     else if (name == "_RGB32" && n == 1) out = colour(255, v(0), v(0), v(0));
+    else if (name == "_RGB32" && n == 2) out = colour(v(1), v(0), v(0), v(0));
     else if ((name == "CHR$" || name == "CHR") && n == 1)
         out = text_const(std::string(1, static_cast<char>(v(0) & 255)));
     else if (name == "ASC" && n == 1 && args[0].kind == ConstKind::String && !args[0].text.empty())

@@ -43,7 +43,8 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     lower_procedure_bodies(program);
     emit_clears();
     if (module_mode) emit_trailing_markers();
-    check_runtime_calls();
+    // After a reported error the IR is thrown away: a stand-in value of another kind is no fault.
+    if (error_count == 0) check_runtime_calls();
 }
 
 // Steps 10 to 18: the function, its start-up code, the DATA table and its line and label blocks.

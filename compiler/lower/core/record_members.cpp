@@ -127,8 +127,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_member_access(ts::ast::MemberAcces
 
 // A field a record does not have is the program's error, and so is a field of an element of
 // anything but an array of records here (an array declared SHARED in another module, or none at
-// all); each is told at the name as written. A member of anything else is a construct not built
-// yet. GUI control properties never come here.
+// all), or of a field that is no record; each is told at the name as written. A member of anything
+// else is a construct not built yet. GUI control properties never come here.
 void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
     ts::ast::Expr* object = member->object.get();
     auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(object);
@@ -140,6 +140,9 @@ void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
     } else if (element) {
         lowerer_error(owner + " is not an array of a TYPE in this module, so it has no field " + member->member +
                       " at " + position_of(object));
+    } else if (ts::ast::try_as<ts::ast::MemberAccessExpr>(object)) {
+        lowerer_error(object->to_string() + " is not a record, so it has no field " + member->member + " at " +
+                      position_of(member));
     } else {
         lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
                       " is not supported yet");

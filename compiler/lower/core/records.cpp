@@ -85,10 +85,13 @@ void BasicLowerer::add_array_field(UdtLayout& layout, const ts::ast::TypeDeclStm
                                    const std::string& name, int32_t base) {
     const ts::ast::TypeDeclStmt::Field& f = decl->fields[field];
     const std::string where = " at " + ts::lower::position_of(decl);
-    if (f.dimensions.empty() || is_record_type(f.type.get())) {
-        lowerer_error("TYPE " + decl->name + ": array field " + f.name +
-                      (f.dimensions.empty() ? " with bounds that are not numbers" : " of records") +
-                      " is not supported yet" + where);
+    if (f.dimensions.empty()) {
+        lowerer_error("TYPE " + decl->name + ": array field " + f.name + "() needs its bounds, as in " + f.name +
+                      "(10)" + where);
+        return;
+    }
+    if (is_record_type(f.type.get())) {
+        lowerer_error("TYPE " + decl->name + ": array field " + f.name + " of records is not supported yet" + where);
         return;
     }
     UdtArrayField a;

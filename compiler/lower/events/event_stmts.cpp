@@ -76,7 +76,10 @@ void BasicLowerer::lower_kill_timer(ts::ast::KillTimerStmt* s) {
     builder.create_call(on_demand("rt_kill_timer"), {make_int32(s->timer_id)});
 }
 
-void BasicLowerer::lower_on_event(ts::ast::OnEventStmt* s) { warn_untriggered_trap(*this, s); }
+void BasicLowerer::lower_on_event(ts::ast::OnEventStmt* s) {
+    warn_untriggered_trap(*this, s);
+    if (s->number) numeric_operand(s->number.get());
+}
 
 // KEY(n) ON/OFF/STOP switches a key trap; KEY n, text defines a key (the runtime keeps its own
 // copy of the text); KEY LIST prints the function keys' texts. The window has no soft-key line,

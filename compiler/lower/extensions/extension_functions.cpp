@@ -112,6 +112,21 @@ bool BasicLowerer::lower_qb64_call(const std::string& name, std::vector<std::uni
         out = LoweredExpr{make_int32(kConsoleHandle), IrType::get_int32(), false, false};
         return true;
     }
+    auto colour = [&](ts::ir::Value* value) {
+        ts::ir::Value* wide = builder.create_sext(value, IrType::get_int64(), "rgb_w");
+        ts::ir::Function* wrap = on_demand("rt_tsint_wrap");
+        LoweredExpr c{builder.create_call(wrap, {wide, make_int32(4)}, "rgb_u"), IrType::get_int64(), false, false};
+        c.keeps_bits = true;
+        return c;
+    };
+    if (up == "_RGB32" && (n == 1 || n == 2)) {
+        // The grey forms: one level for red, green and blue, then the alpha.
+        ts::ir::Value* level = gfx_operand((*args)[0].get(), IrTypeKind::Int32, 0);
+        std::vector<ts::ir::Value*> values{level, level, level};
+        if (n == 2) values.push_back(gfx_operand((*args)[1].get(), IrTypeKind::Int32, 0));
+        out = colour(builder.create_call(on_demand(n == 2 ? "rt_rgb32_alpha" : "rt_rgb32"), values, "q64"));
+        return true;
+    }
     for (const ExtensionRow& row : kExtensionRows) {
         if (!eq_ci_str(name, row.name) || std::strlen(row.letters) != n) continue;
         std::vector<ts::ir::Value*> values;
@@ -127,14 +142,7 @@ bool BasicLowerer::lower_qb64_call(const std::string& name, std::vector<std::uni
         }
         ts::ir::Function* fn = on_demand(row.routine);
         ts::ir::Value* value = call_builtin(fn, values, "q64");
-        out = LoweredExpr{value, IrType::get_int32(), false, false};
-        if (is_colour_maker(up)) {
-            ts::ir::Value* wide = builder.create_sext(value, IrType::get_int64(), "rgb_w");
-            ts::ir::Function* wrap = on_demand("rt_tsint_wrap");
-            out = LoweredExpr{builder.create_call(wrap, {wide, make_int32(4)}, "rgb_u"), IrType::get_int64(), false,
-                              false};
-            out.keeps_bits = true;
-        }
+        out = is_colour_maker(up) ? colour(value) : LoweredExpr{value, IrType::get_int32(), false, false};
         return true;
     }
     return false;

@@ -88,6 +88,8 @@ bool BasicLowerer::lower_extension_statement(ts::ast::CallStmt* stmt) {
         const bool middle = up == "_SCREENMOVE" && names_identifier(arg_at(stmt, 0), "_MIDDLE");
         for (size_t i = 0; i < s.defaults.size(); ++i)
             values.push_back(middle ? make_int32(-1) : gfx_operand(arg_at(stmt, i), IrTypeKind::Int32, s.defaults[i]));
+        // A number the routine has no use for (_KEYCLEAR's buffer) is still a number.
+        for (size_t i = s.defaults.size(); i < stmt->args.size(); ++i) numeric_operand(arg_at(stmt, i));
         builder.create_call(fn, values);
         return true;
     }

@@ -97,6 +97,12 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
     if (qb64_unsupported_keyword(call->name))
         lowerer_error("line " + std::to_string(call->span.start.line) + ": " + up +
                       " is not supported yet (QB64 keyword)");
+    else if (call->arguments.empty() && find_array(call->name))
+        lowerer_error("Type mismatch at " + ts::lower::position_of(call) + ": the whole array " + call->name +
+                      "() stands where a single value belongs");
+    // Without arguments it is no element of an implicit array: a FUNCTION the program lacks.
+    else if (call->arguments.empty() && call->name[0] != '_')
+        lowerer_error("Function not defined: " + call->name + " at " + ts::lower::position_of(call));
     else lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
     already_reported.insert(call);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
