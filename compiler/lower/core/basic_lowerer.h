@@ -473,6 +473,11 @@ public:
     ts::ir::Value* static_global(const std::string& procedure, const std::string& item,
                                  std::shared_ptr<ts::ir::IrType> type);
     void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
+    ts::ir::Value* static_bounds(ArrayVar& a, const std::vector<ts::ast::Expr*>& lowers,
+                                 const std::vector<ts::ast::Expr*>& uppers);
+    void fit_static_block(ts::ir::Value* block, ts::ir::Value* total, ts::ir::IrTypeKind type, int32_t width);
+    void static_record_array(const std::string& name, const std::vector<ts::ast::Expr*>& uppers,
+                             const std::string& record, const UdtLayout& layout, const std::string& procedure);
     void static_array(const std::string& name, const std::vector<ts::ast::Expr*>& lowers,
                       const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<ts::ir::IrType> type, int32_t width,
                       const std::string& procedure);
