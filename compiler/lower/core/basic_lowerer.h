@@ -33,6 +33,7 @@
 #include "lexer/token.h"
 #include "lower/core/numeric_rules.h"
 #include "lower/core/runtime_slots.h"
+#include "lower/procs/proc_heading.h"
 #include "lower/procs/proc_param_sig.h"
 
 // An operand left out of LOCATE, WIDTH, GET or PUT: a value no written operand has, so that the
@@ -186,6 +187,9 @@ public:
         uint32_t column;
     };
     std::map<std::string, CallSite> outside_calls;
+    // The headings of the SUBs and FUNCTIONs this module defines and of the DECLAREs of BASIC
+    // procedures it does not, in program order (proc_headings.cpp).
+    std::vector<ProcHeading> proc_headings;
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
@@ -688,6 +692,9 @@ public:
     void record_function_suffix(const std::string& key, const std::string& name);
     template <typename Param>
     void record_proc_sig(const std::string& name, const std::vector<Param>& params);
+    template <typename Param>
+    void note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
+                      const std::vector<Param>& params, const ts::ast::Type* result, const ts::ast::SourceSpan& at);
     static std::string native_kind(const std::string& text, int32_t kind);
 
     // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).
