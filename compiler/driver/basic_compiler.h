@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "lower/procs/proc_heading.h"
 #include "lower/procs/proc_param_sig.h"
 
 namespace ts::ast {
@@ -78,6 +79,9 @@ public:
     // symbol: "<line>:<column>" in the module's own file (generate_code.cpp). A module object
     // carries its list in a section the link leaves out (module_objects.cpp).
     std::map<std::string, std::string> outside_calls;
+    // The headings of the procedures this module defines and of those it declares from other
+    // modules (module_procedures.cpp); a module object carries them too (module_objects.cpp).
+    std::vector<ProcHeading> proc_headings;
 
     // The whole run (build.cpp).
     bool compile(int argc, char** argv);
@@ -125,6 +129,16 @@ public:
     // The first-call list of a module object, as outside_calls holds it (empty when it has none).
     static std::map<std::string, std::string> object_call_sites(const std::string& path);
     static std::string call_sites_section(const std::map<std::string, std::string>& sites);
+    // The headings a module object carries, and the source file it names (unchanged when none).
+    static std::vector<ProcHeading> object_headings(const std::string& path, std::string& file);
+    static std::string headings_section(const std::string& file, const std::vector<ProcHeading>& headings);
+
+    // Procedures across the modules of a build (module_procedures.cpp): the signature symbols of
+    // this module's text, and the check, before the link, that every DECLARE agrees with the SUB
+    // or FUNCTION of another module that it names and that no two modules define one name
+    // (false after naming each place).
+    std::string signature_symbols() const;
+    bool procedures_agree() const;
 
     // DLL export files (dll_exports.cpp, dll_headers.cpp).
     std::string dll_stub_asm() const;

@@ -215,7 +215,11 @@ bool write_assembly(const BasicCompiler& c, ts::codegen::CodeGenerator& generato
             else out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
             bytes += piece.size();
         });
-        if (c.module_mode && !c.dll_build) out << BasicCompiler::call_sites_section(c.outside_calls);
+        out << c.signature_symbols();
+        if (c.module_mode && !c.dll_build) {
+            out << BasicCompiler::call_sites_section(c.outside_calls);
+            out << BasicCompiler::headings_section(c.source_file, c.proc_headings);
+        }
     } catch (...) {
         out.close();
         remove_quietly(path);
@@ -290,6 +294,8 @@ bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* pro
         if (symbol.starts_with('$')) symbol.erase(0, 1);
         c.outside_calls[symbol] = source_position(site.line, site.column);
     }
+    c.proc_headings = lowerer.proc_headings;
+    for (ProcHeading& h : c.proc_headings) h.place = source_position(h.line, h.column);
     return true;
 }
 
@@ -352,6 +358,7 @@ bool finish_build(BasicCompiler& c, const std::string& base) {
         return false;
     }
     if (!c.assemble_program(asm_path, obj_path, text)) return false;
+    if ((c.dll_build || !c.module_mode) && !c.procedures_agree()) return false;
     if (c.dll_build) {
         take_dll_symbols(c, text);
         const std::string dll = product_path(c, base);

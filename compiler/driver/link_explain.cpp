@@ -1,8 +1,9 @@
 // Link failures in BASIC terms: a library that is not there, and a procedure that is called but
 // defined nowhere (its assembler symbol turned back into the BASIC name with its suffix: a
 // program's own procedure symbol spells it, an outside name carries its suffix as an ending), or
-// defined by another module but not declared where it is called. A procedure's explanation ends
-// with the place of its first call, as other diagnostics do, so that the IDE can go there.
+// defined by another module but not declared where it is called, or declared otherwise than it
+// is defined, and a procedure that two modules define. A call's explanation ends with the place
+// of its first call, as other diagnostics do, so that the IDE can go there.
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -100,12 +101,29 @@ void explain_missing_procedure(const BasicCompiler& c, const std::string& symbol
               << "$INCLUDE (.bi) that brings it in" << ending << std::endl;
 }
 
+// A call's DECLARE whose kinds are not those of the procedure the link found (a module the build
+// did not compare, such as one in a library): the signature symbol of the call is missing.
+void explain_other_kinds(const BasicCompiler& c, const std::string& signature) {
+    const std::string procedure = ts::ir::signature_procedure(signature);
+    const std::string name = ts::ir::procedure_name_of(procedure);
+    std::cerr << "Error: the DECLARE of " << name << " does not match the SUB or FUNCTION " << name
+              << " that the program links (a DECLARE gives the parameters, their kinds and the result as the "
+              << "definition has them; a module object made by an older compiler is compiled again)"
+              << first_call_ending(c, procedure) << std::endl;
+}
+
 }  // namespace
 
 void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) const {
     static constexpr std::string_view kNoLib = "cannot find -l";
     static constexpr std::string_view kUndefined = "undefined reference to `";
-    std::set<std::string> libraries, procedures;
+    static constexpr std::string_view kTwice = "multiple definition of `";
+    std::set<std::string> libraries, procedures, undefined;
+    for (const auto& line : lines)
+        if (auto at = line.find(kUndefined); at != std::string::npos) {
+            std::string rest = line.substr(at + kUndefined.size());
+            undefined.insert(rest.substr(0, rest.find('\'')));
+        }
     int explained = 0;
     for (const auto& line : lines) {
         if (auto at = line.find(kNoLib); at != std::string::npos) {
@@ -118,8 +136,22 @@ void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) 
             std::string rest = line.substr(at + kUndefined.size());
             std::string symbol = rest.substr(0, rest.find('\''));
             if (symbol.starts_with("rt_") || symbol.starts_with("SDL_") || symbol.starts_with("__")) continue;
+            if (const std::string procedure = ts::ir::signature_procedure(symbol); !procedure.empty()) {
+                // A procedure that is missing altogether is told as such.
+                if (undefined.count(procedure) != 0 || !procedures.insert(symbol).second) continue;
+                explain_other_kinds(*this, symbol);
+                ++explained;
+                continue;
+            }
             if (!procedures.insert(basic_name(symbol)).second || procedures.size() > 8) continue;
             explain_missing_procedure(*this, symbol);
+            ++explained;
+        } else if (auto at = line.find(kTwice); at != std::string::npos) {
+            std::string rest = line.substr(at + kTwice.size());
+            const std::string name = ts::ir::procedure_name_of(rest.substr(0, rest.find('\'')));
+            if (name.empty() || !procedures.insert(name).second) continue;
+            std::cerr << "Error: " << name << " is defined by more than one module of the program (the linker's "
+                      << "messages below name them): a program has one SUB or FUNCTION of each name" << std::endl;
             ++explained;
         }
     }

@@ -2,8 +2,9 @@
 // external symbols they define: TSL6_MODINIT_<M> (initialiser), TSL6_GFX_<M> (graphics),
 // TSL6_ERR_<M> (error trapping) and TSL6_LIB_<hex>_<M> (a library, its name in hex), and list
 // where they first call procedures of other objects in a section that no link keeps, so that a
-// link that finds one nowhere can point at the call. The scan reads the COFF symbol and section
-// tables directly and trusts no count or offset in the file.
+// link that finds one nowhere can point at the call; another such section holds the headings of
+// the procedures they define and declare, which the build compares across modules. The scan reads the COFF symbol and
+// section tables directly and trusts no count or offset in the file.
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -157,6 +158,19 @@ std::string section_bytes(const std::string& path, const std::string& name) {
     return "";
 }
 
+// The lines of the named section.
+std::vector<std::string> section_lines(const std::string& path, const std::string& name) {
+    std::vector<std::string> lines;
+    const std::string text = section_bytes(path, name);
+    for (size_t begin = 0; begin < text.size();) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string BasicCompiler::call_sites_section(const std::map<std::string, std::string>& sites) {
@@ -166,14 +180,76 @@ std::string BasicCompiler::call_sites_section(const std::map<std::string, std::s
     return text;
 }
 
+namespace {
+
+// The section of a module object that holds its procedure headings (module_procedures.cpp): an
+// "M <file>" line naming the module's source, then one "<role> <key> <code> <place> <text>" line
+// per heading.
+constexpr char kHeadingSection[] = ".tslproc";
+
+// A line as NASM data: a backquoted string, whose escapes keep any byte of a file name intact.
+std::string data_line(const std::string& line) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out = "    db `";
+    for (char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '`' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (b < 0x20 || b >= 0x7F) {
+            out += "\\x";
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "`, 10\n";
+}
+
+}  // namespace
+
+std::string BasicCompiler::headings_section(const std::string& file, const std::vector<ProcHeading>& headings) {
+    if (headings.empty()) return "";
+    std::string text = std::string("section ") + kHeadingSection + " info\n" + data_line("M " + file);
+    for (const ProcHeading& h : headings)
+        text += data_line(std::string(1, static_cast<char>(h.role)) + " " + h.key + " " + h.code + " " + h.place + " " +
+                          h.text);
+    return text;
+}
+
+std::vector<ProcHeading> BasicCompiler::object_headings(const std::string& path, std::string& file) {
+    std::vector<ProcHeading> headings;
+    for (const std::string& line : section_lines(path, kHeadingSection)) {
+        if (line.rfind("M ", 0) == 0) {
+            file = line.substr(2);
+            continue;
+        }
+        // The role, then three words, then the text.
+        std::vector<std::string> words;
+        size_t at = 0;
+        while (words.size() < 4) {
+            const size_t blank = line.find(' ', at);
+            if (blank == std::string::npos) break;
+            words.push_back(line.substr(at, blank - at));
+            at = blank + 1;
+        }
+        if (words.size() < 4 || words[0].size() != 1 || std::string("PDV").find(words[0][0]) == std::string::npos)
+            continue;
+        ProcHeading h;
+        h.role = static_cast<ProcHeading::Role>(words[0][0]);
+        h.key = words[1];
+        h.code = words[2];
+        h.place = words[3];
+        h.text = line.substr(at);
+        headings.push_back(std::move(h));
+    }
+    return headings;
+}
+
 std::map<std::string, std::string> BasicCompiler::object_call_sites(const std::string& path) {
     std::map<std::string, std::string> sites;
-    const std::string text = section_bytes(path, kCallSection);
-    for (size_t begin = 0; begin < text.size();) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(begin, end - begin);
-        begin = end + 1;
+    for (const std::string& line : section_lines(path, kCallSection)) {
         const size_t blank = line.find(' ');
         if (blank != std::string::npos && blank > 0) sites.emplace(line.substr(0, blank), line.substr(blank + 1));
     }

@@ -7,6 +7,7 @@ namespace {
 constexpr std::string_view kProcedure = "P.";
 constexpr std::string_view kData = "G.";
 constexpr std::string_view kGenerator = "T.";
+constexpr std::string_view kSignature = "S.";
 
 struct Code {
     char byte;
@@ -82,6 +83,16 @@ std::string symbol_word(std::string_view text) {
 }
 
 bool is_program_symbol(std::string_view symbol) { return symbol.starts_with(kProcedure) || symbol.starts_with(kData); }
+
+std::string signature_symbol(std::string_view procedure, std::string_view code) {
+    return std::string(kSignature).append(procedure.substr(kProcedure.size())).append("#").append(code);
+}
+
+std::string signature_procedure(std::string_view symbol) {
+    const std::size_t hash = symbol.find('#');
+    if (!symbol.starts_with(kSignature) || hash == std::string_view::npos) return "";
+    return std::string(kProcedure).append(symbol.substr(kSignature.size(), hash - kSignature.size()));
+}
 
 std::string procedure_name_of(std::string_view symbol) {
     if (!symbol.starts_with(kProcedure)) return "";

@@ -3,7 +3,8 @@
 // contain and no assembler word does, so no name a program chooses can meet one of theirs:
 // procedures begin with "P.", data with "G.", and the code generator's own labels (constants,
 // console handles, start-up code) with "T.", so that neither a program's names nor the outside
-// names it declares can meet them. The rest spells the name one to one: letters,
+// names it declares can meet them. "S." begins the signature symbol of a procedure: its name and,
+// after "#", the code of its kinds. The rest spells the name one to one: letters,
 // digits, "_" and "." stay, every other byte becomes "$" and a code ("$i16" for %, "$str" for $,
 // "$x3F" for ?), so My.Sub and My_Sub, or A% and A_i16, stay apart.
 //
@@ -33,6 +34,14 @@ std::string generator_symbol(std::string_view name);
 std::string symbol_word(std::string_view text);
 
 bool is_program_symbol(std::string_view symbol);
+
+// The signature symbol of the procedure whose symbol is `procedure`, for the code of its kinds: a
+// module that defines the procedure defines it, and one that calls it through a DECLARE refers to
+// it, so that the link fails where the two disagree.
+std::string signature_symbol(std::string_view procedure, std::string_view code);
+
+// The procedure symbol a signature symbol belongs to, or "" when it is no signature symbol.
+std::string signature_procedure(std::string_view symbol);
 
 // The BASIC name (in upper case, with its suffix) that a procedure symbol spells, or "" when
 // the symbol is no procedure symbol.

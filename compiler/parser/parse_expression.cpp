@@ -250,6 +250,7 @@ ExprPtr Parser::parse_primary() {
         while (current().text == "." && !guard.exceeded()) {
             advance();
             std::string member = current().text;
+            const lexer::SourceLocation member_at = current().location;
             if (member.empty() || !guard.deepen()) break;
             advance();
             std::string dotted;
@@ -260,7 +261,9 @@ ExprPtr Parser::parse_primary() {
                 operand = std::move(call);
                 continue;
             }
+            // Told at the member's name, which is what a message about it points at.
             auto access = node_at<ast::MemberAccessExpr>(*this);
+            access->span.start = member_at;
             access->object = std::move(operand);
             access->member = std::move(member);
             operand = std::move(access);

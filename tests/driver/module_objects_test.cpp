@@ -132,3 +132,39 @@ TEST(ModuleObjects, DamagedObjectsNeverCrashTheScan) {
         EXPECT_FALSE(scan(damaged).ok) << field;
     }
 }
+
+// The headings a module object carries come back as written, whatever bytes its file name holds.
+TEST(ModuleObjects, HeadingsComeBackFromTheObject) {
+    ProcHeading sub;
+    sub.role = ProcHeading::Role::Defined;
+    sub.key = "ADDBOOK";
+    sub.code = "s.str.i16";
+    sub.place = "5:1";
+    sub.text = "SUB AddBook (STRING, INTEGER)";
+    ProcHeading declared = sub;
+    declared.role = ProcHeading::Role::DeclaredByValue;
+    declared.code = "s.vi16";
+    declared.place = "2:3";
+    declared.text = "DECLARE SUB Fill (BYVAL INTEGER)";
+    const std::string file = "dir\\my `odd` caf\xe9 \"mod\".bas";
+    fs::path dir = scratch_dir("headings");
+    const fs::path obj =
+        assemble(dir, "mod", "section .text\n    ret\n" + BasicCompiler::headings_section(file, {sub, declared}));
+    std::string read = "unchanged";
+    const std::vector<ProcHeading> back = BasicCompiler::object_headings(obj.string(), read);
+    EXPECT_EQ(read, file);
+    ASSERT_EQ(back.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const ProcHeading& want = i == 0 ? sub : declared;
+        EXPECT_EQ(back[i].role, want.role);
+        EXPECT_EQ(back[i].key, want.key);
+        EXPECT_EQ(back[i].code, want.code);
+        EXPECT_EQ(back[i].place, want.place);
+        EXPECT_EQ(back[i].text, want.text);
+    }
+    EXPECT_EQ(BasicCompiler::headings_section(file, {}), "") << "a module without procedures carries no section";
+    read = "unchanged";
+    EXPECT_TRUE(
+        BasicCompiler::object_headings(assemble(dir, "none", "section .text\n    ret\n").string(), read).empty());
+    EXPECT_EQ(read, "unchanged");
+}

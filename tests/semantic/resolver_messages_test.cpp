@@ -192,8 +192,8 @@ TEST(SemanticMessages, Expressions) {
     run_cases({
         {"gui constant", "PRINT VBYESNO\n", {}},
         {"member of a record", "TYPE Pt\nX AS INTEGER\nEND TYPE\nDIM P AS Pt\nP.X = 1\nP.Z = 2\n",
-         L{"Semantic error: 'Pt' has no member 'Z' at 6:5"}},
-        {"member of a number", "N% = 1\nPRINT N%.X\n", L{"Semantic warning: Member access requires UDT at 2:11"}},
+         L{"Semantic error: 'Pt' has no member 'Z' at 6:3"}},
+        {"member of a number", "N% = 1\nPRINT N%.X\n", L{"Semantic warning: Member access requires UDT at 2:10"}},
         {"msgbox without prompt", "X = MSGBOX()\n",
          L{"Semantic error: MsgBox needs a prompt and at most buttons and a title at 1:5"}},
         {"msgbox with a prompt", "X = MSGBOX(\"hi\")\n", {}},
@@ -270,9 +270,9 @@ TEST(SemanticMessages, GuiForms) {
            "Semantic error: Label Label1 has no SetFocus method at 5:1",
            "Semantic error: 'Fly' is not a method of Form Form1 at 6:1"}},
         {"properties", "DIM Label1 AS Label\nA$ = Label1.Caption\nB$ = Label1.Text\nC = Label1.Colour\n",
-         L{"Semantic error: Label Label1 has no Text property at 3:17",
+         L{"Semantic error: Label Label1 has no Text property at 3:13",
            "Semantic warning: Assigning numeric to string variable (will be coerced) at 3:1",
-           "Semantic error: 'Colour' is not a property of Label Label1 at 4:18"}},
+           "Semantic error: 'Colour' is not a property of Label Label1 at 4:12"}},
     });
 }
 

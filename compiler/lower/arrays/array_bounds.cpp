@@ -218,16 +218,8 @@ void BasicLowerer::alias_typed_array(const std::string& key, const std::string& 
     if (!type || type->category == ts::ast::Type::Category::UserDefined || name.empty() ||
         ts::lexer::is_type_suffix(name.back()))
         return;
-    char c = 0;
-    switch (elem_type->kind) {
-    case IrTypeKind::Int32: c = '%'; break;
-    case IrTypeKind::Int64: c = '&'; break;
-    case IrTypeKind::Float: c = '!'; break;
-    case IrTypeKind::Double: c = '#'; break;
-    case IrTypeKind::String: c = '$'; break;
-    case IrTypeKind::Currency: c = '@'; break;
-    default: return;
-    }
+    const char c = ts::lower::suffix_of_kind(elem_type->kind);
+    if (c == 0) return;
     const std::string alias = key + c;
     body.arrays[alias] = body.arrays[key];
     array_state->typed_array_alias[key] = alias;

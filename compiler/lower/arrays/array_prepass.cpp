@@ -233,7 +233,22 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
     std::vector<Candidate> candidates;
     const auto deftype_before = body.deftype;
     if (!main_body_implicit_arrays) premake_static_arrays(stmts);
-    for (const auto& p : params) declared.insert(upper_ascii(p));
+    // A parameter's name covers every suffixed use of it.
+    std::unordered_set<std::string> param_names;
+    for (const auto& p : params) param_names.insert(upper_ascii(p));
+    // An array declared without a suffix is also named with the suffix of its element type (the
+    // AS type, else the DEFtype default): DIM a(5) AS STRING makes a$() that array, while a$() of
+    // DIM a(5) is an array of its own, as a$ beside a is a variable of its own.
+    auto declare = [&](const std::string& name, const ts::ast::Type* type) {
+        const std::string u = upper_ascii(name);
+        declared.insert(u);
+        if (u.empty() || ts::lexer::is_type_suffix(u.back())) return;
+        if (type && type->category == ts::ast::Type::Category::UserDefined &&
+            udt_layouts.count(upper_ascii(type->name)))
+            return;
+        const auto element = type ? ir_type_from_ast(type) : default_type_for_name(u);
+        if (const char c = ts::lower::suffix_of_kind(element->kind)) declared.insert(u + c);
+    };
     auto note = [&](const std::string& name, size_t n) {
         if (n == 0) return;
         int32_t& count = array_state->implicit_subscripts[array_key(name)];
@@ -241,7 +256,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         if (main_body_implicit_arrays || name.empty() || name[0] == '_') return;
         const std::string u = upper_ascii(name);
         const std::string w = without_suffix(u);
-        if (declared.count(u) || declared.count(w)) return;
+        if (declared.count(u) || param_names.count(u) || param_names.count(w)) return;
         if (u.size() > 2 && u.compare(0, 2, "FN") == 0) return;
         if (ts::lexer::get_keyword_from_string(u) || ts::lexer::get_keyword_from_string(w) ||
             ts::lexer::is_keyword_with_suffix(w))
@@ -287,19 +302,24 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
                 break;
             case ts::ast::StmtKind::Dim:
                 for (auto& v : ts::ast::as<ts::ast::DimStmt>(s)->variables) {
-                    declared.insert(upper_ascii(v.name));
+                    declare(v.name, v.type.get());
                     declare_array_fields(v);
                 }
                 break;
             case ts::ast::StmtKind::Redim:
-                for (auto& v : ts::ast::as<ts::ast::RedimStmt>(s)->variables) declared.insert(upper_ascii(v.name));
+                for (auto& v : ts::ast::as<ts::ast::RedimStmt>(s)->variables) declare(v.name, v.type.get());
                 break;
             case ts::ast::StmtKind::Common:
-                for (auto& v : ts::ast::as<ts::ast::CommonStmt>(s)->variables)
-                    if (v.is_array) declared.insert(upper_ascii(v.name));
+                for (auto& v : ts::ast::as<ts::ast::CommonStmt>(s)->variables) {
+                    if (!v.is_array) continue;
+                    ts::ast::Type named;  // a type word or a TYPE's name, as a named type
+                    named.category = ts::ast::Type::Category::UserDefined;
+                    named.name = v.type_name;
+                    declare(v.name, v.type_name.empty() ? nullptr : &named);
+                }
                 break;
             case ts::ast::StmtKind::Static:
-                for (auto& v : ts::ast::as<ts::ast::StaticStmt>(s)->variables) declared.insert(upper_ascii(v.name));
+                for (auto& v : ts::ast::as<ts::ast::StaticStmt>(s)->variables) declare(v.name, v.type.get());
                 break;
             case ts::ast::StmtKind::Let:
             case ts::ast::StmtKind::If:

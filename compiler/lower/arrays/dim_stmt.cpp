@@ -26,18 +26,6 @@ void dim_trace(const ts::ast::DimStmt::Variable& v, int32_t width) {
     std::fflush(stderr);
 }
 
-char suffix_of_kind(IrTypeKind k) {
-    switch (k) {
-    case IrTypeKind::Int32: return '%';
-    case IrTypeKind::Int64: return '&';
-    case IrTypeKind::Float: return '!';
-    case IrTypeKind::Double: return '#';
-    case IrTypeKind::String: return '$';
-    case IrTypeKind::Currency: return '@';
-    default: return 0;
-    }
-}
-
 }  // namespace
 
 void BasicLowerer::lower_dim(ts::ast::DimStmt* stmt) {
@@ -171,7 +159,7 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
     body.variables[key] = Var{storage, type, width};
     if (kind != 0) value_kinds[storage] = kind;
     if (suffix == ts::lexer::TypeSuffix::None && v.type && !is_user_type(v.type.get())) {
-        if (char c = suffix_of_kind(type->kind)) {
+        if (char c = ts::lower::suffix_of_kind(type->kind)) {
             const std::string key2 = var_key(v.name, static_cast<ts::lexer::TypeSuffix>(c));
             if (!body.variables.count(key2)) {
                 body.variables[key2] = body.variables[key];

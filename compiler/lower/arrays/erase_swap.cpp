@@ -19,9 +19,11 @@ void BasicLowerer::lower_erase(ts::ast::EraseStmt* stmt) {
             continue;
         }
         const ArrayVar array = *found;
-        if (!array.storage && body.udt_of_name.count(key)) {
-            for (const UdtFieldInfo& f : udt_layouts[body.udt_of_name[key]].fields)
-                if (ArrayVar* field = find_array(key + "." + f.name)) erase_array(name, key, ArrayVar(*field));
+        // A STATIC array keeps its bounds under a key of its own; its fields go by its name.
+        const std::string entry = array.bound_key.empty() ? key : entry_key_of(name, key);
+        if (!array.storage && body.udt_of_name.count(entry)) {
+            for (const UdtFieldInfo& f : udt_layouts[body.udt_of_name[entry]].fields)
+                if (ArrayVar* field = find_array(entry + "." + f.name)) erase_array(name, key, ArrayVar(*field));
             continue;
         }
         erase_array(name, key, array);

@@ -101,7 +101,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     // PRESERVE keeps the old elements' bytes: read as another type they are garbage, or a
     // number taken for a string reference.
     if (r.preserve && exists && r.type) {
-        const auto was = body.udt_of_name.find(key);
+        const auto was = body.udt_of_name.find(entry);
         const std::string old_record = was == body.udt_of_name.end() ? "" : was->second;
         // A record array's own entry carries no element type of its own: its record decides.
         const bool differs = !record.empty() || !old_record.empty()
@@ -113,7 +113,8 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
             return;
         }
     }
-    if (record.empty() && exists && body.udt_of_name.count(key)) record = body.udt_of_name[key];
+    // A STATIC array keeps its bounds under a key of its own; its record and fields go by its name.
+    if (record.empty() && exists && body.udt_of_name.count(entry)) record = body.udt_of_name[entry];
     const int32_t width = r.type && r.type->is_fixed_string ? r.type->fixed_length : exists ? old.fixed_len : 0;
     if ((!exists && !shared) || !old.desc_lbounds.empty()) mark_local_array(key);
     std::vector<ts::ir::Value*> old_counts;
@@ -169,9 +170,9 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     sync_typed_alias(entry);
     if (shared && !body.inside_procedure) array_state->module_shared_arrays.insert(entry);
     if (record.empty()) return;
-    body.udt_of_name[key] = record;
+    body.udt_of_name[entry] = record;
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
-        const std::string fk = key + "." + f.name;
+        const std::string fk = entry + "." + f.name;
         auto fe = body.arrays.find(fk);
         // A field of an array-of-records parameter lives in the caller's slot, named by its own
         // descriptor; the caller reads the new bounds from each.

@@ -33,6 +33,7 @@
 #include "lexer/token.h"
 #include "lower/core/numeric_rules.h"
 #include "lower/core/runtime_slots.h"
+#include "lower/procs/proc_heading.h"
 #include "lower/procs/proc_param_sig.h"
 
 // An operand left out of LOCATE, WIDTH, GET or PUT: a value no written operand has, so that the
@@ -191,6 +192,9 @@ public:
         uint32_t column;
     };
     std::map<std::string, CallSite> outside_calls;
+    // The headings of the SUBs and FUNCTIONs this module defines and of the DECLAREs of BASIC
+    // procedures it does not, in program order (proc_headings.cpp).
+    std::vector<ProcHeading> proc_headings;
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
@@ -481,6 +485,11 @@ public:
     ts::ir::Value* static_global(const std::string& procedure, const std::string& item,
                                  std::shared_ptr<ts::ir::IrType> type);
     void ensure_fixed_buffer(ts::ir::Value* global, int32_t width);
+    ts::ir::Value* static_bounds(ArrayVar& a, const std::vector<ts::ast::Expr*>& lowers,
+                                 const std::vector<ts::ast::Expr*>& uppers);
+    void fit_static_block(ts::ir::Value* block, ts::ir::Value* total, ts::ir::IrTypeKind type, int32_t width);
+    void static_record_array(const std::string& name, const std::vector<ts::ast::Expr*>& uppers,
+                             const std::string& record, const UdtLayout& layout, const std::string& procedure);
     void static_array(const std::string& name, const std::vector<ts::ast::Expr*>& lowers,
                       const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<ts::ir::IrType> type, int32_t width,
                       const std::string& procedure);
@@ -691,6 +700,9 @@ public:
     void record_function_suffix(const std::string& key, const std::string& name);
     template <typename Param>
     void record_proc_sig(const std::string& name, const std::vector<Param>& params);
+    template <typename Param>
+    void note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
+                      const std::vector<Param>& params, const ts::ast::Type* result, const ts::ast::SourceSpan& at);
     static std::string native_kind(const std::string& text, int32_t kind);
 
     // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).

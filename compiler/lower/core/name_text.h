@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ast/ast.h"
+#include "ir/ir_type.h"
 
 namespace ts::lower {
 
@@ -20,6 +21,19 @@ inline bool is_suffix_char(char c) { return c == '!' || c == '#' || c == '$' || 
 inline ts::lexer::TypeSuffix trailing_suffix(const std::string& name) {
     if (!name.empty() && is_suffix_char(name.back())) return static_cast<ts::lexer::TypeSuffix>(name.back());
     return ts::lexer::TypeSuffix::None;
+}
+
+// The suffix character of a BASIC type, 0 for none.
+inline char suffix_of_kind(ts::ir::IrTypeKind k) {
+    switch (k) {
+    case ts::ir::IrTypeKind::Int32: return '%';
+    case ts::ir::IrTypeKind::Int64: return '&';
+    case ts::ir::IrTypeKind::Float: return '!';
+    case ts::ir::IrTypeKind::Double: return '#';
+    case ts::ir::IrTypeKind::String: return '$';
+    case ts::ir::IrTypeKind::Currency: return '@';
+    default: return 0;
+    }
 }
 
 // The suffix written after an identifier, else one its name ends in.

@@ -174,6 +174,7 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             const std::string key = sub_fn_key(sub->name);
             proc_state->user_procs[key] = fn;
             add_address_params(fn, key, sub->params, sub->span);
+            note_heading(ProcHeading::Role::Defined, false, sub->name, sub->params, nullptr, sub->span);
         } else if (auto* f = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) {
             proc_state->proc_deftypes[stmt] = body.deftype;
             auto ret =
@@ -186,6 +187,8 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
                                                         : tsint_from_name(f->name);
             add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
+            if (!f->is_def_fn)
+                note_heading(ProcHeading::Role::Defined, true, f->name, f->params, f->return_type.get(), f->span);
         } else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
             collect_library_block(block);
         } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
@@ -232,6 +235,10 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
     const bool basic = !decl->is_library && !decl->is_cdecl && !by_val && (!decl->alias || exported_alias) &&
                        !is_interrupt_name(decl->name);
     const bool known = proc_state->user_procs.count(key) != 0 || defined.count(sub_fn_key(decl->name)) != 0;
+    // A DECLARE that may name another module's procedure; with BYVAL it is read as a C routine's.
+    if (!known && !decl->is_library && !decl->is_cdecl && !decl->alias && !is_interrupt_name(decl->name))
+        note_heading(basic ? ProcHeading::Role::Declared : ProcHeading::Role::DeclaredByValue, decl->is_function,
+                     decl->name, decl->parameters, decl->return_type.get(), decl->span);
     if (basic && !known) {
         std::string name = exported_alias ? "TSL6P_" + exported_proc_name(decl->name) : asm_safe_proc_name(decl->name);
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));

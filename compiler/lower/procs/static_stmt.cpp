@@ -27,6 +27,14 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
         const int32_t width = fixed ? t->fixed_length : 0;
         auto type = t ? ir_type_from_ast(t) : default_type_for_name(v.name);
         if (fixed) type = IrType::get_string();
+        const std::string record = t && t->category == ts::ast::Type::Category::UserDefined ? upper_ascii(t->name) : "";
+        const UdtLayout* layout = record.empty() ? nullptr : udt_layout(record);
+        if (v.is_array && layout) {
+            std::vector<ts::ast::Expr*> uppers;
+            for (const auto& e : v.dimensions) uppers.push_back(e.get());
+            static_record_array(v.name, uppers, record, *layout, procedure);
+            continue;
+        }
         if (v.is_array && v.dimensions.empty()) {
             // Its block lives in a global of the procedure, so that it outlasts the call.
             const std::string key = array_key(v.name);
@@ -44,8 +52,7 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
             note_array_int_kind(v.name, t);
             continue;
         }
-        const std::string record = t && t->category == ts::ast::Type::Category::UserDefined ? upper_ascii(t->name) : "";
-        if (const UdtLayout* layout = record.empty() ? nullptr : udt_layout(record)) {
+        if (layout) {
             body.udt_of_name[upper_ascii(v.name)] = record;
             for (const UdtFieldInfo& f : layout->fields) {
                 const int32_t field_width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
@@ -63,9 +70,13 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
 }
 
 // `procedure` is "" at module level, which no procedure's name is.
+static std::string static_name(const std::string& procedure, const std::string& item) {
+    return "static:" + BasicLowerer::sub_fn_key(procedure) + ":" + item;
+}
+
 ts::ir::Value* BasicLowerer::static_global(const std::string& procedure, const std::string& item,
                                            std::shared_ptr<IrType> type) {
-    const std::string symbol = "static:" + sub_fn_key(procedure) + ":" + item;
+    const std::string symbol = static_name(procedure, item);
     ts::ir::Value* g = module.get_global(symbol);
     return g ? g : module.create_global(symbol, std::move(type));
 }
@@ -97,6 +108,30 @@ void BasicLowerer::ensure_fixed_buffer(ts::ir::Value* global, int32_t width) {
     builder.set_current_block(ready);
 }
 
+// The bounds of a STATIC array, kept under `bound_key`; the element count, or null for an array
+// written without bounds, which a later REDIM or DIM sizes.
+ts::ir::Value* BasicLowerer::static_bounds(ArrayVar& a, const std::vector<ts::ast::Expr*>& lowers,
+                                           const std::vector<ts::ast::Expr*>& uppers) {
+    if (uppers.empty()) return nullptr;
+    std::vector<ts::ir::Value*> counts;
+    for (size_t d = 0; d < uppers.size(); ++d) {
+        ArrayDim dim;
+        bool runtime_lower = false;
+        counts.push_back(store_bounds(a.bound_key, d, lowers[d], uppers[d], dim, runtime_lower));
+        a.rt_lbounds = a.rt_lbounds || runtime_lower;
+        a.dims.push_back(dim);
+    }
+    return element_total(counts);
+}
+
+// The block of a STATIC array is made by its first execution and enlarged when a later one asks
+// for more elements.
+void BasicLowerer::fit_static_block(ts::ir::Value* block, ts::ir::Value* total, IrTypeKind type, int32_t width) {
+    const bool strings = type == IrTypeKind::String;
+    builder.create_call(on_demand("rt_static_array_fit"),
+                        {block, total, make_int32(strings ? width : 0), make_int32(strings ? 1 : 0)});
+}
+
 void BasicLowerer::static_array(const std::string& name, const std::vector<ts::ast::Expr*>& lowers,
                                 const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<IrType> type, int32_t width,
                                 const std::string& procedure) {
@@ -108,17 +143,30 @@ void BasicLowerer::static_array(const std::string& name, const std::vector<ts::a
     a.fixed_len = width;
     a.storage = block;
     a.bound_key = block->name;
-    std::vector<ts::ir::Value*> counts;
-    for (size_t d = 0; d < uppers.size(); ++d) {
-        ArrayDim dim;
-        bool runtime_lower = false;
-        counts.push_back(store_bounds(a.bound_key, d, lowers[d], uppers[d], dim, runtime_lower));
-        a.rt_lbounds = a.rt_lbounds || runtime_lower;
-        a.dims.push_back(dim);
-    }
-    ts::ir::Value* total = element_total(counts);
-    const bool strings = type->kind == IrTypeKind::String;
-    builder.create_call(on_demand("rt_static_array_fit"),
-                        {block, total, make_int32(strings ? width : 0), make_int32(strings ? 1 : 0)});
+    fit_static_block(block, static_bounds(a, lowers, uppers), type->kind, width);
     body.arrays[key] = a;
+}
+
+// STATIC ra(n) AS Rec, or ra() AS Rec: an array of records is an array per field ("RA.NM"), each
+// with its block in a global of the procedure; the fields share the bounds kept under the array's
+// own name, and a REDIM or DIM of ra() sizes them together.
+void BasicLowerer::static_record_array(const std::string& name, const std::vector<ts::ast::Expr*>& uppers,
+                                       const std::string& record, const UdtLayout& layout,
+                                       const std::string& procedure) {
+    const std::string key = array_key(name);
+    ArrayVar a = uppers.empty() ? unsized_array(key, IrType::get_int64(), 0) : ArrayVar{};
+    a.elem_type = IrType::get_int64();
+    if (!uppers.empty()) a.elem_bytes = -8;
+    a.bound_key = static_name(procedure, "arr_" + key);
+    ts::ir::Value* total = static_bounds(a, std::vector<ts::ast::Expr*>(uppers.size(), nullptr), uppers);
+    body.arrays[key] = a;
+    body.udt_of_name[key] = record;
+    for (const UdtFieldInfo& f : layout.fields) {
+        ArrayVar field = a;
+        field.elem_type = f.type;
+        field.fixed_len = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+        field.storage = static_global(procedure, "arr_" + key + "." + f.name, IrType::get_int64());
+        if (total) fit_static_block(field.storage, total, f.type->kind, field.fixed_len);
+        body.arrays[key + "." + f.name] = field;
+    }
 }

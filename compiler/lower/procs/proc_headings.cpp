@@ -1,0 +1,120 @@
+// The headings of the procedures a module defines and of the BASIC procedures it declares from
+// other modules, each as BASIC text and as a code of its kinds. A procedure of another module is
+// called by address with the kinds its DECLARE gives, so a DECLARE that disagrees with the
+// definition would hand the procedure storage of another size or kind: the build compares the
+// codes across modules, and the link of a call needs the code of its DECLARE to be the one the
+// defining module has (the driver's signature symbols).
+//
+// The kinds are those the signature tables use: the DEFtype in force where the statement stands,
+// an extension kind, a STRING * n width, a record's fields in order. BYVAL counts only in a
+// DECLARE, where it makes the routine one that takes values; in a SUB or FUNCTION it is the
+// procedure's own business.
+#include "ast/ast.h"
+#include "ir/program_symbols.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+
+using ts::ir::IrTypeKind;
+
+namespace {
+
+struct Kind {
+    std::string code;
+    std::string text;
+};
+
+Kind kind_of(IrTypeKind type, int32_t tsint, int32_t width) {
+    if (tsint != 0) {
+        const int32_t bits = tsint >> 8;
+        const std::string bit = bits > 1 ? "_BIT * " + std::to_string(bits) : "_BIT";
+        static const char* const kWords[] = {"",
+                                             "_BYTE",
+                                             "_UNSIGNED _BYTE",
+                                             "_UNSIGNED INTEGER",
+                                             "_UNSIGNED LONG",
+                                             "_INTEGER64",
+                                             "_UNSIGNED _INTEGER64"};
+        const int32_t low = tsint & 0xFF;
+        std::string text = low == 7 ? bit : low == 8 ? "_UNSIGNED " + bit : low > 0 && low < 7 ? kWords[low] : "";
+        return {"k" + std::to_string(tsint), text};
+    }
+    switch (type) {
+    case IrTypeKind::Int32: return {"i16", "INTEGER"};
+    case IrTypeKind::Int64: return {"i32", "LONG"};
+    case IrTypeKind::Float: return {"f32", "SINGLE"};
+    case IrTypeKind::Double: return {"f64", "DOUBLE"};
+    case IrTypeKind::Currency: return {"cur", "CURRENCY"};
+    case IrTypeKind::String:
+        if (width > 0) return {"str" + std::to_string(width), "STRING * " + std::to_string(width)};
+        return {"str", "STRING"};
+    default: return {"x" + std::to_string(static_cast<int>(type)), "?"};
+    }
+}
+
+}  // namespace
+
+template <typename Param>
+void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
+                                const std::vector<Param>& params, const ts::ast::Type* result,
+                                const ts::ast::SourceSpan& at) {
+    ProcHeading h;
+    h.role = role;
+    h.key = sub_fn_key(name);
+    h.symbol = ts::ir::procedure_symbol(name);
+    h.line = at.start.line;
+    h.column = at.start.column;
+    std::string list;
+    if (is_function) {
+        const int32_t tsint =
+            result && result->int_kind ? static_cast<int32_t>(result->int_kind) : tsint_from_name(name);
+        const Kind k =
+            kind_of(result ? ir_type_from_ast(result)->kind : ir_type_from_sub_param(name, nullptr)->kind, tsint, 0);
+        h.code = "f" + k.code;
+        list = " AS " + k.text;
+    } else {
+        h.code = "s";
+    }
+    std::string texts;
+    for (const Param& p : params) {
+        const bool by_val = p.by_val && role != ProcHeading::Role::Defined;
+        std::string code = by_val ? "v" : "", text = by_val ? "BYVAL " : "";
+        if (const std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
+            // The fields are the storage: two modules may lay out one TYPE name differently.
+            code += "r" + ts::ir::symbol_word(record);
+            std::string fields;
+            for (const UdtFieldInfo& f : udt_layout(record)->fields) {
+                const Kind k =
+                    kind_of(f.type->kind, f.kind, f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0);
+                code += "$" + k.code;
+                fields += (fields.empty() ? "" : ", ") + k.text;
+            }
+            text += p.type->name + " (" + fields + ")";
+        } else {
+            const int32_t tsint =
+                p.type && p.type->int_kind ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
+            const int32_t width = p.type && p.type->is_fixed_string ? p.type->fixed_length : 0;
+            const Kind k = kind_of(ir_type_from_sub_param(p.name, p.type.get())->kind, tsint, width);
+            code += k.code;
+            text += k.text;
+        }
+        if (p.is_array) {
+            code += "a";
+            text += "()";
+        }
+        h.code += "." + code;
+        texts += (texts.empty() ? "" : ", ") + text;
+    }
+    h.text = std::string(role == ProcHeading::Role::Defined ? "" : "DECLARE ") + (is_function ? "FUNCTION " : "SUB ") +
+             name + " (" + texts + ")" + list;
+    proc_headings.push_back(std::move(h));
+}
+
+template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
+                                         const std::vector<ts::ast::SubStmt::Parameter>&, const ts::ast::Type*,
+                                         const ts::ast::SourceSpan&);
+template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
+                                         const std::vector<ts::ast::FunctionStmt::Parameter>&, const ts::ast::Type*,
+                                         const ts::ast::SourceSpan&);
+template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
+                                         const std::vector<ts::ast::DeclareStmt::Parameter>&, const ts::ast::Type*,
+                                         const ts::ast::SourceSpan&);

@@ -1,0 +1,21 @@
+TYPE Book
+    title AS STRING
+    year AS INTEGER
+END TYPE
+DEFINT N
+SUB Agrees (t$, n)
+    PRINT t$; n
+END SUB
+FUNCTION Twice% (k%)
+    Twice% = 2 * k%
+END FUNCTION
+SUB Copy (BYVAL n AS INTEGER)
+    n = 0
+END SUB
+SUB Shelve (b AS Book)
+    PRINT b.title; b.year
+END SUB
+DEFDBL V
+SUB Total (v())
+    PRINT v(1) + v(2)
+END SUB

@@ -1,0 +1,16 @@
+' A DECLARE that disagrees with the SUB or FUNCTION of another module that it names stops the
+' build, naming both places: a parameter too few, SINGLE for INTEGER, BYVAL, another result kind,
+' an array for a number, a record of other fields, another fixed length.
+TYPE Book
+    title AS STRING
+    year AS INTEGER
+END TYPE
+DECLARE SUB AddBook (t$, a$, y%)
+DECLARE SUB ShowYear (y!)
+DECLARE SUB Fill (BYVAL n AS INTEGER)
+DECLARE FUNCTION Count& ()
+DECLARE SUB Sum (v())
+DECLARE SUB Shelve (b AS Book)
+DECLARE SUB Label (s AS STRING * 8)
+AddBook "Dune", "Herbert", 1965
+ShowYear 1950

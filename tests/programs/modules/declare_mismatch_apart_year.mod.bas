@@ -1,0 +1,4 @@
+' The year as a whole number.
+SUB ShowYear (y%)
+    PRINT y%
+END SUB

@@ -1,0 +1,9 @@
+' Module objects kept in a library, which the build does not look into: the link fails on a call
+' whose DECLARE disagrees with the SUB, naming the procedure and its first call, and on a SUB that
+' the library's module defines too.
+DECLARE SUB ShowYear (y!)
+PRINT "main"
+ShowYear 1950
+SUB Hello
+    PRINT "main"
+END SUB

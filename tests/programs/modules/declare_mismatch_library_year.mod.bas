@@ -1,0 +1,6 @@
+SUB ShowYear (y%)
+    PRINT y%
+END SUB
+SUB Hello
+    PRINT "year"
+END SUB
