@@ -130,6 +130,7 @@ public:
         std::string text;
         bool keeps_bits = false;  // a colour, as LoweredExpr::keeps_bits
         bool unsigned64 = false;  // a LONG whose 64 bits are an _UNSIGNED _INTEGER64
+        int32_t tsint = 0;        // the extension kind the constant's name gives
     };
 
     // --- The runtime-function table and the module ---
