@@ -654,6 +654,7 @@ public:
     void emit_source_line(uint32_t raw_line);
     // A loop's test that runs again after its body names its own line again.
     void announce_line_again(uint32_t raw_line);
+    void announce_test_line(const ts::ast::Expr* test, uint32_t& line);
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
     void collect_sub_signatures(ts::ast::Program* program);
