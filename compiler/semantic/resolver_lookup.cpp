@@ -37,8 +37,17 @@ TypeRef Resolver::get_default_type_for_name(const std::string& name) const {
     return make_builtin(symbol_table.get_default_type(name.front()));
 }
 
+// A SUB or FUNCTION sees the main program's variables only through SHARED or COMMON (a DEF FN
+// sees them all): any other name there is a variable of its own, of the DEFtype in force there.
+bool Resolver::hidden_here(const Symbol* sym) const {
+    const bool in_procedure = current_sub || (current_function && !current_function->is_def_fn);
+    return sym && in_procedure && sym->kind == SymbolKind::Var && sym->scope == symbol_table.global_scope.get() &&
+           !sym->is_shared && !sym->is_common;
+}
+
 Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::SourceSpan& span) {
     Symbol* sym = symbol_table.lookup(name);
+    if (hidden_here(sym)) sym = nullptr;
     if (!sym && !name.empty() && name.back() != '$') {
         // X and X! are one variable under the default SINGLE; X and X% under DEFINT.
         char last = name.back();
@@ -49,7 +58,8 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
             Symbol* alias = nullptr;
             if (has_suffix && last == def) alias = symbol_table.lookup(base);
             else if (!has_suffix) alias = symbol_table.lookup(base + def);
-            if (alias && (alias->kind == SymbolKind::Var || alias->kind == SymbolKind::Param)) sym = alias;
+            if (alias && (alias->kind == SymbolKind::Var || alias->kind == SymbolKind::Param) && !hidden_here(alias))
+                sym = alias;
         }
     }
     // A bare name calls a FUNCTION of any suffix, as lowering does; a written suffix other than

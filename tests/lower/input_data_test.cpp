@@ -29,30 +29,49 @@ Lines body(const Lowered& l) {
 
 }  // namespace
 
+// The runtime releases a string target's old text once the reply is right, so that input that
+// ends keeps it: nothing here releases it.
 TEST(InputStatement, PromptsNotesEachTargetAndReadsAtTheEnd) {
     Lowered l("INPUT \"Name\", N$, A%\nINPUT; X#\n");
     ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
     Lines code = body(l);
-    Lines want = {"call @rt_input_prompt, \"Name\", 0", "%old_str = load %var_n$", "call @rt_string_free, %old_str"};
-    ASSERT_GE(code.size(), 12u);
+    Lines want = {"call @rt_input_prompt, \"Name\", 0", "%inp_addr = getelementptr %var_n$, 0",
+                  "call @rt_input_string, %inp_addr"};
+    ASSERT_GE(code.size(), 9u);
     EXPECT_EQ(Lines(code.begin(), code.begin() + 3), want);
+    EXPECT_EQ(std::count_if(code.begin(), code.end(),
+                            [](const std::string& s) { return s.find("rt_string_free") != std::string::npos; }),
+              0);
     EXPECT_NE(std::find(code.begin(), code.end(), "call @rt_input_same_line"), code.end());
     EXPECT_EQ(std::count_if(code.begin(), code.end(),
                             [](const std::string& s) { return s.find("call @rt_input_done") == 0; }),
               2);
 }
 
-TEST(InputStatement, LineInputStoresTheNewLineBeforeReleasingTheOld) {
-    Lowered l("LINE INPUT \"Say: \"; S$\n");
+// The runtime puts the line into the variable's slot and releases the old text, or leaves both
+// when there is no line.
+TEST(InputStatement, LineInputHandsTheVariablesSlotToTheRuntime) {
+    Lowered l("LINE INPUT \"Say: \"; S$\nLINE INPUT #1, T$\n");
     ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
     Lines code = body(l);
-    auto at = [&](const std::string& prefix) {
-        return std::find_if(code.begin(), code.end(), [&](const std::string& s) { return s.find(prefix) == 0; }) -
-               code.begin();
-    };
-    EXPECT_LT(at("call @rt_input_prompt"), at("%ln = call @rt_line_input_console"));
-    EXPECT_LT(at("%ln = call"), at("store %ln"));
-    EXPECT_LT(at("store %ln"), at("call @rt_string_free"));
+    code.erase(std::remove_if(code.begin(), code.end(),
+                              [](const std::string& s) { return s.rfind("%ptr_i64 =", 0) == 0; }),
+               code.end());
+    Lines want = {"%ln_addr = getelementptr %var_s$, 0", "call @rt_input_prompt, \"Say: \", 0",
+                  "call @rt_line_input_console_to, %ln_addr", "%ln_addr = getelementptr %var_t$, 0",
+                  "call @rt_file_line_input_to, 1, %ptr_i64"};
+    EXPECT_EQ(code, want);
+}
+
+// INPUT # reads every item between the two calls; the runtime stores them at the end, or none.
+TEST(InputStatement, FileInputReadsItsItemsBetweenBeginAndDone) {
+    Lowered l("INPUT #1, A$, B\n");
+    ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
+    Lines calls;
+    for (const std::string& line : body(l))
+        if (line.find("call @") != std::string::npos) calls.push_back(line.substr(line.find("call @")));
+    EXPECT_EQ(calls, (Lines{"call @rt_file_input_begin", "call @rt_file_input_string, 1, %ptr_i64",
+                            "call @rt_file_input_single, 1, %ptr_i64", "call @rt_file_input_done"}));
 }
 
 TEST(InputStatement, ANumberTargetOfLineInputIsATypeMismatch) {
@@ -165,14 +184,17 @@ protected:
 
 }  // namespace
 
-// The buffer is never released nor replaced: the line is copied into it, then released.
+// The buffer is never released nor replaced: the line is read into a copy of its text, which is
+// copied into it, then released.
 TEST_F(FixedLengthTarget, LineInputCopiesTheLineIntoTheBuffer) {
     auto stmt = lower_test::make_stmt<ts::ast::LineInputStmt>();
     stmt->variable_name = "S$";
     stmt->variable = s();
     l.lowerer->lower_line_input(stmt.get());
-    EXPECT_EQ(code(), (Lines{"%ln = call @rt_line_input_console", "%fix_buf = load %fixed_s",
-                             "call @rt_str_fixed_assign, %fix_buf, 20, %ln", "call @rt_string_free, %ln"}));
+    EXPECT_EQ(code(), (Lines{"%fix_buf = load %fixed_s", "%fix_now = call @rt_fixed_to_str, %fix_buf, 20",
+                             "store %fix_now, %fix_in", "%ln_addr = getelementptr %fix_in, 0",
+                             "call @rt_line_input_console_to, %ln_addr", "%fix_new = load %fix_in",
+                             "call @rt_str_fixed_assign, %fix_buf, 20, %fix_new", "call @rt_string_free, %fix_new"}));
 }
 
 TEST_F(FixedLengthTarget, InputReadsIntoATemporaryCopiedInAfterTheReply) {

@@ -16,6 +16,7 @@ program's handler, which prints "E" and the error number and resumes with the ne
 so one Overflow never hides the next case. Every case whose lines differ is reported with its
 source (TSL6_MODEL_SHOW of them), and the run fails when any differs.
 """
+import itertools
 import os
 import random
 import subprocess
@@ -1047,15 +1048,29 @@ BIT_NUMBERS = [0, 1, 3, 7, 8, 15, 16, 31, 32, 62, 63, 64, -1]
 HYPOT_PAIRS = [(3, 4), (5, 12), (8, 15), (0, 7), (-3, -4), (0, 0), (6, -8)]
 ATAN2_PAIRS = [(0, 1), (0, -1), (0, 0), (1, 0), (-1, 0), (5, 0), (-7, 0)]
 UNIT_POINTS = [1, 0, -1, 2, -2]
+BIT_FUNCTIONS = ['_BIN$', '_ROL', '_ROR', '_SHL', '_SHR', '_SETBIT', '_RESETBIT', '_TOGGLEBIT', '_READBIT']
+WIDTH_FUNCTIONS = ['_BIN$', '_ROL', '_ROR']  # these read the operand at its kind's width
 EXT_FUNCTIONS = ['_BIN$', '_ROL', '_ROR', '_SHL', '_SHR', '_SETBIT', '_RESETBIT', '_TOGGLEBIT', '_READBIT', '_MIN',
                  '_MAX', '_CEIL', '_ROUND', '_D2R', '_R2D', '_PI', '_HYPOT', '_ATAN2', '_ACOS', '_ASIN']
 
 
-def written_operand(case, rng, kind, x, name, same=False):
+CONSTANTS = itertools.count(1)
+# The other spellings of the 64-bit kinds: _OFFSET and _UNSIGNED _OFFSET.
+OFFSET_SUFFIXES = {'I64': '%&', 'U64': '~%&'}
+
+
+def written_operand(case, rng, kind, x, name, same=False, const=False):
     """The operand written as a variable, an expression of its kind, an array element, a record's
-    field or a field of an element of an array of records: its text and value (a function that
-    raises Overflow when working out the expression does). `same`: an expression keeps the value."""
-    form = rng.choice(['var', 'expr', 'element', 'field', 'record element'])
+    field, a field of an element of an array of records or a CONST of the kind: its text and value
+    (a function that raises Overflow when working out the expression does). `same`: an expression
+    keeps the value. `const`: a CONST."""
+    form = 'const' if const else rng.choice(['var', 'expr', 'element', 'field', 'record element', 'const'])
+    if form == 'const':
+        suffix = OFFSET_SUFFIXES[kind.key] if kind.key in OFFSET_SUFFIXES and rng.random() < 0.5 else kind.suffix
+        named = 'k%d%s' % (next(CONSTANTS), suffix)
+        case.lines.append('CONST %s = %s' % (named, literal(kind, x)))
+        v = Val(kind, x)
+        return named, (lambda: v)
     if form in ('var', 'expr'):
         place = var(name, kind)
     elif form == 'element':
@@ -1084,8 +1099,10 @@ def exact_value(rng, kind, numbers):
     return x * 10000 if kind.cls == 'c' else (Fraction(x) if kind.cls in 'fd' else x)
 
 
-def case_ext(case, rng, tag):
-    name = rng.choice(EXT_FUNCTIONS)
+def case_ext(case, rng, tag, const_bits=False):
+    """An extension function of an operand of a random kind and form; `const_bits`: a bit function
+    of a CONST."""
+    name = rng.choice(WIDTH_FUNCTIONS * 2 + BIT_FUNCTIONS if const_bits else EXT_FUNCTIONS)
     kind = pick_kind(rng)
     second, second_text = None, None
     if name in ('_HYPOT', '_ATAN2'):
@@ -1101,7 +1118,8 @@ def case_ext(case, rng, tag):
             return False
     else:
         x = pick_value(rng, kind)
-    text, value = written_operand(case, rng, kind, x, 'a', name in ('_HYPOT', '_ATAN2', '_ACOS', '_ASIN'))
+    text, value = written_operand(case, rng, kind, x, 'a', name in ('_HYPOT', '_ATAN2', '_ACOS', '_ASIN'),
+                                  const_bits)
     args = text
     if name in ('_MIN', '_MAX'):
         b = operand(case, rng, 'b')
@@ -1146,7 +1164,8 @@ def case_ext(case, rng, tag):
 KINDS_OF_CASE = [(case_binary, 6), (case_unary, 3), (case_store, 4), (case_for, 3), (case_convert_arg, 2),
                  (lambda c, r, t: case_read(c, r, t, False), 1), (lambda c, r, t: case_read(c, r, t, True), 1),
                  (case_val, 2), (case_chain, 3), (case_element, 1), (case_field, 1), (case_result, 1),
-                 (case_same_width, 2), (case_byref, 1), (case_input, 1), (case_ext, 4)]
+                 (case_same_width, 2), (case_byref, 1), (case_input, 1), (case_ext, 4),
+                 (lambda c, r, t: case_ext(c, r, t, True), 2)]
 
 
 def make_case(rng, tag):

@@ -71,7 +71,8 @@ TEST_F(Screen, ClsModesChooseTheRowsTheyClear) {
         print("top");
         rt_view_print(2, 4);
         print("in view");
-        rt_cls_mode(c.mode, 2);
+        if (c.mode < 0) rt_cls_color(2);  // CLS , 2: no mode
+        else rt_cls_mode(c.mode, 2);
         EXPECT_EQ(row(0).substr(0, 3), c.keeps_row_outside_view ? "top" : "   ") << c.mode;
         EXPECT_EQ(row(1).substr(0, 7), "       ") << c.mode;
         EXPECT_EQ(attr_at(1, 0) >> 4, 2) << c.mode;
@@ -107,6 +108,7 @@ TEST_F(Screen, OperandsOutOfRangeAreIllegalFunctionCalls) {
                          [] { rt_cls_color(-1); },
                          [] { rt_color_fg_only(-1); },
                          [] { rt_cls_mode(3, -1); },
+                         [] { rt_cls_mode(-1, -1); },
                          [] { rt_cls_mode(2, 16); }};
     for (auto call : calls) EXPECT_EQ(errors_raised(call), 5);
 }

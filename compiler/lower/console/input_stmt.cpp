@@ -1,8 +1,10 @@
 // INPUT and LINE INPUT, from the keyboard and from files. The runtime reads, checks and
 // re-prompts; the lowering names the prompt and hands over each target's address, in the
-// target's own kind. Console INPUT stores nothing until rt_input_done has a reply that fits
-// every target, so STRING * n targets are copied into their buffers only after it.
+// target's own kind. INPUT stores nothing until rt_input_done (rt_file_input_done) has a value
+// for every target, and LINE INPUT nothing when there is no line, so a variable keeps its value
+// when the input ends; STRING * n targets are copied into their buffers only after it.
 #include <algorithm>
+#include <optional>
 
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
@@ -48,10 +50,10 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
         call_rt(RtSlot::input_prompt,
                 {make_string_arg(stmt->prompt.value_or("")), make_int32(stmt->question_mark ? 1 : 0)});
     }
-    // INPUT fills its STRING * n places only at the end of the statement (console INPUT fills
-    // every place only once the reply is complete): when a subscript calls the program's own
-    // FUNCTION, which may resize or erase an array the statement fills, every subscript is
-    // evaluated first and the places are found after the last call.
+    // INPUT fills its places only at the end of the statement, once every value is there: when
+    // a subscript calls the program's own FUNCTION, which may resize or erase an array the
+    // statement fills, every subscript is evaluated first and the places are found after the
+    // last call.
     const bool subscripts_call =
         std::any_of(stmt->targets.begin(), stmt->targets.end(),
                     [&](const ts::ast::ExprPtr& t) { return calls_program_function(t.get()); });
@@ -59,8 +61,10 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
         for (const auto& target : stmt->targets)
             if (target) hold_subscripts(target.get());
     std::vector<FixedStringRead> fixed;
+    if (from_file) builder.create_call(on_demand("rt_file_input_begin"), {});
     for (size_t i = 0; i < stmt->names.size(); ++i) lower_input_target(stmt, i, file, fixed);
-    if (!from_file) call_rt(RtSlot::input_done);
+    if (from_file) builder.create_call(on_demand("rt_file_input_done"), {});
+    else call_rt(RtSlot::input_done);
     for (const FixedStringRead& read : fixed) store_fixed_string_read(read);
     if (subscripts_call)
         for (const auto& target : stmt->targets)
@@ -78,18 +82,9 @@ void BasicLowerer::lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts
         warn("unsupported INPUT type");
         return;
     }
-    ts::ir::Value* address = nullptr;
-    if (target.fixed_length > 0) {
-        fixed.push_back(fixed_string_temp(target));
-        address = builder.create_gep(fixed.back().temp, make_int32(0), file ? "finp_addr" : "inp_addr");
-    } else {
-        if (target.type->kind == IrTypeKind::String) {
-            ts::ir::Value* old = builder.create_load(target.address, "old_str");
-            call_rt(RtSlot::string_free, {old});
-            builder.create_store(make_int64(0), target.address);
-        }
-        address = builder.create_gep(target.address, make_int32(0), file ? "finp_addr" : "inp_addr");
-    }
+    if (target.fixed_length > 0) fixed.push_back(fixed_string_temp(target));
+    ts::ir::Value* place = target.fixed_length > 0 ? fixed.back().temp : target.address;
+    ts::ir::Value* address = builder.create_gep(place, make_int32(0), file ? "finp_addr" : "inp_addr");
     const bool extension = target.tsint != 0 && target.type->kind != IrTypeKind::String;
     ts::ir::Value* code = make_int32(place_code(target.type->kind, target.tsint));
     if (!file) {
@@ -122,10 +117,14 @@ void BasicLowerer::lower_line_input_into(ts::ast::LineInputStmt* stmt) {
                           std::to_string(stmt->span.start.column));
         return;
     }
-    ts::ir::Value* line = nullptr;
+    // The line goes straight into the variable's slot, or into a STRING * n one's copy.
+    std::optional<FixedStringRead> fixed;
+    if (target.fixed_length > 0) fixed = fixed_string_temp(target);
+    ts::ir::Value* slot = builder.create_gep(fixed ? fixed->temp : target.address, make_int32(0), "ln_addr");
     if (reads_file(stmt->file_number, stmt->file_number_expr)) {
         ts::ir::Value* file = file_num_value(stmt->file_number_expr.get(), stmt->file_number.value_or(0));
-        line = builder.create_call(rt(RtSlot::file_line_input), {file}, "ln");
+        ts::ir::Value* address = builder.create_ptrtoint(slot, IrType::get_int64(), "ptr_i64");
+        builder.create_call(on_demand("rt_file_line_input_to"), {file, address});
     } else {
         if (stmt->same_line) builder.create_call(on_demand("rt_input_same_line"), {});
         if (stmt->prompt && *stmt->prompt) {
@@ -134,8 +133,8 @@ void BasicLowerer::lower_line_input_into(ts::ast::LineInputStmt* stmt) {
             call_rt(RtSlot::input_prompt, {prompt.value, make_int32(0)});
             free_if_temp(prompt);
         }
-        line = builder.create_call(rt(RtSlot::line_input_console), {}, "ln");
+        builder.create_call(on_demand("rt_line_input_console_to"), {slot});
     }
-    store_read_string(line, target);
+    if (fixed) store_fixed_string_read(*fixed);
     emit_error_stop();
 }

@@ -65,7 +65,10 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
 BasicLowerer::FixedStringRead BasicLowerer::fixed_string_temp(const IoTarget& target) {
     FixedStringRead read{nullptr, target.fixed_length, make_temp_slot(IrType::get_string(), "fix_in")};
     if (target.element) {
+        // The element's text as it is, which goes back unchanged when nothing is read.
         read.element = target.address;
+        ts::ir::Value* now = builder.create_load(target.address, "fix_elem");
+        builder.create_store(builder.create_call(on_demand("rt_strdup_pub"), {now}, "fix_now"), read.temp);
         return read;
     }
     read.buffer = builder.create_load(target.address, "fix_buf");

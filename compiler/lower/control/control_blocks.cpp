@@ -101,11 +101,21 @@ void BasicLowerer::branch_on_loop_test(ts::ast::Expr* condition, BasicBlock* if_
     }
 }
 
+// A test on a line of its own (ELSEIF, CASE) names that line before it runs, as a loop's test
+// does: an error in it reports the line it stands on. `line` is the line the test before it
+// named.
+void BasicLowerer::announce_test_line(const ts::ast::Expr* test, uint32_t& line) {
+    if (!test || test->span.start.line == line) return;
+    line = test->span.start.line;
+    announce_line_again(line);
+}
+
 // IF c1 THEN ... [ELSEIF c2 THEN ...] [ELSE ...] END IF
 void BasicLowerer::lower_if(ts::ast::IfStmt* stmt) {
     if (stmt->branches.empty()) return;
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("if_end"));
+    uint32_t line = stmt->span.start.line;
     for (size_t i = 0; i < stmt->branches.size(); ++i) {
         auto& branch = stmt->branches[i];
         BasicBlock* then = fn->create_block(fresh_label("if_then"));
@@ -114,6 +124,7 @@ void BasicLowerer::lower_if(ts::ast::IfStmt* stmt) {
                                 : !stmt->else_body.empty() ? fn->create_block(fresh_label("if_else"))
                                                            : end;
         if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));
+        announce_test_line(branch.condition.get(), line);
         branch_on_condition(branch.condition.get(), then, otherwise);
         builder.set_current_block(then);
         lower_body(branch.body);

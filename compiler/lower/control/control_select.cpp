@@ -115,11 +115,13 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     push_loop_exit(end, LoopKind::Select);
     std::vector<BasicBlock*> bodies;
     for (size_t i = 0; i < stmt->cases.size(); ++i) bodies.push_back(fn->create_block(fresh_label("sel_body")));
+    uint32_t line = stmt->span.start.line;
     for (size_t i = 0; i < stmt->cases.size(); ++i) {
         auto& item = stmt->cases[i];
         const bool last = i + 1 == stmt->cases.size();
         BasicBlock* next = last ? end : fn->create_block(fresh_label("sel_next"));
         if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));
+        if (!item.is_else) announce_test_line(item.value.get(), line);
         if (item.is_else) {
             builder.create_br(bodies[i]);
         } else if (item.uses_is || !item.upper) {

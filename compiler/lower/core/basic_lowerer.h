@@ -136,6 +136,7 @@ public:
         std::string text;
         bool keeps_bits = false;  // a colour, as LoweredExpr::keeps_bits
         bool unsigned64 = false;  // a LONG whose 64 bits are an _UNSIGNED _INTEGER64
+        int32_t tsint = 0;        // the extension kind the constant's name gives
     };
 
     // --- The runtime-function table and the module ---
@@ -670,6 +671,7 @@ public:
     void emit_source_line(uint32_t raw_line);
     // A loop's test that runs again after its body names its own line again.
     void announce_line_again(uint32_t raw_line);
+    void announce_test_line(const ts::ast::Expr* test, uint32_t& line);
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
     void collect_sub_signatures(ts::ast::Program* program);

@@ -297,8 +297,8 @@ BasicLowerer::LoweredExpr BasicLowerer::const_value(const ConstVal& v) {
         return LoweredExpr{make_int32(static_cast<int32_t>(v.ival)), IrType::get_int32(), false, false};
     case ConstKind::Long: {
         LoweredExpr out{make_int64(v.ival), IrType::get_int64(), false, false};
-        out.keeps_bits = v.keeps_bits;
-        if (v.unsigned64) out.tsint = 6;
+        out.tsint = v.tsint != 0 ? v.tsint : v.unsigned64 ? 6 : 0;
+        out.keeps_bits = v.keeps_bits || tsint_keeps_bits(out.tsint);
         return out;
     }
     case ConstKind::Single:

@@ -20,28 +20,102 @@ std::string suffix_of(const std::string& name) {
     return name.substr(start);
 }
 
-// The whole-number range of an integer suffix; false for the other suffixes.
-bool integer_range(const std::string& suffix, double& low, double& high) {
-    static const struct {
-        const char* suffix;
-        double low, high;
-    } kRanges[] = {
-        {"%", -32768.0, 32767.0},
-        {"&", -2147483648.0, 2147483647.0},
-        {"&&", -9223372036854775808.0, 9223372036854774784.0},
-        {"%%", -128.0, 127.0},
-        {"~%%", 0.0, 255.0},
-        {"~%", 0.0, 65535.0},
-        {"~&", 0.0, 4294967295.0},
-        {"~&&", 0.0, 9223372036854774784.0},
-    };
-    for (const auto& r : kRanges)
-        if (suffix == r.suffix) {
-            low = r.low;
-            high = r.high;
-            return true;
-        }
-    return false;
+// The whole-number range of an integer type: INTEGER's and LONG's by their suffix, the
+// extension kinds' by their kind number (tsint_from_name's); false for the other types.
+bool integer_range(const std::string& suffix, int32_t kind, __int128& low, __int128& high) {
+    const int32_t bits = kind >> 8 == 0 ? 1 : kind >> 8;
+    low = 0;
+    if (suffix == "%") low = -32768, high = 32767;
+    else if (suffix == "&") low = INT32_MIN, high = INT32_MAX;
+    else if ((kind & 0xff) == 1) low = -128, high = 127;
+    else if ((kind & 0xff) == 2) high = 255;
+    else if ((kind & 0xff) == 3) high = 65535;
+    else if ((kind & 0xff) == 4) high = UINT32_MAX;
+    else if ((kind & 0xff) == 5) low = INT64_MIN, high = INT64_MAX;
+    else if ((kind & 0xff) == 6) high = UINT64_MAX;
+    else if ((kind & 0xff) == 7) low = -(static_cast<__int128>(1) << (bits - 1)), high = -low - 1;
+    else if ((kind & 0xff) == 8) high = (static_cast<__int128>(1) << bits) - 1;
+    else return false;
+    return true;
+}
+
+// Halves to even, as a whole number of any size is rounded.
+__int128 nearest_whole(__int128 numerator, int64_t denominator) {
+    __int128 q = numerator / denominator, r = numerator % denominator;
+    if (r < 0) r = -r;
+    const bool up = 2 * r > denominator || (2 * r == denominator && q % 2 != 0);
+    return up ? q + (numerator < 0 ? -1 : 1) : q;
+}
+
+// The value as a whole number, exactly; false beyond the 64-bit kinds.
+bool whole_value(const BasicLowerer::ConstVal& v, __int128& out) {
+    using Kind = BasicLowerer::ConstKind;
+    if (v.kind == Kind::Integer || v.kind == Kind::Long) {
+        out = v.unsigned64 ? static_cast<__int128>(static_cast<uint64_t>(v.ival)) : static_cast<__int128>(v.ival);
+        return true;
+    }
+    if (v.kind == Kind::Currency) {
+        out = nearest_whole(v.ival, 10000);
+        return true;
+    }
+    const double d = std::nearbyint(BasicLowerer::const_dbl(v));
+    if (!(d > -18446744073709551616.0 && d < 18446744073709551616.0)) return false;
+    out = d < 0 ? -static_cast<__int128>(static_cast<uint64_t>(-d)) : static_cast<__int128>(static_cast<uint64_t>(d));
+    return true;
+}
+
+// A value of an integer suffix's type: INTEGER for %, else LONG, whose 64 bits are unsigned
+// beyond the signed ones. False when it does not fit.
+bool integer_const(const BasicLowerer::ConstVal& v, const std::string& suffix, __int128 low, __int128 high,
+                   BasicLowerer::ConstVal& out) {
+    __int128 whole = 0;
+    if (!whole_value(v, whole) || whole < low || whole > high) return false;
+    out.kind = suffix == "%" ? BasicLowerer::ConstKind::Integer : BasicLowerer::ConstKind::Long;
+    out.ival = static_cast<int64_t>(static_cast<uint64_t>(whole));
+    out.unsigned64 = whole > INT64_MAX;
+    return true;
+}
+
+// CURRENCY: a count of ten-thousandths, exact from a whole number or a CURRENCY value, rounded
+// halves away from zero from a float.
+bool currency_const(const BasicLowerer::ConstVal& v, BasicLowerer::ConstVal& out) {
+    out.kind = BasicLowerer::ConstKind::Currency;
+    if (v.kind == BasicLowerer::ConstKind::Currency) {
+        out.ival = v.ival;
+        return true;
+    }
+    __int128 count = 0;
+    if (v.kind == BasicLowerer::ConstKind::Integer || v.kind == BasicLowerer::ConstKind::Long) {
+        whole_value(v, count);
+        count *= 10000;
+    } else {
+        const double d = BasicLowerer::const_dbl(v) * 10000.0;
+        const double rounded = std::trunc(d >= 0 ? d + 0.5 : d - 0.5);
+        if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0)) return false;
+        count = static_cast<int64_t>(rounded);
+    }
+    if (count < INT64_MIN || count > INT64_MAX) return false;
+    out.ival = static_cast<int64_t>(count);
+    return true;
+}
+
+// The value in the type its name's suffix gives; false when it does not fit.
+bool typed_const(const BasicLowerer::ConstVal& value, const std::string& suffix, int32_t kind,
+                 BasicLowerer::ConstVal& typed) {
+    __int128 low = 0, high = 0;
+    if (integer_range(suffix, kind, low, high)) return integer_const(value, suffix, low, high, typed);
+    const double d = BasicLowerer::const_dbl(value);
+    switch (suffix.empty() ? '#' : suffix.back()) {
+    case '!':
+        typed.kind = BasicLowerer::ConstKind::Single;
+        typed.dval = static_cast<float>(d);
+        return !std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max();
+    case '@': return currency_const(value, typed);
+    default:
+        typed.kind = BasicLowerer::ConstKind::Double;
+        typed.dval = d;
+        return true;
+    }
 }
 
 }  // namespace
@@ -61,48 +135,23 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
             continue;
         }
         const std::string suffix = suffix_of(item.name);
-        if ((value.kind == ConstKind::String) != (suffix == "$") && !suffix.empty()) {
+        const int32_t kind = tsint_from_name(item.name);
+        if ((value.kind == ConstKind::String) != (suffix == "$") && (!suffix.empty() || kind != 0)) {
             report_type_mismatch(item.value.get());
             body.constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
-        if (value.kind != ConstKind::String && !suffix.empty()) {
-            const double d = const_dbl(value);
-            const double nearest = value.kind == ConstKind::Integer || value.kind == ConstKind::Long
-                                       ? static_cast<double>(value.ival)
-                                       : std::nearbyint(d);
+        if (value.kind != ConstKind::String && (!suffix.empty() || kind != 0)) {
             ConstVal typed;
-            bool fits = true;
-            double low = 0, high = 0;
-            const char last = integer_range(suffix, low, high) ? '%' : suffix.back();
-            switch (last) {
-            case '%':
-                fits = nearest >= low && nearest <= high;
-                typed.kind = suffix == "%" ? ConstKind::Integer : ConstKind::Long;
-                typed.ival = fits ? static_cast<int64_t>(nearest) : 0;
-                break;
-            case '!':
-                fits = !std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max();
-                typed.kind = ConstKind::Single;
-                typed.dval = static_cast<float>(d);
-                break;
-            case '@':
-                fits = std::fabs(d) < 922337203685477.0;
-                typed.kind = ConstKind::Currency;
-                typed.ival = fits ? static_cast<int64_t>(d >= 0 ? d * 10000.0 + 0.5 : d * 10000.0 - 0.5) : 0;
-                break;
-            default:
-                typed.kind = ConstKind::Double;
-                typed.dval = d;
-                break;
-            }
-            if (!fits) {
+            if (!typed_const(value, suffix, kind, typed)) {
                 lowerer_error(where + "Overflow in constant " + item.name);
                 body.constants[ts::lower::upper_ascii(item.name)] = zero;
                 continue;
             }
             value = typed;
         }
+        // The kind its name gives, as a literal of that kind carries it into every operation.
+        if (value.kind != ConstKind::String) value.tsint = kind;
         body.constants[ts::lower::upper_ascii(item.name)] = value;
     }
 }

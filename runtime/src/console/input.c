@@ -142,6 +142,19 @@ void rt_randomize_ask(void) {
     if (seed != INT32_MIN) rt_randomize(seed);
 }
 
+/* LINE INPUT into its variable: the line replaces the variable's string, which stays when
+ * there is no line (the end of standard input). */
+void rt_line_input_console_to(char **slot) {
+    rt_text line = {0};
+    if (read_reply(&line)) {
+        char *old = *slot;
+        *slot = rt_str_from_bytes(line.bytes, line.length);
+        rt_string_free(old);
+    }
+    rt_text_release(&line);
+    finish_statement();
+}
+
 /* LINE INPUT: the whole line, as typed; its prompt (if any) was shown by rt_input_prompt. */
 char *rt_line_input_console(void) {
     rt_text line = {0};

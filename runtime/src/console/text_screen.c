@@ -104,12 +104,8 @@ static uint8_t attr_with_background(int64_t color) {
 }
 
 /* CLS: the text screen has no graphics viewport, so CLS 0 and CLS 1 clear every row and CLS 2
- * and CLS without a mode only the VIEW PRINT rows. */
-void rt_cls_mode(int32_t mode, int64_t color) {
-    if (mode < -1 || mode > 2) {
-        illegal();
-        return;
-    }
+ * and CLS without a mode (-1 here) only the VIEW PRINT rows. */
+static void clear_screen(int32_t mode, int64_t color) {
     const rt_screen_hooks *hooks = graphics_hooks();
     rt_text_target *image = rt_dest_is_console() ? NULL : rt_console_text_target();
     if (image) {
@@ -127,12 +123,18 @@ void rt_cls_mode(int32_t mode, int64_t color) {
     changed();
 }
 
-void rt_cls(void) { rt_cls_mode(-1, -1); }
+/* CLS with a mode: 0, 1 or 2; any other, -1 too, is Illegal function call. */
+void rt_cls_mode(int32_t mode, int64_t color) {
+    if (mode < 0 || mode > 2) illegal();
+    else clear_screen(mode, color);
+}
+
+void rt_cls(void) { clear_screen(-1, -1); }
 
 /* CLS , colour: the viewport cleared in that background colour. */
 void rt_cls_color(int64_t color) {
     if (color < 0) illegal();
-    else rt_cls_mode(-1, color);
+    else clear_screen(-1, color);
 }
 
 /* WIDTH 40 or 80 columns and 25, 43 or 50 lines, as the text screen of a VGA offers them; a

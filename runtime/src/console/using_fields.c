@@ -220,8 +220,8 @@ static void zero_exponent_body(const rt_using_field *fl, rt_text *body) {
 
 /* Exponent form: without an explicit sign one digit position before the point is kept for
  * the minus sign; a positive value shows 0 there (" 0.5E+01" is "0.5E+01"). An exponent that
- * needs three digits in a ^^^^ field is written whole after a D, with at least one digit
- * before the point and the sign's place before them (" 1.00D+300"); returns whether it was.
+ * needs three digits in a ^^^^ field does not fit: the value is written whole, with at least
+ * one digit before the point ("1.00D+300", which goes after a %); returns whether it was.
  * A DOUBLE value's letter is D, as PRINT writes it. */
 static int exponent_body(const rt_using_field *fl, double value, rt_text *body) {
     if (value == 0) {
@@ -243,7 +243,6 @@ static int exponent_body(const rt_using_field *fl, double value, rt_text *body) 
     }
     int exponent = exponent_of(&d, lead);
     signs sg = signs_for(fl, value < 0 && d.count > 0);
-    if (wide && reserve && !sg.before) sg.before = ' ';
     if (sg.before) rt_text_add_char(body, sg.before);
     if (fl->dollar) rt_text_add_char(body, '$');
     if (lead == 0 && reserve && !sg.before) rt_text_add_char(body, '0');
@@ -262,11 +261,9 @@ void rt_using_format_number(const rt_using_field *fl, double value, rt_text *out
         char text[RT_NUMBER_TEXT_MAX];
         rt_text_add(&body, text, rt_format_double(value, text));
         overflow = 1;
-    } else if (fl->exponent_digits && exponent_body(fl, value, &body)) {
-        rt_text_add(out, body.bytes, body.length);
-        rt_text_release(&body);
-        return;
-    } else if (!fl->exponent_digits) {
+    } else if (fl->exponent_digits) {
+        overflow = exponent_body(fl, value, &body);
+    } else {
         fixed_body(fl, value, &body);
     }
     place(fl, &body, overflow, out);

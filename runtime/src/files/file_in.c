@@ -6,7 +6,14 @@
  * line end (a number also to the next blank), and the comma or line end after it is taken. A
  * number item that is no numeric constant counts as far as VAL reads it. Lines end in CR LF,
  * LF or CR; a Ctrl-Z ends an INPUT file. Reading where nothing is left is "Input past end of
- * file". */
+ * file".
+ *
+ * An INPUT # statement stores nothing until it has read every item: rt_file_input_begin opens
+ * it, each target's routine reads its item into the pending list, and rt_file_input_done stores
+ * them all, or, after an error (the file ended, a number too large, a bad file), none, so that
+ * every variable keeps its value. After the first error the statement's targets read nothing.
+ * LINE INPUT # likewise leaves its variable alone when there is no line. */
+#include <stdlib.h>
 #include <string.h>
 
 #include "console/console.h"
@@ -70,12 +77,83 @@ static int read_item(rt_file *f, int number) {
     return 1;
 }
 
-/* Reads one number item and stores it at address in the kind's carrier: its exact value rounded
- * once, or VAL's reading of text that is no number; Overflow, and the place untouched, when the
- * kind cannot hold it. */
-static void input_number(int32_t file, int32_t kind, int64_t address) {
+typedef struct pending_item {
+    int64_t address;
+    rt_input_value value; /* RT_IN_STRING: text is a new string */
+} pending_item;
+
+static struct {
+    pending_item *items;
+    int32_t count, capacity;
+    int failed;
+} g_pending;
+
+static void drop_pending(void) {
+    for (int32_t i = 0; i < g_pending.count; ++i)
+        if (g_pending.items[i].value.kind == RT_IN_STRING) rt_string_free(g_pending.items[i].value.text);
+    g_pending.count = 0;
+    g_pending.failed = 0;
+}
+
+static void fail(int error) {
+    rt_raise_error(error);
+    g_pending.failed = 1;
+}
+
+static void note_item(int64_t address, const rt_input_value *v) {
+    if (g_pending.count == g_pending.capacity) {
+        int32_t capacity = g_pending.capacity ? g_pending.capacity * 2 : 8;
+        pending_item *grown = realloc(g_pending.items, (size_t)capacity * sizeof *grown);
+        if (grown == NULL) {
+            if (v->kind == RT_IN_STRING) rt_string_free(v->text);
+            fail(RT_ERR_OUT_OF_MEMORY);
+            return;
+        }
+        g_pending.items = grown;
+        g_pending.capacity = capacity;
+    }
+    g_pending.items[g_pending.count++] = (pending_item){address, *v};
+}
+
+/* The file of the statement's next item; NULL once the statement has failed. */
+static rt_file *statement_file(int32_t file) {
+    if (g_pending.failed) return NULL;
     rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
-    if (f == NULL || !read_item(f, 1)) return;
+    if (f == NULL) g_pending.failed = 1;
+    return f;
+}
+
+void rt_file_input_begin(void) { drop_pending(); }
+
+void rt_file_input_done(void) {
+    if (g_pending.failed) {
+        drop_pending();
+        return;
+    }
+    for (int32_t i = 0; i < g_pending.count; ++i) {
+        const pending_item *item = &g_pending.items[i];
+        if (item->value.kind != RT_IN_STRING) {
+            rt_kind_write(item->address, item->value.kind, &item->value.number);
+            continue;
+        }
+        /* The new string is stored before the old one is released. */
+        char **slot = (char **)(intptr_t)item->address;
+        char *old = *slot;
+        *slot = item->value.text;
+        rt_string_free(old);
+    }
+    g_pending.count = 0;
+}
+
+/* Reads one number item for a place of the kind: its exact value rounded once, or VAL's reading
+ * of text that is no number; Overflow when the kind cannot hold it. */
+static void input_number(int32_t file, int32_t kind, int64_t address) {
+    rt_file *f = statement_file(file);
+    if (f == NULL) return;
+    if (!read_item(f, 1)) {
+        g_pending.failed = 1;
+        return;
+    }
     rt_input_value v;
     v.kind = kind;
     const char *bytes = f->item.bytes ? f->item.bytes : "";
@@ -86,8 +164,8 @@ static void input_number(int32_t file, int32_t kind, int64_t address) {
         ok = rt_val_fits(text, &number) && rt_kind_from_double(number, kind, &v.number);
         rt_string_free(text);
     }
-    if (ok) rt_kind_write(address, kind, &v.number);
-    else rt_raise_error(RT_ERR_OVERFLOW);
+    if (ok) note_item(address, &v);
+    else fail(RT_ERR_OVERFLOW);
 }
 
 void rt_file_input_int(int32_t file, int64_t address) { input_number(file, RT_KIND_INTEGER, address); }
@@ -97,26 +175,28 @@ void rt_file_input_double(int32_t file, int64_t address) { input_number(file, RT
 void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, RT_KIND_CURRENCY, address); }
 void rt_file_input_kind(int32_t file, int64_t address, int32_t kind) { input_number(file, kind, address); }
 
-/* The new string is stored before the old one is released. */
 void rt_file_input_string(int32_t file, int64_t address) {
-    rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
+    rt_file *f = statement_file(file);
     if (f == NULL) return;
-    if (read_item(f, 0)) {
-        char **slot = (char **)(intptr_t)address;
-        char *old = *slot;
-        *slot = rt_str_from_bytes(f->item.bytes ? f->item.bytes : "", f->item.length);
-        rt_string_free(old);
+    if (!read_item(f, 0)) {
+        g_pending.failed = 1;
+        return;
     }
+    rt_input_value v;
+    v.kind = RT_IN_STRING;
+    v.text = rt_str_from_bytes(f->item.bytes ? f->item.bytes : "", f->item.length);
+    note_item(address, &v);
 }
 
-/* The rest of the line without its end. The bytes are taken straight from the buffer while it
- * holds them, so long files read at the speed of the host. */
-char *rt_file_line_input(int32_t file) {
+/* The rest of the line without its end as a new string; NULL (after the error) when there is
+ * none. The bytes are taken straight from the buffer while it holds them, so long files read at
+ * the speed of the host. */
+static char *next_line(int32_t file) {
     rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
-    if (f == NULL) return rt_str_alloc(0);
+    if (f == NULL) return NULL;
     if (rt_fbuf_peek(f) < 0) {
         rt_raise_error(RT_ERR_INPUT_PAST_END);
-        return rt_str_alloc(0);
+        return NULL;
     }
     static rt_text line; /* kept between calls: a line costs no allocation of its own */
     line.length = 0;
@@ -140,6 +220,21 @@ char *rt_file_line_input(int32_t file) {
     }
     if (c == '\r' && rt_fbuf_peek(f) == '\n') f->pos++;
     return rt_str_from_bytes(line.bytes ? line.bytes : "", line.length);
+}
+
+char *rt_file_line_input(int32_t file) {
+    char *line = next_line(file);
+    return line ? line : rt_str_alloc(0);
+}
+
+/* LINE INPUT #: the line replaces the variable's string, which stays when there is no line. */
+void rt_file_line_input_to(int32_t file, int64_t address) {
+    char *line = next_line(file);
+    if (line == NULL) return;
+    char **slot = (char **)(intptr_t)address;
+    char *old = *slot;
+    *slot = line;
+    rt_string_free(old);
 }
 
 /* INPUT$(count, #file): count bytes as they stand, line ends included. */

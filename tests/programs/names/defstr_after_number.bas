@@ -1,6 +1,6 @@
 ' A name first met as a number stays a number after DEFSTR takes its letter, as it runs: no word
 ' of a number going into a string. A name first met after DEFSTR is a string, also in a SUB
-' that stands after it.
+' that stands after it, where the main program's variable of that name is not seen.
 Y = 3
 DEFSTR Y-Z
 PRINT Y
@@ -12,4 +12,6 @@ Show 2
 SUB Show (n)
     YY = "sub"
     PRINT YY; n
+    Y = "own"
+    PRINT Y
 END SUB
