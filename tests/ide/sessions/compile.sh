@@ -202,3 +202,8 @@ run_ide run.scr call.bas
 expect_line "$S/src/failed.state" 'msg=Error: ShowTotal is called but not defined: there is no SUB or FUNCTION ShowTotal in the program, and no DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; see its first call'
 expect_line "$S/src/failed.state" "cursor=2:1"
 
+# The Immediate window's box names the end of the line in words.
+new_session immediate_error
+printf 'key F6\ntext x =\nkey Return\nwait_job\nframes 2\nstate imm.state\n' > "$S/src/run.scr"
+run_ide run.scr
+expect_line "$S/src/imm.state" "msg=Expected expression, got end of line"
