@@ -84,6 +84,25 @@ TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
 
 // F1 on either word of a two-word keyword opens that keyword's own topic, as the IDE's context
 // help does; without one it would open the search list (ON ERROR did).
+// The everyday words a learner searches for bring the topic that answers them among the first
+// three results.
+TEST_F(HelpTopics, EverydayWordsFindTheirTopicsAmongTheFirstThree) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"KEYBOARD", "INPUT"},    {"RANDOM", "RND"},   {"DECIMAL", "PRINT USING"},
+        {"CONVERT", "VAL"},       {"CONVERT", "STR$"}, {"FIND", "INSTR"},
+        {"UPPER CASE", "UCASE$"}, {"SORT", "SWAP"},    {"SORT", "ARRAYS"},
+    };
+    for (const auto& [query, topic] : cases) {
+        const HelpTopic* wanted = db.FindTopic(topic);
+        ASSERT_NE(wanted, nullptr) << topic;
+        std::vector<const HelpTopic*> found = db.Search(query);
+        found.resize(std::min<size_t>(found.size(), 3));
+        std::string first;
+        for (const HelpTopic* t : found) first += " " + t->name;
+        EXPECT_NE(std::find(found.begin(), found.end(), wanted), found.end()) << query << " finds" << first;
+    }
+}
+
 TEST_F(HelpTopics, FOneOnEitherWordOfOnErrorOpensItsOwnTopic) {
     for (const std::string line : {"ON ERROR GOTO Handler", "on error resume next"})
         for (int column : {0, 4}) {
