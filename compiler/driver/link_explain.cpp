@@ -3,7 +3,8 @@
 // program's own procedure symbol spells it, an outside name carries its suffix as an ending), or
 // defined by another module but not declared where it is called, or declared otherwise than it
 // is defined, and a procedure that two modules define. A call's explanation ends with the place
-// of its first call, as other diagnostics do, so that the IDE can go there.
+// of its first call, as other diagnostics do, so that the IDE can go there; the words before the
+// place read whole without it, as the IDE's error box shows them.
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -77,11 +78,11 @@ std::string module_defining(const BasicCompiler& c, const std::string& name) {
 // one. A full stop when no module of the build tells.
 std::string first_call_ending(const BasicCompiler& c, const std::string& symbol) {
     if (auto own = c.outside_calls.find(symbol); own != c.outside_calls.end())
-        return "; the first call is at " + own->second;
+        return "; see its first call at " + own->second;
     for (size_t i = 0; i < c.objects.size() && i < c.module_files.size(); ++i) {
         const auto sites = BasicCompiler::object_call_sites(c.objects[i]);
         if (auto site = sites.find(symbol); site != sites.end())
-            return "; the first call is in " + c.module_files[i] + " at " + site->second;
+            return "; see its first call in " + c.module_files[i] + " at " + site->second;
     }
     return ".";
 }

@@ -60,7 +60,10 @@ StmtPtr Parser::parse_statement_internal() {
     case TokenKind::KwLine: return peek(1).kind == TokenKind::KwInput ? parse_line_input() : parse_graphics_line();
     default: break;
     }
-    if (t.text.size() == 12 && t.text[0] == '_' && upper_ascii(t.text) == "_PRINTSTRING") return parse_printstring();
+    // Followed by '=' it is a variable of the program's own, as the other underscore words may be.
+    if (t.text.size() == 12 && t.text[0] == '_' && upper_ascii(t.text) == "_PRINTSTRING" &&
+        peek(1).kind != TokenKind::Equal)
+        return parse_printstring();
 
     switch (t.kind) {
         // A statement that begins with its keyword goes to the parser its row names.

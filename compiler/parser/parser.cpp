@@ -51,8 +51,13 @@ bool literal_file_number(const ExprPtr& e, int32_t& number) {
     return true;
 }
 
-// A token as messages quote it; a line end has no text worth showing.
-std::string token_shown(const Token& t) { return "'" + t.text + "'"; }
+// A token as messages quote it; a line end and the end of the text have no text worth showing
+// and are named in words.
+std::string token_shown(const Token& t) {
+    if (t.kind == TokenKind::Newline) return "end of line";
+    if (t.kind == TokenKind::Eof) return "end of file";
+    return "'" + t.text + "'";
+}
 
 bool is_int_literal(const Token& t) { return t.kind == TokenKind::IntegerLit; }
 

@@ -43,12 +43,12 @@ bool read_int(const std::string& s, size_t& i, long long& value) {
     return true;
 }
 
-// "<line>:<column>" at the start of s.
-bool read_position(const std::string& s, long long& line, long long& column) {
-    size_t i = 0;
-    if (!read_int(s, i, line) || i >= s.size() || s[i] != ':') return false;
-    ++i;
-    return read_int(s, i, column);
+// "<line>:<column>" at the start of s; end is where it ends.
+bool read_position(const std::string& s, long long& line, long long& column, size_t& end) {
+    end = 0;
+    if (!read_int(s, end, line) || end >= s.size() || s[end] != ':') return false;
+    ++end;
+    return read_int(s, end, column);
 }
 
 bool only_blanks_from(const std::string& s, size_t i) {
@@ -104,15 +104,17 @@ std::string module_named_before(const std::string& text, const std::vector<std::
 }
 
 // The line's "<line>:<column>" after its last " at ", when it has one with a line of 1 or more.
+// The message is the line without that position: what follows it ("Type mismatch at 3:5: the
+// array ...") is part of what went wrong.
 bool position_line(const std::string& l, const std::string& module, const std::vector<std::string>& files,
                    CompileError& e) {
     long long line, column;
-    size_t at = l.rfind(" at ");
-    if (at == std::string::npos || !read_position(l.substr(at + 4), line, column) || line < 1) return false;
+    size_t at = l.rfind(" at "), end;
+    if (at == std::string::npos || !read_position(l.substr(at + 4), line, column, end) || line < 1) return false;
     const std::string named = module_named_before(l.substr(0, at), files);
     e.found = true;
     e.module = named.empty() ? module : named;
-    e.message = without_leading_blanks(l.substr(0, at));
+    e.message = without_leading_blanks(l.substr(0, at) + l.substr(at + 4 + end));
     e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
     e.column = static_cast<int>(std::clamp<long long>(column, 1, INT_MAX));
     return true;

@@ -2,9 +2,11 @@
 // first occurrence in the module. Also the "?" shortcut for PRINT.
 //
 // Auto-case runs while a line is typed, so a quote typed in front of a string literal makes the
-// literal's text read as code until the closing quote comes. The bytes that stood in the line's
-// literals (and comments) when the cursor took the line up are found again in the edited line
-// and left alone: only what the user typed, and the code that was code, is re-cased.
+// literal's text read as code until the closing quote comes. The line is looked at before each
+// typed character, and the bytes that stood in its literals (and comments) at any look since the
+// cursor took it up are followed through the edits and left alone: a literal typed on the line a
+// moment ago is as safe as one that stood there. Only what the user typed, and the code that was
+// code, is re-cased.
 #include "editor/buffer.h"
 
 #include <algorithm>
@@ -61,15 +63,34 @@ int Buffer::tracked_line_now() const {
     return line;
 }
 
+// Marks the bytes of the line that are text rather than code: literals, comment, REM text, DATA items.
+static void mark_text(const std::string& line, std::vector<char>& kept) {
+    Buffer::walk_line(
+        line, [](int, const std::string&) {},
+        [&](size_t from, size_t to) { std::fill(kept.begin() + from, kept.begin() + to, 1); });
+}
+
+// The marks of what was seen, moved to where the edits since left those bytes in `now`.
+static std::vector<char> carried_marks(const std::string& seen, const std::vector<char>& marks,
+                                       const std::string& now) {
+    if (now == seen && marks.size() == now.size()) return marks;
+    std::vector<char> kept(now.size(), 0);
+    if (marks.size() == seen.size()) for_each_kept_byte(seen, now, [&](size_t i, size_t j) { kept[j] = marks[i]; });
+    return kept;
+}
+
+void Buffer::look_at_tracked_line() {
+    int line = tracked_line_now();
+    if (!valid_line(line)) return;
+    std::vector<char> kept = carried_marks(seen_text, seen_kept, lines[line]);
+    mark_text(lines[line], kept);
+    seen_text = lines[line];
+    seen_kept = std::move(kept);
+}
+
 std::vector<char> Buffer::untouched_text(int line) const {
     if (!valid_line(line) || line != tracked_line_now()) return {};
-    const std::string& before = tracked_line_text;
-    std::vector<char> was_text(before.size(), 0), kept(lines[line].size(), 0);
-    walk_line(
-        before, [](int, const std::string&) {},
-        [&](size_t from, size_t to) { std::fill(was_text.begin() + from, was_text.begin() + to, 1); });
-    for_each_kept_byte(before, lines[line], [&](size_t i, size_t j) { kept[j] = was_text[i]; });
-    return kept;
+    return carried_marks(seen_text, seen_kept, lines[line]);
 }
 
 void Buffer::build_variable_map(VariableMap& map) const {

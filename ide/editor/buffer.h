@@ -71,6 +71,10 @@ public:
     int tracked_line = -1;
     std::string tracked_line_text;
     uint64_t tracked_mark = 0;  // when the line was taken up: edits since tell where it went
+    // The tracked line as it was last looked at, and for each of its bytes whether it stood in a
+    // string literal, comment, REM text or DATA items at some look since the line was taken up.
+    std::string seen_text;
+    std::vector<char> seen_kept;
     std::unordered_set<int> bookmarks;
     bool vscroll_dragging = false;
     bool hscroll_dragging = false;
@@ -143,10 +147,14 @@ public:
 
     // Where the tracked line stands now; -1 when an edit took it away.
     int tracked_line_now() const;
-    // For the tracked line: which bytes of it stood, unchanged, in its string literals, comment,
-    // REM text or DATA items when the cursor took it up (1) and which not (0). Typing elsewhere on
-    // the line (an opening quote in front of them) may make them read as code: auto-case leaves
-    // them alone. Empty for any other line.
+    // Takes the tracked line as it stands into what has been seen of it: its string literals,
+    // comment, REM text and DATA items join the bytes kept. The key handling looks before each
+    // typed character, so a literal typed on the line is kept like one that stood there.
+    void look_at_tracked_line();
+    // For the tracked line: which bytes of it stood, unchanged since, in a string literal, comment,
+    // REM text or DATA items at some look since the cursor took it up (1) and which not (0).
+    // Typing elsewhere on the line (an opening quote in front of them) may make them read as
+    // code: auto-case leaves them alone. Empty for any other line.
     std::vector<char> untouched_text(int line) const;
 
     // Line formatting.

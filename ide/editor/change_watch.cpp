@@ -9,12 +9,16 @@ void format_line_left(Buffer& b, bool auto_case) {
     if (line == b.cursor_line) {
         b.tracked_line = line;
         b.tracked_mark = b.edit_mark();
+        b.look_at_tracked_line();
         return;
     }
     if (b.valid_line(line) && b.lines[line] != b.tracked_line_text) b.auto_format_line(line, auto_case);
     b.tracked_line = b.cursor_line;
     b.tracked_line_text = b.valid_line(b.cursor_line) ? b.lines[b.cursor_line] : std::string();
     b.tracked_mark = b.edit_mark();
+    b.seen_text.clear();
+    b.seen_kept.clear();
+    b.look_at_tracked_line();
 }
 
 void analyze_buffer_if_changed() {

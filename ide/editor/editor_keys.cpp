@@ -240,9 +240,9 @@ static void backspace() {
     update_intellisense();
 }
 
-// Auto-case while typing judges the line against its text from before the edit, which the frame
-// takes when the cursor comes to a line: a key that moved the cursor in this same frame is caught
-// up with first.
+// Auto-case while typing judges the line against what has been seen of it since the cursor came
+// to it: a key that moved the cursor in this same frame is caught up with first, and the line as
+// it stands is looked at.
 static void take_up_cursor_line() { format_line_left(g_app.cur, g_app.opt_auto_case); }
 
 static bool popup_entry_valid(const Buffer& b) {
@@ -404,6 +404,7 @@ static void editor_text(const std::string& bytes) {
     if (b.has_selection()) b.delete_selection();
     for (char c : bytes) {
         if (static_cast<unsigned char>(c) < 32) continue;
+        b.look_at_tracked_line();  // a literal the bytes before closed is kept as one
         if (a.opt_auto_space && auto_space_before(b, c)) b.insert_char(' ');
         if (a.insert_mode) b.insert_char(c);
         else overtype_char(b, c);

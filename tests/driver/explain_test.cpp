@@ -66,9 +66,9 @@ TEST(ExplainLinkFailure, AProcedureIsNamedAtItsFirstCall) {
     c.outside_calls = {{"COUNT_i32", "12:5"}, {"P.MY.PROC", "3:1"}};
     EXPECT_EQ(explain({ld_undefined("COUNT_i32"), ld_undefined("P.MY.PROC"), ld_undefined("OTHER")}, c),
               "Error: COUNT& is called but not defined: there is no SUB or FUNCTION COUNT& in the program, and no "
-              "DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; the first call is at 12:5\n"
+              "DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; see its first call at 12:5\n"
               "Error: MY.PROC is called but not defined: there is no SUB or FUNCTION MY.PROC in the program, and no "
-              "DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; the first call is at 3:1\n" +
+              "DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; see its first call at 3:1\n" +
                   undefined("OTHER"));
 }
 

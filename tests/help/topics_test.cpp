@@ -84,6 +84,25 @@ TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
 
 // F1 on either word of a two-word keyword opens that keyword's own topic, as the IDE's context
 // help does; without one it would open the search list (ON ERROR did).
+// The everyday words a learner searches for bring the topic that answers them among the first
+// three results.
+TEST_F(HelpTopics, EverydayWordsFindTheirTopicsAmongTheFirstThree) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"KEYBOARD", "INPUT"},    {"RANDOM", "RND"},   {"DECIMAL", "PRINT USING"},
+        {"CONVERT", "VAL"},       {"CONVERT", "STR$"}, {"FIND", "INSTR"},
+        {"UPPER CASE", "UCASE$"}, {"SORT", "SWAP"},    {"SORT", "ARRAYS"},
+    };
+    for (const auto& [query, topic] : cases) {
+        const HelpTopic* wanted = db.FindTopic(topic);
+        ASSERT_NE(wanted, nullptr) << topic;
+        std::vector<const HelpTopic*> found = db.Search(query);
+        found.resize(std::min<size_t>(found.size(), 3));
+        std::string first;
+        for (const HelpTopic* t : found) first += " " + t->name;
+        EXPECT_NE(std::find(found.begin(), found.end(), wanted), found.end()) << query << " finds" << first;
+    }
+}
+
 TEST_F(HelpTopics, FOneOnEitherWordOfOnErrorOpensItsOwnTopic) {
     for (const std::string line : {"ON ERROR GOTO Handler", "on error resume next"})
         for (int column : {0, 4}) {
@@ -234,6 +253,65 @@ TEST_F(HelpTopics, EveryStatementTopicHasClaimsInTheLedger) {
         if (!claimed.count(file)) missing += " " + label + "->" + file;
     }
     EXPECT_EQ(missing, "") << "no claim in tests/help/ledger names these statements' topics";
+}
+
+// The words a sentence of a topic's Description lists after `lead` ("..., _X and _Y.").
+std::set<std::string> listed_words(const HelpTopic& t, const std::string& lead) {
+    std::set<std::string> words;
+    for (const HelpSection& s : t.sections) {
+        size_t at = s.heading == "Description" ? s.body.find(lead) : std::string::npos;
+        if (at == std::string::npos) continue;
+        std::string list = s.body.substr(at + lead.size());
+        list = list.substr(0, list.find(". "));
+        if (size_t last = list.rfind(" and "); last != std::string::npos) list.replace(last, 5, ", ");
+        std::istringstream in(list);
+        for (std::string word; std::getline(in >> std::ws, word, ',');) words.insert(word);
+    }
+    return words;
+}
+
+// The names a ledger claim's program assigns, one "name = value" a line, each with its underscore.
+std::set<std::string> assigned_in_claim(const std::string& ledger, const std::string& title) {
+    std::set<std::string> names;
+    std::ifstream in(std::string(HELP_LEDGER) + "/" + ledger);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("=== ", 0) == 0 || line.rfind("--- ", 0) == 0) inside = line.find(title) != std::string::npos;
+        else if (size_t eq = line.find(" = "); inside && eq != std::string::npos)
+            names.insert("_" + to_upper(line.substr(0, eq)));
+    }
+    return names;
+}
+
+std::string joined(const std::set<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += " " + w;
+    return out;
+}
+
+// After $NOPREFIX an extension word that is a keyword of the compiler stays one without its
+// underscore; every other one gives way to a name of the program's own. The two topics list the
+// keywords, and the ledger tries each word of either kind as a variable's name.
+TEST_F(HelpTopics, TheWordsNoprefixMakesKeywordsAreListedAndTried) {
+    std::set<std::string> keywords, others;
+    for (std::string_view word : ts::lexer::extension_names())
+        (ts::lexer::get_keyword_from_string(word) ? keywords : others).insert(std::string(word));
+    const HelpTopic* extensions = db.FindTopic("UNDERSCORE EXTENSIONS");
+    const HelpTopic* reserved = db.FindTopic("RESERVED WORDS");
+    ASSERT_TRUE(extensions && reserved);
+    const std::set<std::string> listed = listed_words(*extensions, "can no longer be a name of the program's own: ");
+    EXPECT_EQ(joined(listed), joined(keywords)) << "underscore_extensions.md";
+    // The reserved list adds extension keywords that are keywords without their underscore anyway.
+    std::set<std::string> reserved_ones = listed_words(*reserved, "These extension keywords are reserved as well: ");
+    for (auto it = reserved_ones.begin(); it != reserved_ones.end();) {
+        bool renamed = keywords.count(*it) || others.count(*it);
+        bool both = ts::lexer::get_keyword_from_string(*it) && ts::lexer::get_keyword_from_string(it->substr(1));
+        it = !renamed && both ? reserved_ones.erase(it) : std::next(it);
+    }
+    EXPECT_EQ(joined(reserved_ones), joined(keywords)) << "reserved_words.md";
+    EXPECT_EQ(joined(assigned_in_claim("underscore_extensions.txt", "the words that become keywords is no name")),
+              joined(keywords));
+    EXPECT_EQ(joined(assigned_in_claim("underscore_extensions.txt", "every other word gives way")), joined(others));
 }
 
 }  // namespace

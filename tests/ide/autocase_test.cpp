@@ -121,11 +121,12 @@ TEST_F(Autocase, ShortcutMovesACursorBehindIt) {
     EXPECT_EQ(c.cursor_col, 2);
 }
 
-// The line as the cursor found it, and as typing made it: a quote typed in front of a string
-// literal makes the literal's text read as code until the closing quote comes, but what stood in
-// the literal is never re-cased or expanded; what the user typed, and code that was code, is.
+// The line as the cursor found it, as it was looked at while it was typed, and as typing made it:
+// a quote typed in front of a string literal makes the literal's text read as code until the
+// closing quote comes, but what stood in a literal at any look, also one typed on this visit, is
+// never re-cased or expanded; what the user typed, and code that was code, is.
 struct EditedLine {
-    const char* before;
+    std::vector<std::string> looks;  // the first as the cursor took the line up
     const char* now;
     const char* expected;
 };
@@ -135,11 +136,14 @@ class AutocaseWhileTyping : public IdeTest, public ::testing::WithParamInterface
 TEST_P(AutocaseWhileTyping, LeavesTheLiteralsThatWereThere) {
     const EditedLine& c = GetParam();
     for (bool leaving : {false, true}) {
-        Buffer b = make_buffer({"phone = 5", c.before, ""});
+        Buffer b = make_buffer({"phone = 5", c.looks.front().c_str(), ""});
         b.cursor_line = 1;
         format_line_left(b, true);  // the cursor takes the line up
-        b.lines[1] = c.now;
-        b.touch(1, 1, 1);
+        for (size_t i = 1; i <= c.looks.size(); ++i) {
+            b.lines[1] = i < c.looks.size() ? c.looks[i] : c.now;
+            b.touch(1, 1, 1);
+            if (i < c.looks.size()) format_line_left(b, true);  // still on the line: it is looked at
+        }
         if (leaving) {
             b.cursor_line = 2;
             format_line_left(b, true);
@@ -153,18 +157,31 @@ TEST_P(AutocaseWhileTyping, LeavesTheLiteralsThatWereThere) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, AutocaseWhileTyping,
     ::testing::Values(
-        EditedLine{"PRINT \"Ready? Press a key\"", "x$ =  \"a PRINT \"Ready? Press a key\"",
+        EditedLine{{"PRINT \"Ready? Press a key\""},
+                   "x$ =  \"a PRINT \"Ready? Press a key\"",
                    "x$ =  \"a PRINT \"Ready? Press a key\""},
-        EditedLine{"PRINT \"Phone: \"; phone", "PRINT \"Hi, \"Phone: \"; phone", "PRINT \"Hi, \"Phone: \"; phone"},
-        EditedLine{"PRINT \"Name: \"", "print \"\"Name: \"", "PRINT \"\"Name: \""},
+        EditedLine{{"PRINT \"Phone: \"; phone"}, "PRINT \"Hi, \"Phone: \"; phone", "PRINT \"Hi, \"Phone: \"; phone"},
+        EditedLine{{"PRINT \"Name: \""}, "print \"\"Name: \"", "PRINT \"\"Name: \""},
         // Typed at both ends: the literal is found again between them.
-        EditedLine{"PRINT \"a? b\"", "\"PRINT \"a? b\" c", "\"PRINT \"a? b\" c"},
+        EditedLine{{"PRINT \"a? b\""}, "\"PRINT \"a? b\" c", "\"PRINT \"a? b\" c"},
         // A comment's text is kept the same way.
-        EditedLine{"x = 1 ' print \"key\" later", "x = \"1 ' print \"key\" later", "x = \"1 ' print \"key\" later"},
+        EditedLine{{"x = 1 ' print \"key\" later"}, "x = \"1 ' print \"key\" later", "x = \"1 ' print \"key\" later"},
         // The closing quote typed, the line reads as before: its code is re-cased as always.
-        EditedLine{"PRINT \"Ready? key\"", "x$ = \"a\": print \"Ready? key\"", "x$ = \"a\": PRINT \"Ready? key\""},
+        EditedLine{{"PRINT \"Ready? key\""}, "x$ = \"a\": print \"Ready? key\"", "x$ = \"a\": PRINT \"Ready? key\""},
         // Text that stood in a literal stays as it is even where it becomes code.
-        EditedLine{"x$ = \"print y\"", "x$ = print y\"", "x$ = print y\""}));
+        EditedLine{{"x$ = \"print y\""}, "x$ = print y\"", "x$ = print y\""},
+        // Literals typed on this visit to the line, then a quote in front of them.
+        EditedLine{{"", "a$ = \"and print it, or ? it\""},
+                   "PRINT \"Name: a$ = \"and print it, or ? it\"",
+                   "PRINT \"Name: a$ = \"and print it, or ? it\""},
+        EditedLine{{"", "a$ = \"x?y\"", "PRINT a$ = \"x?y\""}, "PRINT \"N: a$ = \"x?y\"", "PRINT \"N: a$ = \"x?y\""},
+        // A quote typed inside a literal splits it: the rest of it stays as it was.
+        EditedLine{{"", "PRINT \"and or it\""}, "PRINT \"and \" or it\"", "PRINT \"and \" or it\""},
+        EditedLine{{"", "x = 1 ' print later"}, "x = \"1 ' print later", "x = \"1 ' print later"},
+        // Code typed after the literal closed is code.
+        EditedLine{{"", "a$ = \"or\"", "a$ = \"or\": print a$"},
+                   "a$ = \"or\": print a$ or b$",
+                   "a$ = \"or\": PRINT a$ OR b$"}));
 
 // Turned off, the "?" shortcut of a left line keeps the same rule.
 TEST_F(Autocase, ShortcutOfALeftLineLeavesTheLiteralsThatWereThere) {

@@ -98,7 +98,7 @@ TEST(DataRestore, Messages) {
         {"OPTION BASE\n", {"Expected 0 or 1 after OPTION BASE at 1:12"}},
         {"OPTION COMPARE\n", {"Expected BASE after OPTION at 1:1"}},
         {"DEFINT 1\n", {"Expected letter, found '1' at 1:8"}},
-        {"DEFINT A-\n", {"Expected letter, found '\\n' at 1:10"}},
+        {"DEFINT A-\n", {"Expected letter, found end of line at 1:10"}},
         {"RESTORE \"x\"\n", {"Unknown statement: x at 1:9"}},
     });
 }

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiagnosticCase{"LET = 5\n", {"Expected expression, got '=' at 1:5", "Expected variable name at 1:7"}, 2},
         DiagnosticCase{"OPTION FOO\n", {"Expected BASE after OPTION at 1:1"}, 1},
         DiagnosticCase{"EXIT\n", {"Expected FOR, DO, WHILE, SUB, FUNCTION or DEF after EXIT at 1:5"}, 1},
-        DiagnosticCase{"ON ERROR RESUME\n", {"Expected NEXT, found '\\n' at 1:16"}, 1},
+        DiagnosticCase{"ON ERROR RESUME\n", {"Expected NEXT, found end of line at 1:16"}, 1},
         DiagnosticCase{"DECLARE FOO\n", {"Expected SUB, FUNCTION, or LIBRARY at 1:9"}, 1},
         DiagnosticCase{"DIM s$ * n\n", {"Expected numeric constant after '*' at 1:10"}, 1},
         DiagnosticCase{
@@ -96,11 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Positions at the end of the input are the real end of the text, not its first line.
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, Diagnostics,
-    ::testing::Values(DiagnosticCase{"x = ", {"Expected expression, got '' at 1:5"}, 1},
+    ::testing::Values(DiagnosticCase{"x = ", {"Expected expression, got end of file at 1:5"}, 1},
                       DiagnosticCase{
-                          "PRINT 1\nLET y", {"Expected '=', found '' at 2:6", "Expected expression, got '' at 2:6"}, 2},
+                          "PRINT 1\nLET y",
+                          {"Expected '=', found end of file at 2:6", "Expected expression, got end of file at 2:6"},
+                          2},
                       DiagnosticCase{"FOR i = 1 TO 3\r\nPRINT i\r\n", {"FOR without NEXT at 1:1"}, 1},
-                      DiagnosticCase{"x =\x1a\nignored text\n", {"Expected expression, got '' at 1:4"}, 1}));
+                      DiagnosticCase{"x =\x1a\nignored text\n", {"Expected expression, got end of file at 1:4"}, 1}));
 
 TEST(Diagnostics, RecoveryContinuesAfterAnUnknownStatement) {
     auto p = parse("WEND x y\nPRINT 1\n");

@@ -90,11 +90,11 @@ TEST(SystemEvents, Messages) {
         {"ON TIMER(1) GOTO +\n",
          {"Expected line number or label after GOSUB/GOTO at 1:18", "Unknown statement: + at 1:18"}},
         {"TIMER\n", {"Expected STOP, ON, or OFF after TIMER at 1:6"}},
-        {"DATE$ \"x\"\n", {"Expected '=', found 'x' at 1:7", "Expected expression, got '' at 2:1"}},
-        {"TIME$ \"x\"\n", {"Expected '=', found 'x' at 1:7", "Expected expression, got '' at 2:1"}},
-        {"OUT 1 2\n", {"Expected ',', found '2' at 1:7", "Expected expression, got '' at 2:1"}},
-        {"POKE 1 2\n", {"Expected ',', found '2' at 1:8", "Expected expression, got '' at 2:1"}},
-        {"WAIT 1 2\n", {"Expected ',', found '2' at 1:8", "Expected expression, got '' at 2:1"}},
+        {"DATE$ \"x\"\n", {"Expected '=', found 'x' at 1:7", "Expected expression, got end of file at 2:1"}},
+        {"TIME$ \"x\"\n", {"Expected '=', found 'x' at 1:7", "Expected expression, got end of file at 2:1"}},
+        {"OUT 1 2\n", {"Expected ',', found '2' at 1:7", "Expected expression, got end of file at 2:1"}},
+        {"POKE 1 2\n", {"Expected ',', found '2' at 1:8", "Expected expression, got end of file at 2:1"}},
+        {"WAIT 1 2\n", {"Expected ',', found '2' at 1:8", "Expected expression, got end of file at 2:1"}},
     });
 }
 

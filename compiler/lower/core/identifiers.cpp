@@ -1,7 +1,7 @@
 // A bare name in an expression: a call of a FUNCTION without parameters, a CONST, a GUI named constant, a built-in name
 // that reads run-time state (TIMER, INKEY$, ERR, ...), or a variable created on first use. The order is the dialect's
 // name-resolution rule: such a FUNCTION wins over everything; a CONST hides everything after it; built-in names win
-// over variables.
+// over variables, but for the underscore words, which a variable of the program's own name hides.
 #include "ast/ast.h"
 #include "ast/gui_tables.h"
 #include "lower/builtins/builtin_call.h"
@@ -61,7 +61,8 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
     const std::string up = ts::lower::upper_ascii(id->name);
     const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
     bool unknown_extension = false;
-    if (!up.empty() && up[0] == '_' && !find_var(var_key(id->name, id->suffix))) {
+    const bool own_variable = !up.empty() && up[0] == '_' && find_var(var_key(id->name, id->suffix));
+    if (!up.empty() && up[0] == '_' && !own_variable) {
         if (LoweredExpr ext; lower_qb64_function(id->name, nullptr, ext)) {
             ts::lower::require_builtin_row(id->name);
             return ext;
@@ -88,6 +89,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
         return LoweredExpr{v, IrType::get_int32(), false, false};
     }
     for (const BuiltinName& b : kBuiltinNames) {
+        if (own_variable) break;
         bool match = false;
         for (const char* n : b.names) match = match || (n && (up == n || builtin == n));
         if (!match) continue;

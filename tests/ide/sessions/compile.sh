@@ -192,3 +192,18 @@ run_ide run.scr warn.bas
 expect_text "$S/src/failed.state" "msg=Semantic error: Undefined label 'nowhere'"
 expect_no_text "$S/src/failed.state" "msg=Semantic warning"
 expect_line "$S/src/failed.state" "cursor=3:1"
+
+# The Error box keeps the whole message of a call that nothing defines: only the position goes,
+# and the cursor goes there.
+new_session undefined_call
+printf 'PRINT "start"\r\nShowTotal 5\r\n' > "$S/src/call.bas"
+printf 'key F5\nwait_job\nframes 2\nstate failed.state\n' > "$S/src/run.scr"
+run_ide run.scr call.bas
+expect_line "$S/src/failed.state" 'msg=Error: ShowTotal is called but not defined: there is no SUB or FUNCTION ShowTotal in the program, and no DECLARE LIBRARY or $INCLUDE (.bi) that brings it in; see its first call'
+expect_line "$S/src/failed.state" "cursor=2:1"
+
+# The Immediate window's box names the end of the line in words.
+new_session immediate_error
+printf 'key F6\ntext x =\nkey Return\nwait_job\nframes 2\nstate imm.state\n' > "$S/src/run.scr"
+run_ide run.scr
+expect_line "$S/src/imm.state" "msg=Expected expression, got end of line"

@@ -188,6 +188,23 @@ expect_line "$S/src/open.state" '|x$ =  "a PRINT "Ready? Press a key"'
 expect_line "$S/src/closed.state" '|x$ =  "a b": PRINT "Ready? Press a key"'
 expect_line "$S/src/left.state" '|PRINT "Hi, "Phone: "; phone'
 
+# A literal typed on the line is kept as one that stood there: a quote typed in front of it later
+# re-cases and expands nothing inside it.
+new_session literal_typed_on_the_line
+cat > "$S/src/run.scr" <<'EOF'
+text a$ = "and print it, or ? it"
+key Home
+text PRINT "Name: "; 
+state typed.state
+key End
+key Return
+frames 2
+state left.state
+EOF
+run_ide run.scr
+expect_line "$S/src/typed.state" '|PRINT "Name: "; a$ = "and print it, or ? it"'
+expect_line "$S/src/left.state" '|PRINT "Name: "; a$ = "and print it, or ? it"'
+
 # The completion list closes when the cursor leaves its word: Home, then Enter breaks the line.
 new_session completion_left
 cat > "$S/src/run.scr" <<'EOF'
