@@ -106,6 +106,9 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     if (!selector.value) selector = {make_int32(0), IrType::get_int32(), false, false};
     if (selector.type->kind == IrTypeKind::Bool) selector.type = IrType::get_int32();
     SelectState sel{make_temp_slot(selector.type, "sel_tmp"), selector.type, selector.is_string, selector.tsint};
+    // The slot may still hold the subject of a pass that never came to END SELECT (a handler that
+    // resumed at a label, a GOSUB that came back into this statement): that one goes first.
+    if (selector.is_temp) call_rt(RtSlot::string_free, {builder.create_load(sel.slot, "sel_old")});
     builder.create_store(selector.value, sel.slot);
     // An error in a CASE test cuts the statement short; one in a body leaves it only when it leaves
     // the procedure (a handler resumes inside the body, which goes on to END SELECT).
@@ -155,6 +158,9 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     }
     pop_loop_exit();
     builder.set_current_block(end);
-    if (selector.is_temp) call_rt(RtSlot::string_free, {builder.create_load(sel.slot, "sel_free")});
+    if (selector.is_temp) {
+        call_rt(RtSlot::string_free, {builder.create_load(sel.slot, "sel_free")});
+        builder.create_store(make_int64(0), sel.slot);
+    }
     released(sel.slot);
 }

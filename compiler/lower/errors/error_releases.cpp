@@ -25,7 +25,8 @@
 // Where the error goes decides what is released. A handler of the same function, or RESUME NEXT,
 // comes back to the statement whose retry id was announced last (the innermost one around the
 // poll), so only that statement's entries go: a statement around it (the SELECT CASE whose body
-// failed) goes on and releases its own. An error that leaves a procedure leaves all of it.
+// failed) goes on and releases its own; if the handler resumes at a label instead, the SELECT
+// CASE lets its subject go when it comes again. An error that leaves a procedure leaves all of it.
 #include <utility>
 
 #include "lower/core/basic_lowerer.h"
@@ -68,7 +69,9 @@ ts::ir::BasicBlock* BasicLowerer::error_exit(ts::ir::BasicBlock* target, bool le
         switch (held[i].kind) {
         case ErrorRelease::String: builder.create_call(rt(RtSlot::string_free), {v}); break;
         case ErrorRelease::StringInSlot:
+            // Emptied too: the statement may come again and find its slot (SELECT CASE).
             builder.create_call(rt(RtSlot::string_free), {builder.create_load(v, "held_str")});
+            builder.create_store(make_int64(0), v);
             break;
         case ErrorRelease::Pin: builder.create_call(on_demand("rt_array_unpin"), {v}); break;
         case ErrorRelease::ArrayArgument: builder.create_call(on_demand("rt_arrdesc_free"), {v}); break;

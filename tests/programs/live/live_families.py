@@ -328,6 +328,9 @@ END FUNCTION"""),
         ("cut_select_subject", "SELECT CASE UCASE$(t$) + CHR$(300)\nCASE \"x\": r$ = \"x\"\nEND SELECT", ""),
         ("cut_select_case", "SELECT CASE t$ + \"!\"\nCASE CHR$(300): r$ = \"x\"\nCASE ELSE: r$ = \"y\"\nEND SELECT", ""),
         ("cut_select_body", "SELECT CASE t$ + \"!\"\nCASE ELSE: r$ = UCASE$(t$) + CHR$(300): r$ = \"y\"\nEND SELECT", ""),
+        ("cut_select_resume_label", "ON ERROR GOTO select_away\nSELECT CASE t$ + \"!\"\n"
+         "CASE ELSE: r$ = UCASE$(t$) + CHR$(300)\nEND SELECT\nGOTO select_back\nselect_away:\n"
+         "RESUME select_back\nselect_back:\nON ERROR GOTO handled", ""),
         ("cut_call_arguments", "TakeTwo t$ + \"!\", CHR$(300)", r"""SUB TakeTwo (a$, b$)
     a$ = a$ + b$
 END SUB"""),
