@@ -54,9 +54,9 @@ TEST(InputStatement, LineInputHandsTheVariablesSlotToTheRuntime) {
     Lowered l("LINE INPUT \"Say: \"; S$\nLINE INPUT #1, T$\n");
     ASSERT_EQ(l.lowerer->error_count, 0) << l.errors;
     Lines code = body(l);
-    code.erase(std::remove_if(code.begin(), code.end(),
-                              [](const std::string& s) { return s.rfind("%ptr_i64 =", 0) == 0; }),
-               code.end());
+    code.erase(
+        std::remove_if(code.begin(), code.end(), [](const std::string& s) { return s.rfind("%ptr_i64 =", 0) == 0; }),
+        code.end());
     Lines want = {"%ln_addr = getelementptr %var_s$, 0", "call @rt_input_prompt, \"Say: \", 0",
                   "call @rt_line_input_console_to, %ln_addr", "%ln_addr = getelementptr %var_t$, 0",
                   "call @rt_file_line_input_to, 1, %ptr_i64"};

@@ -12,22 +12,22 @@
 namespace {
 
 const char* const kActingRoutines[] = {
-    "rt_rnd",          "rt_rnd_arg",         // RND: the next number of the sequence
-    "rt_inkey",        "rt_keyhit",          // INKEY$, _KEYHIT: the next key
-    "rt_cinp",         "rt_consoleinput",    // _CINP, _CONSOLEINPUT: the next console event
-    "rt_input_chars",  "rt_input_str_file",  // INPUT$: characters of the keyboard or of a file
-    "rt_mouseinput",                         // _MOUSEINPUT: the next mouse event
-    "rt_exit_flag",    "rt_resize_func",     // _EXIT, _RESIZE: the request is taken
-    "rt_inp",                                // INP: the palette's data port moves on
-    "rt_dir",          "rt_files_fn",        // DIR$, _FILES$: the next name of the listing
-    "rt_shell_func",                         // SHELL: runs a command
-    "rt_msgbox",       "rt_messagebox",      // MSGBOX, _MESSAGEBOX: a dialog
-    "rt_inputbox",                           // _INPUTBOX$: a dialog
-    "rt_newimage",     "rt_loadimage",       // _NEWIMAGE, _LOADIMAGE: a new image
-    "rt_copyimage0",   "rt_copyimage1",      // _COPYIMAGE: a new image
-    "rt_screenimage",                        // _SCREENIMAGE: a new image
-    "rt_loadfont",                           // _LOADFONT: a new font
-    "rt_sndopen",      "rt_sndcopy",         // _SNDOPEN, _SNDCOPY: a new sound
+    "rt_rnd",         "rt_rnd_arg",         // RND: the next number of the sequence
+    "rt_inkey",       "rt_keyhit",          // INKEY$, _KEYHIT: the next key
+    "rt_cinp",        "rt_consoleinput",    // _CINP, _CONSOLEINPUT: the next console event
+    "rt_input_chars", "rt_input_str_file",  // INPUT$: characters of the keyboard or of a file
+    "rt_mouseinput",                        // _MOUSEINPUT: the next mouse event
+    "rt_exit_flag",   "rt_resize_func",     // _EXIT, _RESIZE: the request is taken
+    "rt_inp",                               // INP: the palette's data port moves on
+    "rt_dir",         "rt_files_fn",        // DIR$, _FILES$: the next name of the listing
+    "rt_shell_func",                        // SHELL: runs a command
+    "rt_msgbox",      "rt_messagebox",      // MSGBOX, _MESSAGEBOX: a dialog
+    "rt_inputbox",                          // _INPUTBOX$: a dialog
+    "rt_newimage",    "rt_loadimage",       // _NEWIMAGE, _LOADIMAGE: a new image
+    "rt_copyimage0",  "rt_copyimage1",      // _COPYIMAGE: a new image
+    "rt_screenimage",                       // _SCREENIMAGE: a new image
+    "rt_loadfont",                          // _LOADFONT: a new font
+    "rt_sndopen",     "rt_sndcopy",         // _SNDOPEN, _SNDCOPY: a new sound
 };
 
 bool acts_outside(const std::string& routine) {
