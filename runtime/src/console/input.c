@@ -83,9 +83,7 @@ static void store(const target *t, const rt_input_value *v) {
         rt_kind_write((int64_t)(intptr_t)t->address, t->kind, &v->number);
         return;
     }
-    char *old = *(char **)t->address;
-    *(char **)t->address = v->text;
-    rt_string_free(old);
+    rt_str_replace((char **)t->address, v->text);
 }
 
 /* Reads a reply and ends its line on the screen; 0 (and Input past end of file) at the end of
@@ -146,11 +144,7 @@ void rt_randomize_ask(void) {
  * there is no line (the end of standard input). */
 void rt_line_input_console_to(char **slot) {
     rt_text line = {0};
-    if (read_reply(&line)) {
-        char *old = *slot;
-        *slot = rt_str_from_bytes(line.bytes, line.length);
-        rt_string_free(old);
-    }
+    if (read_reply(&line)) rt_str_replace(slot, rt_str_from_bytes(line.bytes, line.length));
     rt_text_release(&line);
     finish_statement();
 }

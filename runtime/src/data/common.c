@@ -206,9 +206,7 @@ void rt_cmn_in_str(char **address) {
         rt_string_free(s);
         return;
     }
-    char *old = *address;
-    *address = s;
-    rt_string_free(old);
+    rt_str_replace(address, s);
 }
 
 void rt_cmn_in_fixed(char **address, int32_t width) {

@@ -115,11 +115,15 @@ static void note_item(int64_t address, const rt_input_value *v) {
     g_pending.items[g_pending.count++] = (pending_item){address, *v};
 }
 
-/* The file of the statement's next item; NULL once the statement has failed. */
-static rt_file *statement_file(int32_t file) {
+/* The file with the statement's next item read (a number item when `number`); NULL once the
+ * statement has failed, this item included. */
+static rt_file *statement_item(int32_t file, int number) {
     if (g_pending.failed) return NULL;
     rt_file *f = rt_file_lookup(file, RT_READS_TEXT);
-    if (f == NULL) g_pending.failed = 1;
+    if (f == NULL || !read_item(f, number)) {
+        g_pending.failed = 1;
+        return NULL;
+    }
     return f;
 }
 
@@ -136,11 +140,7 @@ void rt_file_input_done(void) {
             rt_kind_write(item->address, item->value.kind, &item->value.number);
             continue;
         }
-        /* The new string is stored before the old one is released. */
-        char **slot = (char **)(intptr_t)item->address;
-        char *old = *slot;
-        *slot = item->value.text;
-        rt_string_free(old);
+        rt_str_replace((char **)(intptr_t)item->address, item->value.text);
     }
     g_pending.count = 0;
 }
@@ -148,12 +148,8 @@ void rt_file_input_done(void) {
 /* Reads one number item for a place of the kind: its exact value rounded once, or VAL's reading
  * of text that is no number; Overflow when the kind cannot hold it. */
 static void input_number(int32_t file, int32_t kind, int64_t address) {
-    rt_file *f = statement_file(file);
+    rt_file *f = statement_item(file, 1);
     if (f == NULL) return;
-    if (!read_item(f, 1)) {
-        g_pending.failed = 1;
-        return;
-    }
     rt_input_value v;
     v.kind = kind;
     const char *bytes = f->item.bytes ? f->item.bytes : "";
@@ -176,12 +172,8 @@ void rt_file_input_currency(int32_t file, int64_t address) { input_number(file, 
 void rt_file_input_kind(int32_t file, int64_t address, int32_t kind) { input_number(file, kind, address); }
 
 void rt_file_input_string(int32_t file, int64_t address) {
-    rt_file *f = statement_file(file);
+    rt_file *f = statement_item(file, 0);
     if (f == NULL) return;
-    if (!read_item(f, 0)) {
-        g_pending.failed = 1;
-        return;
-    }
     rt_input_value v;
     v.kind = RT_IN_STRING;
     v.text = rt_str_from_bytes(f->item.bytes ? f->item.bytes : "", f->item.length);
@@ -230,11 +222,7 @@ char *rt_file_line_input(int32_t file) {
 /* LINE INPUT #: the line replaces the variable's string, which stays when there is no line. */
 void rt_file_line_input_to(int32_t file, int64_t address) {
     char *line = next_line(file);
-    if (line == NULL) return;
-    char **slot = (char **)(intptr_t)address;
-    char *old = *slot;
-    *slot = line;
-    rt_string_free(old);
+    if (line != NULL) rt_str_replace((char **)(intptr_t)address, line);
 }
 
 /* INPUT$(count, #file): count bytes as they stand, line ends included. */

@@ -235,10 +235,7 @@ void rt_get_random_str(int32_t file, int64_t record, char **address, int32_t len
             text = NULL;
         }
     }
-    if (text == NULL) return;
-    char *old = *address;
-    *address = text;
-    rt_string_free(old);
+    if (text != NULL) rt_str_replace(address, text);
 }
 
 void rt_put_random_str(int32_t file, int64_t record, const char *value) {

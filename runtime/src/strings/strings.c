@@ -194,6 +194,12 @@ char *rt_str_from_bytes(const char *bytes, int64_t count) {
     return text;
 }
 
+void rt_str_replace(char **slot, char *text) {
+    char *old = *slot;
+    *slot = text;
+    rt_string_free(old);
+}
+
 char *rt_strdup_pub(const char *s) { return rt_str_from_bytes(str_text(s), str_length(s)); }
 
 int rt_str_writable(const char *s) {

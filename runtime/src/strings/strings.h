@@ -14,6 +14,10 @@ int32_t rt_str_length(const char *s);
 /* A new heap string of count bytes, uninitialised but zero-terminated; the caller owns it. */
 char *rt_str_alloc(int64_t count);
 char *rt_str_from_bytes(const char *bytes, int64_t count);
+/* A variable's string replaced by `text`, which the variable now owns: the new string is stored
+ * before the old one is released, so that whatever releasing the old one does (a FIELD binding
+ * that ends) finds the variable already holding the new. */
+void rt_str_replace(char **slot, char *text);
 /* A FIELD variable's string, never grown in place: when the program lets it go (rt_string_free,
  * A$ = A$ + ...) it calls `unbind`, which ends the binding and frees it with rt_str_free_bound. */
 char *rt_str_alloc_bound(int64_t count, void (*unbind)(char *text));
