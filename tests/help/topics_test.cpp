@@ -82,15 +82,14 @@ TEST_F(HelpTopics, AliasesAndExtraNamesReachTheirTopics) {
     }
 }
 
-// F1 on either word of a two-word keyword opens that keyword's own topic, as the IDE's context
-// help does; without one it would open the search list (ON ERROR did).
 // The everyday words a learner searches for bring the topic that answers them among the first
-// three results.
+// three results. The search ranks by the whole query, so these words must stand in the topics.
 TEST_F(HelpTopics, EverydayWordsFindTheirTopicsAmongTheFirstThree) {
     const std::pair<const char*, const char*> cases[] = {
-        {"KEYBOARD", "INPUT"},    {"RANDOM", "RND"},   {"DECIMAL", "PRINT USING"},
-        {"CONVERT", "VAL"},       {"CONVERT", "STR$"}, {"FIND", "INSTR"},
-        {"UPPER CASE", "UCASE$"}, {"SORT", "SWAP"},    {"SORT", "ARRAYS"},
+        {"KEYBOARD", "INPUT"},   {"RANDOM", "RND"},        {"DECIMAL", "PRINT USING"}, {"CONVERT", "VAL"},
+        {"CONVERT", "STR$"},     {"FIND", "INSTR"},        {"UPPER CASE", "UCASE$"},   {"UPPERCASE", "UCASE$"},
+        {"LOWERCASE", "LCASE$"}, {"SORT", "SWAP"},         {"SORT", "ARRAYS"},         {"CLEAR SCREEN", "CLS"},
+        {"LENGTH", "LEN"},       {"STRING LENGTH", "LEN"}, {"CHARACTERS", "LEN"},      {"COLOUR", "COLOR"},
     };
     for (const auto& [query, topic] : cases) {
         const HelpTopic* wanted = db.FindTopic(topic);
@@ -103,6 +102,21 @@ TEST_F(HelpTopics, EverydayWordsFindTheirTopicsAmongTheFirstThree) {
     }
 }
 
+// A word that is itself a keyword finds that keyword's topic first, whatever the learner meant;
+// that topic then leads on to the one meant ("clear" the screen is CLS, not CLEAR).
+TEST_F(HelpTopics, AKeywordSearchedForAnotherMeaningLeadsOnToIt) {
+    const std::pair<const char*, const char*> cases[] = {{"CLEAR", "CLS"}};
+    for (const auto& [query, topic] : cases) {
+        std::vector<const HelpTopic*> found = db.Search(query);
+        ASSERT_FALSE(found.empty()) << query;
+        const HelpTopic& first = *found.front();
+        EXPECT_NE(std::find(first.see_also.begin(), first.see_also.end(), topic), first.see_also.end())
+            << query << " finds " << first.name << ", whose See Also lacks " << topic;
+    }
+}
+
+// F1 on either word of a two-word keyword opens that keyword's own topic, as the IDE's context
+// help does; without one it would open the search list (ON ERROR did).
 TEST_F(HelpTopics, FOneOnEitherWordOfOnErrorOpensItsOwnTopic) {
     for (const std::string line : {"ON ERROR GOTO Handler", "on error resume next"})
         for (int column : {0, 4}) {
