@@ -522,10 +522,12 @@ public:
     std::vector<CommonItem> bind_common_items(const ts::ast::CommonStmt* stmt);
     void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                             const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
-                            const std::string& alias);
+                            const std::string& alias, int32_t kind);
     void bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
                            const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
-                           const std::string& bound_name);
+                           const std::string& bound_name, int32_t kind);
+    void bind_common_record(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                            const std::string& name, bool is_array, const std::string& record);
     void publish_common_global(ts::ir::Value* global, const std::string& symbol);
     void mark_common_symbol(const std::string& symbol);
     bool swap_operand(ts::ast::Expr* expr, StoreTarget& out);
