@@ -438,6 +438,10 @@ public:
                            int32_t width);
     bool const_bound(ts::ast::Expr* expr, int32_t& out) const;
     ts::ir::Value* array_slot_for(const std::string& key, bool shared, const std::string& slot_name);
+    // A dynamic array whose block address lives in a module global (COMMON's slot).
+    static bool common_slot(const ArrayVar& a) {
+        return a.dynamic && a.storage && a.storage->kind == ts::ir::Value::Kind::Global;
+    }
     // Evaluates, checks and stores the bounds of one dimension; the element count (i64) results.
     ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr, ts::ast::Expr* upper_expr,
                                 ArrayDim& dim, bool& runtime_lower);
