@@ -63,42 +63,67 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
     const std::string block = block_tag(stmt);
     const bool shared = stmt->is_shared && !body.inside_procedure;
     std::vector<CommonItem> items;
-    for (const auto& v : stmt->variables) {
-        std::string name = v.name;
-        char suffix = 0;
-        if (!name.empty() && ts::lower::is_suffix_char(name.back())) {
-            suffix = name.back();
-            name.pop_back();
-        }
-        // A suffix decides the type; AS reads as DIM's AS does.
-        const ts::ast::Type* as = suffix ? nullptr : v.type.get();
-        if (as && as->category == ts::ast::Type::Category::UserDefined) {
-            const std::string record = upper_ascii(as->name);
-            if (refuse_array_fields(record, "COMMON " + v.name, stmt->span)) continue;
-            if (udt_layout(record)) {
-                bind_common_record(block, shared, items, v.name, v.is_array, record);
-                continue;
-            }
-            warn("COMMON " + v.name + ": unknown type " + as->name);
-            as = nullptr;
-        }
-        const int32_t width = v.type && v.type->is_fixed_string ? v.type->fixed_length : 0;
-        const int32_t kind = as ? static_cast<int32_t>(as->int_kind) : 0;
-        auto type = as       ? ir_type_from_ast(as)
-                    : suffix ? ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(suffix))
-                             : default_type_for_name(v.name);
-        if (v.is_array) {
-            bind_common_array(block, shared, items, array_key(v.name), type, width, "", kind);
-        } else if (as) {
-            bind_common_scalar(block, shared, items, var_key(name, ts::lexer::TypeSuffix::None), type, width,
-                               var_key(name, static_cast<ts::lexer::TypeSuffix>(ts::lower::suffix_of_kind(type->kind))),
-                               kind);
-        } else {
-            bind_common_scalar(block, shared, items, var_key(name, static_cast<ts::lexer::TypeSuffix>(suffix)), type,
-                               width, "", 0);
-        }
+    for (size_t i = 0; i < stmt->variables.size(); ++i) {
+        const ts::ast::CommonStmt::Variable& v = stmt->variables[i];
+        const int32_t first = common_state->common_positions[block];
+        const KindWords words = bind_common_variable(stmt, i, block, shared, items);
+        const int32_t positions = common_state->common_positions[block] - first;
+        if (positions == 0) continue;
+        CommonHeading h;
+        h.block = block;
+        h.position = first;
+        h.positions = positions;
+        h.code = words.code + (v.is_array ? "a" : "");
+        h.text = "COMMON " + (block == "BLANK" ? "" : "/" + *stmt->block_name + "/ ") + v.name +
+                 (v.is_array ? "()" : "") + (words.text.empty() ? "" : " AS " + words.text);
+        h.line = stmt->span.start.line;
+        h.column = stmt->span.start.column;
+        common_headings.push_back(std::move(h));
     }
     return items;
+}
+
+// Binds one variable of the statement; its kinds, their text empty where its suffix says them.
+BasicLowerer::KindWords BasicLowerer::bind_common_variable(const ts::ast::CommonStmt* stmt, size_t index,
+                                                           const std::string& block, bool shared,
+                                                           std::vector<CommonItem>& items) {
+    const ts::ast::CommonStmt::Variable& v = stmt->variables[index];
+    std::string name = v.name;
+    char suffix = 0;
+    if (!name.empty() && ts::lower::is_suffix_char(name.back())) {
+        suffix = name.back();
+        name.pop_back();
+    }
+    // A suffix decides the type; AS reads as DIM's AS does.
+    const ts::ast::Type* as = suffix ? nullptr : v.type.get();
+    if (as && as->category == ts::ast::Type::Category::UserDefined) {
+        const std::string record = upper_ascii(as->name);
+        if (refuse_array_fields(record, "COMMON " + v.name, stmt->span)) return {};
+        if (udt_layout(record)) {
+            bind_common_record(block, shared, items, v.name, v.is_array, record);
+            return record_words(record, as->name);
+        }
+        warn("COMMON " + v.name + ": unknown type " + as->name);
+        as = nullptr;
+    }
+    const int32_t width = v.type && v.type->is_fixed_string ? v.type->fixed_length : 0;
+    const int32_t kind = as ? static_cast<int32_t>(as->int_kind) : 0;
+    auto type = as       ? ir_type_from_ast(as)
+                : suffix ? ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(suffix))
+                         : default_type_for_name(v.name);
+    if (v.is_array) {
+        bind_common_array(block, shared, items, array_key(v.name), type, width, "", kind);
+    } else if (as) {
+        bind_common_scalar(block, shared, items, var_key(name, ts::lexer::TypeSuffix::None), type, width,
+                           var_key(name, static_cast<ts::lexer::TypeSuffix>(ts::lower::suffix_of_kind(type->kind))),
+                           kind);
+    } else {
+        bind_common_scalar(block, shared, items, var_key(name, static_cast<ts::lexer::TypeSuffix>(suffix)), type, width,
+                           "", 0);
+    }
+    KindWords words = kind_words(type->kind, kind != 0 ? kind : tsint_from_name(v.name), width);
+    if (suffix) words.text.clear();
+    return words;
 }
 
 // A record takes one position per field, each field a scalar "NAME.FIELD" or an array of them.
