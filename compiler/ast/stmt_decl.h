@@ -145,9 +145,8 @@ public:
     struct Variable {
         std::string name;  // a separate suffix token appended
         bool is_array = false;
-        // The word after AS, upper-cased; empty without AS.
-        std::string type_name;
-        std::int32_t string_length = 0;  // AS STRING * n ("fixed_length")
+        // The type after AS, read as DIM reads it (STRING * n carries its length); empty without AS.
+        std::shared_ptr<Type> type;
     };
 
     CommonStmt() : Stmt(this) {}

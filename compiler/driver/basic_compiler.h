@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "lower/arrays/common_heading.h"
 #include "lower/procs/proc_heading.h"
 #include "lower/procs/proc_param_sig.h"
 
@@ -82,6 +84,9 @@ public:
     // The headings of the procedures this module defines and of those it declares from other
     // modules (module_procedures.cpp); a module object carries them too (module_objects.cpp).
     std::vector<ProcHeading> proc_headings;
+    // The headings of this module's COMMON variables (module_commons.cpp); a module object carries
+    // them too (module_objects.cpp).
+    std::vector<CommonHeading> common_headings;
 
     // The whole run (build.cpp).
     bool compile(int argc, char** argv);
@@ -132,6 +137,9 @@ public:
     // The headings a module object carries, and the source file it names (unchanged when none).
     static std::vector<ProcHeading> object_headings(const std::string& path, std::string& file);
     static std::string headings_section(const std::string& file, const std::vector<ProcHeading>& headings);
+    // The COMMON headings a module object carries, and the source file it names (unchanged when none).
+    static std::vector<CommonHeading> object_commons(const std::string& path, std::string& file);
+    static std::string commons_section(const std::string& file, const std::vector<CommonHeading>& headings);
 
     // Procedures across the modules of a build (module_procedures.cpp): the signature symbols of
     // this module's text, and the check, before the link, that every DECLARE agrees with the SUB
@@ -139,6 +147,15 @@ public:
     // (false after naming each place).
     std::string signature_symbols() const;
     bool procedures_agree() const;
+
+    // COMMON across the modules of a build (module_commons.cpp): the symbols that make the link of
+    // a module whose COMMON disagrees with the main program's fail, the check before the link that
+    // every module's COMMON variable has the kinds of the main program's at its position (false
+    // after naming both places), and the explanation of a link that failed on a COMMON symbol
+    // (how many it told).
+    std::string common_symbols() const;
+    bool commons_agree() const;
+    int explain_common_link(const std::set<std::string>& undefined) const;
 
     // DLL export files (dll_exports.cpp, dll_headers.cpp).
     std::string dll_stub_asm() const;

@@ -215,10 +215,11 @@ bool write_assembly(const BasicCompiler& c, ts::codegen::CodeGenerator& generato
             else out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
             bytes += piece.size();
         });
-        out << c.signature_symbols();
+        out << c.signature_symbols() << c.common_symbols();
         if (c.module_mode && !c.dll_build) {
             out << BasicCompiler::call_sites_section(c.outside_calls);
             out << BasicCompiler::headings_section(c.source_file, c.proc_headings);
+            out << BasicCompiler::commons_section(c.source_file, c.common_headings);
         }
     } catch (...) {
         out.close();
@@ -296,6 +297,8 @@ bool run_lowering(BasicCompiler& c, BasicLowerer& lowerer, ts::ast::Program* pro
     }
     c.proc_headings = lowerer.proc_headings;
     for (ProcHeading& h : c.proc_headings) h.place = source_position(h.line, h.column);
+    c.common_headings = lowerer.common_headings;
+    for (CommonHeading& h : c.common_headings) h.place = source_position(h.line, h.column);
     return true;
 }
 
@@ -358,7 +361,11 @@ bool finish_build(BasicCompiler& c, const std::string& base) {
         return false;
     }
     if (!c.assemble_program(asm_path, obj_path, text)) return false;
-    if ((c.dll_build || !c.module_mode) && !c.procedures_agree()) return false;
+    if (c.dll_build || !c.module_mode) {
+        // Every disagreement between the modules is told before the build stops.
+        const bool procedures = c.procedures_agree();
+        if (!c.commons_agree() || !procedures) return false;
+    }
     if (c.dll_build) {
         take_dll_symbols(c, text);
         const std::string dll = product_path(c, base);

@@ -2,7 +2,8 @@
 // defined nowhere (its assembler symbol turned back into the BASIC name with its suffix: a
 // program's own procedure symbol spells it, an outside name carries its suffix as an ending), or
 // defined by another module but not declared where it is called, or declared otherwise than it
-// is defined, and a procedure that two modules define. A call's explanation ends with the place
+// is defined, and a procedure that two modules define; COMMON blocks that disagree between the
+// modules (module_commons.cpp). A call's explanation ends with the place
 // of its first call, as other diagnostics do, so that the IDE can go there; the words before the
 // place read whole without it, as the IDE's error box shows them.
 #include <iostream>
@@ -125,7 +126,7 @@ void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) 
             std::string rest = line.substr(at + kUndefined.size());
             undefined.insert(rest.substr(0, rest.find('\'')));
         }
-    int explained = 0;
+    int explained = explain_common_link(undefined);
     for (const auto& line : lines) {
         if (auto at = line.find(kNoLib); at != std::string::npos) {
             std::string rest = line.substr(at + kNoLib.size());
@@ -137,6 +138,9 @@ void BasicCompiler::explain_link_failure(const std::vector<std::string>& lines) 
             std::string rest = line.substr(at + kUndefined.size());
             std::string symbol = rest.substr(0, rest.find('\''));
             if (symbol.starts_with("rt_") || symbol.starts_with("SDL_") || symbol.starts_with("__")) continue;
+            std::string block;
+            int position = 0;
+            if (symbol.starts_with("TSL6COM_") || ts::ir::common_symbol_place(symbol, block, position)) continue;
             if (const std::string procedure = ts::ir::signature_procedure(symbol); !procedure.empty()) {
                 // A procedure that is missing altogether is told as such.
                 if (undefined.count(procedure) != 0 || !procedures.insert(symbol).second) continue;

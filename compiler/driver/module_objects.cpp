@@ -186,6 +186,9 @@ namespace {
 // "M <file>" line naming the module's source, then one "<role> <key> <code> <place> <text>" line
 // per heading.
 constexpr char kHeadingSection[] = ".tslproc";
+// The same for its COMMON variables (module_commons.cpp): after the "M <file>" line, one
+// "<block> <position> <positions> <code> <place> <text>" line per variable.
+constexpr char kCommonSection[] = ".tslcmn";
 
 // A line as NASM data: a backquoted string, whose escapes keep any byte of a file name intact.
 std::string data_line(const std::string& line) {
@@ -207,41 +210,91 @@ std::string data_line(const std::string& line) {
     return out + "`, 10\n";
 }
 
-}  // namespace
-
-std::string BasicCompiler::headings_section(const std::string& file, const std::vector<ProcHeading>& headings) {
-    if (headings.empty()) return "";
-    std::string text = std::string("section ") + kHeadingSection + " info\n" + data_line("M " + file);
-    for (const ProcHeading& h : headings)
-        text += data_line(std::string(1, static_cast<char>(h.role)) + " " + h.key + " " + h.code + " " + h.place + " " +
-                          h.text);
+// A section of heading lines: the "M <file>" line, then the lines.
+std::string heading_lines_section(const char* name, const std::string& file, const std::vector<std::string>& lines) {
+    if (lines.empty()) return "";
+    std::string text = std::string("section ") + name + " info\n" + data_line("M " + file);
+    for (const std::string& line : lines) text += data_line(line);
     return text;
 }
 
-std::vector<ProcHeading> BasicCompiler::object_headings(const std::string& path, std::string& file) {
-    std::vector<ProcHeading> headings;
-    for (const std::string& line : section_lines(path, kHeadingSection)) {
+// The heading lines of the named section of a module object, each split into its first `count`
+// words and the text after them; a line of fewer words is left out. `file` becomes the file the
+// "M" line names.
+std::vector<std::vector<std::string>> heading_lines(const std::string& path, const char* name, size_t count,
+                                                    std::string& file) {
+    std::vector<std::vector<std::string>> split;
+    for (const std::string& line : section_lines(path, name)) {
         if (line.rfind("M ", 0) == 0) {
             file = line.substr(2);
             continue;
         }
-        // The role, then three words, then the text.
         std::vector<std::string> words;
         size_t at = 0;
-        while (words.size() < 4) {
+        while (words.size() < count) {
             const size_t blank = line.find(' ', at);
             if (blank == std::string::npos) break;
             words.push_back(line.substr(at, blank - at));
             at = blank + 1;
         }
-        if (words.size() < 4 || words[0].size() != 1 || std::string("PDV").find(words[0][0]) == std::string::npos)
-            continue;
+        if (words.size() < count) continue;
+        words.push_back(line.substr(at));
+        split.push_back(std::move(words));
+    }
+    return split;
+}
+
+// A whole number of a heading line; -1 when the word is none.
+int heading_number(const std::string& word) {
+    if (word.empty() || word.size() > 9 || word.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(word);
+}
+
+}  // namespace
+
+std::string BasicCompiler::headings_section(const std::string& file, const std::vector<ProcHeading>& headings) {
+    std::vector<std::string> lines;
+    for (const ProcHeading& h : headings)
+        lines.push_back(std::string(1, static_cast<char>(h.role)) + " " + h.key + " " + h.code + " " + h.place + " " +
+                        h.text);
+    return heading_lines_section(kHeadingSection, file, lines);
+}
+
+std::vector<ProcHeading> BasicCompiler::object_headings(const std::string& path, std::string& file) {
+    std::vector<ProcHeading> headings;
+    // The role, then three words, then the text.
+    for (const auto& words : heading_lines(path, kHeadingSection, 4, file)) {
+        if (words[0].size() != 1 || std::string("PDV").find(words[0][0]) == std::string::npos) continue;
         ProcHeading h;
         h.role = static_cast<ProcHeading::Role>(words[0][0]);
         h.key = words[1];
         h.code = words[2];
         h.place = words[3];
-        h.text = line.substr(at);
+        h.text = words[4];
+        headings.push_back(std::move(h));
+    }
+    return headings;
+}
+
+std::string BasicCompiler::commons_section(const std::string& file, const std::vector<CommonHeading>& headings) {
+    std::vector<std::string> lines;
+    for (const CommonHeading& h : headings)
+        lines.push_back(h.block + " " + std::to_string(h.position) + " " + std::to_string(h.positions) + " " + h.code +
+                        " " + h.place + " " + h.text);
+    return heading_lines_section(kCommonSection, file, lines);
+}
+
+std::vector<CommonHeading> BasicCompiler::object_commons(const std::string& path, std::string& file) {
+    std::vector<CommonHeading> headings;
+    for (const auto& words : heading_lines(path, kCommonSection, 5, file)) {
+        CommonHeading h;
+        h.block = words[0];
+        h.position = heading_number(words[1]);
+        h.positions = heading_number(words[2]);
+        if (h.position < 0 || h.positions < 1) continue;
+        h.code = words[3];
+        h.place = words[4];
+        h.text = words[5];
         headings.push_back(std::move(h));
     }
     return headings;

@@ -1,5 +1,7 @@
 #include "ir/program_symbols.h"
 
+#include <string>
+
 namespace ts::ir {
 
 namespace {
@@ -8,6 +10,7 @@ constexpr std::string_view kProcedure = "P.";
 constexpr std::string_view kData = "G.";
 constexpr std::string_view kGenerator = "T.";
 constexpr std::string_view kSignature = "S.";
+constexpr std::string_view kCommon = "C.";
 
 struct Code {
     char byte;
@@ -92,6 +95,24 @@ std::string signature_procedure(std::string_view symbol) {
     const std::size_t hash = symbol.find('#');
     if (!symbol.starts_with(kSignature) || hash == std::string_view::npos) return "";
     return std::string(kProcedure).append(symbol.substr(kSignature.size(), hash - kSignature.size()));
+}
+
+std::string common_symbol(std::string_view block, int position, std::string_view code) {
+    return std::string(kCommon).append(block).append(".").append(std::to_string(position)).append("#").append(code);
+}
+
+bool common_symbol_place(std::string_view symbol, std::string& block, int& position) {
+    const std::size_t dot = symbol.find('.', kCommon.size()), hash = symbol.find('#');
+    if (!symbol.starts_with(kCommon) || dot == std::string_view::npos || hash == std::string_view::npos ||
+        hash <= dot + 1)
+        return false;
+    position = 0;
+    for (const char c : symbol.substr(dot + 1, hash - dot - 1)) {
+        if (c < '0' || c > '9' || position > 99999999) return false;
+        position = position * 10 + (c - '0');
+    }
+    block = symbol.substr(kCommon.size(), dot - kCommon.size());
+    return true;
 }
 
 std::string procedure_name_of(std::string_view symbol) {

@@ -4,7 +4,7 @@
 // procedures begin with "P.", data with "G.", and the code generator's own labels (constants,
 // console handles, start-up code) with "T.", so that neither a program's names nor the outside
 // names it declares can meet them. "S." begins the signature symbol of a procedure: its name and,
-// after "#", the code of its kinds. The rest spells the name one to one: letters,
+// after "#", the code of its kinds; "C." that of a COMMON variable. The rest spells the name one to one: letters,
 // digits, "_" and "." stay, every other byte becomes "$" and a code ("$i16" for %, "$str" for $,
 // "$x3F" for ?), so My.Sub and My_Sub, or A% and A_i16, stay apart.
 //
@@ -42,6 +42,14 @@ std::string signature_symbol(std::string_view procedure, std::string_view code);
 
 // The procedure symbol a signature symbol belongs to, or "" when it is no signature symbol.
 std::string signature_procedure(std::string_view symbol);
+
+// The symbol of the kinds of the COMMON variable at `position` of `block` (the block as its
+// storage symbols spell it): the main program defines one for each of its COMMON variables and a
+// module refers to one for each of its, so that the link fails where the two disagree.
+std::string common_symbol(std::string_view block, int position, std::string_view code);
+
+// The block and position a COMMON symbol names; false when it is no COMMON symbol.
+bool common_symbol_place(std::string_view symbol, std::string& block, int& position);
 
 // The BASIC name (in upper case, with its suffix) that a procedure symbol spells, or "" when
 // the symbol is no procedure symbol.

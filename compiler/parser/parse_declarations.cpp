@@ -214,14 +214,7 @@ StmtPtr Parser::parse_common() {
             var.is_array = true;
             expect(TokenKind::RParen, "Expected ')'");
         }
-        if (match(TokenKind::KwAs)) {
-            var.type_name = upper_ascii(current().text);
-            advance();
-            if (var.type_name == "STRING" && match(TokenKind::Asterisk) && current().value) {
-                var.string_length = literal_int(current());
-                advance();
-            }
-        }
+        if (match(TokenKind::KwAs)) var.type = parse_type_spec();
         node->variables.push_back(std::move(var));
     } while (match(TokenKind::Comma));
     node->span = span_from(start);

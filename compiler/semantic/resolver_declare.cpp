@@ -143,25 +143,12 @@ void Resolver::declare_type(ts::ast::TypeDeclStmt& type_decl) {
     current_type = nullptr;
 }
 
-static TypeRef common_member_type(const std::string& type_name) {
-    static const std::pair<const char*, BuiltinType> kWords[] = {
-        {"INTEGER", BuiltinType::Integer}, {"LONG", BuiltinType::Long},     {"SINGLE", BuiltinType::Single},
-        {"DOUBLE", BuiltinType::Double},   {"STRING", BuiltinType::String}, {"CURRENCY", BuiltinType::Currency},
-    };
-    for (const auto& [word, type] : kWords)
-        if (type_name == word) return make_builtin(type);
-    auto udt = std::make_shared<TypeInfo>();
-    udt->kind = TypeInfo::UserDefined;
-    udt->type_name = type_name;
-    return udt;
-}
-
 void Resolver::declare_common(ts::ast::CommonStmt& common) {
     for (const auto& var : common.variables) {
         auto sym = std::make_unique<Symbol>(var.name, var.is_array ? SymbolKind::Array : SymbolKind::Var);
         sym->is_common = true;
         sym->span = common.span;
-        sym->type = var.type_name.empty() ? get_default_type_for_name(var.name) : common_member_type(var.type_name);
+        sym->type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
         symbol_table.add_symbol(std::move(sym));
     }
 }

@@ -72,6 +72,37 @@ TEST(ExplainLinkFailure, AProcedureIsNamedAtItsFirstCall) {
                   undefined("OTHER"));
 }
 
+// A link that fails on COMMON is told in BASIC terms, never as a procedure called but not
+// defined: a position whose kinds disagree names the main program's COMMON there, and a block a
+// module has more of (or that the main program lacks) is told once per block.
+TEST(ExplainLinkFailure, CommonBlocksThatDisagreeNameTheMainProgramsCommon) {
+    BasicCompiler c;
+    c.source_file = "main.bas";
+    CommonHeading g;
+    g.block = "BLANK";
+    g.text = "COMMON g AS INTEGER";
+    g.place = "4:1";
+    CommonHeading pair = g;
+    pair.block = "N_PAIR";
+    pair.text = "COMMON /pair/ a AS DOUBLE";
+    pair.place = "5:1";
+    c.common_headings = {g, pair};
+    const std::string more = "Error: a module of the program has more COMMON variables in ";
+    const std::string storage =
+        " than the main program, whose COMMON makes the block's storage (a module's COMMON block may be shorter "
+        "than the main program's, not longer)";
+    EXPECT_EQ(explain({ld_undefined("C.BLANK.0#str"), ld_undefined("TSL6COM_BLANK_1"), ld_undefined("C.N_PAIR.1#f64"),
+                       ld_undefined("TSL6COM_N_PAIR_1"), ld_undefined("TSL6COM_N_A__B_2E_3_UB0"),
+                       ld_undefined("TSL6COM_N_A__B_2E_3_LB0")},
+                      c),
+              "Error: a module of the program (one the build does not compare, such as a library's) does not match "
+              "the main program's COMMON at the same place of the block (COMMON joins variables by their order, not "
+              "by their names): COMMON g AS INTEGER in main.bas at 4:1\n" +
+                  more + "the COMMON block /PAIR/" + storage +
+                  "; the main program's block ends with COMMON /pair/ a AS DOUBLE in main.bas at 5:1\n" + more +
+                  "the COMMON block /A_B./" + storage + "; the main program has no COMMON statement for that block.\n");
+}
+
 TEST(ExplainLinkFailure, AtMostEightProceduresEachOnce) {
     std::vector<std::string> lines;
     std::string expect;

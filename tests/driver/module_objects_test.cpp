@@ -168,3 +168,38 @@ TEST(ModuleObjects, HeadingsComeBackFromTheObject) {
         BasicCompiler::object_headings(assemble(dir, "none", "section .text\n    ret\n").string(), read).empty());
     EXPECT_EQ(read, "unchanged");
 }
+
+// The COMMON headings come back beside the procedure headings, each from its own section; a line
+// whose numbers are damaged is left out.
+TEST(ModuleObjects, CommonHeadingsComeBackFromTheObject) {
+    CommonHeading record;
+    record.block = "N_TOTALS";
+    record.position = 2;
+    record.positions = 3;
+    record.code = "rPLACE$i16$str4$k4a";
+    record.place = "7:1";
+    record.text = "COMMON /totals/ p() AS Place (INTEGER, STRING * 4, _UNSIGNED LONG)";
+    ProcHeading sub;
+    sub.key = "SHOW";
+    sub.code = "s";
+    sub.place = "9:1";
+    sub.text = "SUB Show ()";
+    const std::string file = "dir\\mod.bas";
+    fs::path dir = scratch_dir("commons");
+    const fs::path obj = assemble(dir, "mod",
+                                  "section .text\n    ret\n" + BasicCompiler::headings_section(file, {sub}) +
+                                      BasicCompiler::commons_section(file, {record}) +
+                                      "section .tslcmn info\n    db `BLANK x 1 i16 1:1 COMMON g AS INTEGER`, 10\n");
+    std::string read;
+    const std::vector<CommonHeading> back = BasicCompiler::object_commons(obj.string(), read);
+    EXPECT_EQ(read, file);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].block, record.block);
+    EXPECT_EQ(back[0].position, 2);
+    EXPECT_EQ(back[0].positions, 3);
+    EXPECT_EQ(back[0].code, record.code);
+    EXPECT_EQ(back[0].place, record.place);
+    EXPECT_EQ(back[0].text, record.text);
+    EXPECT_EQ(BasicCompiler::object_headings(obj.string(), read).size(), 1u);
+    EXPECT_EQ(BasicCompiler::commons_section(file, {}), "") << "a module without COMMON carries no section";
+}

@@ -87,7 +87,8 @@ TEST(Declarations, DefaultTypesFollowDeftypeRanges) {
 TEST(Declarations, RedimStaticSharedCommon) {
     auto p = parse(
         "REDIM PRESERVE SHARED a(1 TO n, 5) AS INTEGER\nSTATIC t #, u(3) AS LONG\nSHARED a(), b AS STRING\n"
-        "COMMON SHARED /blk/ c, d() AS INTEGER\nCOMMON // e AS string * 8\nCOMMON f\n");
+        "COMMON SHARED /blk/ c, d() AS INTEGER\nCOMMON // e AS string * 8\nCOMMON f, g AS _UNSIGNED LONG, h AS "
+        "Place\n");
     ASSERT_EQ(p.messages, std::vector<std::string>{});
     auto& redim = p.as<ast::RedimStmt>(0);
     EXPECT_TRUE(redim.preserve && redim.is_shared);
@@ -101,12 +102,17 @@ TEST(Declarations, RedimStaticSharedCommon) {
     EXPECT_EQ(shared.types[0], nullptr);
     auto& common = p.as<ast::CommonStmt>(3);
     EXPECT_EQ(common.block_name, "blk");
-    EXPECT_EQ(common.variables.at(1).type_name, "INTEGER");
+    EXPECT_EQ(common.variables.at(0).type, nullptr);
+    EXPECT_EQ(common.variables.at(1).type->to_string(), "INTEGER");
     EXPECT_TRUE(common.variables.at(1).is_array);
     auto& blank = p.as<ast::CommonStmt>(4);
     EXPECT_EQ(blank.block_name, "");
-    EXPECT_EQ(blank.variables.at(0).string_length, 8);
-    EXPECT_FALSE(p.as<ast::CommonStmt>(5).block_name.has_value());
+    EXPECT_EQ(blank.variables.at(0).type->fixed_length, 8);
+    // COMMON's AS reads the types DIM's AS reads, the two-word ones too.
+    auto& last = p.as<ast::CommonStmt>(5);
+    EXPECT_FALSE(last.block_name.has_value());
+    EXPECT_EQ(last.variables.at(1).type->int_kind, 4u);
+    EXPECT_EQ(last.variables.at(2).type->name, "Place");
 }
 
 TEST(Declarations, ConstAndErase) {

@@ -310,13 +310,8 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
                 for (auto& v : ts::ast::as<ts::ast::RedimStmt>(s)->variables) declare(v.name, v.type.get());
                 break;
             case ts::ast::StmtKind::Common:
-                for (auto& v : ts::ast::as<ts::ast::CommonStmt>(s)->variables) {
-                    if (!v.is_array) continue;
-                    ts::ast::Type named;  // a type word or a TYPE's name, as a named type
-                    named.category = ts::ast::Type::Category::UserDefined;
-                    named.name = v.type_name;
-                    declare(v.name, v.type_name.empty() ? nullptr : &named);
-                }
+                for (auto& v : ts::ast::as<ts::ast::CommonStmt>(s)->variables)
+                    if (v.is_array) declare(v.name, v.type.get());
                 break;
             case ts::ast::StmtKind::Static:
                 for (auto& v : ts::ast::as<ts::ast::StaticStmt>(s)->variables) declare(v.name, v.type.get());

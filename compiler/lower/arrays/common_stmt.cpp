@@ -33,16 +33,6 @@ std::string block_tag(const ts::ast::CommonStmt* stmt) {
     return "N_" + ts::ir::symbol_word(*stmt->block_name);
 }
 
-char suffix_of_type_name(const std::string& name) {
-    if (name == "INTEGER") return '%';
-    if (name == "LONG") return '&';
-    if (name == "SINGLE") return '!';
-    if (name == "DOUBLE") return '#';
-    if (name == "STRING") return '$';
-    if (name == "CURRENCY") return '@';
-    return 0;
-}
-
 }  // namespace
 
 // COMMON declares for the whole module: every module-level COMMON statement binds its items
@@ -73,44 +63,79 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
     const std::string block = block_tag(stmt);
     const bool shared = stmt->is_shared && !body.inside_procedure;
     std::vector<CommonItem> items;
-    for (const auto& v : stmt->variables) {
-        std::string name = v.name;
-        char suffix = 0;
-        if (!name.empty() && ts::lower::is_suffix_char(name.back())) {
-            suffix = name.back();
-            name.pop_back();
-        }
-        std::string record;
-        char as_suffix = 0;
-        if (!suffix && !v.type_name.empty()) {
-            as_suffix = suffix_of_type_name(upper_ascii(v.type_name));
-            if (!as_suffix && refuse_array_fields(upper_ascii(v.type_name), "COMMON " + v.name, stmt->span)) continue;
-            if (!as_suffix && udt_layout(upper_ascii(v.type_name))) record = upper_ascii(v.type_name);
-            else if (!as_suffix) warn("COMMON " + v.name + ": unknown type " + v.type_name);
-        }
-        if (!record.empty()) {
-            const std::string up = upper_ascii(v.name);
-            body.udt_of_name[up] = record;
-            for (const UdtFieldInfo& f : udt_layouts[record].fields) {
-                const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
-                if (v.is_array) bind_common_array(block, shared, items, up + "." + f.name, f.type, width, up);
-                else bind_common_scalar(block, shared, items, up + "." + f.name, f.type, width, "");
-            }
-            continue;
-        }
-        const char s = suffix ? suffix : as_suffix;
-        auto type = s ? ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(s)) : default_type_for_name(v.name);
-        if (v.is_array) {
-            bind_common_array(block, shared, items, array_key(v.name), type, v.string_length, "");
-        } else if (as_suffix) {
-            bind_common_scalar(block, shared, items, var_key(name, ts::lexer::TypeSuffix::None), type, v.string_length,
-                               var_key(name, static_cast<ts::lexer::TypeSuffix>(as_suffix)));
-        } else {
-            bind_common_scalar(block, shared, items, var_key(name, static_cast<ts::lexer::TypeSuffix>(suffix)), type,
-                               v.string_length, "");
-        }
+    for (size_t i = 0; i < stmt->variables.size(); ++i) {
+        const ts::ast::CommonStmt::Variable& v = stmt->variables[i];
+        const int32_t first = common_state->common_positions[block];
+        const KindWords words = bind_common_variable(stmt, i, block, shared, items);
+        const int32_t positions = common_state->common_positions[block] - first;
+        if (positions == 0) continue;
+        CommonHeading h;
+        h.block = block;
+        h.position = first;
+        h.positions = positions;
+        h.code = words.code + (v.is_array ? "a" : "");
+        h.text = "COMMON " + (block == "BLANK" ? "" : "/" + *stmt->block_name + "/ ") + v.name +
+                 (v.is_array ? "()" : "") + (words.text.empty() ? "" : " AS " + words.text);
+        h.line = stmt->span.start.line;
+        h.column = stmt->span.start.column;
+        common_headings.push_back(std::move(h));
     }
     return items;
+}
+
+// Binds one variable of the statement; its kinds, their text empty where its suffix says them.
+BasicLowerer::KindWords BasicLowerer::bind_common_variable(const ts::ast::CommonStmt* stmt, size_t index,
+                                                           const std::string& block, bool shared,
+                                                           std::vector<CommonItem>& items) {
+    const ts::ast::CommonStmt::Variable& v = stmt->variables[index];
+    std::string name = v.name;
+    char suffix = 0;
+    if (!name.empty() && ts::lower::is_suffix_char(name.back())) {
+        suffix = name.back();
+        name.pop_back();
+    }
+    // A suffix decides the type; AS reads as DIM's AS does.
+    const ts::ast::Type* as = suffix ? nullptr : v.type.get();
+    if (as && as->category == ts::ast::Type::Category::UserDefined) {
+        const std::string record = upper_ascii(as->name);
+        if (refuse_array_fields(record, "COMMON " + v.name, stmt->span)) return {};
+        if (udt_layout(record)) {
+            bind_common_record(block, shared, items, v.name, v.is_array, record);
+            return record_words(record, as->name);
+        }
+        warn("COMMON " + v.name + ": unknown type " + as->name);
+        as = nullptr;
+    }
+    const int32_t width = v.type && v.type->is_fixed_string ? v.type->fixed_length : 0;
+    const int32_t kind = as ? static_cast<int32_t>(as->int_kind) : 0;
+    auto type = as       ? ir_type_from_ast(as)
+                : suffix ? ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(suffix))
+                         : default_type_for_name(v.name);
+    if (v.is_array) {
+        bind_common_array(block, shared, items, array_key(v.name), type, width, "", kind);
+    } else if (as) {
+        bind_common_scalar(block, shared, items, var_key(name, ts::lexer::TypeSuffix::None), type, width,
+                           var_key(name, static_cast<ts::lexer::TypeSuffix>(ts::lower::suffix_of_kind(type->kind))),
+                           kind);
+    } else {
+        bind_common_scalar(block, shared, items, var_key(name, static_cast<ts::lexer::TypeSuffix>(suffix)), type, width,
+                           "", 0);
+    }
+    KindWords words = kind_words(type->kind, kind != 0 ? kind : tsint_from_name(v.name), width);
+    if (suffix) words.text.clear();
+    return words;
+}
+
+// A record takes one position per field, each field a scalar "NAME.FIELD" or an array of them.
+void BasicLowerer::bind_common_record(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                                      const std::string& name, bool is_array, const std::string& record) {
+    const std::string up = upper_ascii(name);
+    body.udt_of_name[up] = record;
+    for (const UdtFieldInfo& f : udt_layouts[record].fields) {
+        const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
+        if (is_array) bind_common_array(block, shared, items, up + "." + f.name, f.type, width, up, 0);
+        else bind_common_scalar(block, shared, items, up + "." + f.name, f.type, width, "", 0);
+    }
 }
 
 // A program started by CHAIN takes over the items the CHAINing program handed over.
@@ -213,7 +238,7 @@ void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::strin
 
 void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                                       const std::string& key, std::shared_ptr<IrType> type, int32_t width,
-                                      const std::string& alias) {
+                                      const std::string& alias, int32_t kind) {
     int32_t& position = common_state->common_positions[block];
     Var* existing = find_var(key);
     bool created = false;
@@ -230,6 +255,7 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
     }
     ++position;
     Var& var = body.variables[key];
+    if (kind != 0) value_kinds[var.storage] = kind;
     if (shared) module_shared_scalars.insert(key);
     if (!alias.empty() && alias != key) {
         body.variables[alias] = var;
@@ -245,17 +271,17 @@ void BasicLowerer::bind_common_scalar(const std::string& block, bool shared, std
             builder.create_store(empty, var.storage);
         }
     }
-    const CommonKind kind = type->kind != IrTypeKind::String ? CommonKind::Number
+    const CommonKind item = type->kind != IrTypeKind::String ? CommonKind::Number
                             : width > 0                      ? CommonKind::FixedString
                                                              : CommonKind::String;
-    items.push_back(CommonItem{kind, key, var.storage, common_type_code(type), width});
+    items.push_back(CommonItem{item, key, var.storage, common_type_code(type), width});
 }
 
 // The slot of a COMMON array holds the address of its block; a later DIM or REDIM allocates the
 // block through it. Its bound slots are published beside it.
 void BasicLowerer::bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
                                      const std::string& key, std::shared_ptr<IrType> type, int32_t width,
-                                     const std::string& bound_name) {
+                                     const std::string& bound_name, int32_t kind) {
     int32_t& position = common_state->common_positions[block];
     const std::string symbol = "TSL6COM_" + block + "_" + std::to_string(position++);
     const bool modules_take_part = module_mode || !other_module_inits.empty();
@@ -296,6 +322,7 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
         array_state->rank_keys.insert(bounds);
         publish_common_global(rank_slot(bounds), symbol + "_ND");
     }
+    if (kind != 0 && body.arrays[key].storage) value_kinds[body.arrays[key].storage] = kind;
     if (shared) array_state->module_shared_arrays.insert(key);
     items.push_back(CommonItem{CommonKind::Array, key, nullptr, common_type_code(type), width});
 }

@@ -59,16 +59,17 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     if (existing != body.arrays.end() && existing->second.elem_type->kind != type->kind && !v.name.empty() &&
         ts::lexer::is_type_suffix(v.name.back()))
         key += v.name.back();
-    // An array that COMMON bound keeps the block its statement made, which the SUBs and the other
-    // modules reach.
-    const bool common_bound = existing != body.arrays.end() && existing->second.dynamic && existing->second.storage &&
-                              existing->second.storage->kind == ts::ir::Value::Kind::Global;
-    if (common_bound && refuse_shared_rank(v.name, &existing->second, v.bounds.size(), stmt)) return;
-    const bool in_slots = constant && !common_bound && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
-                          (body.inside_procedure || !prescan_state->shared_stmt_arrays.count(key));
     const bool is_record =
         v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name));
     const std::string record = is_record ? upper_ascii(v.type->name) : "";
+    // An array that COMMON bound keeps the block its statement made, which the SUBs and the other
+    // modules reach; of a record array, COMMON bound the arrays of its fields.
+    if (is_record && existing == body.arrays.end() && !udt_layouts[record].fields.empty())
+        existing = body.arrays.find(key + "." + udt_layouts[record].fields.front().name);
+    const bool common_bound = existing != body.arrays.end() && common_slot(existing->second);
+    if (common_bound && refuse_shared_rank(v.name, &existing->second, v.bounds.size(), stmt)) return;
+    const bool in_slots = constant && !common_bound && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
+                          (body.inside_procedure || !prescan_state->shared_stmt_arrays.count(key));
     ArrayVar a;
     a.elem_type = type;
     a.fixed_len = width;
@@ -311,14 +312,17 @@ void BasicLowerer::dim_field_arrays(const std::string& key, const std::string& t
                                     ts::ir::Value* total, int64_t slot_count, bool shared) {
     for (const UdtFieldInfo& f : udt_layouts[type_name].fields) {
         const std::string fk = key + "." + f.name;
-        if (body.arrays.count(fk)) continue;
+        auto bound = body.arrays.find(fk);
+        // A field array COMMON bound gets its block through the slot COMMON made.
+        const bool in_common = bound != body.arrays.end() && total && common_slot(bound->second);
+        if (bound != body.arrays.end() && !in_common) continue;
         const int32_t width = f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0;
         ArrayVar fa = record_array;
         fa.elem_type = f.type;
         fa.fixed_len = width;
-        fa.storage = nullptr;
+        fa.storage = in_common ? bound->second.storage : nullptr;
         if (total) {
-            fa.storage = array_slot_for(fk, shared, fk + "_dim_gbl");
+            if (!in_common) fa.storage = array_slot_for(fk, shared, fk + "_dim_gbl");
             allocate_block(fa.storage, total, true, width, f.type->kind == IrTypeKind::String, "fudt_heap");
         } else {
             for (int64_t i = 0; i < slot_count; ++i) {

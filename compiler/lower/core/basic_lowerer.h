@@ -33,6 +33,7 @@
 #include "lexer/token.h"
 #include "lower/core/numeric_rules.h"
 #include "lower/core/runtime_slots.h"
+#include "lower/arrays/common_heading.h"
 #include "lower/procs/proc_heading.h"
 #include "lower/procs/proc_param_sig.h"
 
@@ -196,6 +197,9 @@ public:
     // The headings of the SUBs and FUNCTIONs this module defines and of the DECLAREs of BASIC
     // procedures it does not, in program order (proc_headings.cpp).
     std::vector<ProcHeading> proc_headings;
+    // The headings of this module's COMMON variables, in the order of their positions in each
+    // block (common_stmt.cpp).
+    std::vector<CommonHeading> common_headings;
 
     // --- Pre-scan results ---
     int32_t current_option_base = 0;
@@ -438,6 +442,10 @@ public:
                            int32_t width);
     bool const_bound(ts::ast::Expr* expr, int32_t& out) const;
     ts::ir::Value* array_slot_for(const std::string& key, bool shared, const std::string& slot_name);
+    // A dynamic array whose block address lives in a module global (COMMON's slot).
+    static bool common_slot(const ArrayVar& a) {
+        return a.dynamic && a.storage && a.storage->kind == ts::ir::Value::Kind::Global;
+    }
     // Evaluates, checks and stores the bounds of one dimension; the element count (i64) results.
     ts::ir::Value* store_bounds(const std::string& key, size_t d, ts::ast::Expr* lower_expr, ts::ast::Expr* upper_expr,
                                 ArrayDim& dim, bool& runtime_lower);
@@ -517,15 +525,26 @@ public:
     };
     ElementArg callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
 
+    // The kinds of a heading's storage as a code and in BASIC terms (proc_headings.cpp): a value of
+    // an IR kind, an extension kind and a STRING * n width, or a record's fields in order.
+    struct KindWords {
+        std::string code;
+        std::string text;
+    };
+
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     std::vector<CommonItem> bind_common_items(const ts::ast::CommonStmt* stmt);
     void bind_common_scalar(const std::string& block, bool shared, std::vector<CommonItem>& items,
                             const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
-                            const std::string& alias);
+                            const std::string& alias, int32_t kind);
     void bind_common_array(const std::string& block, bool shared, std::vector<CommonItem>& items,
                            const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width,
-                           const std::string& bound_name);
+                           const std::string& bound_name, int32_t kind);
+    KindWords bind_common_variable(const ts::ast::CommonStmt* stmt, size_t index, const std::string& block, bool shared,
+                                   std::vector<CommonItem>& items);
+    void bind_common_record(const std::string& block, bool shared, std::vector<CommonItem>& items,
+                            const std::string& name, bool is_array, const std::string& record);
     void publish_common_global(ts::ir::Value* global, const std::string& symbol);
     void mark_common_symbol(const std::string& symbol);
     bool swap_operand(ts::ast::Expr* expr, StoreTarget& out);
@@ -706,6 +725,8 @@ public:
     void note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
                       const std::vector<Param>& params, const ts::ast::Type* result, const ts::ast::SourceSpan& at);
     static std::string native_kind(const std::string& text, int32_t kind);
+    static KindWords kind_words(ts::ir::IrTypeKind type, int32_t tsint, int32_t width);
+    KindWords record_words(const std::string& record, const std::string& written) const;
 
     // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).
     template <typename Proc>

@@ -2,6 +2,8 @@
 //
 // A value that is not constant, or that does not fit the type its name's suffix gives, is a
 // compile-time error naming the constant: a silently wrapped or zeroed constant is a wrong program.
+// The extension kinds are the exception a store into them is: the narrow ones keep the value's
+// low bits, so CONST c~& = &HFF00FF00 is the colour v~& = &HFF00FF00 is.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -10,6 +12,7 @@
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/name_text.h"
+#include "lower/core/numeric_rules.h"
 
 namespace {
 
@@ -64,12 +67,27 @@ bool whole_value(const BasicLowerer::ConstVal& v, __int128& out) {
     return true;
 }
 
+// The whole number a store into an extension kind takes: a float rounded, a CURRENCY value cut
+// toward zero; false beyond what any store takes.
+bool stored_whole(const BasicLowerer::ConstVal& v, __int128& out) {
+    if (v.kind == BasicLowerer::ConstKind::Currency) out = v.ival / 10000;
+    else if (!whole_value(v, out)) return false;
+    return out >= INT64_MIN && out <= static_cast<__int128>(UINT64_MAX);
+}
+
 // A value of an integer suffix's type: INTEGER for %, else LONG, whose 64 bits are unsigned
-// beyond the signed ones. False when it does not fit.
-bool integer_const(const BasicLowerer::ConstVal& v, const std::string& suffix, __int128 low, __int128 high,
-                   BasicLowerer::ConstVal& out) {
+// beyond the signed ones. An extension kind takes the value a store into it takes: the narrow
+// kinds keep the low bits of their width, as programs that name colours by their bits expect.
+// False when it does not fit.
+bool integer_const(const BasicLowerer::ConstVal& v, const std::string& suffix, int32_t kind, __int128 low,
+                   __int128 high, BasicLowerer::ConstVal& out) {
     __int128 whole = 0;
-    if (!whole_value(v, whole) || whole < low || whole > high) return false;
+    if (kind == 0 ? !whole_value(v, whole) : !stored_whole(v, whole)) return false;
+    if (kind != 0 && ts::lower::place_kind(kind).wraps) {
+        const __int128 span = high - low + 1;
+        whole = ((whole - low) % span + span) % span + low;
+    }
+    if (whole < low || whole > high) return false;
     out.kind = suffix == "%" ? BasicLowerer::ConstKind::Integer : BasicLowerer::ConstKind::Long;
     out.ival = static_cast<int64_t>(static_cast<uint64_t>(whole));
     out.unsigned64 = whole > INT64_MAX;
@@ -103,7 +121,7 @@ bool currency_const(const BasicLowerer::ConstVal& v, BasicLowerer::ConstVal& out
 bool typed_const(const BasicLowerer::ConstVal& value, const std::string& suffix, int32_t kind,
                  BasicLowerer::ConstVal& typed) {
     __int128 low = 0, high = 0;
-    if (integer_range(suffix, kind, low, high)) return integer_const(value, suffix, low, high, typed);
+    if (integer_range(suffix, kind, low, high)) return integer_const(value, suffix, kind, low, high, typed);
     const double d = BasicLowerer::const_dbl(value);
     switch (suffix.empty() ? '#' : suffix.back()) {
     case '!':

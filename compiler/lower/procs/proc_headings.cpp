@@ -16,14 +16,7 @@
 
 using ts::ir::IrTypeKind;
 
-namespace {
-
-struct Kind {
-    std::string code;
-    std::string text;
-};
-
-Kind kind_of(IrTypeKind type, int32_t tsint, int32_t width) {
+BasicLowerer::KindWords BasicLowerer::kind_words(IrTypeKind type, int32_t tsint, int32_t width) {
     if (tsint != 0) {
         const int32_t bits = tsint >> 8;
         const std::string bit = bits > 1 ? "_BIT * " + std::to_string(bits) : "_BIT";
@@ -51,7 +44,19 @@ Kind kind_of(IrTypeKind type, int32_t tsint, int32_t width) {
     }
 }
 
-}  // namespace
+// The fields are the storage: two modules may lay out one TYPE name differently.
+BasicLowerer::KindWords BasicLowerer::record_words(const std::string& record, const std::string& written) const {
+    KindWords words{"r" + ts::ir::symbol_word(record), ""};
+    std::string fields;
+    for (const UdtFieldInfo& f : udt_layout(record)->fields) {
+        const KindWords k =
+            kind_words(f.type->kind, f.kind, f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0);
+        words.code += "$" + k.code;
+        fields += (fields.empty() ? "" : ", ") + k.text;
+    }
+    words.text = written + " (" + fields + ")";
+    return words;
+}
 
 template <typename Param>
 void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
@@ -67,8 +72,8 @@ void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const 
     if (is_function) {
         const int32_t tsint =
             result && result->int_kind ? static_cast<int32_t>(result->int_kind) : tsint_from_name(name);
-        const Kind k =
-            kind_of(result ? ir_type_from_ast(result)->kind : ir_type_from_sub_param(name, nullptr)->kind, tsint, 0);
+        const KindWords k =
+            kind_words(result ? ir_type_from_ast(result)->kind : ir_type_from_sub_param(name, nullptr)->kind, tsint, 0);
         h.code = "f" + k.code;
         list = " AS " + k.text;
     } else {
@@ -79,21 +84,14 @@ void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const 
         const bool by_val = p.by_val && role != ProcHeading::Role::Defined;
         std::string code = by_val ? "v" : "", text = by_val ? "BYVAL " : "";
         if (const std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
-            // The fields are the storage: two modules may lay out one TYPE name differently.
-            code += "r" + ts::ir::symbol_word(record);
-            std::string fields;
-            for (const UdtFieldInfo& f : udt_layout(record)->fields) {
-                const Kind k =
-                    kind_of(f.type->kind, f.kind, f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0);
-                code += "$" + k.code;
-                fields += (fields.empty() ? "" : ", ") + k.text;
-            }
-            text += p.type->name + " (" + fields + ")";
+            const KindWords k = record_words(record, p.type->name);
+            code += k.code;
+            text += k.text;
         } else {
             const int32_t tsint =
                 p.type && p.type->int_kind ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
             const int32_t width = p.type && p.type->is_fixed_string ? p.type->fixed_length : 0;
-            const Kind k = kind_of(ir_type_from_sub_param(p.name, p.type.get())->kind, tsint, width);
+            const KindWords k = kind_words(ir_type_from_sub_param(p.name, p.type.get())->kind, tsint, width);
             code += k.code;
             text += k.text;
         }

@@ -1,11 +1,12 @@
-' A constant whose exact value leaves 64 bits is refused, as one beyond its suffix's kind is.
+' A constant whose exact value leaves 64 bits is refused, as one beyond its suffix's kind is; a
+' narrow extension kind wraps as a store does, but not a value no store takes.
 CONST A = 9223372036854775807&& + 1
 CONST B = -(-9223372036854775807&& - 1)
 CONST C = 18446744073709551615~&& * 2
 CONST D = 1D+308 * 10
 CONST E% = 40000
 CONST G~%& = -1
-CONST H` = 1
-CONST I~`4 = 16
+CONST H` = 1D+20
+CONST I~%% = -1D+19
 CONST F = 9223372036854775807&& - 1
 PRINT F

@@ -1,0 +1,8 @@
+TYPE Point3
+    x AS INTEGER
+    y AS INTEGER
+END TYPE
+COMMON SHARED g AS STRING, p AS Point3
+SUB Show
+    PRINT g; p.y
+END SUB

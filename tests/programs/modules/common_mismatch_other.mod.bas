@@ -1,0 +1,19 @@
+TYPE Place
+    x AS INTEGER
+    y AS INTEGER
+    z AS STRING * 4
+END TYPE
+TYPE Spot
+    x AS INTEGER
+    y AS INTEGER
+END TYPE
+COMMON SHARED g AS STRING, h AS LONG, v() AS DOUBLE
+COMMON /rec/ r AS Place
+COMMON /tname/ q AS Spot
+COMMON /text/ t AS STRING * 10
+COMMON /kinds/ k AS LONG
+COMMON /short/ s1 AS INTEGER, s2 AS INTEGER
+COMMON /lone/ n
+SUB Touch
+    g = "x"
+END SUB
