@@ -126,6 +126,55 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltinCase{"EOF(SQR(-1))", "rt_eof", false}, BuiltinCase{"SQR(-1) + _MOUSEX", "rt_mousex", false},
         BuiltinCase{"_KEYDOWN(SQR(-1))", "rt_keydown", false}));
 
+// Under a trap, where a check inside a built-in's arguments fails and execution would go on with
+// the value it refused (a CINT of 2000000000 is still that number there), the failed path polls
+// first and leaves the statement; so SPACE$ never makes a string of the refused size. The path that passes
+// the check runs as before, and without a trap there is no such poll.
+struct RefusalCase {
+    const char* expression;
+    const char* check;  // the prefix of the check's blocks
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.expression; }
+
+class RefusedValue : public testing::TestWithParam<RefusalCase> {};
+
+// The failed blocks of the checks whose names begin with `prefix`, and whether each polls.
+std::vector<bool> failed_paths_poll(const Lowered& l, const std::string& prefix) {
+    std::vector<bool> polls;
+    for (const auto& b : l.function("main")->blocks)
+        for (const auto& inst : b->instructions) {
+            if (inst->opcode != ts::ir::Opcode::CondBr || inst->operands.size() != 5) continue;
+            const auto* ok = static_cast<const ts::ir::BasicBlock*>(inst->operands[1]);
+            const auto* failed = static_cast<const ts::ir::BasicBlock*>(inst->operands[2]);
+            if (ok->name.rfind(prefix, 0) != 0) continue;
+            bool polled = false;
+            for (const auto& f : failed->instructions)
+                polled = polled || lower_test::describe(*f).find("rt_check_error") != std::string::npos;
+            polls.push_back(polled);
+        }
+    return polls;
+}
+
+TEST_P(RefusedValue, LeavesTheStatementBeforeTheBuiltInRuns) {
+    const RefusalCase& c = GetParam();
+    const std::string statement = std::string("x& = 2000000000: y# = 1D+300\nr$ = ") + c.expression + "\n";
+    Lowered trapped("ON ERROR GOTO h\n" + statement + "END\nh: RESUME NEXT\n");
+    ASSERT_EQ(trapped.lowerer->error_count, 0) << trapped.errors;
+    const std::vector<bool> polls = failed_paths_poll(trapped, c.check);
+    EXPECT_FALSE(polls.empty()) << trapped.listing();
+    EXPECT_EQ(polls, std::vector<bool>(polls.size(), true)) << trapped.listing();
+    Lowered plain(statement);
+    ASSERT_EQ(plain.lowerer->error_count, 0) << plain.errors;
+    EXPECT_EQ(failed_paths_poll(plain, c.check), std::vector<bool>(polls.size(), false)) << plain.listing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedValue,
+                         testing::Values(RefusalCase{"SPACE$(CINT(x&))", "width"},
+                                         RefusalCase{"STRING$(CLNG(x& * 2), 65)", "width"},
+                                         RefusalCase{"SPACE$(x& * 2)", "width"}, RefusalCase{"HEX$(y#)", "width"},
+                                         RefusalCase{"SPACE$(y# * y#)", "fin"}));
+
 // RETURN and RESUME reach their continuation through one switch, whatever the number of
 // continuations: every GOSUB site and, with ON ERROR, every statement's retry and resume pair.
 TEST(ErrorTrapping, TheDispatchIsOneSwitchOverEveryContinuation) {

@@ -224,6 +224,7 @@ public:
     std::unique_ptr<ts::lower::TrapState> trap_state;  // trap_state.h
 
     int32_t expression_depth = 0;
+    int32_t builtin_depth = 0;  // the built-in function calls being lowered, one inside another
 
     // --- Values held across a call of the program's own FUNCTION (held_values.cpp) ---
     struct HeldValues {
@@ -909,6 +910,8 @@ public:
     ts::ir::Value* owned_string_copy(ts::ir::Value* text);
     void emit_error_stop();
     void emit_error_stop_if_raised();
+    bool error_stop_here() const;
+    void leave_on_refusal();
     void note_error_polled();
     void report_type_mismatch(const ts::ast::Expr* at);
     // The value as a number (a string is converted with VAL) or as text (a number with STR$).

@@ -190,11 +190,22 @@ ts::ir::BasicBlock* BasicLowerer::raise_overflow_after_line(ts::ir::BasicBlock* 
 
 // A test inside an expression: after the error execution goes on at the same place, since the
 // expression's value is dropped where its statement takes the error. No block is added for the
-// error's path, so the test is only the test and its jump.
+// error's path, so the test is only the test and its jump; but inside a built-in's arguments,
+// with a trap in force, the error's path leaves the statement first (leave_on_refusal).
 void BasicLowerer::check_in_expression(ts::ir::Value* value, ts::ir::CheckTest test, int32_t error,
                                        const std::string& prefix) {
     ts::ir::BasicBlock* ok = builder.current_function->create_block(fresh_label(prefix + "_ok"));
-    builder.create_check_br(value, make_int32(static_cast<int32_t>(test)), make_int32(error), ok, ok);
+    if (builtin_depth == 0 || !error_stop_here()) {
+        builder.create_check_br(value, make_int32(static_cast<int32_t>(test)), make_int32(error), ok, ok);
+        builder.set_current_block(ok);
+        return;
+    }
+    // The error's path leaves the statement before it comes back to the same place.
+    ts::ir::BasicBlock* failed = builder.current_function->create_block(fresh_label(prefix + "_ovf"));
+    builder.create_check_br(value, make_int32(static_cast<int32_t>(test)), make_int32(error), ok, failed);
+    builder.set_current_block(failed);
+    leave_on_refusal();
+    builder.create_br(ok);
     builder.set_current_block(ok);
 }
 
@@ -291,6 +302,7 @@ void BasicLowerer::join_overflow_path(ts::ir::BasicBlock* overflow) {
     ts::ir::BasicBlock* after = builder.current_function->create_block(fresh_label("width_join"));
     builder.create_br(after);
     builder.set_current_block(overflow);
+    leave_on_refusal();
     builder.create_br(after);
     builder.set_current_block(after);
 }

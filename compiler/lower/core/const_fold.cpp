@@ -222,6 +222,19 @@ ConstVal colour(int64_t a, int64_t r, int64_t g, int64_t b) {
     return c;
 }
 
+// CINT and CLNG: halves to even, and a value outside the classic INTEGER or LONG range (bits
+// of magnitude) is Overflow, as it is at run time.
+bool rounded_whole(double x, int bits, ConstVal& out) {
+    const double r = std::nearbyint(x);
+    const double limit = std::ldexp(1.0, bits);
+    if (!(r >= -limit && r < limit)) {
+        g_fold_overflow = true;
+        return false;
+    }
+    out = classify(static_cast<int64_t>(r));
+    return true;
+}
+
 bool fold_function(const std::string& name, const std::vector<ConstVal>& args, ConstVal& out) {
     const size_t n = args.size();
     for (const ConstVal& a : args)
@@ -245,7 +258,8 @@ bool fold_function(const std::string& name, const std::vector<ConstVal>& args, C
     else if (name == "SGN" && n == 1) out = classify(x(0) > 0 ? 1 : x(0) < 0 ? -1 : 0);
     else if (name == "INT" && n == 1) out = classify(to_i64(std::floor(x(0))));
     else if (name == "FIX" && n == 1) out = classify(to_i64(std::trunc(x(0))));
-    else if ((name == "CINT" || name == "CLNG") && n == 1) out = classify(to_i64(std::nearbyint(x(0))));
+    else if (name == "CINT" && n == 1) return rounded_whole(x(0), 15, out);
+    else if (name == "CLNG" && n == 1) return rounded_whole(x(0), 31, out);
     else if (name == "SQR" && n == 1 && x(0) >= 0) out = double_const(std::sqrt(x(0)));
     else if (name == "SIN" && n == 1) out = double_const(std::sin(x(0)));
     else if (name == "COS" && n == 1) out = double_const(std::cos(x(0)));

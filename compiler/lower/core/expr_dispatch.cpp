@@ -118,14 +118,11 @@ ts::ir::Value* BasicLowerer::owned_string_copy(ts::ir::Value* text) {
 // a program with an ON ERROR handler through the dispatch block; inside a procedure, an error
 // that unwinds to such a handler leaves through the procedure's exit.
 void BasicLowerer::emit_error_stop() {
-    if (!builder.current_function || !open_block()) return;
+    if (!open_block() || !error_stop_here()) return;
     if (body.inside_procedure) {
         emit_unwinding_poll();
         return;
     }
-    if (module_mode || !trap_state->error_trapping_used || !body.gosub_dispatch_block ||
-        builder.current_function != program_function)
-        return;
     ts::ir::Value* err = builder.create_call(rt(RtSlot::check_error), {}, "err_stop");
     ts::ir::Value* stop = builder.create_icmp_ne(err, make_int32(0), "is_stop");
     ts::ir::BasicBlock* go_on = builder.current_function->create_block("no_err_stop");
@@ -139,6 +136,27 @@ void BasicLowerer::emit_error_stop() {
 // is entered), and no later statement of a block.
 void BasicLowerer::emit_error_stop_if_raised() {
     if (builder.raise_points != trap_state->polled_raise_points) emit_error_stop();
+}
+
+// Whether a poll here could leave the statement: a trap may take an error raised in it.
+bool BasicLowerer::error_stop_here() const {
+    if (!builder.current_function) return false;
+    if (body.inside_procedure) return (trap_state->has_error_goto || module_mode) && body.proc_exit_block;
+    return !module_mode && trap_state->error_trapping_used && body.gosub_dispatch_block &&
+           builder.current_function == program_function;
+}
+
+// Where a check inside a built-in call's arguments failed and execution goes on with the value
+// it refused (a CINT of 40000 is still 40000 there): with a trap in force, the statement is left
+// at once, so that no built-in runs with that value, as SPACE$ would make a string of its size.
+// The path that passed the check is not polled by this.
+void BasicLowerer::leave_on_refusal() {
+    if (builtin_depth == 0) return;
+    const int64_t polled = trap_state->polled_raise_points;
+    const int64_t raised = builder.raise_points;
+    emit_error_stop();
+    trap_state->polled_raise_points = polled;
+    builder.raise_points = raised;
 }
 
 // An error raised before this point has been taken.

@@ -29,12 +29,16 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_function_call(ts::ast::FunctionCal
     if (LoweredExpr element; lower_storage_call(call, element)) return element;
     ts::lower::BuiltinCall builtin(*this, call);
     LoweredExpr out;
+    ++builtin_depth;
     // (Extension functions, the _SND ones first, are tried between the two built-in chains.)
-    if (ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
+    const bool is_builtin =
+        ts::lower::lower_system_function(builtin, out) || ts::lower::lower_string_function(builtin, out) ||
         ts::lower::lower_packed_number_function(builtin, out) ||
         ts::lower::lower_parameterless_function(builtin, out) || ts::lower::lower_sound_function(builtin, out) ||
         lower_qb64_function(call->name, &call->arguments, out) || ts::lower::lower_system_function_late(builtin, out) ||
-        ts::lower::lower_numeric_function(builtin, out)) {
+        ts::lower::lower_numeric_function(builtin, out);
+    --builtin_depth;
+    if (is_builtin) {
         ts::lower::require_builtin_row(call->name);
         return out;
     }

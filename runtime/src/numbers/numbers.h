@@ -10,6 +10,12 @@
 /* The nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4). */
 double rt_round_half_even(double x);
 
+/* ---- Powers (power.c) ---- */
+
+/* x ^ y as C's pow gives it for every input, but rounded once from within about 2^-100 of the
+ * exact power: the nearest double (see power.c). */
+double rt_exact_pow(double x, double y);
+
 /* ---- Exact decimal digits of a double (decimal.c) ---- */
 
 /* value = 0.d1 d2 ... dn (digits as characters) times 10^(point). No leading zeros; count is 0

@@ -41,11 +41,11 @@ double rt_int_dbl(double value) { return floor(value); }
 /* + 0.0 turns the -0 of FIX(-.5) into 0. */
 double rt_fix_dbl(double value) { return (value < 0 ? ceil(value) : floor(value)) + 0.0; }
 
-/* A negative base takes only whole exponents, zero no negative one, and a result too large
- * for DOUBLE is Overflow. */
 double rt_u64_to_double(int64_t bits) { return (double)(uint64_t)bits; }
 float rt_u64_to_single(int64_t bits) { return (float)(uint64_t)bits; }
 
+/* A negative base takes only whole exponents, zero no negative one, and a result too large
+ * for DOUBLE is Overflow. */
 double rt_pow(double base, double exponent) {
     if (base < 0 && exponent != floor(exponent)) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
@@ -55,7 +55,7 @@ double rt_pow(double base, double exponent) {
         rt_raise_error(RT_ERR_DIVISION_BY_ZERO);
         return 0.0;
     }
-    double r = pow(base, exponent);
+    double r = rt_exact_pow(base, exponent);
     if (r - r != 0 && base - base == 0 && exponent - exponent == 0) {
         rt_raise_error(RT_ERR_OVERFLOW);
         return 0.0;
