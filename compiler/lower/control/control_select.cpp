@@ -124,7 +124,7 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
         const bool last = i + 1 == stmt->cases.size();
         BasicBlock* next = last ? end : fn->create_block(fresh_label("sel_next"));
         if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));
-        if (!item.is_else) announce_test_line(item.value.get(), line);
+        const TestStart test = test_start();
         if (item.is_else) {
             builder.create_br(bodies[i]);
         } else if (item.uses_is || !item.upper) {
@@ -147,6 +147,7 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
             builder.set_current_block(check_high);
             builder.create_cond_br(builder.create_load(high_keep, "chi_r"), bodies[i], next);
         }
+        if (!item.is_else) name_test_line(test, item.value.get(), line);
         builder.set_current_block(bodies[i]);
         if (!item.body.empty()) {
             lower_body(item.body);

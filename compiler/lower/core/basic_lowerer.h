@@ -671,7 +671,16 @@ public:
     void emit_source_line(uint32_t raw_line);
     // A loop's test that runs again after its body names its own line again.
     void announce_line_again(uint32_t raw_line);
-    void announce_test_line(const ts::ast::Expr* test, uint32_t& line);
+    // A test on a line of its own (ELSEIF, CASE): where its code begins, and its line named
+    // there once it is lowered, when that code can raise an error (control_blocks.cpp).
+    struct TestStart {
+        ts::ir::BasicBlock* block = nullptr;
+        ts::ir::Instruction* last = nullptr;  // the block's last instruction before the test
+        size_t blocks = 0;                    // the function's blocks before the test
+    };
+    TestStart test_start();
+    void name_test_line(const TestStart& start, const ts::ast::Expr* test, uint32_t& line);
+    bool test_may_raise(const TestStart& start) const;
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
     void collect_sub_signatures(ts::ast::Program* program);
