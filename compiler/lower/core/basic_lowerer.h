@@ -350,7 +350,13 @@ public:
         // the caller's variable itself, never a copy (param_aliases.cpp).
         std::set<ts::ir::IrTypeKind> aliased_param_kinds;
         std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
-        bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
+        // Slots released at every exit, a STATIC procedure's too: a string (width 0) or STRING * n
+        // buffer that a BYVAL or DEF FN parameter holds of its own, and the subject of a SELECT
+        // CASE that the body may leave by a jump.
+        std::vector<std::pair<ts::ir::Value*, int32_t>> exit_releases;
+        // BYVAL and DEF FN parameters that read their caller's string without a copy of their own.
+        std::set<std::string> borrowed_params;
+        bool static_procedure = false;  // SUB ... STATIC: every local keeps its value
         // Its names; what a procedure adds to them (a CONST, DEFtype, FIELD or record) holds there only.
         std::unordered_map<std::string, Var> variables;            // var_key -> variable
         std::unordered_map<std::string, ArrayVar> arrays;          // array key -> array
@@ -732,6 +738,8 @@ public:
                                     const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index);
     void emit_unwinding_poll();
     void release_procedure_locals();
+    ts::ir::Value* own_param_copy(ts::ir::Value* local, ts::ir::Value* caller_value, int32_t width);
+    void release_at_exit();
     void drop_result_when_unwinding(ts::ir::Value* result);
     void import_module_shared();
     void import_shared_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
@@ -742,6 +750,10 @@ public:
     template <typename Param>
     void find_aliased_params(const std::vector<Param>& params, std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
     bool param_is_aliased(const std::shared_ptr<ts::ir::IrType>& type, bool by_val) const;
+    template <typename Param>
+    void find_borrowed_params(const std::vector<Param>& params,
+                              std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
+    bool param_is_borrowed(const std::string& name) const;
 
     // BYREF copy-in and copy-out (param_refs.cpp).
     void push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<ts::ir::IrType> type);

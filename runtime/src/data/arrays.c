@@ -180,6 +180,18 @@ void *rt_far_alloc(int64_t bytes) {
     return p;
 }
 
+/* A STRING * n field of a record passed BYVAL: a buffer of the procedure's own with the
+ * caller's bytes, CHR$(0) among them, released at the procedure's exit. */
+int64_t rt_fixed_buffer_copy(const char *buffer, int32_t length) {
+    if (length < 0) length = 0;
+    char *copy = rt_far_alloc((int64_t)length + 1);
+    if (copy == NULL) return 0;
+    if (buffer != NULL) memcpy(copy, buffer, (size_t)length);
+    else memset(copy, ' ', (size_t)length);
+    copy[length] = '\0';
+    return (int64_t)(intptr_t)copy;
+}
+
 /* A block dropped while pinned keeps copies of the strings it hands on to its successor, so that
  * no text is owned twice: the procedure holding the element still reads and writes it. A block
  * that hands its strings on owns none of them any more. */
