@@ -283,6 +283,9 @@ public:
         std::vector<ts::ir::Value*> desc_counts;
         std::string bound_key;               // where its bound slots are kept when not under its own key
         ts::ir::Value* desc_dims = nullptr;  // an array parameter's dimension count (i64)
+        // An array parameter of plain strings: the n of the STRING * n array it may be (i32, 0
+        // for variable-length strings), read from its descriptor.
+        ts::ir::Value* run_width = nullptr;
     };
     // One field of a record type; a field of an inner record is flattened as "INNER.FIELD".
     struct UdtFieldInfo {
@@ -322,8 +325,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         int32_t fixed_length = 0;
         int32_t tsint = 0;
-        bool element = false;  // an array element: a fixed-length one holds an owned padded copy
-        std::string array;     // the array (key) of an element
+        bool element = false;                // an array element: a fixed-length one holds an owned padded copy
+        std::string array;                   // the array (key) of an element
+        ts::ir::Value* run_width = nullptr;  // an element's width known at run time (ArrayVar)
     };
 
     // --- The body being lowered, the main program's or a procedure's: ProcScope puts the main
@@ -512,7 +516,8 @@ public:
     ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
     void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
-    void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
+    void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type,
+                          int32_t fixed_width);
     void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
     // An array element given to a scalar parameter: its address (none when the argument is no
     // element) and the array's element type.
@@ -820,14 +825,19 @@ public:
         std::vector<ArrayArgTmp> array_temps;      // descriptors of whole arrays, freed after the call
         // Subscripts of elements of arrays of records passed field by field, evaluated once.
         std::vector<const ts::ast::Expr*> kept_subscripts;
-        // STRING * n elements passed by reference, padded to their width again after the call.
-        std::vector<std::pair<ts::ir::Value*, int32_t>> fixed_elements;
+        // STRING * n elements passed by reference, cut or padded to their width (an i32, known at
+        // run time for an array parameter's) again after the call.
+        std::vector<std::pair<ts::ir::Value*, ts::ir::Value*>> fixed_elements;
         std::vector<ts::ir::Value*> pinned_blocks;  // blocks of elements passed by reference
-        // STRING * n variables and fields: the slot passed, the variable holding the buffer, n.
+        // STRING * n variables, fields and elements passed as strings of their own: the slot
+        // passed, a copy of what it held then, the variable holding the buffer (or the element
+        // holding its padded string), n.
         struct FixedCopy {
             ts::ir::Value* slot;
+            ts::ir::Value* snapshot;
             ts::ir::Value* holder;
             int32_t width;
+            bool element;
         };
         std::vector<FixedCopy> fixed_copies;
         std::unique_ptr<ts::ast::Expr>* source = nullptr;  // the argument being passed
@@ -1000,8 +1010,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         int32_t fixed_length = 0;
         std::string name;
-        bool element = false;  // an array element: a STRING * n one holds its own padded string
-        int32_t tsint = 0;     // the extension integer kind, 0 for none
+        bool element = false;                // an array element: a STRING * n one holds its own padded string
+        int32_t tsint = 0;                   // the extension integer kind, 0 for none
+        ts::ir::Value* run_width = nullptr;  // an element's width known at run time (ArrayVar)
     };
     // A string read into a temporary for a STRING * n target, stored there after the read.
     struct FixedStringRead {
@@ -1017,7 +1028,8 @@ public:
     void store_read_string(ts::ir::Value* text, const IoTarget& target);
     ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
     void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
-                            std::vector<FixedStringRead>& fixed);
+                            std::vector<FixedStringRead>& fixed, std::vector<IoTarget>& fitted);
+    void fit_to_run_width(ts::ir::Value* element, ts::ir::Value* width);
     void lower_line_input_into(ts::ast::LineInputStmt* stmt);
     void lower_view_print(ts::ast::CallStmt* stmt);
     void lower_read_items(ts::ast::ReadStmt* stmt);
@@ -1120,7 +1132,7 @@ public:
     bool pass_field_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
     void pin_element_block(const std::string& array, CallArgs& out);
     void hold_string_slot(ts::ir::Value* slot, CallArgs& out);
-    ts::ir::Value* pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out);
+    ts::ir::Value* pass_fixed_copy(ts::ir::Value* holder, int32_t width, bool element, CallArgs& out);
     bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
     void pass_member_fields(const std::string& record, CallArgs& out);
     bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);

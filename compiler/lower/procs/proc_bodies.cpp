@@ -23,6 +23,13 @@ std::string bare_of(const std::string& name) {
     return bare;
 }
 
+// The n of a parameter declared AS STRING * n (an array's, of its elements); 0 for any other.
+int32_t fixed_width_of(const ts::ast::Type* type) {
+    for (; type; type = type->element_type.get())
+        if (type->is_fixed_string) return type->fixed_length;
+    return 0;
+}
+
 ts::ir::Value* zero_of(BasicLowerer& l, IrTypeKind kind) {
     switch (kind) {
     case IrTypeKind::Float: return l.make_single(0.0f);
@@ -208,17 +215,15 @@ template <typename Param>
 void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
     const std::string record = resolve_param_udt(p.type.get());
     if (record.empty()) {
-        bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()));
+        bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()), fixed_width_of(p.type.get()));
         share_param_bounds(array_key(p.name));
         note_array_int_kind(p.name, p.type.get());
         return;
     }
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
         const std::string name = p.name + "." + f.name;
-        bind_array_param(fn, name, f.is_fixed_string ? IrType::get_string() : f.type);
-        auto bound = body.arrays.find(array_key(name));
-        if (bound != body.arrays.end() && f.is_fixed_string)
-            bound->second.fixed_len = static_cast<int32_t>(f.fixed_length);
+        bind_array_param(fn, name, f.is_fixed_string ? IrType::get_string() : f.type,
+                         f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0);
     }
     // The record array itself holds no elements; its entry answers LBOUND and UBOUND.
     auto first = body.arrays.find(array_key(p.name + "." + udt_layouts[record].fields.front().name));
