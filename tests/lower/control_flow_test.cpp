@@ -78,3 +78,33 @@ TEST(ControlFlow, SelectCaseNamesItsTestsByKindAndFamily) {
             << c.source;
     }
 }
+
+// An ELSEIF or CASE test on a line of its own names that line only when its code can raise an
+// error (a checked division, a call of a routine that may fail); a comparison of numbers or of
+// strings runs as it is, with nothing before it.
+TEST(ControlFlow, TestsNameTheirLineOnlyWhenTheyCanRaise) {
+    Lowered l(
+        "x = 2\n"
+        "IF x = 1 THEN\n"
+        "PRINT 1\n"
+        "ELSEIF x = 3 THEN\n"  // 4: a comparison
+        "PRINT 2\n"
+        "ELSEIF 6 \\ (x - 2) THEN\n"  // 6: a division
+        "END IF\n"
+        "SELECT CASE a$\n"
+        "CASE \"q\"\n"  // 9: a comparison of strings
+        "PRINT 3\n"
+        "CASE IS > LEFT$(b$, x)\n"  // 11: a call that may fail
+        "END SELECT\n"
+        "SELECT CASE x\n"
+        "CASE 1 TO 3\n"  // 14: a range of numbers
+        "PRINT 4\n"
+        "CASE x \\ 0\n"  // 16: a division
+        "END SELECT\n");
+    const std::string ir = l.listing();
+    auto names = [&](int line) {
+        return std::regex_search(ir, std::regex("@rt_src_line, " + std::to_string(line) + "\n"));
+    };
+    for (int line : {4, 9, 14}) EXPECT_FALSE(names(line)) << line;
+    for (int line : {6, 11, 16}) EXPECT_TRUE(names(line)) << line;
+}

@@ -166,6 +166,39 @@ TEST(ByrefSync, ByvalAndDefFnParametersAreNeverCopiedOut) {
     EXPECT_EQ(count_containing(l, "FNa", "%pchg = "), 0u);
 }
 
+// A BYVAL or DEF FN string is a copy of its own (made on entry, released at the exit) unless the
+// body only reads it and nothing in the body could change the caller's variable meanwhile.
+TEST(ByvalCopies, AStringIsCopiedWhereTheBodyCouldTell) {
+    const std::string rec = "TYPE T\ns AS STRING\nf AS STRING * 3\nEND TYPE\n";
+    const struct {
+        std::string source;
+        size_t copies;
+    } cases[] = {
+        {"SUB P (BYVAL a$)\nPRINT LEN(a$)\nEND SUB\n", 0},
+        {"SUB P (BYVAL a$, n)\nn = LEN(a$)\nEND SUB\n", 0},
+        {"SUB P (BYVAL a$)\na$ = a$ + \"x\"\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$)\nMID$(a$, 1) = \"x\"\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$)\nLINE INPUT a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$, b$)\nPRINT a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$)\nQ\nPRINT a$\nEND SUB\nSUB Q\nEND SUB\n", 1},
+        {"DIM SHARED g$\nSUB P (BYVAL a$)\ng$ = \"\"\nPRINT a$\nEND SUB\n", 1},
+        {"DIM SHARED g\nSUB P (BYVAL a$)\ng = LEN(a$)\nEND SUB\n", 0},
+        {"DEF FNa$ (x$) = x$ + x$\n", 0},
+        {"DEF FNa$ (x$)\nx$ = x$ + \"!\"\nFNa$ = x$\nEND DEF\n", 1},
+        {rec + "SUB P (BYVAL r AS T)\nPRINT r.s; r.f\nEND SUB\n", 0},
+        {rec + "SUB P (BYVAL r AS T)\nr.s = \"x\"\nEND SUB\n", 2},
+    };
+    for (const auto& c : cases) {
+        Lowered l(c.source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+        const std::string fn = c.source.find("FNa") != std::string::npos ? "FNa$" : "P";
+        const size_t copies = count_containing(l, fn, "%byval_str = ") + count_containing(l, fn, "%byval_buf = ");
+        EXPECT_EQ(copies, c.copies) << c.source;
+        EXPECT_EQ(count_containing(l, fn, "%exit_str = ") + count_containing(l, fn, "rt_fixed_buffer_free"), c.copies)
+            << c.source;
+    }
+}
+
 // Fresh names count from 0 in every function too, so each body's names repeat the others'.
 TEST(ProcBodies, EveryProcedureStartsItsOwnContinuationIdsAndFreshNames) {
     Lowered l(

@@ -220,6 +220,41 @@ TEST(Strings, FixedLengthBuffersArePaddedOrCut) {
     EXPECT_EQ(take(rt_str_fixed_pad(nullptr, 3)), "   ");
 }
 
+// What a procedure made of the string of its own that a STRING * n place gave it goes back cut
+// or padded, only when it changed; the place keeps what another name stored meanwhile.
+TEST(Strings, FixedArgumentsGoBackOnlyWhenChanged) {
+    int64_t element = reinterpret_cast<intptr_t>(rt_str_fixed_pad("abc", 3));
+    rt_fixed_arg_back(&element, rt_strdup_pub("abc"), rt_strdup_pub("abc"), 3, 1);
+    EXPECT_EQ(text_of(reinterpret_cast<char*>(element)), "abc");
+    rt_fixed_arg_back(&element, rt_strdup_pub("longer"), rt_strdup_pub("abc"), 3, 1);
+    EXPECT_EQ(text_of(reinterpret_cast<char*>(element)), "lon");
+    rt_fixed_arg_back(&element, rt_strdup_pub(""), rt_strdup_pub("lon"), 3, 1);
+    EXPECT_EQ(take(reinterpret_cast<char*>(element)), "   ");
+    char buffer[5] = "new ";
+    int64_t holder = reinterpret_cast<intptr_t>(buffer);
+    rt_fixed_arg_back(&holder, rt_strdup_pub("abcd"), rt_strdup_pub("abcd"), 4, 0);
+    EXPECT_STREQ(buffer, "new ");
+    rt_fixed_arg_back(&holder, rt_strdup_pub("xy"), rt_strdup_pub("abcd"), 4, 0);
+    EXPECT_STREQ(buffer, "xy  ");
+}
+
+// An element stored through a name that does not know its width is cut or padded again; an
+// element of variable-length strings (width 0) stays as it is.
+TEST(Strings, FitPlaceKeepsAnElementsWidth) {
+    char* slot = rt_strdup_pub("longer");
+    rt_str_fit_place(&slot, 3);
+    EXPECT_EQ(text_of(slot), "lon");
+    char* same = slot;
+    rt_str_fit_place(&slot, 3);
+    EXPECT_EQ(slot, same);
+    rt_str_fit_place(&slot, 0);
+    EXPECT_EQ(slot, same);
+    rt_string_free(slot);
+    slot = nullptr;
+    rt_str_fit_place(&slot, 2);
+    EXPECT_EQ(take(slot), "  ");
+}
+
 TEST(Strings, RsetRightJustifiesInAFixedBuffer) {
     char buffer[6] = "xxxxx";
     rt_str_fixed_rset(buffer, 5, "ab");

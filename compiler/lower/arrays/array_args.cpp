@@ -62,6 +62,9 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
         dims = builder.create_trunc(builder.create_load(rank_slot(key), "a_nd"), IrType::get_int32(), "a_dims");
     ts::ir::Value* desc = builder.create_call(on_demand("rt_arrdesc_new"), {slot, dims, make_int32(kind)}, "adesc");
     if (tracked) builder.create_call(on_demand("rt_arrdesc_rank"), {desc, rank_slot(key)});
+    // The field arrays of an array of records go to fields the procedure knows the width of.
+    if (a.fixed_len > 0 && name->find('.') == std::string::npos)
+        builder.create_call(on_demand("rt_arrdesc_width"), {desc, make_int32(a.fixed_len)});
     ts::ir::Function* set_dim = on_demand("rt_arrdesc_dim");
     ArrayArgTmp tmp{desc, temporary ? "" : key, 0, {}};
     for (size_t d = 0; d < (tracked ? 4 : a.dims.size()) && d < 4; ++d) {
@@ -142,7 +145,8 @@ void BasicLowerer::note_array_int_kind(const std::string& name, const ts::ast::T
 // The callee's view of an array parameter: the data slot and the bounds as the descriptor holds
 // them where the body begins. The body reads the bounds from the slots the descriptor names
 // (share_param_bounds).
-void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<IrType> elem_type) {
+void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<IrType> elem_type,
+                                    int32_t fixed_width) {
     ts::ir::Value* param = nullptr;
     for (auto& p : fn->params)
         if (!param && eq_ci_str(p->name, name + "()")) param = p.get();
@@ -159,6 +163,7 @@ void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& nam
     a.storage = read(0, IrType::get_int64(), name + "_slot");
     a.storage->type = ts::ir::make_type(IrTypeKind::Pointer, IrType::get_int64());
     a.elem_type = std::move(elem_type);
+    a.fixed_len = fixed_width;
     a.dims.assign(4, ArrayDim{0, 1});
     a.elem_bytes = -1;
     a.dynamic = true;
@@ -168,6 +173,11 @@ void BasicLowerer::bind_array_param(ts::ir::Function* fn, const std::string& nam
         a.desc_lbounds.push_back(read(3 + 2 * d, IrType::get_int32(), name + "_lo" + std::to_string(d)));
         a.desc_counts.push_back(read(4 + 2 * d, IrType::get_int32(), name + "_n" + std::to_string(d)));
     }
+    // Plain strings may be the elements of an array of STRING * n, whose width the descriptor
+    // carries; every store into them keeps it.
+    if (a.elem_type->kind == IrTypeKind::String && fixed_width == 0 &&
+        (array_state->fixed_string_arrays || module_mode))
+        a.run_width = read(24, IrType::get_int32(), name + "_width");
     const std::string key = array_key(name);
     mark_local_array(key);
     body.arrays[key] = a;

@@ -152,6 +152,8 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         bool constant = true;
         if (auto* dim = ts::ast::try_as<ts::ast::DimStmt>(stmt)) {
             for (auto& v : dim->variables) {
+                if (v.is_array && (v.string_length > 0 || (v.type && v.type->is_fixed_string)))
+                    array_state->fixed_string_arrays = true;
                 if (v.bounds.empty()) continue;
                 std::vector<ts::ast::Expr*> lowers, uppers;
                 for (auto& [lo, up] : v.bounds) {
@@ -163,6 +165,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             }
         } else if (auto* redim = ts::ast::try_as<ts::ast::RedimStmt>(stmt)) {
             for (auto& v : redim->variables) {
+                if (v.type && v.type->is_fixed_string) array_state->fixed_string_arrays = true;
                 if (v.upper_bounds.empty()) continue;
                 std::vector<ts::ast::Expr*> lowers, uppers;
                 for (size_t i = 0; i < v.upper_bounds.size(); ++i) {
@@ -174,6 +177,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             }
         } else if (auto* st = ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
             for (auto& v : st->variables) {
+                if (v.is_array && v.type && v.type->is_fixed_string) array_state->fixed_string_arrays = true;
                 if (v.dimensions.empty()) continue;
                 for (auto& e : v.dimensions)
                     if (!ts::ast::try_as<ts::ast::LiteralExpr>(e.get()))
@@ -187,6 +191,9 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                     array_state->runtime_bound_keys.insert(array_key(whole->name));
                     passed(whole->name, call->name, i);
                 }
+        } else if (auto* common = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
+            for (auto& v : common->variables)
+                if (v.is_array && v.string_length > 0) array_state->fixed_string_arrays = true;
         } else if (auto* erase = ts::ast::try_as<ts::ast::EraseStmt>(stmt)) {
             for (const auto& name : erase->names) array_state->runtime_bound_keys.insert(array_key(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {

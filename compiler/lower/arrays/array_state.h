@@ -50,6 +50,9 @@ struct ArrayState {
     std::unordered_set<std::string> rank_keys;
     bool param_ranks = false;
     std::unordered_map<std::string, ts::ir::Value*> rank_globals;
+    // The program declares an array of STRING * n, which a parameter declared x() AS STRING may
+    // receive: such parameters read the width their descriptor carries.
+    bool fixed_string_arrays = false;
 };
 
 }  // namespace ts::lower

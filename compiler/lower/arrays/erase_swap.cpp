@@ -124,6 +124,8 @@ void BasicLowerer::lower_swap(ts::ast::SwapStmt* stmt) {
     ts::ir::Value* vb = builder.create_load(b.address, "sw2");
     builder.create_store(vb, a.address);
     builder.create_store(va, b.address);
+    if (a.element) fit_to_run_width(a.address, a.run_width);
+    if (b.element) fit_to_run_width(b.address, b.run_width);
 }
 
 // An owned copy of a string target's text.
@@ -148,6 +150,7 @@ bool BasicLowerer::swap_operand(ts::ast::Expr* expr, StoreTarget& out) {
         }
         out.type = array->elem_type;
         out.fixed_length = array->fixed_len;
+        out.run_width = array->run_width;
         out.tsint = tsint_of(array->storage, call->name);
         out.element = true;
         out.address = array_element_ptr(call->name, call->arguments);

@@ -61,11 +61,13 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
         for (const auto& target : stmt->targets)
             if (target) hold_subscripts(target.get());
     std::vector<FixedStringRead> fixed;
+    std::vector<IoTarget> fitted;
     if (from_file) builder.create_call(on_demand("rt_file_input_begin"), {});
-    for (size_t i = 0; i < stmt->names.size(); ++i) lower_input_target(stmt, i, file, fixed);
+    for (size_t i = 0; i < stmt->names.size(); ++i) lower_input_target(stmt, i, file, fixed, fitted);
     if (from_file) builder.create_call(on_demand("rt_file_input_done"), {});
     else call_rt(RtSlot::input_done);
     for (const FixedStringRead& read : fixed) store_fixed_string_read(read);
+    for (const IoTarget& target : fitted) fit_to_run_width(target.address, target.run_width);
     if (subscripts_call)
         for (const auto& target : stmt->targets)
             if (target) drop_held(target.get());
@@ -73,7 +75,7 @@ void BasicLowerer::lower_input(ts::ast::InputStmt* stmt) {
 }
 
 void BasicLowerer::lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
-                                      std::vector<FixedStringRead>& fixed) {
+                                      std::vector<FixedStringRead>& fixed, std::vector<IoTarget>& fitted) {
     ts::ast::Expr* expr = index < stmt->targets.size() ? stmt->targets[index].get() : nullptr;
     IoTarget target;
     InputRoutines routines;
@@ -83,6 +85,7 @@ void BasicLowerer::lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts
         return;
     }
     if (target.fixed_length > 0) fixed.push_back(fixed_string_temp(target));
+    if (target.element && target.run_width) fitted.push_back(target);
     ts::ir::Value* place = target.fixed_length > 0 ? fixed.back().temp : target.address;
     ts::ir::Value* address = builder.create_gep(place, make_int32(0), file ? "finp_addr" : "inp_addr");
     const bool extension = target.tsint != 0 && target.type->kind != IrTypeKind::String;
@@ -136,5 +139,6 @@ void BasicLowerer::lower_line_input_into(ts::ast::LineInputStmt* stmt) {
         builder.create_call(on_demand("rt_line_input_console_to"), {slot});
     }
     if (fixed) store_fixed_string_read(*fixed);
+    if (target.element) fit_to_run_width(target.address, target.run_width);
     emit_error_stop();
 }

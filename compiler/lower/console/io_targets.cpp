@@ -30,6 +30,7 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
         if (array && array->storage) {
             t.type = array->elem_type;
             t.fixed_length = array->fixed_len;
+            t.run_width = array->run_width;
             t.address = array_element_ptr(call->name, call->arguments);
             t.element = true;
             t.tsint = tsint_of(array->storage, call->name);
@@ -56,7 +57,7 @@ bool BasicLowerer::storage_io_target(ts::ast::Expr* expr, const char* statement,
                       ": not a variable");
         return false;
     }
-    out = IoTarget{t.address, t.type, t.fixed_length, name, t.element, t.tsint};
+    out = IoTarget{t.address, t.type, t.fixed_length, name, t.element, t.tsint, t.run_width};
     return true;
 }
 
@@ -104,6 +105,7 @@ void BasicLowerer::store_read_string(ts::ir::Value* text, const IoTarget& target
     ts::ir::Value* old = builder.create_load(target.address, "old_str");
     builder.create_store(text, target.address);
     call_rt(RtSlot::string_free, {old});
+    fit_to_run_width(target.address, target.run_width);
 }
 
 // An operand as a number of `kind`, the constant `absent` when it was left out; a string is a

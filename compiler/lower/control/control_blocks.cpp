@@ -1,6 +1,8 @@
 // Block IF, WHILE ... WEND and DO ... LOOP as blocks of the current function, and the loop-exit
 // stack that EXIT FOR/DO/WHILE read: each loop (and SELECT CASE) pushes its end block
 // before lowering its body and pops it afterwards.
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "ast/ast.h"
@@ -102,12 +104,69 @@ void BasicLowerer::branch_on_loop_test(ts::ast::Expr* condition, BasicBlock* if_
 }
 
 // A test on a line of its own (ELSEIF, CASE) names that line before it runs, as a loop's test
-// does: an error in it reports the line it stands on. `line` is the line the test before it
-// named.
-void BasicLowerer::announce_test_line(const ts::ast::Expr* test, uint32_t& line) {
-    if (!test || test->span.start.line == line) return;
+// does, so that an error in it reports the line it stands on. Only a test that can raise an
+// error needs it: once the test is lowered, its code is looked over (a call of a routine that
+// may raise, a checked branch), and the line is named where the code begins. A comparison of
+// numbers or strings costs no more than it did before any test named its line.
+BasicLowerer::TestStart BasicLowerer::test_start() {
+    BasicBlock* block = builder.current_block;
+    return {block, block->instructions.empty() ? nullptr : block->instructions.back().get(),
+            builder.current_function->blocks.size()};
+}
+
+namespace {
+
+// The runtime routines a test calls that raise nothing: comparisons of strings, a temporary's
+// release and the polls after an expression.
+bool raises_nothing(const ts::ir::Instruction& call) {
+    static const std::unordered_set<std::string> names{
+        "rt_str_eq", "rt_str_ne",      "rt_str_lt",      "rt_str_le",        "rt_str_gt",
+        "rt_str_ge", "rt_string_free", "rt_check_error", "rt_err_unwinding", "rt_err_take_local"};
+    return !call.operands.empty() && call.operands[0] && names.count(call.operands[0]->name) != 0;
+}
+
+bool may_raise(const ts::ir::Instruction& inst) {
+    if (inst.opcode == ts::ir::Opcode::Call) return !raises_nothing(inst);
+    // A checked branch carries its test and error number after its two targets.
+    return inst.opcode == ts::ir::Opcode::CondBr && inst.operands.size() > 3;
+}
+
+// Where the test's code begins in its first block: after what was the block's last instruction
+// (looked for from the end, since the block may be long and the test is short).
+size_t test_begins_at(const BasicLowerer::TestStart& start) {
+    const auto& at = start.block->instructions;
+    if (!start.last) return 0;
+    for (size_t i = at.size(); i-- > 0;)
+        if (at[i].get() == start.last) return i + 1;
+    return 0;
+}
+
+}  // namespace
+
+bool BasicLowerer::test_may_raise(const TestStart& start) const {
+    const auto& first = start.block->instructions;
+    for (size_t i = test_begins_at(start); i < first.size(); ++i)
+        if (may_raise(*first[i])) return true;
+    const auto& blocks = builder.current_function->blocks;
+    for (size_t b = start.blocks; b < blocks.size(); ++b)
+        for (const auto& inst : blocks[b]->instructions)
+            if (may_raise(*inst)) return true;
+    return false;
+}
+
+// `line` is the line that the tests before this one left named.
+void BasicLowerer::name_test_line(const TestStart& start, const ts::ast::Expr* test, uint32_t& line) {
+    if (!test || test->span.start.line == line || !test_may_raise(start)) return;
     line = test->span.start.line;
+    BasicBlock* here = builder.current_block;
+    auto& blocks = builder.current_function->blocks;
+    BasicBlock* note = builder.current_function->create_block("test_line");
+    builder.set_current_block(note);
     announce_line_again(line);
+    size_t index = test_begins_at(start);
+    for (auto& inst : note->instructions) start.block->insert_instruction(index++, std::move(inst));
+    blocks.pop_back();
+    builder.set_current_block(here);
 }
 
 // IF c1 THEN ... [ELSEIF c2 THEN ...] [ELSE ...] END IF
@@ -124,8 +183,9 @@ void BasicLowerer::lower_if(ts::ast::IfStmt* stmt) {
                                 : !stmt->else_body.empty() ? fn->create_block(fresh_label("if_else"))
                                                            : end;
         if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));
-        announce_test_line(branch.condition.get(), line);
+        const TestStart test = test_start();
         branch_on_condition(branch.condition.get(), then, otherwise);
+        name_test_line(test, branch.condition.get(), line);
         builder.set_current_block(then);
         lower_body(branch.body);
         branch_if_open(end);

@@ -5,7 +5,9 @@
 // value as a 64-bit integer and a fractional one as a DOUBLE; a floating selector converts case
 // values to its own type; CURRENCY compares counts. Strings compare through the runtime.
 #include "ast/ast.h"
+#include "ast/children.h"
 #include "lower/core/basic_lowerer.h"
+#include "lower/errors/trap_state.h"
 
 using ts::ir::BasicBlock;
 using ts::ir::IrType;
@@ -27,6 +29,35 @@ bool is_float(IrTypeKind k) { return k == IrTypeKind::Float || k == IrTypeKind::
 
 IrTypeKind kind_of(const BasicLowerer::LoweredExpr& v) {
     return v.type->kind == IrTypeKind::Bool ? IrTypeKind::Int32 : v.type->kind;
+}
+
+// Whether a statement of the list, or of a block inside it, may leave the SELECT CASE other than
+// at END SELECT: a jump, an EXIT, a RETURN or a RESUME.
+bool may_jump_out(ts::ast::StmtList& list) {
+    using ts::ast::StmtKind;
+    for (auto& s : list) {
+        if (!s) continue;
+        switch (s->kind) {
+        case StmtKind::Goto:
+        case StmtKind::Gosub:
+        case StmtKind::Return:
+        case StmtKind::Exit:
+        case StmtKind::Resume:
+        case StmtKind::OnGoto:
+        case StmtKind::OnGosub: return true;
+        default: break;
+        }
+        bool found = false;
+        ts::ast::for_each_block_list(*s, [&](ts::ast::StmtList& inner) { found = found || may_jump_out(inner); });
+        if (found) return true;
+    }
+    return false;
+}
+
+bool leaves_early(ts::ast::SelectCaseStmt* stmt) {
+    for (auto& item : stmt->cases)
+        if (may_jump_out(item.body)) return true;
+    return false;
 }
 
 }  // namespace
@@ -113,6 +144,11 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
     // An error in a CASE test cuts the statement short; one in a body leaves it only when it leaves
     // the procedure (a handler resumes inside the body, which goes on to END SELECT).
     if (selector.is_temp) release_on_error(ErrorRelease::StringInSlot, sel.slot);
+    // A procedure left from inside the statement (EXIT SUB in a CASE, a GOTO or EXIT DO past END
+    // SELECT, a handler that resumes at a label) lets the subject go at its exit: the next pass
+    // that would have found it in the slot belongs to an activation of its own.
+    if (selector.is_temp && body.inside_procedure && (trap_state->has_error_goto || leaves_early(stmt)))
+        body.exit_releases.emplace_back(sel.slot, 0);
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* end = fn->create_block(fresh_label("sel_end"));
     push_loop_exit(end, LoopKind::Select);
@@ -124,7 +160,7 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
         const bool last = i + 1 == stmt->cases.size();
         BasicBlock* next = last ? end : fn->create_block(fresh_label("sel_next"));
         if (!open_block()) builder.set_current_block(fn->create_block(fresh_label("unreached")));
-        if (!item.is_else) announce_test_line(item.value.get(), line);
+        const TestStart test = test_start();
         if (item.is_else) {
             builder.create_br(bodies[i]);
         } else if (item.uses_is || !item.upper) {
@@ -147,6 +183,7 @@ void BasicLowerer::lower_select_case(ts::ast::SelectCaseStmt* stmt) {
             builder.set_current_block(check_high);
             builder.create_cond_br(builder.create_load(high_keep, "chi_r"), bodies[i], next);
         }
+        if (!item.is_else) name_test_line(test, item.value.get(), line);
         builder.set_current_block(bodies[i]);
         if (!item.body.empty()) {
             lower_body(item.body);

@@ -56,6 +56,7 @@ bool BasicLowerer::element_or_field_target(ts::ast::Expr* target, StoreTarget& t
     }
     t.type = array->elem_type;
     t.fixed_length = array->fixed_len;
+    t.run_width = array->run_width;
     t.tsint = tsint_of(array->storage, call->name);
     t.element = true;
     t.address = array_element_ptr(call->name, call->arguments);
@@ -82,5 +83,12 @@ void BasicLowerer::store_to_target(const StoreTarget& target, LoweredExpr v) {
         free_if_temp(v);
     } else {
         store_string(v, target.address);
+        if (target.element) fit_to_run_width(target.address, target.run_width);
     }
+}
+
+// An element of an array parameter that may be an array of STRING * n is cut or padded to its
+// width after every store into it: the name stores as if it held any strings.
+void BasicLowerer::fit_to_run_width(ts::ir::Value* element, ts::ir::Value* width) {
+    if (element && width) builder.create_call(on_demand("rt_str_fit_place"), {element, width});
 }

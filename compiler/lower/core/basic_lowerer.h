@@ -288,6 +288,9 @@ public:
         std::vector<ts::ir::Value*> desc_counts;
         std::string bound_key;               // where its bound slots are kept when not under its own key
         ts::ir::Value* desc_dims = nullptr;  // an array parameter's dimension count (i64)
+        // An array parameter of plain strings: the n of the STRING * n array it may be (i32, 0
+        // for variable-length strings), read from its descriptor.
+        ts::ir::Value* run_width = nullptr;
     };
     // One field of a record type; a field of an inner record is flattened as "INNER.FIELD".
     struct UdtFieldInfo {
@@ -327,8 +330,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         int32_t fixed_length = 0;
         int32_t tsint = 0;
-        bool element = false;  // an array element: a fixed-length one holds an owned padded copy
-        std::string array;     // the array (key) of an element
+        bool element = false;                // an array element: a fixed-length one holds an owned padded copy
+        std::string array;                   // the array (key) of an element
+        ts::ir::Value* run_width = nullptr;  // an element's width known at run time (ArrayVar)
     };
 
     // --- The body being lowered, the main program's or a procedure's: ProcScope puts the main
@@ -355,7 +359,13 @@ public:
         // the caller's variable itself, never a copy (param_aliases.cpp).
         std::set<ts::ir::IrTypeKind> aliased_param_kinds;
         std::vector<ts::ir::Value*> proc_fixed_buffers;  // STRING * n buffers released at the exit
-        bool static_procedure = false;                   // SUB ... STATIC: every local keeps its value
+        // Slots released at every exit, a STATIC procedure's too: a string (width 0) or STRING * n
+        // buffer that a BYVAL or DEF FN parameter holds of its own, and the subject of a SELECT
+        // CASE that the body may leave by a jump.
+        std::vector<std::pair<ts::ir::Value*, int32_t>> exit_releases;
+        // BYVAL and DEF FN parameters that read their caller's string without a copy of their own.
+        std::set<std::string> borrowed_params;
+        bool static_procedure = false;  // SUB ... STATIC: every local keeps its value
         // Its names; what a procedure adds to them (a CONST, DEFtype, FIELD or record) holds there only.
         std::unordered_map<std::string, Var> variables;            // var_key -> variable
         std::unordered_map<std::string, ArrayVar> arrays;          // array key -> array
@@ -515,7 +525,8 @@ public:
     ts::ir::Value* build_array_arg(ts::ast::Expr* arg, std::vector<ArrayArgTmp>& temps);
     void push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args, std::vector<ArrayArgTmp>& temps);
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
-    void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
+    void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type,
+                          int32_t fixed_width);
     void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
     // An array element given to a scalar parameter: its address (none when the argument is no
     // element) and the array's element type.
@@ -691,7 +702,16 @@ public:
     void emit_source_line(uint32_t raw_line);
     // A loop's test that runs again after its body names its own line again.
     void announce_line_again(uint32_t raw_line);
-    void announce_test_line(const ts::ast::Expr* test, uint32_t& line);
+    // A test on a line of its own (ELSEIF, CASE): where its code begins, and its line named
+    // there once it is lowered, when that code can raise an error (control_blocks.cpp).
+    struct TestStart {
+        ts::ir::BasicBlock* block = nullptr;
+        ts::ir::Instruction* last = nullptr;  // the block's last instruction before the test
+        size_t blocks = 0;                    // the function's blocks before the test
+    };
+    TestStart test_start();
+    void name_test_line(const TestStart& start, const ts::ast::Expr* test, uint32_t& line);
+    bool test_may_raise(const TestStart& start) const;
     void report_not_supported(const ts::ast::Stmt* stmt);
     void prescan_udt_types(ts::ast::Program* program);
     void collect_sub_signatures(ts::ast::Program* program);
@@ -745,6 +765,8 @@ public:
                                     const std::vector<std::vector<ts::ir::BasicBlock*>>& at_index);
     void emit_unwinding_poll();
     void release_procedure_locals();
+    ts::ir::Value* own_param_copy(ts::ir::Value* local, ts::ir::Value* caller_value, int32_t width);
+    void release_at_exit();
     void drop_result_when_unwinding(ts::ir::Value* result);
     void import_module_shared();
     void import_shared_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
@@ -755,6 +777,10 @@ public:
     template <typename Param>
     void find_aliased_params(const std::vector<Param>& params, std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
     bool param_is_aliased(const std::shared_ptr<ts::ir::IrType>& type, bool by_val) const;
+    template <typename Param>
+    void find_borrowed_params(const std::vector<Param>& params,
+                              std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
+    bool param_is_borrowed(const std::string& name) const;
 
     // BYREF copy-in and copy-out (param_refs.cpp).
     void push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<ts::ir::IrType> type);
@@ -821,14 +847,19 @@ public:
         std::vector<ArrayArgTmp> array_temps;      // descriptors of whole arrays, freed after the call
         // Subscripts of elements of arrays of records passed field by field, evaluated once.
         std::vector<const ts::ast::Expr*> kept_subscripts;
-        // STRING * n elements passed by reference, padded to their width again after the call.
-        std::vector<std::pair<ts::ir::Value*, int32_t>> fixed_elements;
+        // STRING * n elements passed by reference, cut or padded to their width (an i32, known at
+        // run time for an array parameter's) again after the call.
+        std::vector<std::pair<ts::ir::Value*, ts::ir::Value*>> fixed_elements;
         std::vector<ts::ir::Value*> pinned_blocks;  // blocks of elements passed by reference
-        // STRING * n variables and fields: the slot passed, the variable holding the buffer, n.
+        // STRING * n variables, fields and elements passed as strings of their own: the slot
+        // passed, a copy of what it held then, the variable holding the buffer (or the element
+        // holding its padded string), n.
         struct FixedCopy {
             ts::ir::Value* slot;
+            ts::ir::Value* snapshot;
             ts::ir::Value* holder;
             int32_t width;
+            bool element;
         };
         std::vector<FixedCopy> fixed_copies;
         std::unique_ptr<ts::ast::Expr>* source = nullptr;  // the argument being passed
@@ -1003,8 +1034,9 @@ public:
         std::shared_ptr<ts::ir::IrType> type;
         int32_t fixed_length = 0;
         std::string name;
-        bool element = false;  // an array element: a STRING * n one holds its own padded string
-        int32_t tsint = 0;     // the extension integer kind, 0 for none
+        bool element = false;                // an array element: a STRING * n one holds its own padded string
+        int32_t tsint = 0;                   // the extension integer kind, 0 for none
+        ts::ir::Value* run_width = nullptr;  // an element's width known at run time (ArrayVar)
     };
     // A string read into a temporary for a STRING * n target, stored there after the read.
     struct FixedStringRead {
@@ -1020,7 +1052,8 @@ public:
     void store_read_string(ts::ir::Value* text, const IoTarget& target);
     ts::ir::Value* numeric_operand(ts::ast::Expr* expr, ts::ir::IrTypeKind kind, int64_t absent);
     void lower_input_target(ts::ast::InputStmt* stmt, size_t index, ts::ir::Value* file,
-                            std::vector<FixedStringRead>& fixed);
+                            std::vector<FixedStringRead>& fixed, std::vector<IoTarget>& fitted);
+    void fit_to_run_width(ts::ir::Value* element, ts::ir::Value* width);
     void lower_line_input_into(ts::ast::LineInputStmt* stmt);
     void lower_view_print(ts::ast::CallStmt* stmt);
     void lower_read_items(ts::ast::ReadStmt* stmt);
@@ -1123,7 +1156,7 @@ public:
     bool pass_field_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
     void pin_element_block(const std::string& array, CallArgs& out);
     void hold_string_slot(ts::ir::Value* slot, CallArgs& out);
-    ts::ir::Value* pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out);
+    ts::ir::Value* pass_fixed_copy(ts::ir::Value* holder, int32_t width, bool element, CallArgs& out);
     bool pass_record_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);
     void pass_member_fields(const std::string& record, CallArgs& out);
     bool pass_element_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out);

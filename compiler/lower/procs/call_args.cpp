@@ -141,21 +141,28 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
              " will not be seen");
         return converted_copy(load_variable(id->name, var), want, param_kind(proc, k), "argconv_tmp");
     }
-    if (var.fixed_length > 0) return pass_fixed_copy(var.storage, var.fixed_length, out);
+    if (var.fixed_length > 0) return pass_fixed_copy(var.storage, var.fixed_length, false, out);
     if (ts::ir::Value* caller = param_caller_ptr(var.storage)) return caller;
     return var.storage;
 }
 
-// A STRING * n variable or field holds its buffer, which is no string the procedure may replace:
-// the procedure gets its text in a string of its own, which goes back into the buffer (cut or
-// padded to n) after the call.
-ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t width, CallArgs& out) {
-    ts::ir::Value* buffer = builder.create_load(holder, "fixarg_buf");
-    ts::ir::Value* text = builder.create_call(on_demand("rt_fixed_copy"), {buffer, make_int32(width)}, "fixarg_copy");
+// A STRING * n variable, field or element is no string the procedure may replace or lengthen:
+// the procedure gets its text in a string of its own, which goes back (cut or padded to n) after
+// the call, and only when the procedure changed it, so that what another name (SHARED, the
+// array) stored meanwhile stays. Whatever writes the fixed-length string, it keeps its length.
+ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t width, bool element, CallArgs& out) {
+    ts::ir::Value* now = builder.create_load(holder, element ? "fixel_str" : "fixarg_buf");
+    auto copy = [&](const char* name) {
+        return element ? builder.create_call(on_demand("rt_strdup_pub"), {now}, name)
+                       : builder.create_call(on_demand("rt_fixed_copy"), {now, make_int32(width)}, name);
+    };
     ts::ir::Value* slot = make_temp_slot(IrType::get_string(), "fixarg_tmp");
-    builder.create_store(text, slot);
-    out.fixed_copies.push_back({slot, holder, width});
+    builder.create_store(copy("fixarg_copy"), slot);
     release_on_error(ErrorRelease::StringInSlot, slot);
+    ts::ir::Value* snapshot = make_temp_slot(IrType::get_string(), "fixarg_snap");
+    builder.create_store(copy("fixarg_was"), snapshot);
+    release_on_error(ErrorRelease::StringInSlot, snapshot);
+    out.fixed_copies.push_back({slot, snapshot, holder, width, element});
     return slot;
 }
 
@@ -210,7 +217,7 @@ void BasicLowerer::pass_member_fields(const std::string& record, CallArgs& out) 
         }
         ts::ir::Value* caller = param_caller_ptr(t.address);
         out.values.push_back(caller ? caller : t.address);
-        if (t.element && t.fixed_length > 0) out.fixed_elements.emplace_back(t.address, t.fixed_length);
+        if (t.element && t.fixed_length > 0) out.fixed_elements.emplace_back(t.address, make_int32(t.fixed_length));
         if (t.element) pin_element_block(t.array, out);
     }
 }
@@ -225,13 +232,13 @@ bool BasicLowerer::pass_field_arg(const std::string& proc, ts::ast::Expr* arg, C
     if (want &&
         (want->kind != t.type->kind || kind_differs(want, param_kind(proc, out.values.size()), t.type->kind, t.tsint)))
         return false;
-    if (t.fixed_length > 0 && !t.element) {
-        out.values.push_back(pass_fixed_copy(t.address, t.fixed_length, out));
+    if (t.fixed_length > 0) {
+        out.values.push_back(pass_fixed_copy(t.address, t.fixed_length, t.element, out));
+        if (t.element) pin_element_block(t.array, out);
         return true;
     }
     ts::ir::Value* caller = param_caller_ptr(t.address);
     out.values.push_back(caller ? caller : t.address);
-    if (t.element && t.fixed_length > 0) out.fixed_elements.emplace_back(t.address, t.fixed_length);
     if (t.element) pin_element_block(t.array, out);
     return true;
 }
@@ -267,10 +274,11 @@ bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg,
     const ElementArg element = callstmt_array_arg_ptr(call);
     if (!element.address) return false;
     ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call, element);
-    out.values.push_back(address);
     const ArrayVar* array = find_array(call->name);
-    if (array && array->fixed_len > 0 && address == element.address)
-        out.fixed_elements.emplace_back(address, array->fixed_len);
+    const bool fixed = array && array->fixed_len > 0 && address == element.address;
+    out.values.push_back(fixed ? pass_fixed_copy(address, array->fixed_len, true, out) : address);
+    if (array && array->run_width && address == element.address)
+        out.fixed_elements.emplace_back(address, array->run_width);
     if (address == element.address) pin_element_block(call->name, out);
     return true;
 }
@@ -347,13 +355,7 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
     if (basic) sync_params_in();
     unpack_record_args(args);
     unpack_scalar_args(args);
-    for (auto [element, width] : args.fixed_elements) {
-        ts::ir::Value* now = builder.create_load(element, "fixel_now");
-        ts::ir::Value* padded =
-            builder.create_call(on_demand("rt_str_fixed_pad"), {now, make_int32(width)}, "fixel_pad");
-        builder.create_store(padded, element);
-        call_rt(RtSlot::string_free, {now});
-    }
+    for (auto [element, width] : args.fixed_elements) fit_to_run_width(element, width);
     finish_array_args(args.array_temps);
     for (ts::ir::Value* slot : args.string_slots) {
         call_rt(RtSlot::string_free, {builder.create_load(slot, "arg_str")});
@@ -361,10 +363,11 @@ ts::ir::Value* BasicLowerer::emit_procedure_call(ts::ir::Function* fn, CallArgs&
     }
     release_kept(args.kept_subscripts);
     for (const CallArgs::FixedCopy& f : args.fixed_copies) {
-        ts::ir::Value* text = builder.create_load(f.slot, "fixarg_now");
-        call_rt(RtSlot::str_fixed_assign, {builder.create_load(f.holder, "fixarg_to"), make_int32(f.width), text});
-        call_rt(RtSlot::string_free, {text});
+        builder.create_call(on_demand("rt_fixed_arg_back"), {f.holder, builder.create_load(f.slot, "fixarg_now"),
+                                                             builder.create_load(f.snapshot, "fixarg_then"),
+                                                             make_int32(f.width), make_int32(f.element ? 1 : 0)});
         released(f.slot);
+        released(f.snapshot);
     }
     for (ts::ir::Value* block : args.pinned_blocks) {
         builder.create_call(on_demand("rt_array_unpin"), {block});

@@ -37,17 +37,30 @@ std::string base_name(const std::string& name) {
 
 // Every name the body writes or reads, in expressions and in the statements that hold names as
 // text; the names it may call (a bare name calls a FUNCTION without parameters); whether it
-// declares STATIC items, or module storage of its own (DIM SHARED).
+// declares STATIC items, or module storage of its own (DIM SHARED). Also the names that stand
+// in a place a statement stores into (the target of an assignment, INPUT, READ, SWAP, MID$,
+// LSET, GET and the names FIELD binds; a subscript's names too), whether it has a CALL
+// statement, and whether it may drop every variable at once (CLEAR, RUN, CHAIN).
 class NameWalk : public ts::ast::ChildWalk {
 public:
     std::set<std::string> names;
     std::set<std::string> called, bare;
+    std::set<std::string> written;
     bool static_storage = false;
     bool module_storage = false;
+    bool call_statement = false;
+    bool drops_all = false;
 
     void statements(StmtList& list) override {
         for (auto& s : list)
             if (s) statement(*s);
+    }
+    void target(ts::ast::Expr& e) override {
+        const std::set<std::string> before = names;
+        expression(e);
+        for (const std::string& name : names)
+            if (!before.count(name)) written.insert(name);
+        add_written(e);
     }
     void expression(ts::ast::Expr& e) override {
         if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(&e)) {
@@ -64,9 +77,21 @@ public:
 
 private:
     void add(const std::string& name) { names.insert(base_name(name)); }
+    // The names of a target that were read before it as well.
+    void add_written(ts::ast::Expr& e) {
+        if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(&e)) written.insert(base_name(id->name));
+        if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(&e); member && member->object)
+            add_written(*member->object);
+        if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(&e)) written.insert(base_name(call->name));
+    }
     void statement(ts::ast::Stmt& s) {
+        using ts::ast::StmtKind;
         if (auto* f = ts::ast::try_as<ts::ast::ForStmt>(&s)) add(f->variable);
-        if (auto* c = ts::ast::try_as<ts::ast::CallStmt>(&s)) called.insert(c->name);
+        if (auto* c = ts::ast::try_as<ts::ast::CallStmt>(&s)) {
+            called.insert(c->name);
+            call_statement = true;
+        }
+        drops_all = drops_all || s.kind == StmtKind::Clear || s.kind == StmtKind::Run || s.kind == StmtKind::Chain;
         if (auto* d = ts::ast::try_as<ts::ast::DimStmt>(&s))
             for (auto& v : d->variables) {
                 add(v.name);
@@ -77,7 +102,10 @@ private:
         if (auto* e = ts::ast::try_as<ts::ast::EraseStmt>(&s))
             for (auto& n : e->names) add(n);
         if (auto* f = ts::ast::try_as<ts::ast::FieldStmt>(&s))
-            for (auto& v : f->fields) add(v.name);
+            for (auto& v : f->fields) {
+                add(v.name);
+                written.insert(base_name(v.name));
+            }
         if (auto* st = ts::ast::try_as<ts::ast::StaticStmt>(&s)) {
             static_storage = true;
             for (auto& v : st->variables) add(v.name);
@@ -130,9 +158,49 @@ void BasicLowerer::find_aliased_params(const std::vector<Param>& params, StmtLis
         if (all || reached.count(kind)) body.aliased_param_kinds.insert(kind);
 }
 
+// A BYVAL or DEF FN parameter holds a copy of its caller's string only where the body could
+// tell: a body that never stores into the parameter, calls no procedure or FUNCTION of the
+// program (which could change the caller's variable through SHARED), names no module storage
+// that holds strings, has no other parameter that may be the same variable, and runs no event
+// handler between its statements, reads the caller's string as it is. Most such bodies are
+// small functions that only look at their argument; they take no copy.
+template <typename Param>
+void BasicLowerer::find_borrowed_params(const std::vector<Param>& params, StmtList& statements) {
+    body.borrowed_params.clear();
+    NameWalk walk;
+    walk.statements(statements);
+    if (walk.call_statement || walk.drops_all || walk.module_storage || event_state->event_trapping_used) return;
+    for (const std::string& name : walk.called)
+        if (find_user_proc(name)) return;
+    for (const std::string& name : walk.bare)
+        if (names_parameterless_function(name)) return;
+    for (const auto& [key, var] : body.variables)
+        if (var.type && var.type->kind == IrTypeKind::String && walk.names.count(base_name(key))) return;
+    for (const auto& [key, array] : body.arrays)
+        if (walk.names.count(base_name(key))) return;
+    // A parameter that is the caller's own storage of a string may be the same variable.
+    auto holds_string = [&](const Param& p) {
+        const std::string record = resolve_param_udt(p.type.get());
+        if (record.empty()) return ir_type_from_sub_param(p.name, p.type.get())->kind == IrTypeKind::String;
+        for (const UdtFieldInfo& f : udt_layouts[record].fields)
+            if (f.is_fixed_string || f.type->kind == IrTypeKind::String) return true;
+        return false;
+    };
+    for (const Param& p : params)
+        if (p.is_shared || p.is_array || (!p.by_val && body.copy_back && holds_string(p))) return;
+    for (const Param& p : params)
+        if (!walk.written.count(base_name(p.name))) body.borrowed_params.insert(base_name(p.name));
+}
+
+bool BasicLowerer::param_is_borrowed(const std::string& name) const {
+    return body.borrowed_params.count(base_name(name)) != 0;
+}
+
 bool BasicLowerer::param_is_aliased(const std::shared_ptr<ts::ir::IrType>& type, bool by_val) const {
     return !by_val && body.copy_back && body.aliased_param_kinds.count(type->kind) != 0;
 }
 
 template void BasicLowerer::find_aliased_params(const std::vector<ts::ast::SubStmt::Parameter>&, StmtList&);
 template void BasicLowerer::find_aliased_params(const std::vector<ts::ast::FunctionStmt::Parameter>&, StmtList&);
+template void BasicLowerer::find_borrowed_params(const std::vector<ts::ast::SubStmt::Parameter>&, StmtList&);
+template void BasicLowerer::find_borrowed_params(const std::vector<ts::ast::FunctionStmt::Parameter>&, StmtList&);

@@ -23,6 +23,13 @@ std::string bare_of(const std::string& name) {
     return bare;
 }
 
+// The n of a parameter declared AS STRING * n (an array's, of its elements); 0 for any other.
+int32_t fixed_width_of(const ts::ast::Type* type) {
+    for (; type; type = type->element_type.get())
+        if (type->is_fixed_string) return type->fixed_length;
+    return 0;
+}
+
 ts::ir::Value* zero_of(BasicLowerer& l, IrTypeKind kind) {
     switch (kind) {
     case IrTypeKind::Float: return l.make_single(0.0f);
@@ -68,6 +75,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     if (def_fn) import_def_fn_globals();
     import_shared_statements(proc->body);
     find_aliased_params(proc->params, proc->body);
+    find_borrowed_params(proc->params, proc->body);
     record_proc_sig(proc->name, proc->params);
     ts::ir::Value* result = as_function ? bind_function_result(as_function, fn) : nullptr;
     bind_parameters(fn, proc->params);
@@ -94,6 +102,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
         builder.create_call(on_demand("rt_line_leave"), {builder.create_load(caller_line, "line_at_call")});
     if (body.copy_back)
         for (const ParamRef& ref : body.param_refs) copy_param_out_if_changed(ref, false);
+    release_at_exit();
     if (!body.static_procedure) {
         release_procedure_locals();
         release_local_arrays();
@@ -170,7 +179,8 @@ void BasicLowerer::bind_parameters(ts::ir::Function* fn, const std::vector<Param
 
 // The body works on a local copy; the caller's address stays in a slot of its own for the
 // copy-out and for passing the parameter on by reference. A BYVAL parameter is never copied out,
-// so the caller's variable keeps its value whatever the body does.
+// so the caller's variable keeps its value whatever the body does; a BYVAL or DEF FN string is
+// the body's own copy of the caller's text (own_param_copy).
 void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type,
                                      bool by_val) {
     auto t = ir_type_from_sub_param(name, type);
@@ -191,7 +201,10 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
         return;
     }
     builder.create_store(arg, ref);
-    builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + name), local);
+    ts::ir::Value* value = builder.create_load(typed_address(arg, t), "ref_" + name);
+    if (t->kind == IrTypeKind::String && (by_val || !body.copy_back) && !param_is_borrowed(name))
+        value = own_param_copy(local, value, 0);
+    builder.create_store(value, local);
     if (!by_val) push_param_ref(ref, local, t);
     if (type && type->int_kind != 0) value_kinds[local] = static_cast<int32_t>(type->int_kind);
     body.variables[name_key(name)] = Var{local, t, 0};
@@ -202,17 +215,15 @@ template <typename Param>
 void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
     const std::string record = resolve_param_udt(p.type.get());
     if (record.empty()) {
-        bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()));
+        bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()), fixed_width_of(p.type.get()));
         share_param_bounds(array_key(p.name));
         note_array_int_kind(p.name, p.type.get());
         return;
     }
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {
         const std::string name = p.name + "." + f.name;
-        bind_array_param(fn, name, f.is_fixed_string ? IrType::get_string() : f.type);
-        auto bound = body.arrays.find(array_key(name));
-        if (bound != body.arrays.end() && f.is_fixed_string)
-            bound->second.fixed_len = static_cast<int32_t>(f.fixed_length);
+        bind_array_param(fn, name, f.is_fixed_string ? IrType::get_string() : f.type,
+                         f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0);
     }
     // The record array itself holds no elements; its entry answers LBOUND and UBOUND.
     auto first = body.arrays.find(array_key(p.name + "." + udt_layouts[record].fields.front().name));
@@ -275,7 +286,10 @@ void BasicLowerer::bind_record_param(ts::ir::Function* fn, const Param& p, const
         ts::ir::Value* local = builder.make_alloca(t, "udt_" + key);
         ts::ir::Value* ref = builder.make_alloca(IrType::get_int64(), key + "_ref");
         builder.create_store(arg, ref);
-        builder.create_store(builder.create_load(typed_address(arg, t), "ref_" + key), local);
+        ts::ir::Value* value = builder.create_load(typed_address(arg, t), "ref_" + key);
+        if (t->kind == IrTypeKind::String && (p.by_val || !body.copy_back) && !param_is_borrowed(p.name))
+            value = own_param_copy(local, value, width);
+        builder.create_store(value, local);
         if (!p.by_val) push_param_ref(ref, local, t);
         body.variables[key] = Var{local, t, width};
     }
@@ -364,6 +378,23 @@ void BasicLowerer::drop_result_when_unwinding(ts::ir::Value* result) {
     builder.create_store(make_int64(0), result);
     builder.create_br(keep);
     builder.set_current_block(keep);
+}
+
+// A parameter that is a copy (BYVAL, DEF FN) of a string gets a string of its own: the body may
+// append to it in place, assign it or release it, and its caller's text stays as it was. A STRING
+// * n field of a BYVAL record gets a buffer of its own. Both are released at the exit.
+ts::ir::Value* BasicLowerer::own_param_copy(ts::ir::Value* local, ts::ir::Value* caller_value, int32_t width) {
+    body.exit_releases.emplace_back(local, width);
+    if (width > 0)
+        return builder.create_call(on_demand("rt_fixed_buffer_copy"), {caller_value, make_int32(width)}, "byval_buf");
+    return builder.create_call(on_demand("rt_strdup_pub"), {caller_value}, "byval_str");
+}
+
+void BasicLowerer::release_at_exit() {
+    for (auto [slot, width] : body.exit_releases) {
+        if (width > 0) builder.create_call(on_demand("rt_fixed_buffer_free"), {slot});
+        else call_rt(RtSlot::string_free, {builder.create_load(slot, "exit_str")});
+    }
 }
 
 void BasicLowerer::release_procedure_locals() {

@@ -6,6 +6,7 @@
  * stack slots of a small array, a caller's memory) and never frees or resizes what it does not
  * own. Sizes are 64-bit; a block that cannot exist is "Out of memory", an upper bound below its
  * lower bound "Subscript out of range". */
+#include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -180,6 +181,18 @@ void *rt_far_alloc(int64_t bytes) {
     return p;
 }
 
+/* A STRING * n field of a record passed BYVAL: a buffer of the procedure's own with the
+ * caller's bytes, CHR$(0) among them, released at the procedure's exit. */
+int64_t rt_fixed_buffer_copy(const char *buffer, int32_t length) {
+    if (length < 0) length = 0;
+    char *copy = rt_far_alloc((int64_t)length + 1);
+    if (copy == NULL) return 0;
+    if (buffer != NULL) memcpy(copy, buffer, (size_t)length);
+    else memset(copy, ' ', (size_t)length);
+    copy[length] = '\0';
+    return (int64_t)(intptr_t)copy;
+}
+
 /* A block dropped while pinned keeps copies of the strings it hands on to its successor, so that
  * no text is owned twice: the procedure holding the element still reads and writes it. A block
  * that hands its strings on owns none of them any more. */
@@ -312,6 +325,15 @@ int64_t rt_arrdesc_new(int64_t *slot, int32_t dims, int32_t temporary) {
     return (int64_t)(intptr_t)d;
 }
 
+_Static_assert(offsetof(rt_array_desc, width) == 8 * 24, "the lowering reads the width at field 24");
+
+/* An array of STRING * n passed whole: a parameter declared without the width still stores
+ * every element cut or padded to n (rt_str_fit_place). */
+void rt_arrdesc_width(int64_t desc, int32_t width) {
+    rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
+    if (a != NULL && width > 0) a->width = width;
+}
+
 void rt_arrdesc_rank(int64_t desc, int64_t *rank) {
     rt_array_desc *a = (rt_array_desc *)(intptr_t)desc;
     if (a != NULL && rank != NULL) a->rank = rank;
@@ -364,4 +386,7 @@ static void erase_param(int64_t desc, int32_t strings, int32_t width) {
 
 void rt_erase_param(int64_t desc) { erase_param(desc, 0, 0); }
 
-void rt_erase_param_str(int64_t desc, int32_t width) { erase_param(desc, 1, width); }
+void rt_erase_param_str(int64_t desc, int32_t width) {
+    const rt_array_desc *a = (const rt_array_desc *)(intptr_t)desc;
+    erase_param(desc, 1, width > 0 || a == NULL ? width : (int32_t)a->width);
+}

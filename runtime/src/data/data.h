@@ -38,6 +38,7 @@ typedef struct rt_array_desc {
     } bound[RT_DESC_DIMS];
     int64_t *rank;
     int32_t own[RT_DESC_DIMS][2];
+    int64_t width; /* n of an array of STRING * n, whatever the parameter says; else 0 */
 } rt_array_desc;
 
 /* The test build counts the array blocks, array argument descriptors and C buffers of records

@@ -467,6 +467,36 @@ char *rt_fixed_copy(const char *buffer, int32_t length) {
     return rt_str_from_bytes(buffer != NULL ? buffer : "", buffer != NULL && length > 0 ? length : 0);
 }
 
+/* After the call of a procedure that took a STRING * n variable, field (holder: the slot of its
+ * buffer) or element (holder: the element's slot) as a string of its own: the procedure's text
+ * goes back, cut or padded to n, only when it differs from the text the procedure was given, so
+ * that a change another name made meanwhile stays. Both strings are let go. */
+void rt_fixed_arg_back(int64_t *holder, char *copy, char *was, int32_t length, int32_t element) {
+    const int32_t n = str_length(copy);
+    const int changed = n != str_length(was) || memcmp(str_text(copy), str_text(was), (size_t)n) != 0;
+    if (changed && holder != NULL && length > 0) {
+        if (element) {
+            char *old = (char *)(intptr_t)*holder;
+            *holder = (int64_t)(intptr_t)rt_str_fixed_pad(copy, length);
+            rt_string_free(old);
+        } else if (*holder != 0) {
+            rt_str_fixed_assign((char *)(intptr_t)*holder, length, copy);
+        }
+    }
+    rt_string_free(copy);
+    rt_string_free(was);
+}
+
+/* An element of an array of STRING * n that a name without the width (a parameter declared
+ * x() AS STRING) stored into: its string is cut or padded to n again. Nothing changes for a
+ * length of 0 (an array of variable-length strings) or a string of the right length. */
+void rt_str_fit_place(char **slot, int32_t length) {
+    if (slot == NULL || length <= 0 || (*slot != NULL && str_length(*slot) == length)) return;
+    char *old = *slot;
+    *slot = rt_str_fixed_pad(old, length);
+    rt_string_free(old);
+}
+
 /* A program constant ends at its zero byte for every other routine, so one holding CHR$(0)
  * becomes a runtime string with its whole length first. */
 char *rt_str_literal(const char *text, int32_t length) { return rt_str_from_bytes(text, length < 0 ? 0 : length); }

@@ -67,6 +67,7 @@ PROCS = (
     r"""DIM pa$(10), pz$(10)
 REDIM pr$(5), pe$(5), rq(1) AS Rec
 DIM SHARED sh2$()
+DIM bv AS Rec
 """,
     [
         ("local_slots", "LocalSlots", r"""SUB LocalSlots
@@ -175,6 +176,79 @@ END SUB"""),
     REDIM sh2$(10)
     sh2$(1) = STRING$(20, "h")
 END SUB"""),
+        # A BYVAL or DEF FN parameter's copy of its caller's string goes with the call.
+        ("byval_string", "ByvalString t$", r"""SUB ByvalString (BYVAL a AS STRING)
+    a = a + STRING$(20, "b")
+    a = STRING$(30, "z")
+END SUB"""),
+        ("byval_string_read", "ByvalRead u$", r"""SUB ByvalRead (BYVAL a AS STRING)
+    IF LEN(a) = 0 THEN PRINT "empty"
+END SUB"""),
+        ("byval_static", "ByvalStatic t$", r"""SUB ByvalStatic (BYVAL a AS STRING) STATIC
+    a = a + "s"
+END SUB"""),
+        ("byval_function", "n& = ByvalFn&(t$ + \"!\")", r"""FUNCTION ByvalFn& (BYVAL a AS STRING)
+    a = a + "x"
+    ByvalFn& = LEN(a)
+END FUNCTION"""),
+        ("byval_record", "bv.s = t$: bv.f = \"ab\": ByvalRecord bv", r"""SUB ByvalRecord (BYVAL v AS Rec)
+    v.s = v.s + STRING$(20, "r"): v.f = "zz"
+END SUB"""),
+        ("deffn_param", "r$ = FNgrow$(t$)", r"""DEF FNgrow$ (x$)
+    x$ = x$ + STRING$(20, "g")
+    FNgrow$ = x$
+END DEF"""),
+        # A SELECT CASE left by another way than END SELECT lets its subject go.
+        ("select_exit_sub", "SelectExitSub t$", r"""SUB SelectExitSub (k$)
+    SELECT CASE UCASE$(k$)
+    CASE "Q": PRINT "q"
+    CASE ELSE: EXIT SUB
+    END SELECT
+END SUB"""),
+        ("select_exit_function", "n& = SelectExitFn&(t$)", r"""FUNCTION SelectExitFn& (k$)
+    SELECT CASE k$ + "!"
+    CASE "Q": PRINT "q"
+    CASE ELSE: SelectExitFn& = 1: EXIT FUNCTION
+    END SELECT
+END FUNCTION"""),
+        ("select_exit_def", "n& = FNpick&(t$)", r"""DEF FNpick& (k$)
+    SELECT CASE k$ + "!"
+    CASE "Q": PRINT "q"
+    CASE ELSE: FNpick& = 1: EXIT DEF
+    END SELECT
+END DEF"""),
+        ("select_goto_out", "SelectGoto t$", r"""SUB SelectGoto (k$)
+    SELECT CASE k$ + "!"
+    CASE ELSE: GOTO done
+    END SELECT
+done:
+END SUB"""),
+        ("select_exit_do", "SelectExitDo t$", r"""SUB SelectExitDo (k$)
+    DO
+        SELECT CASE k$ + "!"
+        CASE ELSE: EXIT DO
+        END SELECT
+    LOOP
+END SUB"""),
+        ("select_nested", "SelectNested t$", r"""SUB SelectNested (k$)
+    SELECT CASE k$ + "a"
+    CASE ELSE
+        SELECT CASE k$ + "b"
+        CASE ELSE: EXIT SUB
+        END SELECT
+    END SELECT
+END SUB"""),
+        ("select_return", "SelectReturn t$", r"""SUB SelectReturn (k$)
+    GOSUB pick
+    EXIT SUB
+pick:
+    SELECT CASE k$ + "!"
+    CASE ELSE: RETURN
+    END SELECT
+    RETURN
+END SUB"""),
+        ("select_goto_module_loop", "FOR i = 1 TO 3\nSELECT CASE t$ + \"!\"\nCASE ELSE: GOTO next_pass\n"
+         "END SELECT\nnext_pass:\nNEXT", ""),
     ],
 )
 
@@ -371,6 +445,20 @@ END SUB"""),
     a(1) = y
 END SUB"""),
         ("cut_library_argument", "z&& = 0: rt_erase_array z&&, 8, CLNG(1E12)", ""),
+        ("byval_error", "ByvalFailing t$", r"""SUB ByvalFailing (BYVAL a AS STRING)
+    a = a + STRING$(20, "f")
+    ERROR 5
+END SUB"""),
+        ("select_resume_label_in_sub", "SelectResumeLabel", r"""SUB SelectResumeLabel
+    ON ERROR GOTO local_away
+    SELECT CASE t$ + "!"
+    CASE ELSE: x$ = UCASE$(t$) + CHR$(300)
+    END SELECT
+    EXIT SUB
+local_away:
+    RESUME local_back
+local_back:
+END SUB"""),
     ],
 )
 ERRORS_TAIL = "handled:\nRESUME NEXT\n"
@@ -443,17 +531,19 @@ def restart_program(name):
     return RESTART.replace("{again}", RESTARTS[name]).replace("{name}", name[5:]), [name[5:]]
 
 
-def program(group, counting=True, only=None):
+def program(group, counting=True, only=None, text=None):
     """The program of one group and its expected output. Counting: each family 10 times, then
     990 more, printing its name and the growth of the live strings, bindings and blocks (nothing
     when they did not grow). Otherwise every family once a pass (a heavy one every 100th), for the
-    passes COMMAND$ gives, then the working set in KiB. `only` names the one family to run."""
+    passes COMMAND$ gives, then the working set in KiB. `only` names the one family to run;
+    `text`, an expression that t$ takes in place of its short text."""
     (declarations, families), procedures, tail = GROUPS[group]
     # A family may call the procedures another one brings.
     procedures = "\n".join(procs for _, _, procs in families if procs) + "\n" + procedures
     if only is not None:
         families = [f for f in families if f[0] == only]
-    lines = [PRELUDE, declarations]
+    prelude = PRELUDE if text is None else PRELUDE.replace('t$ = "  Some text  "', "t$ = " + text)
+    lines = [prelude, declarations]
     if counting:
         lines.append("DECLARE LIBRARY\n    FUNCTION rt_live_strings&& ()\n    FUNCTION rt_live_bindings&& ()\n"
                      "    FUNCTION rt_live_blocks&& ()\nEND DECLARE\n")
