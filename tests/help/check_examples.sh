@@ -31,9 +31,13 @@ check_one() {
     for attempt in 1 2; do
         timeout -k 5 "${TSL6_RUN_SECONDS:-120}" "$WINE_RUN" "./$name.exe" < /dev/null > actual.bin 2> stderr.bin
         code=$?
-        # On a loaded machine Wine now and then fails to start a program and falls back to its
-        # file-association launcher, which says so on standard output; that run is tried again.
-        grep -q "^Application could not be started" actual.bin || break
+        # On a loaded machine Wine now and then fails to start a program: it falls back to its
+        # file-association launcher, which says so on standard output, or the program ends at once
+        # with an error code and no output at all. Such a run is tried again, as run-program does.
+        grep -q "^Application could not be started" actual.bin && continue
+        [ "$code" != 0 ] && [ "$code" != 124 ] && [ "$code" != 137 ] && [ ! -s actual.bin ] && [ ! -s stderr.bin ] &&
+            continue
+        break
     done
     tr -d '\r' < actual.bin > actual.txt
     # A fence cannot show whether the last line ended, so a missing final line end is added.
