@@ -508,6 +508,8 @@ public:
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
     void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type);
     void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
+    std::string array_record(const std::string& name) const;
+    bool array_arg_fits(const std::string& proc, size_t k, ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args);
     // An array element given to a scalar parameter: its address (none when the argument is no
     // element) and the array's element type.
     struct ElementArg {
@@ -705,6 +707,9 @@ public:
     template <typename Param>
     void note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
                       const std::vector<Param>& params, const ts::ast::Type* result, const ts::ast::SourceSpan& at);
+    KindWords param_words(const std::string& name, const ts::ast::Type* type) const;
+    // The element kind of array parameter k, null for another parameter or a record array.
+    const KindWords* param_element(const std::string& proc_name, size_t k) const;
     static std::string native_kind(const std::string& text, int32_t kind);
 
     // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).

@@ -16,14 +16,7 @@
 
 using ts::ir::IrTypeKind;
 
-namespace {
-
-struct Kind {
-    std::string code;
-    std::string text;
-};
-
-Kind kind_of(IrTypeKind type, int32_t tsint, int32_t width) {
+KindWords kind_words(IrTypeKind type, int32_t tsint, int32_t width) {
     if (tsint != 0) {
         const int32_t bits = tsint >> 8;
         const std::string bit = bits > 1 ? "_BIT * " + std::to_string(bits) : "_BIT";
@@ -51,7 +44,12 @@ Kind kind_of(IrTypeKind type, int32_t tsint, int32_t width) {
     }
 }
 
-}  // namespace
+// The kind of a parameter that is no record: an array parameter's is its elements'.
+KindWords BasicLowerer::param_words(const std::string& name, const ts::ast::Type* type) const {
+    const int32_t tsint = type && type->int_kind ? static_cast<int32_t>(type->int_kind) : tsint_from_name(name);
+    const int32_t width = type && type->is_fixed_string ? type->fixed_length : 0;
+    return kind_words(ir_type_from_sub_param(name, type)->kind, tsint, width);
+}
 
 template <typename Param>
 void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
@@ -67,8 +65,8 @@ void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const 
     if (is_function) {
         const int32_t tsint =
             result && result->int_kind ? static_cast<int32_t>(result->int_kind) : tsint_from_name(name);
-        const Kind k =
-            kind_of(result ? ir_type_from_ast(result)->kind : ir_type_from_sub_param(name, nullptr)->kind, tsint, 0);
+        const KindWords k =
+            kind_words(result ? ir_type_from_ast(result)->kind : ir_type_from_sub_param(name, nullptr)->kind, tsint, 0);
         h.code = "f" + k.code;
         list = " AS " + k.text;
     } else {
@@ -83,17 +81,14 @@ void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const 
             code += "r" + ts::ir::symbol_word(record);
             std::string fields;
             for (const UdtFieldInfo& f : udt_layout(record)->fields) {
-                const Kind k =
-                    kind_of(f.type->kind, f.kind, f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0);
+                const KindWords k =
+                    kind_words(f.type->kind, f.kind, f.is_fixed_string ? static_cast<int32_t>(f.fixed_length) : 0);
                 code += "$" + k.code;
                 fields += (fields.empty() ? "" : ", ") + k.text;
             }
             text += p.type->name + " (" + fields + ")";
         } else {
-            const int32_t tsint =
-                p.type && p.type->int_kind ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
-            const int32_t width = p.type && p.type->is_fixed_string ? p.type->fixed_length : 0;
-            const Kind k = kind_of(ir_type_from_sub_param(p.name, p.type.get())->kind, tsint, width);
+            const KindWords k = param_words(p.name, p.type.get());
             code += k.code;
             text += k.text;
         }

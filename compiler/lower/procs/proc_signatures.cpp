@@ -74,6 +74,12 @@ int32_t BasicLowerer::param_kind(const std::string& proc_name, size_t k) const {
     return it == proc_state->proc_param_kinds.end() || k >= it->second.size() ? 0 : it->second[k];
 }
 
+const KindWords* BasicLowerer::param_element(const std::string& proc_name, size_t k) const {
+    auto it = proc_state->proc_param_elements.find(sub_fn_key(proc_name));
+    if (it == proc_state->proc_param_elements.end() || k >= it->second.size()) return nullptr;
+    return it->second[k].code.empty() ? nullptr : &it->second[k];
+}
+
 std::shared_ptr<IrType> BasicLowerer::param_type(const std::string& proc_name, size_t k) const {
     auto it = proc_state->proc_param_types.find(sub_fn_key(proc_name));
     if (it == proc_state->proc_param_types.end() || k >= it->second.size()) return nullptr;
@@ -99,10 +105,12 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
     auto& kinds = proc_state->proc_param_kinds[key];
     auto& arrays = proc_state->proc_param_arrays[key];
     auto& records = proc_state->proc_param_records[key];
+    auto& elements = proc_state->proc_param_elements[key];
     types.clear();
     kinds.clear();
     arrays.clear();
     records.clear();
+    elements.clear();
     for (const Param& p : params) {
         if (p.type && p.type->category == ts::ast::Type::Category::UserDefined)
             refuse_array_fields(ts::lower::upper_ascii(p.type->name), "A parameter " + p.name, at);
@@ -114,6 +122,7 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
                                                        : tsint_from_name(p.name));
             arrays.push_back(p.is_array);
             records.emplace_back();
+            elements.push_back(p.is_array ? param_words(p.name, p.type.get()) : KindWords{});
             continue;
         }
         // A record, or an array of records, takes one position per field.
@@ -125,6 +134,7 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
             kinds.push_back(f.kind);
             arrays.push_back(p.is_array);
             records.push_back(&f == &fields.front() ? record : "");
+            elements.emplace_back();
         }
     }
 }
