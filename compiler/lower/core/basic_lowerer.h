@@ -699,7 +699,9 @@ public:
     void add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params,
                             const ts::ast::SourceSpan& at);
     void add_value_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl);
-    void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined);
+    // own_declares: the headings of DECLAREs of procedures this module defines.
+    void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined,
+                             std::vector<ProcHeading>& own_declares);
     void collect_library_block(const ts::ast::DeclareLibraryBlock* block);
     void record_function_suffix(const std::string& key, const std::string& name);
     template <typename Param>
@@ -707,6 +709,12 @@ public:
     template <typename Param>
     void note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
                       const std::vector<Param>& params, const ts::ast::Type* result, const ts::ast::SourceSpan& at);
+    template <typename Param>
+    ProcHeading make_heading(ProcHeading::Role role, bool is_function, const std::string& name,
+                             const std::vector<Param>& params, const ts::ast::Type* result,
+                             const ts::ast::SourceSpan& at, bool own_module);
+    void check_own_declares(const std::vector<ProcHeading>& declares,
+                            const std::unordered_map<std::string, ProcHeading>& definitions);
     KindWords param_words(const std::string& name, const ts::ast::Type* type) const;
     // The element kind of array parameter k, null for another parameter or a record array.
     const KindWords* param_element(const std::string& proc_name, size_t k) const;
