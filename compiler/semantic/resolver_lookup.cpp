@@ -231,7 +231,9 @@ Symbol* Resolver::lookup_subprogram(const std::string& name, const ts::ast::Sour
     Symbol* sym = symbol_table.lookup(name);
     if (!sym) sym = lookup_procedure_relaxed(name);
     if (!sym) {
-        if (!qb64_unsupported_keyword(name)) report_warning("Subprogram '" + name + "' not declared", span);
+        // An underscore word is lowering's to tell: an extension statement, or an error at its place.
+        if (!qb64_unsupported_keyword(name) && name[0] != '_')
+            report_warning("Subprogram '" + name + "' not declared", span);
         return nullptr;
     }
     if (sym->kind == SymbolKind::Sub || sym->kind == SymbolKind::DeclareSub) return sym;

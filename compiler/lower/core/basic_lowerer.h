@@ -845,6 +845,7 @@ public:
     LoweredExpr lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call);
     LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type, int32_t kind);
     LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
+    void report_extension_word(const std::string& name, const std::string& shown, const ts::ast::AstNode* at);
     void lower_unresolved_call(ts::ast::CallStmt* stmt);
     void lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn);
     void note_outside_call(const ts::ir::Function* fn, const ts::ast::AstNode* at);
