@@ -148,6 +148,7 @@ public:
         // The word after AS, upper-cased; empty without AS.
         std::string type_name;
         std::int32_t string_length = 0;  // AS STRING * n ("fixed_length")
+        SourceSpan type_span;            // the word after AS
     };
 
     CommonStmt() : Stmt(this) {}

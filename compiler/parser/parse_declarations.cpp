@@ -215,8 +215,10 @@ StmtPtr Parser::parse_common() {
             expect(TokenKind::RParen, "Expected ')'");
         }
         if (match(TokenKind::KwAs)) {
+            const lexer::SourceLocation at = location();
             var.type_name = upper_ascii(current().text);
             advance();
+            var.type_span = span_from(at);
             if (var.type_name == "STRING" && match(TokenKind::Asterisk) && current().value) {
                 var.string_length = literal_int(current());
                 advance();

@@ -123,9 +123,11 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
         return user_type("GUI:" + std::to_string(kind));
     }
     if (check(TokenKind::Identifier)) {
-        std::string name = current().text;
+        const lexer::SourceLocation at = location();
+        auto t = user_type(current().text);
         advance();
-        return user_type(std::move(name));
+        t->span = span_from(at);
+        return t;
     }
     return builtin(ast::BuiltinType::Single);
 }

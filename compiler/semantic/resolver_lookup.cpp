@@ -244,7 +244,7 @@ Symbol* Resolver::lookup_subprogram(const std::string& name, const ts::ast::Sour
 Symbol* Resolver::lookup_udt(const std::string& name, const ts::ast::SourceSpan& span) {
     Symbol* sym = symbol_table.lookup_udt(name);
     if (sym && sym->kind == SymbolKind::Type) return sym;
-    if (!sym) report_warning("Type '" + name + "' not defined", span);
+    if (!sym && !unknown_types.count(upper_ascii(name))) report_warning("Type '" + name + "' not defined", span);
     return nullptr;
 }
 

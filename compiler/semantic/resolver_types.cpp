@@ -1,0 +1,69 @@
+// What declarations name: every TYPE an AS clause names must be declared. One that is not is
+// told once, at its place; the build stops there, and no use of a variable, parameter or field of
+// that type says anything more about it.
+#include "semantic/resolver.h"
+
+namespace ts::semantic {
+
+namespace {
+
+// The words of a COMMON AS clause that name a kind of the compiler rather than a TYPE.
+bool names_kind(const std::string& word) {
+    static const char* const kWords[] = {"INTEGER", "LONG", "SINGLE", "DOUBLE", "STRING", "CURRENCY", "ANY"};
+    for (const char* w : kWords)
+        if (word == w) return true;
+    return word.empty() || word[0] == '_' || word == "UNSIGNED";
+}
+
+}  // namespace
+
+bool Resolver::of_unknown_type(const TypeRef& type) const {
+    return type && type->kind == TypeInfo::UserDefined && unknown_types.count(upper_ascii(type->type_name)) != 0;
+}
+
+void Resolver::report_unknown_type(const std::string& name, const ts::ast::SourceSpan& span) {
+    unknown_types.insert(upper_ascii(name));
+    report_error("Type '" + name + "' not defined", span);
+}
+
+void Resolver::check_type(const ts::ast::Type* type) {
+    if (!type || type->category != ts::ast::Type::Category::UserDefined || type->name.rfind("GUI:", 0) == 0) return;
+    if (symbol_table.lookup_udt(type->name) || !checked_types.insert(type).second) return;
+    report_unknown_type(type->name, type->span);
+}
+
+template <class Params>
+void Resolver::check_parameter_types(const Params& params) {
+    for (const auto& p : params) check_type(p.type.get());
+}
+
+// The AS clauses of the program's top level: SUB, FUNCTION and DECLARE headings, TYPE fields and
+// COMMON members (DIM, REDIM, STATIC and SHARED are checked where they stand).
+void Resolver::check_declared_types(ts::ast::Program* prog) {
+    for (auto& stmt : prog->statements) {
+        ts::ast::Stmt* s = stmt.get();
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(s)) {
+            check_parameter_types(sub->params);
+        } else if (auto* func = ts::ast::try_as<ts::ast::FunctionStmt>(s)) {
+            check_parameter_types(func->params);
+            check_type(func->return_type.get());
+        } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(s)) {
+            check_parameter_types(decl->parameters);
+            check_type(decl->return_type.get());
+        } else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(s)) {
+            for (auto& d : block->declarations) {
+                if (!d) continue;
+                check_parameter_types(d->parameters);
+                check_type(d->return_type.get());
+            }
+        } else if (auto* type_decl = ts::ast::try_as<ts::ast::TypeDeclStmt>(s)) {
+            for (const auto& field : type_decl->fields) check_type(field.type.get());
+        } else if (auto* common = ts::ast::try_as<ts::ast::CommonStmt>(s)) {
+            for (const auto& var : common->variables)
+                if (!names_kind(var.type_name) && !symbol_table.lookup_udt(var.type_name))
+                    report_unknown_type(var.type_name, var.type_span);
+        }
+    }
+}
+
+}  // namespace ts::semantic
