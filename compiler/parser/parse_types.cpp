@@ -147,8 +147,10 @@ Param read_parameter(Parser& p) {
     param.by_val = p.match(TokenKind::KwByval);
     param.is_shared = p.match(TokenKind::KwShared);
     param.name = p.current().text;
-    if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
+    const lexer::SourceLocation at = p.location();
+    if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", at);
     p.advance();
+    param.span = p.span_from(at);
     if (p.match(TokenKind::LParen)) {
         param.is_array = true;
         p.expect(TokenKind::RParen, "Expected ')'");

@@ -1,11 +1,22 @@
-// What declarations name: every TYPE an AS clause names must be declared. One that is not is
-// told once, at its place; the build stops there, and no use of a variable, parameter or field of
-// that type says anything more about it.
+// What declarations name: every TYPE an AS clause names must be declared, and no procedure may
+// name one parameter twice. A TYPE that is not is told once, at its place; the build stops there,
+// and no use of a variable, parameter or field of that type says anything more about it.
 #include "semantic/resolver.h"
 
 namespace ts::semantic {
 
 namespace {
+
+bool is_suffix_start(char c) {
+    return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@' || c == '~' || c == '`';
+}
+
+// The name without its suffix, upper-cased, and the suffix as written ("" for none).
+std::pair<std::string, std::string> split_suffix(const std::string& name) {
+    std::size_t at = 0;
+    while (at < name.size() && !is_suffix_start(name[at])) ++at;
+    return {upper_ascii(name.substr(0, at)), name.substr(at)};
+}
 
 // The words of a COMMON AS clause that name a kind of the compiler rather than a TYPE.
 bool names_kind(const std::string& word) {
@@ -65,5 +76,30 @@ void Resolver::check_declared_types(ts::ast::Program* prog) {
         }
     }
 }
+
+// x and x! are one parameter where SINGLE is the default, x% and x$ two; a name declared AS a type
+// takes its name with every suffix.
+template <class Params>
+void Resolver::check_parameter_names(const Params& params, const std::string& procedure) {
+    auto effective = [this](const std::pair<std::string, std::string>& split) {
+        if (!split.second.empty() || split.first.empty()) return split.second;
+        return std::string(1, "%&!#$@"[static_cast<int>(symbol_table.get_default_type(split.first[0]))]);
+    };
+    for (std::size_t i = 1; i < params.size(); ++i) {
+        const auto second = split_suffix(params[i].name);
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto first = split_suffix(params[j].name);
+            if (first.first != second.first || params[j].is_array != params[i].is_array) continue;
+            if (!params[i].type && !params[j].type && effective(first) != effective(second)) continue;
+            report_error("Duplicate definition: " + params[i].name + " is already a parameter of " + procedure,
+                         params[i].span);
+            break;
+        }
+    }
+}
+
+template void Resolver::check_parameter_names(const std::vector<ts::ast::SubStmt::Parameter>&, const std::string&);
+template void Resolver::check_parameter_names(const std::vector<ts::ast::FunctionStmt::Parameter>&, const std::string&);
+template void Resolver::check_parameter_names(const std::vector<ts::ast::DeclareStmt::Parameter>&, const std::string&);
 
 }  // namespace ts::semantic

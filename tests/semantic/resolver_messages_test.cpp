@@ -283,6 +283,24 @@ TEST(SemanticMessages, UnknownTypes) {
     });
 }
 
+// A parameter named twice: x and x! where SINGLE is the default, a name declared AS a type with
+// any suffix; x% beside x$, and x beside the array x(), are two.
+TEST(SemanticMessages, ParametersNamedTwice) {
+    run_cases({
+        {"same name", "SUB S (x, x)\nEND SUB\n",
+         L{"Semantic error: Duplicate definition: x is already a parameter of S at 1:11"}},
+        {"default suffix", "SUB S (x, y%, X!)\nEND SUB\n",
+         L{"Semantic error: Duplicate definition: X! is already a parameter of S at 1:15"}},
+        {"under DEFINT", "DEFINT A-Z\nFUNCTION F (n, n%)\nF = 1\nEND FUNCTION\n",
+         L{"Semantic error: Duplicate definition: n% is already a parameter of F at 2:16"}},
+        {"AS takes every suffix", "SUB S (a AS INTEGER, a$)\nEND SUB\n",
+         L{"Semantic error: Duplicate definition: a$ is already a parameter of S at 1:22"}},
+        {"declare", "DECLARE SUB Q (BYVAL v, v)\n",
+         L{"Semantic error: Duplicate definition: v is already a parameter of Q at 1:25"}},
+        {"different names", "SUB S (x%, x$, q(), q, y)\nEND SUB\nDEF FNa (x, y)\nFNa = x\nEND DEF\n", {}},
+    });
+}
+
 TEST(SemanticMessages, GuiForms) {
     run_cases({
         {"control redeclared", "DIM Text1 AS TextBox\nDIM Text1 AS TextBox\nDIM Text1 AS Label\n",
