@@ -3,6 +3,7 @@
 // defines or declares. A name that is neither is reported (it may be an array, which needs the
 // storage stage), so that no program compiles into code that silently does the wrong thing.
 #include "ast/ast.h"
+#include "lexer/builtin_functions.h"
 #include "lexer/keywords.h"
 #include "lower/builtins/builtin_call.h"
 #include "lower/core/basic_lowerer.h"
@@ -93,6 +94,18 @@ BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* val
     return out;
 }
 
+namespace {
+
+// A keyword, a built-in function's row or an extension name of the compiler.
+bool known_word(const std::string& up) {
+    if (ts::lexer::get_keyword_from_string(up) || ts::lexer::find_builtin_function(up)) return true;
+    for (std::string_view name : ts::lexer::extension_names())
+        if (name == up) return true;
+    return false;
+}
+
+}  // namespace
+
 // An underscore word that no built-in took: a word of the extensions this compiler knows but does
 // not build (`shown` as written in messages), or one that is no extension at all, which is most
 // often a misspelt one.
@@ -103,8 +116,7 @@ void BasicLowerer::report_extension_word(const std::string& name, const std::str
     while (!bare.empty() && (ts::lexer::is_type_suffix(bare.back()) || bare.back() == '~')) bare.pop_back();
     const std::string where = " at " + ts::lower::position_of(at);
     if (qb64_unsupported_keyword(name)) lowerer_error(up + " is not supported yet (QB64 keyword)" + where);
-    else if (ts::lexer::get_keyword_from_string(up) || ts::lexer::get_keyword_from_string(bare))
-        lowerer_error(shown + " is not supported yet" + where);
+    else if (known_word(up) || known_word(bare)) lowerer_error(shown + " is not supported yet" + where);
     else lowerer_error(up + " is not an extension keyword of this compiler" + where);
 }
 
