@@ -23,6 +23,7 @@ public:
         bool by_val = false;
         // The name was followed by () (left false inside a DECLARE LIBRARY block).
         bool is_array = false;
+        SourceSpan span;  // the name's
     };
 
     DeclareStmt() : Stmt(this) {}

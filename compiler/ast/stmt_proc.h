@@ -33,6 +33,7 @@ public:
         bool is_array = false;       // the name was followed by ()
         bool is_shared = false;      // SHARED preceded the name; not counted in the signature
         bool by_val = false;
+        SourceSpan span;  // the name's
     };
 
     SubStmt() : Stmt(this) {}
@@ -56,6 +57,7 @@ public:
         bool is_array = false;
         bool is_shared = false;
         bool by_val = false;
+        SourceSpan span;  // the name's
     };
 
     FunctionStmt() : Stmt(this) {}

@@ -1,5 +1,6 @@
 // The type that declarations, parameters, record fields and functions carry. Types are shared
-// (std::shared_ptr) between nodes and between phases; a Type keeps the default span.
+// (std::shared_ptr) between nodes and between phases; only a TYPE name's type has a span (the
+// name's), the others keep the default one.
 #pragma once
 
 #include <cstdint>

@@ -18,8 +18,10 @@ void parse_declare_parameters(Parser& p, ast::DeclareStmt& decl, bool in_block) 
         ast::DeclareStmt::Parameter param;
         param.by_val = p.match(TokenKind::KwByval);
         param.name = p.current().text;
-        if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
+        const lexer::SourceLocation at = p.location();
+        if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", at);
         p.advance();
+        param.span = p.span_from(at);
         if (p.match(TokenKind::LParen)) {
             p.expect(TokenKind::RParen, "Expected ')'");
             param.is_array = !in_block;

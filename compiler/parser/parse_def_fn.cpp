@@ -32,7 +32,9 @@ StmtPtr Parser::parse_def_fn() {
         parse_parenthesised([&] {
             ast::FunctionStmt::Parameter param;
             param.name = current().text;
+            const lexer::SourceLocation at = location();
             advance();
+            param.span = span_from(at);
             if (match(TokenKind::KwAs)) param.type = parse_type_spec();
             fn->params.push_back(std::move(param));
         });

@@ -123,9 +123,11 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
         return user_type("GUI:" + std::to_string(kind));
     }
     if (check(TokenKind::Identifier)) {
-        std::string name = current().text;
+        const lexer::SourceLocation at = location();
+        auto t = user_type(current().text);
         advance();
-        return user_type(std::move(name));
+        t->span = span_from(at);
+        return t;
     }
     return builtin(ast::BuiltinType::Single);
 }
@@ -145,8 +147,10 @@ Param read_parameter(Parser& p) {
     param.by_val = p.match(TokenKind::KwByval);
     param.is_shared = p.match(TokenKind::KwShared);
     param.name = p.current().text;
-    if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", p.location());
+    const lexer::SourceLocation at = p.location();
+    if (!p.check(TokenKind::Identifier)) p.report_error("Expected parameter name", at);
     p.advance();
+    param.span = p.span_from(at);
     if (p.match(TokenKind::LParen)) {
         param.is_array = true;
         p.expect(TokenKind::RParen, "Expected ')'");

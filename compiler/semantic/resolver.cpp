@@ -11,6 +11,7 @@ bool Resolver::resolve(ts::ast::Program* prog) {
     if (!prog) return true;
     register_builtins();
     collect_declarations(prog);
+    check_declared_types(prog);
     collect_line_labels(prog);
     resolve_program(prog);
     check_file_handle_usage(prog->statements);

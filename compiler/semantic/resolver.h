@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     std::unordered_map<std::string, LabelScope> label_scopes;
     // Each SUB and FUNCTION defined, by its name without suffixes, to its name as first written.
     std::unordered_map<std::string, std::string> defined_procedures;
+    // The TYPE names an AS clause named without a TYPE of that name, upper-cased: told once there.
+    std::unordered_set<std::string> unknown_types;
+    std::unordered_set<const ts::ast::Type*> checked_types;
 
     explicit Resolver(SymbolTable& table) : symbol_table(table) {}
     Resolver(const Resolver&) = delete;
@@ -171,6 +175,17 @@ public:
     void resolve_erase(ts::ast::EraseStmt& stmt);
     void resolve_option_base(ts::ast::OptionBaseStmt& stmt);
     void check_file_handle_usage(const StmtList& list);
+
+    // Declared types and parameter names (resolver_types.cpp)
+    void check_declared_types(ts::ast::Program* prog);
+    void check_type(const ts::ast::Type* type);
+    void report_unknown_type(const std::string& name, const ts::ast::SourceSpan& span);
+    // A value of a TYPE told as not defined: nothing more is said of it.
+    bool of_unknown_type(const TypeRef& type) const;
+    template <class Params>
+    void check_parameter_types(const Params& params);
+    template <class Params>
+    void check_parameter_names(const Params& params, const std::string& procedure);
 
     // GUI forms (resolver_gui.cpp)
     const std::int32_t* gui_control_kind(const std::string& name) const;

@@ -93,6 +93,7 @@ void Resolver::declare_sub(ts::ast::SubStmt& sub) {
     sym->span = sub.span;
     sym->is_static = sub.is_static;
     sym->params = make_params(sub.params, true);
+    check_parameter_names(sub.params, sub.name);
     declare_procedure(std::move(sym), SymbolKind::DeclareSub, "SUB");
 }
 
@@ -109,6 +110,7 @@ void Resolver::declare_function(ts::ast::FunctionStmt& func) {
     sym->is_static = func.is_static;
     sym->type = function_result_type(func);
     sym->params = make_params(func.params, true);
+    check_parameter_names(func.params, func.name);
     declare_procedure(std::move(sym), SymbolKind::DeclareFunction, "FUNCTION");
 }
 
@@ -117,6 +119,7 @@ void Resolver::declare_declare(ts::ast::DeclareStmt& decl) {
         std::make_unique<Symbol>(decl.name, decl.is_function ? SymbolKind::DeclareFunction : SymbolKind::DeclareSub);
     sym->span = decl.span;
     sym->params = make_params(decl.parameters, false);
+    if (!decl.is_library) check_parameter_names(decl.parameters, decl.name);
     if (decl.is_function && decl.return_type) sym->type = TypeInfo::from_ast_type(*decl.return_type);
     symbol_table.add_symbol(std::move(sym));
 }

@@ -40,9 +40,10 @@ void Resolver::resolve_expression(ts::ast::Expr* expr) {
     if (!entry.type) entry.type = infer_expression_type(expr);
 }
 
+// A value of a TYPE already told as not defined is no record either: nothing more is said of it.
 bool Resolver::is_record(const ts::ast::Expr* expr) const {
     TypeRef type = expr ? get_type_for_expr(expr) : nullptr;
-    return type && type->kind == TypeInfo::UserDefined;
+    return type && type->kind == TypeInfo::UserDefined && !of_unknown_type(type);
 }
 
 // An operand, a condition, a printed item or any argument of a statement: a number or a string,
@@ -214,7 +215,8 @@ void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
     }
     Symbol* udt = symbol_table.lookup_udt(object_type->type_name);
     if (!udt || udt->kind != SymbolKind::Type) {
-        report_warning("Type '" + object_type->type_name + "' not defined", access.span);
+        if (!unknown_types.count(upper_ascii(object_type->type_name)))
+            report_warning("Type '" + object_type->type_name + "' not defined", access.span);
         return;
     }
     std::string member = upper_ascii(access.member);

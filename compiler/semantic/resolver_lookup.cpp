@@ -231,7 +231,9 @@ Symbol* Resolver::lookup_subprogram(const std::string& name, const ts::ast::Sour
     Symbol* sym = symbol_table.lookup(name);
     if (!sym) sym = lookup_procedure_relaxed(name);
     if (!sym) {
-        if (!qb64_unsupported_keyword(name)) report_warning("Subprogram '" + name + "' not declared", span);
+        // An underscore word is lowering's to tell: an extension statement, or an error at its place.
+        if (!qb64_unsupported_keyword(name) && name[0] != '_')
+            report_warning("Subprogram '" + name + "' not declared", span);
         return nullptr;
     }
     if (sym->kind == SymbolKind::Sub || sym->kind == SymbolKind::DeclareSub) return sym;
@@ -242,7 +244,7 @@ Symbol* Resolver::lookup_subprogram(const std::string& name, const ts::ast::Sour
 Symbol* Resolver::lookup_udt(const std::string& name, const ts::ast::SourceSpan& span) {
     Symbol* sym = symbol_table.lookup_udt(name);
     if (sym && sym->kind == SymbolKind::Type) return sym;
-    if (!sym) report_warning("Type '" + name + "' not defined", span);
+    if (!sym && !unknown_types.count(upper_ascii(name))) report_warning("Type '" + name + "' not defined", span);
     return nullptr;
 }
 

@@ -81,6 +81,7 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         // SHARED A() names the array A, which lives under its own key.
         auto& shared = as<SharedStmt>(*stmt);
         for (std::size_t i = 0; i < shared.names.size(); ++i) {
+            if (i < shared.types.size()) check_type(shared.types[i].get());
             bool is_array = i < shared.is_array.size() && shared.is_array[i];
             Symbol* sym = is_array ? symbol_table.lookup_array(shared.names[i]) : symbol_table.lookup(shared.names[i]);
             if (sym) {
@@ -255,7 +256,7 @@ void Resolver::resolve_let(ts::ast::LetStmt& let) {
     }
     TypeRef target = get_type_for_expr(let.target.get());
     TypeRef value = get_type_for_expr(let.value.get());
-    if (!target || !value) return;
+    if (!target || !value || of_unknown_type(target) || of_unknown_type(value)) return;
     if (target->is_string() && !value->is_string())
         report_warning("Assigning numeric to string variable (will be coerced)", let.span);
     else if (!target->is_string() && value->is_string())
@@ -317,6 +318,7 @@ static bool is_numeric_literal(const ts::ast::Expr* e) { return ts::ast::try_as<
 
 void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
     for (auto& var : dim.variables) {
+        check_type(var.type.get());
         resolve_value(var.initializer.get());
         bool is_array = !var.bounds.empty() || var.is_array;
         Symbol* existing =
@@ -353,6 +355,7 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
 
 void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
     for (auto& var : redim.variables) {
+        check_type(var.type.get());
         Symbol* array = symbol_table.lookup_array(var.name);
         // A procedure sees the main program's arrays only through SHARED or COMMON; without
         // either, its REDIM makes an array of its own.
@@ -383,6 +386,7 @@ void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
 
 void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
     for (auto& var : stmt.variables) {
+        check_type(var.type.get());
         TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
         Symbol* sym = declare_variable(var.name, type, false, true, var.is_array);
         if (sym && var.is_array && var.dimensions.empty()) sym->is_dynamic = true;

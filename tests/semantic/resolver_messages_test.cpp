@@ -260,6 +260,47 @@ TEST(SemanticMessages, Statements) {
     });
 }
 
+// A TYPE nobody declared is told once, where an AS clause names it, and nothing is said of the
+// variables and parameters of that type afterwards.
+TEST(SemanticMessages, UnknownTypes) {
+    run_cases({
+        {"parameter", "SUB P (p AS nosuch)\nPRINT p.x\np.y = 1\nEND SUB\n",
+         L{"Semantic error: Type 'nosuch' not defined at 1:13"}},
+        {"dim and its uses", "DIM k AS nosuchtype\nk.x = 1\nPRINT k.x\nk = k\n",
+         L{"Semantic error: Type 'nosuchtype' not defined at 1:10"}},
+        {"declare and function result",
+         "DECLARE SUB Q (z AS nothere)\nFUNCTION F (a) AS nowhere\nF = 1\nEND FUNCTION\n",
+         L{"Semantic error: Type 'nothere' not defined at 1:21", "Semantic error: Type 'nowhere' not defined at 2:19"}},
+        {"record fields, one clause for two", "TYPE T\nAS gone a, b\nc AS INTEGER\nEND TYPE\nDIM v AS T\nPRINT v.a\n",
+         L{"Semantic error: Type 'gone' not defined at 2:4"}},
+        {"common", "COMMON SHARED c AS notype, d AS INTEGER, e AS _BYTE\nc.x = 1\n",
+         L{"Semantic error: Type 'NOTYPE' not defined at 1:20"}},
+        {"redim, static and shared in a procedure",
+         "SUB S\nREDIM r(3) AS t1\nSTATIC s AS t2\nSHARED g AS t3\nEND SUB\n",
+         L{"Semantic error: Type 't1' not defined at 2:15", "Semantic error: Type 't2' not defined at 3:13",
+           "Semantic error: Type 't3' not defined at 4:13"}},
+        {"a TYPE declared below its use", "SUB P (q AS Pt)\nPRINT q.x\nEND SUB\nTYPE Pt\nx AS INTEGER\nEND TYPE\n", {}},
+    });
+}
+
+// A parameter named twice: x and x! where SINGLE is the default, a name declared AS a type with
+// any suffix; x% beside x$, and x beside the array x(), are two.
+TEST(SemanticMessages, ParametersNamedTwice) {
+    run_cases({
+        {"same name", "SUB S (x, x)\nEND SUB\n",
+         L{"Semantic error: Duplicate definition: x is already a parameter of S at 1:11"}},
+        {"default suffix", "SUB S (x, y%, X!)\nEND SUB\n",
+         L{"Semantic error: Duplicate definition: X! is already a parameter of S at 1:15"}},
+        {"under DEFINT", "DEFINT A-Z\nFUNCTION F (n, n%)\nF = 1\nEND FUNCTION\n",
+         L{"Semantic error: Duplicate definition: n% is already a parameter of F at 2:16"}},
+        {"AS takes every suffix", "SUB S (a AS INTEGER, a$)\nEND SUB\n",
+         L{"Semantic error: Duplicate definition: a$ is already a parameter of S at 1:22"}},
+        {"declare", "DECLARE SUB Q (BYVAL v, v)\n",
+         L{"Semantic error: Duplicate definition: v is already a parameter of Q at 1:25"}},
+        {"different names", "SUB S (x%, x$, q(), q, y)\nEND SUB\nDEF FNa (x, y)\nFNa = x\nEND DEF\n", {}},
+    });
+}
+
 TEST(SemanticMessages, GuiForms) {
     run_cases({
         {"control redeclared", "DIM Text1 AS TextBox\nDIM Text1 AS TextBox\nDIM Text1 AS Label\n",

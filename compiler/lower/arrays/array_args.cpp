@@ -97,18 +97,52 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
     return desc;
 }
 
+// The record type of an array of records (its fields kept as arrays of their own), else "".
+std::string BasicLowerer::array_record(const std::string& name) const {
+    auto record = body.udt_of_name.find(array_key(name));
+    const UdtLayout* layout = record != body.udt_of_name.end() ? udt_layout(record->second) : nullptr;
+    return layout && body.arrays.count(record->first + "." + layout->fields.front().name) ? record->second : "";
+}
+
+// The callee reads and writes the caller's elements as its parameter's kind says: an array of
+// another element kind (a STRING * n of another length too) or of another TYPE is refused, and
+// the positions of the parameter get placeholders. A name that is no array is left to
+// build_array_arg.
+bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Expr* arg,
+                                  std::vector<ts::ir::Value*>& args) {
+    const std::string* name = arg ? argument_name(arg) : nullptr;
+    const ArrayVar* found = name ? find_array(*name) : nullptr;
+    const std::string have_record = name ? array_record(*name) : "";
+    if (!found && have_record.empty()) return true;
+    const std::string want_record = param_record(proc, k);
+    const KindWords* want = param_element(proc, k);
+    KindWords have;
+    if (have_record.empty()) {
+        const int32_t width = found->elem_type->kind == IrTypeKind::String ? found->fixed_len : 0;
+        have = kind_words(found->elem_type->kind, tsint_of(found->storage, *name), width);
+    }
+    if (want_record == have_record && (!want || want->code == have.code)) return true;
+    auto words = [](const std::string& record, const KindWords* kind) {
+        return "an array of " + (record.empty() ? (kind ? kind->text : std::string("?")) : record + " records");
+    };
+    lowerer_error("Parameter type mismatch: '" + *name + "()' passed to " + proc + " at " + position_of(arg) + " is " +
+                  words(have_record, &have) + ", the parameter " + words(want_record, want));
+    const size_t n = want_record.empty() ? 1 : udt_layout(want_record)->fields.size();
+    for (size_t i = 0; i < n; ++i) args.push_back(make_int64(0));
+    return false;
+}
+
 // An array of records passes one descriptor per field, in field order.
 void BasicLowerer::push_array_args(ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args,
                                    std::vector<ArrayArgTmp>& temps) {
     const std::string* name = arg ? argument_name(arg) : nullptr;
-    auto record = name ? body.udt_of_name.find(array_key(*name)) : body.udt_of_name.end();
-    const UdtLayout* layout = record != body.udt_of_name.end() ? udt_layout(record->second) : nullptr;
-    if (!layout || !body.arrays.count(record->first + "." + layout->fields.front().name)) {
+    const std::string record = name ? array_record(*name) : "";
+    if (record.empty()) {
         args.push_back(build_array_arg(arg, temps));
         return;
     }
-    for (const UdtFieldInfo& f : layout->fields) {
-        ts::ast::IdentifierExpr field(record->first + "." + f.name);
+    for (const UdtFieldInfo& f : udt_layout(record)->fields) {
+        ts::ast::IdentifierExpr field(array_key(*name) + "." + f.name);
         field.span = arg->span;
         args.push_back(build_array_arg(&field, temps));
     }

@@ -193,7 +193,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                 }
         } else if (auto* common = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
             for (auto& v : common->variables)
-                if (v.is_array && v.string_length > 0) array_state->fixed_string_arrays = true;
+                if (v.is_array && v.type && v.type->is_fixed_string) array_state->fixed_string_arrays = true;
         } else if (auto* erase = ts::ast::try_as<ts::ast::EraseStmt>(stmt)) {
             for (const auto& name : erase->names) array_state->runtime_bound_keys.insert(array_key(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {

@@ -528,6 +528,8 @@ public:
     void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type,
                           int32_t fixed_width);
     void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
+    std::string array_record(const std::string& name) const;
+    bool array_arg_fits(const std::string& proc, size_t k, ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args);
     // An array element given to a scalar parameter: its address (none when the argument is no
     // element) and the array's element type.
     struct ElementArg {
@@ -536,13 +538,6 @@ public:
         int32_t tsint = 0;  // the array's extension kind
     };
     ElementArg callstmt_array_arg_ptr(ts::ast::FunctionCallExpr* arg);
-
-    // The kinds of a heading's storage as a code and in BASIC terms (proc_headings.cpp): a value of
-    // an IR kind, an extension kind and a STRING * n width, or a record's fields in order.
-    struct KindWords {
-        std::string code;
-        std::string text;
-    };
 
     // COMMON, ERASE and SWAP (common_stmt.cpp, erase_swap.cpp).
     void bind_common_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
@@ -737,7 +732,9 @@ public:
     void add_address_params(ts::ir::Function* fn, const std::string& key, const std::vector<Param>& params,
                             const ts::ast::SourceSpan& at);
     void add_value_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl);
-    void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined);
+    // own_declares: the headings of DECLAREs of procedures this module defines.
+    void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined,
+                             std::vector<ProcHeading>& own_declares);
     void collect_library_block(const ts::ast::DeclareLibraryBlock* block);
     void record_function_suffix(const std::string& key, const std::string& name);
     template <typename Param>
@@ -745,8 +742,17 @@ public:
     template <typename Param>
     void note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
                       const std::vector<Param>& params, const ts::ast::Type* result, const ts::ast::SourceSpan& at);
+    template <typename Param>
+    ProcHeading make_heading(ProcHeading::Role role, bool is_function, const std::string& name,
+                             const std::vector<Param>& params, const ts::ast::Type* result,
+                             const ts::ast::SourceSpan& at, bool own_module);
+    void check_own_declares(const std::vector<ProcHeading>& declares,
+                            const std::unordered_map<std::string, ProcHeading>& definitions);
+    KindWords param_words(const std::string& name, const ts::ast::Type* type) const;
+    // The element kind of array parameter k, null for another parameter or a record array.
+    const KindWords* param_element(const std::string& proc_name, size_t k) const;
     static std::string native_kind(const std::string& text, int32_t kind);
-    static KindWords kind_words(ts::ir::IrTypeKind type, int32_t tsint, int32_t width);
+    // A record's kinds: its fields' in order (proc_headings.cpp).
     KindWords record_words(const std::string& record, const std::string& written) const;
 
     // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).
@@ -885,6 +891,7 @@ public:
     LoweredExpr lower_user_call(ts::ir::Function* fn, ts::ast::FunctionCallExpr* call);
     LoweredExpr narrow_library_result(ts::ir::Value* value, std::shared_ptr<ts::ir::IrType> type, int32_t kind);
     LoweredExpr lower_undeclared_call(ts::ast::FunctionCallExpr* call);
+    void report_extension_word(const std::string& name, const std::string& shown, const ts::ast::AstNode* at);
     void lower_unresolved_call(ts::ast::CallStmt* stmt);
     void lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Function* fn);
     void note_outside_call(const ts::ir::Function* fn, const ts::ast::AstNode* at);

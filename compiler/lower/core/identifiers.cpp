@@ -68,9 +68,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
             return ext;
         }
         if (qb64_unsupported_keyword(up)) {
-            if (warned_names.insert(up).second)
-                lowerer_error("line " + std::to_string(id->span.start.line) + ": " + up +
-                              " is not supported yet (QB64 keyword)");
+            if (warned_names.insert(up).second) report_extension_word(id->name, up, id);
         } else {
             unknown_extension = true;
         }

@@ -60,7 +60,7 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
 void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
     const size_t k = out.values.size();
     if (param_is_array(proc, k)) {
-        push_array_args(arg, out.values, out.array_temps);
+        if (array_arg_fits(proc, k, arg, out.values)) push_array_args(arg, out.values, out.array_temps);
         return;
     }
     if (pass_record_arg(proc, arg, out)) return;

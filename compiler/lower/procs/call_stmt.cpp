@@ -44,17 +44,10 @@ const CallHandler kCallHandlers[] = {
     [](BasicLowerer& low, CallStmt* call, Function* own) {
         return !yields_to(ts::lower::upper_ascii(call->name), own) && low.lower_extension_statement(call);
     },
-    // an extension keyword this compiler does not build
+    // an extension keyword this compiler does not build, or an underscore word it does not know
     [](BasicLowerer& low, CallStmt* call, Function* own) {
-        if (own || !qb64_unsupported_keyword(call->name)) return false;
-        low.lowerer_error("line " + std::to_string(call->span.start.line) + ": " + ts::lower::upper_ascii(call->name) +
-                          " is not supported yet (QB64 keyword)");
-        return true;
-    },
-    // any other underscore name
-    [](BasicLowerer& low, CallStmt* call, Function* own) {
-        if (own || call->name[0] != '_') return false;
-        low.report_not_supported(call);
+        if (own || (call->name[0] != '_' && !qb64_unsupported_keyword(call->name))) return false;
+        low.report_extension_word(call->name, ts::lower::upper_ascii(call->name), call);
         return true;
     },
     // a routine of another object file, for the linker to find

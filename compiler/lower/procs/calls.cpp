@@ -3,6 +3,8 @@
 // defines or declares. A name that is neither is reported (it may be an array, which needs the
 // storage stage), so that no program compiles into code that silently does the wrong thing.
 #include "ast/ast.h"
+#include "lexer/builtin_functions.h"
+#include "lexer/keywords.h"
 #include "lower/builtins/builtin_call.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/name_text.h"
@@ -96,17 +98,41 @@ BasicLowerer::LoweredExpr BasicLowerer::narrow_library_result(ts::ir::Value* val
     return out;
 }
 
+namespace {
+
+// A keyword, a built-in function's row or an extension name of the compiler.
+bool known_word(const std::string& up) {
+    if (ts::lexer::get_keyword_from_string(up) || ts::lexer::find_builtin_function(up)) return true;
+    for (std::string_view name : ts::lexer::extension_names())
+        if (name == up) return true;
+    return false;
+}
+
+}  // namespace
+
+// An underscore word that no built-in took: a word of the extensions this compiler knows but does
+// not build (`shown` as written in messages), or one that is no extension at all, which is most
+// often a misspelt one.
+void BasicLowerer::report_extension_word(const std::string& name, const std::string& shown,
+                                         const ts::ast::AstNode* at) {
+    const std::string up = ts::lower::upper_ascii(name);
+    std::string bare = up;
+    while (!bare.empty() && (ts::lexer::is_type_suffix(bare.back()) || bare.back() == '~')) bare.pop_back();
+    const std::string where = " at " + ts::lower::position_of(at);
+    if (qb64_unsupported_keyword(name)) lowerer_error(up + " is not supported yet (QB64 keyword)" + where);
+    else if (known_word(up) || known_word(bare)) lowerer_error(shown + " is not supported yet" + where);
+    else lowerer_error(up + " is not an extension keyword of this compiler" + where);
+}
+
 BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionCallExpr* call) {
-    const std::string up = ts::lower::upper_ascii(call->name);
-    if (qb64_unsupported_keyword(call->name))
-        lowerer_error("line " + std::to_string(call->span.start.line) + ": " + up +
-                      " is not supported yet (QB64 keyword)");
+    if (qb64_unsupported_keyword(call->name)) report_extension_word(call->name, call->name, call);
     else if (call->arguments.empty() && find_array(call->name))
         lowerer_error("Type mismatch at " + ts::lower::position_of(call) + ": the whole array " + call->name +
                       "() stands where a single value belongs");
     // Without arguments it is no element of an implicit array: a FUNCTION the program lacks.
     else if (call->arguments.empty() && call->name[0] != '_')
         lowerer_error("Function not defined: " + call->name + " at " + ts::lower::position_of(call));
+    else if (call->name[0] == '_') report_extension_word(call->name, call->name + "(", call);
     else lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
     already_reported.insert(call);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};

@@ -218,6 +218,10 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
         bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()), fixed_width_of(p.type.get()));
         share_param_bounds(array_key(p.name));
         note_array_int_kind(p.name, p.type.get());
+        // A STRING * n parameter's elements keep their width, as the caller's do.
+        auto bound = body.arrays.find(array_key(p.name));
+        if (bound != body.arrays.end() && p.type && p.type->is_fixed_string)
+            bound->second.fixed_len = p.type->fixed_length;
         return;
     }
     for (const UdtFieldInfo& f : udt_layouts[record].fields) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ir/ir_type.h"
+
 struct ProcHeading {
     enum class Role : char {
         Defined = 'P',          // the SUB or FUNCTION itself
@@ -24,3 +26,12 @@ struct ProcHeading {
     uint32_t column = 0;
     std::string place;  // "<line>:<column>" in the module's own file, set by the driver
 };
+
+// A kind of value or of an array's element, as a code in characters a symbol may hold and in
+// BASIC words ("INTEGER", "_UNSIGNED _BYTE", "STRING * 8"): two places agree when their codes
+// are equal. `tsint` is the extension kind (0 for none), `width` a STRING * n length (0 for none).
+struct KindWords {
+    std::string code;
+    std::string text;
+};
+KindWords kind_words(ts::ir::IrTypeKind type, int32_t tsint, int32_t width);

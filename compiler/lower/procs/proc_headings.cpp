@@ -3,12 +3,13 @@
 // called by address with the kinds its DECLARE gives, so a DECLARE that disagrees with the
 // definition would hand the procedure storage of another size or kind: the build compares the
 // codes across modules, and the link of a call needs the code of its DECLARE to be the one the
-// defining module has (the driver's signature symbols).
+// defining module has (the driver's signature symbols). A DECLARE of a procedure of the same
+// module is compared with its SUB or FUNCTION here, in the same words.
 //
 // The kinds are those the signature tables use: the DEFtype in force where the statement stands,
-// an extension kind, a STRING * n width, a record's fields in order. BYVAL counts only in a
-// DECLARE, where it makes the routine one that takes values; in a SUB or FUNCTION it is the
-// procedure's own business.
+// an extension kind, a STRING * n width, a record's fields in order. Across modules BYVAL counts
+// only in a DECLARE, where it makes the routine one that takes values; in a SUB or FUNCTION it is
+// the procedure's own business, but for a DECLARE of the same module, which must say the same.
 #include "ast/ast.h"
 #include "ir/program_symbols.h"
 #include "lower/core/basic_lowerer.h"
@@ -16,7 +17,7 @@
 
 using ts::ir::IrTypeKind;
 
-BasicLowerer::KindWords BasicLowerer::kind_words(IrTypeKind type, int32_t tsint, int32_t width) {
+KindWords kind_words(IrTypeKind type, int32_t tsint, int32_t width) {
     if (tsint != 0) {
         const int32_t bits = tsint >> 8;
         const std::string bit = bits > 1 ? "_BIT * " + std::to_string(bits) : "_BIT";
@@ -45,7 +46,7 @@ BasicLowerer::KindWords BasicLowerer::kind_words(IrTypeKind type, int32_t tsint,
 }
 
 // The fields are the storage: two modules may lay out one TYPE name differently.
-BasicLowerer::KindWords BasicLowerer::record_words(const std::string& record, const std::string& written) const {
+KindWords BasicLowerer::record_words(const std::string& record, const std::string& written) const {
     KindWords words{"r" + ts::ir::symbol_word(record), ""};
     std::string fields;
     for (const UdtFieldInfo& f : udt_layout(record)->fields) {
@@ -58,10 +59,19 @@ BasicLowerer::KindWords BasicLowerer::record_words(const std::string& record, co
     return words;
 }
 
+// The kind of a parameter that is no record: an array parameter's is its elements'.
+KindWords BasicLowerer::param_words(const std::string& name, const ts::ast::Type* type) const {
+    const int32_t tsint = type && type->int_kind ? static_cast<int32_t>(type->int_kind) : tsint_from_name(name);
+    const int32_t width = type && type->is_fixed_string ? type->fixed_length : 0;
+    return kind_words(ir_type_from_sub_param(name, type)->kind, tsint, width);
+}
+
+// own_module: the heading is compared within its module, where the SUB's BYVAL counts as the
+// DECLARE's does, and AS ANY in a DECLARE takes whatever the definition has there ("any").
 template <typename Param>
-void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
-                                const std::vector<Param>& params, const ts::ast::Type* result,
-                                const ts::ast::SourceSpan& at) {
+ProcHeading BasicLowerer::make_heading(ProcHeading::Role role, bool is_function, const std::string& name,
+                                       const std::vector<Param>& params, const ts::ast::Type* result,
+                                       const ts::ast::SourceSpan& at, bool own_module) {
     ProcHeading h;
     h.role = role;
     h.key = sub_fn_key(name);
@@ -81,17 +91,17 @@ void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const 
     }
     std::string texts;
     for (const Param& p : params) {
-        const bool by_val = p.by_val && role != ProcHeading::Role::Defined;
+        const bool by_val = p.by_val && (own_module || role != ProcHeading::Role::Defined);
         std::string code = by_val ? "v" : "", text = by_val ? "BYVAL " : "";
-        if (const std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
+        if (own_module && role != ProcHeading::Role::Defined && p.type && p.type->is_any) {
+            code += "any";
+            text += "ANY";
+        } else if (const std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
             const KindWords k = record_words(record, p.type->name);
             code += k.code;
             text += k.text;
         } else {
-            const int32_t tsint =
-                p.type && p.type->int_kind ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
-            const int32_t width = p.type && p.type->is_fixed_string ? p.type->fixed_length : 0;
-            const KindWords k = kind_words(ir_type_from_sub_param(p.name, p.type.get())->kind, tsint, width);
+            const KindWords k = param_words(p.name, p.type.get());
             code += k.code;
             text += k.text;
         }
@@ -104,15 +114,77 @@ void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const 
     }
     h.text = std::string(role == ProcHeading::Role::Defined ? "" : "DECLARE ") + (is_function ? "FUNCTION " : "SUB ") +
              name + " (" + texts + ")" + list;
-    proc_headings.push_back(std::move(h));
+    return h;
+}
+
+template <typename Param>
+void BasicLowerer::note_heading(ProcHeading::Role role, bool is_function, const std::string& name,
+                                const std::vector<Param>& params, const ts::ast::Type* result,
+                                const ts::ast::SourceSpan& at) {
+    proc_headings.push_back(make_heading(role, is_function, name, params, result, at, false));
+}
+
+namespace {
+
+std::vector<std::string> code_parts(const std::string& code) {
+    std::vector<std::string> parts(1);
+    for (char c : code) {
+        if (c == '.') parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+// The codes of a DECLARE and of its definition agree part by part; an AS ANY part agrees with
+// any part of the same BYVAL and array-ness.
+bool declare_agrees(const std::string& declared, const std::string& defined) {
+    if (declared == defined) return true;
+    const std::vector<std::string> d = code_parts(declared), p = code_parts(defined);
+    if (d.size() != p.size()) return false;
+    for (size_t i = 0; i < d.size(); ++i) {
+        if (d[i] == p[i]) continue;
+        const bool by_val = d[i][0] == 'v';
+        if (d[i].compare(by_val ? 1 : 0, 3, "any") != 0 || by_val != (p[i][0] == 'v') ||
+            (d[i].back() == 'a') != (p[i].back() == 'a'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A DECLARE of a procedure this module defines is the procedure's heading for every call above
+// the procedure, so it must say what the SUB or FUNCTION says; the words are those the build of
+// several modules uses, with the two places in the module's own lines.
+void BasicLowerer::check_own_declares(const std::vector<ProcHeading>& declares,
+                                      const std::unordered_map<std::string, ProcHeading>& definitions) {
+    auto place = [](const ProcHeading& h) {
+        return h.text + " at " + std::to_string(h.line) + ":" + std::to_string(h.column);
+    };
+    for (const ProcHeading& d : declares) {
+        auto definition = definitions.find(d.key);
+        if (definition == definitions.end() || declare_agrees(d.code, definition->second.code)) continue;
+        const bool function = definition->second.text.rfind("FUNCTION", 0) == 0;
+        lowerer_error(std::string("the DECLARE does not match the ") + (function ? "FUNCTION" : "SUB") +
+                      " it names: " + place(definition->second) + ", " + place(d));
+    }
 }
 
 template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
                                          const std::vector<ts::ast::SubStmt::Parameter>&, const ts::ast::Type*,
                                          const ts::ast::SourceSpan&);
+template ProcHeading BasicLowerer::make_heading(ProcHeading::Role, bool, const std::string&,
+                                                const std::vector<ts::ast::SubStmt::Parameter>&, const ts::ast::Type*,
+                                                const ts::ast::SourceSpan&, bool);
 template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
                                          const std::vector<ts::ast::FunctionStmt::Parameter>&, const ts::ast::Type*,
                                          const ts::ast::SourceSpan&);
+template ProcHeading BasicLowerer::make_heading(ProcHeading::Role, bool, const std::string&,
+                                                const std::vector<ts::ast::FunctionStmt::Parameter>&,
+                                                const ts::ast::Type*, const ts::ast::SourceSpan&, bool);
 template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
                                          const std::vector<ts::ast::DeclareStmt::Parameter>&, const ts::ast::Type*,
                                          const ts::ast::SourceSpan&);
+template ProcHeading BasicLowerer::make_heading(ProcHeading::Role, bool, const std::string&,
+                                                const std::vector<ts::ast::DeclareStmt::Parameter>&,
+                                                const ts::ast::Type*, const ts::ast::SourceSpan&, bool);

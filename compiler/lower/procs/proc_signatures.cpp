@@ -74,6 +74,12 @@ int32_t BasicLowerer::param_kind(const std::string& proc_name, size_t k) const {
     return it == proc_state->proc_param_kinds.end() || k >= it->second.size() ? 0 : it->second[k];
 }
 
+const KindWords* BasicLowerer::param_element(const std::string& proc_name, size_t k) const {
+    auto it = proc_state->proc_param_elements.find(sub_fn_key(proc_name));
+    if (it == proc_state->proc_param_elements.end() || k >= it->second.size()) return nullptr;
+    return it->second[k].code.empty() ? nullptr : &it->second[k];
+}
+
 std::shared_ptr<IrType> BasicLowerer::param_type(const std::string& proc_name, size_t k) const {
     auto it = proc_state->proc_param_types.find(sub_fn_key(proc_name));
     if (it == proc_state->proc_param_types.end() || k >= it->second.size()) return nullptr;
@@ -99,10 +105,12 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
     auto& kinds = proc_state->proc_param_kinds[key];
     auto& arrays = proc_state->proc_param_arrays[key];
     auto& records = proc_state->proc_param_records[key];
+    auto& elements = proc_state->proc_param_elements[key];
     types.clear();
     kinds.clear();
     arrays.clear();
     records.clear();
+    elements.clear();
     for (const Param& p : params) {
         if (p.type && p.type->category == ts::ast::Type::Category::UserDefined)
             refuse_array_fields(ts::lower::upper_ascii(p.type->name), "A parameter " + p.name, at);
@@ -114,6 +122,7 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
                                                        : tsint_from_name(p.name));
             arrays.push_back(p.is_array);
             records.emplace_back();
+            elements.push_back(p.is_array ? param_words(p.name, p.type.get()) : KindWords{});
             continue;
         }
         // A record, or an array of records, takes one position per field.
@@ -125,6 +134,7 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
             kinds.push_back(f.kind);
             arrays.push_back(p.is_array);
             records.push_back(&f == &fields.front() ? record : "");
+            elements.emplace_back();
         }
     }
 }
@@ -164,6 +174,8 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
     }
     body.deftype.fill(ts::lexer::TypeSuffix::None);
     proc_state->proc_deftypes.clear();
+    std::vector<ProcHeading> own_declares;
+    std::unordered_map<std::string, ProcHeading> own_definitions;
     for (auto& owned : program->statements) {
         ts::ast::Stmt* stmt = owned.get();
         if (auto* d = ts::ast::try_as<ts::ast::DefTypeStmt>(stmt)) {
@@ -175,6 +187,8 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             proc_state->user_procs[key] = fn;
             add_address_params(fn, key, sub->params, sub->span);
             note_heading(ProcHeading::Role::Defined, false, sub->name, sub->params, nullptr, sub->span);
+            own_definitions.emplace(
+                key, make_heading(ProcHeading::Role::Defined, false, sub->name, sub->params, nullptr, sub->span, true));
         } else if (auto* f = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) {
             proc_state->proc_deftypes[stmt] = body.deftype;
             auto ret =
@@ -187,14 +201,18 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
                                                         : tsint_from_name(f->name);
             add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
-            if (!f->is_def_fn)
+            if (!f->is_def_fn) {
                 note_heading(ProcHeading::Role::Defined, true, f->name, f->params, f->return_type.get(), f->span);
+                own_definitions.emplace(key, make_heading(ProcHeading::Role::Defined, true, f->name, f->params,
+                                                          f->return_type.get(), f->span, true));
+            }
         } else if (auto* block = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
             collect_library_block(block);
         } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
-            collect_declaration(decl, defined);
+            collect_declaration(decl, defined, own_declares);
         }
     }
+    check_own_declares(own_declares, own_definitions);
 }
 
 namespace {
@@ -224,7 +242,8 @@ void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* blo
 
 // A DECLARE without LIB, CDECL, BYVAL or a foreign ALIAS names a BASIC procedure of another module
 // (or of a DLL made by this compiler), which takes addresses like the procedures of this one.
-void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined) {
+void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined,
+                                       std::vector<ProcHeading>& own_declares) {
     // A DECLARE names the procedure of its spelling, or the one procedure of its name.
     const std::string key = sub_fn_key(decl->name);
     std::string symbol = decl->alias ? *decl->alias : decl->name;
@@ -236,9 +255,13 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
                        !is_interrupt_name(decl->name);
     const bool known = proc_state->user_procs.count(key) != 0 || defined.count(sub_fn_key(decl->name)) != 0;
     // A DECLARE that may name another module's procedure; with BYVAL it is read as a C routine's.
-    if (!known && !decl->is_library && !decl->is_cdecl && !decl->alias && !is_interrupt_name(decl->name))
+    const bool of_basic = !decl->is_library && !decl->is_cdecl && !decl->alias && !is_interrupt_name(decl->name);
+    if (!known && of_basic)
         note_heading(basic ? ProcHeading::Role::Declared : ProcHeading::Role::DeclaredByValue, decl->is_function,
                      decl->name, decl->parameters, decl->return_type.get(), decl->span);
+    if (of_basic && defined.count(key) != 0)
+        own_declares.push_back(make_heading(ProcHeading::Role::Declared, decl->is_function, decl->name,
+                                            decl->parameters, decl->return_type.get(), decl->span, true));
     if (basic && !known) {
         std::string name = exported_alias ? "TSL6P_" + exported_proc_name(decl->name) : asm_safe_proc_name(decl->name);
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));

@@ -13,6 +13,7 @@
 
 #include "ir/ir.h"
 #include "lexer/token.h"
+#include "lower/procs/proc_heading.h"
 
 namespace ts::ast {
 class Stmt;
@@ -45,6 +46,9 @@ struct ProcState {
     // Per procedure key and IR parameter position: the record type of a record parameter at the
     // position of its first field, "" elsewhere.
     std::unordered_map<std::string, std::vector<std::string>> proc_param_records;
+    // Per procedure key and IR parameter position: the element kind of an array parameter that is
+    // no array of records, an empty code elsewhere.
+    std::unordered_map<std::string, std::vector<KindWords>> proc_param_elements;
 };
 
 }  // namespace ts::lower

@@ -1,8 +1,5 @@
-' Errors in declarations are reported with their place, never compiled into something else.
-TYPE Outer
-  Inner AS Missing
-END TYPE
-DIM v AS Nowhere
+' Errors in declarations are reported with their place, never compiled into something else
+' (a TYPE that nobody declared: unknown_types).
 DIM w(-3)
 DIM k(2, 2)
 PRINT k(1)
