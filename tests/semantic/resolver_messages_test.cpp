@@ -274,7 +274,7 @@ TEST(SemanticMessages, UnknownTypes) {
         {"record fields, one clause for two", "TYPE T\nAS gone a, b\nc AS INTEGER\nEND TYPE\nDIM v AS T\nPRINT v.a\n",
          L{"Semantic error: Type 'gone' not defined at 2:4"}},
         {"common", "COMMON SHARED c AS notype, d AS INTEGER, e AS _BYTE\nc.x = 1\n",
-         L{"Semantic error: Type 'NOTYPE' not defined at 1:20"}},
+         L{"Semantic error: Type 'notype' not defined at 1:20"}},
         {"redim, static and shared in a procedure",
          "SUB S\nREDIM r(3) AS t1\nSTATIC s AS t2\nSHARED g AS t3\nEND SUB\n",
          L{"Semantic error: Type 't1' not defined at 2:15", "Semantic error: Type 't2' not defined at 3:13",

@@ -106,8 +106,9 @@ std::string BasicLowerer::array_record(const std::string& name) const {
 
 // The callee reads and writes the caller's elements as its parameter's kind says: an array of
 // another element kind (a STRING * n of another length too) or of another TYPE is refused, and
-// the positions of the parameter get placeholders. A name that is no array is left to
-// build_array_arg.
+// the positions of the parameter get placeholders. A STRING * n array fits a plain STRING array
+// parameter: its descriptor carries the width, and what the callee stores is fitted to it. A name
+// that is no array is left to build_array_arg.
 bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Expr* arg,
                                   std::vector<ts::ir::Value*>& args) {
     const std::string* name = arg ? argument_name(arg) : nullptr;
@@ -121,7 +122,8 @@ bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Ex
         const int32_t width = found->elem_type->kind == IrTypeKind::String ? found->fixed_len : 0;
         have = kind_words(found->elem_type->kind, tsint_of(found->storage, *name), width);
     }
-    if (want_record == have_record && (!want || want->code == have.code)) return true;
+    const bool fixed_into_string = want && want->code == "str" && have.code.rfind("str", 0) == 0;
+    if (want_record == have_record && (!want || want->code == have.code || fixed_into_string)) return true;
     auto words = [](const std::string& record, const KindWords* kind) {
         return "an array of " + (record.empty() ? (kind ? kind->text : std::string("?")) : record + " records");
     };

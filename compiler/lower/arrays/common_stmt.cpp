@@ -84,9 +84,8 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
 }
 
 // Binds one variable of the statement; its kinds, their text empty where its suffix says them.
-KindWords BasicLowerer::bind_common_variable(const ts::ast::CommonStmt* stmt, size_t index,
-                                                           const std::string& block, bool shared,
-                                                           std::vector<CommonItem>& items) {
+KindWords BasicLowerer::bind_common_variable(const ts::ast::CommonStmt* stmt, size_t index, const std::string& block,
+                                             bool shared, std::vector<CommonItem>& items) {
     const ts::ast::CommonStmt::Variable& v = stmt->variables[index];
     std::string name = v.name;
     char suffix = 0;
