@@ -44,8 +44,8 @@ namespace roles {
 #define NESTED(field)
 #define EACH(field, ...) __VA_ARGS__
 #define STMT_KIND(kind, number, name, cls, parsing, lowering, ...) \
-    struct cls {                                                    \
-        __VA_ARGS__                                                 \
+    struct cls {                                                   \
+        __VA_ARGS__                                                \
     };
 #define STMT_CLASS(kind, cls, ...) \
     struct cls {                   \

@@ -162,9 +162,12 @@ public:
 
     // Operands by their roles (resolver_operands.cpp): resolved, then checked against the role
     // their statement's row gives them; `target` is the place a Source value is stored into.
-    void resolve_operand(ts::ast::Expr* expr, ts::ast::Role role, const ts::ast::Expr* target = nullptr);
+    // `builtin` names the built-in function whose argument it is.
+    void resolve_operand(ts::ast::Expr* expr, ts::ast::Role role, const ts::ast::Expr* target = nullptr,
+                         const char* builtin = nullptr);
     void check_value(ts::ast::Expr& expr, ts::ast::Role role, const ts::ast::Expr* target);
     void check_target(ts::ast::Expr& expr, ts::ast::Role role);
+    void check_array(ts::ast::Expr& expr, ts::ast::Role role, const std::string& where);
     bool is_whole_array(const ts::ast::Expr& expr) const;
     void report_whole_array(const ts::ast::Expr& expr, const char* belongs);
     bool is_place(const ts::ast::Expr& expr) const;

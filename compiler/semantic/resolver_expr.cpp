@@ -77,7 +77,7 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
     auto check_args = [this, &upper](auto& args, std::size_t from, bool own = false) {
         for (std::size_t i = from; i < args.size(); ++i) {
             if (own) resolve_expression(args[i].get());
-            else resolve_operand(args[i].get(), builtin_argument_role(upper, i));
+            else resolve_operand(args[i].get(), builtin_argument_role(upper, i), nullptr, upper.c_str());
         }
     };
     // A name that is no built-in, called with arguments, may be a FUNCTION of another module or

@@ -53,10 +53,13 @@ std::vector<std::pair<std::string, std::vector<Role>>> builtin_argument_roles() 
     return rows;
 }
 
-void Resolver::resolve_operand(ts::ast::Expr* expr, Role role, const ts::ast::Expr* target) {
+void Resolver::resolve_operand(ts::ast::Expr* expr, Role role, const ts::ast::Expr* target, const char* builtin) {
     if (!expr) return;
     switch (ts::ast::role_group(role)) {
-    case ts::ast::RoleGroup::Array: resolve_array_operand(expr); return;
+    case ts::ast::RoleGroup::Array:
+        resolve_array_operand(expr);
+        check_array(*expr, role, builtin ? builtin : ts::ast::statement_name(current_statement));
+        return;
     case ts::ast::RoleGroup::Free: resolve_expression(expr); return;
     case ts::ast::RoleGroup::Target:
         resolve_expression(expr);
@@ -92,6 +95,7 @@ void Resolver::check_value(ts::ast::Expr& expr, Role role, const ts::ast::Expr* 
     case Role::Record:
     case Role::Argument:
     case Role::Array:
+    case Role::NumberArray:
     case Role::Variable:
     case Role::NumberVariable:
     case Role::TextVariable:
@@ -115,6 +119,21 @@ void Resolver::check_value(ts::ast::Expr& expr, Role role, const ts::ast::Expr* 
     else if (record && !records) report_error("Type mismatch", expr.span);
     else if (role == Role::UnusedNumber && !record && is_string_expression(&expr))
         report_error("Type mismatch", expr.span);
+}
+
+// An array, named whole (an array field of a record, r.scores, too): what LBOUND and UBOUND read, the block of a
+// graphics GET or PUT and PALETTE's colours. The last three copy bytes, from the first element or from the one named,
+// which an array of strings or of records does not hold.
+void Resolver::check_array(ts::ast::Expr& expr, Role role, const std::string& where) {
+    const Symbol* array = nullptr;
+    auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(&expr);
+    if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(&expr)) array = symbol_table.lookup_array(ident->name);
+    else if (!call || role == Role::NumberArray || call->arguments.empty()) array = get_symbol_for_expr(&expr);
+    if (array && array->kind != SymbolKind::Array) array = nullptr;
+    if (role == Role::Array && !array) report_error("Expected an array in " + where, expr.span);
+    if (role != Role::NumberArray) return;
+    if (!array || !array->type || array->type->kind != TypeInfo::Builtin || array->type->is_string())
+        report_error("Expected an array of numbers in " + where, expr.span);
 }
 
 // What the place is declared as: its variable's, element's or field's type; null when it names
@@ -157,8 +176,9 @@ void Resolver::check_target(ts::ast::Expr& expr, Role role) {
         return;
     }
     if (!is_place(expr)) {
-        report_error(std::string("Expected ") + variable_wanted(role) + " in " + ts::ast::statement_name(current_statement),
-                     expr.span);
+        report_error(
+            std::string("Expected ") + variable_wanted(role) + " in " + ts::ast::statement_name(current_statement),
+            expr.span);
         return;
     }
     if (is_record(&expr)) {
