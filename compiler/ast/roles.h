@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace ts::ast {
 
@@ -31,6 +33,17 @@ constexpr bool is_target(Role role) { return role_group(role) == RoleGroup::Targ
 // "Variable", "Number", ...; and what an operand of the role must be.
 const char* role_name(Role role);
 const char* role_text(Role role);
+
+// One expression slot of a row: its class ("ForStmt"), its field's path ("counter";
+// "cases.value" inside an EACH) and its role.
+struct OperandSlot {
+    std::string owner;
+    std::string path;
+    Role role;
+};
+
+// Every expression slot of every statement and expression row, in the rows' order.
+const std::vector<OperandSlot>& operand_slots();
 
 // The role of each expression slot, by class and field: roles::ForStmt::start is Role::Number.
 namespace roles {

@@ -346,52 +346,10 @@ const std::vector<Form>& forms() {
 }
 // clang-format on
 
-// Every expression slot of every row, with its role.
+// Every expression slot of every row, and every argument of the built-ins with roles, with its role.
 std::map<std::string, Role> row_slots() {
     std::map<std::string, Role> slots;
-    std::string cls, prefix;
-    auto add = [&](const std::string& field, Role role) { slots[cls + "." + prefix + field] = role; };
-#define EXPR(f, r) add(#f, Role::r);
-#define OPT(f, r) add(#f, Role::r);
-#define LIST(f, r) add(#f, Role::r);
-#define TARGET(f, r) add(#f, Role::r);
-#define TARGETS(f, r) add(#f, Role::r);
-#define BODY(f)
-#define PROCEDURE(f)
-#define NESTED(f)
-#define EACH(f, ...)                      \
-    {                                     \
-        const std::string outer = prefix; \
-        prefix += std::string(#f) + ".";  \
-        __VA_ARGS__ prefix = outer;       \
-    }
-#define STMT_KIND(kind, number, name, klass, parsing, lowering, ...) \
-    cls = #klass;                                                    \
-    __VA_ARGS__
-#define STMT_CLASS(kind, klass, ...) \
-    cls = #klass;                    \
-    __VA_ARGS__
-#include "ast/stmt_kinds.def"
-#undef STMT_KIND
-#undef STMT_CLASS
-#define EXPR_KIND(kind, number, klass, ...) \
-    cls = #klass;                           \
-    __VA_ARGS__
-#define EXPR_CLASS(kind, klass, ...) \
-    cls = #klass;                    \
-    __VA_ARGS__
-#include "ast/expr_kinds.def"
-#undef EXPR_KIND
-#undef EXPR_CLASS
-#undef EXPR
-#undef OPT
-#undef LIST
-#undef TARGET
-#undef TARGETS
-#undef BODY
-#undef PROCEDURE
-#undef NESTED
-#undef EACH
+    for (const ts::ast::OperandSlot& slot : ts::ast::operand_slots()) slots[slot.owner + "." + slot.path] = slot.role;
     for (const auto& [name, roles] : ts::semantic::builtin_argument_roles())
         for (std::size_t i = 0; i < roles.size(); ++i) slots[name + "(" + std::to_string(i) + ")"] = roles[i];
     return slots;
