@@ -1,5 +1,7 @@
 // Assignment (with its two look-alikes: a control method call and a SUB call without CALL),
 // INPUT, READ and FIELD.
+#include <cctype>
+
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -129,11 +131,19 @@ StmtPtr Parser::parse_read() {
 namespace {
 
 // The name after FIELD's AS, whatever its token: an identifier, or with subscripts the call node
-// that holds them; a number or a string stays the literal it is, for the check to refuse.
+// that holds them; a number or a string stays the literal it is, and a sign or the end of the
+// line the text it is, for the check of FIELD's variables to refuse.
 ExprPtr field_variable(Parser& p) {
     if (p.check_any({TokenKind::IntegerLit, TokenKind::LongLit, TokenKind::SingleLit, TokenKind::DoubleLit,
                      TokenKind::HexLit, TokenKind::OctalLit, TokenKind::StringLit}))
         return p.parse_primary();
+    const std::string& text = p.current().text;
+    if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) {
+        auto sign = node_at<ast::StringLiteralExpr>(p);
+        sign->value = text;
+        p.advance();
+        return sign;
+    }
     auto id = node_at<ast::IdentifierExpr>(p);
     id->name = p.current().text;
     id->suffix = p.current().suffix;

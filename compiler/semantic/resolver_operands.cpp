@@ -121,9 +121,9 @@ void Resolver::check_value(ts::ast::Expr& expr, Role role, const ts::ast::Expr* 
         report_error("Type mismatch", expr.span);
 }
 
-// An array, named whole (an array field of a record, r.scores, too): what LBOUND and UBOUND read, the block of a
-// graphics GET or PUT and PALETTE's colours. The last three copy bytes, from the first element or from the one named,
-// which an array of strings or of records does not hold.
+// An array, named whole (an array field of a record, r.scores, too): what LBOUND and UBOUND read,
+// the block of a graphics GET or PUT and PALETTE's colours. The last three copy bytes, from the
+// first element or from the one named, which an array of strings or of records does not hold.
 void Resolver::check_array(ts::ast::Expr& expr, Role role, const std::string& where) {
     const Symbol* array = nullptr;
     auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(&expr);

@@ -11,3 +11,4 @@ FIELD #1, 4 AS r
 FIELD #1, 4 AS q$()
 FIELD #1, 4 AS rr(1)
 FIELD #1, 2 AS a$, 2 AS n%, 4 AS q$(1)
+FIELD #1, 2 AS
