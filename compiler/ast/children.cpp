@@ -14,22 +14,15 @@ void detail::wrong_node_class(const char* expected, std::uint32_t kind) {
 namespace {
 
 // One function per slot type, so that a row naming the wrong slot for a field does not build.
-void slot_expr(ExprPtr& e, ChildWalk& walk) {
-    if (e) walk.expression(*e);
+void slot_expr(ExprPtr& e, Role role, ChildWalk& walk) {
+    if (e) walk.operand(*e, role);
 }
-void slot_opt(OptExpr& e, ChildWalk& walk) {
-    if (e && *e) walk.expression(**e);
+void slot_opt(OptExpr& e, Role role, ChildWalk& walk) {
+    if (e && *e) walk.operand(**e, role);
 }
-void slot_list(ExprList& list, ChildWalk& walk) {
+void slot_list(ExprList& list, Role role, ChildWalk& walk) {
     for (auto& e : list)
-        if (e) walk.expression(*e);
-}
-void slot_target(ExprPtr& e, ChildWalk& walk) {
-    if (e) walk.target(*e);
-}
-void slot_targets(ExprList& list, ChildWalk& walk) {
-    for (auto& e : list)
-        if (e) walk.target(*e);
+        if (e) walk.operand(*e, role);
 }
 void slot_body(StmtList& list, ChildWalk& walk) { walk.statements(list); }
 void slot_procedure(StmtList& list, ChildWalk& walk) { walk.procedure(list); }
@@ -41,11 +34,22 @@ void slot_nested(std::vector<std::unique_ptr<S>>& list, ChildWalk& walk) {
 
 }  // namespace
 
-#define EXPR(f) slot_expr(node.f, walk);
-#define OPT(f) slot_opt(node.f, walk);
-#define LIST(f) slot_list(node.f, walk);
-#define TARGET(f) slot_target(node.f, walk);
-#define TARGETS(f) slot_targets(node.f, walk);
+// A TARGET slot names a target's role, and only a TARGET slot does.
+#define EXPR(f, r)                                                                       \
+    static_assert(!is_target(Role::r), "an EXPR slot takes a value's role: " #f " " #r); \
+    slot_expr(node.f, Role::r, walk);
+#define OPT(f, r)                                                                       \
+    static_assert(!is_target(Role::r), "an OPT slot takes a value's role: " #f " " #r); \
+    slot_opt(node.f, Role::r, walk);
+#define LIST(f, r)                                                                      \
+    static_assert(!is_target(Role::r), "a LIST slot takes a value's role: " #f " " #r); \
+    slot_list(node.f, Role::r, walk);
+#define TARGET(f, r)                                                                      \
+    static_assert(is_target(Role::r), "a TARGET slot takes a target's role: " #f " " #r); \
+    slot_expr(node.f, Role::r, walk);
+#define TARGETS(f, r)                                                                      \
+    static_assert(is_target(Role::r), "a TARGETS slot takes a target's role: " #f " " #r); \
+    slot_list(node.f, Role::r, walk);
 #define BODY(f) slot_body(node.f, walk);
 #define PROCEDURE(f) slot_procedure(node.f, walk);
 #define NESTED(f) slot_nested(node.f, walk);

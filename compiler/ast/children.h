@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ast/node.h"
+#include "ast/roles.h"
 
 namespace ts::ast {
 
@@ -11,8 +12,14 @@ namespace ts::ast {
 class ChildWalk {
 public:
     virtual ~ChildWalk() = default;
+    // Every expression slot's operand comes here first, with the role its row gives it.
+    virtual void operand(Expr& expr, Role role) {
+        if (is_target(role)) target(expr);
+        else expression(expr);
+    }
     virtual void expression(Expr& expr) {}
-    // An assignment's target (LET, INPUT, READ, LINE INPUT, GET, SWAP, LSET, MID$).
+    // A place the statement stores into (LET, INPUT, READ, LINE INPUT, GET, SWAP, LSET, MID$,
+    // FIELD, FOR's counter).
     virtual void target(Expr& expr) { expression(expr); }
     // A block's statements (IF, SELECT CASE, FOR, WHILE, DO).
     virtual void statements(StmtList& list) {}

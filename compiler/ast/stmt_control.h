@@ -58,6 +58,7 @@ public:
     std::string to_string() const override;
 
     std::string variable;  // the loop variable's token text
+    ExprPtr counter;       // the same name as an identifier, where it stands
     ExprPtr start;
     ExprPtr limit;  // the value after TO ("end" elsewhere)
     ExprPtr step;   // null without STEP

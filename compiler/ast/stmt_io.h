@@ -98,7 +98,9 @@ public:
     struct FieldVar {
         ExprPtr width;  // the byte count before AS
         std::string name;
-        ExprList indices;  // subscripts of an array element; empty otherwise
+        // The name where it stands: an identifier, or a call node that holds an element's
+        // subscripts (none for name()); for a token that is no name, the literal it is.
+        ExprPtr variable;
     };
 
     FieldStmt() : Stmt(this) {}
@@ -107,6 +109,12 @@ public:
     ExprPtr file_number;  // ("file_expr" elsewhere)
     std::vector<FieldVar> fields;
 };
+
+// The call node of a FIELD variable that is an array element (one with subscripts), else null.
+inline const FunctionCallExpr* field_element(const FieldStmt::FieldVar& field) {
+    const auto* call = try_as<FunctionCallExpr>(field.variable.get());
+    return call && !call->arguments.empty() ? call : nullptr;
+}
 
 class SeekStmt : public Stmt {
 public:

@@ -1,5 +1,7 @@
 // Assignment (with its two look-alikes: a control method call and a SUB call without CALL),
 // INPUT, READ and FIELD.
+#include <cctype>
+
 #include "parser/parser.h"
 
 namespace ts::parser {
@@ -126,6 +128,36 @@ StmtPtr Parser::parse_read() {
     return node;
 }
 
+namespace {
+
+// The name after FIELD's AS, whatever its token: an identifier, or with subscripts the call node
+// that holds them; a number or a string stays the literal it is, and a sign or the end of the
+// line the text it is, for the check of FIELD's variables to refuse.
+ExprPtr field_variable(Parser& p) {
+    if (p.check_any({TokenKind::IntegerLit, TokenKind::LongLit, TokenKind::SingleLit, TokenKind::DoubleLit,
+                     TokenKind::HexLit, TokenKind::OctalLit, TokenKind::StringLit}))
+        return p.parse_primary();
+    const std::string& text = p.current().text;
+    if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) {
+        auto sign = node_at<ast::StringLiteralExpr>(p);
+        sign->value = text;
+        p.advance();
+        return sign;
+    }
+    auto id = node_at<ast::IdentifierExpr>(p);
+    id->name = p.current().text;
+    id->suffix = p.current().suffix;
+    p.advance();
+    if (!p.match(TokenKind::LParen)) return id;
+    auto call = std::make_unique<ast::FunctionCallExpr>();
+    call->name = id->name;
+    call->span = id->span;
+    p.parse_parenthesised([&] { call->arguments.push_back(p.parse_expression(0)); });
+    return call;
+}
+
+}  // namespace
+
 // FIELD [#]file, width AS name[(subscripts)] {, width AS name[(subscripts)]}
 StmtPtr Parser::parse_field() {
     auto node = std::make_unique<ast::FieldStmt>();
@@ -139,8 +171,7 @@ StmtPtr Parser::parse_field() {
         field.width = parse_expression(0);
         expect(TokenKind::KwAs, "Expected AS");
         field.name = current().text;
-        advance();
-        if (match(TokenKind::LParen)) parse_parenthesised([&] { field.indices.push_back(parse_expression(0)); });
+        field.variable = field_variable(*this);
         node->fields.push_back(std::move(field));
     } while (match(TokenKind::Comma));
     node->span = span_from(start);

@@ -119,6 +119,12 @@ StmtPtr Parser::parse_for() {
     uint32_t line = current().line_index;
     advance();
     node->variable = current().text;
+    if (check(TokenKind::Identifier)) {
+        auto counter = node_at<ast::IdentifierExpr>(*this);
+        counter->name = current().text;
+        counter->suffix = current().suffix;
+        node->counter = std::move(counter);
+    }
     expect(TokenKind::Identifier, "Expected loop variable");
     expect(TokenKind::Equal, "Expected '='");
     node->start = parse_expression(0);

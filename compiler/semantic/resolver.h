@@ -40,6 +40,11 @@ public:
 
 using StmtList = ts::ast::StmtList;
 
+// The role of a built-in function's argument at `index`: an array, a whole record, a number never
+// evaluated; Value for every other built-in. The rows, for the tests that try each of them.
+ts::ast::Role builtin_argument_role(const std::string& upper_name, std::size_t index);
+std::vector<std::pair<std::string, std::vector<ts::ast::Role>>> builtin_argument_roles();
+
 class Resolver {
 public:
     struct LabelScope {
@@ -71,6 +76,8 @@ public:
     // The TYPE names an AS clause named without a TYPE of that name, upper-cased: told once there.
     std::unordered_set<std::string> unknown_types;
     std::unordered_set<const ts::ast::Type*> checked_types;
+    // The statement whose operands are being checked, which messages name.
+    const ts::ast::Stmt* current_statement = nullptr;
 
     explicit Resolver(SymbolTable& table) : symbol_table(table) {}
     Resolver(const Resolver&) = delete;
@@ -140,7 +147,6 @@ public:
     void resolve_if(ts::ast::IfStmt& stmt);
     void resolve_select_case(ts::ast::SelectCaseStmt& stmt);
     void resolve_for(ts::ast::ForStmt& stmt);
-    void check_for_counter(const ts::ast::ForStmt& stmt);
     void resolve_while(ts::ast::WhileStmt& stmt);
     void resolve_do(ts::ast::DoStmt& stmt);
     void resolve_sub_body(ts::ast::SubStmt& sub);
@@ -158,15 +164,27 @@ public:
     void resolve_binary(ts::ast::BinaryExpr& binary);
     bool is_string_expression(const ts::ast::Expr* expr) const;
 
+    // Operands by their roles (resolver_operands.cpp): resolved, then checked against the role
+    // their statement's row gives them; `target` is the place a Source value is stored into.
+    // `builtin` names the built-in function whose argument it is.
+    void resolve_operand(ts::ast::Expr* expr, ts::ast::Role role, const ts::ast::Expr* target = nullptr,
+                         const char* builtin = nullptr);
+    void check_value(ts::ast::Expr& expr, ts::ast::Role role, const ts::ast::Expr* target);
+    void check_target(ts::ast::Expr& expr, ts::ast::Role role);
+    void check_array(ts::ast::Expr& expr, ts::ast::Role role, const std::string& where);
+    bool is_whole_array(const ts::ast::Expr& expr) const;
+    void report_whole_array(const ts::ast::Expr& expr, const char* belongs);
+    bool is_place(const ts::ast::Expr& expr) const;
+    TypeRef declared_type(const ts::ast::Expr& place) const;
+
     // Statements (resolver_stmt.cpp)
     void resolve_statement(ts::ast::Stmt* stmt);
-    void resolve_children(ts::ast::Stmt& stmt, bool records_allowed = false);
+    void resolve_children(ts::ast::Stmt& stmt);
     void resolve_array_operand(ts::ast::Expr* expr);
     void resolve_let(ts::ast::LetStmt& let);
     void resolve_print(ts::ast::PrintStmt& print);
     void resolve_input(ts::ast::InputStmt& input);
     void resolve_read(ts::ast::ReadStmt& read);
-    void resolve_swap(ts::ast::SwapStmt& swap);
     void resolve_call(ts::ast::CallStmt& call);
     void resolve_dim(ts::ast::DimStmt& dim);
     void resolve_redim(ts::ast::RedimStmt& redim);

@@ -46,12 +46,8 @@ bool Resolver::is_record(const ts::ast::Expr* expr) const {
     return type && type->kind == TypeInfo::UserDefined && !of_unknown_type(type);
 }
 
-// An operand, a condition, a printed item or any argument of a statement: a number or a string,
-// never a whole record.
-void Resolver::resolve_value(ts::ast::Expr* expr) {
-    resolve_expression(expr);
-    if (is_record(expr)) report_error("Type mismatch", expr->span);
-}
+// An operand of an operator or a built-in: a number or a string, never a whole record or array.
+void Resolver::resolve_value(ts::ast::Expr* expr) { resolve_operand(expr, ts::ast::Role::Value); }
 
 void Resolver::resolve_identifier(ts::ast::IdentifierExpr& ident) {
     if (ident.suffix == ts::lexer::TypeSuffix::None) {
@@ -75,19 +71,23 @@ void Resolver::resolve_identifier(ts::ast::IdentifierExpr& ident) {
     if (sym) record_symbol(&ident, sym);
 }
 
-// A built-in function's arguments are numbers or strings; these few take any variable, a whole
-// record too.
-static bool takes_any_variable(const std::string& upper) {
-    return upper == "LEN" || upper == "VARPTR" || upper == "VARPTR$" || upper == "VARSEG";
-}
-
 void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
     std::string upper = upper_ascii(call.name);
-    // Subscripts and a built-in's arguments are values; a procedure of the program may take a record.
-    auto check_args = [this](auto& args, std::size_t from, bool records = false) {
+    // A built-in's arguments take the roles of its row in builtin_argument_role (values, most of
+    // them); a procedure of the program may take a record or a whole array.
+    auto check_args = [this, &upper](auto& args, std::size_t from, bool own = false) {
         for (std::size_t i = from; i < args.size(); ++i) {
-            if (records) resolve_expression(args[i].get());
-            else resolve_value(args[i].get());
+            if (own) resolve_expression(args[i].get());
+            else resolve_operand(args[i].get(), builtin_argument_role(upper, i), nullptr, upper.c_str());
+        }
+    };
+    // A name that is no built-in, called with arguments, may be a FUNCTION of another module or
+    // library that the resolver cannot see: the lowering checks its arguments.
+    const bool unknown_callee = !ts::lexer::find_builtin_function(call.name);
+    auto check_subscripts = [&](auto& args, const Symbol& array) {
+        for (auto& arg : args) {
+            if (array.assumed_array && unknown_callee) resolve_expression(arg.get());
+            else resolve_operand(arg.get(), ts::ast::roles::ArrayAccessExpr::indices);
         }
     };
     if (upper == "MSGBOX" && !lookup_procedure_relaxed(call.name)) {
@@ -119,19 +119,19 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
                          call.span);
     }
     if (Symbol* field = record_array_field(call.name)) {
-        check_args(call.arguments, 0);
+        check_subscripts(call.arguments, *field);
         record(&call, field, field->type);
         return;
     }
     if (Symbol* array = symbol_table.lookup_array(call.name)) {
-        check_args(call.arguments, 0);
+        check_subscripts(call.arguments, *array);
         TypeRef type = array->type ? array->type : get_default_type_for_name(call.name);
         record(&call, array, type ? type : shared_builtin(BuiltinType::Single));
         return;
     }
     Symbol* sym = lookup_function(call.name, call.span);
     const bool own = sym && (sym->kind == SymbolKind::Function || sym->kind == SymbolKind::DeclareFunction);
-    check_args(call.arguments, 0, own || takes_any_variable(upper));
+    check_args(call.arguments, 0, own || (sym && sym->assumed_array && unknown_callee));
     if (sym && (sym->kind == SymbolKind::Function || sym->kind == SymbolKind::DeclareFunction) &&
         sym->params.size() != call.arguments.size())
         report_argument_count(call.name, sym->params.size(), call.arguments.size(), call.span);

@@ -122,7 +122,7 @@ void Resolver::resolve_on_error(ts::ast::OnErrorStmt& stmt) {
 // ON n GOTO / ON n GOSUB: each target must exist in the procedure, like a GOTO's.
 void Resolver::resolve_on_jump(ts::ast::Expr* selector, const std::vector<std::string>& targets,
                                const ts::ast::SourceSpan& span) {
-    resolve_value(selector);
+    resolve_operand(selector, ts::ast::roles::OnGotoStmt::selector);
     LabelScope& scope = current_label_scope();
     for (const auto& target : targets) {
         std::int32_t line = 0;
@@ -178,16 +178,11 @@ void Resolver::resolve_exit(ts::ast::ExitStmt& stmt) {
     if (stmt.exit_kind == ExitKind::Function) function_returns = true;
 }
 
-void Resolver::resolve_if(ts::ast::IfStmt& stmt) {
-    for (auto& branch : stmt.branches) {
-        resolve_value(branch.condition.get());
-        resolve_body(branch.body);
-    }
-    resolve_body(stmt.else_body);
-}
+void Resolver::resolve_if(ts::ast::IfStmt& stmt) { resolve_children(stmt); }
 
 void Resolver::resolve_select_case(ts::ast::SelectCaseStmt& stmt) {
-    resolve_value(stmt.selector.get());
+    namespace roles = ts::ast::roles;
+    resolve_operand(stmt.selector.get(), roles::SelectCaseStmt::selector);
     bool else_seen = false;
     for (auto& entry : stmt.cases) {
         if (entry.is_else) {
@@ -195,46 +190,36 @@ void Resolver::resolve_select_case(ts::ast::SelectCaseStmt& stmt) {
             else_seen = true;
         } else if (entry.uses_is) {
             if (entry.relation.empty()) report_error("CASE IS requires a relational operator", stmt.span);
-            resolve_value(entry.value.get());
+            resolve_operand(entry.value.get(), roles::SelectCaseStmt::value);
         } else {
-            resolve_value(entry.value.get());
-            resolve_value(entry.upper.get());
+            resolve_operand(entry.value.get(), roles::SelectCaseStmt::value);
+            resolve_operand(entry.upper.get(), roles::SelectCaseStmt::upper);
         }
         resolve_body(entry.body);
     }
 }
 
-// A STRING counter cannot count: the loop would compare and step text.
-void Resolver::check_for_counter(const ts::ast::ForStmt& stmt) {
-    Symbol* known = symbol_table.lookup(stmt.variable);
-    bool is_variable = known && (known->kind == SymbolKind::Var || known->kind == SymbolKind::Param);
-    TypeRef type = is_variable ? known->type : get_default_type_for_name(stmt.variable);
-    if (type && type->is_string())
-        report_error("Type mismatch: FOR counter '" + stmt.variable + "' must be numeric", stmt.span);
-}
-
+// The counter is declared where it is first met, of its name's type, unless it names a variable
+// the loop can already see (or a CONST, which its role check refuses).
 void Resolver::resolve_for(ts::ast::ForStmt& stmt) {
-    check_for_counter(stmt);
-    declare_variable(stmt.variable, make_builtin(ts::ast::BuiltinType::Single), false, false, false);
-    resolve_value(stmt.start.get());
-    resolve_value(stmt.limit.get());
-    resolve_value(stmt.step.get());
+    Symbol* known = symbol_table.lookup(stmt.variable);
+    if (hidden_here(known)) known = nullptr;
+    if (!known && !names_constant(stmt.variable))
+        declare_variable(stmt.variable, get_default_type_for_name(stmt.variable), false, false, false);
     ++loop_depth;
-    resolve_body(stmt.body);
+    resolve_children(stmt);
     --loop_depth;
 }
 
 void Resolver::resolve_while(ts::ast::WhileStmt& stmt) {
-    resolve_value(stmt.condition.get());
     ++loop_depth;
-    resolve_body(stmt.body);
+    resolve_children(stmt);
     --loop_depth;
 }
 
 void Resolver::resolve_do(ts::ast::DoStmt& stmt) {
-    resolve_value(stmt.condition.get());
     ++loop_depth;
-    resolve_body(stmt.body);
+    resolve_children(stmt);
     --loop_depth;
 }
 

@@ -153,6 +153,7 @@ Symbol* Resolver::lookup_function(const std::string& name, const ts::ast::Source
         auto arr = std::make_unique<Symbol>(name, SymbolKind::Array);
         arr->span = span;
         arr->type = type_from_last_char(*this, name);
+        arr->assumed_array = true;
         sym = symbol_table.add_symbol(std::move(arr));
         if (!sym) sym = symbol_table.lookup_array_current_scope(name);
         return sym;

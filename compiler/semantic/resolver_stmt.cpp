@@ -1,5 +1,7 @@
 // The statement dispatcher and the checks of the simple statements, and the file-number walk that
 // warns when a program opens a file number that is still open.
+#include <utility>
+
 #include "semantic/resolver.h"
 
 namespace ts::semantic {
@@ -9,13 +11,15 @@ using ts::ast::StmtKind;
 
 namespace {
 
-// Every expression of a statement without a check of its own is resolved, its blocks too.
+namespace roles = ts::ast::roles;
+
+// Every operand of a statement, by the role its row gives it, and its blocks' statements.
 class ResolveChildren : public ts::ast::ChildWalk {
 public:
-    ResolveChildren(Resolver& r, bool records) : resolver(r), records_allowed(records) {}
-    void expression(ts::ast::Expr& expr) override {
-        if (records_allowed) resolver.resolve_expression(&expr);
-        else resolver.resolve_value(&expr);
+    explicit ResolveChildren(Resolver& r) : resolver(r) {}
+    void operand(ts::ast::Expr& expr, ts::ast::Role role) override {
+        resolver.resolve_operand(&expr, role, target);
+        if (ts::ast::is_target(role)) target = &expr;
     }
     void statements(ts::ast::StmtList& list) override {
         for (auto& stmt : list) resolver.resolve_statement(stmt.get());
@@ -23,22 +27,13 @@ public:
 
 private:
     Resolver& resolver;
-    bool records_allowed;
+    const ts::ast::Expr* target = nullptr;  // the last place met, which a Source value goes to
 };
-
-// GET and PUT of a file: the variable may be a whole record; the file number and the position
-// are numbers.
-template <class Stmt>
-void resolve_record_io(Resolver& r, Stmt& stmt) {
-    r.resolve_value(stmt.file_number.get());
-    r.resolve_value(stmt.record.get());
-    r.resolve_expression(stmt.variable.get());
-}
 
 }  // namespace
 
-void Resolver::resolve_children(ts::ast::Stmt& stmt, bool records_allowed) {
-    ResolveChildren walk(*this, records_allowed);
+void Resolver::resolve_children(ts::ast::Stmt& stmt) {
+    ResolveChildren walk(*this);
     ts::ast::for_each_child(stmt, walk);
 }
 
@@ -59,6 +54,7 @@ void Resolver::resolve_array_operand(ts::ast::Expr* expr) {
 void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     if (!stmt) return;
     using namespace ts::ast;
+    const ts::ast::Stmt* outer = std::exchange(current_statement, stmt);
     switch (stmt->kind) {
     case StmtKind::Let: resolve_let(as<LetStmt>(*stmt)); break;
     case StmtKind::If: resolve_if(as<IfStmt>(*stmt)); break;
@@ -123,27 +119,6 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         else scope.line_numbers[label.line_number] = label.span;
         break;
     }
-    case StmtKind::GfxGet: {
-        auto& get = as<GfxGetStmt>(*stmt);
-        for (Expr* e : {get.x1.get(), get.y1.get(), get.x2.get(), get.y2.get()}) resolve_value(e);
-        resolve_array_operand(get.array.get());
-        break;
-    }
-    case StmtKind::GfxPut: {
-        auto& put = as<GfxPutStmt>(*stmt);
-        for (Expr* e : {put.x.get(), put.y.get(), put.omit_color.get()}) resolve_value(e);
-        resolve_array_operand(put.array.get());
-        break;
-    }
-    case StmtKind::Palette: {
-        auto& palette = as<PaletteStmt>(*stmt);
-        auto get = [](OptExpr& e) { return e ? e->get() : nullptr; };
-        for (Expr* e :
-             {get(palette.attribute), palette.color.get(), get(palette.using_start), get(palette.using_count)})
-            resolve_value(e);
-        resolve_array_operand(get(palette.using_array));
-        break;
-    }
     case StmtKind::KeyEvent:
         resolve_children(*stmt);
         resolve_trap_target(as<KeyEventStmt>(*stmt));
@@ -154,12 +129,14 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
         break;
     case StmtKind::GuiControl: resolve_gui_control(as<GuiControlStmt>(*stmt)); break;
     case StmtKind::GuiMethod: resolve_gui_method(as<GuiMethodStmt>(*stmt)); break;
-    // A record's bytes are what these move.
-    case StmtKind::Get: resolve_record_io(*this, as<GetStmt>(*stmt)); break;
-    case StmtKind::Put: resolve_record_io(*this, as<PutStmt>(*stmt)); break;
+    // Every other statement: each operand its row names, by its role.
+    case StmtKind::Get:
+    case StmtKind::Put:
     case StmtKind::Swap:
-    case StmtKind::LSet: resolve_children(*stmt, true); break;
-    // Every other statement: each expression its row names.
+    case StmtKind::LSet:
+    case StmtKind::GfxGet:
+    case StmtKind::GfxPut:
+    case StmtKind::Palette:
     case StmtKind::End:
     case StmtKind::Stop:
     case StmtKind::Data:
@@ -227,6 +204,7 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Sleep:
     case StmtKind::Delay: resolve_children(*stmt); break;
     }
+    current_statement = outer;
 }
 
 // A constant's name with or without a type suffix, in any case, names the constant; `here`
@@ -244,12 +222,8 @@ bool Resolver::names_constant(const std::string& name, bool here) const {
 }
 
 void Resolver::resolve_let(ts::ast::LetStmt& let) {
-    if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(let.target.get()); ident && names_constant(ident->name))
-        report_error("Duplicate definition: " + ident->name + " is a constant", let.span);
-    resolve_expression(let.target.get());
-    resolve_expression(let.value.get());
-    // A whole record is assigned only from a record.
-    if (is_record(let.target.get()) != is_record(let.value.get())) report_error("Type mismatch", let.value->span);
+    resolve_operand(let.target.get(), roles::LetStmt::target);
+    resolve_operand(let.value.get(), roles::LetStmt::value, let.target.get());
     if (current_function) {
         auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(let.target.get());
         if (ident && ident->name == current_function->name) function_returns = true;
@@ -265,34 +239,30 @@ void Resolver::resolve_let(ts::ast::LetStmt& let) {
 
 void Resolver::resolve_print(ts::ast::PrintStmt& print) {
     if (print.has_using && print.using_format) {
-        resolve_expression(print.using_format.get());
+        resolve_operand(print.using_format.get(), roles::PrintStmt::using_format);
         TypeRef format = infer_expression_type(print.using_format.get());
-        if (!format->is_string()) report_warning("PRINT USING format should be STRING type", print.span);
+        if (!format->is_string() && !is_record(print.using_format.get()))
+            report_warning("PRINT USING format should be STRING type", print.span);
     }
-    resolve_value(print.file_number_expr.get());
-    for (auto& item : print.items) resolve_value(item.expr.get());
+    resolve_operand(print.file_number_expr.get(), roles::PrintStmt::file_number_expr);
+    for (auto& item : print.items) resolve_operand(item.expr.get(), roles::PrintStmt::expr);
 }
 
 // INPUT and READ: a target that the parser could not read as an expression is looked up by name.
 template <class Stmt>
-static void resolve_targets(Resolver& r, Stmt& stmt) {
+static void resolve_targets(Resolver& r, Stmt& stmt, ts::ast::Role role) {
     for (std::size_t i = 0; i < stmt.names.size(); ++i) {
-        if (i < stmt.targets.size() && stmt.targets[i]) r.resolve_expression(stmt.targets[i].get());
+        if (i < stmt.targets.size() && stmt.targets[i]) r.resolve_operand(stmt.targets[i].get(), role);
         else r.lookup_variable(stmt.names[i], stmt.span);
     }
 }
 
 void Resolver::resolve_input(ts::ast::InputStmt& input) {
-    resolve_value(input.file_number_expr.get());
-    resolve_targets(*this, input);
+    resolve_operand(input.file_number_expr.get(), roles::InputStmt::file_number_expr);
+    resolve_targets(*this, input, roles::InputStmt::targets);
 }
 
-void Resolver::resolve_read(ts::ast::ReadStmt& read) { resolve_targets(*this, read); }
-
-void Resolver::resolve_swap(ts::ast::SwapStmt& swap) {
-    resolve_expression(swap.first.get());
-    resolve_expression(swap.second.get());
-}
+void Resolver::resolve_read(ts::ast::ReadStmt& read) { resolve_targets(*this, read, roles::ReadStmt::targets); }
 
 void Resolver::report_argument_count(const std::string& name, std::size_t params, std::size_t args,
                                      const ts::ast::SourceSpan& span) {
@@ -319,7 +289,7 @@ static bool is_numeric_literal(const ts::ast::Expr* e) { return ts::ast::try_as<
 void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
     for (auto& var : dim.variables) {
         check_type(var.type.get());
-        resolve_value(var.initializer.get());
+        resolve_operand(var.initializer.get(), roles::DimStmt::initializer);
         bool is_array = !var.bounds.empty() || var.is_array;
         Symbol* existing =
             is_array ? symbol_table.lookup_array_current_scope(var.name) : symbol_table.lookup_current_scope(var.name);
@@ -344,8 +314,8 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
         for (auto& [lower, upper] : var.bounds) {
             if ((lower && !is_numeric_literal(lower.get())) || (upper && !is_numeric_literal(upper.get())))
                 dynamic = true;
-            resolve_value(lower.get());
-            resolve_value(upper.get());
+            resolve_operand(lower.get(), roles::DimStmt::first);
+            resolve_operand(upper.get(), roles::DimStmt::second);
             auto* lit = ts::ast::try_as<ts::ast::LiteralExpr>(upper.get());
             sym->dimensions.push_back(lit ? lit->value.int_value : 0);
         }
@@ -379,8 +349,8 @@ void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
             continue;
         }
         array->is_dynamic = true;
-        for (auto& lower : var.lower_bounds) resolve_value(lower.get());
-        for (auto& upper : var.upper_bounds) resolve_value(upper.get());
+        for (auto& lower : var.lower_bounds) resolve_operand(lower.get(), roles::RedimStmt::lower_bounds);
+        for (auto& upper : var.upper_bounds) resolve_operand(upper.get(), roles::RedimStmt::upper_bounds);
     }
 }
 
@@ -390,7 +360,7 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
         TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
         Symbol* sym = declare_variable(var.name, type, false, true, var.is_array);
         if (sym && var.is_array && var.dimensions.empty()) sym->is_dynamic = true;
-        for (auto& dim : var.dimensions) resolve_value(dim.get());
+        for (auto& dim : var.dimensions) resolve_operand(dim.get(), roles::StaticStmt::dimensions);
     }
 }
 
@@ -398,7 +368,7 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
 void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
     for (auto& constant : stmt.constants) {
         if (names_constant(constant.name, true)) report_error("Duplicate definition: " + constant.name, stmt.span);
-        resolve_expression(constant.value.get());
+        resolve_operand(constant.value.get(), roles::ConstStmt::value);
         auto sym = std::make_unique<Symbol>(constant.name, SymbolKind::Const);
         sym->type = get_type_for_expr(constant.value.get());
         sym->span = stmt.span;

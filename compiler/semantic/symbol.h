@@ -47,6 +47,9 @@ struct Symbol {
     bool is_shared = false;
     bool is_implicit = false;
     bool is_common = false;
+    // An array assumed for a name called with arguments that names nothing declared: an implicit
+    // array, or a FUNCTION of another module or library that the resolver cannot see.
+    bool assumed_array = false;
 
     Symbol(std::string name_, SymbolKind kind_) : name(std::move(name_)), kind(kind_) {}
     Symbol(const Symbol&) = default;

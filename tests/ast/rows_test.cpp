@@ -43,7 +43,7 @@ std::string trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\n") - b + 1);
 }
 
-// "EACH(items, EXPR(expr)) BODY(x)" gives items.expr and x.
+// "EACH(items, EXPR(expr, Value)) BODY(x)" gives items.expr and x.
 void slot_paths(const std::string& text, std::size_t& at, const std::string& prefix, std::set<std::string>& out) {
     while (at < text.size()) {
         while (at < text.size() && !is_word_char(text[at]) && text[at] != ')') ++at;
@@ -60,6 +60,8 @@ void slot_paths(const std::string& text, std::size_t& at, const std::string& pre
         if (slot == "EACH" && at < text.size() && text[at] == ',') {
             ++at;
             slot_paths(text, at, field + ".", out);
+        } else {
+            while (at < text.size() && text[at] != ')') ++at;  // the slot's role
         }
         out.insert(field);
         if (at < text.size() && text[at] == ')') ++at;

@@ -154,7 +154,10 @@ TEST(Statements, FieldEntries) {
     auto p = parse("FIELD 1, 10 AS a$, 20 AS b$\nFIELD #1, 10 AS x(2, 3)\n");
     ASSERT_EQ(p.errors, 0u);
     EXPECT_EQ(p.as<ast::FieldStmt>(0).fields.size(), 2u);
-    EXPECT_EQ(p.as<ast::FieldStmt>(1).fields.at(0).indices.size(), 2u);
+    const auto* element = ast::field_element(p.as<ast::FieldStmt>(1).fields.at(0));
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->arguments.size(), 2u);
+    EXPECT_EQ(element->span.start.column, 17u);
 }
 
 TEST(Statements, PrintItemsAndUsing) {

@@ -305,7 +305,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
             case ts::ast::StmtKind::DefType: apply_def_type(ts::ast::as<ts::ast::DefTypeStmt>(s)); break;
             case ts::ast::StmtKind::Field:
                 for (auto& fv : ts::ast::as<ts::ast::FieldStmt>(s)->fields)
-                    if (!fv.indices.empty()) array_state->field_array_keys.insert(array_key(fv.name));
+                    if (ts::ast::field_element(fv)) array_state->field_array_keys.insert(array_key(fv.name));
                 break;
             case ts::ast::StmtKind::Dim:
                 for (auto& v : ts::ast::as<ts::ast::DimStmt>(s)->variables) {

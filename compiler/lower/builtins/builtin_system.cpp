@@ -103,9 +103,17 @@ LoweredExpr lower_screen(BuiltinCall& c) {
 }
 
 // VARPTR(variable) is the variable's address, a variable not met before being created;
-// VARPTR(A(i)) is the element's address, 0 for an element that cannot be formed.
+// VARPTR(A(i)) is the element's address, 0 for an element that cannot be formed; VARPTR(r.x) is
+// the field's, and a field the record lacks is the error reading it would be.
 LoweredExpr lower_varptr(BuiltinCall& c) {
     BasicLowerer& low = c.low;
+    if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(c.arg_node(0))) {
+        BasicLowerer::StoreTarget field;
+        if (low.member_store_target(member, field))
+            return LoweredExpr{low.builder.create_ptrtoint(field.address, IrType::get_int64(), "varptr_addr"),
+                               IrType::get_int64(), false, false};
+        low.report_unknown_member(member);
+    }
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(c.arg_node(0))) {
         BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));
         // A whole number whatever the variable's kind: arithmetic on it stays integer.

@@ -28,7 +28,7 @@ void BasicLowerer::pre_scan_stmt(ts::ast::Stmt* stmt) {
     if (!stmt) return;
     if (auto* field = ts::ast::try_as<ts::ast::FieldStmt>(stmt)) {
         for (const auto& var : field->fields)
-            if (var.indices.empty()) prescan_state->field_var_names.insert(array_key(var.name));
+            if (!ts::ast::field_element(var)) prescan_state->field_var_names.insert(array_key(var.name));
     } else if (ts::ast::try_as<ts::ast::DimStmt>(stmt) || ts::ast::try_as<ts::ast::RedimStmt>(stmt) ||
                ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
         prescan_state->option_base_at[stmt] = current_option_base;

@@ -143,6 +143,11 @@ void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
     } else if (ts::ast::try_as<ts::ast::MemberAccessExpr>(object)) {
         lowerer_error(object->to_string() + " is not a record, so it has no field " + member->member + " at " +
                       position_of(member));
+    } else if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(object);
+               id && !id->name.empty() && ts::lower::is_suffix_char(id->name.back())) {
+        // A name with a type suffix is a variable of that type, never part of a dotted name.
+        lowerer_error(id->name + " is not a record, so it has no field " + member->member + " at " +
+                      position_of(member));
     } else {
         lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
                       " is not supported yet");

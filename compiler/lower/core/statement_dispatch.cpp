@@ -5,7 +5,7 @@
 
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
-#include "lower/core/statement_names.h"
+#include "ast/statement_names.h"
 #include "lower/events/event_state.h"
 
 using ts::ast::StmtKind;
@@ -156,6 +156,6 @@ void BasicLowerer::emit_event_check() {
 }
 
 void BasicLowerer::report_not_supported(const ts::ast::Stmt* stmt) {
-    std::string what = ts::lower::statement_name(stmt);
+    std::string what = ts::ast::statement_name(stmt);
     lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + what + " is not supported yet");
 }

@@ -49,10 +49,10 @@ void BasicLowerer::lower_field(ts::ast::FieldStmt* stmt) {
     ts::ir::Value* offset = make_int32(0);
     for (auto& field : stmt->fields) {
         ts::ir::Value* width = numeric_operand(field.width.get(), IrTypeKind::Int32, 0);
-        if (!field.indices.empty()) {
+        if (auto* element_expr = ts::ast::field_element(field)) {
             if (!find_array(field.name)) {
                 warn("FIELD: array " + field.name + " is not dimensioned");
-            } else if (ts::ir::Value* element = array_element_ptr(field.name, field.indices)) {
+            } else if (ts::ir::Value* element = array_element_ptr(field.name, element_expr->arguments)) {
                 ts::ir::Value* length = make_temp_slot(IrType::get_int32(), "flen_elem");
                 call_rt(RtSlot::field_bind,
                         {file, offset, width, element, builder.create_gep(length, make_int32(0), "fld_len_addr")});

@@ -7,4 +7,3 @@ DIM r AS pt
 PRINT r.x.y
 r.x.y = 1
 x = nowhere()
-MID$(t$ + "x", 1) = "y"

@@ -4,13 +4,11 @@
 #include <string>
 
 namespace ts::ast {
-class Stmt;
-}
 
-namespace ts::lower {
+class Stmt;
 
 // "PRINT", "ON ERROR", "assignment"; a statement written as a call of a meta-command or an
 // underscore keyword gives that name, any other call "CALL".
-std::string statement_name(const ts::ast::Stmt* stmt);
+std::string statement_name(const Stmt* stmt);
 
-}  // namespace ts::lower
+}  // namespace ts::ast

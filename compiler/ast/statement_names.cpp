@@ -1,8 +1,8 @@
-#include "lower/core/statement_names.h"
+#include "ast/statement_names.h"
 
 #include "ast/ast.h"
 
-namespace ts::lower {
+namespace ts::ast {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string statement_name(const ts::ast::Stmt* stmt) {
     return kind_name(stmt->kind);
 }
 
-}  // namespace ts::lower
+}  // namespace ts::ast
