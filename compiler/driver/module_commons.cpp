@@ -39,20 +39,11 @@ const CommonHeading* last_of(const std::vector<CommonHeading>& main, const std::
     return last;
 }
 
-int hex_value(char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; }
-
 // The block in BASIC terms, from its symbols' spelling of it: "N_" and its name as symbol_word
-// spells it ("_" doubled, another byte "_" and two hex digits).
+// spells it.
 std::string block_words(const std::string& block) {
     if (block.rfind("N_", 0) != 0) return "the blank COMMON block";
-    std::string name;
-    for (size_t i = 2; i < block.size(); ++i) {
-        if (block[i] != '_') name += block[i];
-        else if (i + 1 < block.size() && block[i + 1] == '_') name += block[++i];
-        else if (i + 2 < block.size() && hex_value(block[i + 1]) >= 0 && hex_value(block[i + 2]) >= 0)
-            name += static_cast<char>(hex_value(block[i + 1]) * 16 + hex_value(block[i + 2])), i += 2;
-    }
-    return "the COMMON block /" + name + "/";
+    return "the COMMON block /" + ts::ir::symbol_word_text(std::string_view(block).substr(2)) + "/";
 }
 
 }  // namespace

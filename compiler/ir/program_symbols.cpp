@@ -85,6 +85,17 @@ std::string symbol_word(std::string_view text) {
     return out;
 }
 
+std::string symbol_word_text(std::string_view word) {
+    std::string text;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '_') text += word[i];
+        else if (i + 1 < word.size() && word[i + 1] == '_') text += word[++i];
+        else if (i + 2 < word.size() && hex_value(word[i + 1]) >= 0 && hex_value(word[i + 2]) >= 0)
+            text += static_cast<char>(hex_value(word[i + 1]) * 16 + hex_value(word[i + 2])), i += 2;
+    }
+    return text;
+}
+
 bool is_program_symbol(std::string_view symbol) { return symbol.starts_with(kProcedure) || symbol.starts_with(kData); }
 
 std::string signature_symbol(std::string_view procedure, std::string_view code) {

@@ -33,6 +33,9 @@ std::string generator_symbol(std::string_view name);
 // stay apart.
 std::string symbol_word(std::string_view text);
 
+// The text a symbol_word spells, upper-cased as symbol_word left it.
+std::string symbol_word_text(std::string_view word);
+
 bool is_program_symbol(std::string_view symbol);
 
 // The signature symbol of the procedure whose symbol is `procedure`, for the code of its kinds: a

@@ -67,6 +67,7 @@ struct GuiState;
 struct LabelLineInfo;
 struct LabelState;
 struct LibraryParam;
+class NameWalk;
 struct PrescanState;
 struct ProcState;
 struct RunState;
@@ -779,13 +780,15 @@ public:
     void import_shared_scalar(const std::string& name, const ts::ast::Type* type);
     void import_def_fn_globals();
 
-    // BYREF parameters another name of the body may reach (param_aliases.cpp).
+    // BYREF parameters another name of the body may reach, and copies a body need not take
+    // (param_aliases.cpp).
     template <typename Param>
-    void find_aliased_params(const std::vector<Param>& params, std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
+    void find_param_sharing(const std::vector<Param>& params, std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
+    template <typename Param>
+    void find_aliased_params(const std::vector<Param>& params, const ts::lower::NameWalk& walk);
     bool param_is_aliased(const std::shared_ptr<ts::ir::IrType>& type, bool by_val) const;
     template <typename Param>
-    void find_borrowed_params(const std::vector<Param>& params,
-                              std::vector<std::unique_ptr<ts::ast::Stmt>>& statements);
+    void find_borrowed_params(const std::vector<Param>& params, const ts::lower::NameWalk& walk);
     bool param_is_borrowed(const std::string& name) const;
 
     // BYREF copy-in and copy-out (param_refs.cpp).

@@ -35,6 +35,10 @@ std::string base_name(const std::string& name) {
     return base;
 }
 
+}  // namespace
+
+namespace ts::lower {
+
 // Every name the body writes or reads, in expressions and in the statements that hold names as
 // text; the names it may call (a bare name calls a FUNCTION without parameters); whether it
 // declares STATIC items, or module storage of its own (DIM SHARED). Also the names that stand
@@ -56,11 +60,10 @@ public:
             if (s) statement(*s);
     }
     void target(ts::ast::Expr& e) override {
-        const std::set<std::string> before = names;
+        const bool outer = in_target;
+        in_target = true;
         expression(e);
-        for (const std::string& name : names)
-            if (!before.count(name)) written.insert(name);
-        add_written(e);
+        in_target = outer;
     }
     void expression(ts::ast::Expr& e) override {
         if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(&e)) {
@@ -76,13 +79,11 @@ public:
     }
 
 private:
-    void add(const std::string& name) { names.insert(base_name(name)); }
-    // The names of a target that were read before it as well.
-    void add_written(ts::ast::Expr& e) {
-        if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(&e)) written.insert(base_name(id->name));
-        if (auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(&e); member && member->object)
-            add_written(*member->object);
-        if (auto* call = ts::ast::try_as<ts::ast::FunctionCallExpr>(&e)) written.insert(base_name(call->name));
+    bool in_target = false;  // every name of a target counts as written, its subscripts' too
+
+    void add(const std::string& name) {
+        names.insert(base_name(name));
+        if (in_target) written.insert(base_name(name));
     }
     void statement(ts::ast::Stmt& s) {
         using ts::ast::StmtKind;
@@ -114,14 +115,14 @@ private:
     }
 };
 
-}  // namespace
+}  // namespace ts::lower
+
+using ts::lower::NameWalk;
 
 template <typename Param>
-void BasicLowerer::find_aliased_params(const std::vector<Param>& params, StmtList& statements) {
+void BasicLowerer::find_aliased_params(const std::vector<Param>& params, const NameWalk& walk) {
     body.aliased_param_kinds.clear();
     if (!body.copy_back) return;
-    NameWalk walk;
-    walk.statements(statements);
     std::set<IrTypeKind> reached;
     std::map<IrTypeKind, int> by_reference;
     for (const Param& p : params) {
@@ -165,10 +166,8 @@ void BasicLowerer::find_aliased_params(const std::vector<Param>& params, StmtLis
 // handler between its statements, reads the caller's string as it is. Most such bodies are
 // small functions that only look at their argument; they take no copy.
 template <typename Param>
-void BasicLowerer::find_borrowed_params(const std::vector<Param>& params, StmtList& statements) {
+void BasicLowerer::find_borrowed_params(const std::vector<Param>& params, const NameWalk& walk) {
     body.borrowed_params.clear();
-    NameWalk walk;
-    walk.statements(statements);
     if (walk.call_statement || walk.drops_all || walk.module_storage || event_state->event_trapping_used) return;
     for (const std::string& name : walk.called)
         if (find_user_proc(name)) return;
@@ -200,7 +199,14 @@ bool BasicLowerer::param_is_aliased(const std::shared_ptr<ts::ir::IrType>& type,
     return !by_val && body.copy_back && body.aliased_param_kinds.count(type->kind) != 0;
 }
 
-template void BasicLowerer::find_aliased_params(const std::vector<ts::ast::SubStmt::Parameter>&, StmtList&);
-template void BasicLowerer::find_aliased_params(const std::vector<ts::ast::FunctionStmt::Parameter>&, StmtList&);
-template void BasicLowerer::find_borrowed_params(const std::vector<ts::ast::SubStmt::Parameter>&, StmtList&);
-template void BasicLowerer::find_borrowed_params(const std::vector<ts::ast::FunctionStmt::Parameter>&, StmtList&);
+// One walk over the body serves both questions.
+template <typename Param>
+void BasicLowerer::find_param_sharing(const std::vector<Param>& params, StmtList& statements) {
+    NameWalk walk;
+    walk.statements(statements);
+    find_aliased_params(params, walk);
+    find_borrowed_params(params, walk);
+}
+
+template void BasicLowerer::find_param_sharing(const std::vector<ts::ast::SubStmt::Parameter>&, StmtList&);
+template void BasicLowerer::find_param_sharing(const std::vector<ts::ast::FunctionStmt::Parameter>&, StmtList&);

@@ -74,8 +74,7 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     import_module_shared();
     if (def_fn) import_def_fn_globals();
     import_shared_statements(proc->body);
-    find_aliased_params(proc->params, proc->body);
-    find_borrowed_params(proc->params, proc->body);
+    find_param_sharing(proc->params, proc->body);
     record_proc_sig(proc->name, proc->params);
     ts::ir::Value* result = as_function ? bind_function_result(as_function, fn) : nullptr;
     bind_parameters(fn, proc->params);
