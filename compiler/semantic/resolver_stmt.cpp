@@ -241,8 +241,7 @@ void Resolver::resolve_print(ts::ast::PrintStmt& print) {
     if (print.has_using && print.using_format) {
         resolve_operand(print.using_format.get(), roles::PrintStmt::using_format);
         TypeRef format = infer_expression_type(print.using_format.get());
-        if (!format->is_string() && !is_record(print.using_format.get()))
-            report_warning("PRINT USING format should be STRING type", print.span);
+        if (!format->is_string()) report_warning("PRINT USING format should be STRING type", print.span);
     }
     resolve_operand(print.file_number_expr.get(), roles::PrintStmt::file_number_expr);
     for (auto& item : print.items) resolve_operand(item.expr.get(), roles::PrintStmt::expr);
