@@ -4,7 +4,7 @@
 // (widened to a 64-bit value when large), a point or exponent makes SINGLE up to seven significant
 // digits and DOUBLE beyond, with a D exponent or outside SINGLE's range; a CURRENCY literal is its
 // exact count of ten-thousandths. &H and &O literals take the 16-bit or 32-bit two's-complement
-// reading that BASIC gives them.
+// reading that BASIC gives them, but with && (_INTEGER64) or ~&& they keep the value of their digits.
 #include <charconv>
 
 #include "lexer/cp437.h"
@@ -108,6 +108,15 @@ NumericValue radix_value(uint64_t u, TypeSuffix suffix) {
         out.kind = NumericValue::Long;
         out.long_value = static_cast<int64_t>(u);
     }
+    return out;
+}
+
+// && is _INTEGER64: &HFFFFFFFF&& is 4294967295, the mask that keeps the low 32 bits; digits beyond
+// 2^63 - 1 are its two's complement (&HFFFFFFFFFFFFFFFF&& is -1).
+NumericValue integer64_value(uint64_t u) {
+    NumericValue out;
+    out.kind = NumericValue::Integer64;
+    out.long_value = static_cast<int64_t>(u);
     return out;
 }
 
@@ -375,7 +384,9 @@ Token Lexer::lex_hex_or_octal() {
     Token token = make_token(hex ? TokenKind::HexLit : TokenKind::OctalLit, std::move(text));
     const auto u = static_cast<uint64_t>(parsed->long_value);
     if (auto narrow = extension_value(u, suffix, doubled, tilde, true)) token.value = *narrow;
-    else token.value = tilde ? unsigned_radix_value(u) : radix_value(u, suffix);
+    else if (tilde) token.value = unsigned_radix_value(u);
+    else if (suffix == TypeSuffix::Long && doubled) token.value = integer64_value(u);
+    else token.value = radix_value(u, suffix);
     return token;
 }
 
