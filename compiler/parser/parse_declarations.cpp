@@ -245,6 +245,11 @@ StmtPtr Parser::parse_erase() {
     node->span = current_span();
     advance();
     do {
+        // The end of the statement is no array: ERASE alone, or a list that ends with a comma.
+        if (check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::KwElse}) || is_eof()) {
+            report_error("Expected array name in ERASE", location());
+            break;
+        }
         node->names.push_back(current().text);
         advance();
     } while (match(TokenKind::Comma));

@@ -284,10 +284,12 @@ ExprPtr Parser::parse_primary() {
         }
         if (is_argless_builtin(upper_ascii(text))) {
             auto call = node_at<ast::FunctionCallExpr>(*this);
+            call->span.start = at;  // node_at took the position after the name
             call->name = text;
             return call;
         }
         auto id = node_at<ast::IdentifierExpr>(*this);
+        id->span.start = at;
         id->name = text;
         id->suffix = suffix;
         return id;

@@ -207,6 +207,9 @@ public:
 
     // GUI forms (resolver_gui.cpp)
     const std::int32_t* gui_control_kind(const std::string& name) const;
+    // control.property: a place only an assignment stores into.
+    bool is_control_property(const ts::ast::Expr& expr) const;
+    void note_function_result(const ts::ast::Expr& target);
     void collect_gui_controls(const StmtList& list);
     void collect_gui_declaration(const ts::ast::GuiControlStmt& decl);
     void resolve_gui_control(ts::ast::GuiControlStmt& stmt);

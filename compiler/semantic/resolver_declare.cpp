@@ -119,7 +119,7 @@ void Resolver::declare_declare(ts::ast::DeclareStmt& decl) {
         std::make_unique<Symbol>(decl.name, decl.is_function ? SymbolKind::DeclareFunction : SymbolKind::DeclareSub);
     sym->span = decl.span;
     sym->params = make_params(decl.parameters, false);
-    if (!decl.is_library) check_parameter_names(decl.parameters, decl.name);
+    check_parameter_names(decl.parameters, decl.name);
     if (decl.is_function && decl.return_type) sym->type = TypeInfo::from_ast_type(*decl.return_type);
     symbol_table.add_symbol(std::move(sym));
 }

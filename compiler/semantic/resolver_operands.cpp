@@ -63,6 +63,7 @@ void Resolver::resolve_operand(ts::ast::Expr* expr, Role role, const ts::ast::Ex
     case ts::ast::RoleGroup::Free: resolve_expression(expr); return;
     case ts::ast::RoleGroup::Target:
         resolve_expression(expr);
+        note_function_result(*expr);
         check_target(*expr, role);
         return;
     case ts::ast::RoleGroup::Value:
@@ -70,6 +71,13 @@ void Resolver::resolve_operand(ts::ast::Expr* expr, Role role, const ts::ast::Ex
         check_value(*expr, role, target);
         return;
     }
+}
+
+// Inside a FUNCTION, any statement that stores into its name sets its result: an assignment, READ,
+// INPUT, a FOR counter, SWAP and the rest.
+void Resolver::note_function_result(const ts::ast::Expr& target) {
+    auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(&target);
+    if (current_function && ident && ident->name == current_function->name) function_returns = true;
 }
 
 // `a()`: the whole array where its name stands with empty parentheses. An array only assumed for
@@ -143,6 +151,12 @@ TypeRef Resolver::declared_type(const ts::ast::Expr& place) const {
     return sym ? sym->type : nullptr;
 }
 
+bool Resolver::is_control_property(const ts::ast::Expr& expr) const {
+    auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(&expr);
+    auto* object = member ? ts::ast::try_as<ts::ast::IdentifierExpr>(member->object.get()) : nullptr;
+    return object && gui_control_kind(object->name);
+}
+
 // A literal, an operation, or a call of a function holds nothing to store into.
 bool Resolver::is_place(const ts::ast::Expr& expr) const {
     switch (expr.kind) {
@@ -169,6 +183,14 @@ bool Resolver::is_place(const ts::ast::Expr& expr) const {
 void Resolver::check_target(ts::ast::Expr& expr, Role role) {
     if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(&expr); ident && names_constant(ident->name)) {
         report_error("Duplicate definition: " + ident->name + " is a constant", expr.span);
+        return;
+    }
+    // A control's property is set by its own routine, which an assignment calls; READ, INPUT,
+    // SWAP, MID$, LSET and the rest would store into a place the control does not have.
+    if (is_control_property(expr) && !ts::ast::try_as<ts::ast::LetStmt>(current_statement)) {
+        report_error("The property " + expr.to_string() + " takes its value by = only, not by " +
+                         ts::ast::statement_name(current_statement),
+                     expr.span);
         return;
     }
     if (is_whole_array(expr)) {

@@ -224,10 +224,6 @@ bool Resolver::names_constant(const std::string& name, bool here) const {
 void Resolver::resolve_let(ts::ast::LetStmt& let) {
     resolve_operand(let.target.get(), roles::LetStmt::target);
     resolve_operand(let.value.get(), roles::LetStmt::value, let.target.get());
-    if (current_function) {
-        auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(let.target.get());
-        if (ident && ident->name == current_function->name) function_returns = true;
-    }
     TypeRef target = get_type_for_expr(let.target.get());
     TypeRef value = get_type_for_expr(let.value.get());
     if (!target || !value || of_unknown_type(target) || of_unknown_type(value)) return;

@@ -229,7 +229,7 @@ TEST(ProgramStatements, ClearResetsWithoutRestoringData) {
 
 TEST(ProgramStatements, ClearInsideAProcedureIsReported) {
     Lowered l("SUB S\nCLEAR\nEND SUB\n");
-    EXPECT_NE(l.errors.find("line 2: CLEAR is allowed only in the main program"), std::string::npos) << l.errors;
+    EXPECT_NE(l.errors.find("CLEAR is allowed only in the main program at 2:1"), std::string::npos) << l.errors;
 }
 
 TEST(ProgramStatements, RunToALineInsideAProcedureIsReported) {

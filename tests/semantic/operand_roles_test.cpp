@@ -181,7 +181,7 @@ const std::vector<Form>& forms() {
         {"RedimStmt.variables.upper_bounds", "REDIM z(@)", {}},
         {"StaticStmt.variables.dimensions", "SUB s\nSHARED r, qn(), s$, n\nSTATIC z(@)\nEND SUB", {}},
         {"ConstStmt.constants.value", "CONST k = @",
-         {{Kind::String, "Error: line 6: Invalid constant k"}, {Kind::Number, "Error: line 6: Invalid constant k"}, {Kind::Field, "Error: line 6: Invalid constant k"}, {Kind::Element, "Error: line 6: Invalid constant k"}}},
+         {{Kind::String, "Error: Invalid constant k at 6:11"}, {Kind::Number, "Error: Invalid constant k at 6:11"}, {Kind::Field, "Error: Invalid constant k at 6:13"}, {Kind::Element, "Error: Invalid constant k at 6:11"}}},
         {"CallStmt.args", "CALL s(@)\nSUB s (a)\nEND SUB", {}},
         {"ErrorStmt.code", "ERROR @", {}},
         {"OnEventStmt.number", "ON STRIG(@) GOSUB 9\n9 RETURN", {}},

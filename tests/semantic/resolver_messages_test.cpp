@@ -185,6 +185,12 @@ TEST(SemanticMessages, ControlFlow) {
         {"exit function counts", "FUNCTION F\nEXIT FUNCTION\nEND FUNCTION\n", {}},
         {"function main", "FUNCTION MAIN\nEND FUNCTION\n", {}},
         {"recursive call is the function", "FUNCTION Total (n)\nTotal = Total(n - 1)\nEND FUNCTION\n", {}},
+        // Any statement that stores into the result sets it.
+        {"result set by READ, INPUT, a FOR counter and SWAP",
+         "FUNCTION R$\nREAD R$\nEND FUNCTION\nFUNCTION I\nINPUT I\nEND FUNCTION\n"
+         "FUNCTION C% (k%)\nFOR C% = 1 TO k%: NEXT\nEND FUNCTION\nFUNCTION S (v)\nSWAP S, v\nEND FUNCTION\n"
+         "DEF FNr$\nREAD FNr$\nEND DEF\nDATA x, y\n",
+         {}},
     });
 }
 
@@ -297,6 +303,11 @@ TEST(SemanticMessages, ParametersNamedTwice) {
          L{"Semantic error: Duplicate definition: a$ is already a parameter of S at 1:22"}},
         {"declare", "DECLARE SUB Q (BYVAL v, v)\n",
          L{"Semantic error: Duplicate definition: v is already a parameter of Q at 1:25"}},
+        {"library routines",
+         "DECLARE LIBRARY\nSUB Beep2 (BYVAL n AS LONG, BYVAL N AS LONG)\nEND DECLARE\n"
+         "DECLARE FUNCTION Add& LIB \"m\" (a&, b&, A&)\n",
+         L{"Semantic error: Duplicate definition: N is already a parameter of Beep2 at 2:35",
+           "Semantic error: Duplicate definition: A& is already a parameter of Add& at 4:40"}},
         {"different names", "SUB S (x%, x$, q(), q, y)\nEND SUB\nDEF FNa (x, y)\nFNa = x\nEND DEF\n", {}},
     });
 }

@@ -4,6 +4,7 @@
 #include "ast/ast.h"
 #include "lower/control/run_state.h"
 #include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
 
 using ts::ir::IrType;
 
@@ -134,7 +135,7 @@ void BasicLowerer::emit_run_restarts() {
 void BasicLowerer::lower_clear(ts::ast::ClearStmt* stmt) {
     if (!open_block()) return;
     if (body.inside_procedure) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": CLEAR is allowed only in the main program");
+        lowerer_error("CLEAR is allowed only in the main program at " + ts::lower::position_of(stmt));
         return;
     }
     for (auto& size : stmt->sizes) numeric_operand(size.get());

@@ -140,15 +140,15 @@ bool typed_const(const BasicLowerer::ConstVal& value, const std::string& suffix,
 
 // A constant exists from its own definition on: CONST V = W, W = 7 names W before it is one.
 void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
-    const std::string where = "line " + std::to_string(stmt->span.start.line) + ": ";
     for (auto& item : stmt->constants) {
+        const std::string where = " at " + ts::lower::position_of(item.value.get());
         // A constant in error still exists (as 0), so that its uses report nothing more.
         ConstVal zero;
         zero.kind = ConstKind::Integer;
         ConstVal value;
         fold_overflowed();
         if (!fold_const(item.value.get(), value)) {
-            lowerer_error(where + (fold_overflowed() ? "Overflow in constant " : "Invalid constant ") + item.name);
+            lowerer_error((fold_overflowed() ? "Overflow in constant " : "Invalid constant ") + item.name + where);
             body.constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
@@ -162,7 +162,7 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
         if (value.kind != ConstKind::String && (!suffix.empty() || kind != 0)) {
             ConstVal typed;
             if (!typed_const(value, suffix, kind, typed)) {
-                lowerer_error(where + "Overflow in constant " + item.name);
+                lowerer_error("Overflow in constant " + item.name + where);
                 body.constants[ts::lower::upper_ascii(item.name)] = zero;
                 continue;
             }

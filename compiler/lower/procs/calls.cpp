@@ -133,6 +133,10 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
     else if (call->arguments.empty() && call->name[0] != '_')
         lowerer_error("Function not defined: " + call->name + " at " + ts::lower::position_of(call));
     else if (call->name[0] == '_') report_extension_word(call->name, call->name + "(", call);
+    // DIM t$ then t$(1): the name is a variable's, which takes no subscripts.
+    else if (find_var(var_key(call->name, ts::lower::trailing_suffix(call->name))) ||
+             find_const(call->name, ts::lower::trailing_suffix(call->name)))
+        lowerer_error(call->name + " is not an array at " + ts::lower::position_of(call));
     else lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
     already_reported.insert(call);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};

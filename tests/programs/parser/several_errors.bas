@@ -4,5 +4,8 @@ GOTO
 PRINT "fine"
 END IF
 x = 1
+ERASE
+DIM a(3)
+ERASE a,
 END SUB
 PRINT (1 + 2 THEN
