@@ -1,6 +1,7 @@
 // Positions inside messages: the lowering's "line N: ..." and "at L:C", and a "<file>:L:C" that
 // names the main file, count lines of the include-expanded text; they are rewritten to lines of
-// the file the user edits, as the final " at " of every message is.
+// the file the user edits, as the final " at " of every message is: the main file's, or an
+// included file's ("line N of FILE: ...", "at FILE:L:C").
 #include <regex>
 #include <string>
 
@@ -34,9 +35,16 @@ std::string map_message_positions(const std::string& message, const std::string&
         out.append(last, m[0].first);
         const uint32_t line = number_of(m[2].str());
         const uint32_t column = m[3].matched ? number_of(m[3].str().substr(1)) : 1;
-        const std::string mapped = source_position(line, column);
-        out += m[1].str();
-        out += m[3].matched ? mapped : mapped.substr(0, mapped.find(':'));
+        const SourceLineMap::Place place = g_pp_line_map.place(line, column);
+        const bool in_line = m[1].str() == "line ";
+        if (place.file.empty()) {
+            out += m[1].str();
+            out += m[3].matched ? place.text() : std::to_string(place.line);
+        } else if (in_line) {
+            out += "line " + std::to_string(place.line) + " of " + place.file;
+        } else {
+            out += "at " + (m[3].matched ? place.text() : place.file + ":" + std::to_string(place.line));
+        }
         last = m[0].second;
     }
     out.append(last, message.cend());

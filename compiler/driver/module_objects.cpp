@@ -173,13 +173,6 @@ std::vector<std::string> section_lines(const std::string& path, const std::strin
 
 }  // namespace
 
-std::string BasicCompiler::call_sites_section(const std::map<std::string, std::string>& sites) {
-    if (sites.empty()) return "";
-    std::string text = std::string("section ") + kCallSection + " info\n";
-    for (const auto& [symbol, position] : sites) text += "    db \"" + symbol + " " + position + "\", 10\n";
-    return text;
-}
-
 namespace {
 
 // The section of a module object that holds its procedure headings (module_procedures.cpp): an
@@ -244,6 +237,26 @@ std::vector<std::vector<std::string>> heading_lines(const std::string& path, con
     return split;
 }
 
+// A place is one word of a heading line; an included file's name may hold blanks.
+std::string place_word(const std::string& place) {
+    std::string word;
+    for (char c : place) word += c == '%' ? "%25" : c == ' ' ? "%20" : std::string(1, c);
+    return word;
+}
+
+std::string place_of_word(const std::string& word) {
+    std::string place;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word.compare(i, 3, "%20") == 0 || word.compare(i, 3, "%25") == 0) {
+            place += word[i + 2] == '0' ? ' ' : '%';
+            i += 2;
+        } else {
+            place += word[i];
+        }
+    }
+    return place;
+}
+
 // A whole number of a heading line; -1 when the word is none.
 int heading_number(const std::string& word) {
     if (word.empty() || word.size() > 9 || word.find_first_not_of("0123456789") != std::string::npos) return -1;
@@ -252,11 +265,19 @@ int heading_number(const std::string& word) {
 
 }  // namespace
 
+// A call's position may name an included file, whose name may hold any byte.
+std::string BasicCompiler::call_sites_section(const std::map<std::string, std::string>& sites) {
+    if (sites.empty()) return "";
+    std::string text = std::string("section ") + kCallSection + " info\n";
+    for (const auto& [symbol, position] : sites) text += data_line(symbol + " " + position);
+    return text;
+}
+
 std::string BasicCompiler::headings_section(const std::string& file, const std::vector<ProcHeading>& headings) {
     std::vector<std::string> lines;
     for (const ProcHeading& h : headings)
-        lines.push_back(std::string(1, static_cast<char>(h.role)) + " " + h.key + " " + h.code + " " + h.place + " " +
-                        h.text);
+        lines.push_back(std::string(1, static_cast<char>(h.role)) + " " + h.key + " " + h.code + " " +
+                        place_word(h.place) + " " + h.text);
     return heading_lines_section(kHeadingSection, file, lines);
 }
 
@@ -269,7 +290,7 @@ std::vector<ProcHeading> BasicCompiler::object_headings(const std::string& path,
         h.role = static_cast<ProcHeading::Role>(words[0][0]);
         h.key = words[1];
         h.code = words[2];
-        h.place = words[3];
+        h.place = place_of_word(words[3]);
         h.text = words[4];
         headings.push_back(std::move(h));
     }
@@ -280,7 +301,7 @@ std::string BasicCompiler::commons_section(const std::string& file, const std::v
     std::vector<std::string> lines;
     for (const CommonHeading& h : headings)
         lines.push_back(h.block + " " + std::to_string(h.position) + " " + std::to_string(h.positions) + " " + h.code +
-                        " " + h.place + " " + h.text);
+                        " " + place_word(h.place) + " " + h.text);
     return heading_lines_section(kCommonSection, file, lines);
 }
 
@@ -293,7 +314,7 @@ std::vector<CommonHeading> BasicCompiler::object_commons(const std::string& path
         h.positions = heading_number(words[2]);
         if (h.position < 0 || h.positions < 1) continue;
         h.code = words[3];
-        h.place = words[4];
+        h.place = place_of_word(words[4]);
         h.text = words[5];
         headings.push_back(std::move(h));
     }

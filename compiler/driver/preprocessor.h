@@ -21,9 +21,10 @@ extern PreprocessorSymbols g_pp_defs;
 // Errors of the conditional pass, each "<message> in line <n>"; the driver prints and fails on them.
 extern std::vector<std::string> g_pp_errors;
 
-// Maps lines of the expanded main text back to the source. For diagnostics, to lines of the main
-// file: lines that an $INCLUDE brought in (and the built-in QB.BI text) map to the $INCLUDE line
-// itself, column 1. For run-time line numbers, to the file that holds each line and its line there.
+// Maps lines of the expanded main text back to the source: to lines of the main file, where lines
+// that an $INCLUDE brought in (and the built-in QB.BI text) stand for the $INCLUDE line itself,
+// column 1; and to the file that holds each line and its line and column there, for diagnostics
+// and run-time line numbers.
 class SourceLineMap {
 public:
     // Where an expanded line stands in the source: file 0 is the main file.
@@ -37,6 +38,16 @@ public:
     void add(uint32_t source_line, uint32_t count, bool exact, FileLine from);
     // The main file's line and column for a line and column of the expanded text.
     std::pair<uint32_t, uint32_t> to_source(uint32_t line, uint32_t column) const;
+    // The file, line and column a position of the expanded text stands for: an included file's
+    // own line (the column where the text is the line's own), else the main file's.
+    struct Place {
+        std::string file;  // as the included file is shown; empty for the main file
+        uint32_t line;
+        uint32_t column;
+        // "<line>:<column>", or "<file>:<line>:<column>" in an included file.
+        std::string text() const;
+    };
+    Place place(uint32_t line, uint32_t column) const;
     FileLine to_file_line(uint32_t line) const;
     // The index of an included file by the name it is shown under (registered once).
     uint32_t file_index(const std::string& name);
@@ -60,8 +71,9 @@ extern SourceLineMap g_pp_line_map;
 // The files that the include pass of the module read, as found.
 extern std::vector<std::string> g_pp_included_files;
 
-// "<line>:<column>" of the main source file for a position in the expanded text; every reporter of
-// " at <line>:<column>" diagnostics formats positions with it.
+// "<line>:<column>" of the main source file for a position in the expanded text, or
+// "<file>:<line>:<column>" of an included file; every reporter of " at <line>:<column>"
+// diagnostics formats positions with it.
 std::string source_position(uint32_t line, uint32_t column);
 // The message with the positions it shows ("line N: ...", "at L:C", "<main_file>:L:C") mapped the
 // same way (message_positions.cpp).

@@ -33,14 +33,14 @@ struct IncludeLevel {
 // Outermost first; the main file has no level here.
 std::vector<IncludeLevel> g_include_stack;
 
-// Records count lines just written for line line_number of the file being expanded. Inside an
-// included file they all stand for the main file's outermost $INCLUDE line.
+// Records count lines just written for line line_number of the file being expanded, exact when
+// the text is that line's. In the main file's lines they all stand for its outermost $INCLUDE line.
 void note_lines(uint32_t count, uint32_t line_number, bool exact) {
     if (g_include_stack.empty()) {
         g_pp_line_map.add(line_number, count, exact, {0, line_number});
         return;
     }
-    g_pp_line_map.add(g_include_stack.front().line, count, false, {g_include_stack.back().file, line_number});
+    g_pp_line_map.add(g_include_stack.front().line, count, exact, {g_include_stack.back().file, line_number});
 }
 
 // How an included file is named in run-time messages: as its $INCLUDE wrote it, under the folder
@@ -378,13 +378,24 @@ std::pair<uint32_t, uint32_t> SourceLineMap::to_source(uint32_t line, uint32_t c
     if (lines_.empty() || line == 0) return {line, column};
     if (line > lines_.size()) return {lines_.back().line + (line - static_cast<uint32_t>(lines_.size())), column};
     const Origin& origin = lines_[line - 1];
-    return {origin.line, origin.exact ? column : 1};
+    return {origin.line, origin.exact && origin.file == 0 ? column : 1};
 }
 
-std::string source_position(uint32_t line, uint32_t column) {
-    auto [l, c] = g_pp_line_map.to_source(line, column);
-    return std::to_string(l) + ":" + std::to_string(c);
+SourceLineMap::Place SourceLineMap::place(uint32_t line, uint32_t column) const {
+    if (line == 0 || line > lines_.size() || lines_[line - 1].file == 0) {
+        auto [l, c] = to_source(line, column);
+        return {files_[0], l, c};
+    }
+    const Origin& origin = lines_[line - 1];
+    return {files_[origin.file], origin.file_line, origin.exact ? column : 1};
 }
+
+std::string SourceLineMap::Place::text() const {
+    const std::string at = std::to_string(line) + ":" + std::to_string(column);
+    return file.empty() ? at : file + ":" + at;
+}
+
+std::string source_position(uint32_t line, uint32_t column) { return g_pp_line_map.place(line, column).text(); }
 
 bool meta_starts_comment(std::string_view line, std::size_t pos) {
     std::size_t start = comment_start(line, pos);

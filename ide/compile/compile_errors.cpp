@@ -1,6 +1,7 @@
 // The error search over a failed compile's output: the first "<message> at <line>:<column>"
 // line, in the module named by the latest "Compiling module: " line before it, or by the message
-// itself ("... in <module> at <line>:<column>", the link's report of a call). Without one, the
+// itself ("... in <module> at <line>:<column>", the link's report of a call); "at
+// <file>:<line>:<column>" is a place in a file the module includes. Without one, the
 // first error line is the message, and where it names its line in words ("Error: line 3: ...",
 // "... in line 5") the cursor still goes there, in the module compiled at that point. Warnings
 // carry positions too, but a failed compile is about its error: a warning line is taken only
@@ -49,6 +50,20 @@ bool read_position(const std::string& s, long long& line, long long& column, siz
     if (!read_int(s, end, line) || end >= s.size() || s[end] != ':') return false;
     ++end;
     return read_int(s, end, column);
+}
+
+// "<file>:<line>:<column>", the place of an error in an included file: the file is the text up to
+// the first colon that digits, a colon and digits follow (a drive's colon is followed by none).
+bool read_file_position(const std::string& s, std::string& file, long long& line, long long& column, size_t& end) {
+    for (size_t colon = s.find(':', 1); colon != std::string::npos; colon = s.find(':', colon + 1)) {
+        if (colon + 1 >= s.size() || s[colon + 1] < '0' || s[colon + 1] > '9') continue;
+        const std::string rest = s.substr(colon + 1);
+        if (!read_position(rest, line, column, end)) continue;
+        file = s.substr(0, colon);
+        end += colon + 1;
+        return true;
+    }
+    return false;
 }
 
 bool only_blanks_from(const std::string& s, size_t i) {
@@ -110,9 +125,14 @@ bool position_line(const std::string& l, const std::string& module, const std::v
                    CompileError& e) {
     long long line, column;
     size_t at = l.rfind(" at "), end;
-    if (at == std::string::npos || !read_position(l.substr(at + 4), line, column, end) || line < 1) return false;
+    if (at == std::string::npos) return false;
+    const std::string place = l.substr(at + 4);
+    std::string file;
+    if (!read_position(place, line, column, end) && !read_file_position(place, file, line, column, end)) return false;
+    if (line < 1) return false;
     const std::string named = module_named_before(l.substr(0, at), files);
     e.found = true;
+    e.file = file;
     e.module = named.empty() ? module : named;
     e.message = without_leading_blanks(l.substr(0, at) + l.substr(at + 4 + end));
     e.line = static_cast<int>(std::min<long long>(line, INT_MAX));
@@ -134,7 +154,27 @@ CompileError error_in_words(const std::string& l, const std::string& module) {
     return e;
 }
 
+bool upper_equal(const std::string& a, size_t at, const char* word) {
+    for (size_t i = 0; word[i]; ++i)
+        if (at + i >= a.size() || std::toupper(static_cast<unsigned char>(a[at + i])) != word[i]) return false;
+    return true;
+}
+
 }  // namespace
+
+int find_include_line(const std::vector<std::string>& lines, const std::string& file) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        for (size_t at = l.find('$'); at != std::string::npos; at = l.find('$', at + 1)) {
+            if (!upper_equal(l, at, "$INCLUDE:")) continue;
+            const size_t open = l.find('\'', at + 9);
+            const size_t close = open == std::string::npos ? open : l.find('\'', open + 1);
+            if (close != std::string::npos && path_key(l.substr(open + 1, close - open - 1)) == path_key(file))
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
 
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code) {

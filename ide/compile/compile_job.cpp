@@ -253,19 +253,36 @@ static void finish_success() {
     g_app.status_clear_tick = shell_ticks() + 5000;
 }
 
+static void place_cursor(Buffer& cur, int line, int column) {
+    cur.cursor_line = line - 1;
+    cur.cursor_col = std::min(column - 1, static_cast<int>(cur.lines[cur.cursor_line].size()));
+    cur.clear_selection();
+    cur.mouse_selecting = false;
+    g_app.imm_focus = false;
+}
+
+// A file the module includes is no module of the program: the message names the place in it, and
+// the cursor goes to the module's $INCLUDE line of that file when it has one.
+static void place_in_include(const CompileError& e, std::string& message) {
+    Buffer& cur = g_app.cur;
+    const int include = path_key(cur.path) == path_key(e.module) ? find_include_line(cur.lines, e.file) : -1;
+    if (include >= 0) place_cursor(cur, include + 1, 1);
+    message += "\n\nLine " + std::to_string(e.line) + ", column " + std::to_string(e.column) + " in " + e.file;
+}
+
 static void place_error(const CompileError& e, std::string& message) {
     CompileJob& j = g_job;
     if (j.source_files.size() > 1) {
         switch_to_file(e.module);
         if (path_key(e.module) != path_key(j.source_path)) message = file_name_of(e.module) + ": " + message;
     }
+    if (!e.file.empty()) {
+        place_in_include(e, message);
+        return;
+    }
     Buffer& cur = g_app.cur;
     if (e.line > static_cast<int>(cur.lines.size()) || path_key(cur.path) != path_key(e.module)) return;
-    cur.cursor_line = e.line - 1;
-    cur.cursor_col = std::min(e.column - 1, static_cast<int>(cur.lines[cur.cursor_line].size()));
-    cur.clear_selection();
-    cur.mouse_selecting = false;
-    g_app.imm_focus = false;
+    place_cursor(cur, e.line, e.column);
     message += "\n\nLine " + std::to_string(e.line);
     if (e.column_known) message += ", column " + std::to_string(e.column);
 }

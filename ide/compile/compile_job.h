@@ -82,8 +82,11 @@ struct CompileError {
     int line = 0;
     int column = 0;
     bool column_known = true;  // false: the message named its line alone
+    std::string file;          // an included file the line and column are in, as the compiler names it
 };
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code);
+// The index of the line of a module that includes file ($INCLUDE: 'file'), or -1.
+int find_include_line(const std::vector<std::string>& lines, const std::string& file);
 // Splits a stream of output bytes into lines: pending keeps the unfinished tail.
 void take_output_lines(std::string& pending, std::vector<std::string>& out);

@@ -107,6 +107,20 @@ TEST_F(CompileJobs, ModuleNamedByFileNameOnly) {
     EXPECT_EQ(g_app.msg_lines, (std::vector<std::string>{"util.bas: Bad", "", "Line 1, column 1"}));
 }
 
+// A file the module includes is no module: the cursor goes to its $INCLUDE line, and the message
+// names the place in the file.
+TEST_F(CompileJobs, ErrorInAnIncludedFileGoesToItsIncludeLine) {
+    std::string main = module("m.bas",
+                              "'OUT Expected expression, got '*' at inc/DEFS.bi:6:25\n"
+                              "PRINT 1: REM $include: 'inc/defs.bi'\n'EXIT 1\n");
+    open_path(main);
+    compile(kMakeExe, main);
+    EXPECT_EQ(g_app.cur.cursor_line, 1);
+    EXPECT_EQ(g_app.cur.cursor_col, 0);
+    EXPECT_EQ(g_app.msg_lines,
+              (std::vector<std::string>{"Expected expression, got '*'", "", "Line 6, column 25 in inc/DEFS.bi"}));
+}
+
 TEST_F(CompileJobs, ErrorPastTheEndShowsNoPosition) {
     std::string main = module("m.bas", "'OUT Expected END IF at 99:1\n'EXIT 1\n");
     open_path(main);
@@ -348,6 +362,7 @@ struct ErrorCase {
     bool found;
     std::string message, module;
     int line, column;
+    std::string file = "";  // an included file the position is in
 };
 
 class ErrorSearch : public ::testing::TestWithParam<ErrorCase> {};
@@ -359,6 +374,7 @@ TEST_P(ErrorSearch, FindsTheFirstPositionLine) {
     EXPECT_EQ(e.found, c.found);
     EXPECT_EQ(e.message, c.message);
     EXPECT_EQ(e.module, c.module);
+    EXPECT_EQ(e.file, c.file);
     if (c.found) {
         EXPECT_EQ(e.line, c.line);
         EXPECT_EQ(e.column, c.column);
@@ -471,7 +487,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "C:\\p\\util.bas",
                   5,
                   2},
-        ErrorCase{{"Warning (error-prone): x at 1:1"}, true, "Warning (error-prone): x", "C:\\p\\main.bas", 1, 1}));
+        ErrorCase{{"Warning (error-prone): x at 1:1"}, true, "Warning (error-prone): x", "C:\\p\\main.bas", 1, 1},
+        // A place in an included file: the file, then its own line and column.
+        ErrorCase{{"  Expected expression, got '*' at include/broken.bi:6:25"},
+                  true,
+                  "Expected expression, got '*'",
+                  "C:\\p\\main.bas",
+                  6,
+                  25,
+                  "include/broken.bi"},
+        ErrorCase{{"Compiling module: C:\\p\\util.bas", "Error: a at C:\\q r\\d.bi:3:1: more"},
+                  true,
+                  "Error: a: more",
+                  "C:\\p\\util.bas",
+                  3,
+                  1,
+                  "C:\\q r\\d.bi"},
+        ErrorCase{{"Error: x at C:\\p\\d.bi"}, false, "Error: x at C:\\p\\d.bi", "C:\\p\\main.bas", 0, 0}));
 
 TEST(CompileOutput, LinesEndAtLineFeedsWithoutCarriageReturns) {
     std::string pending = "a\r\nb\r\r\nc\n\nd";

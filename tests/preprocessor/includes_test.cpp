@@ -77,6 +77,25 @@ TEST_F(IncludeTest, IncludedFileOfThreeLinesTakesFourAndLaterLinesMapBack) {
     EXPECT_EQ(g_pp_line_map.to_source(7, 2), (std::pair<uint32_t, uint32_t>{4, 2}));
 }
 
+// A diagnostic names an included file and its own line and column; one past the file, in the
+// empty line that closes its expansion, stands at the $INCLUDE line.
+TEST_F(IncludeTest, PositionsInIncludedFilesNameTheFile) {
+    fs::create_directories(dir_ / "sub");
+    write("sub/outer.bi", "O\n'$INCLUDE: 'inner.bi'\n");
+    write("sub/inner.bi", "A\nB\n");
+    EXPECT_EQ(run("PRINT 1\n'$INCLUDE: 'sub/outer.bi'\nPRINT 2\n"), "PRINT 1\nO\nA\nB\n\n\nPRINT 2\n");
+    const struct {
+        uint32_t line, column;
+        const char* position;
+    } rows[] = {{1, 3, "1:3"},
+                {2, 1, "sub/outer.bi:1:1"},
+                {4, 7, "sub/inner.bi:2:7"},
+                {5, 2, "sub/outer.bi:2:1"},
+                {6, 2, "2:1"},
+                {7, 4, "3:4"}};
+    for (const auto& row : rows) EXPECT_EQ(source_position(row.line, row.column), row.position) << row.line;
+}
+
 TEST_F(IncludeTest, CodeKeptBeforeAnIncludeMapsToItsLine) {
     write("two.bi", "A\nB\n");
     EXPECT_EQ(run("PRINT 1\nx = 1 '$INCLUDE: 'two.bi'\ny = {\n"), "PRINT 1\nx = 1 \nA\nB\n\ny = {\n");

@@ -1,0 +1,3 @@
+' The main program's declarations
+COMMON SHARED g AS INTEGER
+DECLARE SUB Show (n AS INTEGER)

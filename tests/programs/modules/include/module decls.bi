@@ -1,0 +1,2 @@
+' The module's declarations
+COMMON SHARED g AS LONG
