@@ -30,8 +30,17 @@ size_t statements_start(const std::string& u) {
     return i;
 }
 
+// Whether the text of u from begin to end ends in the word THEN or ELSE, after which a REM
+// is a statement of its own.
+bool ends_in_then_or_else(const std::string& u, size_t begin, size_t end) {
+    while (end > begin && blank(u[end - 1])) --end;
+    if (end < begin + 4) return false;
+    return (word_at(u, end - 4, "THEN") || word_at(u, end - 4, "ELSE"));
+}
+
 // The statements of u from position from, trimmed, empty ones dropped: split at colons outside
-// strings, ended by an apostrophe outside a string or by REM at the start of a statement.
+// strings, ended by an apostrophe outside a string or by REM at the start of a statement (also
+// right after THEN or ELSE).
 std::vector<std::string> split_statements(const std::string& u, size_t from) {
     std::vector<std::string> out;
     size_t begin = from;
@@ -49,7 +58,7 @@ std::vector<std::string> split_statements(const std::string& u, size_t from) {
             has_text = true;
         } else if (in_string) {
             continue;
-        } else if (c == '\'' || (!has_text && word_at(u, i, "REM"))) {
+        } else if (c == '\'' || (word_at(u, i, "REM") && (!has_text || ends_in_then_or_else(u, begin, i)))) {
             break;
         } else if (c == ':') {
             close(i);

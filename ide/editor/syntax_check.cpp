@@ -13,6 +13,7 @@
 
 #include "editor/block_events.h"
 #include "editor/buffer.h"
+#include "editor/keywords.h"
 
 namespace {
 
@@ -111,6 +112,33 @@ const char* paren_problem(const std::string& l) {
     return depth > 0 ? "Expected: )" : "";
 }
 
+// Where a REM statement begins after a colon, THEN or ELSE, outside strings (u upper case);
+// npos when none. The rest of the line is its comment, whatever quotes and parentheses it holds.
+size_t later_rem(const std::string& u) {
+    bool quoted = false, statement_start = false;
+    for (size_t i = 0; i < u.size(); ++i) {
+        char c = u[i];
+        if (c == '"') {
+            quoted = !quoted;
+            statement_start = false;
+        } else if (quoted) {
+            continue;
+        } else if (c == '\'') {
+            return std::string::npos;
+        } else if (c == ':') {
+            statement_start = true;
+        } else if (statement_start && word_at(u, i, "REM")) {
+            return i;
+        } else if (word_at(u, i, "THEN") || word_at(u, i, "ELSE")) {
+            statement_start = true;
+            i += 3;
+        } else if (!blank(c)) {
+            statement_start = false;
+        }
+    }
+    return std::string::npos;
+}
+
 // The first statement-level problem of a logical line; "" when none.
 std::string line_problem(const std::string& text) {
     size_t b = 0;
@@ -130,6 +158,7 @@ std::string line_problem(const std::string& text) {
     while (w_end < l.size() && (ascii_alnum(l[w_end]) || l[w_end] == '_')) ++w_end;
     std::string w = upper(l.substr(0, w_end));
     if (w == "REM" || w == "DATA") return {};
+    if (size_t rem = later_rem(upper(l)); rem != std::string::npos) l.erase(rem);
     if (odd_quotes(l)) return "Expected: end of string (missing closing quote)";
     if (l.empty() || l[0] != '\'') {
         std::string p = paren_problem(l);

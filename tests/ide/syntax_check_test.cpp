@@ -1,6 +1,7 @@
 // Block events of single lines, and the live syntax check's messages and folds on programs.
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include "editor/block_events.h"
 #include "ide_test.h"
@@ -29,28 +30,28 @@ TEST_P(BlockEvents, OfOneLine) { EXPECT_EQ(events_of(GetParam().line), GetParam(
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BlockEvents,
-    ::testing::Values(EventCase{"IF x THEN PRINT 1: END IF", ""}, EventCase{"IF x THEN", "O:IF:1"},
-                      EventCase{"if x then ' note", "O:IF:1"}, EventCase{"IF a$ = \"THEN\" THEN", "O:IF:1"},
-                      EventCase{"IF x GOTO 100", ""}, EventCase{"x = 1: IF x GOTO 10: DO", ""},
-                      EventCase{"FOR i = 1 TO 3: NEXT", "O:FOR:1 C:FOR:0"}, EventCase{"FOR EACH", ""},
-                      EventCase{"NEXT i, j", "C:FOR:1 C:FOR:1"}, EventCase{"NEXT a(1, 2)", "C:FOR:1"},
-                      EventCase{"ELSE IF a THEN", "M:IF:1 O:IF:1"}, EventCase{"ELSE IF a THEN b", "M:IF:1"},
-                      EventCase{"ELSE IFFY THEN", "M:IF:1"}, EventCase{"ELSEIF a THEN", "M:IF:1"},
-                      EventCase{"CASE 2", "M:SELECT:1"}, EventCase{"END IF", "C:IF:1"}, EventCase{"END", ""},
-                      EventCase{"END DECLARE", "C:DECLARE:1"}, EventCase{"end sub", "C:SUB:1"},
-                      EventCase{"END FUNCTIONS", ""}, EventCase{"DEF FNf (x) = x * 2", ""},
-                      EventCase{"DEF FNf (x)", "O:DEF:1"}, EventCase{"DEF FNs$ (a$) = \"=\"", ""},
-                      EventCase{"DEF FNq (a = 1)", "O:DEF:1"}, EventCase{"DEF SEG = 0", ""},
-                      EventCase{"start: DO", "O:DO:1"}, EventCase{"CLS: DO", "O:DO:0"}, EventCase{"a.b: DO", "O:DO:1"},
-                      EventCase{"10 WHILE x", "O:WHILE:1"}, EventCase{"WHILE", ""}, EventCase{"WEND", "C:WHILE:1"},
-                      EventCase{"SUB", ""}, EventCase{"SUB Foo", "O:SUB:1"}, EventCase{"TYPE Pt", "O:TYPE:1"},
-                      EventCase{"FUNCTION F%(x)", "O:FUNCTION:1"}, EventCase{"REM IF x THEN", ""},
-                      EventCase{"x = 1: REM DO", ""}, EventCase{"x = 1 ' DO", ""}, EventCase{"PRINT \"a:DO\"", ""},
-                      EventCase{"DECLARE SUB Foo ()", ""}, EventCase{"DECLARE LIBRARY", "O:DECLARE:1"},
-                      EventCase{"DECLARE DYNAMIC LIBRARY \"user32\"", "O:DECLARE:1"},
-                      EventCase{"DECLARE STATIC \t LIBRARY", "O:DECLARE:1"}, EventCase{"DECLARE CUSTOMTYPE SUB", ""},
-                      EventCase{"DATA DO, LOOP", ""}, EventCase{"SELECT CASE x", "O:SELECT:1"},
-                      EventCase{"DO: LOOP", "O:DO:1 C:DO:0"}, EventCase{"   ", ""}, EventCase{"", ""}));
+    ::testing::Values(
+        EventCase{"IF x THEN PRINT 1: END IF", ""}, EventCase{"IF x THEN", "O:IF:1"},
+        EventCase{"if x then ' note", "O:IF:1"}, EventCase{"IF a$ = \"THEN\" THEN", "O:IF:1"},
+        EventCase{"IF x GOTO 100", ""}, EventCase{"x = 1: IF x GOTO 10: DO", ""},
+        EventCase{"FOR i = 1 TO 3: NEXT", "O:FOR:1 C:FOR:0"}, EventCase{"FOR EACH", ""},
+        EventCase{"NEXT i, j", "C:FOR:1 C:FOR:1"}, EventCase{"NEXT a(1, 2)", "C:FOR:1"},
+        EventCase{"ELSE IF a THEN", "M:IF:1 O:IF:1"}, EventCase{"ELSE IF a THEN b", "M:IF:1"},
+        EventCase{"ELSE IFFY THEN", "M:IF:1"}, EventCase{"ELSEIF a THEN", "M:IF:1"}, EventCase{"CASE 2", "M:SELECT:1"},
+        EventCase{"END IF", "C:IF:1"}, EventCase{"END", ""}, EventCase{"END DECLARE", "C:DECLARE:1"},
+        EventCase{"end sub", "C:SUB:1"}, EventCase{"END FUNCTIONS", ""}, EventCase{"DEF FNf (x) = x * 2", ""},
+        EventCase{"DEF FNf (x)", "O:DEF:1"}, EventCase{"DEF FNs$ (a$) = \"=\"", ""},
+        EventCase{"DEF FNq (a = 1)", "O:DEF:1"}, EventCase{"DEF SEG = 0", ""}, EventCase{"start: DO", "O:DO:1"},
+        EventCase{"CLS: DO", "O:DO:0"}, EventCase{"a.b: DO", "O:DO:1"}, EventCase{"10 WHILE x", "O:WHILE:1"},
+        EventCase{"WHILE", ""}, EventCase{"WEND", "C:WHILE:1"}, EventCase{"SUB", ""}, EventCase{"SUB Foo", "O:SUB:1"},
+        EventCase{"TYPE Pt", "O:TYPE:1"}, EventCase{"FUNCTION F%(x)", "O:FUNCTION:1"}, EventCase{"REM IF x THEN", ""},
+        EventCase{"x = 1: REM DO", ""}, EventCase{"IF x THEN REM (", "O:IF:1"},
+        EventCase{"ELSE IF a THEN REM )", "M:IF:1 O:IF:1"}, EventCase{"x = 1 ' DO", ""},
+        EventCase{"PRINT \"a:DO\"", ""}, EventCase{"DECLARE SUB Foo ()", ""},
+        EventCase{"DECLARE LIBRARY", "O:DECLARE:1"}, EventCase{"DECLARE DYNAMIC LIBRARY \"user32\"", "O:DECLARE:1"},
+        EventCase{"DECLARE STATIC \t LIBRARY", "O:DECLARE:1"}, EventCase{"DECLARE CUSTOMTYPE SUB", ""},
+        EventCase{"DATA DO, LOOP", ""}, EventCase{"SELECT CASE x", "O:SELECT:1"},
+        EventCase{"DO: LOOP", "O:DO:1 C:DO:0"}, EventCase{"   ", ""}, EventCase{"", ""}));
 
 TEST(BlockEventsDeclare, LibraryBlockReportsOnlyItsEnd) {
     bool flag = false;
@@ -111,6 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{{"DATA \"abc", "REM (", "' (", ""}, {}},
         CheckCase{{"x = (", "FOR i = 1 TO 3"}, {"Line 1: Expected: )", "Line 2: FOR without NEXT"}},
         CheckCase{{""}, {}}));
+
+// Lines the compiler builds get no message: every line of a program test whose REM statements
+// after a colon, THEN or ELSE hold quotes and parentheses that do not pair.
+TEST_F(SyntaxCheck, LinesTheCompilerTakesGetNoMessage) {
+    std::istringstream program(slurp(std::string(IDE_TEST_PROGRAMS) + "/lexer/rem_after_statements.bas"));
+    Buffer b;
+    b.lines.clear();
+    for (std::string line; std::getline(program, line);) b.lines.push_back(line);
+    ASSERT_GT(b.lines.size(), 10u);
+    b.lines.emplace_back();
+    b.cursor_line = static_cast<int>(b.lines.size()) - 1;
+    std::vector<std::string> errors;
+    syntax_check_buffer(b, true, errors);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
 
 // The compiler reports the same blocks at the same lines with the same words (the program test
 // parser/unclosed_blocks holds this program), so that what the panel marks does not compile.
