@@ -15,6 +15,14 @@ int g_subs_vis = 16;
 static uint32_t dlg_fg() { return g_cs->c[kMenuText]; }
 static uint32_t dlg_bg() { return g_cs->c[kMenuBg]; }
 
+// What stands out in a dialog (the default button, the focused check box): white where white
+// reads on the dialog, else the highlight colours, so that it never looks greyed out.
+static void stand_out(uint32_t& fg, uint32_t& bg) {
+    bool white_reads = legible(kWhite, dlg_bg()) == kWhite;
+    fg = white_reads ? kWhite : g_cs->c[kHighlightText];
+    bg = white_reads ? dlg_bg() : g_cs->c[kHighlightBg];
+}
+
 bool any_dialog_open() {
     const AppState& a = g_app;
     return a.msg_open || a.find_open || a.goto_open || a.change_open || a.cmdline_open || a.subs_open || a.newsub_open;
@@ -71,7 +79,9 @@ void dlg_buttons(int x, int y, int w, int h, const char* const* labels, const in
     int by = y + (h - 2) * ch;
     for (int i = 0; i < count; ++i) {
         int bx = x + col * cw, len = static_cast<int>(text[i].size());
-        draw_string(bx, by, text[i].c_str(), i == 0 ? kWhite : dlg_fg(), dlg_bg());
+        uint32_t fg = dlg_fg(), bg = dlg_bg();
+        if (i == 0) stand_out(fg, bg);
+        draw_string(bx, by, text[i].c_str(), fg, bg);
         g_dlg_hits.push_back({bx, by, len * cw, ch, ids[i]});
         col += len + 2;
     }
@@ -238,7 +248,9 @@ void render_new_sub_func_dialog() {
     labelled_field(x, y, "Params:", 5, 12, 4, 50, a.newsub_params, a.newsub_focus == 1, kHitField + 1);
     char box[16];
     std::snprintf(box, sizeof box, "[%c] STATIC", a.newsub_static ? 'X' : ' ');
-    draw_string(x + 12 * cw, y + 7 * ch, box, a.newsub_focus == 2 ? kWhite : dlg_fg(), dlg_bg());
+    uint32_t fg = dlg_fg(), bg = dlg_bg();
+    if (a.newsub_focus == 2) stand_out(fg, bg);
+    draw_string(x + 12 * cw, y + 7 * ch, box, fg, bg);
     g_dlg_hits.push_back({x + 12 * cw, y + 7 * ch, 10 * cw, ch, kHitStatic});
     draw_string(x + 2 * cw, y + 8 * ch, new_sub_preview().c_str(), dlg_fg(), dlg_bg(), 60);
     ok_cancel(x, y, 64, 13, "OK");

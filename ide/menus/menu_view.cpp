@@ -34,11 +34,12 @@ static void separator_row(int x, int y, int w) {
 }
 
 // The help text beside an entry, at three quarters of the cell size from the smooth atlas.
-static void draw_help_text(const std::string& text, int x, int row_y, uint32_t colour) {
+static void draw_help_text(const std::string& text, int x, int row_y, uint32_t colour, uint32_t bg) {
     int s = g_app.font_scale;
+    colour = legible(colour | 0xFF000000u, bg | 0xFF000000u);
     for (size_t i = 0; i < text.size(); ++i)
         g_screen->glyph(x + static_cast<int>(i) * 6 * s, row_y + 2 * s, 6 * s, 12 * s,
-                        static_cast<unsigned char>(text[i]), colour | 0xFF000000u, true);
+                        static_cast<unsigned char>(text[i]), colour, true);
 }
 
 static void dropdown_entry(const MenuItem& e, bool lit, int x, int y, int w, int help_label) {
@@ -50,7 +51,7 @@ static void dropdown_entry(const MenuItem& e, bool lit, int x, int y, int w, int
     draw_hotkey_label(x + 2 * cw, y, e.label, fg, e.enabled ? kWhite : fg, bg);
     if (!e.shortcut.empty() && e.shortcut != kCheckMark)
         draw_string(x + (w - 2 - static_cast<int>(e.shortcut.size())) * cw, y, e.shortcut.c_str(), fg, bg);
-    if (!e.help.empty()) draw_help_text(e.help, x + (help_label + 4) * cw, y, lit ? fg : 0xFF404040);
+    if (!e.help.empty()) draw_help_text(e.help, x + (help_label + 4) * cw, y, lit ? fg : 0xFF404040, bg);
 }
 
 void render_dropdown(int menu) {

@@ -2,6 +2,7 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 const ColorScheme g_schemes[12] = {
@@ -45,11 +46,15 @@ const ColorScheme g_schemes[12] = {
 
 // Relative luminance of an sRGB colour, 0 (black) to 1 (white).
 static double luminance(uint32_t argb) {
-    auto channel = [](uint32_t v) {
-        double c = static_cast<double>(v) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel((argb >> 16) & 255) + 0.7152 * channel((argb >> 8) & 255) + 0.0722 * channel(argb & 255);
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            double c = v / 255.0;
+            t[v] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return 0.2126 * linear[(argb >> 16) & 255] + 0.7152 * linear[(argb >> 8) & 255] + 0.0722 * linear[argb & 255];
 }
 
 static double contrast(uint32_t a, uint32_t b) {
@@ -61,4 +66,32 @@ uint32_t readable_on(uint32_t bg, uint32_t preferred, uint32_t fallback) {
     double p = contrast(preferred, bg);
     if (p >= 3.0) return preferred;
     return contrast(fallback, bg) > p ? fallback : preferred;
+}
+
+// White or black that does not read gives way to the other, which does (the two contrasts
+// multiply to 21), and stays the strongest colour there is. Any other colour is mixed toward
+// white or black, whichever reads better on bg, by the least share that reads: it keeps its hue
+// as far as it can.
+uint32_t legible(uint32_t fg, uint32_t bg) {
+    constexpr double kLeast = 4.5;
+    if (contrast(fg, bg) >= kLeast) return fg;
+    bool lighter = contrast(kWhite, bg) > contrast(kBlack, bg);
+    uint32_t far = lighter ? kWhite : kBlack;
+    if ((fg & 0xFFFFFFu) == 0xFFFFFFu || (fg & 0xFFFFFFu) == 0) return far;
+    double bg_lum = luminance(bg);
+    auto mix = [&](int share) {  // share of far, in 256ths
+        uint32_t out = 0xFF000000u;
+        for (int shift : {16, 8, 0}) {
+            int a = static_cast<int>((fg >> shift) & 255), b = static_cast<int>((far >> shift) & 255);
+            out |= static_cast<uint32_t>(a + (b - a) * share / 256) << shift;
+        }
+        return out;
+    };
+    auto reads = [&](uint32_t c) { return contrast(c, bg) >= kLeast && (luminance(c) > bg_lum) == lighter; };
+    int lo = 0, hi = 256;
+    while (lo + 1 < hi) {
+        int mid = (lo + hi) / 2;
+        (reads(mix(mid)) ? hi : lo) = mid;
+    }
+    return mix(hi);
 }

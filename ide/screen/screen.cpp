@@ -21,9 +21,18 @@ void fill_rect(int x, int y, int w, int h, uint32_t colour) {
     if (w > 0 && h > 0) g_screen->fill(x, y, w, h, colour | 0xFF000000u);
 }
 
+// Glyphs that are read: all but the lines, shades and blocks (0xB0-0xDF) of frames and tracks,
+// which keep the scheme's colour.
+static bool read_glyph(unsigned char ch) { return ch != ' ' && ch != 0 && ch != 255 && (ch < 0xB0 || ch > 0xDF); }
+
+// A glyph that is read stands out from its cell at 4.5:1 at least in every scheme: a colour
+// that reads less on this background gives way to the nearest one that reads.
 void draw_char(int x, int y, unsigned char ch, uint32_t fg, uint32_t bg, int scale) {
     int k = scale > 0 ? scale : g_app.font_scale;
-    if (bg >> 24) fill_rect(x, y, 8 * k, 16 * k, bg);
+    if (bg >> 24) {
+        fill_rect(x, y, 8 * k, 16 * k, bg);
+        if (read_glyph(ch)) fg = legible(fg | 0xFF000000u, bg | 0xFF000000u);
+    }
     g_screen->glyph(x, y, 8 * k, 16 * k, ch, fg | 0xFF000000u, false);
 }
 

@@ -68,6 +68,9 @@ void select_scheme(int index);
 // Text colour on bg: preferred when it reads at a contrast of 3:1 or more, else whichever of
 // preferred and fallback reads better.
 uint32_t readable_on(uint32_t bg, uint32_t preferred, uint32_t fallback);
+// fg where it reads on bg at a contrast of 4.5:1 or more, else the colour nearest it that does
+// (white for black, black for white).
+uint32_t legible(uint32_t fg, uint32_t bg);
 
 // The 8x16 font, 16 bytes per glyph (generated at build time).
 extern "C" const unsigned char g_font8x16[4096];

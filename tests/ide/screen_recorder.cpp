@@ -93,6 +93,13 @@ bool ScreenRecorder::image_size(SDL_Texture* tex, int& w, int& h) {
     return false;
 }
 
+std::vector<ScreenRecorder::TextRun> ScreenRecorder::text_runs() const {
+    std::vector<TextRun> runs;
+    for (const Overlay& o : overlays_)
+        if (o.kind == "text") runs.push_back({o.x, o.y, o.colour, o.text});
+    return runs;
+}
+
 std::string ScreenRecorder::row_text(int row) const {
     std::string s;
     for (int c = 0; c < cols_; ++c) s += static_cast<char>(at(c, row).ch);

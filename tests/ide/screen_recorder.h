@@ -29,6 +29,13 @@ public:
     // The characters of one row as code page 437 bytes.
     std::string row_text(int row) const;
     std::string dump() const;
+    // Text drawn at another size than the cells' (the help beside a menu entry), run by run.
+    struct TextRun {
+        int x, y;
+        uint32_t colour;
+        std::string text;
+    };
+    std::vector<TextRun> text_runs() const;
     int cols() const { return cols_; }
     int rows() const { return rows_; }
 

@@ -2,7 +2,9 @@
 // TSL6_UPDATE_GOLDEN=1 rewrites the dumps (then read the diff before committing).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "boxes/dialogs.h"
@@ -31,6 +33,20 @@ const std::initializer_list<const char*> kProgram = {"' Colours of every token",
                                                      "REM the end",
                                                      "IF total > &HFF THEN PRINT 1.5E3 ELSE PRINT \"small\"",
                                                      "END"};
+
+// Relative luminance and contrast ratio of two opaque colours (the usual sRGB formula).
+double luminance(uint32_t argb) {
+    auto channel = [](uint32_t v) {
+        double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((argb >> 16) & 255) + 0.7152 * channel((argb >> 8) & 255) + 0.0722 * channel(argb & 255);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 class ScreensTest : public IdeTest {
 protected:
@@ -423,6 +439,160 @@ TEST_F(HelpScreens, TopicSearchIndexAndMenu) {
     expect_screen("help_index");
 }
 
+// Every glyph that is read (all but the lines, shades and blocks of frames and tracks) stands
+// out from its cell at 4.5:1 at least, in every scheme, on every kind of screen the IDE draws:
+// the syntax classes, line numbers, selection, fold summaries, the panel's messages of either
+// kind, menus with greyed entries and their help, dialogs and their default buttons, the
+// completion list, the info bar, the help's headings, code, links, selection, search and index.
+struct ContrastScreen {
+    const char* name;
+    void (*show)();
+};
+
+const ContrastScreen kContrastScreens[] = {
+    {"editor",
+     [] {
+         g_app.cur.cursor_line = 2;
+         g_app.cur.sel_anchor_line = 3;
+         g_app.cur.sel_anchor_col = 0;
+         g_app.cur.sel_end_line = 4;
+         g_app.cur.sel_end_col = 30;
+         g_app.cur.bookmarks.insert(1);
+         g_app.syntax_errors = {"Line 1: Expected: )", "Line 4: FOR without NEXT"};
+         g_app.imm_text = "PRINT 1";
+     }},
+    {"fold summary",
+     [] {
+         g_app.cur = make_buffer({"SUB Draw", "  PRINT 1", "END SUB", "x = 1"});
+         run_syntax_check();
+         g_app.cur.folds[0].collapsed = true;
+         g_app.cur.cursor_line = 3;
+     }},
+    {"compile lines",
+     [] {
+         g_app.panel_rows = 6;
+         g_app.status_lines = {"Compiling module: MAIN.BAS", "Syntax error: expected THEN at 3:9",
+                               "EXE created: MAIN.EXE", "Compiled: MAIN.BAS", "Running MAIN.EXE"};
+         g_app.imm_focus = true;
+         g_app.imm_text = "PRINT 1";
+     }},
+    {"menu",
+     [] {
+         open_menu(1);
+         g_app.menu_item = 2;
+     }},
+    {"menu with help", [] { open_menu(0); }},
+    {"menu mode",
+     [] {
+         g_app.menu_active = true;
+         g_app.menu_title_sel = 3;
+     }},
+    {"right-click menu",
+     [] {
+         g_app.rclick_open = true;
+         g_app.rclick_x = 96;
+         g_app.rclick_y = 96;
+         g_app.rclick_hover = 2;
+     }},
+    {"message box", [] { show_msg("About", "Tarsel Basic 7.1"); }},
+    {"change",
+     [] {
+         g_app.change_open = true;
+         g_app.dlg_text = "total";
+         g_app.change_to = "sum";
+     }},
+    {"subs",
+     [] {
+         g_app.subs_open = true;
+         g_app.subs_items = {{"MAIN.BAS", -1}, {"SUB Draw", 11}, {"FUNCTION Area", 30}};
+         g_app.subs_sel = 1;
+     }},
+    {"new sub",
+     [] {
+         g_app.newsub_open = true;
+         g_app.newsub_name = "Area";
+         g_app.newsub_focus = 2;
+     }},
+    {"completion",
+     [] {
+         g_app.cur = make_buffer({"PR"});
+         g_app.cur.cursor_col = 2;
+         update_intellisense();
+         g_app.cur.intellisense_sel = 1;
+     }},
+    {"info bar hint", [] { g_app.cur.cursor_col = 3; }},
+    {"help topic", [] { g_help.OpenContextHelp("print x", 2); }},
+    {"help links and selection",
+     [] {
+         g_help.OpenContextHelp("print x", 2);
+         g_help.state.scroll = 30;
+         g_help.state.link_focus = 36;
+         g_help.state.sel_active = true;
+         g_help.state.sel_anchor = 32;
+         g_help.state.sel_end = 33;
+     }},
+    {"help search",
+     [] {
+         g_help.OpenContextHelp("wri", 1);
+         g_help.state.result_sel = 0;
+     }},
+    {"help index",
+     [] {
+         g_help.OpenIndex();
+         g_help.state.index_sel = 1;
+     }},
+    {"help right-click menu",
+     [] {
+         g_help.OpenContextHelp("print x", 2);
+         g_help.MouseDown(96, 96, true, 1);
+         g_help.MouseMotion(120, 96 + 2 * cell_h(), false);
+     }},
+};
+
+// All glyphs but the blank ones and the lines, shades and blocks of frames and tracks.
+bool read_glyph(unsigned char ch) { return ch != ' ' && ch != 0 && ch != 255 && (ch < 0xB0 || ch > 0xDF); }
+
+class SchemeContrast : public HelpScreens, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SchemeContrast, EveryReadGlyphStandsOutFromItsCell) {
+    std::set<std::string> faint;
+    auto measure = [&](const char* screen, unsigned char ch, uint32_t fg, uint32_t bg) {
+        double ratio = contrast(fg, bg);
+        if (ratio >= 4.5) return;
+        char line[160];
+        std::snprintf(line, sizeof line, "%s: '%c' %06X on %06X is %.2f:1", screen, ch, fg & 0xFFFFFFu, bg & 0xFFFFFFu,
+                      ratio);
+        faint.insert(line);
+    };
+    for (const ContrastScreen& screen : kContrastScreens) {
+        g_app = AppState();
+        g_app.win_w = 640;
+        g_app.win_h = 400;
+        g_app.opt_syntax_check = true;
+        g_scheme_idx = GetParam();
+        program(kProgram);
+        g_help.CloseHelp();
+        g_help.state = HelpViewerState();
+        screen.show();
+        draw();
+        for (int r = 0; r < rec->rows(); ++r)
+            for (int c = 0; c < rec->cols(); ++c) {
+                const ScreenRecorder::Cell& cell = rec->at(c, r);
+                if (read_glyph(cell.ch)) measure(screen.name, cell.ch, cell.fg, cell.bg);
+            }
+        for (const ScreenRecorder::TextRun& run : rec->text_runs())
+            for (char ch : run.text)
+                if (read_glyph(static_cast<unsigned char>(ch)))
+                    measure(screen.name, static_cast<unsigned char>(ch), run.colour,
+                            rec->at(run.x / cell_w(), run.y / cell_h()).bg);
+    }
+    std::string all;
+    for (const std::string& f : faint) all += "\n  " + f;
+    EXPECT_EQ(all, "") << "scheme " << GetParam() << " (" << g_schemes[GetParam()].name << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, SchemeContrast, ::testing::Range(0, 12));
+
 TEST_F(ScreensTest, FileDialog) {
     file_dialog_begin(FileDialogKind::save_as, dir.string());
     g_file_dlg.folder = "/some/folder";
@@ -476,20 +646,6 @@ TEST_F(ScreensTest, RightEdgeIsDrawnWhateverTheWidth) {
         render_frame();
         EXPECT_EQ(edge.first_gap(), -1) << "font scale " << scale;
     }
-}
-
-// Relative luminance and contrast ratio of two opaque colours (the usual sRGB formula).
-double luminance(uint32_t argb) {
-    auto channel = [](uint32_t v) {
-        double c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel((argb >> 16) & 255) + 0.7152 * channel((argb >> 8) & 255) + 0.0722 * channel(argb & 255);
-}
-
-double contrast(uint32_t a, uint32_t b) {
-    double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The editor's title reads in every scheme, with the keyboard in the editor or not.
