@@ -398,7 +398,10 @@ static void change_scheme(int step) {
 
 static void help_command(int id) {
     if (!g_help.loaded) {
-        show_msg("Help", "Help files not found.\nPlace the help folder next to tsl6ide.exe.");
+        // The program as it runs: tsl6ide.exe on Windows, tsl6ide elsewhere.
+        std::string self = file_name_of(host::exe_path());
+        show_msg("Help",
+                 "Help files not found.\nPlace the help folder next to " + (self.empty() ? "the IDE" : self) + ".");
         return;
     }
     const Buffer& b = g_app.cur;

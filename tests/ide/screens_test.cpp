@@ -695,6 +695,24 @@ TEST_P(SchemeScreens, HotkeyLettersRead) {
 
 // The Keyboard Shortcuts box shows its lines as they are written, each centred in the box on its
 // own (a line of the message box starts at column (w - its length) / 2 of the box).
+// Without a help folder, Topic and Index say where one goes: next to the program, named as it
+// runs (this test's own program here, where no tsl6ide.exe runs).
+TEST_F(ScreensTest, MissingHelpNamesTheProgramAsItRuns) {
+#ifdef _WIN32
+    const std::string self = "ide_screen_tests.exe";
+#else
+    const std::string self = "ide_screen_tests";
+#endif
+    g_help = HelpManager();
+    for (int id : {67, 68}) {
+        g_app.msg_open = false;
+        execute_command(id);
+        ASSERT_TRUE(g_app.msg_open) << id;
+        EXPECT_EQ(g_app.msg_lines,
+                  (std::vector<std::string>{"Help files not found.", "Place the help folder next to " + self + "."}));
+    }
+}
+
 TEST_F(ScreensTest, KeyboardShortcutsAreCentredLineByLine) {
     program({""});
     g_app.win_w = 800;
