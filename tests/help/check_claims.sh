@@ -13,6 +13,7 @@
 #   --- screen     lines that must appear, in order, in the rows of its final screen: what it
 #                  shows in its window, as in the IDE
 #   --- gui        the steps of a user at the program's forms (see run-program's NAME.gui)
+#   --- module     a second module of the program, compiled and linked with it
 #   --- error      the compile fails and these lines appear, in order, in what it prints
 #   --- pending: WHAT   the claim holds once WHAT is built; until then it is expected to fail:
 #                  its failure is shown as pending and does not fail the run
@@ -40,15 +41,17 @@ awk -v work="$WORK" '
     }
     !n { next }
     /^--- pending: / { print substr($0, 14) > file("pending"); close(file("pending")); next }
-    /^--- (output|stderr|input|exit|seconds|compiler|error|gui|screen)$/ {
+    /^--- (output|stderr|input|exit|seconds|compiler|error|gui|screen|module)$/ {
         section = substr($0, 5)
         if (out != "") close(out)
         out = file(section == "output" ? "claim.out" : section == "compiler" ? "claim.cout" : \
-                   section == "error" ? "claim.err" : section == "input" ? "claim.in" : "claim." section)
+                   section == "error" ? "claim.err" : section == "input" ? "claim.in" : \
+                   section == "module" ? "claim.mod.bas" : "claim." section)
         printf "" > out
+        if (section == "module") { print "claim.mod.bas" > file("claim.args"); close(file("claim.args")) }
         next
     }
-    section == "program" { printf "%s\r\n", $0 > bas; next }
+    section == "program" || section == "module" { printf "%s\r\n", $0 > (section == "program" ? bas : out); next }
     section == "output" || section == "stderr" || section == "input" { printf "%s\r\n", $0 > out; next }
     { print > out }
     END { finish() }' "$TABLE"
