@@ -90,6 +90,7 @@ TEST_F(HelpTopics, EverydayWordsFindTheirTopicsAmongTheFirstThree) {
         {"CONVERT", "STR$"},     {"FIND", "INSTR"},        {"UPPER CASE", "UCASE$"},   {"UPPERCASE", "UCASE$"},
         {"LOWERCASE", "LCASE$"}, {"SORT", "SWAP"},         {"SORT", "ARRAYS"},         {"CLEAR SCREEN", "CLS"},
         {"LENGTH", "LEN"},       {"STRING LENGTH", "LEN"}, {"CHARACTERS", "LEN"},      {"COLOUR", "COLOR"},
+        {"ASCII", "ASC"},        {"ASCII", "CHR$"},
     };
     for (const auto& [query, topic] : cases) {
         const HelpTopic* wanted = db.FindTopic(topic);
