@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -197,6 +198,63 @@ TEST_F(HelpTopics, EverySyntaxLineFitsSeventyEightColumns) {
             EXPECT_LE(line.size(), 78u) << t.name << ": " << line;
         }
     }
+}
+
+// The sample names a topic writes for the program's own names: the lower-case words of its
+// Syntax lines (but the type after AS, text in quotes and hyphenated descriptions such as
+// numeric-expression) and every array written items() in its Description. Each is a name a
+// program can take, so that a line copied from the help compiles: a keyword is none (LIST,
+// NAME, COLOR); with a type suffix it is one (color&). RESERVED WORDS names keywords on
+// purpose; command lines (tsl6 ...) are no BASIC, and meta-commands take file names and names
+// of their own.
+std::set<std::string> sample_names(const HelpTopic& t) {
+    std::set<std::string> names;
+    auto is_lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const HelpSection& s : t.sections) {
+        std::istringstream lines(s.body);
+        for (std::string line; std::getline(lines, line);) {
+            std::string code = trim(line);
+            bool basic = code.rfind("tsl6 ", 0) != 0 && code.rfind("$", 0) != 0 && code.rfind("'$", 0) != 0 &&
+                         code.rfind("REM $", 0) != 0;
+            if (s.heading == "Syntax" && basic) {
+                std::string previous;
+                bool quoted = false;
+                for (size_t i = 0; i < line.size();) {
+                    if (line[i] == '"') quoted = !quoted;
+                    if (quoted || !word_char(line[i]) || (i > 0 && (word_char(line[i - 1]) || line[i - 1] == '.'))) {
+                        ++i;
+                        continue;
+                    }
+                    size_t end = i;
+                    while (end < line.size() && (word_char(line[end]) || line[end] == '-')) ++end;
+                    std::string word = line.substr(i, end - i);
+                    bool suffixed = end < line.size() && std::strchr("%&!#$@~", line[end]);
+                    if (is_lower(word[0]) && word.find('-') == std::string::npos && !suffixed && previous != "AS")
+                        names.insert(word);
+                    previous = to_upper(word);
+                    i = end;
+                }
+            } else if (s.heading == "Description") {
+                for (size_t p = line.find("()"); p != std::string::npos; p = line.find("()", p + 2)) {
+                    size_t b = p;
+                    while (b > 0 && word_char(line[b - 1])) --b;
+                    if (b < p && is_lower(line[b])) names.insert(line.substr(b, p - b));
+                }
+            }
+        }
+    }
+    return names;
+}
+
+TEST_F(HelpTopics, EverySampleNameIsANameAProgramCanTake) {
+    std::string keywords;
+    for (const HelpTopic& t : db.topics) {
+        if (t.name == "RESERVED WORDS") continue;
+        for (const std::string& name : sample_names(t))
+            if (ts::lexer::get_keyword_from_string(to_upper(name))) keywords += " " + t.name + ":" + name;
+    }
+    EXPECT_EQ(keywords, "") << "sample names that are keywords";
 }
 
 // Each character that Markdown could take for a mark, counted in what the topic file writes
