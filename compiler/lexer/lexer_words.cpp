@@ -12,6 +12,7 @@
 
 #include "lexer/keywords.h"
 #include "lexer/lexer.h"
+#include "lexer/name_spelling.h"
 
 namespace ts::lexer {
 
@@ -388,37 +389,29 @@ bool Lexer::period_ends_name(std::string_view name) const {
 }
 
 // Moves over ~, backquote and suffix characters after the name that starts at `begin`; marks the
-// name as suffixed. A # after a file-number keyword (IOCTL$#1) is left for the file number.
-// The last suffix character decides where the value lives: %& and ~%& are 64-bit like &&, and
-// a _BIT field wider than INTEGER's register half (`33 up, ~`32 up) is too.
+// name as suffixed. A # after a file-number keyword (IOCTL$#1) is left for the file number. What
+// the suffix says is read as every phase reads it (spell_name).
 void Lexer::collect_suffix_run(std::size_t begin, TypeSuffix& suffix, bool& marked) {
-    auto take_backquote = [&](bool is_unsigned) {
+    auto take_backquote = [&]() {
         advance();
-        int width = 0;
-        while (!at_end() && is_digit(current_char())) {
-            if (width < 100) width = width * 10 + (current_char() - '0');
-            advance();
-        }
-        suffix = width > 32 || (is_unsigned && width >= 32) ? TypeSuffix::Long : TypeSuffix::Integer;
+        while (!at_end() && is_digit(current_char())) advance();
     };
     marked = true;
+    const std::size_t run = position;
     char c = current_char();
     if (c == '~') {
         advance();
-        while (!at_end() && (is_type_suffix(current_char()) || current_char() == '~')) {
-            if (current_char() != '~') suffix = char_to_type_suffix(current_char());
-            advance();
-        }
-        if (current_char() == '`' && !at_end()) take_backquote(true);
+        while (!at_end() && (is_type_suffix(current_char()) || current_char() == '~')) advance();
+        if (current_char() == '`' && !at_end()) take_backquote();
     } else if (c == '`') {
-        take_backquote(false);
+        take_backquote();
     } else {
         while (!at_end() && is_type_suffix(current_char())) {
             if (current_char() == '#' && takes_file_number(source.substr(begin, position - begin))) break;
-            suffix = char_to_type_suffix(current_char());
             advance();
         }
     }
+    suffix = suffix_type(source.substr(run, position - run));
 }
 
 // name = letter { letter | digit | _ | . } [ ~ ] [ suffix... ]

@@ -6,18 +6,6 @@
 
 namespace ts::parser {
 
-namespace {
-
-// Constants are found by name without suffix, letter case ignored.
-std::string constant_key(std::string name) {
-    while (!name.empty() && lexer::is_type_suffix(name.back())) name.pop_back();
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return name;
-}
-
-}  // namespace
-
 double literal_number(const lexer::NumericValue& v) {
     switch (v.kind) {
     case lexer::NumericValue::Integer: return v.int_value;
@@ -52,7 +40,7 @@ std::optional<double> binary_value(ast::BinaryExpr::Op op, double a, double b) {
 std::optional<double> Parser::constant_number(const ast::Expr* e) const {
     if (auto* lit = ast::try_as<ast::LiteralExpr>(e)) return literal_number(lit->value);
     if (auto* id = ast::try_as<ast::IdentifierExpr>(e)) {
-        auto found = size_constants.find(constant_key(id->name));
+        auto found = size_constants.find(lexer::stem_key(id->name));
         if (found == size_constants.end()) return std::nullopt;
         return found->second;
     }
@@ -70,8 +58,8 @@ std::optional<double> Parser::constant_number(const ast::Expr* e) const {
 }
 
 void Parser::remember_constant(const std::string& name, const ast::Expr* value) {
-    if (auto v = constant_number(value)) size_constants[constant_key(name)] = *v;
-    else size_constants.erase(constant_key(name));
+    if (auto v = constant_number(value)) size_constants[lexer::stem_key(name)] = *v;
+    else size_constants.erase(lexer::stem_key(name));
 }
 
 // A size must be a whole number from lowest to 32767 once rounded; anything else is reported.

@@ -228,7 +228,7 @@ ExprPtr Parser::parse_primary() {
         // A suffix written apart from the name is still the name's, as DIM takes it.
         if (check(TokenKind::TypeSuffixChar)) {
             name += current().text;
-            if (lexer::is_type_suffix(name.back())) suffix = lexer::char_to_type_suffix(name.back());
+            if (const auto spelled = lexer::spell_name(name).type; spelled != lexer::TypeSuffix::None) suffix = spelled;
             advance();
         }
         ExprPtr operand;

@@ -82,7 +82,7 @@ bool may_start_gui_statement(const lexer::Token& t) {
 StmtPtr Parser::try_parse_gui_statement() {
     if (tokens == nullptr || is_eof() || !may_start_gui_statement(current())) return nullptr;
     std::string upper = upper_ascii(current().text);
-    if (procedure_names.count(strip_suffixes(upper)) != 0) return nullptr;
+    if (procedure_names.count(lexer::stem_key(upper)) != 0) return nullptr;
 
     int kind = 0;
     int length = 0;

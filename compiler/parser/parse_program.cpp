@@ -86,9 +86,9 @@ std::unique_ptr<ast::Program> Parser::parse_program() {
             if (p.kind == TokenKind::KwMsgbox) uses_msgbox = true;
             if (t.kind != TokenKind::Identifier) continue;
             if (p.kind == TokenKind::KwSub || p.kind == TokenKind::KwFunction)
-                procedure_names.insert(strip_suffixes(upper_ascii(t.text)));
-            if (p.kind == TokenKind::KwSub) sub_names.insert(strip_suffixes(upper_ascii(t.text)));
-            else if (p.kind == TokenKind::KwType) type_names.insert(strip_suffixes(upper_ascii(t.text)));
+                procedure_names.insert(lexer::stem_key(t.text));
+            if (p.kind == TokenKind::KwSub) sub_names.insert(lexer::stem_key(t.text));
+            else if (p.kind == TokenKind::KwType) type_names.insert(lexer::stem_key(t.text));
         }
         if (std::getenv("TSL6_TOKDUMP") != nullptr) dump_tokens();
     }

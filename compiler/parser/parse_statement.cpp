@@ -193,7 +193,7 @@ StmtPtr Parser::parse_identifier_statement() {
             else if (peek(i).kind == TokenKind::RParen) --depth;
         }
         const Token& after = peek(i);
-        const bool is_sub = sub_names.count(strip_suffixes(upper)) != 0;
+        const bool is_sub = sub_names.count(lexer::stem_key(upper)) != 0;
         if ((after.kind == TokenKind::Equal && !is_sub) || after.text == ".") return parse_let_or_assignment();
         return parse_subroutine_call();
     }

@@ -24,11 +24,6 @@ std::string upper_ascii(std::string_view text) {
     return out;
 }
 
-std::string strip_suffixes(std::string_view text) {
-    while (!text.empty() && lexer::is_type_suffix(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
-
 // A literal file number counts by its value, rounded as BASIC rounds (#1! and #2.0 are files 1
 // and 2); one beyond the 32-bit range stays an expression, for the run-time error.
 bool literal_file_number(const ExprPtr& e, int32_t& number) {

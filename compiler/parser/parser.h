@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "lexer/name_spelling.h"
 #include "lexer/token.h"
 
 namespace ts::lexer {
@@ -306,7 +307,6 @@ std::unique_ptr<Node> node_at(const Parser& p) {
 // A file number written as a numeric literal is kept as a plain number: true and `number` set.
 bool literal_file_number(const ExprPtr& e, int32_t& number);
 std::string upper_ascii(std::string_view text);
-std::string strip_suffixes(std::string_view text);
 bool is_int_literal(const lexer::Token& t);
 // The value of a numeric literal, whatever its kind.
 double literal_number(const lexer::NumericValue& v);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "lexer/name_spelling.h"
 #include "semantic/expr_records.h"
 #include "semantic/symbol_table.h"
 

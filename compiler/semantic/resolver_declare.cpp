@@ -58,13 +58,8 @@ std::vector<std::shared_ptr<Symbol>> Resolver::make_params(const Params& params,
     return out;
 }
 
-// The name of a procedure without its trailing suffixes: F%, F& and F are one name.
-static std::string procedure_key(const std::string& name) {
-    std::string key = upper_ascii(name);
-    while (!key.empty() && (ts::lexer::is_type_suffix(key.back()) || key.back() == '~' || key.back() == '`'))
-        key.pop_back();
-    return key;
-}
+// The name of a procedure without its suffix: F%, F& and F are one name.
+static std::string procedure_key(const std::string& name) { return ts::lexer::stem_key(name); }
 
 // Adds a new SUB or FUNCTION, or turns an earlier DECLARE of it into the definition. A second
 // definition of the name is refused, also under another suffix.
@@ -99,9 +94,7 @@ void Resolver::declare_sub(ts::ast::SubStmt& sub) {
 
 static TypeRef function_result_type(const ts::ast::FunctionStmt& func) {
     if (func.return_type) return TypeInfo::from_ast_type(*func.return_type);
-    for (char c : func.name)
-        if (ts::lexer::is_type_suffix(c)) return TypeInfo::from_suffix(ts::lexer::char_to_type_suffix(c));
-    return make_builtin(BuiltinType::Single);
+    return TypeInfo::from_suffix(ts::lexer::spell_name(func.name).type);
 }
 
 void Resolver::declare_function(ts::ast::FunctionStmt& func) {

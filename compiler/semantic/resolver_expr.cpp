@@ -14,10 +14,10 @@ const char* control_kind_name(std::int32_t kind) {
     return ts::ast::GuiControlStmt::control_name(static_cast<ts::ast::GuiControlStmt::Control>(kind));
 }
 
-// The identifier's name with its separate suffix character appended, unless the name already ends in one.
+// The identifier's name with its separate suffix character appended, unless the name has a suffix.
 std::string full_identifier_name(const ts::ast::IdentifierExpr& ident) {
     char suffix = static_cast<char>(ident.suffix);
-    if (suffix == 0 || (!ident.name.empty() && ts::lexer::is_type_suffix(ident.name.back()))) return ident.name;
+    if (suffix == 0 || !ts::lexer::spell_name(ident.name).suffix.empty()) return ident.name;
     return ident.name + suffix;
 }
 
@@ -193,8 +193,7 @@ Symbol* Resolver::record_array_field(const std::string& dotted) const {
 void Resolver::resolve_member_access(ts::ast::MemberAccessExpr& access) {
     if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(access.object.get())) {
         if (const std::int32_t* kind = gui_control_kind(ident->name)) {
-            std::string prop = upper_ascii(access.member);
-            while (!prop.empty() && ts::lexer::is_type_suffix(prop.back())) prop.pop_back();
+            const std::string prop = ts::lexer::stem_key(access.member);
             std::string control = std::string(control_kind_name(*kind)) + " " + ident->name;
             const auto* info = ts::ast::gui::find_property(prop);
             if (!info) {

@@ -32,8 +32,8 @@ static bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a'
 
 TypeRef Resolver::get_default_type_for_name(const std::string& name) const {
     if (name.empty()) return make_builtin(BuiltinType::Single);
-    char last = name.back();
-    if (ts::lexer::is_type_suffix(last)) return TypeInfo::from_suffix(ts::lexer::char_to_type_suffix(last));
+    const auto spelled = ts::lexer::spell_name(name);
+    if (spelled.type != ts::lexer::TypeSuffix::None) return TypeInfo::from_suffix(spelled.type);
     return make_builtin(symbol_table.get_default_type(name.front()));
 }
 
@@ -48,12 +48,14 @@ bool Resolver::hidden_here(const Symbol* sym) const {
 Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::SourceSpan& span) {
     Symbol* sym = symbol_table.lookup(name);
     if (hidden_here(sym)) sym = nullptr;
-    if (!sym && !name.empty() && name.back() != '$') {
+    const auto spelled = ts::lexer::spell_name(name);
+    const bool has_suffix = !spelled.suffix.empty();
+    if (!sym && (!has_suffix || (spelled.suffix.size() == 1 && spelled.type != ts::lexer::TypeSuffix::None &&
+                                 spelled.type != ts::lexer::TypeSuffix::String))) {
         // X and X! are one variable under the default SINGLE; X and X% under DEFINT.
-        char last = name.back();
-        bool has_suffix = std::string_view("%&!#@").find(last) != std::string_view::npos;
-        std::string base = has_suffix ? name.substr(0, name.size() - 1) : name;
-        if (!base.empty() && !ts::lexer::is_type_suffix(base.back()) && is_ascii_letter(base.front())) {
+        const char last = static_cast<char>(spelled.type);
+        const std::string base(spelled.stem);
+        if (!base.empty() && is_ascii_letter(base.front())) {
             char def = suffix_of(symbol_table.get_default_type(base.front()));
             Symbol* alias = nullptr;
             if (has_suffix && last == def) alias = symbol_table.lookup(base);
@@ -64,7 +66,7 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
     }
     // A bare name calls a FUNCTION of any suffix, as lowering does; a written suffix other than
     // the FUNCTION's own (F% beside F$) names a variable, which the exact lookup above left alone.
-    if (!sym && !name.empty() && !ts::lexer::is_type_suffix(name.back())) {
+    if (!sym && spelled.type == ts::lexer::TypeSuffix::None) {
         Symbol* proc = lookup_procedure_relaxed(name);
         if (proc && (proc->kind == SymbolKind::Function || proc->kind == SymbolKind::DeclareFunction)) sym = proc;
     }
@@ -97,8 +99,7 @@ Symbol* Resolver::lookup_procedure_relaxed(const std::string& name) const {
     if (name.empty()) return nullptr;
     Symbol* sym = symbol_table.lookup(name);
     if (sym && is_procedure_kind(sym->kind)) return sym;
-    std::string base = name;
-    while (!base.empty() && (ts::lexer::is_type_suffix(base.back()) || base.back() == '~')) base.pop_back();
+    const std::string base(ts::lexer::spell_name(name).stem);
     if (base.empty()) return nullptr;
     if (base.size() != name.size()) {
         sym = symbol_table.lookup(base);
@@ -118,23 +119,11 @@ static Symbol* global_procedure_named(const SymbolTable& table, const std::strin
     auto is_proc = [](Symbol* s) { return s && is_procedure_kind(s->kind); };
     const Scope& global = *table.global_scope;
     if (Symbol* s = global.lookup(name); is_proc(s)) return s;
-    std::string base = name;
-    if (!base.empty() && ts::lexer::is_type_suffix(base.back())) base.pop_back();
+    const std::string base(ts::lexer::spell_name(name).stem);
     if (Symbol* s = global.lookup(base); is_proc(s)) return s;
     for (const char* suffix : {"%", "&", "!", "#", "$", "@"})
         if (Symbol* s = global.lookup(base + suffix); is_proc(s)) return s;
     return nullptr;
-}
-
-static TypeRef type_from_last_char(const Resolver& r, const std::string& name) {
-    switch (name.empty() ? '\0' : name.back()) {
-    case '!': return make_builtin(BuiltinType::Single);
-    case '#': return make_builtin(BuiltinType::Double);
-    case '$': return make_builtin(BuiltinType::String);
-    case '%': return make_builtin(BuiltinType::Integer);
-    case '&': return make_builtin(BuiltinType::Long);
-    default: return r.get_default_type_for_name(name);
-    }
 }
 
 Symbol* Resolver::lookup_function(const std::string& name, const ts::ast::SourceSpan& span) {
@@ -152,7 +141,7 @@ Symbol* Resolver::lookup_function(const std::string& name, const ts::ast::Source
     if (!sym) {
         auto arr = std::make_unique<Symbol>(name, SymbolKind::Array);
         arr->span = span;
-        arr->type = type_from_last_char(*this, name);
+        arr->type = get_default_type_for_name(name);
         arr->assumed_array = true;
         sym = symbol_table.add_symbol(std::move(arr));
         if (!sym) sym = symbol_table.lookup_array_current_scope(name);

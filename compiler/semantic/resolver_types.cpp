@@ -7,15 +7,9 @@ namespace ts::semantic {
 
 namespace {
 
-bool is_suffix_start(char c) {
-    return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@' || c == '~' || c == '`';
-}
-
 // The name without its suffix, upper-cased, and the suffix as written ("" for none).
 std::pair<std::string, std::string> split_suffix(const std::string& name) {
-    std::size_t at = 0;
-    while (at < name.size() && !is_suffix_start(name[at])) ++at;
-    return {upper_ascii(name.substr(0, at)), name.substr(at)};
+    return {ts::lexer::stem_key(name), std::string(ts::lexer::spell_name(name).suffix)};
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST(ExportedProcName, ReservedWordsAndRegistersGetTheSuffix) {
 // A procedure's key is its name without its trailing suffixes, upper-cased: F%, F& and F are one
 // procedure, and a use by any of these spellings finds it.
 TEST(SubFnKey, DropsTrailingSuffixesAndUpperCases) {
-    const std::pair<const char*, const char*> keys[] = {{"Total$", "TOTAL"}, {"count~%%", "COUNT"}, {"a$b", "A$B"},
-                                                        {"x`", "X"},         {"n`8", "N`8"},        {"Only#", "ONLY"}};
+    const std::pair<const char*, const char*> keys[] = {{"Total$", "TOTAL"}, {"count~%%", "COUNT"}, {"my.f&&", "MY.F"},
+                                                        {"x`", "X"},         {"n`8", "N"},          {"Only#", "ONLY"}};
     for (const auto& [name, key] : keys) EXPECT_EQ(BasicLowerer::sub_fn_key(name), key) << name;
     Lowered l("FUNCTION f% (x AS INTEGER)\nEND FUNCTION\nSUB a@\nEND SUB\n");
     EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;

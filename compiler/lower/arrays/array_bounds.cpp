@@ -216,7 +216,7 @@ BasicLowerer::LoweredExpr BasicLowerer::array_bound_at_run_time(const std::strin
 void BasicLowerer::alias_typed_array(const std::string& key, const std::string& name, const ts::ast::Type* type,
                                      const std::shared_ptr<IrType>& elem_type) {
     if (!type || type->category == ts::ast::Type::Category::UserDefined || name.empty() ||
-        ts::lexer::is_type_suffix(name.back()))
+        !ts::lexer::spell_name(name).suffix.empty())
         return;
     const char c = ts::lower::suffix_of_kind(elem_type->kind);
     if (c == 0) return;

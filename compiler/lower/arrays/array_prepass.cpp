@@ -22,11 +22,6 @@ using ts::lower::upper_ascii;
 
 namespace {
 
-std::string without_suffix(std::string name) {
-    if (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();
-    return name;
-}
-
 // Which arrays may have another number of dimensions than a reference to them was compiled for:
 // one whose declarations give it several counts (a REDIM in a loop, or in a procedure sharing
 // it), and one given whole to a procedure that REDIMs that parameter, or gives it on to one that
@@ -142,7 +137,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         if (!array_state->array_shapes.count(key)) array_state->array_shapes[key] = dims;
     };
     auto passed = [&](const std::string& name, const std::string& callee, size_t place) {
-        ranks.passed(array_key(name), upper_ascii(without_suffix(callee)), place);
+        ranks.passed(array_key(name), sub_fn_key(callee), place);
     };
     std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* stmt) {
         if (!stmt) return;
@@ -199,7 +194,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         } else if (auto* body = ts::lower::procedure_body(stmt)) {
             auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt);
             auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt);
-            const std::string name = upper_ascii(without_suffix(sub ? sub->name : fn->name));
+            const std::string name = sub_fn_key(sub ? sub->name : fn->name);
             array_state->procedure_names.insert(name);
             std::vector<std::string> params;  // a SHARED one takes no place in the signature
             auto add = [&](const auto& list) {
@@ -212,9 +207,9 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             for (auto& inner : *body) walk(inner.get());
             ranks.leave_procedure();
         } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
-            array_state->procedure_names.insert(upper_ascii(without_suffix(decl->name)));
+            array_state->procedure_names.insert(sub_fn_key(decl->name));
         } else if (auto* lib = ts::ast::try_as<ts::ast::DeclareLibraryBlock>(stmt)) {
-            for (auto& d : lib->declarations) array_state->procedure_names.insert(upper_ascii(without_suffix(d->name)));
+            for (auto& d : lib->declarations) array_state->procedure_names.insert(sub_fn_key(d->name));
         } else {
             ts::lower::for_each_block_list(stmt, [&](ts::lower::StmtList& list) {
                 for (auto& inner : list) walk(inner.get());
@@ -249,7 +244,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
     auto declare = [&](const std::string& name, const ts::ast::Type* type) {
         const std::string u = upper_ascii(name);
         declared.insert(u);
-        if (u.empty() || ts::lexer::is_type_suffix(u.back())) return;
+        if (u.empty() || !ts::lexer::spell_name(u).suffix.empty()) return;
         if (type && type->category == ts::ast::Type::Category::UserDefined &&
             udt_layouts.count(upper_ascii(type->name)))
             return;
@@ -262,7 +257,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         count = std::max(count, static_cast<int32_t>(n));
         if (main_body_implicit_arrays || name.empty() || name[0] == '_') return;
         const std::string u = upper_ascii(name);
-        const std::string w = without_suffix(u);
+        const std::string w = ts::lexer::stem_key(u);
         if (declared.count(u) || param_names.count(u) || param_names.count(w)) return;
         if (u.size() > 2 && u.compare(0, 2, "FN") == 0) return;
         if (ts::lexer::get_keyword_from_string(u) || ts::lexer::get_keyword_from_string(w) ||

@@ -16,13 +16,6 @@
 
 namespace {
 
-// The whole type suffix a name ends in ("&&", "~%", "$"), or "" without one.
-std::string suffix_of(const std::string& name) {
-    size_t start = name.size();
-    while (start > 0 && std::string_view("%&!#$@~").find(name[start - 1]) != std::string_view::npos) --start;
-    return name.substr(start);
-}
-
 // The whole-number range of an integer type: INTEGER's and LONG's by their suffix, the
 // extension kinds' by their kind number (tsint_from_name's); false for the other types.
 bool integer_range(const std::string& suffix, int32_t kind, __int128& low, __int128& high) {
@@ -152,7 +145,7 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
             body.constants[ts::lower::upper_ascii(item.name)] = zero;
             continue;
         }
-        const std::string suffix = suffix_of(item.name);
+        const std::string suffix(ts::lexer::spell_name(item.name).suffix);
         const int32_t kind = tsint_from_name(item.name);
         if ((value.kind == ConstKind::String) != (suffix == "$") && (!suffix.empty() || kind != 0)) {
             report_type_mismatch(item.value.get());

@@ -6,6 +6,7 @@
 
 #include "ast/ast.h"
 #include "ir/ir_type.h"
+#include "lexer/name_spelling.h"
 
 namespace ts::lower {
 

@@ -1,22 +1,12 @@
 // The statement pre-scan: the OPTION BASE in force at every DIM, REDIM and STATIC, the FIELD
 // variable names, and the module-level variables that DEF FN bodies use. It walks the program in
 // order, entering SUB and FUNCTION bodies where they stand, and emits nothing.
+#include "lexer/name_spelling.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/prescan_state.h"
 #include "lower/core/stmt_lists.h"
 
-namespace {
-
-// Upper case with every trailing type-suffix character removed.
-std::string bare_upper(const std::string& name) {
-    std::string out = name;
-    while (!out.empty() && ts::lexer::is_type_suffix(out.back())) out.pop_back();
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-}  // namespace
+using ts::lexer::stem_key;
 
 void BasicLowerer::pre_scan(ts::ast::Program* program) {
     if (!program) return;
@@ -47,11 +37,11 @@ void BasicLowerer::pre_scan_stmt(ts::ast::Stmt* stmt) {
 // parameter are module variables and arrays: they must be globals the function can reach.
 void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
     if (!fn || !fn->is_def_fn) return;
-    const std::string own = bare_upper(fn->name);
+    const std::string own = stem_key(fn->name);
     std::unordered_set<std::string> params;
-    for (const auto& p : fn->params) params.insert(bare_upper(p.name));
+    for (const auto& p : fn->params) params.insert(stem_key(p.name));
     for (const auto& [name, suffix] : fn->body_identifiers) {
-        std::string up = bare_upper(name);
+        std::string up = stem_key(name);
         if (up == own || (up.size() >= 2 && up.compare(0, 2, "FN") == 0)) continue;
         if (params.count(up) != 0) continue;
         std::string key = var_key(name, suffix);

@@ -4,6 +4,7 @@
 // those inside procedures). Both visit nested block lists and SUB and FUNCTION bodies.
 #include <functional>
 
+#include "lexer/name_spelling.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/prescan_state.h"
 #include "lower/core/stmt_lists.h"
@@ -19,11 +20,6 @@ void add_event_code(BasicLowerer& l, const std::string& key, int32_t& next_code)
     l.event_state->event_handler_codes[key] = next_code++;
 }
 
-std::string shared_scalar_name(std::string name) {
-    if (!name.empty() && ts::lexer::is_type_suffix(name.back())) name.pop_back();
-    return BasicLowerer::array_key(name);
-}
-
 }  // namespace
 
 void BasicLowerer::storage_event_walk(ts::ast::Program* program) {
@@ -36,7 +32,7 @@ void BasicLowerer::storage_event_walk(ts::ast::Program* program) {
                 for (size_t i = 0; i < s->names.size(); ++i) {
                     bool is_array = i < s->is_array.size() && s->is_array[i];
                     if (is_array) prescan_state->shared_stmt_arrays.insert(array_key(s->names[i]));
-                    else prescan_state->shared_stmt_scalars.insert(shared_scalar_name(s->names[i]));
+                    else prescan_state->shared_stmt_scalars.insert(ts::lexer::stem_key(s->names[i]));
                 }
             } else if (auto* s = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
                 if (!modules_take_part) continue;

@@ -12,11 +12,7 @@ using ts::lower::upper_ascii;
 
 namespace {
 
-std::string field_part(const std::string& member) {
-    std::string up = upper_ascii(member);
-    if (!up.empty() && ts::lower::is_suffix_char(up.back())) up.pop_back();
-    return up;
-}
+std::string field_part(const std::string& member) { return ts::lexer::stem_key(member); }
 
 // The flattened key of a member chain and, for an element of a record array, its call node.
 bool member_key(ts::ast::Expr* e, std::string& key, ts::ast::FunctionCallExpr*& element) {
@@ -144,7 +140,7 @@ void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
         lowerer_error(object->to_string() + " is not a record, so it has no field " + member->member + " at " +
                       position_of(member));
     } else if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(object);
-               id && !id->name.empty() && ts::lower::is_suffix_char(id->name.back())) {
+               id && !ts::lexer::spell_name(id->name).suffix.empty()) {
         // A name with a type suffix is a variable of that type, never part of a dotted name.
         lowerer_error(id->name + " is not a record, so it has no field " + member->member + " at " +
                       position_of(member));

@@ -29,17 +29,6 @@ std::shared_ptr<IrType> type_of_suffix_char(char c) {
 
 using ts::lower::is_suffix_char;
 
-// The name with one trailing suffix character removed, upper-cased (the SHARED sets' form).
-std::string bare_name(std::string name) {
-    if (!name.empty() && is_suffix_char(name.back())) name.pop_back();
-    return ts::lower::upper_ascii(name);
-}
-
-bool ends_with(const std::string& s, const char* tail) {
-    std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
-
 }  // namespace
 
 std::shared_ptr<IrType> BasicLowerer::default_type_for_name(const std::string& name) const {
@@ -61,7 +50,7 @@ std::shared_ptr<IrType> BasicLowerer::ir_type_from_ast(const ts::ast::Type* type
         return number > 5 ? IrType::get_float() : type_of_suffix_char("%&!#$@"[number]);
     }
     if (type->category != ts::ast::Type::Category::UserDefined) return IrType::get_float();
-    std::string upper = bare_name(type->name);
+    std::string upper = ts::lexer::stem_key(type->name);
     if (upper == "STRING") return IrType::get_string();
     if (upper == "INTEGER") return IrType::get_int32();
     if (upper == "LONG") return IrType::get_int64();
@@ -71,21 +60,7 @@ std::shared_ptr<IrType> BasicLowerer::ir_type_from_ast(const ts::ast::Type* type
 }
 
 // The extension integer kind a name's ending gives; _BIT kinds carry their width in bits 8-15.
-int32_t BasicLowerer::tsint_from_name(const std::string& name) {
-    static const std::pair<const char*, int32_t> endings[] = {{"~%%", 2}, {"%%", 1},  {"~%&", 6}, {"%&", 5},
-                                                              {"~%", 3},  {"~&&", 6}, {"&&", 5},  {"~&", 4}};
-    for (const auto& [tail, kind] : endings)
-        if (ends_with(name, tail)) return kind;
-    size_t tick = name.rfind('`');
-    if (tick == std::string::npos || tick == 0) return 0;
-    int64_t width = 0;
-    for (size_t i = tick + 1; i < name.size() && name[i] >= '0' && name[i] <= '9' && width <= 64; ++i)
-        width = width * 10 + (name[i] - '0');
-    if (width < 1) width = 1;
-    if (width > 64) width = 64;
-    int32_t kind = name[tick - 1] == '~' ? 8 : 7;
-    return kind + static_cast<int32_t>(width) * 256;
-}
+int32_t BasicLowerer::tsint_from_name(const std::string& name) { return ts::lexer::spell_name(name).int_kind; }
 
 bool BasicLowerer::tsint_unsigned(int32_t kind) {
     switch (kind & 0xFF) {
@@ -107,10 +82,9 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
     std::string key = var_key(name, suffix);
     if (Var* existing = find_var(key)) return *existing;
     auto type = suffix != ts::lexer::TypeSuffix::None ? ir_type_from_suffix(suffix) : default_type_for_name(name);
-    bool global =
-        !body.inside_procedure &&
-        (prescan_state->def_fn_global_keys.count(key) ||
-         (!prescan_state->shared_stmt_scalars.empty() && prescan_state->shared_stmt_scalars.count(bare_name(name))));
+    bool global = !body.inside_procedure && (prescan_state->def_fn_global_keys.count(key) ||
+                                             (!prescan_state->shared_stmt_scalars.empty() &&
+                                              prescan_state->shared_stmt_scalars.count(ts::lexer::stem_key(name))));
     if (global) return body.variables[key] = Var{module.create_global("var_" + key, type), type, 0};
     return body.variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
@@ -119,7 +93,7 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key
     if (Var* existing = find_var(key)) return *existing;
     std::string bare = key.empty() ? key : key.substr(0, key.size() - 1);
     bool global = !body.inside_procedure && !prescan_state->shared_stmt_scalars.empty() &&
-                  prescan_state->shared_stmt_scalars.count(bare_name(bare));
+                  prescan_state->shared_stmt_scalars.count(ts::lexer::stem_key(bare));
     if (global) return body.variables[key] = Var{module.create_global("var_" + key, type), type, 0};
     return body.variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
@@ -147,7 +121,7 @@ ts::ir::Value* BasicLowerer::make_temp_slot(std::shared_ptr<IrType> type, const 
 
 bool BasicLowerer::stmt_shared_scalar(const std::string& name) const {
     if (body.inside_procedure || prescan_state->shared_stmt_scalars.empty()) return false;
-    return prescan_state->shared_stmt_scalars.count(bare_name(name)) > 0;
+    return prescan_state->shared_stmt_scalars.count(ts::lexer::stem_key(name)) > 0;
 }
 
 void BasicLowerer::hoist_to_var_init(size_t mark) {

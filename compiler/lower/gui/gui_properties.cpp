@@ -13,9 +13,7 @@ namespace {
 
 // The property a member names: case and trailing type-suffix characters do not matter.
 const ts::ast::gui::PropertyInfo* property_of(const std::string& member) {
-    std::string name = ts::lower::upper_ascii(member);
-    while (!name.empty() && ts::lower::is_suffix_char(name.back())) name.pop_back();
-    return ts::ast::gui::find_property(name);
+    return ts::ast::gui::find_property(ts::lexer::stem_key(member));
 }
 
 }  // namespace

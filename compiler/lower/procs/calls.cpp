@@ -116,8 +116,7 @@ bool known_word(const std::string& up) {
 void BasicLowerer::report_extension_word(const std::string& name, const std::string& shown,
                                          const ts::ast::AstNode* at) {
     const std::string up = ts::lower::upper_ascii(name);
-    std::string bare = up;
-    while (!bare.empty() && (ts::lexer::is_type_suffix(bare.back()) || bare.back() == '~')) bare.pop_back();
+    const std::string bare = ts::lexer::stem_key(up);
     const std::string where = " at " + ts::lower::position_of(at);
     if (qb64_unsupported_keyword(name)) lowerer_error(up + " is not supported yet (QB64 keyword)" + where);
     else if (known_word(up) || known_word(bare)) lowerer_error(shown + " is not supported yet" + where);

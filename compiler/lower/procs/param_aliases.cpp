@@ -29,9 +29,8 @@ namespace {
 // The part of a name or map key that tells variables apart across spellings: upper case, up to
 // the first period, without suffix characters ("x%", "X", "x_" and "X.N" all give "X").
 std::string base_name(const std::string& name) {
-    std::string base = ts::lower::upper_ascii(name.substr(0, name.find('.')));
-    while (!base.empty() && (ts::lexer::is_type_suffix(base.back()) || base.back() == '~' || base.back() == '_'))
-        base.pop_back();
+    std::string base = ts::lexer::stem_key(name.substr(0, name.find('.')));
+    while (!base.empty() && base.back() == '_') base.pop_back();
     return base;
 }
 

@@ -16,12 +16,8 @@ using ts::ir::IrTypeKind;
 
 namespace {
 
-// The name without its suffix characters (Total for Total%, Total~%% and Total&&).
-std::string bare_of(const std::string& name) {
-    std::string bare = name;
-    while (!bare.empty() && (ts::lexer::is_type_suffix(bare.back()) || bare.back() == '~')) bare.pop_back();
-    return bare;
-}
+// The name without its suffix (Total for Total%, Total~%% and Total&&).
+std::string bare_of(const std::string& name) { return std::string(ts::lexer::spell_name(name).stem); }
 
 // The n of a parameter declared AS STRING * n (an array's, of its elements); 0 for any other.
 int32_t fixed_width_of(const ts::ast::Type* type) {

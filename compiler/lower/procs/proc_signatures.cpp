@@ -15,9 +15,8 @@ using ts::ir::IrType;
 
 namespace {
 
-bool is_key_suffix(char c) { return ts::lower::is_suffix_char(c) || c == '`' || c == '~'; }
-
-// Every trailing type-suffix character removed, the ~ of the unsigned kinds too.
+// A library symbol: every trailing type-suffix character removed, the ~ of the unsigned kinds
+// too (an ALIAS is the routine's own text, no BASIC name).
 std::string without_suffixes(std::string name) {
     while (!name.empty() && (ts::lexer::is_type_suffix(name.back()) || name.back() == '~')) name.pop_back();
     return name;
@@ -38,11 +37,7 @@ std::unique_ptr<ts::ir::Value> make_param(std::shared_ptr<IrType> type, const st
 
 // A procedure is keyed by its name without its type suffix: F%, F& and F name one procedure
 // (semantic analysis refuses a second definition under another suffix).
-std::string BasicLowerer::sub_fn_key(const std::string& name) {
-    std::string key = name;
-    while (!key.empty() && is_key_suffix(key.back())) key.pop_back();
-    return ts::lower::upper_ascii(key);
-}
+std::string BasicLowerer::sub_fn_key(const std::string& name) { return ts::lexer::stem_key(name); }
 
 std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const {
     if (type) return ir_type_from_ast(type);

@@ -1,0 +1,47 @@
+// How a BASIC name is spelled: its stem and the suffix it ends in. Every phase reads a name's
+// identity through this one reading, the one the lexer applies when it takes a name from the
+// source, so that a name with a suffix is the same variable, parameter or procedure wherever it
+// stands.
+//
+// The suffix is the run of characters a name ends in from its first type-suffix character, tilde
+// or backquote on: "%%", "~&", "$", "`" and "`4" (a backquote with its width), "~`12". The first
+// character of a name always belongs to its stem.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "lexer/token.h"
+
+namespace ts::lexer {
+
+struct NameSpelling {
+    std::string_view stem;    // the name without its suffix ("Total" of "Total~%%")
+    std::string_view suffix;  // the suffix as written; empty without one
+    // Where the value lives, the suffix the lexer gives the name's token: the last type-suffix
+    // character of the suffix; for a _BIT field (backquote) % or, when wider than INTEGER's
+    // register half, &. None for no suffix or a lone tilde.
+    TypeSuffix type = TypeSuffix::None;
+    // The extension integer kind the suffix names: 1 %%, 2 ~%%, 3 ~%, 4 ~&, 5 && and %&, 6 ~&& and
+    // ~%&, 7 a backquote and 8 a tilde and a backquote, those two with the width in bits (1 to 64)
+    // in bits 8 to 15; 0 for the six plain suffixes and for none.
+    int32_t int_kind = 0;
+};
+
+NameSpelling spell_name(std::string_view name);
+
+// The suffix where the value of a name with this suffix lives (NameSpelling::type).
+TypeSuffix suffix_type(std::string_view suffix);
+
+// The suffix a name's token carries for a _BIT field of that width.
+TypeSuffix bit_field_type(int width, bool is_unsigned);
+
+// Whether c may start a name's suffix (a type-suffix character, a tilde or a backquote).
+bool starts_suffix(char c);
+
+// The stem upper-cased (ASCII letters only): the form in which names that differ only in their
+// suffix agree, as procedure names do (F, F% and F~&& are one procedure).
+std::string stem_key(std::string_view name);
+
+}  // namespace ts::lexer
