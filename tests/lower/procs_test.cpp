@@ -72,7 +72,7 @@ TEST(ProcSignatures, EachDeclarationTakesItsShape) {
     EXPECT_FALSE(low.is_basic_proc(low.find_user_proc("INTERRUPT")));
     EXPECT_FALSE(low.find_user_proc("Own")->is_external);
     EXPECT_EQ(low.find_user_proc("Half")->type->kind, ts::ir::IrTypeKind::Float);
-    EXPECT_EQ(low.proc_state->function_suffixes.at(low.sub_fn_key("Half")), '!');
+    EXPECT_EQ(low.proc_state->function_suffixes.at(low.sub_fn_key("Half")), "!");
 }
 
 // Call sites count positions in the IR argument list, so a record (or an array of records)

@@ -87,14 +87,12 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
 KindWords BasicLowerer::bind_common_variable(const ts::ast::CommonStmt* stmt, size_t index, const std::string& block,
                                              bool shared, std::vector<CommonItem>& items) {
     const ts::ast::CommonStmt::Variable& v = stmt->variables[index];
-    std::string name = v.name;
-    char suffix = 0;
-    if (!name.empty() && ts::lower::is_suffix_char(name.back())) {
-        suffix = name.back();
-        name.pop_back();
-    }
-    // A suffix decides the type; AS reads as DIM's AS does.
-    const ts::ast::Type* as = suffix ? nullptr : v.type.get();
+    // A suffix decides the type, and the item is the variable its name names everywhere else (a%%
+    // as a%%, not as a%); AS reads as DIM's AS does.
+    const ts::lexer::NameSpelling spelled = ts::lexer::spell_name(v.name);
+    const auto suffix = spelled.type;
+    const bool suffixed = !spelled.suffix.empty();
+    const ts::ast::Type* as = suffixed ? nullptr : v.type.get();
     if (as && as->category == ts::ast::Type::Category::UserDefined) {
         const std::string record = upper_ascii(as->name);
         if (refuse_array_fields(record, "COMMON " + v.name, stmt->span)) return {};
@@ -107,21 +105,18 @@ KindWords BasicLowerer::bind_common_variable(const ts::ast::CommonStmt* stmt, si
     }
     const int32_t width = v.type && v.type->is_fixed_string ? v.type->fixed_length : 0;
     const int32_t kind = as ? static_cast<int32_t>(as->int_kind) : 0;
-    auto type = as       ? ir_type_from_ast(as)
-                : suffix ? ir_type_from_suffix(static_cast<ts::lexer::TypeSuffix>(suffix))
-                         : default_type_for_name(v.name);
+    auto type = as ? ir_type_from_ast(as) : default_type_for_name(v.name);
     if (v.is_array) {
         bind_common_array(block, shared, items, array_key(v.name), type, width, "", kind);
     } else if (as) {
-        bind_common_scalar(block, shared, items, var_key(name, ts::lexer::TypeSuffix::None), type, width,
-                           var_key(name, static_cast<ts::lexer::TypeSuffix>(ts::lower::suffix_of_kind(type->kind))),
+        bind_common_scalar(block, shared, items, var_key(v.name, ts::lexer::TypeSuffix::None), type, width,
+                           var_key(v.name, static_cast<ts::lexer::TypeSuffix>(ts::lower::suffix_of_kind(type->kind))),
                            kind);
     } else {
-        bind_common_scalar(block, shared, items, var_key(name, static_cast<ts::lexer::TypeSuffix>(suffix)), type, width,
-                           "", 0);
+        bind_common_scalar(block, shared, items, var_key(v.name, suffix), type, width, "", 0);
     }
-    KindWords words = kind_words(type->kind, kind != 0 ? kind : tsint_from_name(v.name), width);
-    if (suffix) words.text.clear();
+    KindWords words = kind_words(type->kind, kind != 0 ? kind : spelled.int_kind, width);
+    if (suffixed) words.text.clear();
     return words;
 }
 

@@ -18,11 +18,9 @@ inline std::string upper_ascii(std::string s) {
 
 inline bool is_suffix_char(char c) { return c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '@'; }
 
-// The suffix character a name ends in, or none.
-inline ts::lexer::TypeSuffix trailing_suffix(const std::string& name) {
-    if (!name.empty() && is_suffix_char(name.back())) return static_cast<ts::lexer::TypeSuffix>(name.back());
-    return ts::lexer::TypeSuffix::None;
-}
+// The suffix where the value of a name lives, as the lexer reads it (% for x%% and for b`4, & for
+// x~%&), or none.
+inline ts::lexer::TypeSuffix trailing_suffix(const std::string& name) { return ts::lexer::spell_name(name).type; }
 
 // The suffix character of a BASIC type, 0 for none.
 inline char suffix_of_kind(ts::ir::IrTypeKind k) {

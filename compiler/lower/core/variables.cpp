@@ -27,13 +27,12 @@ std::shared_ptr<IrType> type_of_suffix_char(char c) {
     }
 }
 
-using ts::lower::is_suffix_char;
-
 }  // namespace
 
 std::shared_ptr<IrType> BasicLowerer::default_type_for_name(const std::string& name) const {
     if (name.empty()) return IrType::get_int32();
-    if (is_suffix_char(name.back())) return type_of_suffix_char(name.back());
+    if (const auto suffix = ts::lower::trailing_suffix(name); suffix != ts::lexer::TypeSuffix::None)
+        return ir_type_from_suffix(suffix);
     char first = to_upper(name[0]);
     if (first < 'A' || first > 'Z') return IrType::get_float();
     return type_of_suffix_char(static_cast<char>(body.deftype[first - 'A']));

@@ -146,11 +146,13 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
 BasicLowerer::LoweredExpr BasicLowerer::call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called) {
     called = false;
     if (!names_parameterless_function(id->name)) return {};
-    const char own = proc_state->function_suffixes.at(sub_fn_key(id->name));
-    const ts::lexer::TypeSuffix written = ts::lower::written_suffix(id);
-    if (written != ts::lexer::TypeSuffix::None) {
-        if (static_cast<char>(written) != own) return {};
-    } else if (own != 0 && find_var(var_key(id->name, id->suffix))) {
+    // A suffix written is the FUNCTION's own or names a variable: F%% is no call of F%.
+    const std::string& own = proc_state->function_suffixes.at(sub_fn_key(id->name));
+    std::string written(ts::lexer::spell_name(id->name).suffix);
+    if (written.empty() && id->suffix != ts::lexer::TypeSuffix::None) written = static_cast<char>(id->suffix);
+    if (!written.empty()) {
+        if (written != own) return {};
+    } else if (!own.empty() && find_var(var_key(id->name, id->suffix))) {
         return {};
     }
     called = true;

@@ -42,7 +42,8 @@ std::string BasicLowerer::sub_fn_key(const std::string& name) { return ts::lexer
 std::shared_ptr<IrType> BasicLowerer::ir_type_from_sub_param(const std::string& name, const ts::ast::Type* type) const {
     if (type) return ir_type_from_ast(type);
     if (name.empty()) return IrType::get_float();
-    if (ts::lower::is_suffix_char(name.back())) return ir_type_from_suffix(ts::lower::trailing_suffix(name));
+    if (const auto suffix = ts::lower::trailing_suffix(name); suffix != ts::lexer::TypeSuffix::None)
+        return ir_type_from_suffix(suffix);
     return default_type_for_name(name);
 }
 
@@ -155,7 +156,7 @@ void BasicLowerer::note_library_params(ts::ir::Function* fn, const ts::ast::Decl
 }
 
 void BasicLowerer::record_function_suffix(const std::string& key, const std::string& name) {
-    proc_state->function_suffixes[key] = !name.empty() && ts::lower::is_suffix_char(name.back()) ? name.back() : 0;
+    proc_state->function_suffixes[key] = std::string(ts::lexer::spell_name(name).suffix);
 }
 
 // The DEFtype table is the one in force where each procedure stands, so that its parameters and

@@ -60,15 +60,15 @@ void BasicLowerer::import_shared_statements(const StmtList& body) {
 // A module-level declaration may enter one variable under several keys (X and X%); the procedure
 // receives every key that names the same storage.
 void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::Type* type) {
-    const ts::lexer::TypeSuffix suffix = ts::lower::trailing_suffix(name);
-    const std::string base = suffix == ts::lexer::TypeSuffix::None ? name : name.substr(0, name.size() - 1);
+    const ts::lexer::NameSpelling spelled = ts::lexer::spell_name(name);
+    const ts::lexer::TypeSuffix suffix = spelled.type;
+    const std::string base(spelled.stem);
     const std::string upper = ts::lower::upper_ascii(base);
     std::string record;
     if (type && type->category == ts::ast::Type::Category::UserDefined &&
         udt_layout(ts::lower::upper_ascii(type->name)))
         record = ts::lower::upper_ascii(type->name);
-    else if (!type && suffix == ts::lexer::TypeSuffix::None && body.udt_of_name.count(upper))
-        record = body.udt_of_name.at(upper);
+    else if (!type && spelled.suffix.empty() && body.udt_of_name.count(upper)) record = body.udt_of_name.at(upper);
     if (!record.empty()) {
         import_shared_record(upper, record);
         return;
