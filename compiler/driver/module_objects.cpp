@@ -285,7 +285,7 @@ std::vector<ProcHeading> BasicCompiler::object_headings(const std::string& path,
     std::vector<ProcHeading> headings;
     // The role, then three words, then the text.
     for (const auto& words : heading_lines(path, kHeadingSection, 4, file)) {
-        if (words[0].size() != 1 || std::string("PDV").find(words[0][0]) == std::string::npos) continue;
+        if (words[0].size() != 1 || std::string("PDVC").find(words[0][0]) == std::string::npos) continue;
         ProcHeading h;
         h.role = static_cast<ProcHeading::Role>(words[0][0]);
         h.key = words[1];

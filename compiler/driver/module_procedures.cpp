@@ -36,6 +36,16 @@ std::string two_places(const Placed& first, const Placed& second) {
 
 bool is_declaration(const ProcHeading& h) { return h.role != ProcHeading::Role::Defined; }
 
+// A DECLARE that BYVAL makes a C routine's, with an array parameter, which no C routine takes.
+bool takes_array_by_value(const ProcHeading& h) {
+    if (h.role != ProcHeading::Role::DeclaredByValue) return false;
+    for (size_t dot = h.code.find('.'); dot != std::string::npos; dot = h.code.find('.', dot + 1)) {
+        const size_t end = h.code.find('.', dot + 1);
+        if (h.code[(end == std::string::npos ? h.code.size() : end) - 1] == 'a') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string BasicCompiler::signature_symbols() const {
@@ -43,11 +53,13 @@ std::string BasicCompiler::signature_symbols() const {
     std::set<std::string> referred;
     for (const ProcHeading& h : proc_headings) {
         const std::string symbol = ts::ir::signature_symbol(h.symbol, h.code);
+        // A DECLARE with AS ANY names no kinds there: its calls' headings do.
+        const bool refers = h.role == ProcHeading::Role::Called ||
+                            (h.role == ProcHeading::Role::Declared && h.code.find("any") == std::string::npos &&
+                             outside_calls.count(ts::codegen::CodeGenerator::reference_symbol(h.symbol)) != 0);
         if (h.role == ProcHeading::Role::Defined) {
             text += "global " + symbol + "\n" + symbol + ":\n";
-        } else if (h.role == ProcHeading::Role::Declared &&
-                   outside_calls.count(ts::codegen::CodeGenerator::reference_symbol(h.symbol)) != 0 &&
-                   referred.insert(symbol).second) {
+        } else if (refers && referred.insert(symbol).second) {
             text += "extern " + symbol + "\n    dq " + symbol + "\n";
         }
     }
@@ -80,13 +92,26 @@ bool BasicCompiler::procedures_agree() const {
     for (const Placed& p : all) {
         if (!is_declaration(*p.heading)) continue;
         auto definition = definitions.find(p.heading->key);
-        if (definition == definitions.end() || definition->second.heading->code == p.heading->code) continue;
+        if (definition == definitions.end()) {
+            if (!takes_array_by_value(*p.heading)) continue;
+            std::cerr << "Error: the DECLARE takes an array, but its BYVAL makes it a routine written in C, which "
+                         "takes no array: "
+                      << place_of(p) << std::endl;
+            agree = false;
+            continue;
+        }
+        if (heading_agrees(p.heading->code, definition->second.heading->code)) continue;
         const bool function = definition->second.heading->text.rfind("FUNCTION", 0) == 0;
-        std::cerr << "Error: the DECLARE does not match the " << (function ? "FUNCTION" : "SUB") << " it names"
-                  << (p.heading->role == ProcHeading::Role::DeclaredByValue
-                          ? " (BYVAL belongs in DECLAREs of routines written in C, not of another module's)"
-                          : "")
-                  << ": " << two_places(definition->second, p) << std::endl;
+        const char* what = function ? "FUNCTION" : "SUB";
+        if (p.heading->role == ProcHeading::Role::Called)
+            std::cerr << "Error: the call does not match the " << what
+                      << " it names (its DECLARE says AS ANY, which passes the argument as it is)";
+        else
+            std::cerr << "Error: the DECLARE does not match the " << what << " it names"
+                      << (p.heading->role == ProcHeading::Role::DeclaredByValue
+                              ? " (BYVAL belongs in DECLAREs of routines written in C, not of another module's)"
+                              : "");
+        std::cerr << ": " << two_places(definition->second, p) << std::endl;
         agree = false;
     }
     return agree;

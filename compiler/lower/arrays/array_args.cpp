@@ -117,11 +117,7 @@ bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Ex
     if (!found && have_record.empty()) return true;
     const std::string want_record = param_record(proc, k);
     const KindWords* want = param_element(proc, k);
-    KindWords have;
-    if (have_record.empty()) {
-        const int32_t width = found->elem_type->kind == IrTypeKind::String ? found->fixed_len : 0;
-        have = kind_words(found->elem_type->kind, tsint_of(found->storage, *name), width);
-    }
+    const KindWords have = have_record.empty() ? array_arg_words(arg) : KindWords{};
     const bool fixed_into_string = want && want->code == "str" && have.code.rfind("str", 0) == 0;
     if (want_record == have_record && (!want || want->code == have.code || fixed_into_string)) return true;
     auto words = [](const std::string& record, const KindWords* kind) {
@@ -132,6 +128,15 @@ bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Ex
     const size_t n = want_record.empty() ? 1 : udt_layout(want_record)->fields.size();
     for (size_t i = 0; i < n; ++i) args.push_back(make_int64(0));
     return false;
+}
+
+// The element kind of a whole array given as an argument; none for an array of records.
+KindWords BasicLowerer::array_arg_words(ts::ast::Expr* arg) {
+    const std::string* name = arg ? argument_name(arg) : nullptr;
+    const ArrayVar* found = name ? find_array(*name) : nullptr;
+    if (!found || !found->storage) return {};
+    const int32_t width = found->elem_type->kind == IrTypeKind::String ? found->fixed_len : 0;
+    return kind_words(found->elem_type->kind, tsint_of(found->storage, *name), width);
 }
 
 // An array of records passes one descriptor per field, in field order.

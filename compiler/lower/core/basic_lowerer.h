@@ -746,7 +746,10 @@ public:
     template <typename Param>
     ProcHeading make_heading(ProcHeading::Role role, bool is_function, const std::string& name,
                              const std::vector<Param>& params, const ts::ast::Type* result,
-                             const ts::ast::SourceSpan& at, bool own_module);
+                             const ts::ast::SourceSpan& at, bool own_module, std::vector<KindWords>* parts = nullptr);
+    // AS ANY parameters of a DECLARE of another module's procedure take each argument as it is.
+    void mark_any_params(const std::string& key, const ts::ast::DeclareStmt* decl);
+    bool param_is_any(const std::string& proc_name, size_t k) const;
     void check_own_declares(const std::vector<ProcHeading>& declares,
                             const std::unordered_map<std::string, ProcHeading>& definitions);
     KindWords param_words(const std::string& name, const ts::ast::Type* type) const;
@@ -873,7 +876,13 @@ public:
         std::vector<FixedCopy> fixed_copies;
         std::unique_ptr<ts::ast::Expr>* source = nullptr;  // the argument being passed
         size_t position = 0;                               // and its position in the source
+        KindWords passed;                                  // the kind of storage the argument being passed hands over
+        // Arguments at AS ANY parameters: their source positions and the kinds they passed.
+        std::vector<std::pair<size_t, KindWords>> any_args;
     };
+    // A call whose AS ANY arguments passed kinds the defining module must agree with.
+    void note_any_call(const std::string& proc, const CallArgs& args, const ts::ast::AstNode* at);
+    KindWords array_arg_words(ts::ast::Expr* arg);
     void pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out);
     void pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out);
     void push_value_arg(ts::ir::Function* fn, LoweredExpr v, bool statement, CallArgs& out);

@@ -38,7 +38,10 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
         out.source = &owned[i];
         out.position = i;
         if (basic) {
+            const bool any = param_is_any(proc, out.values.size());
+            out.passed = {};
             pass_basic_arg(proc, owned[i].get(), statement, out);
+            if (any && !out.passed.code.empty()) out.any_args.emplace_back(i, out.passed);
         } else {
             // A library routine may fill in the string of a variable, element or field it is given.
             const bool place = !owned[i]->parenthesized && !ts::ast::try_as<ts::ast::LiteralExpr>(owned[i].get()) &&
@@ -60,7 +63,9 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
 void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
     const size_t k = out.values.size();
     if (param_is_array(proc, k)) {
-        if (array_arg_fits(proc, k, arg, out.values)) push_array_args(arg, out.values, out.array_temps);
+        if (!array_arg_fits(proc, k, arg, out.values)) return;
+        out.passed = array_arg_words(arg);
+        push_array_args(arg, out.values, out.array_temps);
         return;
     }
     if (pass_record_arg(proc, arg, out)) return;
@@ -95,6 +100,7 @@ ts::ir::Value* BasicLowerer::value_copy_slot(const std::string& proc, size_t k, 
     }
     if (v.is_string && !v.is_temp) v = LoweredExpr{owned_string_copy(v.value), v.type, true, true};
     if (want && !v.is_string) return converted_copy(v, want, param_kind(proc, k), slot_name);
+    out.passed = kind_words(v.is_string ? IrTypeKind::String : v.type->kind, v.is_string ? 0 : v.tsint, 0);
     ts::ir::Value* slot = make_temp_slot(v.type, slot_name);
     builder.create_store(v.value, slot);
     if (v.is_string) hold_string_slot(slot, out);
@@ -141,6 +147,7 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
              " will not be seen");
         return converted_copy(load_variable(id->name, var), want, param_kind(proc, k), "argconv_tmp");
     }
+    out.passed = kind_words(var.type->kind, tsint_of(var.storage, id->name), var.fixed_length);
     if (var.fixed_length > 0) return pass_fixed_copy(var.storage, var.fixed_length, false, out);
     if (ts::ir::Value* caller = param_caller_ptr(var.storage)) return caller;
     return var.storage;
@@ -232,6 +239,7 @@ bool BasicLowerer::pass_field_arg(const std::string& proc, ts::ast::Expr* arg, C
     if (want &&
         (want->kind != t.type->kind || kind_differs(want, param_kind(proc, out.values.size()), t.type->kind, t.tsint)))
         return false;
+    out.passed = kind_words(t.type->kind, t.tsint, t.fixed_length);
     if (t.fixed_length > 0) {
         out.values.push_back(pass_fixed_copy(t.address, t.fixed_length, t.element, out));
         if (t.element) pin_element_block(t.array, out);
@@ -275,6 +283,9 @@ bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg,
     if (!element.address) return false;
     ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call, element);
     const ArrayVar* array = find_array(call->name);
+    if (element.type)
+        out.passed =
+            kind_words(element.type->kind, element.tsint, array && address == element.address ? array->fixed_len : 0);
     const bool fixed = array && array->fixed_len > 0 && address == element.address;
     out.values.push_back(fixed ? pass_fixed_copy(address, array->fixed_len, true, out) : address);
     if (array && array->run_width && address == element.address)
@@ -308,6 +319,11 @@ ts::ir::Value* BasicLowerer::byref_elem_arg(const std::string& proc, size_t k, t
 // the string itself, which the routine may fill in; a CALL statement hands it a copy of any
 // other string, which is released after the call.
 void BasicLowerer::pass_value_arg(ts::ir::Function* fn, ts::ast::Expr* arg, bool statement, CallArgs& out) {
+    // The build refuses such a DECLARE, naming it and the procedure it names.
+    if (proc_state->byval_array_declares.count(fn) != 0 && is_whole_array(arg)) {
+        out.values.push_back(make_int64(0));
+        return;
+    }
     if (pass_record_struct_arg(arg, out)) return;
     if (pass_library_ref_arg(fn, arg, statement, out)) return;
     LoweredExpr v = lower_expression(arg);

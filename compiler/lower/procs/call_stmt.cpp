@@ -80,6 +80,7 @@ void BasicLowerer::lower_procedure_call(ts::ast::CallStmt* stmt, ts::ir::Functio
     note_outside_call(fn, stmt);
     CallArgs args = lower_call_args(fn, stmt->name, stmt->args, true);
     if (!check_argument_count(fn, stmt->name, args, stmt)) return;
+    note_any_call(stmt->name, args, stmt);
     ts::ir::Value* result = emit_procedure_call(fn, args, fn->type->kind == IrTypeKind::Void ? "" : "call_ret");
     // A FUNCTION called as a statement: its STRING result is nobody's.
     if (fn->type->kind == IrTypeKind::String && is_basic_proc(fn)) call_rt(RtSlot::string_free, {result});

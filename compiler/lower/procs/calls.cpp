@@ -54,6 +54,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
     CallArgs args = lower_call_args(fn, call->name, call->arguments, false);
     if (!check_argument_count(fn, call->name, args, call))
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
+    note_any_call(call->name, args, call);
     emit_error_stop_if_raised();
     ts::ir::Value* value = emit_procedure_call(fn, args, call->name + "_ret");
     if (fn->type->kind == IrTypeKind::Void) {

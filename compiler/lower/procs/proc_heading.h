@@ -14,6 +14,9 @@ struct ProcHeading {
         Defined = 'P',          // the SUB or FUNCTION itself
         Declared = 'D',         // a DECLARE of a BASIC procedure: arguments by address
         DeclaredByValue = 'V',  // a DECLARE with BYVAL, read as a routine that takes values
+        // A call through a DECLARE with AS ANY, which passes each such argument as it is: the
+        // DECLARE's heading with the kinds the call passed in place of ANY.
+        Called = 'C',
     };
     Role role = Role::Defined;
     std::string key;     // the name upper-cased without its suffixes: what a DECLARE names
@@ -35,3 +38,7 @@ struct KindWords {
     std::string text;
 };
 KindWords kind_words(ts::ir::IrTypeKind type, int32_t tsint, int32_t width);
+
+// Whether a DECLARE's (or a call's) code agrees with the code of the definition it names: part by
+// part, an AS ANY part agreeing with any part of the same BYVAL and array-ness.
+bool heading_agrees(const std::string& declared, const std::string& defined);

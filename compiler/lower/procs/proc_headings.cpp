@@ -14,6 +14,7 @@
 #include "ir/program_symbols.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/name_text.h"
+#include "lower/procs/proc_state.h"
 
 using ts::ir::IrTypeKind;
 
@@ -67,11 +68,12 @@ KindWords BasicLowerer::param_words(const std::string& name, const ts::ast::Type
 }
 
 // own_module: the heading is compared within its module, where the SUB's BYVAL counts as the
-// DECLARE's does, and AS ANY in a DECLARE takes whatever the definition has there ("any").
+// DECLARE's does. AS ANY in a DECLARE takes whatever the definition has there ("any"). parts, when
+// given, receives each parameter's code and text.
 template <typename Param>
 ProcHeading BasicLowerer::make_heading(ProcHeading::Role role, bool is_function, const std::string& name,
                                        const std::vector<Param>& params, const ts::ast::Type* result,
-                                       const ts::ast::SourceSpan& at, bool own_module) {
+                                       const ts::ast::SourceSpan& at, bool own_module, std::vector<KindWords>* parts) {
     ProcHeading h;
     h.role = role;
     h.key = sub_fn_key(name);
@@ -93,7 +95,7 @@ ProcHeading BasicLowerer::make_heading(ProcHeading::Role role, bool is_function,
     for (const Param& p : params) {
         const bool by_val = p.by_val && (own_module || role != ProcHeading::Role::Defined);
         std::string code = by_val ? "v" : "", text = by_val ? "BYVAL " : "";
-        if (own_module && role != ProcHeading::Role::Defined && p.type && p.type->is_any) {
+        if (role != ProcHeading::Role::Defined && p.type && p.type->is_any) {
             code += "any";
             text += "ANY";
         } else if (const std::string record = resolve_param_udt(p.type.get()); !record.empty()) {
@@ -111,6 +113,7 @@ ProcHeading BasicLowerer::make_heading(ProcHeading::Role role, bool is_function,
         }
         h.code += "." + code;
         texts += (texts.empty() ? "" : ", ") + text;
+        if (parts) parts->push_back({code, text});
     }
     h.text = std::string(role == ProcHeading::Role::Defined ? "" : "DECLARE ") + (is_function ? "FUNCTION " : "SUB ") +
              name + " (" + texts + ")" + list;
@@ -135,9 +138,9 @@ std::vector<std::string> code_parts(const std::string& code) {
     return parts;
 }
 
-// The codes of a DECLARE and of its definition agree part by part; an AS ANY part agrees with
-// any part of the same BYVAL and array-ness.
-bool declare_agrees(const std::string& declared, const std::string& defined) {
+}  // namespace
+
+bool heading_agrees(const std::string& declared, const std::string& defined) {
     if (declared == defined) return true;
     const std::vector<std::string> d = code_parts(declared), p = code_parts(defined);
     if (d.size() != p.size()) return false;
@@ -151,7 +154,29 @@ bool declare_agrees(const std::string& declared, const std::string& defined) {
     return true;
 }
 
-}  // namespace
+void BasicLowerer::note_any_call(const std::string& proc, const CallArgs& args, const ts::ast::AstNode* at) {
+    auto found = proc_state->any_declares.find(sub_fn_key(proc));
+    if (args.any_args.empty() || found == proc_state->any_declares.end()) return;
+    ProcHeading h = found->second.heading;
+    std::vector<KindWords> parts = found->second.parts;
+    for (const auto& [i, passed] : args.any_args) {
+        if (i >= parts.size()) continue;
+        const bool array = parts[i].code.back() == 'a';
+        parts[i] = {passed.code + (array ? "a" : ""), passed.text + (array ? "()" : "")};
+    }
+    std::string texts;
+    h.code = h.code.substr(0, h.code.find('.'));
+    for (const KindWords& part : parts) {
+        h.code += "." + part.code;
+        texts += (texts.empty() ? "" : ", ") + part.text;
+    }
+    if (!proc_state->any_call_codes.insert(h.key + " " + h.code).second) return;
+    h.role = ProcHeading::Role::Called;
+    h.text = (h.code[0] == 'f' ? "" : "CALL ") + proc + " (" + texts + ")" + h.text.substr(h.text.rfind(')') + 1);
+    h.line = at->span.start.line;
+    h.column = at->span.start.column;
+    proc_headings.push_back(std::move(h));
+}
 
 // A DECLARE of a procedure this module defines is the procedure's heading for every call above
 // the procedure, so it must say what the SUB or FUNCTION says; the words are those the build of
@@ -163,7 +188,7 @@ void BasicLowerer::check_own_declares(const std::vector<ProcHeading>& declares,
     };
     for (const ProcHeading& d : declares) {
         auto definition = definitions.find(d.key);
-        if (definition == definitions.end() || declare_agrees(d.code, definition->second.code)) continue;
+        if (definition == definitions.end() || heading_agrees(d.code, definition->second.code)) continue;
         const bool function = definition->second.text.rfind("FUNCTION", 0) == 0;
         lowerer_error(std::string("the DECLARE does not match the ") + (function ? "FUNCTION" : "SUB") +
                       " it names: " + place(definition->second) + ", " + place(d));
@@ -175,16 +200,18 @@ template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::str
                                          const ts::ast::SourceSpan&);
 template ProcHeading BasicLowerer::make_heading(ProcHeading::Role, bool, const std::string&,
                                                 const std::vector<ts::ast::SubStmt::Parameter>&, const ts::ast::Type*,
-                                                const ts::ast::SourceSpan&, bool);
+                                                const ts::ast::SourceSpan&, bool, std::vector<KindWords>*);
 template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
                                          const std::vector<ts::ast::FunctionStmt::Parameter>&, const ts::ast::Type*,
                                          const ts::ast::SourceSpan&);
 template ProcHeading BasicLowerer::make_heading(ProcHeading::Role, bool, const std::string&,
                                                 const std::vector<ts::ast::FunctionStmt::Parameter>&,
-                                                const ts::ast::Type*, const ts::ast::SourceSpan&, bool);
+                                                const ts::ast::Type*, const ts::ast::SourceSpan&, bool,
+                                                std::vector<KindWords>*);
 template void BasicLowerer::note_heading(ProcHeading::Role, bool, const std::string&,
                                          const std::vector<ts::ast::DeclareStmt::Parameter>&, const ts::ast::Type*,
                                          const ts::ast::SourceSpan&);
 template ProcHeading BasicLowerer::make_heading(ProcHeading::Role, bool, const std::string&,
                                                 const std::vector<ts::ast::DeclareStmt::Parameter>&,
-                                                const ts::ast::Type*, const ts::ast::SourceSpan&, bool);
+                                                const ts::ast::Type*, const ts::ast::SourceSpan&, bool,
+                                                std::vector<KindWords>*);

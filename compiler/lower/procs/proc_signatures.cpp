@@ -4,6 +4,8 @@
 // the declared type of each parameter position, which positions are arrays, a FUNCTION's suffix.
 //
 // A BASIC procedure takes the address of every argument; a library routine takes values.
+#include <algorithm>
+
 #include "ast/ast.h"
 #include "ir/program_symbols.h"
 #include "lower/core/basic_lowerer.h"
@@ -135,6 +137,32 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
     }
 }
 
+bool BasicLowerer::param_is_any(const std::string& proc_name, size_t k) const {
+    auto it = proc_state->proc_param_any.find(sub_fn_key(proc_name));
+    return it != proc_state->proc_param_any.end() && k < it->second.size() && it->second[k];
+}
+
+// The procedure is compiled apart, so its kinds are unknown here: an AS ANY argument passes as it
+// is, converted to nothing, and each call's heading names the kinds passed (note_any_call).
+void BasicLowerer::mark_any_params(const std::string& key, const ts::ast::DeclareStmt* decl) {
+    std::vector<bool> any;
+    for (const auto& p : decl->parameters) {
+        const std::string record = resolve_param_udt(p.type.get());
+        const size_t positions = record.empty() ? 1 : udt_layout(record)->fields.size();
+        const size_t k = any.size();
+        any.resize(k + positions, false);
+        if (!p.type || !p.type->is_any) continue;
+        any[k] = true;
+        if (!p.is_array) proc_state->proc_param_types[key][k] = nullptr;
+        proc_state->proc_param_elements[key][k] = KindWords{};
+    }
+    if (std::find(any.begin(), any.end(), true) == any.end()) return;
+    proc_state->proc_param_any[key] = any;
+    ts::lower::ProcState::AnyDeclare& declared = proc_state->any_declares[key];
+    declared.heading = make_heading(ProcHeading::Role::Declared, decl->is_function, decl->name, decl->parameters,
+                                    decl->return_type.get(), decl->span, false, &declared.parts);
+}
+
 void BasicLowerer::add_value_params(ts::ir::Function* fn, const ts::ast::DeclareStmt* decl) {
     for (const auto& p : decl->parameters)
         fn->add_parameter(make_param(ir_type_from_sub_param(p.name, p.type.get()), p.name, false));
@@ -263,12 +291,15 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
         ts::ir::Function* fn = module.create_function(name, declared_return(*this, decl));
         fn->is_external = fn->is_declaration = true;
         add_address_params(fn, key, decl->parameters, decl->span);
+        if (of_basic) mark_any_params(key, decl);
         proc_state->user_procs[key] = fn;
         proc_state->other_module_procs.insert(fn);
         if (decl->is_function) record_function_suffix(key, decl->name);
     } else if (!known) {
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl));
         add_value_params(fn, decl);
+        for (const auto& p : decl->parameters)
+            if (of_basic && p.is_array) proc_state->byval_array_declares.insert(fn);
         proc_state->user_procs[key] = fn;
         if (decl->is_library) {
             proc_state->library_functions.insert(fn);

@@ -49,6 +49,19 @@ struct ProcState {
     // Per procedure key and IR parameter position: the element kind of an array parameter that is
     // no array of records, an empty code elsewhere.
     std::unordered_map<std::string, std::vector<KindWords>> proc_param_elements;
+    // Per procedure key and IR parameter position: an AS ANY parameter of a DECLARE of another
+    // module's procedure.
+    std::unordered_map<std::string, std::vector<bool>> proc_param_any;
+    // Such a DECLARE's heading and each of its parameters' code and text, by procedure key.
+    struct AnyDeclare {
+        ProcHeading heading;
+        std::vector<KindWords> parts;
+    };
+    std::unordered_map<std::string, AnyDeclare> any_declares;
+    std::set<std::string> any_call_codes;  // key and code of each call heading noted
+    // DECLAREs that BYVAL makes routines taking values, with an array parameter: no such routine
+    // takes an array, and the build names the DECLARE with the procedure it names.
+    std::set<const ts::ir::Function*> byval_array_declares;
 };
 
 }  // namespace ts::lower

@@ -1,6 +1,6 @@
 ' DECLAREs that agree with the SUBs and FUNCTIONs of another module, each spelling the same kinds
 ' another way, build and run: AS types for suffixes, a DEFtype default, BYVAL left to the SUB
-' line, a record, an array.
+' line, a record, an array; AS ANY, through which each argument passes as it is.
 TYPE Book
     title AS STRING
     year AS INTEGER
@@ -20,3 +20,12 @@ Copy n%
 PRINT n%
 Shelve b
 Total v()
+DECLARE SUB Bump (a AS ANY, s AS ANY)
+DECLARE FUNCTION Half# (d AS ANY)
+DECLARE SUB Count (w() AS ANY)
+DIM w(3) AS LONG
+c& = 41: s$ = "x"
+Bump c&, s$
+PRINT c&; s$
+PRINT Half#(5#)
+Count w()

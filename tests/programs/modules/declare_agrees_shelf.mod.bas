@@ -19,3 +19,12 @@ DEFDBL V
 SUB Total (v())
     PRINT v(1) + v(2)
 END SUB
+SUB Bump (a AS LONG, s AS STRING)
+    a = a + 1: s = s + "y"
+END SUB
+FUNCTION Half# (d AS DOUBLE)
+    Half# = d / 2
+END FUNCTION
+SUB Count (w() AS LONG)
+    PRINT UBOUND(w)
+END SUB

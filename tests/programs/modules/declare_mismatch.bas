@@ -14,3 +14,13 @@ DECLARE SUB Shelve (b AS Book)
 DECLARE SUB Label (s AS STRING * 8)
 AddBook "Dune", "Herbert", 1965
 ShowYear 1950
+' BYVAL beside an array (without a SUB too: no routine written in C takes an array); a call
+' through AS ANY that passes another kind than the SUB takes.
+DECLARE SUB Grow (a AS ANY)
+DECLARE SUB Sort (BYVAL n AS INTEGER, z() AS LONG)
+DECLARE SUB Fast (BYVAL n AS INTEGER, q() AS LONG)
+DIM z(3) AS LONG
+Grow 5
+Grow 5&
+Sort 1, z()
+Fast 2, z()

@@ -7,3 +7,6 @@ ShowYear 1950
 SUB Hello
     PRINT "main"
 END SUB
+' AS ANY passes the argument as it is: an INTEGER where the SUB takes a LONG.
+DECLARE SUB ShowAge (a AS ANY)
+ShowAge 30

@@ -4,3 +4,6 @@ END SUB
 SUB Hello
     PRINT "year"
 END SUB
+SUB ShowAge (a AS LONG)
+    PRINT a
+END SUB

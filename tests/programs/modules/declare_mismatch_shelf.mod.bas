@@ -23,3 +23,9 @@ END SUB
 SUB Label (s AS STRING * 10)
     PRINT s
 END SUB
+SUB Grow (a AS LONG)
+    a = a + 1
+END SUB
+SUB Sort (n AS INTEGER, z() AS LONG)
+    PRINT n
+END SUB
