@@ -3,7 +3,9 @@
 // the owner's maps; those inside compound statements stand in the lists as label statements.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
+#include "ast/children.h"
 #include "lower/control/label_state.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/stmt_lists.h"
@@ -68,6 +70,42 @@ void BasicLowerer::create_nested_label_blocks(const StmtList& stmts, ts::ir::Fun
         }
     };
     walk(stmts, false);
+}
+
+// A line number stands where its statement does; one after a procedure's last statement at the
+// procedure's end. Nested ones stand in the lists as label statements.
+void BasicLowerer::collect_numbered_lines(ts::ast::Program* program) {
+    auto& at = label_state->numbered_lines;
+    auto enter = [&](uint32_t raw, int32_t line) {
+        auto [it, fresh] = at.emplace(raw, line);
+        if (!fresh) it->second = std::max(it->second, line);
+    };
+    auto owned = [&](const ts::ast::LineMap& lines, const StmtList& list, uint32_t end) {
+        for (const auto& [line, index] : lines)
+            if (index < list.size() && list[index]) enter(list[index]->span.start.line, line);
+            else if (end > 0) enter(end, line);
+    };
+    owned(program->line_map, program->statements, 0);
+    std::function<void(StmtList&)> nested = [&](StmtList& list) {
+        for (auto& stmt : list) {
+            if (!stmt) continue;
+            auto* label = ts::ast::try_as<ts::ast::LabelStmt>(stmt.get());
+            if (label && label->line_number >= 0) enter(label->span.start.line, label->line_number);
+            if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt.get()))
+                owned(sub->line_map, sub->body, sub->span.end.line);
+            if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt.get()))
+                owned(fn->line_map, fn->body, fn->span.end.line);
+            ts::ast::for_each_child(
+                *stmt, [](ts::ast::Expr&) {}, nested);
+        }
+    };
+    nested(program->statements);
+}
+
+int32_t BasicLowerer::numbered_line_before(uint32_t raw_line) const {
+    const auto& at = label_state->numbered_lines;
+    auto after = at.upper_bound(raw_line);
+    return after == at.begin() ? 0 : std::prev(after)->second;
 }
 
 void BasicLowerer::record_line(int32_t line, ts::ir::BasicBlock* block) {

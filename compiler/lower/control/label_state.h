@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct LabelState {
     // line numbers and labels standing on it, and its line number (-1 when none).
     std::vector<std::vector<ts::ir::BasicBlock*>> statement_blocks;
     std::vector<int32_t> statement_lines;
+    // Each line number of the module by the source line it stands on (its statement's).
+    std::map<uint32_t, int32_t> numbered_lines;
 };
 
 }  // namespace ts::lower

@@ -626,6 +626,10 @@ public:
     void record_line(int32_t line, ts::ir::BasicBlock* block);
     // The line number recorded for a block, or -1.
     int32_t recorded_line(const ts::ir::BasicBlock* block) const;
+    // Where each line number stands in the source, and the one an unnumbered line reports: the
+    // nearest at or before it (0 when none is).
+    void collect_numbered_lines(ts::ast::Program* program);
+    int32_t numbered_line_before(uint32_t raw_line) const;
     ts::ir::BasicBlock* resolve_target_block(int32_t line);
     ts::ir::BasicBlock* resolve_target_block(const std::string& label);
     ts::ir::BasicBlock* resolve_target_text(const std::string& text);
@@ -715,9 +719,8 @@ public:
     void gui_collect(ts::ast::Program* program);
     void lower_data(ts::ast::DataStmt* stmt);
     void gui_emit_event_loop(bool wait);
-    // header_line: the line number the header's own line carries, -1 when none.
-    void lower_sub_body(ts::ast::SubStmt* sub, int32_t header_line);
-    void lower_function_body(ts::ast::FunctionStmt* fn, int32_t header_line);
+    void lower_sub_body(ts::ast::SubStmt* sub);
+    void lower_function_body(ts::ast::FunctionStmt* fn);
 
     // Procedure signatures (proc_signatures.cpp).
     static std::string sub_fn_key(const std::string& name);
@@ -761,7 +764,7 @@ public:
 
     // Procedure bodies (proc_bodies.cpp, proc_scope.cpp, shared_import.cpp).
     template <typename Proc>
-    void lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function, int32_t header_line);
+    void lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function);
     template <typename Param>
     void bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params);
     void bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type, bool by_val);

@@ -13,6 +13,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     prescan_udt_types(program);
     collect_sub_signatures(program);
     prescan_data_labels(program);
+    collect_numbered_lines(program);
     pre_scan(program);
     uses_graphics = true;  // every program links as a graphics program
     storage_event_walk(program);
@@ -81,10 +82,8 @@ void BasicLowerer::emit_error_handlers_and_body() {
 }
 
 void BasicLowerer::lower_procedure_bodies(ts::ast::Program* program) {
-    for (size_t i = 0; i < program->statements.size(); ++i) {
-        ts::ast::Stmt* stmt = program->statements[i].get();
-        const int32_t header_line = i < label_state->statement_lines.size() ? label_state->statement_lines[i] : -1;
-        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt)) lower_sub_body(sub, header_line);
-        else if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt)) lower_function_body(fn, header_line);
+    for (auto& owned : program->statements) {
+        if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(owned.get())) lower_sub_body(sub);
+        else if (auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(owned.get())) lower_function_body(fn);
     }
 }

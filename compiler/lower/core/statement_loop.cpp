@@ -50,7 +50,11 @@ void BasicLowerer::lower_module_statement(ts::ast::Program* program, size_t inde
         int32_t line = recorded_line(block);
         if (line > 0) call_rt(RtSlot::update_line, {make_int32(line)});
     }
-    if (is_definition(stmt)) return;
+    // Past a procedure, the nearest numbered line before what follows may be one of its own.
+    if (is_definition(stmt)) {
+        if (int32_t line = numbered_line_before(stmt->span.end.line); line > 0) body.basic_line = line;
+        return;
+    }
     if (!open_block()) builder.set_current_block(program_function->create_block(fresh_label("unreached")));
     // The statement announces its line itself, inside the block RESUME comes back to.
     body.top_level_statement = true;

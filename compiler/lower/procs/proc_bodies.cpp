@@ -39,18 +39,17 @@ ts::ir::Value* zero_of(BasicLowerer& l, IrTypeKind kind) {
 
 }  // namespace
 
-void BasicLowerer::lower_sub_body(ts::ast::SubStmt* sub, int32_t header_line) {
-    if (ts::ir::Function* fn = find_user_proc(sub->name); fn && !fn->is_external)
-        lower_procedure(sub, fn, false, header_line);
+void BasicLowerer::lower_sub_body(ts::ast::SubStmt* sub) {
+    if (ts::ir::Function* fn = find_user_proc(sub->name); fn && !fn->is_external) lower_procedure(sub, fn, false);
 }
 
-void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn, int32_t header_line) {
+void BasicLowerer::lower_function_body(ts::ast::FunctionStmt* fn) {
     if (ts::ir::Function* ir_fn = find_user_proc(fn->name); ir_fn && !ir_fn->is_external)
-        lower_procedure(fn, ir_fn, true, header_line);
+        lower_procedure(fn, ir_fn, true);
 }
 
 template <typename Proc>
-void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function, int32_t header_line) {
+void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_function) {
     ts::lower::ProcScope scope(*this, proc->name);
     if (auto it = proc_state->proc_deftypes.find(proc); it != proc_state->proc_deftypes.end())
         body.deftype = it->second;
@@ -85,10 +84,9 @@ void BasicLowerer::lower_procedure(Proc* proc, ts::ir::Function* fn, bool is_fun
     for (const auto& p : proc->params) param_names.push_back(p.name);
     if (as_function) param_names.push_back(proc->name);
     dim_implicit_arrays(proc->body, param_names);
-    // A body on its header's own line (a one-line DEF FN) runs on that line's number.
-    if (header_line > 0 && !proc->body.empty() && proc->body[0] &&
-        proc->body[0]->span.start.line == proc->span.start.line)
-        call_rt(RtSlot::update_line, {make_int32(header_line)});
+    // Until its own first line number, the body runs on the nearest one before it: its header's
+    // (a one-line DEF FN's line), or one before the procedure.
+    body.basic_line = numbered_line_before(proc->span.start.line);
     lower_procedure_statements(proc->body, at_index);
 
     enter_block(body.proc_exit_block);
@@ -401,5 +399,5 @@ void BasicLowerer::release_procedure_locals() {
         call_rt(RtSlot::string_free, {builder.create_load(slot, "local_str")});
 }
 
-template void BasicLowerer::lower_procedure(ts::ast::SubStmt*, ts::ir::Function*, bool, int32_t);
-template void BasicLowerer::lower_procedure(ts::ast::FunctionStmt*, ts::ir::Function*, bool, int32_t);
+template void BasicLowerer::lower_procedure(ts::ast::SubStmt*, ts::ir::Function*, bool);
+template void BasicLowerer::lower_procedure(ts::ast::FunctionStmt*, ts::ir::Function*, bool);

@@ -1,6 +1,6 @@
 ' Inside a SUB, FUNCTION or DEF FN whose lines carry line numbers, ERL and the message name the
 ' BASIC line number of the failing line, or of the numbered line before it in the procedure; a
-' procedure without line numbers names the source line.
+' procedure without line numbers names the numbered line before it in the source.
 10 DEF FNbad (v) = v / 0
 20 ON ERROR GOTO 900
 30 CALL Numbered
