@@ -276,6 +276,24 @@ TEST(Strings, FixedBufferHoldingZeroReadsWhole) {
     EXPECT_EQ(text_of(rt_fixed_to_str(buffer, 3)), std::string("\0a ", 3));
 }
 
+// A STRING * n buffer as a program makes it is a string of length n in its own right: read, it
+// is itself, CHR$(0) among its bytes too, and nothing but its own release lets it go.
+TEST(Strings, FixedBuffersAreStringsOfTheirLength) {
+    char* buffer = static_cast<char*>(rt_far_alloc(5 + 1));
+    rt_str_fixed_assign(buffer, 5, nullptr);
+    EXPECT_EQ(rt_len(buffer), 5);
+    char* value = rt_concat(rt_chr(0), "a");
+    rt_str_fixed_assign(buffer, 5, value);
+    rt_string_free(value);
+    EXPECT_EQ(rt_fixed_to_str(buffer, 5), buffer);
+    EXPECT_EQ(text_of(buffer), std::string("\0a   ", 5));
+    rt_string_free(buffer);
+    EXPECT_EQ(take(rt_strdup_pub(buffer)), std::string("\0a   ", 5));
+    int64_t slot = reinterpret_cast<intptr_t>(buffer);
+    rt_fixed_buffer_free(&slot);
+    EXPECT_EQ(slot, 0);
+}
+
 }  // namespace
 
 namespace {

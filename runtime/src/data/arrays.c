@@ -13,6 +13,7 @@
 #include "data/data.h"
 #include "program/program.h"
 #include "rt_public.h"
+#include "strings/strings.h"
 
 typedef struct block_header {
     int64_t bytes;
@@ -175,10 +176,15 @@ void rt_array_fixed_init(int64_t block, int64_t count, int32_t width) {
     if (block != 0 && width > 0) pad_empty(elements(block), count, width);
 }
 
-void *rt_far_alloc(int64_t bytes) {
-    void *p = bytes >= 0 ? calloc(1, (size_t)bytes + 1) : NULL;
-    if (p == NULL) rt_raise_error(RT_ERR_OUT_OF_MEMORY);
-    return p;
+/* A STRING * n buffer, of bytes = n + 1 (the zero byte after the text counted). */
+void *rt_far_alloc(int64_t bytes) { return rt_str_fixed_buffer(bytes - 1); }
+
+/* A procedure's STRING * n buffer, released at its exit; the slot may still be empty when the
+ * DIM was never reached. */
+void rt_fixed_buffer_free(int64_t *slot) {
+    if (slot == NULL || *slot == 0) return;
+    rt_str_fixed_buffer_free((char *)(intptr_t)*slot);
+    *slot = 0;
 }
 
 /* A STRING * n field of a record passed BYVAL: a buffer of the procedure's own with the

@@ -1,7 +1,6 @@
 /* What SUB and FUNCTION calls and GOSUB need from the runtime beyond the GOSUB stack itself:
- * the byte comparison behind BYREF copy-out, the release of procedure-local fixed-length
- * buffers, the RETURN check, and the process's working set (for programs that watch their own
- * memory). */
+ * the byte comparison behind BYREF copy-out, the RETURN check, and the process's working set
+ * (for programs that watch their own memory). */
 #include <stdlib.h>
 #include <string.h>
 #include <windows.h>
@@ -17,14 +16,6 @@ int32_t rt_gosub_depth(void);
 int32_t rt_bytes_differ(const void *a, const void *b, int64_t count) {
     if (!a || !b || count <= 0) return 1;
     return memcmp(a, b, (size_t)count) != 0;
-}
-
-/* A procedure's STRING * n buffer (from rt_far_alloc), released at its exit; the slot may still
- * be empty when the DIM was never reached. */
-void rt_fixed_buffer_free(int64_t *slot) {
-    if (slot == NULL || *slot == 0) return;
-    free((void *)(intptr_t)*slot);
-    *slot = 0;
 }
 
 /* A RETURN is only valid while a GOSUB of its own function is open, that is while the stack is

@@ -180,6 +180,20 @@ void rt_str_free_bound(char *s) {
     if (h != NULL && (h->flags & STR_BOUND)) release_block(h);
 }
 
+char *rt_str_fixed_buffer(int64_t length) {
+    str_header *h = length >= 0 && length < INT32_MAX ? calloc(1, sizeof *h + (size_t)length + 2) : NULL;
+    if (h == NULL) {
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        return NULL;
+    }
+    mark(h, 0, length);
+    return (char *)(h + 1);
+}
+
+void rt_str_fixed_buffer_free(char *buffer) {
+    if (buffer != NULL) free(str_header_of(buffer));
+}
+
 static __attribute__((noinline)) char *from_bytes_slowly(const char *bytes, int64_t count) {
     char *text = new_string(count);
     if (text == NULL) return g_empty_after_error;
@@ -451,12 +465,15 @@ char *rt_str_fixed_pad(const char *value, int32_t length) {
     return s;
 }
 
-/* The buffer itself is the string: it ends in the zero byte rt_str_fixed_assign keeps after
- * it, and rt_string_free leaves it alone. A buffer holding CHR$(0) reads as a copy instead,
- * which the program does not release either: it goes into the ring of unowned results. */
+/* The buffer itself is the string: its header gives its length, and rt_string_free leaves it
+ * alone. A buffer of another making ends in the zero byte rt_str_fixed_assign keeps after it,
+ * and one holding CHR$(0) reads as a copy instead, which the program does not release either: it
+ * goes into the ring of unowned results. */
 char *rt_fixed_to_str(char *buffer, int32_t length) {
     static char empty[1];
     if (buffer == NULL || length <= 0) return empty;
+    const str_header *h = str_runtime_header(buffer);
+    if (h != NULL && h->length == (uint32_t)length) return buffer;
     if (memchr(buffer, 0, (size_t)length) == NULL && buffer[length] == '\0') return buffer;
     return rt_str_unowned(buffer, length);
 }

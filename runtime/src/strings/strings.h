@@ -22,6 +22,11 @@ void rt_str_replace(char **slot, char *text);
  * A$ = A$ + ...) it calls `unbind`, which ends the binding and frees it with rt_str_free_bound. */
 char *rt_str_alloc_bound(int64_t count, void (*unbind)(char *text));
 void rt_str_free_bound(char *s);
+/* A STRING * n buffer: n bytes and a zero byte, a string of length n that nothing lets go or
+ * grows, so that it is read (and handed to a procedure that only reads it) as it is; freed only
+ * by rt_str_fixed_buffer_free. */
+char *rt_str_fixed_buffer(int64_t length);
+void rt_str_fixed_buffer_free(char *buffer);
 /* 1 when s is a heap string of the runtime whose text may be changed in place (LSET). */
 int rt_str_writable(const char *s);
 int rt_str_constant(const char *s); /* a string of the program's constant data */
