@@ -167,8 +167,9 @@ TEST(ByrefSync, ByvalAndDefFnParametersAreNeverCopiedOut) {
 }
 
 // A BYVAL or DEF FN string is a copy of its own (made on entry, released at the exit) unless the
-// body only reads it and nothing in the body could change the caller's variable meanwhile.
-TEST(ByvalCopies, AStringIsCopiedWhereTheBodyCouldTell) {
+// body only reads it and nothing in the call (the body, what it calls, the runtime rewriting a
+// FIELD string) could change the caller's variable meanwhile.
+TEST(ByvalCopies, AStringIsCopiedWhereTheCallCouldChangeIt) {
     const std::string rec = "TYPE T\ns AS STRING\nf AS STRING * 3\nEND TYPE\n";
     const struct {
         std::string source;
@@ -179,10 +180,26 @@ TEST(ByvalCopies, AStringIsCopiedWhereTheBodyCouldTell) {
         {"SUB P (BYVAL a$)\na$ = a$ + \"x\"\nEND SUB\n", 1},
         {"SUB P (BYVAL a$)\nMID$(a$, 1) = \"x\"\nEND SUB\n", 1},
         {"SUB P (BYVAL a$)\nLINE INPUT a$\nEND SUB\n", 1},
-        {"SUB P (BYVAL a$, b$)\nPRINT a$\nEND SUB\n", 1},
-        {"SUB P (BYVAL a$)\nQ\nPRINT a$\nEND SUB\nSUB Q\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$, b$)\nPRINT a$; b$\nEND SUB\n", 0},
+        {"SUB P (BYVAL a$, b$)\nb$ = \"x\"\nPRINT a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$, b$())\nb$(1) = \"x\"\nPRINT a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$)\nQ\nPRINT a$\nEND SUB\nSUB Q\nEND SUB\n", 0},
+        {"FUNCTION F% (n%)\nF% = n% * 2\nEND FUNCTION\nSUB P (BYVAL a$)\nPRINT F%(LEN(a$))\nEND SUB\n", 0},
+        {"SUB S (x$)\nPRINT x$\nEND SUB\nSUB P (BYVAL a$)\nS a$\nEND SUB\n", 0},
+        {"SUB S (x$)\nx$ = \"y\"\nEND SUB\nSUB P (BYVAL a$)\nS a$\nPRINT a$\nEND SUB\n", 1},
+        {"SUB S (x$)\nT x$\nEND SUB\nSUB T (y$)\nMID$(y$, 1) = \"y\"\nEND SUB\nSUB P (BYVAL a$)\nS a$\nEND SUB\n", 1},
         {"DIM SHARED g$\nSUB P (BYVAL a$)\ng$ = \"\"\nPRINT a$\nEND SUB\n", 1},
+        {"DIM SHARED g$\nSUB P (BYVAL a$)\nPRINT a$; g$\nEND SUB\n", 0},
+        {"DIM SHARED g$\nSUB Q\nR\nEND SUB\nSUB R\nERASE g$\nEND SUB\nSUB P (BYVAL a$)\nQ\nEND SUB\n", 1},
         {"DIM SHARED g\nSUB P (BYVAL a$)\ng = LEN(a$)\nEND SUB\n", 0},
+        {"SUB P (BYVAL a$)\nSHARED h$\nh$ = a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$)\nGET #1, 2\nPRINT a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$)\nFIELD #1, 8 AS b$\nLSET b$ = \"x\"\nPRINT a$\nEND SUB\n", 1},
+        {"SUB Q\nPUT #1, 1\nEND SUB\nSUB P (BYVAL a$)\nQ\nPRINT a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$)\n_DISPLAY\nPRINT a$\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$) STATIC\ns$ = a$\nIF LEN(s$) < 3 THEN P s$ + \"x\"\nEND SUB\n", 1},
+        {"SUB P (BYVAL a$) STATIC\ns$ = a$\nEND SUB\n", 0},
+        {"DEF FNa$ (x$)\nGET #1, 2\nFNa$ = x$\nEND DEF\n", 1},
         {"DEF FNa$ (x$) = x$ + x$\n", 0},
         {"DEF FNa$ (x$)\nx$ = x$ + \"!\"\nFNa$ = x$\nEND DEF\n", 1},
         {rec + "SUB P (BYVAL r AS T)\nPRINT r.s; r.f\nEND SUB\n", 0},
@@ -196,6 +213,35 @@ TEST(ByvalCopies, AStringIsCopiedWhereTheBodyCouldTell) {
         EXPECT_EQ(copies, c.copies) << c.source;
         EXPECT_EQ(count_containing(l, fn, "%exit_str = ") + count_containing(l, fn, "rt_fixed_buffer_free"), c.copies)
             << c.source;
+    }
+}
+
+// A STRING * n variable, element or field goes as a string of its own (copied in, and back when
+// changed) only to a procedure that may store into its parameter, itself or through what it
+// calls; a procedure that only reads it, or an element given to a parameter x() AS STRING of
+// one, reads the place itself.
+TEST(FixedArguments, ACopyGoesOnlyWhereTheProcedureMayStore) {
+    const std::string decl = "TYPE T\ns AS STRING * 4\nEND TYPE\nDIM f AS STRING * 4, e(3) AS STRING * 4, r AS T\n";
+    const std::string reader = "SUB S (p$)\nPRINT p$; LEN(p$)\nEND SUB\n";
+    const std::string writer = "SUB S (p$)\np$ = p$ + \"x\"\nEND SUB\n";
+    const std::string passer = "SUB S (p$)\nW p$\nEND SUB\nSUB W (q$)\nINPUT q$\nEND SUB\n";
+    const struct {
+        std::string source;
+        size_t copies;
+    } cases[] = {
+        {decl + "S f\nS e(1)\nS r.s\n" + reader, 0},
+        {decl + "S f\nS e(1)\nS r.s\n" + writer, 3},
+        {decl + "S f\nS e(1)\nS r.s\n" + passer, 3},
+        {decl + "S (f)\n" + writer, 0},
+        {decl + "DECLARE SUB S (p$)\nS f\nS e(1)\n", 2},
+        {decl + "n = F(f)\nFUNCTION F (p$)\nF = LEN(p$)\nEND FUNCTION\n", 0},
+        {decl + "n = F(f)\nFUNCTION F (p$)\nMID$(p$, 1) = \"y\"\nEND FUNCTION\n", 1},
+    };
+    for (const auto& c : cases) {
+        Lowered l(c.source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+        EXPECT_EQ(count_containing(l, "main", "%fixarg_copy = "), c.copies) << c.source;
+        EXPECT_EQ(count_containing(l, "main", "rt_fixed_arg_back"), c.copies) << c.source;
     }
 }
 

@@ -68,6 +68,8 @@ struct LabelLineInfo;
 struct LabelState;
 struct LibraryParam;
 class NameWalk;
+struct ProcEffects;
+struct ModuleNames;
 struct PrescanState;
 struct ProcState;
 struct RunState;
@@ -797,6 +799,15 @@ public:
     void find_borrowed_params(const std::vector<Param>& params, const ts::lower::NameWalk& walk);
     bool param_is_borrowed(const std::string& name) const;
 
+    // What calls of the program's own procedures can change (proc_effects.cpp).
+    void collect_proc_effects(ts::ast::Program* program);
+    void find_outside_writes();
+    const ts::lower::ProcEffects* effects_of(const ts::ir::Function* fn) const;
+    bool call_may_write(const ts::ir::Function* fn, size_t position) const;
+    std::set<std::string> outside_string_names(const ts::lower::ProcEffects& e,
+                                               const ts::lower::ModuleNames& module_names) const;
+    bool declared_string(const std::string& name, const ts::ast::Type* type, const ts::ast::Stmt* proc) const;
+
     // BYREF copy-in and copy-out (param_refs.cpp).
     void push_param_ref(ts::ir::Value* ref_slot, ts::ir::Value* local, std::shared_ptr<ts::ir::IrType> type);
     ts::ir::Value* param_differs(const ParamRef& ref);
@@ -877,6 +888,7 @@ public:
             bool element;
         };
         std::vector<FixedCopy> fixed_copies;
+        ts::ir::Function* callee = nullptr;
         std::unique_ptr<ts::ast::Expr>* source = nullptr;  // the argument being passed
         size_t position = 0;                               // and its position in the source
         KindWords passed;                                  // the kind of storage the argument being passed hands over

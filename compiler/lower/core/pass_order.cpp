@@ -12,6 +12,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     declare_runtime();
     prescan_udt_types(program);
     collect_sub_signatures(program);
+    collect_proc_effects(program);
     prescan_data_labels(program);
     collect_numbered_lines(program);
     pre_scan(program);
@@ -41,6 +42,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     emit_run_restarts();
     emit_gosub_dispatch(program_function);
     module_variables = body.variables;
+    find_outside_writes();
     lower_procedure_bodies(program);
     emit_clears();
     if (module_mode) emit_trailing_markers();

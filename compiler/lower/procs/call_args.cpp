@@ -30,6 +30,7 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
                                                      const std::vector<std::unique_ptr<ts::ast::Expr>>& args,
                                                      bool statement) {
     CallArgs out;
+    out.callee = fn;
     const bool basic = is_basic_proc(fn);
     hold_call_args(fn, args, statement);
     auto& owned = const_cast<std::vector<std::unique_ptr<ts::ast::Expr>>&>(args);
@@ -154,10 +155,13 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
 }
 
 // A STRING * n variable, field or element is no string the procedure may replace or lengthen:
-// the procedure gets its text in a string of its own, which goes back (cut or padded to n) after
-// the call, and only when the procedure changed it, so that what another name (SHARED, the
-// array) stored meanwhile stays. Whatever writes the fixed-length string, it keeps its length.
+// a procedure that may store into its parameter gets the text in a string of its own, which goes
+// back (cut or padded to n) after the call, and only when the procedure changed it, so that what
+// another name (SHARED, the array) stored meanwhile stays. Whatever writes the fixed-length
+// string, it keeps its length. A procedure that never stores into the parameter reads the
+// variable itself, as it reads any other string given to it: a buffer is a string of its length.
 ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t width, bool element, CallArgs& out) {
+    if (!call_may_write(out.callee, out.position)) return holder;
     ts::ir::Value* now = builder.create_load(holder, element ? "fixel_str" : "fixarg_buf");
     auto copy = [&](const char* name) {
         return element ? builder.create_call(on_demand("rt_strdup_pub"), {now}, name)
@@ -288,7 +292,7 @@ bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg,
             kind_words(element.type->kind, element.tsint, array && address == element.address ? array->fixed_len : 0);
     const bool fixed = array && array->fixed_len > 0 && address == element.address;
     out.values.push_back(fixed ? pass_fixed_copy(address, array->fixed_len, true, out) : address);
-    if (array && array->run_width && address == element.address)
+    if (array && array->run_width && address == element.address && call_may_write(out.callee, out.position))
         out.fixed_elements.emplace_back(address, array->run_width);
     if (address == element.address) pin_element_block(call->name, out);
     return true;

@@ -173,7 +173,8 @@ void BasicLowerer::bind_parameters(ts::ir::Function* fn, const std::vector<Param
 // The body works on a local copy; the caller's address stays in a slot of its own for the
 // copy-out and for passing the parameter on by reference. A BYVAL parameter is never copied out,
 // so the caller's variable keeps its value whatever the body does; a BYVAL or DEF FN string is
-// the body's own copy of the caller's text (own_param_copy).
+// the body's own copy of the caller's text (own_param_copy), or the caller's string itself where
+// nothing in the call can change it (param_aliases.cpp).
 void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* type,
                                      bool by_val) {
     auto t = ir_type_from_sub_param(name, type);
@@ -183,11 +184,12 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
     for (auto& p : fn->params)
         if (!arg && eq_ci_str(p->name, name)) arg = p.get();
     if (!arg) return;
-    if ((t->kind == IrTypeKind::String && !by_val && body.copy_back) || param_is_aliased(t, by_val)) {
+    if ((t->kind == IrTypeKind::String && ((!by_val && body.copy_back) || param_is_borrowed(name))) ||
+        param_is_aliased(t, by_val)) {
         // A string is used through the caller's own variable, never through a copy of its
         // reference, which an assignment to that variable (through SHARED, or another
         // parameter) would release under the copy; so is a parameter that another name of the
-        // body may reach.
+        // body may reach, and a BYVAL or DEF FN string that nothing in the call can change.
         ts::ir::Value* caller = typed_address(arg, t);
         if (type && type->int_kind != 0) value_kinds[caller] = static_cast<int32_t>(type->int_kind);
         body.variables[name_key(name)] = Var{caller, t, 0};
@@ -195,8 +197,7 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
     }
     builder.create_store(arg, ref);
     ts::ir::Value* value = builder.create_load(typed_address(arg, t), "ref_" + name);
-    if (t->kind == IrTypeKind::String && (by_val || !body.copy_back) && !param_is_borrowed(name))
-        value = own_param_copy(local, value, 0);
+    if (t->kind == IrTypeKind::String) value = own_param_copy(local, value, 0);
     builder.create_store(value, local);
     if (!by_val) push_param_ref(ref, local, t);
     if (type && type->int_kind != 0) value_kinds[local] = static_cast<int32_t>(type->int_kind);
@@ -276,7 +277,7 @@ void BasicLowerer::bind_record_param(ts::ir::Function* fn, const Param& p, const
         for (auto& param : fn->params)
             if (!arg && eq_ci_str(param->name, p.name + "." + f.name)) arg = param.get();
         if (!arg) continue;
-        if (param_is_aliased(t, p.by_val)) {
+        if (param_is_aliased(t, p.by_val) || (t->kind == IrTypeKind::String && param_is_borrowed(p.name))) {
             body.variables[key] = Var{typed_address(arg, t), t, width};
             continue;
         }
@@ -284,8 +285,7 @@ void BasicLowerer::bind_record_param(ts::ir::Function* fn, const Param& p, const
         ts::ir::Value* ref = builder.make_alloca(IrType::get_int64(), key + "_ref");
         builder.create_store(arg, ref);
         ts::ir::Value* value = builder.create_load(typed_address(arg, t), "ref_" + key);
-        if (t->kind == IrTypeKind::String && (p.by_val || !body.copy_back) && !param_is_borrowed(p.name))
-            value = own_param_copy(local, value, width);
+        if (t->kind == IrTypeKind::String && (p.by_val || !body.copy_back)) value = own_param_copy(local, value, width);
         builder.create_store(value, local);
         if (!p.by_val) push_param_ref(ref, local, t);
         body.variables[key] = Var{local, t, width};

@@ -13,6 +13,7 @@
 
 #include "ir/ir.h"
 #include "lexer/token.h"
+#include "lower/procs/proc_effects.h"
 #include "lower/procs/proc_heading.h"
 
 namespace ts::ast {
@@ -62,6 +63,10 @@ struct ProcState {
     // DECLAREs that BYVAL makes routines taking values, with an array parameter: no such routine
     // takes an array, and the build names the DECLARE with the procedure it names.
     std::set<const ts::ir::Function*> byval_array_declares;
+    // What a call of each procedure defined here can change (proc_effects.cpp); its outside
+    // writes are known once the main program, which declares the module's storage, is lowered.
+    std::unordered_map<const ts::ir::Function*, ProcEffects> effects;
+    bool outside_writes_known = false;
 };
 
 }  // namespace ts::lower

@@ -198,6 +198,28 @@ END SUB"""),
     x$ = x$ + STRING$(20, "g")
     FNgrow$ = x$
 END DEF"""),
+        # A string a call only reads goes without a copy; a FIELD string goes as a copy when the
+        # runtime may rewrite it during the call.
+        ("byval_reads_shared", "ByvalReadsShared t$, u$", r"""SUB ByvalReadsShared (BYVAL a AS STRING, b AS STRING)
+    IF LEN(a) + LEN(b) + LEN(t$) + Pure%(2) = 0 THEN PRINT "empty"
+END SUB
+FUNCTION Pure% (k AS INTEGER)
+    Pure% = k * 2
+END FUNCTION"""),
+        ("fixed_to_reader", "bv.f = \"ab\": FixedReader bv.f: FixedReader rq(1).f", r"""SUB FixedReader (p$)
+    IF LEN(p$) <> 6 THEN PRINT "width"
+END SUB"""),
+        ("field_byval", "ByvalField", r"""SUB ByvalField
+    OPEN "livefb.dat" FOR RANDOM AS #7 LEN = 8
+    FIELD #7, 8 AS fb$
+    LSET fb$ = "record"
+    FieldCopy fb$
+    CLOSE #7
+END SUB
+SUB FieldCopy (BYVAL a AS STRING)
+    GET #7, 1
+    IF LEN(a) <> 8 THEN PRINT "lost"
+END SUB"""),
         # A SELECT CASE left by another way than END SELECT lets its subject go.
         ("select_exit_sub", "SelectExitSub t$", r"""SUB SelectExitSub (k$)
     SELECT CASE UCASE$(k$)

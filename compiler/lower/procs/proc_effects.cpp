@@ -1,0 +1,210 @@
+// What a call of one of the program's own procedures can change, from its body and the bodies of
+// the procedures it calls. Two answers serve the copies a call makes:
+// - the variables given to it that it may store into through its parameters (a STRING * n
+//   variable, element or field goes as the procedure's own string only to a procedure that may
+//   store into it: call_args.cpp);
+// - whether it may change a string its caller holds in any other way: module storage it names,
+//   the strings FIELD bound (which the runtime rewrites on GET, PUT, LSET and RSET), its STATIC
+//   storage while it calls itself; anything it calls that is not the program's own (a library
+//   routine, a procedure of another module, a built-in statement) may do anything. A BYVAL or
+//   DEF FN string is read without a copy only where neither can happen (param_aliases.cpp).
+// Both are the least answers that hold for every procedure and its callees at once.
+#include <functional>
+
+#include "ast/ast.h"
+#include "lower/arrays/array_state.h"
+#include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
+#include "lower/core/prescan_state.h"
+#include "lower/procs/proc_state.h"
+
+using ts::ir::IrTypeKind;
+using ts::lower::name_base;
+using ts::lower::ProcEffects;
+
+namespace {
+
+template <class Proc>
+void take_procedure(ProcEffects& e, Proc& proc, bool copies) {
+    e.procedure = &proc;
+    e.walk.statements(proc.body);
+    e.written = e.walk.written;
+    for (const auto& p : proc.params)
+        if (!p.is_shared) e.params.emplace_back(name_base(p.name), copies || (p.by_val && !p.is_array));
+    e.writes_param.assign(e.params.size(), false);
+}
+
+const std::string& name_of(const ts::ast::Stmt* s) {
+    if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(s)) return sub->name;
+    return ts::ast::try_as<ts::ast::FunctionStmt>(s)->name;
+}
+
+}  // namespace
+
+void BasicLowerer::collect_proc_effects(ts::ast::Program* program) {
+    auto& effects = proc_state->effects;
+    for (auto& owned : program->statements) {
+        auto* sub = ts::ast::try_as<ts::ast::SubStmt>(owned.get());
+        auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(owned.get());
+        ts::ir::Function* ir = sub || fn ? find_user_proc(sub ? sub->name : fn->name) : nullptr;
+        if (!ir || ir->is_external || effects.count(ir)) continue;
+        if (sub) take_procedure(effects[ir], *sub, false);
+        else take_procedure(effects[ir], *fn, fn->is_def_fn);
+    }
+    // Whatever is not the program's own may store into every variable it is given.
+    for (auto& entry : effects) {
+        ProcEffects& e = entry.second;
+        const std::string own = sub_fn_key(name_of(e.procedure));
+        auto call = [&](ts::ir::Function* callee, const ts::lower::CallSite* site) {
+            if (effects.count(callee)) {
+                e.calls.emplace_back(callee, site);
+                return;
+            }
+            e.calls_unknown = true;
+            if (site)
+                for (const std::string& place : site->places)
+                    if (!place.empty()) e.written.insert(place);
+        };
+        for (const ts::lower::CallSite& site : e.walk.calls) {
+            if (ts::ir::Function* callee = find_user_proc(site.name)) call(callee, &site);
+            else if (site.statement) call(nullptr, &site);
+        }
+        for (const std::string& name : e.walk.bare) {
+            ts::ir::Function* callee = find_user_proc(name);
+            if (callee && callee->params.empty() && proc_state->function_suffixes.count(sub_fn_key(name)) &&
+                sub_fn_key(name) != own)
+                call(callee, nullptr);
+        }
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto& [fn, e] : effects) {
+            for (const auto& [callee, site] : e.calls) {
+                const ProcEffects& c = effects.at(callee);
+                for (size_t j = 0; site && j < site->places.size() && j < c.writes_param.size(); ++j)
+                    if (c.writes_param[j] && !site->places[j].empty())
+                        changed = e.written.insert(site->places[j]).second || changed;
+            }
+            const bool everything = e.walk.drops_all || e.walk.writes_memory;
+            for (size_t i = 0; i < e.params.size(); ++i) {
+                const bool writes = !e.params[i].second && (everything || e.written.count(e.params[i].first));
+                if (!writes || e.writes_param[i]) continue;
+                e.writes_param[i] = true;
+                changed = true;
+            }
+        }
+    }
+}
+
+// Once the main program is lowered the module's storage is known: its variables and arrays are
+// the body's maps until the first procedure's scope replaces them.
+void BasicLowerer::find_outside_writes() {
+    if (std::exchange(proc_state->outside_writes_known, true)) return;
+    auto& effects = proc_state->effects;
+    ts::lower::ModuleNames module_names;
+    for (const auto& [key, var] : body.variables) {
+        module_names.known.insert(name_base(key));
+        if (var.type && var.type->kind == IrTypeKind::String) module_names.strings.insert(name_base(key));
+    }
+    for (const auto& [key, array] : body.arrays) {
+        module_names.known.insert(name_base(key));
+        if (array.elem_type && array.elem_type->kind == IrTypeKind::String) module_names.strings.insert(name_base(key));
+    }
+    std::function<bool(const ts::ir::Function*, const ts::ir::Function*, std::set<const ts::ir::Function*>&)> reaches =
+        [&](const ts::ir::Function* from, const ts::ir::Function* to, std::set<const ts::ir::Function*>& seen) {
+            for (const auto& [callee, site] : effects.at(from).calls)
+                if (callee == to || (seen.insert(callee).second && reaches(callee, to, seen))) return true;
+            return false;
+        };
+    for (auto& [fn, e] : effects) {
+        const ts::lower::NameWalk& w = e.walk;
+        bool outside = w.rewrites_fields || w.writes_memory || w.drops_all || w.module_storage || e.calls_unknown;
+        const std::set<std::string> names = outside_string_names(e, module_names);
+        for (const std::string& name : e.written) outside = outside || names.count(name) != 0;
+        const auto* sub = ts::ast::try_as<ts::ast::SubStmt>(e.procedure);
+        const auto* function = ts::ast::try_as<ts::ast::FunctionStmt>(e.procedure);
+        const bool keeps = w.static_storage || (sub && sub->is_static) || (function && function->is_static);
+        std::set<const ts::ir::Function*> seen;
+        e.writes_outside = outside || (keeps && reaches(fn, fn, seen));
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto& [fn, e] : effects)
+            for (const auto& [callee, site] : e.calls)
+                if (!e.writes_outside && effects.at(callee).writes_outside) {
+                    e.writes_outside = true;
+                    changed = true;
+                }
+    }
+}
+
+// The module storage holding strings that the procedure can name: what DIM SHARED and COMMON
+// SHARED make visible, what its SHARED statements and SHARED parameters list (a name the main
+// program never used by its declaration), and for a DEF FN every variable its body names and
+// every array.
+std::set<std::string> BasicLowerer::outside_string_names(const ProcEffects& e,
+                                                         const ts::lower::ModuleNames& module_names) const {
+    std::set<std::string> out;
+    auto add = [&](const std::string& name, bool declared) {
+        const std::string base = name_base(name);
+        if (module_names.strings.count(base) || (!module_names.known.count(base) && declared)) out.insert(base);
+    };
+    for (const std::string& key : module_shared_scalars) add(key, false);
+    for (const std::string& key : array_state->module_shared_arrays) add(key, false);
+    for (const ts::ast::SharedStmt* shared : e.walk.shared)
+        for (size_t i = 0; i < shared->names.size(); ++i) {
+            const bool array = i < shared->is_array.size() && shared->is_array[i];
+            const ts::ast::Type* type = i < shared->types.size() ? shared->types[i].get() : nullptr;
+            add(shared->names[i], !array && declared_string(shared->names[i], type, e.procedure));
+        }
+    auto shared_params = [&](const auto& params) {
+        for (const auto& p : params)
+            if (p.is_shared) add(p.name, declared_string(p.name, p.type.get(), e.procedure));
+    };
+    if (auto* sub = ts::ast::try_as<ts::ast::SubStmt>(e.procedure)) shared_params(sub->params);
+    auto* def_fn = ts::ast::try_as<ts::ast::FunctionStmt>(e.procedure);
+    if (def_fn) shared_params(def_fn->params);
+    if (!def_fn || !def_fn->is_def_fn) return out;
+    std::set<std::string> own{name_base(def_fn->name)};
+    for (const auto& p : e.params) own.insert(p.first);
+    for (const auto& [name, suffix] : def_fn->body_identifiers) {
+        const std::string base = name_base(name);
+        if (own.count(base) || (base.size() >= 2 && base.compare(0, 2, "FN") == 0)) continue;
+        const std::string written = suffix == ts::lexer::TypeSuffix::None ? name : name + static_cast<char>(suffix);
+        add(written, declared_string(written, nullptr, e.procedure));
+    }
+    for (const std::string& base : module_names.strings) out.insert(base);
+    return out;
+}
+
+// Whether a name declared in a procedure without the module's declaration holds strings: by its
+// AS type, its suffix, or the DEFtype in force there.
+bool BasicLowerer::declared_string(const std::string& name, const ts::ast::Type* type,
+                                   const ts::ast::Stmt* proc) const {
+    if (type) {
+        if (type->is_fixed_string || ir_type_from_ast(type)->kind == IrTypeKind::String) return true;
+        const UdtLayout* layout = udt_layout(ts::lower::upper_ascii(type->name));
+        if (!layout) return false;
+        for (const UdtFieldInfo& f : layout->fields)
+            if (f.is_fixed_string || (f.type && f.type->kind == IrTypeKind::String)) return true;
+        return false;
+    }
+    if (ts::lexer::TypeSuffix suffix = ts::lower::trailing_suffix(name); suffix != ts::lexer::TypeSuffix::None)
+        return suffix == ts::lexer::TypeSuffix::String;
+    auto table = proc_state->proc_deftypes.find(proc);
+    const char first = name.empty() ? 0 : ts::lower::upper_ascii(name.substr(0, 1))[0];
+    if (table == proc_state->proc_deftypes.end() || first < 'A' || first > 'Z') return true;
+    return table->second[first - 'A'] == ts::lexer::TypeSuffix::String;
+}
+
+const ProcEffects* BasicLowerer::effects_of(const ts::ir::Function* fn) const {
+    auto it = proc_state->effects.find(fn);
+    return it == proc_state->effects.end() ? nullptr : &it->second;
+}
+
+// Whether the variable given at an argument position of a call may be stored into through the
+// parameter; always for a procedure that is not the program's own.
+bool BasicLowerer::call_may_write(const ts::ir::Function* fn, size_t position) const {
+    const ProcEffects* e = effects_of(fn);
+    return !e || position >= e->writes_param.size() || e->writes_param[position];
+}
