@@ -88,6 +88,7 @@ public:
         // The n of DIM s$ * n (a STRING type from the suffix or first letter) ("fixed_length").
         std::int32_t string_length = 0;
         ExprPtr initializer;  // DIM x = expression
+        SourceSpan span;      // the name's
     };
 
     DimStmt() : Stmt(this) {}
@@ -122,6 +123,7 @@ public:
         std::vector<ExprPtr> dimensions;  // empty for a scalar and for name()
         std::shared_ptr<Type> type;       // null without AS
         bool is_array = false;            // written with parentheses, name() included
+        SourceSpan span;                  // the name's
     };
 
     StaticStmt() : Stmt(this) {}
@@ -148,6 +150,7 @@ public:
         bool is_array = false;
         // The type after AS, read as DIM reads it (STRING * n carries its length); empty without AS.
         std::shared_ptr<Type> type;
+        SourceSpan span;  // the name's
     };
 
     CommonStmt() : Stmt(this) {}

@@ -48,6 +48,7 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
     ast::DimStmt::Variable var;
     var.is_dynamic = g_meta_dynamic;
     var.name = current().text;
+    const lexer::SourceLocation at = location();
     lexer::TypeSuffix suffix = current().suffix;
     if (!check(TokenKind::Identifier)) report_error("Expected variable name", location());
     advance();
@@ -60,6 +61,7 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
         advance();
         match(TokenKind::TypeSuffixChar);
     }
+    var.span = span_from(at);
     if (match(TokenKind::LParen)) {
         var.is_array = true;
         parse_parenthesised([&] {
@@ -152,7 +154,9 @@ StmtPtr Parser::parse_static_stmt() {
     advance();
     do {
         ast::StaticStmt::Variable var;
+        const lexer::SourceLocation at = location();
         var.name = read_variable_name(*this);
+        var.span = span_from(at);
         if (match(TokenKind::LParen)) {
             var.is_array = true;
             parse_parenthesised([&] { var.dimensions.push_back(parse_expression(1)); });
@@ -208,8 +212,10 @@ StmtPtr Parser::parse_common() {
         }
         ast::CommonStmt::Variable var;
         var.name = current().text;
+        const lexer::SourceLocation at = location();
         advance();
         append_suffix_token(*this, var.name);
+        var.span = span_from(at);
         if (match(TokenKind::LParen)) {
             var.is_array = true;
             expect(TokenKind::RParen, "Expected ')'");

@@ -74,6 +74,10 @@ public:
     std::unordered_map<std::string, LabelScope> label_scopes;
     // Each SUB and FUNCTION defined, by its name without suffixes, to its name as first written.
     std::unordered_map<std::string, std::string> defined_procedures;
+    // The stems of the main program's CONST names (a CONST of the module holds in every
+    // procedure, wherever it stands) and, per scope, of the constants declared there so far.
+    std::unordered_set<std::string> module_constants;
+    std::unordered_map<const Scope*, std::unordered_set<std::string>> constant_stems;
     // The TYPE names an AS clause named without a TYPE of that name, upper-cased: told once there.
     std::unordered_set<std::string> unknown_types;
     std::unordered_set<const ts::ast::Type*> checked_types;
@@ -90,6 +94,8 @@ public:
     void report_error(const std::string& message, const ts::ast::SourceSpan& span);
     void report_warning(const std::string& message, const ts::ast::SourceSpan& span);
     bool names_constant(const std::string& name, bool here = false) const;
+    bool refuse_constant_name(const std::string& name, const ts::ast::SourceSpan& span);
+    bool names_own_variable(const std::string& name) const;
     void report_argument_count(const std::string& name, std::size_t params, std::size_t args,
                                const ts::ast::SourceSpan& span);
 
@@ -105,6 +111,7 @@ public:
     // Declarations (resolver_declare.cpp)
     void register_builtins();
     void collect_declarations(ts::ast::Program* prog);
+    void collect_module_constants(ts::ast::StmtList& list);
     void declare_sub(ts::ast::SubStmt& sub);
     void declare_function(ts::ast::FunctionStmt& func);
     void declare_declare(ts::ast::DeclareStmt& decl);

@@ -2,6 +2,8 @@
 // ranges of the program's top level, so that every statement check sees them wherever they stand.
 #include "semantic/resolver.h"
 
+#include "ast/children.h"
+
 namespace ts::semantic {
 
 using ts::ast::BuiltinType;
@@ -23,6 +25,7 @@ void Resolver::register_builtins() {
 // A procedure's parameters and result take the DEFtype ranges in force where it stands; the walk
 // over the statements applies the ranges again as it meets them.
 void Resolver::collect_declarations(ts::ast::Program* prog) {
+    collect_module_constants(prog->statements);
     for (auto& stmt : prog->statements) {
         ts::ast::Stmt* s = stmt.get();
         if (auto* dt = ts::ast::try_as<ts::ast::DefTypeStmt>(s)) process_def_type(*dt);
@@ -36,6 +39,16 @@ void Resolver::collect_declarations(ts::ast::Program* prog) {
                 if (d) declare_declare(*d);
     }
     symbol_table.def_types.clear();
+}
+
+// The main program's CONST names, in blocks too, not in procedures.
+void Resolver::collect_module_constants(ts::ast::StmtList& list) {
+    for (auto& stmt : list) {
+        if (!stmt) continue;
+        if (auto* c = ts::ast::try_as<ts::ast::ConstStmt>(stmt.get()))
+            for (const auto& constant : c->constants) module_constants.insert(ts::lexer::stem_key(constant.name));
+        ts::ast::for_each_block_list(*stmt, [this](ts::ast::StmtList& inner) { collect_module_constants(inner); });
+    }
 }
 
 std::shared_ptr<Symbol> Resolver::make_param(const std::string& name, const std::shared_ptr<ts::ast::Type>& type,
@@ -141,6 +154,7 @@ void Resolver::declare_type(ts::ast::TypeDeclStmt& type_decl) {
 
 void Resolver::declare_common(ts::ast::CommonStmt& common) {
     for (const auto& var : common.variables) {
+        if (!var.is_array && refuse_constant_name(var.name, var.span)) continue;
         auto sym = std::make_unique<Symbol>(var.name, var.is_array ? SymbolKind::Array : SymbolKind::Var);
         sym->is_common = true;
         sym->span = common.span;

@@ -232,6 +232,8 @@ void Resolver::resolve_procedure_body(Proc& proc, Scope::Kind kind, const std::s
     const auto def_types = symbol_table.def_types;
     push_scope(kind, name);
     for (const auto& param : sym->params) symbol_table.add_symbol(std::make_unique<Symbol>(*param));
+    for (const auto& p : proc.params)
+        if (!p.is_array && !p.is_shared) refuse_constant_name(p.name, p.span);
     if (kind == Scope::Kind::Function) {
         auto result = std::make_unique<Symbol>(name, SymbolKind::Var);
         result->type = sym->type;

@@ -207,18 +207,26 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     current_statement = outer;
 }
 
-// A constant's name with or without a type suffix, in any case, names the constant; `here`
-// looks in the current scope only.
+// A constant's name with any suffix, in any case, names the constant; `here` looks in the
+// current scope only. A name that a scope declared itself (a parameter refused for its name, say)
+// is that scope's own.
 bool Resolver::names_constant(const std::string& name, bool here) const {
-    std::string base = name;
-    while (!base.empty() && ts::lexer::is_type_suffix(base.back())) base.pop_back();
-    if (base.empty()) return false;
-    for (const char* suffix : {"", "%", "&", "!", "#", "$", "@", "&&", "~%", "~&", "~&&", "##", "%%"}) {
-        const Symbol* sym =
-            here ? symbol_table.lookup_current_scope(base + suffix) : symbol_table.lookup(base + suffix);
-        if (sym && sym->kind == SymbolKind::Const) return true;
+    const std::string stem = ts::lexer::stem_key(name);
+    if (stem.empty()) return false;
+    for (const Scope* scope = symbol_table.current_scope; scope; scope = here ? nullptr : scope->parent) {
+        if (auto it = constant_stems.find(scope); it != constant_stems.end() && it->second.count(stem)) return true;
+        if (const Symbol* own = scope->lookup(name); own && own->kind != SymbolKind::Const) return false;
     }
     return false;
+}
+
+// A CONST of the module holds in every procedure and one of a procedure from its place on, so a
+// parameter or a variable declared with its name would be read as the constant and stored
+// apart: the declaration is refused at its place.
+bool Resolver::refuse_constant_name(const std::string& name, const ts::ast::SourceSpan& span) {
+    if (!module_constants.count(ts::lexer::stem_key(name)) && !names_constant(name)) return false;
+    report_error("Duplicate definition: " + name + " is a constant", span);
+    return true;
 }
 
 void Resolver::resolve_let(ts::ast::LetStmt& let) {
@@ -286,6 +294,7 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
         check_type(var.type.get());
         resolve_operand(var.initializer.get(), roles::DimStmt::initializer);
         bool is_array = !var.bounds.empty() || var.is_array;
+        if (!is_array && refuse_constant_name(var.name, var.span)) continue;
         Symbol* existing =
             is_array ? symbol_table.lookup_array_current_scope(var.name) : symbol_table.lookup_current_scope(var.name);
         if (existing && !existing->is_implicit && !existing->is_common) {
@@ -352,6 +361,7 @@ void Resolver::resolve_redim(ts::ast::RedimStmt& redim) {
 void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
     for (auto& var : stmt.variables) {
         check_type(var.type.get());
+        if (!var.is_array && refuse_constant_name(var.name, var.span)) continue;
         TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
         Symbol* sym = declare_variable(var.name, type, false, true, var.is_array);
         if (sym && var.is_array && var.dimensions.empty()) sym->is_dynamic = true;
@@ -359,16 +369,30 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
     }
 }
 
-// A constant keeps its one value: defining it again in its scope is refused.
+// A constant keeps its one value: defining it again in its scope is refused, and so is a
+// constant named like a variable or parameter its scope already has.
 void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
     for (auto& constant : stmt.constants) {
-        if (names_constant(constant.name, true)) report_error("Duplicate definition: " + constant.name, stmt.span);
+        const bool refused = names_constant(constant.name, true) || names_own_variable(constant.name);
+        if (refused) report_error("Duplicate definition: " + constant.name, stmt.span);
         resolve_operand(constant.value.get(), roles::ConstStmt::value);
         auto sym = std::make_unique<Symbol>(constant.name, SymbolKind::Const);
         sym->type = get_type_for_expr(constant.value.get());
         sym->span = stmt.span;
         symbol_table.add_symbol(std::move(sym));
+        if (!refused) constant_stems[symbol_table.current_scope].insert(ts::lexer::stem_key(constant.name));
     }
+}
+
+// A declared variable or a parameter of the current scope whose name differs from `name` at most
+// in its suffix.
+bool Resolver::names_own_variable(const std::string& name) const {
+    const std::string stem = ts::lexer::stem_key(name);
+    for (const auto& [key, sym] : symbol_table.current_scope->symbols)
+        if (((sym->kind == SymbolKind::Var && !sym->is_implicit) || sym->kind == SymbolKind::Param) &&
+            ts::lexer::stem_key(sym->name) == stem)
+            return true;
+    return false;
 }
 
 void Resolver::resolve_erase(ts::ast::EraseStmt& stmt) {
