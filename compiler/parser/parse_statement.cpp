@@ -186,14 +186,14 @@ StmtPtr Parser::parse_identifier_statement() {
     if (next.kind == TokenKind::Equal) return parse_let_or_assignment();
     if (next.kind == TokenKind::LParen) {
         // Look past the balanced parentheses: "=" or "." there makes it an assignment target,
-        // unless the name is a SUB: `Show (a) = b, c` passes the comparison (a) = b.
+        // unless the name is a SUB and no array: `Show (a) = b, c` passes the comparison (a) = b.
         std::size_t i = 2;
         for (int depth = 1; depth > 0 && peek(i).kind != TokenKind::Eof; ++i) {
             if (peek(i).kind == TokenKind::LParen) ++depth;
             else if (peek(i).kind == TokenKind::RParen) --depth;
         }
         const Token& after = peek(i);
-        const bool is_sub = sub_names.count(lexer::stem_key(upper)) != 0;
+        const bool is_sub = sub_names.count(lexer::stem_key(upper)) != 0 && array_names.count(upper) == 0;
         if ((after.kind == TokenKind::Equal && !is_sub) || after.text == ".") return parse_let_or_assignment();
         return parse_subroutine_call();
     }

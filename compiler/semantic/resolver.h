@@ -122,6 +122,8 @@ public:
     // Name lookup (resolver_lookup.cpp)
     TypeRef get_default_type_for_name(const std::string& name) const;
     bool hidden_here(const Symbol* sym) const;
+    bool module_only(const Symbol* sym) const;
+    bool refuse_sub_element(const ts::ast::Expr* target);
     Symbol* lookup_variable(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* implicitly_declare_variable(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* lookup_function(const std::string& name, const ts::ast::SourceSpan& span);

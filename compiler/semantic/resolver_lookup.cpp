@@ -39,10 +39,23 @@ TypeRef Resolver::get_default_type_for_name(const std::string& name) const {
 
 // A SUB or FUNCTION sees the main program's variables only through SHARED or COMMON (a DEF FN
 // sees them all): any other name there is a variable of its own, of the DEFtype in force there.
-bool Resolver::hidden_here(const Symbol* sym) const {
+bool Resolver::hidden_here(const Symbol* sym) const { return sym && sym->kind == SymbolKind::Var && module_only(sym); }
+
+bool Resolver::module_only(const Symbol* sym) const {
     const bool in_procedure = current_sub || (current_function && !current_function->is_def_fn);
-    return sym && in_procedure && sym->kind == SymbolKind::Var && sym->scope == symbol_table.global_scope.get() &&
-           !sym->is_shared && !sym->is_common;
+    return in_procedure && sym->scope == symbol_table.global_scope.get() && !sym->is_shared && !sym->is_common;
+}
+
+// name(...) = value beside a SUB of that name stores into the array of that name; with no such
+// array here, the name is the SUB's and nothing could store.
+bool Resolver::refuse_sub_element(const ts::ast::Expr* target) {
+    auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(target);
+    if (!element) return false;
+    if (const Symbol* array = symbol_table.lookup_array(element->name); array && !module_only(array)) return false;
+    const Symbol* proc = lookup_procedure_relaxed(element->name);
+    if (!proc || (proc->kind != SymbolKind::Sub && proc->kind != SymbolKind::DeclareSub)) return false;
+    report_error(element->name + " is a SUB, and no array " + element->name + "() is declared here", element->span);
+    return true;
 }
 
 Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::SourceSpan& span) {

@@ -230,6 +230,10 @@ bool Resolver::refuse_constant_name(const std::string& name, const ts::ast::Sour
 }
 
 void Resolver::resolve_let(ts::ast::LetStmt& let) {
+    if (refuse_sub_element(let.target.get())) {
+        resolve_operand(let.value.get(), roles::LetStmt::value);
+        return;
+    }
     resolve_operand(let.target.get(), roles::LetStmt::target);
     resolve_operand(let.value.get(), roles::LetStmt::value, let.target.get());
     TypeRef target = get_type_for_expr(let.target.get());
