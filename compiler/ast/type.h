@@ -47,7 +47,8 @@ public:
     // Extension integer kind: 1 _BYTE, 2 _UNSIGNED _BYTE, 3 _UNSIGNED INTEGER, 4 _UNSIGNED LONG,
     // 5 _INTEGER64/_OFFSET, 6 their _UNSIGNED forms, 7 + 256*width _BIT, 8 + 256*width _UNSIGNED _BIT.
     std::uint32_t int_kind = 0;
-    bool is_any = false;  // AS ANY: a library parameter that takes whatever is passed
+    bool float_word = false;  // written _FLOAT, which is a DOUBLE here
+    bool is_any = false;      // AS ANY: a library parameter that takes whatever is passed
 };
 
 }  // namespace ts::ast

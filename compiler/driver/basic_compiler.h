@@ -33,6 +33,7 @@ public:
         std::string symbol;       // assembler symbol, taken from the generated text
         std::string ret_type;     // "" for a SUB, else i32, i64, f32, f64, str or cur
         std::string ret_native;   // a FUNCTION's native return type text, may be empty
+        std::string ret_words;    // a FUNCTION's result kind in BASIC words, may be empty
         bool c_callable = false;  // no array or record parameter
         std::vector<ProcParamSig> params;
     };

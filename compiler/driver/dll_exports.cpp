@@ -23,6 +23,11 @@ std::string storage_c(const std::string& t) {
     return "void*";
 }
 
+// The wrapper's copy of a value the procedure reads and writes in place. BASIC keeps a whole
+// number of an INTEGER's storage in an 8-byte slot and writes the slot back whole, so the copy of
+// one is 8 bytes wide too, though the procedure reads only its low 4.
+std::string slot_c(const std::string& t) { return t == "i32" ? "int64_t" : storage_c(t); }
+
 std::string joined(const std::vector<std::string>& items, const std::string& none) {
     if (items.empty()) return none;
     std::string s;
@@ -51,7 +56,7 @@ void write_wrapper(std::ostream& o, const BasicCompiler::DllProc& p, size_t i) {
         else if (t == "cur")
             o << "    int64_t " << s << " = " << a << " ? (int64_t)(*" << a << " * 10000.0 + (*" << a
               << " < 0 ? -0.5 : 0.5)) : 0;\n";
-        else o << "    " << storage_c(t) << " " << s << " = " << a << " ? (" << storage_c(t) << ")*" << a << " : 0;\n";
+        else o << "    " << slot_c(t) << " " << s << " = " << a << " ? (" << storage_c(t) << ")*" << a << " : 0;\n";
     }
     o << "    " << (r.empty() ? "" : sr + " r = ") << "TSL6DLL_" << i << "(" << joined(refs, "") << ");\n";
     for (size_t j = 0; j < p.params.size(); ++j) {

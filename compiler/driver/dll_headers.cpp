@@ -54,6 +54,13 @@ bool ends_with_suffix(const std::string& name) {
     return !name.empty() && std::string("%&!#$@`").find(name.back()) != std::string::npos;
 }
 
+// The type a BASIC caller declares: the kind exactly as the procedure has it where the
+// lowering gave its words, else the storage or native type's name.
+std::string basic_declared_type(const std::string& words, const std::string& storage, const std::string& native) {
+    if (!words.empty()) return words;
+    return native.empty() || storage == "cur" ? basic_type(storage) : qb64_type(native);
+}
+
 std::string strip_suffixes(std::string name) {
     while (!name.empty() && std::string("%&!#$@~`").find(name.back()) != std::string::npos) name.pop_back();
     return name;
@@ -128,15 +135,13 @@ void write_basic_bi(std::ostream& o, const std::vector<BasicCompiler::DllProc>& 
             bool array = q.type.starts_with("array:");
             std::string text = q.name + (array ? "()" : "");
             std::string t = array ? q.type.substr(6) : q.type;
-            if (!ends_with_suffix(q.name))
-                text += " AS " + (q.native.empty() || t == "cur" ? basic_type(t) : qb64_type(q.native));
+            if (!ends_with_suffix(q.name)) text += " AS " + basic_declared_type(q.words, t, q.native);
             params.push_back(text);
         }
         o << "DECLARE " << (p.ret_type.empty() ? "SUB " : "FUNCTION ") << p.name << " ALIAS \"TSL6P_" << p.name
           << "\" (" << list_or(params, "") << ")";
         if (!p.ret_type.empty() && !ends_with_suffix(p.name))
-            o << " AS "
-              << (p.ret_native.empty() || p.ret_type == "cur" ? basic_type(p.ret_type) : qb64_type(p.ret_native));
+            o << " AS " << basic_declared_type(p.ret_words, p.ret_type, p.ret_native);
         o << "\n";
     }
 }

@@ -325,6 +325,8 @@ void collect_dll_procs(BasicCompiler& c, ts::ir::Module& module, const BasicLowe
         proc.ret_type = return_type_text(fn->type.get());
         auto ret = lowerer.function_native_returns.find(proc.name);
         if (ret != lowerer.function_native_returns.end()) proc.ret_native = ret->second;
+        auto words = lowerer.function_result_words.find(proc.name);
+        if (words != lowerer.function_result_words.end()) proc.ret_words = words->second;
         proc.params = sig->second;
         proc.c_callable = true;
         for (const auto& p : proc.params)

@@ -108,7 +108,9 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
         }
         if (word == "_FLOAT" && u == 0) {
             advance();
-            return builtin(ast::BuiltinType::Double);
+            auto t = builtin(ast::BuiltinType::Double);
+            t->float_word = true;
+            return t;
         }
         if (u == 1) {
             report_error("Expected a type after _UNSIGNED", current().location);

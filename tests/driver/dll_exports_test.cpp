@@ -104,7 +104,7 @@ TEST(DllExports, WrappersConvertToCTypes) {
     EXPECT_TRUE(has(w,
                     "extern int32_t TSL6DLL_1(void*, void*);\n"
                     "int16_t TSL6C_1(int16_t* a0, double* a1) {\n"
-                    "    int32_t s0 = a0 ? (int32_t)*a0 : 0;\n"
+                    "    int64_t s0 = a0 ? (int32_t)*a0 : 0;\n"
                     "    int64_t s1 = a1 ? (int64_t)(*a1 * 10000.0 + (*a1 < 0 ? -0.5 : 0.5)) : 0;\n"
                     "    int32_t r = TSL6DLL_1(&s0, &s1);\n"
                     "    if (a0) *a0 = (int16_t)s0;\n"

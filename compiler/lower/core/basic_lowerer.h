@@ -176,6 +176,7 @@ public:
     bool link_mode = false;
     std::map<std::string, std::vector<ParamSig>> proc_signatures;
     std::map<std::string, std::string> function_native_returns;
+    std::map<std::string, std::string> function_result_words;  // in BASIC words, as ParamSig::words
     bool dll_build = false;
     int32_t error_count = 0;
     // Set by the driver: rewrites the positions a message shows to lines of the user's file.
@@ -761,6 +762,8 @@ public:
     // The element kind of array parameter k, null for another parameter or a record array.
     const KindWords* param_element(const std::string& proc_name, size_t k) const;
     static std::string native_kind(const std::string& text, int32_t kind);
+    // A kind in the words a DECLARE gives it: as `type` says it (_FLOAT is a DOUBLE here).
+    static std::string declared_words(const KindWords& kind, const ts::ast::Type* type);
     // A record's kinds: its fields' in order (proc_headings.cpp).
     KindWords record_words(const std::string& record, const std::string& written) const;
 

@@ -136,6 +136,7 @@ ts::ir::Value* BasicLowerer::bind_function_result(ts::ast::FunctionStmt* fn, ts:
     int32_t kind = fn->return_type && fn->return_type->int_kind ? static_cast<int32_t>(fn->return_type->int_kind)
                                                                 : tsint_from_name(fn->name);
     function_native_returns[fn->name] = native_kind(text, kind);
+    function_result_words[fn->name] = declared_words(kind_words(type->kind, kind, 0), fn->return_type.get());
     ts::ir::Value* slot = builder.make_alloca(type, fn->name + "_retval");
     builder.create_store(zero_of(*this, type->kind), slot);
     if (kind != 0) value_kinds[slot] = kind;

@@ -27,26 +27,39 @@ void BasicLowerer::record_proc_sig(const std::string& name, const std::vector<Pa
     for (const Param& p : params) {
         if (p.is_shared) continue;
         const std::string record = resolve_param_udt(p.type.get());
-        std::string text =
-            record.empty() ? type_text(ir_type_from_sub_param(p.name, p.type.get())->kind) : "udt:" + record;
-        if (p.is_array || !record.empty()) {
-            sigs.push_back(ParamSig{p.name, p.is_array ? "array:" + text : text, ""});
+        if (!record.empty()) {
+            sigs.push_back(ParamSig{p.name, p.is_array ? "array:udt:" + record : "udt:" + record, "", ""});
+            continue;
+        }
+        const std::string text = type_text(ir_type_from_sub_param(p.name, p.type.get())->kind);
+        const std::string words = declared_words(param_words(p.name, p.type.get()), p.type.get());
+        if (p.is_array) {
+            sigs.push_back(ParamSig{p.name, "array:" + text, "", words});
             continue;
         }
         int32_t kind =
             p.type && p.type->int_kind != 0 ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
-        sigs.push_back(ParamSig{p.name, text, native_kind(text, kind)});
+        sigs.push_back(ParamSig{p.name, text, native_kind(text, kind), words});
     }
 }
 
-// Kinds 1-8 are the extension integer kinds; _BIT kinds carry their width above the low byte.
+std::string BasicLowerer::declared_words(const KindWords& kind, const ts::ast::Type* type) {
+    return type && type->float_word ? "_FLOAT" : kind.text;
+}
+
+// Kinds 1-8 are the extension integer kinds; _BIT kinds carry their width above the low byte,
+// and a C caller holds one in the narrowest C integer that takes every value of its width.
 std::string BasicLowerer::native_kind(const std::string& text, int32_t kind) {
     const int32_t low = kind & 0xFF;
-    const bool narrow_bits = kind < 2304;
+    if (low == 7 || low == 8) {
+        const int32_t width = kind >> 8;
+        const std::string sign = low == 7 ? "i" : "u";
+        return sign + (width <= 8 ? "8" : width <= 16 ? "16" : width <= 32 ? "32" : "64");
+    }
     if (text == "i32") {
-        if (low == 1 || (low == 7 && narrow_bits)) return "i8";
-        if (low == 2 || (low == 8 && narrow_bits)) return "u8";
-        if (low == 3 || low == 8) return "u16";
+        if (low == 1) return "i8";
+        if (low == 2) return "u8";
+        if (low == 3) return "u16";
         return "i16";
     }
     if (text == "i64") {

@@ -9,4 +9,7 @@ struct ProcParamSig {
     std::string name;    // as written, suffix character included
     std::string type;    // storage type text: i32, i64, f32, f64, str, cur, udt:T, array:...
     std::string native;  // native width text of a scalar, empty for an array or record
+    // The kind in BASIC words as the procedure has it ("_UNSIGNED _BYTE", "STRING * 40",
+    // "_BIT * 3"; an array parameter's is its elements'); empty for a record.
+    std::string words = {};
 };
