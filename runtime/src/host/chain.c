@@ -2,8 +2,8 @@
  *
  * The other program is a compiled program: CHAIN "PART2" and CHAIN "PART2.BAS" both start
  * PART2.EXE beside the current folder's files, as given. It is started directly (never through
- * the command interpreter), inherits standard input and output, and this process waits for it
- * and ends with its exit code, so that whoever started the first program sees the whole run end.
+ * the command interpreter) and inherits standard input and output; whoever started the first
+ * program sees the whole run end, with the last program's exit code (run_relay.c).
  * RUN without a file starts this same program over with the same command line.
  *
  * Blank COMMON travels through common.c: rt_cmn_handover hands the record CHAIN collected to the
@@ -19,8 +19,6 @@
 #include "strings/strings.h"
 
 enum { FILE_NOT_FOUND = 53 };
-
-void rt_inherit_std_handles(STARTUPINFOA *startup); /* shell_run.c */
 
 /* ---- Starting the other program ---- */
 
@@ -43,24 +41,13 @@ static void program_path(const char *file, rt_text *out) {
     rt_text_add_char(out, '\0');
 }
 
-/* Starts `path` with `command_line`, waits for it and ends with its exit code. Returns only when
+/* Starts `path` with `command_line` in place of this program (run_relay.c). Returns only when
  * the program could not be started. The files are written out and closed first: the other
  * program may open them, and this one never gets to its own ending before it. */
 static void run_in_place_of_this(const char *path, char *command_line) {
     rt_printer_flush();
     rt_files_close_all();
-    STARTUPINFOA startup;
-    memset(&startup, 0, sizeof startup);
-    startup.cb = sizeof startup;
-    rt_inherit_std_handles(&startup);
-    PROCESS_INFORMATION process;
-    if (!CreateProcessA(path, command_line, NULL, NULL, TRUE, 0, NULL, NULL, &startup, &process)) return;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    rt_exit((int)code);
+    rt_relay_run(path, command_line);
 }
 
 void rt_chain_run(const char *file) {

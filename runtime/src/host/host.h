@@ -7,6 +7,21 @@
 /* Ends the process after the runtime's own clean-up; never returns. */
 void rt_exit(int code);
 
+/* The same for a program whose place another has taken: the final screen is that one's, so
+ * none is dumped here. */
+void rt_exit_handed_on(int code);
+
+/* RUN and CHAIN (run_relay.c): rt_relay_adopt takes part in the relay this program was started
+ * under, if any (at its start); rt_relay_run starts `path` with `command_line` in place of this
+ * program and returns only when it could not be started. */
+void rt_relay_adopt(void);
+void rt_relay_run(const char *path, char *command_line);
+
+/* Starts a program that writes where this one's text goes, with `flags` for CreateProcess;
+ * 0 when it could not be started (shell_run.c). */
+struct _PROCESS_INFORMATION;
+int rt_start_process(const char *path, char *command_line, unsigned long flags, struct _PROCESS_INFORMATION *process);
+
 /* "<message> in line <n>" (the message alone for line 0; "... in line <n> of <file>" when file
  * is not NULL) where the program's text goes, then the end with `exit_code` (error_ending.c):
  * the error ending that the program's start sets. */

@@ -38,6 +38,7 @@ void rt_init(void) {
     rt_set_close_ending(end_at_close);
     rt_library_faults_catch();
     rt_remember_start_dir();
+    rt_relay_adopt();
     rt_screen_reset();
     if (rt_output_mode() == RT_OUTPUT_WINDOW && !rt_window_start()) rt_set_output_mode(RT_OUTPUT_REDIRECTED);
 }
@@ -52,16 +53,20 @@ static void dump_screen(void) {
     if (n > 0 && n < sizeof path) rt_screen_dump_text(path);
 }
 
-void rt_exit(int code) {
+static void end_process(int code, int dump) {
     rt_printer_flush();
     rt_files_close_all();
     rt_audio_shutdown();
-    dump_screen();
+    if (dump) dump_screen();
     if (rt_output_mode() == RT_OUTPUT_WINDOW) rt_window_close();
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     if (rt_output_mode() == RT_OUTPUT_REDIRECTED && out != NULL && out != INVALID_HANDLE_VALUE) FlushFileBuffers(out);
     ExitProcess((UINT)code);
 }
+
+void rt_exit(int code) { end_process(code, 1); }
+
+void rt_exit_handed_on(int code) { end_process(code, 0); }
 
 void rt_end_code(int32_t code) {
     g_ending_code = code;

@@ -9,13 +9,12 @@
 #include <string.h>
 #include <windows.h>
 
+#include "host/host.h"
 #include "program/program.h"
 #include "rt_public.h"
 #include "strings/strings.h"
 
 enum { SHELL_HIDE = 1, SHELL_DONTWAIT = 2 };
-
-void rt_inherit_std_handles(STARTUPINFOA *startup);
 
 static void interpreter_path(char *out, DWORD size) {
     DWORD n = GetEnvironmentVariableA("COMSPEC", out, size);
@@ -37,26 +36,9 @@ static int32_t run_interpreter(const char *command, int32_t mode) {
         rt_text_add(&line, "cmd", 3);
     }
     rt_text_add_char(&line, '\0');
-    STARTUPINFOA startup;
-    memset(&startup, 0, sizeof startup);
-    startup.cb = sizeof startup;
-    rt_inherit_std_handles(&startup);
     DWORD flags = (mode & SHELL_HIDE) ? CREATE_NO_WINDOW : 0;
     PROCESS_INFORMATION process;
-    BOOL started = FALSE;
-    /* The interpreter is always there, so a refused start is the host short of memory or
-     * processes for a moment (Wine on a busy machine does this): try again a few times before
-     * it is the program's error. A missing or forbidden interpreter is not tried again. */
-    for (int attempt = 0; attempt < 4 && !started; attempt++) {
-        if (attempt > 0) {
-            DWORD why = GetLastError();
-            if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND || why == ERROR_ACCESS_DENIED ||
-                why == ERROR_BAD_EXE_FORMAT)
-                break;
-            Sleep(50 * attempt);
-        }
-        started = CreateProcessA(interpreter, line.bytes, NULL, NULL, TRUE, flags, NULL, NULL, &startup, &process);
-    }
+    int started = rt_start_process(interpreter, line.bytes, flags, &process);
     rt_text_release(&line);
     if (!started) {
         rt_raise_error(RT_ERR_ILLEGAL_FUNCTION_CALL);
@@ -86,7 +68,7 @@ void rt_shell_ex(const char *command, int32_t mode) {
 
 /* A child started from a program without a console of its own (a windows-subsystem program)
  * would get a new console for its text; it writes where this program's text goes instead. */
-void rt_inherit_std_handles(STARTUPINFOA *startup) {
+static void inherit_std_handles(STARTUPINFOA *startup) {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE), out = GetStdHandle(STD_OUTPUT_HANDLE);
     HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
     if (out == NULL || out == INVALID_HANDLE_VALUE) return;
@@ -94,4 +76,26 @@ void rt_inherit_std_handles(STARTUPINFOA *startup) {
     startup->hStdInput = in;
     startup->hStdOutput = out;
     startup->hStdError = err;
+}
+
+/* A program that is there and may be run but cannot start is the host short of memory or
+ * processes for a moment (Wine on a busy machine does this): it is tried again a few times
+ * before it is the program's error. A missing or forbidden program is not tried again. */
+int rt_start_process(const char *path, char *command_line, unsigned long flags, PROCESS_INFORMATION *process) {
+    STARTUPINFOA startup;
+    memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    inherit_std_handles(&startup);
+    BOOL started = FALSE;
+    for (int attempt = 0; attempt < 4 && !started; attempt++) {
+        if (attempt > 0) {
+            DWORD why = GetLastError();
+            if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND || why == ERROR_ACCESS_DENIED ||
+                why == ERROR_BAD_EXE_FORMAT)
+                break;
+            Sleep(50 * attempt);
+        }
+        started = CreateProcessA(path, command_line, NULL, NULL, TRUE, flags, NULL, NULL, &startup, process);
+    }
+    return started != FALSE;
 }

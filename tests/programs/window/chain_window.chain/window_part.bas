@@ -1,0 +1,2 @@
+PRINT "second program"
+SYSTEM 4
