@@ -38,11 +38,11 @@ bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'
 
 // The text of an ALIAS reaches the assembly as a symbol: an outside name (a C identifier, type
 // suffixes after it ignored), or "TSL6P_" and a BASIC procedure name as the declaration files
-// of this compiler's DLLs write it.
+// of this compiler's DLLs write it, whatever suffix it has (Total~&, Mask`3).
 bool is_valid_alias(std::string_view alias) {
     if (alias.starts_with("TSL6P_")) {
         for (char c : alias)
-            if (!is_symbol_char(c) && c != '.' && !lexer::is_type_suffix(c)) return false;
+            if (!is_symbol_char(c) && c != '.' && c != '~' && c != '`' && !lexer::is_type_suffix(c)) return false;
         return true;
     }
     while (!alias.empty() && lexer::is_type_suffix(alias.back())) alias.remove_suffix(1);

@@ -17,8 +17,8 @@ SUB Arrays (i() AS INTEGER, l() AS LONG, s() AS SINGLE, d() AS DOUBLE, c() AS CU
     bt(1) = -1: ubt(1) = 1048575: wb(1) = -549755813888
 END SUB
 
-FUNCTION Ubyte (x AS _UNSIGNED _BYTE) AS _UNSIGNED _BYTE
-    Ubyte = x - 1
+FUNCTION Ubyte~%% (x AS _UNSIGNED _BYTE)
+    Ubyte~%% = x - 1
 END FUNCTION
 
 FUNCTION Wide (x AS _BIT * 40) AS _BIT * 40

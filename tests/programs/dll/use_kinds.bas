@@ -24,7 +24,7 @@ PRINT "   "; ab(1); aub(1); aui(1); aul(1); aq(1); auq(1)
 PRINT "   "; af(1); abt(1); aubt(1); awb(1)
 
 ub = 0: wb = 274877906943: f = 1
-PRINT Ubyte(ub); Wide(wb); Quarter(f)
+PRINT Ubyte~%%(ub); Wide(wb); Quarter(f)
 
 ' The declarations themselves, as the compiler wrote them for BASIC and for QB64 programs.
 ShowDeclarations "kinds_lib.bi", "DECLARE "
