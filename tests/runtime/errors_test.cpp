@@ -61,12 +61,13 @@ TEST(Errors, ErrAndErlKeepTheLastError) {
 }
 
 // Without line numbers each statement's source line stands in for one, so a statement inside
-// a block names its own line, not the block's first.
+// a block names its own line, not the block's first. With them, a line that no numbered line
+// precedes announces 0: ERL is 0 while the message still names the source line.
 TEST(Errors, ErlNamesTheLineOfTheFailingStatement) {
     struct ErlCase {
-        int basic_line, numbered_source, failing_source, erl;
+        int basic_line, numbered_source, failing_source, erl, reported;
     };
-    const ErlCase cases[] = {{3, 3, 4, 4}, {120, 9, 9, 120}, {0, 0, 7, 7}};
+    const ErlCase cases[] = {{3, 3, 4, 4, 4}, {120, 9, 9, 120, 120}, {0, 0, 7, 0, 7}};
     for (const auto& c : cases) {
         rt_test_reset();
         rt_update_line(c.basic_line);
@@ -74,6 +75,8 @@ TEST(Errors, ErlNamesTheLineOfTheFailingStatement) {
         rt_src_line(c.failing_source);
         rt_test_catch_exit([] { rt_raise_error(11); });
         EXPECT_EQ(rt_erl(), c.erl) << c.failing_source;
+        EXPECT_EQ(std::string(rt_test_stderr()), "Division by zero in line " + std::to_string(c.reported) + "\r\n")
+            << c.failing_source;
     }
 }
 

@@ -108,6 +108,8 @@ int32_t BasicLowerer::numbered_line_before(uint32_t raw_line) const {
     return after == at.begin() ? 0 : std::prev(after)->second;
 }
 
+bool BasicLowerer::has_line_numbers() const { return !label_state->numbered_lines.empty(); }
+
 void BasicLowerer::record_line(int32_t line, ts::ir::BasicBlock* block) {
     auto old = label_state->line_records.find(line);
     if (old != label_state->line_records.end()) label_state->record_line_of.erase(old->second.block);

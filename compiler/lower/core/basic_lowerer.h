@@ -633,6 +633,7 @@ public:
     // nearest at or before it (0 when none is).
     void collect_numbered_lines(ts::ast::Program* program);
     int32_t numbered_line_before(uint32_t raw_line) const;
+    bool has_line_numbers() const;
     ts::ir::BasicBlock* resolve_target_block(int32_t line);
     ts::ir::BasicBlock* resolve_target_block(const std::string& label);
     ts::ir::BasicBlock* resolve_target_text(const std::string& text);

@@ -49,10 +49,11 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
 }
 
 // Every statement names the numbered line it stands on or follows, so that a loop, a RETURN or a
-// RESUME that comes back into the middle of a line finds its number again. A statement at the
-// top of the program's own list that follows no numbered line names its source line instead.
+// RESUME that comes back into the middle of a line finds its number again; in a program with line
+// numbers one that follows none names 0. In a program without them a statement at the top of the
+// program's own list names its source line.
 void BasicLowerer::announce_basic_line(const ts::ast::Stmt* stmt, bool top_level) {
-    if (body.basic_line > 0) {
+    if (body.basic_line > 0 || has_line_numbers()) {
         call_rt(RtSlot::update_line, {make_int32(body.basic_line)});
     } else if (top_level && !body.inside_procedure) {
         if (uint32_t line = source_line_of(stmt->span.start.line).line)
@@ -73,7 +74,7 @@ void BasicLowerer::emit_source_line(uint32_t raw_line) {
 
 void BasicLowerer::announce_line_again(uint32_t raw_line) {
     if (!open_block()) return;
-    if (body.basic_line > 0) call_rt(RtSlot::update_line, {make_int32(body.basic_line)});
+    if (body.basic_line > 0 || has_line_numbers()) call_rt(RtSlot::update_line, {make_int32(body.basic_line)});
     emit_source_line(raw_line);
 }
 

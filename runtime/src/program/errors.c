@@ -23,7 +23,8 @@ enum { RESUME_WITHOUT_ERROR = 20, NO_RESUME = 19 };
 
 typedef struct error_state {
     int32_t number;        /* ERR */
-    int32_t line;          /* ERL */
+    int32_t line;          /* the line its message names */
+    int32_t erl;           /* ERL */
     int32_t handler_id;    /* continuation of the ON ERROR GOTO handler; 0 for none */
     int32_t handler_owner; /* 0: the main program owns the handler; else the procedure's token */
     int32_t resume_next;   /* ON ERROR RESUME NEXT is in force */
@@ -116,6 +117,7 @@ void rt_raise_error(int32_t number) {
     /* ERL names the line the report would: the failing statement's own line in a program
      * without line numbers, not the line of the block around it. */
     g_error.line = rt_error_report_line();
+    g_error.erl = rt_error_erl();
     g_error.file = rt_error_report_file();
     if (is_trapped()) {
         g_error.pending = 1;
@@ -127,7 +129,7 @@ void rt_raise_error(int32_t number) {
 /* An error no handler may take: the program cannot go on where it stands (its stack is spent). */
 void rt_fatal_error(int32_t number) {
     g_error.number = number;
-    g_error.line = rt_current_basic_line();
+    g_error.line = g_error.erl = rt_current_basic_line();
     report_and_exit(number);
 }
 
@@ -217,7 +219,7 @@ int32_t rt_resume_next(void) {
     }
     g_error.in_handler = 0;
     g_error.number = 0;
-    g_error.line = 0;
+    g_error.line = g_error.erl = 0;
     return 1;
 }
 
@@ -280,4 +282,4 @@ void rt_clear_error(void) {
 
 int32_t rt_err(void) { return g_error.number; }
 
-int32_t rt_erl(void) { return g_error.line; }
+int32_t rt_erl(void) { return g_error.erl; }

@@ -37,6 +37,8 @@ void rt_report_and_exit(const char *message, int32_t exit_code);
 /* The line an error report names: the BASIC line number when the statement that failed
  * stands on a numbered line, else its source line; 0 when neither is known. */
 int32_t rt_error_report_line(void);
+/* ERL of an error raised now: the reported line, or 0 before a program's first line number. */
+int32_t rt_error_erl(void);
 /* The included file that holds the statement being run; NULL in the main file. */
 const char *rt_error_report_file(void);
 int32_t rt_current_basic_line(void);

@@ -6,6 +6,9 @@
  * number is bound to the next source line reported; an error report names the BASIC number
  * only while the program is still on that source line.
  *
+ * In a program with line numbers, a line that no numbered line precedes announces 0: its ERL is 0,
+ * while a message still names its source line.
+ *
  * A procedure's statements move the line; on its way out it gives its caller's line back, so
  * that an error later in the calling statement names that statement. The callers' lines are
  * kept by call depth: a depth past what could be stored keeps no line, and a procedure left
@@ -20,12 +23,14 @@
 static int32_t g_basic_line;
 static int32_t g_basic_line_source;
 static int g_binding_pending;
+static int g_before_numbers;
 static int32_t g_source_line;
 static const char *g_source_file;
 
 void rt_update_line(int32_t line) {
     g_basic_line = line;
     g_binding_pending = 1;
+    g_before_numbers = line == 0;
 }
 
 void rt_src_line(int32_t line) { rt_src_line_in(line, NULL); }
@@ -41,7 +46,7 @@ void rt_src_line_in(int32_t line, const char *file) {
 
 typedef struct line_state {
     int32_t basic_line, basic_line_source, source_line;
-    int binding_pending;
+    int binding_pending, before_numbers;
     const char *source_file;
 } line_state;
 
@@ -56,8 +61,8 @@ int64_t rt_line_enter(void) {
         if (grown) g_saved = grown, g_saved_room = room;
     }
     if (depth < g_saved_room)
-        g_saved[depth] =
-            (line_state){g_basic_line, g_basic_line_source, g_source_line, g_binding_pending, g_source_file};
+        g_saved[depth] = (line_state){g_basic_line,      g_basic_line_source, g_source_line,
+                                      g_binding_pending, g_before_numbers,    g_source_file};
     return depth;
 }
 
@@ -70,6 +75,7 @@ void rt_line_leave(int64_t saved) {
     g_basic_line_source = s->basic_line_source;
     g_source_line = s->source_line;
     g_binding_pending = s->binding_pending;
+    g_before_numbers = s->before_numbers;
     g_source_file = s->source_file;
 }
 
@@ -80,6 +86,8 @@ int32_t rt_current_source_line(void) { return g_source_line; }
 int32_t rt_basic_line_source(void) { return g_basic_line_source; }
 
 const char *rt_error_report_file(void) { return g_source_file; }
+
+int32_t rt_error_erl(void) { return g_before_numbers ? 0 : rt_error_report_line(); }
 
 int32_t rt_error_report_line(void) {
     int on_numbered_line = g_binding_pending || g_basic_line_source == g_source_line;

@@ -1,7 +1,10 @@
 ' In a program with line numbers, an unnumbered line reports the nearest numbered line before
 ' it in the source, wherever it stands: in a SUB, a FUNCTION or a one-line DEF FN (before and
 ' after their own numbered lines), in an ELSEIF or a CASE test, and in the main program after a
-' procedure whose lines carry numbers. A line that no numbered line precedes reports its place.
+' procedure whose lines carry numbers. A line that no numbered line precedes reports 0.
+SUB Early
+    e = 1 / 0
+END SUB
 DEF FNfirst (v) = 1 / v
 10 ON ERROR GOTO 900
 20 DEF FNinv (v) = 1 / v
@@ -11,6 +14,7 @@ CALL Branches(x)
 PRINT FNinv(x)
 PRINT FNhalf(1)
 PRINT FNfirst(x)
+Early
 PRINT Later(0)
 GOTO tail
 40 END
