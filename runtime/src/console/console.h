@@ -62,6 +62,12 @@ int rt_stdin_ready(void);
 /* The byte `ahead` places after the next one, without taking it; -1 when the input ends first.
  * May wait, like rt_stdin_byte, when nothing is there yet. */
 int rt_stdin_peek(int ahead);
+/* RUN and CHAIN hand the next program what this one read ahead and did not take (run_relay.c):
+ * rt_stdin_unread copies those bytes, at most RT_STDIN_AHEAD, and gives their count;
+ * rt_stdin_put_back, before any reading, makes `count` bytes the first that standard input gives. */
+enum { RT_STDIN_AHEAD = 4096 };
+int rt_stdin_unread(char *out);
+void rt_stdin_put_back(const char *bytes, int count);
 
 /* ---- Output cursor shared by the console and the printer (cursor.c) ---- */
 

@@ -2,13 +2,16 @@
  * INKEY$, INPUT$) takes its bytes here, so none of them loses bytes another has buffered.
  *
  * Whether a byte is there without waiting depends on the handle: a file always has one until
- * its end; a pipe when PeekNamedPipe sees one; a console when a key event waits. */
+ * its end; a pipe when PeekNamedPipe sees one; a console when a key event waits.
+ *
+ * What the buffer holds is gone from the handle, a pipe's or a file's alike, so RUN and CHAIN
+ * hand it to the next program, which reads it before anything the handle gives. */
 #include <string.h>
 #include <windows.h>
 
 #include "console/console.h"
 
-enum { BUFFER_SIZE = 4096 };
+enum { BUFFER_SIZE = RT_STDIN_AHEAD };
 
 static char g_buffer[BUFFER_SIZE];
 static DWORD g_used, g_filled;
@@ -49,6 +52,19 @@ int rt_stdin_peek(int ahead) {
         g_filled += got;
     }
     return (unsigned char)g_buffer[g_used + ahead];
+}
+
+int rt_stdin_unread(char *out) {
+    const DWORD n = g_filled - g_used;
+    memcpy(out, g_buffer + g_used, n);
+    return (int)n;
+}
+
+void rt_stdin_put_back(const char *bytes, int count) {
+    if (count <= 0 || count > BUFFER_SIZE) return;
+    memcpy(g_buffer, bytes, (size_t)count);
+    g_used = 0;
+    g_filled = (DWORD)count;
 }
 
 int rt_stdin_byte(void) {

@@ -8,7 +8,9 @@
  * program started under the relay starts its own next program as before, so a start that fails
  * is still its own trappable error, then puts that process into the slot and ends; the first
  * program takes it from the slot when the one it waits for has ended and waits for that one in
- * turn. It ends with the exit code of the last program, which no one relieved.
+ * turn. It ends with the exit code of the last program, which no one relieved. The slot also
+ * holds what the program that started the newest one had read ahead of standard input and not
+ * taken: the newest reads it first, so nothing of a redirected file or a pipe is lost.
  *
  * The variable and the two handles are taken out of a relayed program's environment and
  * inheritance at its start, so nothing it SHELLs takes part in the relay. */
@@ -28,6 +30,8 @@ enum { RELAY_MARK = 0x59414C52 /* "RLAY" */ };
 typedef struct {
     volatile LONG mark;
     volatile LONG64 next; /* the next program's process handle, in the first program's table */
+    LONG input_count;     /* written before the newest program starts, read at its start */
+    char input[RT_STDIN_AHEAD];
 } relay_slot;
 
 static HANDLE g_first;       /* relayed: the first program, for handing it a process */
@@ -60,10 +64,13 @@ void rt_relay_adopt(void) {
     g_slot = slot;
     memcpy(g_relay_text, text, sizeof text);
     set_inherited(0);
+    rt_stdin_put_back(slot->input, slot->input_count);
+    slot->input_count = 0; /* taken once: a program that hands nothing on leaves nothing here */
 }
 
 /* Starts the next program with the relay in its environment and its handles inheritable. */
 static int start_relayed(const char *path, char *command_line, DWORD flags, PROCESS_INFORMATION *process) {
+    g_slot->input_count = rt_stdin_unread(g_slot->input);
     SetEnvironmentVariableA(RELAY_VARIABLE, g_relay_text);
     set_inherited(1);
     int started = rt_start_process(path, command_line, flags, process);
@@ -109,6 +116,7 @@ static int become_first(void) {
     }
     slot->mark = RELAY_MARK;
     slot->next = 0;
+    slot->input_count = 0;
     g_first = self;
     g_slot_handle = mapping;
     g_slot = slot;
