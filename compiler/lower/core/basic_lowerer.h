@@ -745,6 +745,8 @@ public:
                              std::vector<ProcHeading>& own_declares);
     void collect_library_block(const ts::ast::DeclareLibraryBlock* block);
     void record_function_suffix(const std::string& key, const std::string& name);
+    // A BASIC FUNCTION's result kind, which its calls read the value as, whatever they write.
+    void note_result_kind(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* result);
     template <typename Param>
     void record_proc_sig(const std::string& name, const std::vector<Param>& params);
     template <typename Param>
@@ -933,6 +935,8 @@ public:
     static std::shared_ptr<ts::ir::IrType> ir_type_from_suffix(ts::lexer::TypeSuffix suffix);
     static std::shared_ptr<ts::ir::IrType> ir_type_from_ast(const ts::ast::Type* type);
     static int32_t tsint_from_name(const std::string& name);
+    // The kind an AS clause gives, else the one the name's suffix gives.
+    static int32_t tsint_declared(const std::string& name, const ts::ast::Type* type);
     static bool tsint_unsigned(int32_t kind);
     static bool tsint_keeps_bits(int32_t kind) { return kind != 0 && (kind & 0xFF) != 5; }
     // _UNSIGNED _INTEGER64, ~%& and ~`64: every bit of the i64 counts, none is a sign.

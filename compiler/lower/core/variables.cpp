@@ -61,6 +61,10 @@ std::shared_ptr<IrType> BasicLowerer::ir_type_from_ast(const ts::ast::Type* type
 // The extension integer kind a name's ending gives; _BIT kinds carry their width in bits 8-15.
 int32_t BasicLowerer::tsint_from_name(const std::string& name) { return ts::lexer::spell_name(name).int_kind; }
 
+int32_t BasicLowerer::tsint_declared(const std::string& name, const ts::ast::Type* type) {
+    return type && type->int_kind != 0 ? static_cast<int32_t>(type->int_kind) : tsint_from_name(name);
+}
+
 bool BasicLowerer::tsint_unsigned(int32_t kind) {
     switch (kind & 0xFF) {
     case 2:

@@ -65,12 +65,12 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
         return narrow_library_result(value, fn->type, proc_state->library_result_kinds[fn]);
     const bool is_string = fn->type->kind == IrTypeKind::String;
     LoweredExpr out{value, fn->type, is_string, is_string && is_basic_proc(fn)};
-    out.tsint = tsint_from_name(call->name);
-    out.keeps_bits = tsint_keeps_bits(out.tsint);
-    // Every store into the result was checked against its kind.
+    // A BASIC FUNCTION checked every store into its result against its kind.
     auto kind = proc_state->function_result_kinds.find(fn);
-    if (kind != proc_state->function_result_kinds.end())
-        out.magnitude_bits = place_magnitude(fn->type->kind, kind->second);
+    const bool basic = kind != proc_state->function_result_kinds.end();
+    out.tsint = basic ? kind->second : tsint_from_name(call->name);
+    out.keeps_bits = tsint_keeps_bits(out.tsint);
+    if (basic) out.magnitude_bits = place_magnitude(fn->type->kind, out.tsint);
     return out;
 }
 

@@ -133,8 +133,7 @@ ts::ir::Value* BasicLowerer::bind_function_result(ts::ast::FunctionStmt* fn, ts:
                        : type->kind == IrTypeKind::String   ? "str"
                        : type->kind == IrTypeKind::Currency ? "cur"
                                                             : "i64";
-    int32_t kind = fn->return_type && fn->return_type->int_kind ? static_cast<int32_t>(fn->return_type->int_kind)
-                                                                : tsint_from_name(fn->name);
+    const int32_t kind = tsint_declared(fn->name, fn->return_type.get());
     function_native_returns[fn->name] = native_kind(text, kind);
     function_result_words[fn->name] = declared_words(kind_words(type->kind, kind, 0), fn->return_type.get());
     ts::ir::Value* slot = builder.make_alloca(type, fn->name + "_retval");

@@ -37,9 +37,7 @@ void BasicLowerer::record_proc_sig(const std::string& name, const std::vector<Pa
             sigs.push_back(ParamSig{p.name, "array:" + text, "", words});
             continue;
         }
-        int32_t kind =
-            p.type && p.type->int_kind != 0 ? static_cast<int32_t>(p.type->int_kind) : tsint_from_name(p.name);
-        sigs.push_back(ParamSig{p.name, text, native_kind(text, kind), words});
+        sigs.push_back(ParamSig{p.name, text, native_kind(text, tsint_declared(p.name, p.type.get())), words});
     }
 }
 

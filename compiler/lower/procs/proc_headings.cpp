@@ -62,7 +62,7 @@ KindWords BasicLowerer::record_words(const std::string& record, const std::strin
 
 // The kind of a parameter that is no record: an array parameter's is its elements'.
 KindWords BasicLowerer::param_words(const std::string& name, const ts::ast::Type* type) const {
-    const int32_t tsint = type && type->int_kind ? static_cast<int32_t>(type->int_kind) : tsint_from_name(name);
+    const int32_t tsint = tsint_declared(name, type);
     const int32_t width = type && type->is_fixed_string ? type->fixed_length : 0;
     return kind_words(ir_type_from_sub_param(name, type)->kind, tsint, width);
 }
@@ -82,10 +82,9 @@ ProcHeading BasicLowerer::make_heading(ProcHeading::Role role, bool is_function,
     h.column = at.start.column;
     std::string list;
     if (is_function) {
-        const int32_t tsint =
-            result && result->int_kind ? static_cast<int32_t>(result->int_kind) : tsint_from_name(name);
         const KindWords k =
-            kind_words(result ? ir_type_from_ast(result)->kind : ir_type_from_sub_param(name, nullptr)->kind, tsint, 0);
+            kind_words(result ? ir_type_from_ast(result)->kind : ir_type_from_sub_param(name, nullptr)->kind,
+                       tsint_declared(name, result), 0);
         h.code = "f" + k.code;
         list = " AS " + k.text;
     } else {

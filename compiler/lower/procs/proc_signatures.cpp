@@ -116,8 +116,7 @@ void BasicLowerer::add_address_params(ts::ir::Function* fn, const std::string& k
         if (record.empty()) {
             fn->add_parameter(make_param(IrType::get_int64(), p.is_array ? p.name + "()" : p.name, true));
             types.push_back(p.is_array ? IrType::get_int64() : ir_type_from_sub_param(p.name, p.type.get()));
-            kinds.push_back(p.type && p.type->int_kind ? static_cast<int32_t>(p.type->int_kind)
-                                                       : tsint_from_name(p.name));
+            kinds.push_back(tsint_declared(p.name, p.type.get()));
             arrays.push_back(p.is_array);
             records.emplace_back();
             elements.push_back(p.is_array ? param_words(p.name, p.type.get()) : KindWords{});
@@ -187,6 +186,10 @@ void BasicLowerer::record_function_suffix(const std::string& key, const std::str
     proc_state->function_suffixes[key] = std::string(ts::lexer::spell_name(name).suffix);
 }
 
+void BasicLowerer::note_result_kind(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* result) {
+    proc_state->function_result_kinds[fn] = tsint_declared(name, result);
+}
+
 // The DEFtype table is the one in force where each procedure stands, so that its parameters and
 // result are typed as its body will type them.
 void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
@@ -220,9 +223,7 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             ts::ir::Function* fn = module.create_function(asm_safe_proc_name(f->name), ret);
             const std::string key = sub_fn_key(f->name);
             proc_state->user_procs[key] = fn;
-            proc_state->function_result_kinds[fn] = f->return_type && f->return_type->int_kind
-                                                        ? static_cast<int32_t>(f->return_type->int_kind)
-                                                        : tsint_from_name(f->name);
+            note_result_kind(fn, f->name, f->return_type.get());
             add_address_params(fn, key, f->params, f->span);
             record_function_suffix(key, f->name);
             if (!f->is_def_fn) {
@@ -294,7 +295,10 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
         if (of_basic) mark_any_params(key, decl);
         proc_state->user_procs[key] = fn;
         proc_state->other_module_procs.insert(fn);
-        if (decl->is_function) record_function_suffix(key, decl->name);
+        if (decl->is_function) {
+            record_function_suffix(key, decl->name);
+            note_result_kind(fn, decl->name, decl->return_type.get());
+        }
     } else if (!known) {
         ts::ir::Function* fn = declare_extern(symbol, declared_return(*this, decl));
         add_value_params(fn, decl);

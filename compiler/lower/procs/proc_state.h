@@ -40,7 +40,8 @@ struct ProcState {
     std::set<ts::ir::Function*> library_functions;
     std::unordered_map<const ts::ir::Function*, std::vector<LibraryParam>> library_params;
     std::unordered_map<const ts::ir::Function*, int32_t> library_result_kinds;
-    // The extension kind (0 for none) of each FUNCTION defined in this module.
+    // The extension kind (0 for none) of each FUNCTION of BASIC: defined in this module, in
+    // another (its DECLARE, which the build compares) or in a DLL of this compiler (its .bi).
     std::unordered_map<const ts::ir::Function*, int32_t> function_result_kinds;
     // BASIC procedures that another module of the program defines (DECLAREd here).
     std::set<ts::ir::Function*> other_module_procs;
