@@ -1,5 +1,7 @@
 #include "ast/type.h"
 
+#include "lexer/name_spelling.h"
+
 namespace ts::ast {
 
 using ts::lexer::TokenKind;
@@ -41,6 +43,16 @@ std::shared_ptr<Type> Type::from_token(const ts::lexer::Token& token) {
     case TokenKind::Identifier: return from_suffix(token.suffix);
     default: return std::make_shared<Type>(BuiltinType::Single);
     }
+}
+
+std::string Type::own_suffix() const {
+    if (category == Category::Array) return element_type ? element_type->own_suffix() : "";
+    if (category != Category::Builtin || is_any) return "";
+    static const TypeSuffix kSuffixes[] = {TypeSuffix::Integer, TypeSuffix::Long,   TypeSuffix::Single,
+                                           TypeSuffix::Double,  TypeSuffix::String, TypeSuffix::Currency};
+    const auto number = static_cast<std::uint32_t>(builtin);
+    if (number > 5) return "";
+    return ts::lexer::own_suffix(kSuffixes[number], static_cast<std::int32_t>(int_kind), float_word, offset_word);
 }
 
 std::string Type::to_string() const {

@@ -32,6 +32,9 @@ public:
     static std::shared_ptr<Type> from_suffix(ts::lexer::TypeSuffix suffix);
     // The four type keywords, an identifier by its suffix, SINGLE for anything else.
     static std::shared_ptr<Type> from_token(const ts::lexer::Token& token);
+    // The suffix with which a name declared AS this type may also be written (an array's, its
+    // elements'); empty for a record, a control and ANY.
+    std::string own_suffix() const;
 
     std::string to_string() const override;
 
@@ -47,8 +50,9 @@ public:
     // Extension integer kind: 1 _BYTE, 2 _UNSIGNED _BYTE, 3 _UNSIGNED INTEGER, 4 _UNSIGNED LONG,
     // 5 _INTEGER64/_OFFSET, 6 their _UNSIGNED forms, 7 + 256*width _BIT, 8 + 256*width _UNSIGNED _BIT.
     std::uint32_t int_kind = 0;
-    bool float_word = false;  // written _FLOAT, which is a DOUBLE here
-    bool is_any = false;      // AS ANY: a library parameter that takes whatever is passed
+    bool float_word = false;   // written _FLOAT, which is a DOUBLE here
+    bool offset_word = false;  // written _OFFSET, which is an _INTEGER64 here
+    bool is_any = false;       // AS ANY: a library parameter that takes whatever is passed
 };
 
 }  // namespace ts::ast

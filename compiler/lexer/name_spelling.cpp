@@ -62,6 +62,27 @@ TypeSuffix suffix_type(std::string_view suffix) {
     return type;
 }
 
+std::string own_suffix(TypeSuffix type, int32_t int_kind, bool float_word, bool offset_word) {
+    const int32_t low = int_kind & 0xFF;
+    if (low == 7 || low == 8) {
+        const int32_t width = int_kind >> 8;
+        return std::string(low == 8 ? "~`" : "`") + (width > 1 ? std::to_string(width) : "");
+    }
+    static const char* const kWords[] = {"", "%%", "~%%", "~%", "~&", "&&", "~&&"};
+    if (low >= 1 && low <= 6) return offset_word && low >= 5 ? (low == 5 ? "%&" : "~%&") : kWords[low];
+    if (type == TypeSuffix::None) return "";
+    if (type == TypeSuffix::Double && float_word) return "##";
+    return std::string(1, static_cast<char>(type));
+}
+
+bool is_own_suffix(std::string_view suffix, std::string_view own) {
+    if (own.empty() || suffix.empty()) return false;
+    if (suffix == own) return true;
+    // A _BIT's width is read from its digits: `1 and `01 are the _BIT that ` is.
+    const int32_t kind = int_kind_of(suffix), low = kind & 0xFF;
+    return (low == 7 || low == 8) && own_suffix(suffix_type(suffix), kind) == own;
+}
+
 std::string stem_key(std::string_view name) {
     std::string key(spell_name(name).stem);
     for (char& c : key)

@@ -40,6 +40,16 @@ TypeSuffix bit_field_type(int width, bool is_unsigned);
 // Whether c may start a name's suffix (a type-suffix character, a tilde or a backquote).
 bool starts_suffix(char c);
 
+// The suffix of a type, with which a name declared AS that type may also be written: the classic
+// type's character ("%" for INTEGER, "$" for STRING), "%%" for _BYTE (int_kind 1), "`" for _BIT,
+// "`5" for _BIT * 5, "~`" for _UNSIGNED _BIT, "##" for _FLOAT (a DOUBLE written so), "%&" and
+// "~%&" for _OFFSET and _UNSIGNED _OFFSET (int_kind 5 and 6 written so); empty for None.
+std::string own_suffix(TypeSuffix type, int32_t int_kind, bool float_word = false, bool offset_word = false);
+
+// Whether a name written with `suffix` names what its stem names when declared AS the type whose
+// own suffix is `own`: the same text, a _BIT's width written or left out alike ("`1" is "`").
+bool is_own_suffix(std::string_view suffix, std::string_view own);
+
 // The stem upper-cased (ASCII letters only): the form in which names that differ only in their
 // suffix agree, as procedure names do (F, F% and F~&& are one procedure).
 std::string stem_key(std::string_view name);

@@ -104,7 +104,9 @@ std::shared_ptr<ast::Type> Parser::parse_type_spec() {
         }
         if (word == "_INTEGER64" || word == "_OFFSET") {
             advance();
-            return builtin(ast::BuiltinType::Long, 5 + u);
+            auto t = builtin(ast::BuiltinType::Long, 5 + u);
+            t->offset_word = word == "_OFFSET";
+            return t;
         }
         if (word == "_FLOAT" && u == 0) {
             advance();

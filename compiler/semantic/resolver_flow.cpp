@@ -204,6 +204,8 @@ void Resolver::resolve_select_case(ts::ast::SelectCaseStmt& stmt) {
 void Resolver::resolve_for(ts::ast::ForStmt& stmt) {
     Symbol* known = symbol_table.lookup(stmt.variable);
     if (hidden_here(known)) known = nullptr;
+    if (!known) known = symbol_table.lookup_declared(stmt.variable, false);
+    if (hidden_here(known)) known = nullptr;
     if (!known && !names_constant(stmt.variable))
         declare_variable(stmt.variable, get_default_type_for_name(stmt.variable), false, false, false);
     ++loop_depth;

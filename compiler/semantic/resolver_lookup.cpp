@@ -61,6 +61,8 @@ bool Resolver::refuse_sub_element(const ts::ast::Expr* target) {
 Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::SourceSpan& span) {
     Symbol* sym = symbol_table.lookup(name);
     if (hidden_here(sym)) sym = nullptr;
+    if (!sym) sym = symbol_table.lookup_declared(name, false);
+    if (hidden_here(sym)) sym = nullptr;
     const auto spelled = ts::lexer::spell_name(name);
     const bool has_suffix = !spelled.suffix.empty();
     if (!sym && (!has_suffix || (spelled.suffix.size() == 1 && spelled.type != ts::lexer::TypeSuffix::None &&
@@ -77,11 +79,15 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
                 sym = alias;
         }
     }
-    // A bare name calls a FUNCTION of any suffix, as lowering does; a written suffix other than
-    // the FUNCTION's own (F% beside F$) names a variable, which the exact lookup above left alone.
-    if (!sym && spelled.type == ts::lexer::TypeSuffix::None) {
+    // A bare name calls a FUNCTION of any suffix, as lowering does, and so does the name with the
+    // own suffix of the FUNCTION's AS type; another suffix (F% beside F$) names a variable, which
+    // the exact lookup above left alone.
+    if (!sym) {
         Symbol* proc = lookup_procedure_relaxed(name);
-        if (proc && (proc->kind == SymbolKind::Function || proc->kind == SymbolKind::DeclareFunction)) sym = proc;
+        const bool function = proc && (proc->kind == SymbolKind::Function || proc->kind == SymbolKind::DeclareFunction);
+        if (function && (spelled.type == ts::lexer::TypeSuffix::None ||
+                         (proc->type && ts::lexer::is_own_suffix(spelled.suffix, proc->type->own_suffix))))
+            sym = proc;
     }
     if (!sym) sym = implicitly_declare_variable(name, span);
     if (!sym) return nullptr;

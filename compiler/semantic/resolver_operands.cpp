@@ -74,10 +74,14 @@ void Resolver::resolve_operand(ts::ast::Expr* expr, Role role, const ts::ast::Ex
 }
 
 // Inside a FUNCTION, any statement that stores into its name sets its result: an assignment, READ,
-// INPUT, a FOR counter, SWAP and the rest.
+// INPUT, a FOR counter, SWAP and the rest; F~% names the result of FUNCTION F AS _UNSIGNED INTEGER.
 void Resolver::note_function_result(const ts::ast::Expr& target) {
     auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(&target);
-    if (current_function && ident && ident->name == current_function->name) function_returns = true;
+    if (!current_function || !ident) return;
+    const Symbol* sym = get_symbol_for_expr(ident);
+    if (ident->name == current_function->name ||
+        (sym && sym->kind == SymbolKind::Var && sym->name == current_function->name))
+        function_returns = true;
 }
 
 // `a()`: the whole array where its name stands with empty parentheses. An array only assumed for

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "lexer/name_spelling.h"
+
 namespace ts::semantic {
 
 using ts::ast::BuiltinType;
@@ -66,7 +68,17 @@ Symbol* SymbolTable::lookup_array_current_scope(const std::string& name) const {
 }
 
 Symbol* SymbolTable::lookup_array(const std::string& name) const {
-    return current_scope->lookup_recursive(name + "()");
+    if (Symbol* array = current_scope->lookup_recursive(name + "()")) return array;
+    return lookup_declared(name, true);
+}
+
+Symbol* SymbolTable::lookup_declared(const std::string& name, bool array) const {
+    const ts::lexer::NameSpelling spelled = ts::lexer::spell_name(name);
+    if (spelled.suffix.empty()) return nullptr;
+    const std::string stem(spelled.stem);
+    Symbol* sym = array ? current_scope->lookup_recursive(stem + "()") : lookup(stem);
+    if (!sym || (!array && sym->kind != SymbolKind::Var && sym->kind != SymbolKind::Param)) return nullptr;
+    return sym->type && ts::lexer::is_own_suffix(spelled.suffix, sym->type->own_suffix) ? sym : nullptr;
 }
 
 Symbol* SymbolTable::lookup_udt(const std::string& name) const {

@@ -54,6 +54,9 @@ public:
     Symbol* lookup_current_scope(const std::string& name) const;
     Symbol* lookup_array_current_scope(const std::string& name) const;
     Symbol* lookup_array(const std::string& name) const;
+    // The variable (or array) that a name written with the own suffix of the type its stem was
+    // declared AS names: c% and c%% beside DIM c AS INTEGER and DIM c AS _BYTE; null for none.
+    Symbol* lookup_declared(const std::string& name, bool array) const;
     Symbol* lookup_udt(const std::string& name) const;
 
     void set_error_handler(ErrorHandler handler) { error_handler = std::move(handler); }

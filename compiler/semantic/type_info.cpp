@@ -19,6 +19,7 @@ TypeRef TypeInfo::from_suffix(ts::lexer::TypeSuffix suffix) {
 
 TypeRef TypeInfo::from_ast_type(const ts::ast::Type& type) {
     auto info = std::make_shared<TypeInfo>();
+    info->own_suffix = type.own_suffix();
     switch (type.category) {
     case ts::ast::Type::Category::Builtin:
         info->builtin_type = type.builtin;

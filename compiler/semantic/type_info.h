@@ -24,6 +24,9 @@ struct TypeInfo {
     std::vector<std::shared_ptr<TypeInfo>> param_types;
     bool has_fixed_length = false;
     std::int32_t fixed_length = 0;
+    // The suffix with which a name declared AS this type may also be written ("%%" for _BYTE);
+    // empty for a type no AS clause gave.
+    std::string own_suffix;
 
     TypeInfo() = default;
     explicit TypeInfo(ts::ast::BuiltinType b) : builtin_type(b) {}

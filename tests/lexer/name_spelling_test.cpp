@@ -63,6 +63,52 @@ TEST(NameSpelling, AgreesWithTheLexer) {
     }
 }
 
+// The own suffix of each kind is the suffix the name reading gives that kind back from.
+TEST(NameSpelling, OwnSuffixReadsBackAsItsKind) {
+    struct Own {
+        TypeSuffix type;
+        int32_t int_kind;
+        bool float_word, offset_word;
+        const char* suffix;
+    };
+    const Own kOwn[] = {
+        {TypeSuffix::Integer, 0, false, false, "%"},
+        {TypeSuffix::String, 0, false, false, "$"},
+        {TypeSuffix::Double, 0, true, false, "##"},
+        {TypeSuffix::Integer, 1, false, false, "%%"},
+        {TypeSuffix::Integer, 2, false, false, "~%%"},
+        {TypeSuffix::Integer, 3, false, false, "~%"},
+        {TypeSuffix::Long, 4, false, false, "~&"},
+        {TypeSuffix::Long, 5, false, false, "&&"},
+        {TypeSuffix::Long, 5, false, true, "%&"},
+        {TypeSuffix::Long, 6, false, false, "~&&"},
+        {TypeSuffix::Long, 6, false, true, "~%&"},
+        {TypeSuffix::Integer, 7 + 256, false, false, "`"},
+        {TypeSuffix::Integer, 7 + 5 * 256, false, false, "`5"},
+        {TypeSuffix::Long, 8 + 40 * 256, false, false, "~`40"},
+        {TypeSuffix::None, 0, false, false, ""},
+    };
+    for (const Own& own : kOwn) {
+        EXPECT_EQ(own_suffix(own.type, own.int_kind, own.float_word, own.offset_word), own.suffix) << own.suffix;
+        if (!*own.suffix) continue;
+        EXPECT_EQ(spell_name(std::string("x") + own.suffix).int_kind, own.int_kind) << own.suffix;
+    }
+}
+
+// Another type's suffix is another name; a _BIT's width is a number however it is written.
+TEST(NameSpelling, OwnSuffixMatchesTheSameKindOnly) {
+    EXPECT_TRUE(is_own_suffix("%%", "%%"));
+    EXPECT_TRUE(is_own_suffix("`1", "`"));
+    EXPECT_TRUE(is_own_suffix("~`05", "~`5"));
+    EXPECT_FALSE(is_own_suffix("%", "%%"));
+    EXPECT_FALSE(is_own_suffix("&&", "%&"));
+    EXPECT_FALSE(is_own_suffix("#", "##"));
+    EXPECT_FALSE(is_own_suffix("`4", "`3"));
+    EXPECT_FALSE(is_own_suffix("~`3", "`3"));
+    EXPECT_FALSE(is_own_suffix("%", ""));
+    EXPECT_FALSE(is_own_suffix("", "%"));
+}
+
 TEST(NameSpelling, StemKeyFoldsCaseOnly) {
     EXPECT_EQ(stem_key("Total~%%"), "TOTAL");
     EXPECT_EQ(stem_key("my.var$"), "MY.VAR");

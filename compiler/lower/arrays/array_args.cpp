@@ -177,10 +177,12 @@ void BasicLowerer::finish_array_args(std::vector<ArrayArgTmp>& temps) {
 }
 
 // An array whose elements are of an extension integer kind wraps its stores to that kind.
-void BasicLowerer::note_array_int_kind(const std::string& name, const ts::ast::Type* type) {
+void BasicLowerer::note_array_type(const std::string& name, const ts::ast::Type* type) {
+    ArrayVar* array = type ? find_array(name) : nullptr;
+    if (!array || !array->storage) return;
+    note_own_suffix(array->storage, name, type);
     while (type && type->int_kind == 0 && type->element_type) type = type->element_type.get();
-    ArrayVar* array = type && type->int_kind != 0 ? find_array(name) : nullptr;
-    if (array && array->storage) value_kinds[array->storage] = static_cast<int32_t>(type->int_kind);
+    if (type && type->int_kind != 0) value_kinds[array->storage] = static_cast<int32_t>(type->int_kind);
 }
 
 // The callee's view of an array parameter: the data slot and the bounds as the descriptor holds

@@ -14,6 +14,7 @@
 #include "ast/ast.h"
 #include "lower/arrays/array_state.h"
 #include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
 #include "lower/errors/trap_state.h"
 
 using ts::ir::IrType;
@@ -27,6 +28,13 @@ BasicLowerer::ArrayVar* BasicLowerer::find_array(const std::string& name, std::s
     if (it == body.arrays.end() && !name.empty() && ts::lexer::is_type_suffix(name.back())) {
         key += name.back();
         it = body.arrays.find(key);
+    }
+    // arr%%() of DIM arr(3) AS _BYTE is that array.
+    if (it == body.arrays.end()) {
+        const std::string stem(ts::lexer::spell_name(name).stem);
+        it = stem.size() < name.size() ? body.arrays.find(array_key(stem)) : body.arrays.end();
+        if (it != body.arrays.end() && !written_as_declared(it->second.storage, name)) it = body.arrays.end();
+        if (it != body.arrays.end()) key = it->first;
     }
     if (it == body.arrays.end()) return nullptr;
     if (!it->second.bound_key.empty()) {

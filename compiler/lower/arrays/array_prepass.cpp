@@ -241,6 +241,8 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
     // An array declared without a suffix is also named with the suffix of its element type (the
     // AS type, else the DEFtype default): DIM a(5) AS STRING makes a$() that array, while a$() of
     // DIM a(5) is an array of its own, as a$ beside a is a variable of its own.
+    // One declared AS a type is also named with that type's own suffix (arr%%() of AS _BYTE).
+    std::unordered_map<std::string, std::string> own_suffixes;
     auto declare = [&](const std::string& name, const ts::ast::Type* type) {
         const std::string u = upper_ascii(name);
         declared.insert(u);
@@ -250,6 +252,11 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
             return;
         const auto element = type ? ir_type_from_ast(type) : default_type_for_name(u);
         if (const char c = ts::lower::suffix_of_kind(element->kind)) declared.insert(u + c);
+        if (type) own_suffixes[u] = type->own_suffix();
+    };
+    auto declared_as = [&](const std::string& u, const std::string& stem) {
+        auto own = own_suffixes.find(stem);
+        return own != own_suffixes.end() && ts::lexer::is_own_suffix(ts::lexer::spell_name(u).suffix, own->second);
     };
     auto note = [&](const std::string& name, size_t n) {
         if (n == 0) return;
@@ -258,7 +265,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
         if (main_body_implicit_arrays || name.empty() || name[0] == '_') return;
         const std::string u = upper_ascii(name);
         const std::string w = ts::lexer::stem_key(u);
-        if (declared.count(u) || param_names.count(u) || param_names.count(w)) return;
+        if (declared.count(u) || declared_as(u, w) || param_names.count(u) || param_names.count(w)) return;
         if (u.size() > 2 && u.compare(0, 2, "FN") == 0) return;
         if (ts::lexer::get_keyword_from_string(u) || ts::lexer::get_keyword_from_string(w) ||
             ts::lexer::is_keyword_with_suffix(w))

@@ -108,10 +108,13 @@ KindWords BasicLowerer::bind_common_variable(const ts::ast::CommonStmt* stmt, si
     auto type = as ? ir_type_from_ast(as) : default_type_for_name(v.name);
     if (v.is_array) {
         bind_common_array(block, shared, items, array_key(v.name), type, width, "", kind);
+        if (const ArrayVar* array = find_array(v.name)) note_own_suffix(array->storage, v.name, as);
     } else if (as) {
-        bind_common_scalar(block, shared, items, var_key(v.name, ts::lexer::TypeSuffix::None), type, width,
+        const std::string key = var_key(v.name, ts::lexer::TypeSuffix::None);
+        bind_common_scalar(block, shared, items, key, type, width,
                            var_key(v.name, static_cast<ts::lexer::TypeSuffix>(ts::lower::suffix_of_kind(type->kind))),
                            kind);
+        note_own_suffix(body.variables[key].storage, v.name, as);
     } else {
         bind_common_scalar(block, shared, items, var_key(v.name, suffix), type, width, "", 0);
     }

@@ -142,6 +142,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     if (is_record) body.udt_of_name[key] = record;
     body.arrays[key] = a;
     if (v.type && v.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(v.type->int_kind);
+    note_own_suffix(a.storage, v.name, v.type.get());
     if (v.is_shared && !body.inside_procedure) array_state->module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }
@@ -180,6 +181,7 @@ void BasicLowerer::dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index,
     if (v.type && v.type->category == ts::ast::Type::Category::UserDefined && udt_layout(upper_ascii(v.type->name)))
         body.udt_of_name[key] = upper_ascii(v.type->name);
     body.arrays[key] = a;
+    note_own_suffix(a.storage, v.name, v.type.get());
     if (v.is_shared && !body.inside_procedure) array_state->module_shared_arrays.insert(key);
     alias_typed_array(key, v.name, v.type.get(), type);
 }

@@ -47,6 +47,7 @@ void BasicLowerer::dim_entry(ts::ast::DimStmt* stmt, size_t i) {
         width = v.string_length;
     }
     dim_trace(v, width);
+    reach_from_def_fn(v.name, v.type.get(), !v.bounds.empty() || v.is_array);
     if (!v.bounds.empty() && body.static_procedure && !v.is_shared && !is_user_type(v.type.get())) {
         // The arrays of a STATIC procedure keep their elements from one call to the next.
         std::vector<ts::ast::Expr*> lowers, uppers;
@@ -133,6 +134,7 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
     const int32_t kind = v.type ? static_cast<int32_t>(v.type->int_kind) : 0;
     if (Var* existing = find_var(key)) {
         if (kind != 0 && existing->storage) value_kinds[existing->storage] = kind;
+        note_own_suffix(existing->storage, v.name, v.type.get());
         // DIM SHARED of a variable that COMMON already made a global shares that global.
         if (v.is_shared && !body.inside_procedure && existing->storage &&
             existing->storage->kind == ts::ir::Value::Kind::Global)
@@ -158,6 +160,7 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
     if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key);
     body.variables[key] = Var{storage, type, width};
     if (kind != 0) value_kinds[storage] = kind;
+    note_own_suffix(storage, v.name, v.type.get());
     if (suffix == ts::lexer::TypeSuffix::None && v.type && !is_user_type(v.type.get())) {
         if (char c = ts::lower::suffix_of_kind(type->kind)) {
             const std::string key2 = var_key(v.name, static_cast<ts::lexer::TypeSuffix>(c));

@@ -87,6 +87,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
         refuse_array_fields(upper_ascii(r.type->name), "An array " + r.name + "()", r.at->span))
         return;
     const std::string entry = found && !found->bound_key.empty() ? entry_key_of(r.name, key) : key;
+    if (!found) reach_from_def_fn(r.name, r.type, true);
     const bool shared = r.shared || (!body.inside_procedure && array_state->module_shared_arrays.count(entry));
     const bool exists = found != nullptr;
     ArrayVar old = exists ? *found : ArrayVar{};
@@ -167,6 +168,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
     }
     body.arrays[entry] = a;
     if (r.type && r.type->int_kind != 0 && a.storage) value_kinds[a.storage] = static_cast<int32_t>(r.type->int_kind);
+    note_own_suffix(a.storage, r.name, r.type);
     sync_typed_alias(entry);
     if (shared && !body.inside_procedure) array_state->module_shared_arrays.insert(entry);
     if (record.empty()) return;

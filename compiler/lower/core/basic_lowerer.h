@@ -263,6 +263,9 @@ public:
 
     // --- Storage and expressions ---
     std::unordered_map<const ts::ir::Value*, int32_t> value_kinds;  // storage -> extension kind
+    // Storage of a variable or array declared AS a type -> that type's own suffix, with which its
+    // name may also be written (keys.cpp).
+    std::unordered_map<const ts::ir::Value*, std::string> own_suffixes;
     std::unordered_set<std::string> warned_names;
     std::unordered_set<const ts::ast::Expr*> already_reported;              // stand-ins for unbuilt constructs
     std::unordered_map<std::string, ts::ir::Function*> on_demand_routines;  // by name
@@ -531,7 +534,8 @@ public:
     void finish_array_args(std::vector<ArrayArgTmp>& temps);
     void bind_array_param(ts::ir::Function* fn, const std::string& name, std::shared_ptr<ts::ir::IrType> elem_type,
                           int32_t fixed_width);
-    void note_array_int_kind(const std::string& name, const ts::ast::Type* type);
+    // The extension kind and own suffix (note_own_suffix) that an array's AS type gives it.
+    void note_array_type(const std::string& name, const ts::ast::Type* type);
     std::string array_record(const std::string& name) const;
     bool array_arg_fits(const std::string& proc, size_t k, ts::ast::Expr* arg, std::vector<ts::ir::Value*>& args);
     // An array element given to a scalar parameter: its address (none when the argument is no
@@ -610,6 +614,12 @@ public:
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
     std::string suffixed_key(std::string bare, char c, char s) const;
     std::string default_suffixed_key(const std::string& name) const;
+    std::string spelled_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    std::string declared_key(const std::string& name) const;
+    // A name without a suffix declared AS `type` gives its storage the type's own suffix; a
+    // suffixed name is what such storage holds when its suffix is that one.
+    void note_own_suffix(const ts::ir::Value* storage, const std::string& name, const ts::ast::Type* type);
+    bool written_as_declared(const ts::ir::Value* storage, const std::string& name) const;
     // The key of a name as written, whatever its suffix (x%, x&&, x~%%): the key its uses find.
     std::string name_key(const std::string& name) const;
     static std::string array_key(const std::string& name);
@@ -619,6 +629,7 @@ public:
     void pre_scan(ts::ast::Program* program);
     void pre_scan_stmt(ts::ast::Stmt* stmt);
     void def_fn_scan(ts::ast::FunctionStmt* fn);
+    void reach_from_def_fn(const std::string& name, const ts::ast::Type* type, bool array);
     void storage_event_walk(ts::ast::Program* program);
     void error_target_walk(ts::ast::Program* program);
 
@@ -744,7 +755,7 @@ public:
     void collect_declaration(const ts::ast::DeclareStmt* decl, const std::set<std::string>& defined,
                              std::vector<ProcHeading>& own_declares);
     void collect_library_block(const ts::ast::DeclareLibraryBlock* block);
-    void record_function_suffix(const std::string& key, const std::string& name);
+    void record_function_suffix(const std::string& key, const std::string& name, const ts::ast::Type* result);
     // A BASIC FUNCTION's result kind, which its calls read the value as, whatever they write.
     void note_result_kind(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* result);
     template <typename Param>
@@ -793,6 +804,7 @@ public:
     void import_shared_statements(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void import_shared_scalar(const std::string& name, const ts::ast::Type* type);
     void import_def_fn_globals();
+    const Var* module_declared(const std::string& name) const;
 
     // BYREF parameters another name of the body may reach, and copies a body need not take
     // (param_aliases.cpp).

@@ -10,9 +10,36 @@ char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' 
 
 }  // namespace
 
+// A name written with the own suffix of the type its stem was declared AS (c% or c%% beside DIM c
+// AS INTEGER or AS _BYTE) names that variable, unless the name as written names one of its own.
+std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const {
+    std::string key = spelled_key(name, suffix);
+    if (body.variables.count(key) != 0) return key;
+    std::string declared = declared_key(name);
+    return declared.empty() ? key : declared;
+}
+
+std::string BasicLowerer::declared_key(const std::string& name) const {
+    const ts::lexer::NameSpelling spelled = ts::lexer::spell_name(name);
+    if (spelled.suffix.empty()) return "";
+    std::string key = spelled_key(std::string(spelled.stem), ts::lexer::TypeSuffix::None);
+    auto it = body.variables.find(key);
+    return it != body.variables.end() && written_as_declared(it->second.storage, name) ? key : "";
+}
+
+void BasicLowerer::note_own_suffix(const ts::ir::Value* storage, const std::string& name, const ts::ast::Type* type) {
+    if (!storage || !type || !ts::lexer::spell_name(name).suffix.empty()) return;
+    if (std::string own = type->own_suffix(); !own.empty()) own_suffixes[storage] = std::move(own);
+}
+
+bool BasicLowerer::written_as_declared(const ts::ir::Value* storage, const std::string& name) const {
+    auto it = own_suffixes.find(storage);
+    return it != own_suffixes.end() && ts::lexer::is_own_suffix(ts::lexer::spell_name(name).suffix, it->second);
+}
+
 // A suffix that only repeats the default of the name's first letter leaves the key; a string
 // suffix always stays, so S and S$ differ after DEFSTR S.
-std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const {
+std::string BasicLowerer::spelled_key(const std::string& name, ts::lexer::TypeSuffix suffix) const {
     std::string key = name;
     char c = '_';
     const char s = static_cast<char>(suffix);

@@ -51,3 +51,17 @@ void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
         prescan_state->def_fn_vars.emplace(key, std::make_pair(name, suffix));
     }
 }
+
+// A variable or array of the main program declared AS a type, which a DEF FN body names with that
+// type's own suffix (x%% of DIM x AS _BYTE), lives where the function reaches it.
+void BasicLowerer::reach_from_def_fn(const std::string& name, const ts::ast::Type* type, bool array) {
+    if (body.inside_procedure || !type || !ts::lexer::spell_name(name).suffix.empty()) return;
+    const std::string own = type->own_suffix(), stem = stem_key(name);
+    for (const auto& [key, used] : prescan_state->def_fn_vars) {
+        if (stem_key(used.first) != stem || !ts::lexer::is_own_suffix(ts::lexer::spell_name(used.first).suffix, own))
+            continue;
+        if (array) prescan_state->shared_stmt_arrays.insert(array_key(name));
+        else prescan_state->def_fn_global_keys.insert(var_key(name, ts::lexer::TypeSuffix::None));
+        return;
+    }
+}

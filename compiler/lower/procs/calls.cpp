@@ -143,16 +143,20 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
 }
 
 // A bare name that calls a FUNCTION without parameters; inside that FUNCTION the name is its
-// result. A suffix written on the name must be the FUNCTION's own.
+// result. A suffix written on the name must be the FUNCTION's own, or its AS type's.
 BasicLowerer::LoweredExpr BasicLowerer::call_parameterless_function(ts::ast::IdentifierExpr* id, bool& called) {
     called = false;
     if (!names_parameterless_function(id->name)) return {};
     // A suffix written is the FUNCTION's own or names a variable: F%% is no call of F%.
-    const std::string& own = proc_state->function_suffixes.at(sub_fn_key(id->name));
+    const std::string key = sub_fn_key(id->name);
+    const std::string& own = proc_state->function_suffixes.at(key);
     std::string written(ts::lexer::spell_name(id->name).suffix);
     if (written.empty() && id->suffix != ts::lexer::TypeSuffix::None) written = static_cast<char>(id->suffix);
     if (!written.empty()) {
-        if (written != own) return {};
+        auto as = proc_state->function_as_suffixes.find(key);
+        const bool as_own =
+            as != proc_state->function_as_suffixes.end() && ts::lexer::is_own_suffix(written, as->second);
+        if (written != own && !as_own) return {};
     } else if (!own.empty() && find_var(var_key(id->name, id->suffix))) {
         return {};
     }

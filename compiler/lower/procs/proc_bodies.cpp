@@ -139,6 +139,7 @@ ts::ir::Value* BasicLowerer::bind_function_result(ts::ast::FunctionStmt* fn, ts:
     ts::ir::Value* slot = builder.make_alloca(type, fn->name + "_retval");
     builder.create_store(zero_of(*this, type->kind), slot);
     if (kind != 0) value_kinds[slot] = kind;
+    note_own_suffix(slot, fn->name, fn->return_type.get());
     bind_under_name_keys(fn->name, Var{slot, type, 0});
     return slot;
 }
@@ -192,6 +193,7 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
         // body may reach, and a BYVAL or DEF FN string that nothing in the call can change.
         ts::ir::Value* caller = typed_address(arg, t);
         if (type && type->int_kind != 0) value_kinds[caller] = static_cast<int32_t>(type->int_kind);
+        note_own_suffix(caller, name, type);
         body.variables[name_key(name)] = Var{caller, t, 0};
         return;
     }
@@ -201,6 +203,7 @@ void BasicLowerer::bind_scalar_param(ts::ir::Function* fn, const std::string& na
     builder.create_store(value, local);
     if (!by_val) push_param_ref(ref, local, t);
     if (type && type->int_kind != 0) value_kinds[local] = static_cast<int32_t>(type->int_kind);
+    note_own_suffix(local, name, type);
     body.variables[name_key(name)] = Var{local, t, 0};
 }
 
@@ -211,7 +214,7 @@ void BasicLowerer::bind_array_params(ts::ir::Function* fn, const Param& p) {
     if (record.empty()) {
         bind_array_param(fn, p.name, ir_type_from_sub_param(p.name, p.type.get()), fixed_width_of(p.type.get()));
         share_param_bounds(array_key(p.name));
-        note_array_int_kind(p.name, p.type.get());
+        note_array_type(p.name, p.type.get());
         // A STRING * n parameter's elements keep their width, as the caller's do.
         auto bound = body.arrays.find(array_key(p.name));
         if (bound != body.arrays.end() && p.type && p.type->is_fixed_string)

@@ -182,8 +182,12 @@ void BasicLowerer::note_library_params(ts::ir::Function* fn, const ts::ast::Decl
     proc_state->library_result_kinds[fn] = ret ? static_cast<int32_t>(ret->int_kind) : tsint_from_name(decl->name);
 }
 
-void BasicLowerer::record_function_suffix(const std::string& key, const std::string& name) {
+void BasicLowerer::record_function_suffix(const std::string& key, const std::string& name,
+                                          const ts::ast::Type* result) {
     proc_state->function_suffixes[key] = std::string(ts::lexer::spell_name(name).suffix);
+    if (result && ts::lexer::spell_name(name).suffix.empty())
+        proc_state->function_as_suffixes[key] = result->own_suffix();
+    else proc_state->function_as_suffixes.erase(key);
 }
 
 void BasicLowerer::note_result_kind(ts::ir::Function* fn, const std::string& name, const ts::ast::Type* result) {
@@ -225,7 +229,7 @@ void BasicLowerer::collect_sub_signatures(ts::ast::Program* program) {
             proc_state->user_procs[key] = fn;
             note_result_kind(fn, f->name, f->return_type.get());
             add_address_params(fn, key, f->params, f->span);
-            record_function_suffix(key, f->name);
+            record_function_suffix(key, f->name, f->return_type.get());
             if (!f->is_def_fn) {
                 note_heading(ProcHeading::Role::Defined, true, f->name, f->params, f->return_type.get(), f->span);
                 own_definitions.emplace(key, make_heading(ProcHeading::Role::Defined, true, f->name, f->params,
@@ -261,7 +265,7 @@ void BasicLowerer::collect_library_block(const ts::ast::DeclareLibraryBlock* blo
         proc_state->user_procs[key] = fn;
         proc_state->library_functions.insert(fn);
         note_library_params(fn, decl.get());
-        if (decl->is_function) record_function_suffix(key, decl->name);
+        if (decl->is_function) record_function_suffix(key, decl->name, decl->return_type.get());
     }
 }
 
@@ -296,7 +300,7 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
         proc_state->user_procs[key] = fn;
         proc_state->other_module_procs.insert(fn);
         if (decl->is_function) {
-            record_function_suffix(key, decl->name);
+            record_function_suffix(key, decl->name, decl->return_type.get());
             note_result_kind(fn, decl->name, decl->return_type.get());
         }
     } else if (!known) {
@@ -309,7 +313,7 @@ void BasicLowerer::collect_declaration(const ts::ast::DeclareStmt* decl, const s
             proc_state->library_functions.insert(fn);
             note_library_params(fn, decl);
         }
-        if (decl->is_function) record_function_suffix(key, decl->name);
+        if (decl->is_function) record_function_suffix(key, decl->name, decl->return_type.get());
     }
     if (decl->is_library && decl->library && !decl->library->empty()) link_libraries.push_back(*decl->library);
 }

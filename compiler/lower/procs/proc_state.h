@@ -36,6 +36,8 @@ struct ProcState {
     std::unordered_map<std::string, std::vector<int32_t>> proc_param_kinds;  // extension kinds, 0 for none
     std::unordered_map<std::string, std::vector<bool>> proc_param_arrays;
     std::unordered_map<std::string, std::string> function_suffixes;  // FUNCTIONs only; as written, "" for none
+    // A FUNCTION named without a suffix and declared AS a type: that type's own suffix (F% of F AS INTEGER).
+    std::unordered_map<std::string, std::string> function_as_suffixes;
     std::unordered_map<const ts::ast::Stmt*, std::array<ts::lexer::TypeSuffix, 26>> proc_deftypes;
     std::set<ts::ir::Function*> library_functions;
     std::unordered_map<const ts::ir::Function*, std::vector<LibraryParam>> library_params;

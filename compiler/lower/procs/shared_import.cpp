@@ -82,6 +82,7 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
                  : type                                ? ir_type_from_ast(type)
                                                        : default_type_for_name(base);
         Var var{module.create_global("var_" + key, t), t, fixed ? type->fixed_length : 0};
+        note_own_suffix(var.storage, name, type);
         it = module_variables.emplace(key, var).first;
     }
     if (it->second.fixed_length > 0) ensure_fixed_buffer(it->second.storage, it->second.fixed_length);
@@ -130,6 +131,10 @@ void BasicLowerer::import_def_fn_globals() {
         }
         auto rec = prescan_state->def_fn_vars.find(key);
         if (rec == prescan_state->def_fn_vars.end()) continue;
+        if (const Var* declared = module_declared(rec->second.first)) {
+            body.variables[key] = *declared;
+            continue;
+        }
         const bool was_inside = body.inside_procedure;
         body.inside_procedure = false;
         body.variables.erase(key);
@@ -138,4 +143,12 @@ void BasicLowerer::import_def_fn_globals() {
         module_variables.emplace(key, var);
         body.variables[key] = module_variables.at(key);
     }
+}
+
+// The module variable a name written with its own suffix names (x%% of DIM x AS _BYTE), if any.
+const BasicLowerer::Var* BasicLowerer::module_declared(const std::string& name) const {
+    const std::string stem(ts::lexer::spell_name(name).stem);
+    if (stem.size() == name.size()) return nullptr;
+    auto it = module_variables.find(spelled_key(stem, ts::lexer::TypeSuffix::None));
+    return it != module_variables.end() && written_as_declared(it->second.storage, name) ? &it->second : nullptr;
 }

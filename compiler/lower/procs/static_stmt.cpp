@@ -42,14 +42,14 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
             a.storage = static_global(procedure, "arr_" + key, IrType::get_int64());
             a.bound_key = a.storage->name;
             body.arrays[key] = a;
-            note_array_int_kind(v.name, t);
+            note_array_type(v.name, t);
             continue;
         }
         if (!v.dimensions.empty()) {
             std::vector<ts::ast::Expr*> uppers;
             for (const auto& e : v.dimensions) uppers.push_back(e.get());
             static_array(v.name, std::vector<ts::ast::Expr*>(uppers.size(), nullptr), uppers, type, width, procedure);
-            note_array_int_kind(v.name, t);
+            note_array_type(v.name, t);
             continue;
         }
         if (layout) {
@@ -66,6 +66,7 @@ void BasicLowerer::lower_static(ts::ast::StaticStmt* stmt) {
         if (width > 0) ensure_fixed_buffer(g, width);
         body.variables[name_key(v.name)] = Var{g, type, width};
         if (t && t->int_kind != 0) value_kinds[g] = static_cast<int32_t>(t->int_kind);
+        note_own_suffix(g, v.name, t);
     }
 }
 
