@@ -108,7 +108,7 @@ std::string BasicLowerer::array_record(const std::string& name) const {
 // another element kind (a STRING * n of another length too) or of another TYPE is refused, and
 // the positions of the parameter get placeholders. A STRING * n array fits a plain STRING array
 // parameter: its descriptor carries the width, and what the callee stores is fitted to it. A name
-// that is no array is left to build_array_arg.
+// that is no array is left to build_array_arg. AS ANY takes an array of records as it is too.
 bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Expr* arg,
                                   std::vector<ts::ir::Value*>& args) {
     const std::string* name = arg ? argument_name(arg) : nullptr;
@@ -116,6 +116,7 @@ bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Ex
     const std::string have_record = name ? array_record(*name) : "";
     if (!found && have_record.empty()) return true;
     const std::string want_record = param_record(proc, k);
+    if (want_record.empty() && param_is_any(proc, k)) return true;
     const KindWords* want = param_element(proc, k);
     const KindWords have = have_record.empty() ? array_arg_words(arg) : KindWords{};
     const bool fixed_into_string = want && want->code == "str" && have.code.rfind("str", 0) == 0;
@@ -130,9 +131,11 @@ bool BasicLowerer::array_arg_fits(const std::string& proc, size_t k, ts::ast::Ex
     return false;
 }
 
-// The element kind of a whole array given as an argument; none for an array of records.
+// The element kind of a whole array given as an argument, an array of records' record.
 KindWords BasicLowerer::array_arg_words(ts::ast::Expr* arg) {
     const std::string* name = arg ? argument_name(arg) : nullptr;
+    if (const std::string record = name ? array_record(*name) : ""; !record.empty())
+        return record_words(record, udt_layout(record)->name);
     const ArrayVar* found = name ? find_array(*name) : nullptr;
     if (!found || !found->storage) return {};
     const int32_t width = found->elem_type->kind == IrTypeKind::String ? found->fixed_len : 0;

@@ -314,6 +314,7 @@ public:
         std::vector<ArrayDim> dims;
     };
     struct UdtLayout {
+        std::string name;  // as its TYPE statement writes it
         std::vector<UdtFieldInfo> fields;
         std::vector<UdtArrayField> array_fields;
         // Inner records by their flattened field path ("INNER", "INNER.DEEPER"), with their type.
@@ -912,6 +913,11 @@ public:
         KindWords passed;                                  // the kind of storage the argument being passed hands over
         // Arguments at AS ANY parameters: their source positions and the kinds they passed.
         std::vector<std::pair<size_t, KindWords>> any_args;
+        // Positions that records passed at AS ANY parameters took beyond their one parameter each
+        // (a record passes one position per field).
+        size_t spread = 0;
+        // The parameter position of the argument being passed.
+        size_t parameter() const { return values.size() - spread; }
     };
     // A call whose AS ANY arguments passed kinds the defining module must agree with.
     void note_any_call(const std::string& proc, const CallArgs& args, const ts::ast::AstNode* at);

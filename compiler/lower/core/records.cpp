@@ -75,6 +75,7 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
         auto* t = ts::ast::try_as<ts::ast::TypeDeclStmt>(stmt.get());
         if (!t || decls[upper_ascii(t->name)] != t) continue;
         UdtLayout layout;
+        layout.name = t->name;
         add_fields(layout, t, "", 0);
         udt_layouts[upper_ascii(t->name)] = std::move(layout);
     }

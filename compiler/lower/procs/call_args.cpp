@@ -39,7 +39,7 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
         out.source = &owned[i];
         out.position = i;
         if (basic) {
-            const bool any = param_is_any(proc, out.values.size());
+            const bool any = param_is_any(proc, out.parameter());
             out.passed = {};
             pass_basic_arg(proc, owned[i].get(), statement, out);
             if (any && !out.passed.code.empty()) out.any_args.emplace_back(i, out.passed);
@@ -62,11 +62,13 @@ BasicLowerer::CallArgs BasicLowerer::lower_call_args(ts::ir::Function* fn, const
 // In this order: whole arrays to array parameters, records field by field, variables by
 // reference, array elements by reference (CALL only), everything else as a copy.
 void BasicLowerer::pass_basic_arg(const std::string& proc, ts::ast::Expr* arg, bool statement, CallArgs& out) {
-    const size_t k = out.values.size();
+    const size_t k = out.parameter();
     if (param_is_array(proc, k)) {
         if (!array_arg_fits(proc, k, arg, out.values)) return;
         out.passed = array_arg_words(arg);
+        const size_t before = out.values.size();
         push_array_args(arg, out.values, out.array_temps);
+        if (param_is_any(proc, k) && out.values.size() > before) out.spread += out.values.size() - before - 1;
         return;
     }
     if (pass_record_arg(proc, arg, out)) return;
@@ -179,12 +181,16 @@ ts::ir::Value* BasicLowerer::pass_fixed_copy(ts::ir::Value* holder, int32_t widt
 
 // A record takes one position per field. A record variable passes its fields' own storage; an
 // element of an array of records (or a part of a record) each field's own element or variable.
+// AS ANY takes a record as it is, and the build holds its fields to the procedure's parameter.
 bool BasicLowerer::pass_record_arg(const std::string& proc, ts::ast::Expr* arg, CallArgs& out) {
-    const size_t k = out.values.size();
+    const size_t k = out.parameter();
     const std::string want = param_record(proc, k);
     const std::string have = arg->parenthesized ? "" : whole_record_of(arg);
     if (want.empty() && have.empty()) return false;
-    if (want != have) {
+    if (want.empty() && param_is_any(proc, k)) {
+        out.passed = record_words(have, udt_layout(have)->name);
+        out.spread += udt_layout(have)->fields.size() - 1;
+    } else if (want != have) {
         lowerer_error("Parameter type mismatch: argument " + std::to_string(out.position + 1) + " of " + proc + " at " +
                       position(arg) + (want.empty() ? " is a record" : " must be a " + want + " record"));
         const size_t n = want.empty() ? 1 : udt_layout(want)->fields.size();
@@ -239,9 +245,9 @@ bool BasicLowerer::pass_field_arg(const std::string& proc, ts::ast::Expr* arg, C
     auto* member = ts::ast::try_as<ts::ast::MemberAccessExpr>(arg);
     StoreTarget t;
     if (!member || arg->parenthesized || !member_store_target(member, t)) return false;
-    auto want = param_type(proc, out.values.size());
+    auto want = param_type(proc, out.parameter());
     if (want &&
-        (want->kind != t.type->kind || kind_differs(want, param_kind(proc, out.values.size()), t.type->kind, t.tsint)))
+        (want->kind != t.type->kind || kind_differs(want, param_kind(proc, out.parameter()), t.type->kind, t.tsint)))
         return false;
     out.passed = kind_words(t.type->kind, t.tsint, t.fixed_length);
     if (t.fixed_length > 0) {
@@ -285,7 +291,7 @@ bool BasicLowerer::pass_element_arg(const std::string& proc, ts::ast::Expr* arg,
     if (!call || arg->parenthesized || call->arguments.empty()) return false;
     const ElementArg element = callstmt_array_arg_ptr(call);
     if (!element.address) return false;
-    ts::ir::Value* address = byref_elem_arg(proc, out.values.size(), call, element);
+    ts::ir::Value* address = byref_elem_arg(proc, out.parameter(), call, element);
     const ArrayVar* array = find_array(call->name);
     if (element.type)
         out.passed =

@@ -29,3 +29,21 @@ Bump c&, s$
 PRINT c&; s$
 PRINT Half#(5#)
 Count w()
+' A record, an element of an array of records, a record inside a record and an array of records
+' pass AS ANY field by field, the parameters after them in their places.
+TYPE Stack
+    top AS Book
+    size AS LONG
+END TYPE
+DECLARE SUB Lend (b AS ANY, days AS INTEGER, who AS ANY)
+DECLARE FUNCTION Age% (b AS ANY)
+DECLARE SUB Catalog (books() AS ANY, n AS INTEGER)
+DIM shelf(2) AS Book, st AS Stack
+shelf(1).title = "Emma": shelf(1).year = 1815: shelf(2).year = 1922
+st.top.title = "Kim": st.top.year = 1901
+Lend b, 14, "Ann"
+CALL Lend(shelf(1), 7, "Bo")
+Lend st.top, 3, "Cy"
+PRINT b.title; b.year; shelf(1).title; shelf(1).year; st.top.title; st.top.year
+PRINT Age%(b)
+Catalog shelf(), 2

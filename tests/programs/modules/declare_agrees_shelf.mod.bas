@@ -28,3 +28,13 @@ END FUNCTION
 SUB Count (w() AS LONG)
     PRINT UBOUND(w)
 END SUB
+SUB Lend (b AS Book, days AS INTEGER, who AS STRING)
+    PRINT who; " has "; b.title; days
+    b.year = b.year + 1: b.title = b.title + "*"
+END SUB
+FUNCTION Age% (b AS Book)
+    Age% = 2000 - b.year
+END FUNCTION
+SUB Catalog (books() AS Book, n AS INTEGER)
+    PRINT books(1).title; books(2).year; n
+END SUB

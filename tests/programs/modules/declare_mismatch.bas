@@ -24,3 +24,17 @@ Grow 5
 Grow 5&
 Sort 1, z()
 Fast 2, z()
+' A record through AS ANY: one of other fields, one of another TYPE, one where the SUB takes a
+' number, an array of records of other fields.
+TYPE Tape
+    title AS STRING
+    year AS LONG
+END TYPE
+DECLARE SUB Keep (k AS ANY)
+DECLARE SUB Tally (n AS ANY)
+DECLARE SUB Stack (s() AS ANY)
+DIM bk AS Book, tp AS Tape, bks(2) AS Book
+Keep bk
+Keep tp
+Tally bk
+Stack bks()

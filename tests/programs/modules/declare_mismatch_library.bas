@@ -10,3 +10,10 @@ END SUB
 ' AS ANY passes the argument as it is: an INTEGER where the SUB takes a LONG.
 DECLARE SUB ShowAge (a AS ANY)
 ShowAge 30
+' A record through AS ANY whose fields are not the SUB's record's.
+TYPE Person
+    age AS INTEGER
+END TYPE
+DECLARE SUB ShowPerson (p AS ANY)
+DIM who AS Person
+ShowPerson who

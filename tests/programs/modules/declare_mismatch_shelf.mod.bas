@@ -29,3 +29,12 @@ END SUB
 SUB Sort (n AS INTEGER, z() AS LONG)
     PRINT n
 END SUB
+SUB Keep (k AS Book)
+    PRINT k.title
+END SUB
+SUB Tally (n AS INTEGER)
+    PRINT n
+END SUB
+SUB Stack (s() AS Book)
+    PRINT s(1).title
+END SUB
