@@ -31,6 +31,7 @@ public:
 
     bool is_function = false;
     std::string name;
+    SourceSpan name_span;
     // The ALIAS name; for a library procedure without ALIAS a copy of `name`.
     std::optional<std::string> alias;
     std::vector<Parameter> parameters;
@@ -141,6 +142,7 @@ public:
     std::vector<std::string> names;  // a separate suffix token appended
     std::vector<bool> is_array;
     std::vector<std::shared_ptr<Type>> types;  // null without AS
+    std::vector<SourceSpan> spans;             // the names'
 };
 
 class CommonStmt : public Stmt {

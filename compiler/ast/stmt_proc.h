@@ -41,6 +41,7 @@ public:
 
     std::string name;
     std::vector<Parameter> params;  // ("parameters" elsewhere)
+    SourceSpan name_span;
     StmtList body;
     bool is_static = false;
     LineMap line_map;
@@ -65,6 +66,7 @@ public:
 
     std::string name;               // for a DEF FN the FN name the parser forms
     std::vector<Parameter> params;  // ("parameters" elsewhere)
+    SourceSpan name_span;
     // From the AS clause, else the name's suffix, else the DEFtype default.
     std::shared_ptr<Type> return_type;
     // A single-line DEF FN holds one LetStmt assigning the defining expression to the function name.

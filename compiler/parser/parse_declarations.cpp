@@ -174,7 +174,9 @@ StmtPtr Parser::parse_shared() {
     lexer::SourceLocation start = location();
     advance();
     do {
+        const lexer::SourceLocation at = location();
         std::string name = read_variable_name(*this);
+        node->spans.push_back(span_from(at));
         bool array = false;
         if (match(TokenKind::LParen)) {
             array = true;

@@ -135,8 +135,10 @@ StmtPtr Parser::parse_declare() {
             decl->library = block->library;
             advance();
             decl->name = current().text;
+            const lexer::SourceLocation at = location();
             if (!check(TokenKind::Identifier)) report_error("Expected procedure name", location());
             advance();
+            decl->name_span = span_from(at);
             // A block's declarations take no CDECL. Right after the name one would end the
             // declaration there and leave its parameters unread: refused.
             if (check(TokenKind::KwCdecl)) {
@@ -167,7 +169,9 @@ StmtPtr Parser::parse_declare() {
         return nullptr;
     }
     decl->name = current().text;
+    const lexer::SourceLocation at = location();
     expect(TokenKind::Identifier, "Expected procedure name");
+    decl->name_span = span_from(at);
     if (match(TokenKind::KwLib) && check(TokenKind::StringLit)) {
         decl->library = read_library_name(*this);
         decl->is_library = true;

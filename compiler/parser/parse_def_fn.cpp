@@ -15,6 +15,7 @@ StmtPtr Parser::parse_def_fn() {
     // be reached by its calls.
     refuse_nested_definition("DEF FN", start);
     advance();  // DEF
+    const lexer::SourceLocation at = location();
     if (upper_ascii(current().text) == "FN" && peek(1).kind == TokenKind::Identifier) {
         advance();
         fn->name = "FN" + current().text;
@@ -26,6 +27,7 @@ StmtPtr Parser::parse_def_fn() {
         fn->name += current().text;
         advance();
     }
+    fn->name_span = span_from(at);
     lexer::TypeSuffix suffix = lexer::char_to_type_suffix(fn->name.back());
 
     if (match(TokenKind::LParen)) {

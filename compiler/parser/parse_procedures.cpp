@@ -62,7 +62,9 @@ StmtPtr Parser::parse_sub() {
     BlockScope scope(*this, Block::Sub, current().line_index);
     advance();
     node->name = current().text;
+    const lexer::SourceLocation at = location();
     expect(TokenKind::Identifier, "Expected procedure name");
+    node->name_span = span_from(at);
     parse_parameter_list(*this, node->params, [&] { return parse_parameter(); });
     node->is_static = match(TokenKind::KwStatic);
     parse_procedure_body(*this, *node);
@@ -80,7 +82,9 @@ StmtPtr Parser::parse_function() {
     advance();
     node->name = current().text;
     lexer::TypeSuffix suffix = current().suffix;
+    const lexer::SourceLocation at = location();
     expect(TokenKind::Identifier, "Expected function name");
+    node->name_span = span_from(at);
     parse_parameter_list(*this, node->params, [&] { return parse_function_parameter(); });
     node->return_type = parse_as_clause();
     if (!node->return_type) node->return_type = default_type_for(node->name, suffix);

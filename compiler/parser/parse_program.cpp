@@ -73,41 +73,7 @@ bool may_follow_label(TokenKind k) {
     }
 }
 
-bool declares_variables(TokenKind k) {
-    return k == TokenKind::KwDim || k == TokenKind::KwRedim || k == TokenKind::KwStatic || k == TokenKind::KwShared ||
-           k == TokenKind::KwCommon;
-}
-
-bool starts_statement(TokenKind before) {
-    return before == TokenKind::Newline || before == TokenKind::Colon || before == TokenKind::LineNumber ||
-           before == TokenKind::AlphaLabel || before == TokenKind::KwThen || before == TokenKind::KwElse;
-}
-
 }  // namespace
-
-// The arrays that declarations anywhere in the program name (a name followed by parentheses in
-// DIM, REDIM, STATIC, SHARED or COMMON), upper-cased with their suffixes.
-void Parser::collect_array_names() {
-    const std::vector<Token>& list = *tokens;
-    bool declaring = false;
-    int depth = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Token& t = list[i];
-        if (starts_statement(i == 0 ? TokenKind::Newline : list[i - 1].kind)) {
-            declaring = declares_variables(t.kind);
-            depth = 0;
-        } else if (t.kind == TokenKind::Newline || t.kind == TokenKind::Colon) {
-            declaring = false;
-        } else if (declaring && t.kind == TokenKind::LParen) {
-            ++depth;
-        } else if (declaring && t.kind == TokenKind::RParen) {
-            --depth;
-        } else if (declaring && depth == 0 && t.kind == TokenKind::Identifier && i + 1 < list.size() &&
-                   list[i + 1].kind == TokenKind::LParen) {
-            array_names.insert(upper_ascii(t.text));
-        }
-    }
-}
 
 // program = { line-number | label | statement [":" | NEWLINE] }
 std::unique_ptr<ast::Program> Parser::parse_program() {
@@ -124,7 +90,6 @@ std::unique_ptr<ast::Program> Parser::parse_program() {
             if (p.kind == TokenKind::KwSub) sub_names.insert(lexer::stem_key(t.text));
             else if (p.kind == TokenKind::KwType) type_names.insert(lexer::stem_key(t.text));
         }
-        collect_array_names();
         if (std::getenv("TSL6_TOKDUMP") != nullptr) dump_tokens();
     }
 

@@ -35,6 +35,19 @@ std::string unknown_statement_message(const Token& t) {
     }
 }
 
+// A comma outside parentheses between token `from` and the statement's end: no assignment has one.
+bool comma_follows(const Parser& p, std::size_t from) {
+    int depth = 0;
+    for (std::size_t i = from;; ++i) {
+        const TokenKind k = p.peek(i).kind;
+        if (k == TokenKind::Eof || k == TokenKind::Newline || k == TokenKind::Colon || k == TokenKind::KwElse)
+            return false;
+        if (k == TokenKind::LParen) ++depth;
+        else if (k == TokenKind::RParen) --depth;
+        else if (k == TokenKind::Comma && depth == 0) return true;
+    }
+}
+
 }  // namespace
 
 StmtPtr Parser::parse_statement() { return parse_statement_internal(); }
@@ -185,16 +198,17 @@ StmtPtr Parser::parse_identifier_statement() {
     if (upper == "IOCTL" && next.kind != TokenKind::Equal && next.kind != TokenKind::LParen) return parse_ioctl();
     if (next.kind == TokenKind::Equal) return parse_let_or_assignment();
     if (next.kind == TokenKind::LParen) {
-        // Look past the balanced parentheses: "=" or "." there makes it an assignment target,
-        // unless the name is a SUB and no array: `Show (a) = b, c` passes the comparison (a) = b.
+        // Look past the balanced parentheses: "=" or "." there makes it an assignment target, which
+        // semantic analysis stores or refuses, also beside a SUB of the name. Only a comma after
+        // the value makes it a SUB's arguments: `Show (a) = b, c` passes the comparison (a) = b.
         std::size_t i = 2;
         for (int depth = 1; depth > 0 && peek(i).kind != TokenKind::Eof; ++i) {
             if (peek(i).kind == TokenKind::LParen) ++depth;
             else if (peek(i).kind == TokenKind::RParen) --depth;
         }
         const Token& after = peek(i);
-        const bool is_sub = sub_names.count(lexer::stem_key(upper)) != 0 && array_names.count(upper) == 0;
-        if ((after.kind == TokenKind::Equal && !is_sub) || after.text == ".") return parse_let_or_assignment();
+        const bool sub_arguments = sub_names.count(lexer::stem_key(upper)) != 0 && comma_follows(*this, i + 1);
+        if ((after.kind == TokenKind::Equal && !sub_arguments) || after.text == ".") return parse_let_or_assignment();
         return parse_subroutine_call();
     }
     if (next.text == ".") return parse_let_or_assignment();

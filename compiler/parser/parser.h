@@ -117,7 +117,6 @@ public:
     StmtList parse_block(KindList terminators, LineMap* lines, LabelMap* labels);
     StmtList parse_list_with_labels(bool as_nodes, KindList terminators, LineMap* lines, LabelMap* labels);
     void dump_tokens() const;
-    void collect_array_names();  // parse_program.cpp
 
     // --- statement dispatch (parse_statement.cpp, parse_def_fn.cpp) ---
     StmtPtr parse_statement_internal();
@@ -201,8 +200,7 @@ public:
     std::size_t error_count = 0;
     std::size_t warning_count = 0;
     std::unordered_set<std::string> procedure_names;
-    std::unordered_set<std::string> sub_names;    // SUBs only, upper case, suffixes stripped
-    std::unordered_set<std::string> array_names;  // declared arrays, upper case, suffixes kept
+    std::unordered_set<std::string> sub_names;  // SUBs only, upper case, suffixes stripped
     std::unordered_set<std::string> type_names;
     bool uses_msgbox = false;
     bool in_procedure = false;

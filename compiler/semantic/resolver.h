@@ -78,6 +78,12 @@ public:
     // procedure, wherever it stands) and, per scope, of the constants declared there so far.
     std::unordered_set<std::string> module_constants;
     std::unordered_map<const Scope*, std::unordered_set<std::string>> constant_stems;
+    // The stems of the SUBs, FUNCTIONs and DEF FNs whose definitions the walk has passed, to "SUB",
+    // "FUNCTION" or "DEF FN".
+    std::unordered_map<std::string, const char*> procedures_met;
+    // The variables first met in a CONST's value, which are no variables the program uses: the
+    // lowering refuses the CONST that names one.
+    std::unordered_set<const Symbol*> constant_operands;
     // The TYPE names an AS clause named without a TYPE of that name, upper-cased: told once there.
     std::unordered_set<std::string> unknown_types;
     std::unordered_set<const ts::ast::Type*> checked_types;
@@ -96,6 +102,8 @@ public:
     bool names_constant(const std::string& name, bool here = false) const;
     bool refuse_constant_name(const std::string& name, const ts::ast::SourceSpan& span);
     bool names_own_variable(const std::string& name) const;
+    void meet_procedure(const std::string& name, const ts::ast::SourceSpan& span, const char* what);
+    bool refuse_procedure_constant(const std::string& name, const ts::ast::SourceSpan& span);
     void report_argument_count(const std::string& name, std::size_t params, std::size_t args,
                                const ts::ast::SourceSpan& span);
 
@@ -123,7 +131,7 @@ public:
     TypeRef get_default_type_for_name(const std::string& name) const;
     bool hidden_here(const Symbol* sym) const;
     bool module_only(const Symbol* sym) const;
-    bool refuse_sub_element(const ts::ast::Expr* target);
+    bool refuse_sub_element(const ts::ast::Expr* expr);
     Symbol* lookup_variable(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* implicitly_declare_variable(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* lookup_function(const std::string& name, const ts::ast::SourceSpan& span);
@@ -200,6 +208,7 @@ public:
     void resolve_redim(ts::ast::RedimStmt& redim);
     void resolve_static(ts::ast::StaticStmt& stmt);
     void resolve_const(ts::ast::ConstStmt& stmt);
+    void resolve_shared(ts::ast::SharedStmt& shared);
     void resolve_erase(ts::ast::EraseStmt& stmt);
     void resolve_option_base(ts::ast::OptionBaseStmt& stmt);
     void check_file_handle_usage(const StmtList& list);

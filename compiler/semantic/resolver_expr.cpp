@@ -123,6 +123,10 @@ void Resolver::resolve_function_call(ts::ast::FunctionCallExpr& call) {
         record(&call, field, field->type);
         return;
     }
+    if (refuse_sub_element(&call)) {
+        check_args(call.arguments, 0, true);
+        return;
+    }
     if (Symbol* array = symbol_table.lookup_array(call.name)) {
         check_subscripts(call.arguments, *array);
         TypeRef type = array->type ? array->type : get_default_type_for_name(call.name);

@@ -248,6 +248,7 @@ void Resolver::resolve_procedure_body(Proc& proc, Scope::Kind kind, const std::s
 }
 
 void Resolver::resolve_sub_body(ts::ast::SubStmt& sub) {
+    meet_procedure(sub.name, sub.name_span, "SUB");
     current_sub = &sub;
     resolve_procedure_body(sub, Scope::Kind::Sub, sub.name);
     current_sub = nullptr;
@@ -255,6 +256,7 @@ void Resolver::resolve_sub_body(ts::ast::SubStmt& sub) {
 
 void Resolver::resolve_function_body(ts::ast::FunctionStmt& func) {
     if (!symbol_table.lookup(func.name)) return;
+    meet_procedure(func.name, func.name_span, func.is_def_fn ? "DEF FN" : "FUNCTION");
     current_function = &func;
     function_returns = false;
     resolve_procedure_body(func, Scope::Kind::Function, func.name);

@@ -46,15 +46,15 @@ bool Resolver::module_only(const Symbol* sym) const {
     return in_procedure && sym->scope == symbol_table.global_scope.get() && !sym->is_shared && !sym->is_common;
 }
 
-// name(...) = value beside a SUB of that name stores into the array of that name; with no such
-// array here, the name is the SUB's and nothing could store.
-bool Resolver::refuse_sub_element(const ts::ast::Expr* target) {
-    auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(target);
+// name(...) beside a SUB of that name is an element of the array of that name; with no such
+// array here, the name is the SUB's, which neither stores nor gives a value.
+bool Resolver::refuse_sub_element(const ts::ast::Expr* expr) {
+    auto* element = ts::ast::try_as<ts::ast::FunctionCallExpr>(expr);
     if (!element) return false;
     if (const Symbol* array = symbol_table.lookup_array(element->name); array && !module_only(array)) return false;
     const Symbol* proc = lookup_procedure_relaxed(element->name);
     if (!proc || (proc->kind != SymbolKind::Sub && proc->kind != SymbolKind::DeclareSub)) return false;
-    report_error(element->name + " is a SUB, and no array " + element->name + "() is declared here", element->span);
+    report_error(proc->name + " is a SUB, and no array " + element->name + "() is declared here", element->span);
     return true;
 }
 
@@ -111,6 +111,8 @@ Symbol* Resolver::implicitly_declare_variable(const std::string& name, const ts:
     sym->span = span;
     sym->is_implicit = true;
     Symbol* added = symbol_table.add_symbol(std::move(sym));
+    if (added && current_statement && current_statement->kind == ts::ast::StmtKind::Const)
+        constant_operands.insert(added);
     return added ? added : symbol_table.lookup_current_scope(name);
 }
 

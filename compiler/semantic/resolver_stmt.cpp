@@ -73,23 +73,14 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Dim: resolve_dim(as<DimStmt>(*stmt)); break;
     case StmtKind::Redim: resolve_redim(as<RedimStmt>(*stmt)); break;
     case StmtKind::Static: resolve_static(as<StaticStmt>(*stmt)); break;
-    case StmtKind::Shared: {
-        // SHARED A() names the array A, which lives under its own key.
-        auto& shared = as<SharedStmt>(*stmt);
-        for (std::size_t i = 0; i < shared.names.size(); ++i) {
-            if (i < shared.types.size()) check_type(shared.types[i].get());
-            bool is_array = i < shared.is_array.size() && shared.is_array[i];
-            Symbol* sym = is_array ? symbol_table.lookup_array(shared.names[i]) : symbol_table.lookup(shared.names[i]);
-            if (sym) {
-                sym->is_shared = true;
-            } else if (i < shared.types.size() && shared.types[i]) {
-                // SHARED q AS Rec declares the module's q where nothing at module level did yet.
-                declare_variable(shared.names[i], TypeInfo::from_ast_type(*shared.types[i]), true, false, is_array);
-            }
-        }
-        break;
-    }
+    case StmtKind::Shared: resolve_shared(as<SharedStmt>(*stmt)); break;
     case StmtKind::Const: resolve_const(as<ConstStmt>(*stmt)); break;
+    case StmtKind::Declare:
+        // The procedure of another module or a library: one of this module is met at its definition.
+        if (auto* decl = try_as<DeclareStmt>(stmt); decl && !defined_procedures.count(ts::lexer::stem_key(decl->name)))
+            meet_procedure(decl->name, decl->name_span, decl->is_function ? "FUNCTION" : "SUB");
+        resolve_children(*stmt);
+        break;
     // From here on, as the lowering reads them: a name keeps the kind it was first met with.
     case StmtKind::DefType: process_def_type(as<DefTypeStmt>(*stmt)); break;
     case StmtKind::Sub:
@@ -146,7 +137,6 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
     case StmtKind::Field:
     case StmtKind::Common:
     case StmtKind::TypeDecl:
-    case StmtKind::Declare:
     case StmtKind::Rem:
     case StmtKind::Error:
     case StmtKind::OnEvent:
@@ -209,15 +199,17 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
 
 // A constant's name with any suffix, in any case, names the constant; `here` looks in the
 // current scope only. A name that a scope declared itself (a parameter refused for its name, say)
-// is that scope's own.
+// is that scope's own; one merely used there is not. In a procedure a CONST of the module holds
+// also where it stands later.
 bool Resolver::names_constant(const std::string& name, bool here) const {
     const std::string stem = ts::lexer::stem_key(name);
     if (stem.empty()) return false;
     for (const Scope* scope = symbol_table.current_scope; scope; scope = here ? nullptr : scope->parent) {
         if (auto it = constant_stems.find(scope); it != constant_stems.end() && it->second.count(stem)) return true;
-        if (const Symbol* own = scope->lookup(name); own && own->kind != SymbolKind::Const) return false;
+        if (const Symbol* own = scope->lookup(name); own && own->kind != SymbolKind::Const && !own->is_implicit)
+            return false;
     }
-    return false;
+    return !here && (current_sub || current_function) && module_constants.count(stem);
 }
 
 // A CONST of the module holds in every procedure and one of a procedure from its place on, so a
@@ -374,11 +366,13 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
 }
 
 // A constant keeps its one value: defining it again in its scope is refused, and so is a
-// constant named like a variable or parameter its scope already has.
+// constant named like a variable or parameter its scope already has or used, or like a procedure
+// defined before it.
 void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
     for (auto& constant : stmt.constants) {
-        const bool refused = names_constant(constant.name, true) || names_own_variable(constant.name);
+        bool refused = names_constant(constant.name, true) || names_own_variable(constant.name);
         if (refused) report_error("Duplicate definition: " + constant.name, stmt.span);
+        else refused = refuse_procedure_constant(constant.name, stmt.span);
         resolve_operand(constant.value.get(), roles::ConstStmt::value);
         auto sym = std::make_unique<Symbol>(constant.name, SymbolKind::Const);
         sym->type = get_type_for_expr(constant.value.get());
@@ -388,15 +382,48 @@ void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
     }
 }
 
-// A declared variable or a parameter of the current scope whose name differs from `name` at most
-// in its suffix.
+// A variable (declared, or used before) or a parameter of the current scope whose name differs
+// from `name` at most in its suffix.
 bool Resolver::names_own_variable(const std::string& name) const {
     const std::string stem = ts::lexer::stem_key(name);
     for (const auto& [key, sym] : symbol_table.current_scope->symbols)
-        if (((sym->kind == SymbolKind::Var && !sym->is_implicit) || sym->kind == SymbolKind::Param) &&
+        if ((sym->kind == SymbolKind::Var || sym->kind == SymbolKind::Param) && !constant_operands.count(sym.get()) &&
             ts::lexer::stem_key(sym->name) == stem)
             return true;
     return false;
+}
+
+// A CONST of the module and a SUB, FUNCTION or DEF FN of one name would each hide the other in
+// some place: of the two, the one that stands later is refused.
+void Resolver::meet_procedure(const std::string& name, const ts::ast::SourceSpan& span, const char* what) {
+    const std::string stem = ts::lexer::stem_key(name);
+    procedures_met.emplace(stem, what);
+    if (auto it = constant_stems.find(symbol_table.global_scope.get());
+        it != constant_stems.end() && it->second.count(stem))
+        report_error("Duplicate definition: " + name + " is a constant", span);
+}
+
+bool Resolver::refuse_procedure_constant(const std::string& name, const ts::ast::SourceSpan& span) {
+    if (symbol_table.current_scope != symbol_table.global_scope.get()) return false;
+    auto it = procedures_met.find(ts::lexer::stem_key(name));
+    if (it == procedures_met.end()) return false;
+    report_error("Duplicate definition: " + name + " is a " + it->second, span);
+    return true;
+}
+
+// SHARED A() names the array A, which lives under its own key; SHARED q AS Rec declares the
+// module's q where nothing at module level did yet. A CONST is no variable to share.
+void Resolver::resolve_shared(ts::ast::SharedStmt& shared) {
+    for (std::size_t i = 0; i < shared.names.size(); ++i) {
+        const std::string& name = shared.names[i];
+        if (i < shared.types.size()) check_type(shared.types[i].get());
+        const bool is_array = i < shared.is_array.size() && shared.is_array[i];
+        if (!is_array && i < shared.spans.size() && refuse_constant_name(name, shared.spans[i])) continue;
+        Symbol* sym = is_array ? symbol_table.lookup_array(name) : symbol_table.lookup(name);
+        if (sym) sym->is_shared = true;
+        else if (i < shared.types.size() && shared.types[i])
+            declare_variable(name, TypeInfo::from_ast_type(*shared.types[i]), true, false, is_array);
+    }
 }
 
 void Resolver::resolve_erase(ts::ast::EraseStmt& stmt) {
