@@ -6,6 +6,7 @@
 // What the lowering already refuses by the kinds it meets (a string where a number belongs) is left
 // to it: only an operand it never evaluates has its kind checked here.
 #include "ast/statement_names.h"
+#include "lexer/name_spelling.h"
 #include "semantic/resolver.h"
 
 namespace ts::semantic {
@@ -78,9 +79,14 @@ void Resolver::resolve_operand(ts::ast::Expr* expr, Role role, const ts::ast::Ex
 void Resolver::note_function_result(const ts::ast::Expr& target) {
     auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(&target);
     if (!current_function || !ident) return;
+    if (ident->name == current_function->name) {
+        function_returns = true;
+        return;
+    }
+    // The name is compared as written, its own suffix aside.
     const Symbol* sym = get_symbol_for_expr(ident);
-    if (ident->name == current_function->name ||
-        (sym && sym->kind == SymbolKind::Var && sym->name == current_function->name))
+    if (ts::lexer::spell_name(ident->name).stem == current_function->name && sym && sym->kind == SymbolKind::Var &&
+        sym->name == current_function->name)
         function_returns = true;
 }
 
