@@ -84,6 +84,9 @@ public:
     // The variables first met in a CONST's value, which are no variables the program uses: the
     // lowering refuses the CONST that names one.
     std::unordered_set<const Symbol*> constant_operands;
+    // Per procedure scope, the stems of the main program's variables it used or SHARED so far: a
+    // CONST of such a name there would read apart from where the procedure stored.
+    std::unordered_map<const Scope*, std::unordered_set<std::string>> module_variables_used;
     // The TYPE names an AS clause named without a TYPE of that name, upper-cased: told once there.
     std::unordered_set<std::string> unknown_types;
     std::unordered_set<const ts::ast::Type*> checked_types;
@@ -133,6 +136,8 @@ public:
     bool module_only(const Symbol* sym) const;
     bool refuse_sub_element(const ts::ast::Expr* expr);
     Symbol* lookup_variable(const std::string& name, const ts::ast::SourceSpan& span);
+    Symbol* same_variable_here(const std::string& name, const TypeRef& type, bool is_array) const;
+    void note_module_variable(const Symbol* sym);
     Symbol* implicitly_declare_variable(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* lookup_function(const std::string& name, const ts::ast::SourceSpan& span);
     Symbol* lookup_subprogram(const std::string& name, const ts::ast::SourceSpan& span);

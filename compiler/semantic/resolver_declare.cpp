@@ -155,10 +155,18 @@ void Resolver::declare_type(ts::ast::TypeDeclStmt& type_decl) {
 void Resolver::declare_common(ts::ast::CommonStmt& common) {
     for (const auto& var : common.variables) {
         if (!var.is_array && refuse_constant_name(var.name, var.span)) continue;
+        TypeRef declared = var.type ? TypeInfo::from_ast_type(*var.type) : nullptr;
+        // One variable cannot hold two places of a block: the name would be read at one and
+        // written at the other.
+        if (const Symbol* existing = same_variable_here(var.name, declared, var.is_array);
+            existing && existing->is_common) {
+            report_error("Duplicate definition: " + var.name, var.span);
+            continue;
+        }
         auto sym = std::make_unique<Symbol>(var.name, var.is_array ? SymbolKind::Array : SymbolKind::Var);
         sym->is_common = true;
         sym->span = common.span;
-        sym->type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
+        sym->type = declared ? declared : get_default_type_for_name(var.name);
         symbol_table.add_symbol(std::move(sym));
     }
 }

@@ -91,6 +91,7 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
     }
     if (!sym) sym = implicitly_declare_variable(name, span);
     if (!sym) return nullptr;
+    note_module_variable(sym);
     switch (sym->kind) {
     case SymbolKind::Var:
     case SymbolKind::Array:
@@ -101,6 +102,35 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
     case SymbolKind::BuiltinFunction: return sym;
     default: report_warning("'" + name + "' is not a variable", span); return nullptr;
     }
+}
+
+// A CONST's own value reads no variable a procedure keeps (see constant_operands).
+void Resolver::note_module_variable(const Symbol* sym) {
+    const Scope* here = symbol_table.current_scope;
+    if (sym->kind != SymbolKind::Var || sym->scope != symbol_table.global_scope.get() ||
+        here == symbol_table.global_scope.get())
+        return;
+    if (current_statement && current_statement->kind == ts::ast::StmtKind::Const) return;
+    module_variables_used[here].insert(ts::lexer::stem_key(sym->name));
+}
+
+// The variable or parameter of the current scope that `name` (declared AS `type`, when given)
+// is: the name as written, its stem declared AS a type whose own suffix it carries, or the
+// name with the own suffix of `type` (x%% beside x AS _BYTE).
+Symbol* Resolver::same_variable_here(const std::string& name, const TypeRef& type, bool is_array) const {
+    const std::string tail = is_array ? "()" : "";
+    const Scope& scope = *symbol_table.current_scope;
+    if (Symbol* sym = scope.lookup(name + tail)) return sym;
+    auto variable = [](Symbol* sym) {
+        return sym && (sym->kind == SymbolKind::Var || sym->kind == SymbolKind::Param || sym->kind == SymbolKind::Array)
+                   ? sym
+                   : nullptr;
+    };
+    const auto spelled = ts::lexer::spell_name(name);
+    if (spelled.suffix.empty())
+        return type && !type->own_suffix.empty() ? variable(scope.lookup(name + type->own_suffix + tail)) : nullptr;
+    Symbol* stem = variable(scope.lookup(std::string(spelled.stem) + tail));
+    return stem && stem->type && ts::lexer::is_own_suffix(spelled.suffix, stem->type->own_suffix) ? stem : nullptr;
 }
 
 Symbol* Resolver::implicitly_declare_variable(const std::string& name, const ts::ast::SourceSpan& span) {

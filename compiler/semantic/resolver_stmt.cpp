@@ -291,10 +291,10 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
         resolve_operand(var.initializer.get(), roles::DimStmt::initializer);
         bool is_array = !var.bounds.empty() || var.is_array;
         if (!is_array && refuse_constant_name(var.name, var.span)) continue;
-        Symbol* existing =
-            is_array ? symbol_table.lookup_array_current_scope(var.name) : symbol_table.lookup_current_scope(var.name);
+        TypeRef declared = var.type ? TypeInfo::from_ast_type(*var.type) : nullptr;
+        Symbol* existing = same_variable_here(var.name, declared, is_array);
         if (existing && !existing->is_implicit && !existing->is_common) {
-            report_warning("Duplicate declaration of '" + var.name + "'", dim.span);
+            report_warning("Duplicate declaration of '" + var.name + "'", var.span);
             continue;
         }
         if (existing) {
@@ -303,10 +303,10 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
             if (var.type) existing->type = TypeInfo::from_ast_type(*var.type);
             continue;
         }
-        TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
+        TypeRef type = declared ? declared : get_default_type_for_name(var.name);
         Symbol* sym = declare_variable(var.name, type, var.is_shared, false, is_array);
         if (!sym) {
-            report_warning("Duplicate declaration of '" + var.name + "'", dim.span);
+            report_warning("Duplicate declaration of '" + var.name + "'", var.span);
             continue;
         }
         if (!is_array) continue;
@@ -358,7 +358,15 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
     for (auto& var : stmt.variables) {
         check_type(var.type.get());
         if (!var.is_array && refuse_constant_name(var.name, var.span)) continue;
-        TypeRef type = var.type ? TypeInfo::from_ast_type(*var.type) : get_default_type_for_name(var.name);
+        TypeRef declared = var.type ? TypeInfo::from_ast_type(*var.type) : nullptr;
+        // A STATIC of a parameter would hide it: the argument would be lost.
+        if (const Symbol* param = same_variable_here(var.name, declared, var.is_array);
+            param && param->param_index >= 0 &&
+            (param->kind == SymbolKind::Param || param->kind == SymbolKind::Array)) {
+            report_error("Duplicate definition: " + var.name, var.span);
+            continue;
+        }
+        TypeRef type = declared ? declared : get_default_type_for_name(var.name);
         Symbol* sym = declare_variable(var.name, type, false, true, var.is_array);
         if (sym && var.is_array && var.dimensions.empty()) sym->is_dynamic = true;
         for (auto& dim : var.dimensions) resolve_operand(dim.get(), roles::StaticStmt::dimensions);
@@ -383,9 +391,13 @@ void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
 }
 
 // A variable (declared, or used before) or a parameter of the current scope whose name differs
-// from `name` at most in its suffix.
+// from `name` at most in its suffix, or a variable of the main program the procedure used or
+// SHARED before.
 bool Resolver::names_own_variable(const std::string& name) const {
     const std::string stem = ts::lexer::stem_key(name);
+    if (auto used = module_variables_used.find(symbol_table.current_scope);
+        used != module_variables_used.end() && used->second.count(stem))
+        return true;
     for (const auto& [key, sym] : symbol_table.current_scope->symbols)
         if ((sym->kind == SymbolKind::Var || sym->kind == SymbolKind::Param) && !constant_operands.count(sym.get()) &&
             ts::lexer::stem_key(sym->name) == stem)
@@ -419,6 +431,8 @@ void Resolver::resolve_shared(ts::ast::SharedStmt& shared) {
         if (i < shared.types.size()) check_type(shared.types[i].get());
         const bool is_array = i < shared.is_array.size() && shared.is_array[i];
         if (!is_array && i < shared.spans.size() && refuse_constant_name(name, shared.spans[i])) continue;
+        if (!is_array && symbol_table.current_scope != symbol_table.global_scope.get())
+            module_variables_used[symbol_table.current_scope].insert(ts::lexer::stem_key(name));
         Symbol* sym = is_array ? symbol_table.lookup_array(name) : symbol_table.lookup(name);
         if (sym) sym->is_shared = true;
         else if (i < shared.types.size() && shared.types[i])

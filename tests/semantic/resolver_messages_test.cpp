@@ -235,7 +235,7 @@ TEST(SemanticMessages, Statements) {
          L{"Semantic warning: PRINT USING format should be STRING type at 1:1"}},
         {"print using a string", "F$ = \"##\"\nPRINT USING F$; 1\n", {}},
         {"duplicate dim", "DIM A AS INTEGER\nDIM A AS INTEGER\n",
-         L{"Semantic warning: Duplicate declaration of 'A' at 2:1"}},
+         L{"Semantic warning: Duplicate declaration of 'A' at 2:5"}},
         {"dim after implicit use", "Y = A\nDIM A AS LONG\n", {}},
         {"array beside scalar", "DIM X\nDIM X(5)\n", {}},
         {"redim of a static array", "DIM A(10)\nREDIM A(20)\n",

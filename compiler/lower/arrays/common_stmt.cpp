@@ -76,8 +76,8 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
         h.code = words.code + (v.is_array ? "a" : "");
         h.text = "COMMON " + (block == "BLANK" ? "" : "/" + *stmt->block_name + "/ ") + v.name +
                  (v.is_array ? "()" : "") + (words.text.empty() ? "" : " AS " + words.text);
-        h.line = stmt->span.start.line;
-        h.column = stmt->span.start.column;
+        h.line = v.span.start.line;
+        h.column = v.span.start.column;
         common_headings.push_back(std::move(h));
     }
     return items;
