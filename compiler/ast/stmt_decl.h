@@ -169,6 +169,7 @@ public:
     struct Constant {
         std::string name;
         ExprPtr value;
+        SourceSpan span;  // the name's
     };
 
     ConstStmt() : Stmt(this) {}
@@ -182,7 +183,7 @@ public:
     EraseStmt() : Stmt(this) {}
     std::string to_string() const override;
 
-    std::vector<std::string> names;  // the listed tokens' texts, whatever their kind
+    std::vector<std::string> names;
 };
 
 // DEFINT, DEFLNG, DEFSNG, DEFDBL, DEFSTR, DEFCUR.

@@ -237,7 +237,9 @@ StmtPtr Parser::parse_const() {
     do {
         ast::ConstStmt::Constant constant;
         constant.name = current().text;
+        const lexer::SourceLocation at = location();
         expect(TokenKind::Identifier, "Expected constant name");
+        constant.span = span_from(at);
         expect(TokenKind::Equal, "Expected '='");
         constant.value = parse_expression(0);
         remember_constant(constant.name, constant.value.get());
@@ -253,13 +255,15 @@ StmtPtr Parser::parse_erase() {
     node->span = current_span();
     advance();
     do {
-        // The end of the statement is no array: ERASE alone, or a list that ends with a comma.
-        if (check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::KwElse}) || is_eof()) {
+        // ERASE alone, a list that ends with a comma, a literal or an operator names no array.
+        if (!check(TokenKind::Identifier)) {
             report_error("Expected array name in ERASE", location());
+            while (!is_eof() && !check_any({TokenKind::Newline, TokenKind::Colon, TokenKind::KwElse})) advance();
             break;
         }
         node->names.push_back(current().text);
         advance();
+        append_suffix_token(*this, node->names.back());
     } while (match(TokenKind::Comma));
     return node;
 }

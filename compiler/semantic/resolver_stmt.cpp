@@ -379,8 +379,8 @@ void Resolver::resolve_static(ts::ast::StaticStmt& stmt) {
 void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
     for (auto& constant : stmt.constants) {
         bool refused = names_constant(constant.name, true) || names_own_variable(constant.name);
-        if (refused) report_error("Duplicate definition: " + constant.name, stmt.span);
-        else refused = refuse_procedure_constant(constant.name, stmt.span);
+        if (refused) report_error("Duplicate definition: " + constant.name, constant.span);
+        else refused = refuse_procedure_constant(constant.name, constant.span);
         resolve_operand(constant.value.get(), roles::ConstStmt::value);
         auto sym = std::make_unique<Symbol>(constant.name, SymbolKind::Const);
         sym->type = get_type_for_expr(constant.value.get());
