@@ -99,9 +99,10 @@ ExprPtr Parser::parse_expression(int min_precedence) {
             if (prec < min_precedence) break;
             advance();
             if (!guard.chain()) break;
+            const std::size_t errors_before = error_count;
             ExprPtr right = parse_expression(prec + 1);
             if (!right) {
-                report_error("Expected expression after " + word, current().location);
+                if (error_count == errors_before) report_error("Expected expression after " + word, current().location);
                 break;
             }
             auto call = std::make_unique<ast::FunctionCallExpr>();
@@ -120,9 +121,11 @@ ExprPtr Parser::parse_expression(int min_precedence) {
         ast::BinaryExpr::Op op = token_to_binary_op(t.kind);
         advance();
         if (!guard.chain()) break;
+        // A missing operand has been reported where it is missing; that is the one mistake.
+        const std::size_t errors_before = error_count;
         ExprPtr right = parse_expression(ast::BinaryExpr::is_right_associative(op) ? prec : prec + 1);
         if (!right) {
-            report_error("Expected expression after operator", current().location);
+            if (error_count == errors_before) report_error("Expected expression after operator", current().location);
             break;
         }
         left = make_binary(op, std::move(left), std::move(right));
@@ -139,10 +142,14 @@ ExprPtr Parser::parse_primary() {
         ast::UnaryExpr::Op op = token_to_unary_op(t.kind);
         int prec = t.kind == TokenKind::Not ? 7 : 12;
         advance();
+        const std::size_t errors_before = error_count;
         ExprPtr operand = parse_expression(prec);
         if (!operand) {
-            report_error("Expected expression after unary operator", current().location);
-            advance();
+            // The operand's own report consumed the token that stood in its place.
+            if (error_count == errors_before) {
+                report_error("Expected expression after unary operator", current().location);
+                advance();
+            }
             return nullptr;
         }
         auto un = std::make_unique<ast::UnaryExpr>();
@@ -308,7 +315,8 @@ ExprPtr Parser::parse_primary() {
     }
 
     report_error("Expected expression, got " + token_shown(t), t.location);
-    advance();
+    // The end of the line stays, so that the statement ends there and the next line is read on its own.
+    if (t.kind != TokenKind::Newline) advance();
     return nullptr;
 }
 

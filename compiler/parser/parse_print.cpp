@@ -29,9 +29,10 @@ ExprPtr parse_tab_spc(Parser& p, const char* name) {
     while (spc && p.check(TokenKind::Plus)) {
         int prec = ast::get_operator_precedence(TokenKind::Plus);
         p.advance();
+        const std::size_t errors_before = p.error_count;
         ExprPtr right = p.parse_expression(prec + 1);
         if (!right) {
-            p.report_error("Expected expression after operator", p.location());
+            if (p.error_count == errors_before) p.report_error("Expected expression after operator", p.location());
             break;
         }
         auto sum = std::make_unique<ast::BinaryExpr>();

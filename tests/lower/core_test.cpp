@@ -131,14 +131,14 @@ struct UnsupportedCase {
 class NotSupportedYet : public testing::TestWithParam<UnsupportedCase> {};
 
 // Statements of later stages are reported, never lowered into wrong code.
-TEST_P(NotSupportedYet, IsReportedWithItsLine) {
+TEST_P(NotSupportedYet, IsReportedAtItsPlace) {
     Lowered l(GetParam().source);
     EXPECT_GE(l.lowerer->error_count, 1);
     EXPECT_NE(l.errors.find(" Error: " + GetParam().message + "\n"), std::string::npos) << l.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, NotSupportedYet,
-                         testing::Values(UnsupportedCase{"X = PLAY(0)\n", "line 1: PLAY( is not supported yet"}));
+                         testing::Values(UnsupportedCase{"X = PLAY(0)\n", "PLAY( is not supported yet at 1:5"}));
 
 // A value stored into an INTEGER or LONG place is checked only where it can lie outside the
 // place's range: what an INTEGER or LONG place holds was checked when it was stored.

@@ -99,7 +99,7 @@ TEST(DrawVariables, VarptrTextGivesTheRuntimeEachVariablesTypeByte) {
     }
     Lowered element("DIM a(3)\nt$ = VARPTR$(a(1))\n");
     EXPECT_EQ(element.lowerer->error_count, 1);
-    EXPECT_NE(element.errors.find("line 2: VARPTR$ needs a simple variable"), std::string::npos) << element.errors;
+    EXPECT_NE(element.errors.find("VARPTR$ needs a simple variable at 2:14"), std::string::npos) << element.errors;
 }
 
 // The view code tells the runtime the element's classic width: 4 | 16 for SINGLE, 2 for INTEGER,

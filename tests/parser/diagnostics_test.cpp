@@ -104,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DiagnosticCase{"FOR i = 1 TO 3\r\nPRINT i\r\n", {"FOR without NEXT at 1:1"}, 1},
                       DiagnosticCase{"x =\x1a\nignored text\n", {"Expected expression, got end of file at 1:4"}, 1}));
 
+// An operand missing at the end of a line is one error there; the next line is read on its own.
+INSTANTIATE_TEST_SUITE_P(
+    OperandMissingAtEndOfLine, Diagnostics,
+    ::testing::Values(DiagnosticCase{"x = 1 +\nPRINT 2\n", {"Expected expression, got end of line at 1:8"}, 1},
+                      DiagnosticCase{"x = -\nPRINT 2\n", {"Expected expression, got end of line at 1:6"}, 1},
+                      DiagnosticCase{"x = a _ORELSE\nPRINT 2\n", {"Expected expression, got end of line at 1:14"}, 1},
+                      DiagnosticCase{"PRINT SPC(1) +\nPRINT 2\n", {"Expected expression, got end of line at 1:15"}, 1},
+                      DiagnosticCase{"x = 1 +\nPRINT 2 +\n",
+                                     {"Expected expression, got end of line at 1:8",
+                                      "Expected expression, got end of line at 2:10"},
+                                     2}));
+
 TEST(Diagnostics, RecoveryContinuesAfterAnUnknownStatement) {
     auto p = parse("WEND x y\nPRINT 1\n");
     EXPECT_EQ(p.messages, std::vector<std::string>{"WEND without WHILE at 1:1"});

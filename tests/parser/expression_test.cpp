@@ -82,19 +82,15 @@ TEST_P(ExpressionErrors, ReportAndRecover) {
     EXPECT_EQ(messages, GetParam().messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ExpressionErrors,
-    ::testing::Values(
-        ExprError{
-            "a *", "a", {"Expected expression, got end of file at 1:6", "Expected expression after operator at 1:6"}},
-        ExprError{")", "<null>", {"Expected expression, got ')' at 1:3"}},
-        ExprError{"LBOUND + 1", "<null>", {"Expected expression, got 'LBOUND' at 1:3"}},
-        ExprError{"-",
-                  "<null>",
-                  {"Expected expression, got end of file at 1:4", "Expected expression after unary operator at 1:4"}},
-        ExprError{"(1 + 2 THEN", "(1% + 2%)", {"Expected ')', found 'THEN' at 1:10"}},
-        ExprError{"x _ANDALSO",
-                  "x",
-                  {"Expected expression, got end of file at 1:13", "Expected expression after _ANDALSO at 1:13"}}));
+INSTANTIATE_TEST_SUITE_P(Messages, ExpressionErrors,
+                         ::testing::Values(
+                             // A missing operand is one mistake, reported once where it is missing.
+                             ExprError{"a *", "a", {"Expected expression, got end of file at 1:6"}},
+                             ExprError{"a * )", "a", {"Expected expression, got ')' at 1:7"}},
+                             ExprError{")", "<null>", {"Expected expression, got ')' at 1:3"}},
+                             ExprError{"LBOUND + 1", "<null>", {"Expected expression, got 'LBOUND' at 1:3"}},
+                             ExprError{"-", "<null>", {"Expected expression, got end of file at 1:4"}},
+                             ExprError{"(1 + 2 THEN", "(1% + 2%)", {"Expected ')', found 'THEN' at 1:10"}},
+                             ExprError{"x _ANDALSO", "x", {"Expected expression, got end of file at 1:13"}}));
 
 }  // namespace

@@ -66,8 +66,7 @@ TEST(Statements, IncompleteOnStatementsAreErrors) {
         {"ON x GOTO 10 20\n10 END\n", {"Expected ',' or end of statement, found '20' at 1:14"}},
         {"ON hello world 42 ( )\n", {"Expected GOTO or GOSUB after the ON selector, found 'world' at 1:10"}},
         {"ON\nPRINT\n", {"Expected expression after ON at 1:3"}},
-        {"ON x + GOTO 10\n10 END\n",
-         {"Expected expression, got 'GOTO' at 1:8", "Expected expression after operator at 1:13"}},
+        {"ON x + GOTO 10\n10 END\n", {"Expected expression, got 'GOTO' at 1:8"}},
         {"ON PEN GOSUB\n", {"Expected line number or label after GOSUB at 1:13"}},
         {"IF a THEN ON x: PRINT\n", {"Expected GOTO or GOSUB after the ON selector at 1:15"}},
     };

@@ -161,7 +161,8 @@ LoweredExpr lower_varptr_text(BuiltinCall& c) {
     BasicLowerer& low = c.low;
     auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(c.arg_node(0));
     if (!id) {
-        low.lowerer_error("line " + std::to_string(c.node->span.start.line) + ": VARPTR$ needs a simple variable");
+        const ts::ast::AstNode* at = c.arg_node(0) ? static_cast<const ts::ast::AstNode*>(c.arg_node(0)) : c.node;
+        low.lowerer_error("VARPTR$ needs a simple variable at " + position_of(at));
         return LoweredExpr{low.make_string_arg(""), IrType::get_string(), true, false};
     }
     BasicLowerer::Var& var = low.get_or_create_var(id->name, written_suffix(id));
@@ -185,8 +186,7 @@ LoweredExpr lower_date_time(BuiltinCall& c, RtSlot slot, const char* value_name)
 
 // LBOUND and UBOUND read an array's descriptor.
 LoweredExpr lower_array_bound(BuiltinCall& c) {
-    c.low.lowerer_error("line " + std::to_string(c.node->span.start.line) + ": " + upper_ascii(c.node->name) +
-                        " is not supported yet");
+    c.low.lowerer_error(upper_ascii(c.node->name) + " is not supported yet at " + position_of(c.node));
     return LoweredExpr{c.low.make_int32(0), IrType::get_int32(), false, false};
 }
 

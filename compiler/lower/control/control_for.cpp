@@ -62,7 +62,8 @@ void BasicLowerer::lower_for(ts::ast::ForStmt* stmt) {
     Var& counter = get_or_create_var(name, ts::lower::trailing_suffix(name));
     const IrTypeKind t = counter.type->kind;
     if (t == IrTypeKind::String) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": FOR counter " + name + " must be numeric");
+        lowerer_error("FOR counter " + name + " must be numeric at " +
+                      (stmt->counter ? ts::lower::position_of(stmt->counter.get()) : ts::lower::position_of(stmt)));
         return;
     }
     const bool fl = t == IrTypeKind::Float || t == IrTypeKind::Double;

@@ -75,8 +75,8 @@ void BasicLowerer::lower_run_file(ts::ast::RunStmt* run) {
     LoweredExpr file = lower_expression(run->file.get());
     if (!file.value) return;
     if (!file.is_string) {
-        lowerer_error("line " + std::to_string(run->span.start.line) +
-                      ": RUN takes a line number or a file name, not " + run->file->to_string());
+        lowerer_error("RUN takes a line number or a file name, not " + run->file->to_string() + " at " +
+                      ts::lower::position_of(run->file.get()));
         return;
     }
     if (!open_block()) return;
@@ -105,8 +105,8 @@ void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
     const int line = std::get<int>(*run->target);
     ts::ir::BasicBlock* target = body.inside_procedure ? nullptr : resolve_target_block(line);
     if (!target) {
-        lowerer_error("line " + std::to_string(run->span.start.line) + ": RUN " + std::to_string(line) +
-                      " needs a line number of the main program");
+        lowerer_error("RUN " + std::to_string(line) + " needs a line number of the main program at " +
+                      ts::lower::position_of(run));
         return;
     }
     ts::ir::BasicBlock* restart = program_function->create_block(fresh_label("run_restart"));

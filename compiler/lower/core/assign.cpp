@@ -25,8 +25,8 @@ void BasicLowerer::lower_let(ts::ast::LetStmt* stmt) {
     if (lower_storage_let(stmt)) return;
     auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(stmt->target.get());
     if (!id) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) + ": assignment to " + stmt->target->to_string() +
-                      " is not supported yet");
+        lowerer_error("assignment to " + stmt->target->to_string() + " is not supported yet at " +
+                      ts::lower::position_of(stmt->target.get()));
         return;
     }
     if (lower_clipboard_let(stmt, id)) return;

@@ -7,6 +7,7 @@
 
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
 #include "lower/errors/trap_state.h"
 
 using ts::ir::IrType;
@@ -48,7 +49,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_expression(ts::ast::Expr* expr) {
 }
 
 BasicLowerer::LoweredExpr BasicLowerer::lower_unbuilt_expression(ts::ast::Expr* expr) {
-    lowerer_error("line " + std::to_string(expr->span.start.line) + ": " + expr->to_string() + " is not supported yet");
+    lowerer_error(expr->to_string() + " is not supported yet at " + ts::lower::position_of(expr));
     return LoweredExpr{make_int32(0), IrType::get_int32()};
 }
 

@@ -145,8 +145,7 @@ void BasicLowerer::report_unknown_member(ts::ast::MemberAccessExpr* member) {
         lowerer_error(id->name + " is not a record, so it has no field " + member->member + " at " +
                       position_of(member));
     } else {
-        lowerer_error("line " + std::to_string(member->span.start.line) + ": " + member->to_string() +
-                      " is not supported yet");
+        lowerer_error(member->to_string() + " is not supported yet at " + position_of(member));
     }
     already_reported.insert(member);
 }

@@ -5,6 +5,7 @@
 
 #include "ast/ast.h"
 #include "lower/core/basic_lowerer.h"
+#include "lower/core/name_text.h"
 #include "ast/statement_names.h"
 #include "lower/events/event_state.h"
 
@@ -40,8 +41,7 @@ void BasicLowerer::lower_statement(ts::ast::Stmt* stmt) {
     end_statement_releases(outer_releases);
     std::swap(held.copy, reads);
     if (held.values.size() > holds) {
-        lowerer_error("line " + std::to_string(stmt->span.start.line) +
-                      ": internal error: a value evaluated ahead was not used");
+        lowerer_error("internal error: a value evaluated ahead was not used at " + ts::lower::position_of(stmt));
         held.values.clear();
     }
     // A call whose arguments were refused leaves its record subscripts behind.
@@ -158,5 +158,5 @@ void BasicLowerer::emit_event_check() {
 
 void BasicLowerer::report_not_supported(const ts::ast::Stmt* stmt) {
     std::string what = ts::ast::statement_name(stmt);
-    lowerer_error("line " + std::to_string(stmt->span.start.line) + ": " + what + " is not supported yet");
+    lowerer_error(what + " is not supported yet at " + ts::lower::position_of(stmt));
 }

@@ -58,7 +58,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_user_call(ts::ir::Function* fn, ts
     emit_error_stop_if_raised();
     ts::ir::Value* value = emit_procedure_call(fn, args, call->name + "_ret");
     if (fn->type->kind == IrTypeKind::Void) {
-        lowerer_error("line " + std::to_string(call->span.start.line) + ": SUB " + call->name + " used as a function");
+        lowerer_error("SUB " + call->name + " used as a function at " + ts::lower::position_of(call));
         return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
     }
     if (proc_state->library_functions.count(fn) != 0)
@@ -133,11 +133,12 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
     else if (call->arguments.empty() && call->name[0] != '_')
         lowerer_error("Function not defined: " + call->name + " at " + ts::lower::position_of(call));
     else if (call->name[0] == '_') report_extension_word(call->name, call->name + "(", call);
-    // DIM t$ then t$(1): the name is a variable's, which takes no subscripts.
+    // DIM t$ then t$(1), or DIM r AS R then r(1): the name is a variable's, which takes no subscripts.
     else if (find_var(var_key(call->name, ts::lower::trailing_suffix(call->name))) ||
-             find_const(call->name, ts::lower::trailing_suffix(call->name)))
+             find_const(call->name, ts::lower::trailing_suffix(call->name)) ||
+             body.udt_of_name.count(ts::lower::upper_ascii(call->name)))
         lowerer_error(call->name + " is not an array at " + ts::lower::position_of(call));
-    else lowerer_error("line " + std::to_string(call->span.start.line) + ": " + call->name + "( is not supported yet");
+    else lowerer_error(call->name + "( is not supported yet at " + ts::lower::position_of(call));
     already_reported.insert(call);
     return LoweredExpr{make_int32(0), IrType::get_int32(), false, false};
 }

@@ -1,4 +1,4 @@
-' Each mistake is reported at its own line, and the parse goes on after each.
+' Each mistake is reported once, at its own line, and the parse goes on after each.
 NEXT
 GOTO
 PRINT "fine"
@@ -8,4 +8,5 @@ ERASE
 DIM a(3)
 ERASE a,
 END SUB
+y = 2 *
 PRINT (1 + 2 THEN

@@ -1,0 +1,2 @@
+' Its last line stops after an operator.
+total = 1 +
