@@ -214,6 +214,7 @@ public:
     void resolve_static(ts::ast::StaticStmt& stmt);
     void resolve_const(ts::ast::ConstStmt& stmt);
     void resolve_shared(ts::ast::SharedStmt& shared);
+    void share_own_spelling(const std::string& name, const ts::ast::Type& type, bool is_array);
     void resolve_erase(ts::ast::EraseStmt& stmt);
     void resolve_option_base(ts::ast::OptionBaseStmt& stmt);
     void check_file_handle_usage(const StmtList& list);

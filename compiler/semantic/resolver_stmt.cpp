@@ -434,10 +434,19 @@ void Resolver::resolve_shared(ts::ast::SharedStmt& shared) {
         if (!is_array && symbol_table.current_scope != symbol_table.global_scope.get())
             module_variables_used[symbol_table.current_scope].insert(ts::lexer::stem_key(name));
         Symbol* sym = is_array ? symbol_table.lookup_array(name) : symbol_table.lookup(name);
+        if (!sym && !is_array) sym = symbol_table.lookup_declared(name, false);
         if (sym) sym->is_shared = true;
-        else if (i < shared.types.size() && shared.types[i])
-            declare_variable(name, TypeInfo::from_ast_type(*shared.types[i]), true, false, is_array);
+        else if (i < shared.types.size() && shared.types[i]) share_own_spelling(name, *shared.types[i], is_array);
     }
+}
+
+// SHARED x AS INTEGER is the module's x% as well as the name it declares here.
+void Resolver::share_own_spelling(const std::string& name, const ts::ast::Type& type, bool is_array) {
+    declare_variable(name, TypeInfo::from_ast_type(type), true, false, is_array);
+    const std::string own = type.own_suffix();
+    if (own.empty() || !ts::lexer::spell_name(name).suffix.empty()) return;
+    Symbol* spelled = is_array ? symbol_table.lookup_array(name + own) : symbol_table.lookup(name + own);
+    if (spelled && (spelled->kind == SymbolKind::Var || spelled->kind == SymbolKind::Array)) spelled->is_shared = true;
 }
 
 void Resolver::resolve_erase(ts::ast::EraseStmt& stmt) {

@@ -806,6 +806,8 @@ public:
     void import_shared_scalar(const std::string& name, const ts::ast::Type* type);
     void import_def_fn_globals();
     const Var* module_declared(const std::string& name) const;
+    std::string module_declared_key(const std::string& name) const;
+    std::string shared_array_key(const std::string& name) const;
 
     // BYREF parameters another name of the body may reach, and copies a body need not take
     // (param_aliases.cpp).

@@ -52,11 +52,18 @@ void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
     }
 }
 
-// A variable or array of the main program declared AS a type, which a DEF FN body names with that
-// type's own suffix (x%% of DIM x AS _BYTE), lives where the function reaches it.
+// A variable or array of the main program declared AS a type, which a DEF FN body or a SHARED
+// statement names with that type's own suffix (x%% of DIM x AS _BYTE), lives where the procedure
+// reaches it.
 void BasicLowerer::reach_from_def_fn(const std::string& name, const ts::ast::Type* type, bool array) {
     if (body.inside_procedure || !type || !ts::lexer::spell_name(name).suffix.empty()) return;
     const std::string own = type->own_suffix(), stem = stem_key(name);
+    if (array)
+        for (const std::string& shared : prescan_state->shared_stmt_arrays)
+            if (stem_key(shared) == stem && ts::lexer::is_own_suffix(ts::lexer::spell_name(shared).suffix, own)) {
+                prescan_state->shared_stmt_arrays.insert(array_key(name));
+                return;
+            }
     for (const auto& [key, used] : prescan_state->def_fn_vars) {
         if (stem_key(used.first) != stem || !ts::lexer::is_own_suffix(ts::lexer::spell_name(used.first).suffix, own))
             continue;

@@ -43,7 +43,7 @@ void BasicLowerer::import_shared_statements(const StmtList& body) {
             }
             for (size_t i = 0; i < shared->names.size(); ++i) {
                 if (i < shared->is_array.size() && shared->is_array[i]) {
-                    import_module_array(array_key(shared->names[i]), true);
+                    import_module_array(shared_array_key(shared->names[i]), true);
                     continue;
                 }
                 const std::string upper = ts::lower::upper_ascii(shared->names[i]);
@@ -73,8 +73,21 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
         import_shared_record(upper, record);
         return;
     }
-    const std::string key = name_key(name);
+    std::string key = name_key(name);
     auto it = module_variables.find(key);
+    // x% of the module's DIM x AS INTEGER, and x AS INTEGER of the module's x%, are that variable.
+    const std::string declared = it == module_variables.end() ? module_declared_key(name) : "";
+    const std::string own = type && spelled.suffix.empty() ? type->own_suffix() : "";
+    if (!declared.empty()) {
+        it = module_variables.find(key = declared);
+    } else if (it == module_variables.end() && !own.empty()) {
+        if (auto typed = module_variables.find(name_key(name + own)); typed != module_variables.end()) {
+            body.variables[key] = typed->second;
+            if (type->int_kind != 0) value_kinds[typed->second.storage] = static_cast<int32_t>(type->int_kind);
+            key = typed->first;
+            it = typed;
+        }
+    }
     if (it == module_variables.end()) {
         const bool fixed = type && type->is_fixed_string && type->fixed_length > 0;
         auto t = suffix != ts::lexer::TypeSuffix::None ? ir_type_from_suffix(suffix)
@@ -147,8 +160,24 @@ void BasicLowerer::import_def_fn_globals() {
 
 // The module variable a name written with its own suffix names (x%% of DIM x AS _BYTE), if any.
 const BasicLowerer::Var* BasicLowerer::module_declared(const std::string& name) const {
+    const std::string key = module_declared_key(name);
+    return key.empty() ? nullptr : &module_variables.at(key);
+}
+
+std::string BasicLowerer::module_declared_key(const std::string& name) const {
     const std::string stem(ts::lexer::spell_name(name).stem);
-    if (stem.size() == name.size()) return nullptr;
-    auto it = module_variables.find(spelled_key(stem, ts::lexer::TypeSuffix::None));
-    return it != module_variables.end() && written_as_declared(it->second.storage, name) ? &it->second : nullptr;
+    if (stem.size() == name.size()) return "";
+    std::string key = spelled_key(stem, ts::lexer::TypeSuffix::None);
+    auto it = module_variables.find(key);
+    return it != module_variables.end() && written_as_declared(it->second.storage, name) ? key : "";
+}
+
+// The module's array a SHARED name() stands for: its own key, else arr%%() names the array of
+// DIM arr(3) AS _BYTE.
+std::string BasicLowerer::shared_array_key(const std::string& name) const {
+    const std::string key = array_key(name);
+    if (!module_arrays || module_arrays->count(key)) return key;
+    const std::string stem = array_key(std::string(ts::lexer::spell_name(name).stem));
+    auto it = stem.size() < key.size() ? module_arrays->find(stem) : module_arrays->end();
+    return it != module_arrays->end() && written_as_declared(it->second.storage, name) ? stem : key;
 }
