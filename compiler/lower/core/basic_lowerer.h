@@ -617,6 +617,7 @@ public:
     std::string default_suffixed_key(const std::string& name) const;
     std::string spelled_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
     std::string declared_key(const std::string& name) const;
+    std::string declared_key_in(const std::unordered_map<std::string, Var>& variables, const std::string& name) const;
     // A name without a suffix declared AS `type` gives its storage the type's own suffix; a
     // suffixed name is what such storage holds when its suffix is that one.
     void note_own_suffix(const ts::ir::Value* storage, const std::string& name, const ts::ast::Type* type);

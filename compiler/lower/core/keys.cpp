@@ -19,12 +19,16 @@ std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix
     return declared.empty() ? key : declared;
 }
 
-std::string BasicLowerer::declared_key(const std::string& name) const {
+std::string BasicLowerer::declared_key(const std::string& name) const { return declared_key_in(body.variables, name); }
+
+// The key in `variables` of the variable a name written with its own suffix names, or "".
+std::string BasicLowerer::declared_key_in(const std::unordered_map<std::string, Var>& variables,
+                                          const std::string& name) const {
     const ts::lexer::NameSpelling spelled = ts::lexer::spell_name(name);
     if (spelled.suffix.empty()) return "";
     std::string key = spelled_key(std::string(spelled.stem), ts::lexer::TypeSuffix::None);
-    auto it = body.variables.find(key);
-    return it != body.variables.end() && written_as_declared(it->second.storage, name) ? key : "";
+    auto it = variables.find(key);
+    return it != variables.end() && written_as_declared(it->second.storage, name) ? key : "";
 }
 
 void BasicLowerer::note_own_suffix(const ts::ir::Value* storage, const std::string& name, const ts::ast::Type* type) {

@@ -165,11 +165,7 @@ const BasicLowerer::Var* BasicLowerer::module_declared(const std::string& name) 
 }
 
 std::string BasicLowerer::module_declared_key(const std::string& name) const {
-    const std::string stem(ts::lexer::spell_name(name).stem);
-    if (stem.size() == name.size()) return "";
-    std::string key = spelled_key(stem, ts::lexer::TypeSuffix::None);
-    auto it = module_variables.find(key);
-    return it != module_variables.end() && written_as_declared(it->second.storage, name) ? key : "";
+    return declared_key_in(module_variables, name);
 }
 
 // The module's array a SHARED name() stands for: its own key, else arr%%() names the array of
