@@ -40,9 +40,15 @@ int run_under_wine(const fs::path& exe, std::string& output) {
     out += ".stdout";
     fs::path err = exe;
     err += ".stderr";
-    // The wine-run script sends standard error elsewhere so that Wine's own noise stays out.
-    int code = ts::host::run_program({"/bin/sh", "-c", "\"$0\" \"$1\" >\"$2\" 2>\"$3\" </dev/null", kWineRun,
+    // Standard error goes elsewhere so that Wine's own noise stays out. A run that Wine itself
+    // failed around (scripts/wine-host-fault) says nothing about the program: it runs once more.
+    const std::string fault = (fs::path(kWineRun).parent_path() / "wine-host-fault").string();
+    int code = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        code = ts::host::run_program({"/bin/sh", "-c", "\"$0\" \"$1\" >\"$2\" 2>\"$3\" </dev/null", kWineRun,
                                       exe.string(), out.string(), err.string()});
+        if (ts::host::run_program({fault, err.string()}, "/dev/null") != 0) break;
+    }
     output = read_file(out);
     return code;
 }

@@ -33,8 +33,10 @@ check_one() {
         code=$?
         # On a loaded machine Wine now and then fails to start a program: it falls back to its
         # file-association launcher, which says so on standard output, or the program ends at once
-        # with an error code and no output at all. Such a run is tried again, as run-program does.
+        # with an error code and no output at all, or Wine itself fails around it. Such a run is
+        # tried again, as run-program does.
         grep -q "^Application could not be started" actual.bin && continue
+        "${WINE_RUN%/*}/wine-host-fault" stderr.bin >/dev/null && continue
         [ "$code" != 0 ] && [ "$code" != 124 ] && [ "$code" != 137 ] && [ ! -s actual.bin ] && [ ! -s stderr.bin ] &&
             continue
         break

@@ -19,6 +19,7 @@ source (TSL6_MODEL_SHOW of them), and the run fails when any differs.
 import itertools
 import os
 import random
+import re
 import subprocess
 import sys
 from decimal import ROUND_HALF_UP, Context, Decimal
@@ -1224,25 +1225,36 @@ def tagged_chunks(output):
     return chunks
 
 
+# What scripts/wine-host-fault looks for: Wine or the host's loader failing, not the program.
+WINE_HOST_FAULT = re.compile(r'^(wine client error:|Inconsistency detected by ld\.so:).*$', re.M)
+
+
 def run_program(wine_run, work, exe, replies):
     """The program's output; a run that ended at once with no output at all (Wine, on a loaded
-    machine, now and then fails to start a program) is tried once more, as run-program does."""
+    machine, now and then fails to start a program), or that Wine itself failed around, is tried
+    once more, as run-program does."""
     got, code = '', 0
     for attempt in range(2):
         try:
             ran = subprocess.run([wine_run, exe], cwd=work, capture_output=True, input=replies.encode('latin-1'),
                                  timeout=int(os.environ.get('TSL6_RUN_SECONDS', '300')))
             got, code = ran.stdout.decode('latin-1'), ran.returncode
-            if ran.stderr:
-                got += '[stderr] ' + ran.stderr.decode('latin-1')
+            err = ran.stderr.decode('latin-1')
+            if err:
+                got += '[stderr] ' + err
         except subprocess.TimeoutExpired as e:
             return (e.stdout or b'').decode('latin-1') + '[timed out]'
-        if got or code == 0:
+        fault = WINE_HOST_FAULT.search(err)
+        if fault:
+            why = 'Wine failed around the program: ' + fault.group(0)
+        elif got or code == 0:
             break
+        else:
+            why = 'ended at once with exit code %d and no output' % code
         log = os.environ.get('TSL6_RERUN_LOG')
         if log:
             with open(log, 'a') as f:
-                f.write('%s/%s: ended at once with exit code %d and no output\n' % (work, exe, code))
+                f.write('%s/%s: %s\n' % (work, exe, why))
     return got
 
 
