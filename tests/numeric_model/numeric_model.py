@@ -1226,7 +1226,9 @@ def tagged_chunks(output):
 
 
 # What scripts/wine-host-fault looks for: Wine or the host's loader failing, not the program.
-WINE_HOST_FAULT = re.compile(r'^(wine client error:|Inconsistency detected by ld\.so:).*$', re.M)
+WINE_HOST_FAULT = re.compile(
+    r"^(wine client error:|Inconsistency detected by ld\.so:|Can't recognize '.*' as an internal or external command).*$",
+    re.M)
 
 
 def run_program(wine_run, work, exe, replies):
