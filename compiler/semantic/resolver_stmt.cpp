@@ -442,11 +442,17 @@ void Resolver::resolve_shared(ts::ast::SharedStmt& shared) {
 
 // SHARED x AS INTEGER is the module's x% as well as the name it declares here.
 void Resolver::share_own_spelling(const std::string& name, const ts::ast::Type& type, bool is_array) {
-    declare_variable(name, TypeInfo::from_ast_type(type), true, false, is_array);
+    Symbol* declared = declare_variable(name, TypeInfo::from_ast_type(type), true, false, is_array);
     const std::string own = type.own_suffix();
     if (own.empty() || !ts::lexer::spell_name(name).suffix.empty()) return;
     Symbol* spelled = is_array ? symbol_table.lookup_array(name + own) : symbol_table.lookup(name + own);
-    if (spelled && (spelled->kind == SymbolKind::Var || spelled->kind == SymbolKind::Array)) spelled->is_shared = true;
+    if (!spelled || (spelled->kind != SymbolKind::Var && spelled->kind != SymbolKind::Array)) return;
+    spelled->is_shared = true;
+    // x() AS INTEGER of the module's x%(3) is that static array: REDIM may not resize it.
+    if (declared && is_array) {
+        declared->dimensions = spelled->dimensions;
+        declared->is_dynamic = spelled->is_dynamic;
+    }
 }
 
 void Resolver::resolve_erase(ts::ast::EraseStmt& stmt) {

@@ -809,6 +809,7 @@ public:
     const Var* module_declared(const std::string& name) const;
     std::string module_declared_key(const std::string& name) const;
     std::string shared_array_key(const std::string& name) const;
+    std::string typed_shared_array_key(const std::string& name, const ts::ast::Type* type) const;
 
     // BYREF parameters another name of the body may reach, and copies a body need not take
     // (param_aliases.cpp).

@@ -31,8 +31,13 @@ void BasicLowerer::storage_event_walk(ts::ast::Program* program) {
             if (auto* s = ts::ast::try_as<ts::ast::SharedStmt>(stmt)) {
                 for (size_t i = 0; i < s->names.size(); ++i) {
                     bool is_array = i < s->is_array.size() && s->is_array[i];
-                    if (is_array) prescan_state->shared_stmt_arrays.insert(array_key(s->names[i]));
-                    else prescan_state->shared_stmt_scalars.insert(ts::lexer::stem_key(s->names[i]));
+                    if (is_array) {
+                        prescan_state->shared_stmt_arrays.insert(array_key(s->names[i]));
+                        // x() AS INTEGER may be the module's x%().
+                        const ts::ast::Type* type = i < s->types.size() ? s->types[i].get() : nullptr;
+                        if (type && !type->own_suffix().empty() && ts::lexer::spell_name(s->names[i]).suffix.empty())
+                            prescan_state->shared_stmt_arrays.insert(array_key(s->names[i] + type->own_suffix()));
+                    } else prescan_state->shared_stmt_scalars.insert(ts::lexer::stem_key(s->names[i]));
                 }
             } else if (auto* s = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
                 if (!modules_take_part) continue;

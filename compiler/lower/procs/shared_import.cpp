@@ -43,7 +43,19 @@ void BasicLowerer::import_shared_statements(const StmtList& body) {
             }
             for (size_t i = 0; i < shared->names.size(); ++i) {
                 if (i < shared->is_array.size() && shared->is_array[i]) {
-                    import_module_array(shared_array_key(shared->names[i]), true);
+                    const ts::ast::Type* type = i < shared->types.size() ? shared->types[i].get() : nullptr;
+                    const std::string key = shared_array_key(shared->names[i]);
+                    const std::string typed = typed_shared_array_key(shared->names[i], type);
+                    if (!typed.empty()) {
+                        // x() AS INTEGER of the module's x%(): the body names it x.
+                        import_module_array(typed, true);
+                        ArrayVar& alias = this->body.arrays[key] = module_arrays->at(typed);
+                        if (alias.bound_key.empty()) alias.bound_key = typed;
+                        if (type->int_kind != 0 && alias.storage)
+                            value_kinds[alias.storage] = static_cast<int32_t>(type->int_kind);
+                        continue;
+                    }
+                    import_module_array(key, true);
                     continue;
                 }
                 const std::string upper = ts::lower::upper_ascii(shared->names[i]);
@@ -80,7 +92,8 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
     const std::string own = type && spelled.suffix.empty() ? type->own_suffix() : "";
     if (!declared.empty()) {
         it = module_variables.find(key = declared);
-    } else if (it == module_variables.end() && !own.empty()) {
+    } else if (!own.empty() && (it == module_variables.end() || !written_as_declared(it->second.storage, name + own))) {
+        // z AS INTEGER is the module's z%, even beside a z! of its own.
         if (auto typed = module_variables.find(name_key(name + own)); typed != module_variables.end()) {
             body.variables[key] = typed->second;
             if (type->int_kind != 0) value_kinds[typed->second.storage] = static_cast<int32_t>(type->int_kind);
@@ -176,4 +189,17 @@ std::string BasicLowerer::shared_array_key(const std::string& name) const {
     const std::string stem = array_key(std::string(ts::lexer::spell_name(name).stem));
     auto it = stem.size() < key.size() ? module_arrays->find(stem) : module_arrays->end();
     return it != module_arrays->end() && written_as_declared(it->second.storage, name) ? stem : key;
+}
+
+// The module's array SHARED name() AS type stands for when the module writes it with that type's
+// own suffix (x%() for x() AS INTEGER); empty when it has no such array.
+std::string BasicLowerer::typed_shared_array_key(const std::string& name, const ts::ast::Type* type) const {
+    if (!module_arrays || !type || !ts::lexer::spell_name(name).suffix.empty()) return "";
+    const std::string own = type->own_suffix();
+    if (own.empty()) return "";
+    const std::string key = array_key(name + own);
+    if (!module_arrays->count(key)) return "";
+    // q() AS INTEGER is the module's q%(), even beside a q!() of its own.
+    auto plain = module_arrays->find(array_key(name));
+    return plain == module_arrays->end() || !written_as_declared(plain->second.storage, name + own) ? key : "";
 }

@@ -2,6 +2,7 @@
 ' suffix of the module's AS type or declares it AS the type of the module's suffixed name:
 ' columns % & ! # @ $ %% ~%% ~% ~& && ~&& %& ~%& ## ` `4 ~` ~`4 `40.
 DIM ma AS INTEGER, mb AS LONG, mc AS SINGLE, md AS DOUBLE, me AS CURRENCY, mf AS STRING, mg AS _BYTE, mh AS _UNSIGNED _BYTE, mi AS _UNSIGNED INTEGER, mj AS _UNSIGNED LONG, mk AS _INTEGER64, ml AS _UNSIGNED _INTEGER64, mm AS _OFFSET, mn AS _UNSIGNED _OFFSET, mo AS _FLOAT, mp AS _BIT, mq AS _BIT * 4, mr AS _UNSIGNED _BIT, ms AS _UNSIGNED _BIT * 4, mt AS _BIT * 40
+DIM wa%(1 TO 3), wb&(1 TO 3), wc!(1 TO 3), wd#(1 TO 3), we@(1 TO 3), wf$(1 TO 3), wg%%(1 TO 3), wh~%%(1 TO 3), wi~%(1 TO 3), wj~&(1 TO 3), wk&&(1 TO 3), wl~&&(1 TO 3), wm%&(1 TO 3), wn~%&(1 TO 3), wo##(1 TO 3), wp`(1 TO 3), wq`4(1 TO 3), wr~`(1 TO 3), ws~`4(1 TO 3), wt`40(1 TO 3)
 DIM va(2) AS INTEGER, vb(2) AS LONG, vc(2) AS SINGLE, vd(2) AS DOUBLE, ve(2) AS CURRENCY, vf(2) AS STRING, vg(2) AS _BYTE, vh(2) AS _UNSIGNED _BYTE, vi(2) AS _UNSIGNED INTEGER, vj(2) AS _UNSIGNED LONG, vk(2) AS _INTEGER64, vl(2) AS _UNSIGNED _INTEGER64, vm(2) AS _OFFSET, vn(2) AS _UNSIGNED _OFFSET, vo(2) AS _FLOAT, vp(2) AS _BIT, vq(2) AS _BIT * 4, vr(2) AS _UNSIGNED _BIT, vs(2) AS _UNSIGNED _BIT * 4, vt(2) AS _BIT * 40
 COMMON ca AS INTEGER, cb AS LONG, cc AS SINGLE, cd AS DOUBLE, ce AS CURRENCY, cf AS STRING, cg AS _BYTE, ch AS _UNSIGNED _BYTE, ci AS _UNSIGNED INTEGER, cj AS _UNSIGNED LONG, ck AS _INTEGER64, cl AS _UNSIGNED _INTEGER64, cm AS _OFFSET, cn AS _UNSIGNED _OFFSET, co AS _FLOAT, cp AS _BIT, cq AS _BIT * 4, cr AS _UNSIGNED _BIT, cs AS _UNSIGNED _BIT * 4, ct AS _BIT * 40
 COMMON ka%, kb&, kc!, kd#, ke@, kf$, kg%%, kh~%%, ki~%, kj~&, kk&&, kl~&&, km%&, kn~%&, ko##, kp`, kq`4, kr~`, ks~`4, kt`40
@@ -33,6 +34,12 @@ vk(1) = -5000000000: vl(1) = 18000000000000000000: vm(1) = 9: vn(1) = 10: vo(1) 
 ArraysBySuffix
 PRINT va(2); vb(2); vc(2); vd(2); ve(2); vf(2); vg(2); vh(2); vi(2); vj(2); vk(2); vl(2); vm(2); vn(2); vo(2); vp(2); vq(2); vr(2); vs(2); vt(2)
 
+PRINT "suffixed arrays, SHARED AS"
+wa%(1) = -300: wb&(1) = 70000: wc!(1) = 1.5: wd#(1) = 2.25: we@(1) = 3.5: wf$(1) = "f": wg%%(1) = -100: wh~%%(1) = 200: wi~%(1) = 60000: wj~&(1) = 4000000000
+wk&&(1) = -5000000000: wl~&&(1) = 18000000000000000000: wm%&(1) = 9: wn~%&(1) = 10: wo##(1) = .125: wp`(1) = -1: wq`4(1) = -5: wr~`(1) = 1: ws~`4(1) = 13: wt`40(1) = -100000000000
+ArraysByType
+PRINT wa%(2); wb&(2); wc!(2); wd#(2); we@(2); wf$(2); wg%%(2); wh~%%(2); wi~%(2); wj~&(2); wk&&(2); wl~&&(2); wm%&(2); wn~%&(2); wo##(2); wp`(2); wq`4(2); wr~`(2); ws~`4(2); wt`40(2)
+
 SUB BySuffix
     SHARED ma%, mb&, mc!, md#, me@, mf$, mg%%, mh~%%, mi~%, mj~&, mk&&, ml~&&, mm%&, mn~%&, mo##, mp`, mq`4, mr~`, ms~`4, mt`40
     PRINT ma%; mb&; mc!; md#; me@; mf$; mg%%; mh~%%; mi~%; mj~&; mk&&; ml~&&; mm%&; mn~%&; mo##; mp`; mq`4; mr~`; ms~`4; mt`40
@@ -63,4 +70,12 @@ SUB ArraysBySuffix
     PRINT va%(1); vb&(1); vc!(1); vd#(1); ve@(1); vf$(1); vg%%(1); vh~%%(1); vi~%(1); vj~&(1); vk&&(1); vl~&&(1); vm%&(1); vn~%&(1); vo##(1); vp`(1); vq`4(1); vr~`(1); vs~`4(1); vt`40(1)
     va%(2) = va%(1) + 1: vb&(2) = vb&(1) + 1: vc!(2) = vc!(1) + 1: vd#(2) = vd#(1) + 1: ve@(2) = ve@(1) + 1: vf$(2) = vf$(1) + "g": vg%%(2) = vg%%(1) + 1: vh~%%(2) = vh~%%(1) + 1: vi~%(2) = vi~%(1) + 1: vj~&(2) = vj~&(1) + 1
     vk&&(2) = vk&&(1) + 1: vl~&&(2) = vl~&&(1) + 1: vm%&(2) = vm%&(1) + 1: vn~%&(2) = vn~%&(1) + 1: vo##(2) = vo##(1) + 1: vp`(2) = vp`(1) + 1: vq`4(2) = vq`4(1) + 1: vr~`(2) = vr~`(1) + 1: vs~`4(2) = vs~`4(1) + 1: vt`40(2) = vt`40(1) + 1
+END SUB
+
+SUB ArraysByType
+    SHARED wa() AS INTEGER, wb() AS LONG, wc() AS SINGLE, wd() AS DOUBLE, we() AS CURRENCY, wf() AS STRING, wg() AS _BYTE, wh() AS _UNSIGNED _BYTE, wi() AS _UNSIGNED INTEGER, wj() AS _UNSIGNED LONG, wk() AS _INTEGER64, wl() AS _UNSIGNED _INTEGER64, wm() AS _OFFSET, wn() AS _UNSIGNED _OFFSET, wo() AS _FLOAT, wp() AS _BIT, wq() AS _BIT * 4, wr() AS _UNSIGNED _BIT, ws() AS _UNSIGNED _BIT * 4, wt() AS _BIT * 40
+    PRINT LBOUND(wa); UBOUND(wa); LBOUND(wg); UBOUND(wg); LBOUND(wt); UBOUND(wt)
+    PRINT wa(1); wb(1); wc(1); wd(1); we(1); wf(1); wg(1); wh(1); wi(1); wj(1); wk(1); wl(1); wm(1); wn(1); wo(1); wp(1); wq(1); wr(1); ws(1); wt(1)
+    wa(2) = wa(1) + 1: wb(2) = wb(1) + 1: wc(2) = wc(1) + 1: wd(2) = wd(1) + 1: we(2) = we(1) + 1: wf(2) = wf(1) + "g": wg(2) = wg(1) + 1: wh(2) = wh(1) + 1: wi(2) = wi(1) + 1: wj(2) = wj(1) + 1
+    wk(2) = wk(1) + 1: wl(2) = wl(1) + 1: wm(2) = wm(1) + 1: wn(2) = wn(1) + 1: wo(2) = wo(1) + 1: wp(2) = wp(1) + 1: wq(2) = wq(1) + 1: wr(2) = wr(1) + 1: ws(2) = ws(1) + 1: wt(2) = wt(1) + 1
 END SUB
