@@ -10,6 +10,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "compile/compile_job.h"
 #include "program/modules.h"
@@ -162,17 +163,51 @@ bool upper_equal(const std::string& a, size_t at, const char* word) {
 
 }  // namespace
 
-int find_include_line(const std::vector<std::string>& lines, const std::string& file) {
+namespace {
+
+// The $INCLUDE lines of a text: each line's index and the file it names.
+std::vector<std::pair<int, std::string>> includes_of(const std::vector<std::string>& lines) {
+    std::vector<std::pair<int, std::string>> found;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& l = lines[i];
         for (size_t at = l.find('$'); at != std::string::npos; at = l.find('$', at + 1)) {
             if (!upper_equal(l, at, "$INCLUDE:")) continue;
             const size_t open = l.find('\'', at + 9);
             const size_t close = open == std::string::npos ? open : l.find('\'', open + 1);
-            if (close != std::string::npos && path_key(l.substr(open + 1, close - open - 1)) == path_key(file))
-                return static_cast<int>(i);
+            if (close != std::string::npos) found.emplace_back(static_cast<int>(i), l.substr(open + 1, close - open - 1));
         }
     }
+    return found;
+}
+
+// How the compiler names a file that an included file includes: under the includer's folder.
+std::string nested_name(const std::string& includer, const std::string& name) {
+    const std::filesystem::path path(name);
+    if (path.is_absolute() || name.find(':') != std::string::npos) return name;
+    return (std::filesystem::path(includer).parent_path() / path).lexically_normal().generic_string();
+}
+
+// Whether the included file named shown, or a file it includes in turn, is file.
+bool leads_to(const std::string& shown, const std::string& file, const IncludeReader& read,
+              std::vector<std::string>& seen) {
+    if (path_key(shown) == path_key(file)) return true;
+    if (!read || seen.size() > 64 ||
+        std::find(seen.begin(), seen.end(), path_key(shown)) != seen.end())
+        return false;
+    seen.push_back(path_key(shown));
+    std::vector<std::string> lines;
+    if (!read(shown, lines)) return false;
+    for (const auto& [index, name] : includes_of(lines))
+        if (leads_to(nested_name(shown, name), file, read, seen)) return true;
+    return false;
+}
+
+}  // namespace
+
+int find_include_line(const std::vector<std::string>& lines, const std::string& file, const IncludeReader& read) {
+    std::vector<std::string> seen;
+    for (const auto& [index, name] : includes_of(lines))
+        if (leads_to(name, file, read, seen)) return index;
     return -1;
 }
 

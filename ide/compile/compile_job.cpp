@@ -261,11 +261,32 @@ static void place_cursor(Buffer& cur, int line, int column) {
     g_app.imm_focus = false;
 }
 
+// An included file's lines, the file named as the compiler names it: under the module's folder.
+static bool read_included(const std::string& folder, const std::string& name, std::vector<std::string>& lines) {
+    const bool absolute = std::filesystem::path(name).is_absolute() || name.find(':') != std::string::npos;
+    std::string bytes;
+    if (!host::read_file(absolute || folder.empty() ? name : folder + "/" + name, bytes)) return false;
+    lines.clear();
+    for (size_t start = 0; start <= bytes.size();) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        lines.push_back(bytes.substr(start, end - start));
+        if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
+        start = end + 1;
+    }
+    return true;
+}
+
 // A file the module includes is no module of the program: the message names the place in it, and
-// the cursor goes to the module's $INCLUDE line of that file when it has one.
+// the cursor goes to the module's $INCLUDE line of that file, or of the included file that
+// includes it, when it has one.
 static void place_in_include(const CompileError& e, std::string& message) {
     Buffer& cur = g_app.cur;
-    const int include = path_key(cur.path) == path_key(e.module) ? find_include_line(cur.lines, e.file) : -1;
+    const std::string folder = dir_of(cur.path);
+    auto read = [&](const std::string& name, std::vector<std::string>& lines) {
+        return read_included(folder, name, lines);
+    };
+    const int include = path_key(cur.path) == path_key(e.module) ? find_include_line(cur.lines, e.file, read) : -1;
     if (include >= 0) place_cursor(cur, include + 1, 1);
     message += "\n\nLine " + std::to_string(e.line) + ", column " + std::to_string(e.column) + " in " + e.file;
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -86,7 +87,11 @@ struct CompileError {
 };
 CompileError find_compile_error(const std::vector<std::string>& lines, const std::vector<std::string>& source_files,
                                 const std::string& source_path, uint32_t exit_code);
-// The index of the line of a module that includes file ($INCLUDE: 'file'), or -1.
-int find_include_line(const std::vector<std::string>& lines, const std::string& file);
+// Reads the lines of an included file, named as the compiler names it (relative to the module's
+// folder); false when there is none.
+using IncludeReader = std::function<bool(const std::string& name, std::vector<std::string>& lines)>;
+// The index of the line of a module that includes file ($INCLUDE: 'file'), directly or through
+// the files it includes (read by read), or -1.
+int find_include_line(const std::vector<std::string>& lines, const std::string& file, const IncludeReader& read = {});
 // Splits a stream of output bytes into lines: pending keeps the unfinished tail.
 void take_output_lines(std::string& pending, std::vector<std::string>& out);

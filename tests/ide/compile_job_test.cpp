@@ -121,6 +121,24 @@ TEST_F(CompileJobs, ErrorInAnIncludedFileGoesToItsIncludeLine) {
               (std::vector<std::string>{"Expected expression, got '*'", "", "Line 6, column 25 in inc/DEFS.bi"}));
 }
 
+// A file an included file includes is named under the includer's folder: the cursor goes to the
+// module's $INCLUDE line that leads to it, past a file that includes itself.
+TEST_F(CompileJobs, ErrorInANestedIncludeGoesToTheModulesIncludeLine) {
+    std::filesystem::create_directories(dir / "inc");
+    spit(file("inc/outer.bi"), "' $INCLUDE: 'outer.bi'\r\nCONST A = 1\r\n'$INCLUDE: 'deeper/inner.bi'\r\n");
+    std::filesystem::create_directories(dir / "inc" / "deeper");
+    spit(file("inc/deeper/inner.bi"), "CONST B = 2\n");
+    std::string main = module("m.bas",
+                              "'OUT Expected expression at inc/deeper/inner.bi:2:3\n"
+                              "'$INCLUDE: 'other.bi'\n"
+                              "'$INCLUDE: 'inc/outer.bi'\n'EXIT 1\n");
+    open_path(main);
+    compile(kMakeExe, main);
+    EXPECT_EQ(g_app.cur.cursor_line, 2);
+    EXPECT_EQ(g_app.msg_lines,
+              (std::vector<std::string>{"Expected expression", "", "Line 2, column 3 in inc/deeper/inner.bi"}));
+}
+
 TEST_F(CompileJobs, ErrorPastTheEndShowsNoPosition) {
     std::string main = module("m.bas", "'OUT Expected END IF at 99:1\n'EXIT 1\n");
     open_path(main);
