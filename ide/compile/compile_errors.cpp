@@ -174,7 +174,8 @@ std::vector<std::pair<int, std::string>> includes_of(const std::vector<std::stri
             if (!upper_equal(l, at, "$INCLUDE:")) continue;
             const size_t open = l.find('\'', at + 9);
             const size_t close = open == std::string::npos ? open : l.find('\'', open + 1);
-            if (close != std::string::npos) found.emplace_back(static_cast<int>(i), l.substr(open + 1, close - open - 1));
+            if (close != std::string::npos)
+                found.emplace_back(static_cast<int>(i), l.substr(open + 1, close - open - 1));
         }
     }
     return found;
@@ -191,9 +192,7 @@ std::string nested_name(const std::string& includer, const std::string& name) {
 bool leads_to(const std::string& shown, const std::string& file, const IncludeReader& read,
               std::vector<std::string>& seen) {
     if (path_key(shown) == path_key(file)) return true;
-    if (!read || seen.size() > 64 ||
-        std::find(seen.begin(), seen.end(), path_key(shown)) != seen.end())
-        return false;
+    if (!read || seen.size() > 64 || std::find(seen.begin(), seen.end(), path_key(shown)) != seen.end()) return false;
     seen.push_back(path_key(shown));
     std::vector<std::string> lines;
     if (!read(shown, lines)) return false;
