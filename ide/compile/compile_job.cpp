@@ -261,19 +261,14 @@ static void place_cursor(Buffer& cur, int line, int column) {
     g_app.imm_focus = false;
 }
 
-// An included file's lines, the file named as the compiler names it: under the module's folder.
+// An included file's lines, the file named as the compiler names it: under the module's folder
+// (a rooted name stands alone).
 static bool read_included(const std::string& folder, const std::string& name, std::vector<std::string>& lines) {
-    const bool absolute = std::filesystem::path(name).is_absolute() || name.find(':') != std::string::npos;
     std::string bytes;
-    if (!host::read_file(absolute || folder.empty() ? name : folder + "/" + name, bytes)) return false;
-    lines.clear();
-    for (size_t start = 0; start <= bytes.size();) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
-        start = end + 1;
-    }
+    if (!host::read_file((std::filesystem::path(folder) / name).string(), bytes)) return false;
+    lines = split_lines(bytes);
+    for (std::string& line : lines)
+        if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 

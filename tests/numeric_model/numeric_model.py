@@ -19,7 +19,6 @@ source (TSL6_MODEL_SHOW of them), and the run fails when any differs.
 import itertools
 import os
 import random
-import re
 import subprocess
 import sys
 from decimal import ROUND_HALF_UP, Context, Decimal
@@ -1225,10 +1224,14 @@ def tagged_chunks(output):
     return chunks
 
 
-# What scripts/wine-host-fault looks for: Wine or the host's loader failing, not the program.
-WINE_HOST_FAULT = re.compile(
-    r"^(wine client error:|Inconsistency detected by ld\.so:|Can't recognize '.*' as an internal or external command).*$",
-    re.M)
+def wine_host_fault(wine_run, err):
+    """The line by which scripts/wine-host-fault (beside wine-run) finds that Wine failed around
+    the program, or ''."""
+    if not err:
+        return ''
+    fault = os.path.join(os.path.dirname(wine_run), 'wine-host-fault')
+    ran = subprocess.run([fault, '/dev/stdin'], input=err.encode('latin-1'), capture_output=True)
+    return ran.stdout.decode('latin-1').strip() if ran.returncode == 0 else ''
 
 
 def run_program(wine_run, work, exe, replies):
@@ -1246,9 +1249,9 @@ def run_program(wine_run, work, exe, replies):
                 got += '[stderr] ' + err
         except subprocess.TimeoutExpired as e:
             return (e.stdout or b'').decode('latin-1') + '[timed out]'
-        fault = WINE_HOST_FAULT.search(err)
+        fault = wine_host_fault(wine_run, err)
         if fault:
-            why = 'Wine failed around the program: ' + fault.group(0)
+            why = 'Wine failed around the program: ' + fault
         elif got or code == 0:
             break
         else:

@@ -810,6 +810,16 @@ public:
     std::string module_declared_key(const std::string& name) const;
     std::string shared_array_key(const std::string& name) const;
     std::string typed_shared_array_key(const std::string& name, const ts::ast::Type* type) const;
+    // What `name` AS a type names among the module's variables or arrays when the module writes
+    // it with the type's own suffix (typed_name: z% for z AS INTEGER, even beside a z! of its own);
+    // empty when the plain name is itself declared AS that type, or no typed entry exists.
+    template <class Entries>
+    std::string typed_entry_key(const Entries& entries, const std::string& plain_key, const std::string& typed_key,
+                                const std::string& typed_name) const {
+        auto plain = entries.find(plain_key);
+        if (plain != entries.end() && written_as_declared(plain->second.storage, typed_name)) return "";
+        return entries.count(typed_key) ? typed_key : "";
+    }
 
     // BYREF parameters another name of the body may reach, and copies a body need not take
     // (param_aliases.cpp).

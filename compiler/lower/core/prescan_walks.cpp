@@ -35,8 +35,9 @@ void BasicLowerer::storage_event_walk(ts::ast::Program* program) {
                         prescan_state->shared_stmt_arrays.insert(array_key(s->names[i]));
                         // x() AS INTEGER may be the module's x%().
                         const ts::ast::Type* type = i < s->types.size() ? s->types[i].get() : nullptr;
-                        if (type && !type->own_suffix().empty() && ts::lexer::spell_name(s->names[i]).suffix.empty())
-                            prescan_state->shared_stmt_arrays.insert(array_key(s->names[i] + type->own_suffix()));
+                        const std::string own = type ? type->own_suffix() : "";
+                        if (!own.empty() && ts::lexer::spell_name(s->names[i]).suffix.empty())
+                            prescan_state->shared_stmt_arrays.insert(array_key(s->names[i] + own));
                     } else prescan_state->shared_stmt_scalars.insert(ts::lexer::stem_key(s->names[i]));
                 }
             } else if (auto* s = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {

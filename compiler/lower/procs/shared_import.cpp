@@ -90,16 +90,17 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
     // x% of the module's DIM x AS INTEGER, and x AS INTEGER of the module's x%, are that variable.
     const std::string declared = it == module_variables.end() ? module_declared_key(name) : "";
     const std::string own = type && spelled.suffix.empty() ? type->own_suffix() : "";
+    // z AS INTEGER is the module's z%, even beside a z! of its own.
+    const std::string typed = declared.empty() && !own.empty()
+                                  ? typed_entry_key(module_variables, key, name_key(name + own), name + own)
+                                  : "";
     if (!declared.empty()) {
         it = module_variables.find(key = declared);
-    } else if (!own.empty() && (it == module_variables.end() || !written_as_declared(it->second.storage, name + own))) {
-        // z AS INTEGER is the module's z%, even beside a z! of its own.
-        if (auto typed = module_variables.find(name_key(name + own)); typed != module_variables.end()) {
-            body.variables[key] = typed->second;
-            if (type->int_kind != 0) value_kinds[typed->second.storage] = static_cast<int32_t>(type->int_kind);
-            key = typed->first;
-            it = typed;
-        }
+    } else if (!typed.empty()) {
+        it = module_variables.find(typed);
+        body.variables[key] = it->second;
+        if (type->int_kind != 0) value_kinds[it->second.storage] = static_cast<int32_t>(type->int_kind);
+        key = typed;
     }
     if (it == module_variables.end()) {
         const bool fixed = type && type->is_fixed_string && type->fixed_length > 0;
@@ -197,9 +198,5 @@ std::string BasicLowerer::typed_shared_array_key(const std::string& name, const 
     if (!module_arrays || !type || !ts::lexer::spell_name(name).suffix.empty()) return "";
     const std::string own = type->own_suffix();
     if (own.empty()) return "";
-    const std::string key = array_key(name + own);
-    if (!module_arrays->count(key)) return "";
-    // q() AS INTEGER is the module's q%(), even beside a q!() of its own.
-    auto plain = module_arrays->find(array_key(name));
-    return plain == module_arrays->end() || !written_as_declared(plain->second.storage, name + own) ? key : "";
+    return typed_entry_key(*module_arrays, array_key(name), array_key(name + own), name + own);
 }
