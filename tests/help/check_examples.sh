@@ -1,13 +1,48 @@
 #!/usr/bin/env bash
 # Every help topic's example compiles, and a console example prints exactly what its topic shows:
 #   check_examples.sh <tsl6> <help folder> [TOPIC-FILE-NAME ...]
-# The example is the body of the topic's "## Example" section; a file it includes is created
-# empty beside it. When the topic's "## Output" section holds a ``` fence, the program is run
-# under Wine with its output redirected and compared with the fence byte for byte, except that
-# the runtime's CR LF line ends are read as LF. Without a fence (a program that draws or waits)
+# The example is the body of the topic's "## Example" section. A file it includes (or that an
+# included file includes) is the topic's fenced block right after a line that names the file,
+# written beside it; an example that includes a file the topic does not show fails, since it
+# cannot run as shown. When the topic's "## Output" section holds a ``` fence, the program is
+# run under Wine with its output redirected and compared with the fence byte for byte, except
+# that the runtime's CR LF line ends are read as LF. Without a fence (a program that draws or waits)
 # the example is only compiled. The examples are built and run four at a time with one
 # wineserver. Naming topic files (abs.md ...) checks only those.
 set -uo pipefail
+
+# shown_file TOPIC FILE: the fenced block right after a line of the topic (outside any fence)
+# that names FILE; fails when there is none.
+shown_file() {
+    awk -v want="$2" '
+        /^```/ {
+            if (inside) { if (taking) exit; inside = 0; next }
+            inside = 1; if (named) { taking = 1; found = 1 }; named = 0; next
+        }
+        taking { print; next }
+        { named = !inside && index($0, want) > 0 }
+        END { exit !found }' "$1"
+}
+
+# write_included TOPIC SOURCE: every file SOURCE includes, and every file those include, written
+# from the topic beside it; says which one the topic does not show and fails.
+write_included() {
+    local topic="$1" queue=("$2") seen="|" file inc
+    while [ ${#queue[@]} -gt 0 ]; do
+        file="${queue[0]}"; queue=("${queue[@]:1}")
+        while IFS= read -r inc; do
+            case "$seen" in *"|$inc|"*) continue ;; esac
+            seen="$seen$inc|"
+            mkdir -p "$(dirname "$inc")"
+            if ! shown_file "$topic" "$inc" > "$inc"; then
+                echo "$topic: the example includes $inc, which the topic does not show" \
+                     "(a fenced block right after a line that names it)"
+                return 1
+            fi
+            queue+=("$inc")
+        done < <(grep -io "\$include: *'[^']*'" "$file" | sed "s/^[^']*'//; s/'\$//")
+    done
+}
 
 # check_one TOPIC WORKDIR: one topic's example; prints what is wrong, exits 1 when anything is.
 check_one() {
@@ -16,7 +51,7 @@ check_one() {
     mkdir -p "$dir" && cd "$dir" || exit 1
     awk '/^## /{ on = ($0 == "## Example") ; next } on' "$topic" > "$name.bas"
     [ -s "$name.bas" ] || { echo "$topic: no example"; exit 1; }
-    sed -n "s/^'\\\$INCLUDE: *'\\([^']*\\)'.*/\\1/p" "$name.bas" | while read -r inc; do : > "$inc"; done
+    write_included "$topic" "$name.bas" || exit 1
     if ! "$TSL6" "$name.bas" > compile.log 2>&1 || [ ! -f "$name.exe" ]; then
         echo "$topic: the example does not compile:"
         grep -v '^$' compile.log | head -n 8 | sed 's/^/    /'
