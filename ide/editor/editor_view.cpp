@@ -147,8 +147,9 @@ static void draw_caret(int cursor_row, int ptop) {
     int y = 2 * ch + cursor_row * ch;
     if (x < text_x0() || x >= g_app.win_w - cw || y < 2 * ch || y >= ptop) return;
     int t = ch >= 24 ? ch / 8 : 2;
-    if (g_app.insert_mode) fill_rect(x, y + ch - t, cw, t, kWhite);
-    else g_screen->blend_fill(x, y, cw, ch, 0x8CFFFFFF);
+    uint32_t under = position_selected(b.cursor_line, b.cursor_col) ? g_cs->c[kSelectionBg] : g_cs->c[kCursorLineBg];
+    if (g_app.insert_mode) fill_rect(x, y + ch - t, cw, t, caret_paint(under, 255));
+    else g_screen->blend_fill(x, y, cw, ch, caret_paint(under, 0x8C));
 }
 
 // Follows the cursor only when it moved, so wheel and scrollbar scrolling stay where they are.

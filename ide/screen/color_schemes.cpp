@@ -95,3 +95,22 @@ uint32_t legible(uint32_t fg, uint32_t bg) {
     }
     return mix(hi);
 }
+
+// colour drawn over bg at alpha, as the renderer blends it.
+static uint32_t blended(uint32_t colour, uint32_t bg, int alpha) {
+    uint32_t out = 0xFF000000u;
+    for (int shift : {16, 8, 0}) {
+        int c = static_cast<int>((colour >> shift) & 255), b = static_cast<int>((bg >> shift) & 255);
+        out |= static_cast<uint32_t>((c * alpha + b * (255 - alpha)) / 255) << shift;
+    }
+    return out;
+}
+
+// Where the white caret would not show (a light cursor line), the user cannot see where they
+// type: black takes its place there.
+uint32_t caret_paint(uint32_t bg, int alpha) {
+    constexpr double kLeast = 3.0;
+    uint32_t colour = readable_on(bg, kWhite, kBlack);
+    while (alpha < 255 && contrast(blended(colour, bg, alpha), bg) < kLeast) ++alpha;
+    return static_cast<uint32_t>(alpha) << 24 | (colour & 0xFFFFFFu);
+}

@@ -71,6 +71,10 @@ uint32_t readable_on(uint32_t bg, uint32_t preferred, uint32_t fallback);
 // fg where it reads on bg at a contrast of 4.5:1 or more, else the colour nearest it that does
 // (white for black, black for white).
 uint32_t legible(uint32_t fg, uint32_t bg);
+// The caret on a cell of bg, drawn at alpha (255 opaque): white where it stands out there at
+// 3:1, else black, and blended no fainter than it must be to stand out as well. The alpha byte
+// of the result is the alpha to draw with.
+uint32_t caret_paint(uint32_t bg, int alpha);
 
 // The 8x16 font, 16 bytes per glyph (generated at build time).
 extern "C" const unsigned char g_font8x16[4096];

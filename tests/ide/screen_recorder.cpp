@@ -100,6 +100,13 @@ std::vector<ScreenRecorder::TextRun> ScreenRecorder::text_runs() const {
     return runs;
 }
 
+std::vector<ScreenRecorder::FillRun> ScreenRecorder::fill_runs() const {
+    std::vector<FillRun> runs;
+    for (const Overlay& o : overlays_)
+        if (o.kind == "fill" || o.kind == "blend") runs.push_back({o.kind == "blend", o.x, o.y, o.w, o.h, o.colour});
+    return runs;
+}
+
 std::string ScreenRecorder::row_text(int row) const {
     std::string s;
     for (int c = 0; c < cols_; ++c) s += static_cast<char>(at(c, row).ch);

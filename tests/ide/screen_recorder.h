@@ -36,6 +36,13 @@ public:
         std::string text;
     };
     std::vector<TextRun> text_runs() const;
+    // Fills that do not cover whole cells, and blended fills, in drawing order.
+    struct FillRun {
+        bool blended;
+        int x, y, w, h;
+        uint32_t colour;
+    };
+    std::vector<FillRun> fill_runs() const;
     int cols() const { return cols_; }
     int rows() const { return rows_; }
 

@@ -663,6 +663,46 @@ TEST_P(SchemeScreens, EditorTitleReads) {
     }
 }
 
+// The caret stands out at 3:1 from the cell it is on, a bar or a blended block, on the cursor's
+// line or on a selected cell, in every scheme; where the schemes' white does so, it stays white.
+TEST_P(SchemeScreens, CaretStandsOutFromItsCell) {
+    program({"PRINT total"});
+    g_scheme_idx = GetParam();
+    const int col = text_x0() / cell_w() + 3, row = 2;
+    for (bool insert : {true, false})
+        for (bool selected : {false, true}) {
+            g_app.insert_mode = insert;
+            g_app.cur.cursor_col = 3;
+            g_app.cur.clear_selection();
+            if (selected) {
+                g_app.cur.sel_anchor_line = g_app.cur.sel_end_line = 0;
+                g_app.cur.sel_anchor_col = 6;
+                g_app.cur.sel_end_col = 3;
+            }
+            draw();
+            const std::string where = std::string(insert ? "insert" : "overtype") + (selected ? ", selected" : "");
+            const ScreenRecorder::Cell& cell = rec->at(col, row);
+            int found = 0;
+            for (const ScreenRecorder::FillRun& f : rec->fill_runs()) {
+                if (f.x != col * cell_w() || f.y < row * cell_h() || f.y + f.h > (row + 1) * cell_h()) continue;
+                ++found;
+                EXPECT_EQ(f.blended, !insert) << where;
+                uint32_t shown = f.colour;
+                if (f.blended) {
+                    int a = static_cast<int>(f.colour >> 24);
+                    shown = 0xFF000000u;
+                    for (int shift : {16, 8, 0})
+                        shown |= ((f.colour >> shift & 255) * a + (cell.bg >> shift & 255) * (255 - a)) / 255 << shift;
+                }
+                EXPECT_GE(contrast(shown, cell.bg), 3.0) << "scheme " << GetParam() << ", " << where;
+                if (contrast(kWhite, cell.bg) >= 3.0) {
+                    EXPECT_EQ(f.colour & 0xFFFFFFu, 0xFFFFFFu) << where;
+                }
+            }
+            EXPECT_EQ(found, 1) << "scheme " << GetParam() << ", " << where;
+        }
+}
+
 // The hotkey letters of the menu bar and of a drop-down read in every scheme, on the plain and
 // on the highlighted background.
 TEST_P(SchemeScreens, HotkeyLettersRead) {
