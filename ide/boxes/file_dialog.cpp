@@ -94,9 +94,19 @@ static void enter_folder(const fs::path& p) {
     file_dialog_list();
 }
 
+// A program saved or opened under a name that Windows cannot hold would build and then never
+// start: the name is refused here, naming the character.
+static bool refuse_unusable_name(const fs::path& p) {
+    std::string fault = host::windows_name_fault(host::full_path(p.string()));
+    if (fault.empty()) return false;
+    g_file_dlg.error = fault;
+    return true;
+}
+
 static void accept_save(fs::path p) {
     FileDialogState& d = g_file_dlg;
     if (!p.has_extension()) p += ".bas";
+    if (refuse_unusable_name(p)) return;
     std::error_code ec;
     if (!fs::is_directory(p.parent_path(), ec)) {
         d.error = "No such folder: " + p.parent_path().string();
@@ -118,6 +128,7 @@ static void accept() {
     std::error_code ec;
     if (fs::is_directory(p, ec)) return enter_folder(p);
     if (d.save) return accept_save(p);
+    if (refuse_unusable_name(p)) return;
     if (!fs::is_regular_file(p, ec)) {
         d.error = "File not found: " + name;
         return;

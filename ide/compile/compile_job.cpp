@@ -244,12 +244,10 @@ static void finish_success() {
         g_app.last_exe = j.exe_path;
         g_app.edited_since_compile = false;
     }
-    if (j.mode == kMakeExe) {
-        add_status("EXE created: " + j.exe_path);
-    } else {
+    if (j.mode == kMakeExe) add_status("EXE created: " + j.exe_path);
+    else if (run_program(j.exe_path, j.mode == kCompileRun ? g_app.command_params : std::string()))
         add_status("Running " + file_name_of(j.exe_path) + "...");
-        run_program(j.exe_path, j.mode == kCompileRun ? g_app.command_params : std::string());
-    }
+    else return;
     g_app.status_clear_tick = shell_ticks() + 5000;
 }
 
@@ -358,15 +356,21 @@ std::string build_run_cmd(const std::string& exe, const std::string& params) {
     return cmd;
 }
 
+// The reason stays in the panel until the next job or edit.
 bool run_program(const std::string& exe, const std::string& params) {
-    if (launch_program(exe, build_run_cmd(exe, params))) return true;
-    add_status("Error: could not start " + exe);
+    std::string reason;
+    if (launch_program(exe, build_run_cmd(exe, params), &reason)) return true;
+    add_status("Error: could not start " + exe + ": " + reason);
+    g_app.status_clear_tick = 0;
     return false;
 }
 
-bool launch_program(const std::string& exe, const std::string& cmd) {
+bool launch_program(const std::string& exe, const std::string& cmd, std::string* reason) {
     // A missing EXE would otherwise reach the system's loader (Wine here) and fail out of sight.
-    if (!host::file_exists(exe)) return false;
+    if (!host::file_exists(exe)) {
+        if (reason) *reason = "the file does not exist";
+        return false;
+    }
     // The host starts the program from its path and the parameter text after it.
     std::string head = in_quotes(exe);
     std::string params = cmd;
@@ -374,7 +378,7 @@ bool launch_program(const std::string& exe, const std::string& cmd) {
         params = cmd.substr(head.size());
         if (!params.empty() && params[0] == ' ') params.erase(0, 1);
     }
-    return host::launch_detached(exe, params, dir_of(exe));
+    return host::launch_detached(exe, params, dir_of(exe), reason);
 }
 
 bool exe_is_stale(const std::string& main) {

@@ -65,10 +65,10 @@ void end_compile_for_exit();
 void run_immediate_line();
 std::string build_run_cmd(const std::string& exe, const std::string& params);
 // Starts cmd (made by build_run_cmd) detached in the EXE's folder; false when the EXE is not
-// there or cannot be started.
-bool launch_program(const std::string& exe, const std::string& cmd);
+// there or cannot be started, and then reason (when given) says why.
+bool launch_program(const std::string& exe, const std::string& cmd, std::string* reason = nullptr);
 // Runs exe with the COMMAND$ parameters; a program that cannot be started says so in the status
-// panel ("Error: could not start " + exe).
+// panel, with the reason ("Error: could not start " + exe + ": " + reason).
 bool run_program(const std::string& exe, const std::string& params);
 bool exe_is_stale(const std::string& main);
 

@@ -91,8 +91,15 @@ private:
 
 // Starts exe detached from the IDE with the user's parameter text, in work_dir (ours when
 // empty). On a POSIX host an ".exe" is started under Wine and the parameters are split at
-// blanks (double quotes group) into arguments. True when the process was created.
-bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir);
+// blanks (double quotes group) into arguments. True when the process was created; otherwise
+// reason (when given) says why.
+bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir,
+                     std::string* reason = nullptr);
+
+// Why a Windows program could never be saved under path or started from it: the first character
+// that a Windows file or folder name cannot hold (< > : " | ? *, a control character, and on a
+// POSIX host a backslash inside a name), with the name that holds it; empty when there is none.
+std::string windows_name_fault(const std::string& path);
 
 // The first of the named programs that can be started on this host, searched on the PATH; empty
 // when there is none.

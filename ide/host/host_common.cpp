@@ -1,6 +1,8 @@
 // Host services that are the same on every host.
 #include "host/host.h"
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +42,29 @@ std::string full_path(const std::string& path) {
     std::error_code ec;
     std::filesystem::path abs = std::filesystem::absolute(path, ec);
     return ec ? path : abs.lexically_normal().string();
+}
+
+std::string windows_name_fault(const std::string& path) {
+    const bool windows = kPathSep == '\\';
+    const char* separators = windows ? "\\/" : "/";
+    size_t i = 0;
+    if (windows && (path.rfind("\\\\?\\", 0) == 0 || path.rfind("\\\\.\\", 0) == 0)) i = 4;
+    else if (windows && path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':') i = 2;
+    for (size_t name = i; i < path.size(); ++i) {
+        const char c = path[i];
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c != '\0' && std::strchr(separators, c)) {
+            name = i + 1;
+            continue;
+        }
+        if (u >= 32 && !std::strchr("<>:\"|?*\\", c)) continue;
+        std::string shown = path.substr(name, path.find_first_of(separators, i) - name);
+        for (char& s : shown)
+            if (static_cast<unsigned char>(s) < 32) s = '?';
+        std::string what = u < 32 ? "control character " + std::to_string(u) : "'" + std::string(1, c) + "'";
+        return "Windows names cannot hold " + what + " (in " + shown + ")";
+    }
+    return {};
 }
 
 std::vector<std::string> split_params(const std::string& params) {

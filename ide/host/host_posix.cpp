@@ -240,14 +240,25 @@ static bool ends_with_exe(const std::string& s) {
     return tail == ".exe";
 }
 
-static bool spawn_detached(const std::vector<std::string>& argv, const std::string& work_dir);
+static bool spawn_detached(const std::vector<std::string>& argv, const std::string& work_dir,
+                           std::string* reason = nullptr);
 
-bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir) {
+bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir,
+                     std::string* reason) {
     std::vector<std::string> argv;
-    if (ends_with_exe(exe)) argv.push_back("wine");
+    if (ends_with_exe(exe)) {
+        // Wine starts no program from a path that Windows could not hold, and says so where nobody
+        // reads it.
+        std::string fault = windows_name_fault(full_path(exe));
+        if (!fault.empty()) {
+            if (reason) *reason = fault;
+            return false;
+        }
+        argv.push_back("wine");
+    }
     argv.push_back(exe);
     for (std::string& p : split_params(params)) argv.push_back(std::move(p));
-    return spawn_detached(argv, work_dir);
+    return spawn_detached(argv, work_dir, reason);
 }
 
 bool start_tool(const std::vector<std::string>& argv, const std::string& work_dir) {
@@ -308,7 +319,7 @@ static std::vector<std::string> program_environment() {
     return out;
 }
 
-static bool spawn_detached(const std::vector<std::string>& argv, const std::string& work_dir) {
+static bool spawn_detached(const std::vector<std::string>& argv, const std::string& work_dir, std::string* reason) {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
@@ -325,7 +336,10 @@ static bool spawn_detached(const std::vector<std::string>& argv, const std::stri
     int rc = posix_spawnp(&pid, args[0], &fa, &attr, args.data(), env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return false;
+    if (rc != 0) {
+        if (reason) *reason = argv[0] + ": " + std::strerror(rc);
+        return false;
+    }
     // The IDE never waits for the program; this thread only collects its exit status.
     std::thread([pid] {
         int status;

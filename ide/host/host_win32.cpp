@@ -258,7 +258,8 @@ bool start_tool(const std::vector<std::string>& argv, const std::string& work_di
     return true;
 }
 
-bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir) {
+bool launch_detached(const std::string& exe, const std::string& params, const std::string& work_dir,
+                     std::string* reason) {
     // The parameters reach the program exactly as the user wrote them (its COMMAND$).
     std::string cmd = quote_arg(exe);
     if (!params.empty()) cmd += " " + params;
@@ -266,8 +267,10 @@ bool launch_detached(const std::string& exe, const std::string& params, const st
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                        work_dir.empty() ? nullptr : work_dir.c_str(), &si, &pi))
+                        work_dir.empty() ? nullptr : work_dir.c_str(), &si, &pi)) {
+        if (reason) *reason = last_error_text();
         return false;
+    }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return true;

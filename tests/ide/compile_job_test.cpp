@@ -40,6 +40,19 @@ protected:
         start_compile(mode, source);
         finish();
     }
+
+    // A compile whose program, if it is started, goes to the stand-in wine, which records its
+    // arguments and folder in log.
+    void compile_with_fake_wine(int mode, const std::string& source, const std::string& log) {
+        std::filesystem::path bin = dir / "bin";
+        std::filesystem::create_directories(bin);
+        std::filesystem::create_symlink(IDE_TEST_FAKE_WINE, bin / "wine");
+        std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+        setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+        setenv("TSL6_FAKE_WINE_LOG", log.c_str(), 1);
+        compile(mode, source);
+        setenv("PATH", old_path.c_str(), 1);
+    }
 };
 
 TEST_F(CompileJobs, MakeExeSucceeds) {
@@ -275,10 +288,13 @@ TEST_F(CompileJobs, OnlyASuccessfulCompileReplacesThePreviousExe) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
 }
 
-// A program that cannot be started says so, whoever starts it.
+// A program that cannot be started says so and why, whoever starts it, and the reason stays.
 TEST_F(CompileJobs, ProgramThatCannotStartSaysSo) {
+    g_app.status_clear_tick = 7;
     EXPECT_FALSE(run_program(file("gone.exe"), ""));
-    EXPECT_EQ(g_app.status_lines, std::vector<std::string>{"Error: could not start " + file("gone.exe")});
+    EXPECT_EQ(g_app.status_lines,
+              std::vector<std::string>{"Error: could not start " + file("gone.exe") + ": the file does not exist"});
+    EXPECT_EQ(g_app.status_clear_tick, 0u);
 }
 
 TEST_F(CompileJobs, CompilerThatCannotStart) {
@@ -289,22 +305,28 @@ TEST_F(CompileJobs, CompilerThatCannotStart) {
 }
 
 TEST_F(CompileJobs, CompileAndRunStartsTheProgramUnderWine) {
-    std::filesystem::path bin = dir / "bin";
-    std::filesystem::create_directories(bin);
-    std::filesystem::create_symlink(IDE_TEST_FAKE_WINE, bin / "wine");
     std::string log = file("wine.log");
-    std::string old_path = getenv("PATH") ? getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
-    setenv("TSL6_FAKE_WINE_LOG", log.c_str(), 1);
     g_app.command_params = "-v  \"two words\"";
-    compile(kCompileRun, module("game.bas", "'EXE\n'EXIT 0\n"));
-    setenv("PATH", old_path.c_str(), 1);
+    compile_with_fake_wine(kCompileRun, module("game.bas", "'EXE\n'EXIT 0\n"), log);
     EXPECT_EQ(g_app.status_lines.back(), "Running game.exe...");
     EXPECT_EQ(g_app.last_exe, file("game.exe"));
     for (int i = 0; i < 6000 && !std::filesystem::exists(log); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::string cwd = std::filesystem::canonical(dir).string();
     EXPECT_EQ(slurp(log), "cwd: " + cwd + "\narg: " + file("game.exe") + "\narg: -v\narg: two words\n");
+}
+
+// A program built under a name Windows cannot hold is never shown as running: Wine is not even
+// asked, and the panel says why it cannot start.
+TEST_F(CompileJobs, ProgramWhoseNameWindowsCannotHoldIsNotShownRunning) {
+    std::string log = file("wine.log");
+    compile_with_fake_wine(kCompileRun, module("say \"hi\".bas", "'EXE\n'EXIT 0\n"), log);
+    const std::string exe = file("say \"hi\".exe");
+    EXPECT_EQ(g_app.status_lines.back(),
+              "Error: could not start " + exe + ": Windows names cannot hold '\"' (in say \"hi\".exe)");
+    for (const std::string& line : g_app.status_lines) EXPECT_NE(line.rfind("Running", 0), 0u) << line;
+    EXPECT_EQ(g_app.status_clear_tick, 0u);
+    EXPECT_FALSE(std::filesystem::exists(log));
 }
 
 TEST_F(CompileJobs, ImmediateLineIsWrittenPrivatelyAndCompiled) {

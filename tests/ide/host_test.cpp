@@ -20,6 +20,29 @@ TEST(HostParams, SplitAtBlanksWithQuotesGrouping) {
     EXPECT_EQ(host::split_params("; rm -rf $HOME"), (V{";", "rm", "-rf", "$HOME"}));
 }
 
+// Each character a Windows name cannot hold is found wherever it stands in the path, and named
+// with the name that holds it; characters Windows takes are no fault.
+TEST(HostNames, WindowsNameFaults) {
+    const struct {
+        const char* path;
+        const char* fault;
+    } cases[] = {
+        {"/home/ada/games/say hi & bye (2) 50%, it's #1 [x]!.bas", ""},
+        {"/home/ada/say \"hi\".exe", "Windows names cannot hold '\"' (in say \"hi\".exe)"},
+        {"/home/a:b/x.bas", "Windows names cannot hold ':' (in a:b)"},
+        {"/q<.bas", "Windows names cannot hold '<' (in q<.bas)"},
+        {"/q>.bas", "Windows names cannot hold '>' (in q>.bas)"},
+        {"/pi|pe/x.bas", "Windows names cannot hold '|' (in pi|pe)"},
+        {"/what?.bas", "Windows names cannot hold '?' (in what?.bas)"},
+        {"/st*r.bas", "Windows names cannot hold '*' (in st*r.bas)"},
+        {"/back\\slash.bas", "Windows names cannot hold '\\' (in back\\slash.bas)"},
+        {"/tab\tx.bas", "Windows names cannot hold control character 9 (in tab?x.bas)"},
+        {"/dir/new\nline/x.bas", "Windows names cannot hold control character 10 (in new?line)"},
+        {"relative/a:b", "Windows names cannot hold ':' (in a:b)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(host::windows_name_fault(c.path), c.fault) << c.path;
+}
+
 TEST_F(Host, PipedChildCollectsOutputAndExitCode) {
     host::PipedChild child;
     ASSERT_EQ(child.start({"sh", "-c", "printf 'out\\n'; printf 'err' >&2; read x; exit 42"}, dir.string()),
@@ -47,7 +70,12 @@ TEST_F(Host, MissingProgramCannotStart) {
     host::PipedChild child;
     EXPECT_EQ(child.start({file("nothing-here")}, ""), host::PipedChild::Start::start_failed);
     EXPECT_EQ(child.start({}, ""), host::PipedChild::Start::pipe_failed);
-    EXPECT_FALSE(host::launch_detached(file("nothing-here"), "", ""));
+    std::string reason;
+    EXPECT_FALSE(host::launch_detached(file("nothing-here"), "", "", &reason));
+    EXPECT_EQ(reason, file("nothing-here") + ": No such file or directory");
+    // Wine is never asked to start a program from a path that Windows cannot hold.
+    EXPECT_FALSE(host::launch_detached(file("say \"hi\".exe"), "", "", &reason));
+    EXPECT_EQ(reason, "Windows names cannot hold '\"' (in say \"hi\".exe)");
 }
 
 TEST_F(Host, PrivateTempFolderIsClosedToOthers) {

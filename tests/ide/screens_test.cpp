@@ -21,6 +21,7 @@
 #include "screen/screen.h"
 #include "screen_recorder.h"
 #include "editor/visible_lines.h"
+#include "program/paths.h"
 
 namespace {
 
@@ -607,6 +608,43 @@ TEST_F(ScreensTest, FileDialog) {
     EXPECT_EQ(rec->dump().find("fill x=" + std::to_string(x) + " y=" + std::to_string(y + cell_h() - 2)),
               std::string::npos);
     g_file_dlg.open = false;
+}
+
+// A name that Windows cannot hold is refused where it is typed, in each file dialog, before any
+// question about replacing it: the dialog stays up and says which character; a good name goes on.
+TEST_F(ScreensTest, FileDialogsRefuseNamesWindowsCannotHold) {
+    spit(file("say \"hi\".bas"), "PRINT 1\r\n");
+    spit(file("a:b.bas"), "PRINT 2\r\n");
+    spit(file("good.bas"), "PRINT 3\r\n");
+    const struct {
+        const char* typed;
+        const char* error;
+    } names[] = {
+        {"say \"hi\".bas", "Windows names cannot hold '\"' (in say \"hi\".bas)"},
+        {"a:b.bas", "Windows names cannot hold ':' (in a:b.bas)"},
+        {"what?.bas", "Windows names cannot hold '?' (in what?.bas)"},
+    };
+    for (FileDialogKind kind : {FileDialogKind::open, FileDialogKind::save_as, FileDialogKind::create_file}) {
+        std::string chosen;
+        yes_no.clear();
+        for (const auto& n : names) {
+            file_dialog_begin(kind, dir.string());
+            g_file_dlg.then = [&](const std::string& path) { chosen = path; };
+            file_dialog_text(n.typed);
+            file_dialog_key(SDLK_RETURN);
+            EXPECT_TRUE(g_file_dlg.open) << n.typed;
+            EXPECT_EQ(g_file_dlg.error, n.error);
+            EXPECT_EQ(chosen, "");
+        }
+        EXPECT_EQ(yes_no, std::vector<std::string>{});
+        file_dialog_begin(kind, dir.string());
+        g_file_dlg.then = [&](const std::string& path) { chosen = path; };
+        file_dialog_text("good.bas");
+        answers = {BoxAnswer::yes};
+        file_dialog_key(SDLK_RETURN);
+        EXPECT_FALSE(g_file_dlg.open);
+        EXPECT_EQ(file_name_of(chosen), "good.bas");
+    }
 }
 
 // Which pixels of the window's rightmost column some fill covers.

@@ -164,7 +164,7 @@ void write_state(const std::string& path) {
             << "\ntexture_framebuffer=" << (SDL_GetWindowData(g_app.window, "_SDL_WindowTextureData") != nullptr)
             << "\n";
     if (any_dialog_open()) out << "field=" << g_app.dlg_text << "\nchange_to=" << g_app.change_to << "\n";
-    if (g_file_dlg.open) out << "file_name=" << g_file_dlg.name << "\n";
+    if (g_file_dlg.open) out << "file_name=" << g_file_dlg.name << "\nfile_error=" << g_file_dlg.error << "\n";
     for (const std::string& s : g_app.status_lines) out << "status=" << s << "\n";
     for (const std::string& s : g_boxes) out << "box=" << s << "\n";
     if (g_native_box_state.open) {

@@ -207,3 +207,25 @@ new_session immediate_error
 printf 'key F6\ntext x =\nkey Return\nwait_job\nframes 2\nstate imm.state\n' > "$S/src/run.scr"
 run_ide run.scr
 expect_line "$S/src/imm.state" "msg=Expected expression, got end of line"
+
+# A name the program could not be started from is refused where it is typed, naming the
+# character; a program that cannot start anyway (here a file opened by its name) says why in the
+# status panel instead of showing as running.
+new_session unusable_name
+printf 'PRINT "hi"\r\n' > "$S/src/hello.bas"
+cat > "$S/src/save.scr" <<'EOS'
+key f alt
+key a
+text say "hi"
+key Return
+state refused.state
+key Escape
+EOS
+run_ide save.scr hello.bas
+expect_line "$S/src/refused.state" "file_error=Windows names cannot hold '\"' (in say \"hi\".bas)"
+[ ! -e "$S/src/say \"hi\".bas" ] || fail "Save As wrote say \"hi\".bas"
+mv "$S/src/hello.bas" "$S/src/say \"hi\".bas"
+printf 'key F5\nwait_job\nframes 2\nstate ran.state\n' > "$S/src/run.scr"
+run_ide run.scr "say \"hi\".bas"
+expect_line "$S/src/ran.state" "status=Error: could not start $S/src/say \"hi\".exe: Windows names cannot hold '\"' (in say \"hi\".exe)"
+expect_no_text "$S/src/ran.state" "status=Running"
