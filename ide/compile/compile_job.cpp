@@ -356,11 +356,13 @@ std::string build_run_cmd(const std::string& exe, const std::string& params) {
     return cmd;
 }
 
-// The reason stays in the panel until the next job or edit.
+// The reason has a line of its own, which a long path does not push out of the panel's width,
+// and stays until the next job or edit.
 bool run_program(const std::string& exe, const std::string& params) {
     std::string reason;
     if (launch_program(exe, build_run_cmd(exe, params), &reason)) return true;
-    add_status("Error: could not start " + exe + ": " + reason);
+    add_status("Error: could not start " + exe);
+    add_status("  " + reason);
     g_app.status_clear_tick = 0;
     return false;
 }

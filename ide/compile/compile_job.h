@@ -68,7 +68,7 @@ std::string build_run_cmd(const std::string& exe, const std::string& params);
 // there or cannot be started, and then reason (when given) says why.
 bool launch_program(const std::string& exe, const std::string& cmd, std::string* reason = nullptr);
 // Runs exe with the COMMAND$ parameters; a program that cannot be started says so in the status
-// panel, with the reason ("Error: could not start " + exe + ": " + reason).
+// panel ("Error: could not start " + exe), and why on the line below.
 bool run_program(const std::string& exe, const std::string& params);
 bool exe_is_stale(const std::string& main);
 

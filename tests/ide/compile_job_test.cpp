@@ -293,7 +293,7 @@ TEST_F(CompileJobs, ProgramThatCannotStartSaysSo) {
     g_app.status_clear_tick = 7;
     EXPECT_FALSE(run_program(file("gone.exe"), ""));
     EXPECT_EQ(g_app.status_lines,
-              std::vector<std::string>{"Error: could not start " + file("gone.exe") + ": the file does not exist"});
+              (std::vector<std::string>{"Error: could not start " + file("gone.exe"), "  the file does not exist"}));
     EXPECT_EQ(g_app.status_clear_tick, 0u);
 }
 
@@ -322,8 +322,9 @@ TEST_F(CompileJobs, ProgramWhoseNameWindowsCannotHoldIsNotShownRunning) {
     std::string log = file("wine.log");
     compile_with_fake_wine(kCompileRun, module("say \"hi\".bas", "'EXE\n'EXIT 0\n"), log);
     const std::string exe = file("say \"hi\".exe");
-    EXPECT_EQ(g_app.status_lines.back(),
-              "Error: could not start " + exe + ": Windows names cannot hold '\"' (in say \"hi\".exe)");
+    ASSERT_GE(g_app.status_lines.size(), 2u);
+    EXPECT_EQ(g_app.status_lines.end()[-2], "Error: could not start " + exe);
+    EXPECT_EQ(g_app.status_lines.back(), "  Windows names cannot hold '\"' (in say \"hi\".exe)");
     for (const std::string& line : g_app.status_lines) EXPECT_NE(line.rfind("Running", 0), 0u) << line;
     EXPECT_EQ(g_app.status_clear_tick, 0u);
     EXPECT_FALSE(std::filesystem::exists(log));
