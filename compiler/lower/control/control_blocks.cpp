@@ -76,19 +76,28 @@ void BasicLowerer::announce_resume_point(BasicBlock* retry, BasicBlock* after) {
     else builder.create_call(on_demand("rt_set_local_resume_cont"), {make_int32(id)});
 }
 
-// The test at a loop's end is a resume point of its own, like a statement: RESUME tries the
-// test again and RESUME NEXT leaves the loop for `after`; the error is taken before the branch.
+// A loop's test is a resume point of its own each time it runs, as a statement is: RESUME runs
+// it again from `test`, which names the test's line again (the handler named its own), and
+// RESUME NEXT leaves the loop for `after`. Without this, an error on a later pass would resume at
+// the last statement of the body.
+void BasicLowerer::begin_loop_test(BasicBlock* test, BasicBlock* after, uint32_t line) {
+    enter_block(test);
+    announce_resume_point(test, after);
+    announce_line_again(line);
+}
+
+// The test at a loop's end; the error is taken before the branch.
 void BasicLowerer::branch_on_loop_test(ts::ast::Expr* condition, BasicBlock* if_true, BasicBlock* if_false,
-                                       BasicBlock* after) {
+                                       BasicBlock* after, uint32_t line) {
     if (!traps_here()) {
+        announce_line_again(line);
         branch_on_condition(condition, if_true, if_false);
         return;
     }
     const bool main_trap = !body.inside_procedure;
     ts::ir::Function* fn = builder.current_function;
     BasicBlock* test = fn->create_block(fresh_label("loop_test"));
-    enter_block(test);
-    announce_resume_point(test, after);
+    begin_loop_test(test, after, line);
     BasicBlock* polled_true = fn->create_block(fresh_label("loop_test_true"));
     BasicBlock* polled_false = fn->create_block(fresh_label("loop_test_false"));
     branch_on_condition(condition, polled_true, polled_false);
@@ -204,8 +213,7 @@ void BasicLowerer::lower_while(ts::ast::WhileStmt* stmt) {
     BasicBlock* head = fn->create_block(fresh_label("while_head"));
     BasicBlock* body = fn->create_block(fresh_label("while_body"));
     BasicBlock* end = fn->create_block(fresh_label("while_end"));
-    enter_block(head);
-    announce_line_again(stmt->span.start.line);
+    begin_loop_test(head, end, stmt->span.start.line);
     emit_event_check();
     branch_on_condition(stmt->condition.get(), body, end);
     push_loop_exit(end, LoopKind::While);
@@ -224,8 +232,8 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     BasicBlock* end = fn->create_block(fresh_label("do_end"));
     const bool tested = stmt->condition_kind != 2 && stmt->condition;
     const bool until = stmt->condition_kind == 1;
-    enter_block(head);
-    if (tested && stmt->condition_position == 0) announce_line_again(stmt->span.start.line);
+    if (tested && stmt->condition_position == 0) begin_loop_test(head, end, stmt->span.start.line);
+    else enter_block(head);
     emit_event_check();
     if (tested && stmt->condition_position == 0) {
         if (until) branch_on_condition(stmt->condition.get(), end, body);
@@ -238,9 +246,9 @@ void BasicLowerer::lower_do(ts::ast::DoStmt* stmt) {
     lower_body(stmt->body);
     if (open_block()) {
         if (tested && stmt->condition_position == 1) {
-            announce_line_again(stmt->span.end.line);
-            if (until) branch_on_loop_test(stmt->condition.get(), end, head, end);
-            else branch_on_loop_test(stmt->condition.get(), head, end, end);
+            const uint32_t line = stmt->span.end.line;
+            if (until) branch_on_loop_test(stmt->condition.get(), end, head, end, line);
+            else branch_on_loop_test(stmt->condition.get(), head, end, end, line);
         } else {
             builder.create_br(head);
         }

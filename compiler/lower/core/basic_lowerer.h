@@ -1087,8 +1087,9 @@ public:
 
     // Control flow (control_blocks.cpp: IF, WHILE, DO; control_for.cpp, control_select.cpp, jumps.cpp).
     void branch_on_condition(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true, ts::ir::BasicBlock* if_false);
+    void begin_loop_test(ts::ir::BasicBlock* test, ts::ir::BasicBlock* after, uint32_t line);
     void branch_on_loop_test(ts::ast::Expr* condition, ts::ir::BasicBlock* if_true, ts::ir::BasicBlock* if_false,
-                             ts::ir::BasicBlock* after);
+                             ts::ir::BasicBlock* after, uint32_t line);
     void lower_body(const std::vector<std::unique_ptr<ts::ast::Stmt>>& body);
     void lower_nested_statement(ts::ast::Stmt* stmt);
     bool traps_here() const;
