@@ -5,6 +5,7 @@
 #include "lower/control/run_state.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/name_text.h"
+#include "lower/events/event_state.h"
 
 using ts::ir::IrType;
 
@@ -117,7 +118,8 @@ void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
 
 // The clearing code needs every module-level variable, so each RUN line only branches to a block
 // of its own; the blocks are filled once the main program is lowered: numbers become 0, strings
-// empty, arrays are erased, READ starts over, and no GOSUB, handler or error is left.
+// empty, arrays are erased, READ starts over, files are closed, and no GOSUB, error, error trap or
+// event trap is left, as in a program that starts.
 void BasicLowerer::emit_run_restarts() {
     ts::ir::BasicBlock* here = builder.current_block;
     for (const auto& [block, line] : run_state->run_restarts) {
@@ -165,6 +167,8 @@ void BasicLowerer::clear_for_run() {
     clear_storage(body.variables);
     ts::ast::RestoreStmt restore;
     lower_restore(&restore);
+    builder.create_call(on_demand("rt_reset"), {});
+    if (event_state->event_trapping_used) builder.create_call(on_demand("rt_ev_clear"), {});
     builder.create_call(on_demand("rt_gosub_unwind"), {make_int32(0)});
     call_rt(RtSlot::clear_error);
 }

@@ -104,6 +104,19 @@ void rt_ev_return_to(int32_t id) {
     g_ev.kept_stack = NULL;
 }
 
+/* RUN with a line number starts the program over in this process: every trap off and its
+ * handler forgotten, as in a program just started, and a handler that was running left for good. */
+void rt_ev_clear(void) {
+    for (int32_t k = 1; k < KEY_TRAPS; ++k) g_ev.keys[k] = (trap){0, TRAP_OFF, 0};
+    g_ev.timer = (trap){0, TRAP_OFF, 0};
+    g_ev.interval = 0.0;
+    if (g_ev.in_handler) {
+        g_ev.in_handler = 0;
+        free(g_ev.kept_stack);
+        g_ev.kept_stack = NULL;
+    }
+}
+
 /* ---- Traps ---- */
 
 static void switch_trap(trap *t, int32_t action) {
