@@ -130,7 +130,8 @@ StmtPtr Parser::parse_write() {
     lexer::SourceLocation start = location();
     advance();
     if (match(TokenKind::Hash)) {
-        read_file_number(*this, node->file_number, node->file_number_expr);
+        ExprPtr file = parse_expression(0);
+        if (!literal_output_file_number(file, node->file_number)) node->file_number_expr = std::move(file);
         expect(TokenKind::Comma, "Expected ','");
     }
     if (!at_list_end(*this) && !check(TokenKind::KwElse)) {

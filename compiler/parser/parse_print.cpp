@@ -86,7 +86,7 @@ StmtPtr Parser::parse_print() {
     if (check_any({TokenKind::KwPrint, TokenKind::QuestionPrint})) advance();
     if (match(TokenKind::Hash)) {
         ExprPtr file = parse_expression(0);
-        if (!literal_file_number(file, node->file_number)) node->file_number_expr = std::move(file);
+        if (!literal_output_file_number(file, node->file_number)) node->file_number_expr = std::move(file);
         match(TokenKind::Comma);
     }
     if (match(TokenKind::KwUsing)) {

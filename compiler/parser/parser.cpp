@@ -46,6 +46,13 @@ bool literal_file_number(const ExprPtr& e, int32_t& number) {
     return true;
 }
 
+bool literal_output_file_number(const ExprPtr& e, int32_t& number) {
+    int32_t value = 0;
+    if (!literal_file_number(e, value) || value < 1) return false;
+    number = value;
+    return true;
+}
+
 // A token as messages quote it; a line end and the end of the text have no text worth showing
 // and are named in words.
 std::string token_shown(const Token& t) {

@@ -306,6 +306,9 @@ std::unique_ptr<Node> node_at(const Parser& p) {
 }
 // A file number written as a numeric literal is kept as a plain number: true and `number` set.
 bool literal_file_number(const ExprPtr& e, int32_t& number);
+// The same for PRINT # and WRITE #, whose number 0 stands for the console: a literal below 1
+// stays an expression, so that the statement refuses it as it refuses #256.
+bool literal_output_file_number(const ExprPtr& e, int32_t& number);
 std::string upper_ascii(std::string_view text);
 bool is_int_literal(const lexer::Token& t);
 // The value of a numeric literal, whatever its kind.

@@ -59,6 +59,14 @@ ts::ir::Value* BasicLowerer::file_num_value(ts::ast::Expr* expr, int32_t number)
     return numeric_operand(expr, IrTypeKind::Int32, number);
 }
 
+// The file routines of PRINT and WRITE take 0 for the console (WRITE without a number), so a 0
+// the program wrote goes on as -1, which they refuse as they refuse #256.
+ts::ir::Value* BasicLowerer::output_file_value(ts::ast::Expr* expr, int32_t number) {
+    ts::ir::Value* file = file_num_value(expr, number);
+    if (const auto* c = dynamic_cast<const ts::ir::Constant*>(file)) return c->as_int64() == 0 ? make_int32(-1) : file;
+    return builder.create_add(file, builder.create_icmp_eq(file, make_int32(0), "no_file"), "file_no");
+}
+
 // An i32 comparison result is typed as such, so it prints as an INTEGER.
 BasicLowerer::LoweredExpr BasicLowerer::lower_print_item(ts::ast::Expr* expr) {
     LoweredExpr v = lower_expression(expr);
@@ -70,7 +78,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_print_item(ts::ast::Expr* expr) {
 // file as the formatted ones.
 void BasicLowerer::lower_print(ts::ast::PrintStmt* stmt) {
     const bool to_file = stmt->file_number > 0 || stmt->file_number_expr;
-    ts::ir::Value* file = to_file ? file_num_value(stmt->file_number_expr.get(), stmt->file_number) : nullptr;
+    ts::ir::Value* file = to_file ? output_file_value(stmt->file_number_expr.get(), stmt->file_number) : nullptr;
     auto& items = stmt->items;
     if (stmt->has_using && stmt->using_format && stmt->using_item_index > 0 && items.size() >= stmt->using_item_index) {
         // The items before USING print as PRINT prints them, and the line stays open after them.
@@ -151,7 +159,8 @@ void BasicLowerer::emit_print_value(LoweredExpr value, bool to_file, ts::ir::Val
 // WRITE to the console is WRITE #0: the same routines, target 0.
 void BasicLowerer::lower_write(ts::ast::WriteStmt* stmt) {
     const bool to_file = stmt->file_number > 0 || stmt->file_number_expr;
-    ts::ir::Value* target = to_file ? file_num_value(stmt->file_number_expr.get(), stmt->file_number) : make_int32(0);
+    ts::ir::Value* target =
+        to_file ? output_file_value(stmt->file_number_expr.get(), stmt->file_number) : make_int32(0);
     if (stmt->items.empty()) {
         call_rt(RtSlot::file_println, {target});
         return;

@@ -1083,6 +1083,7 @@ public:
     void mark_using_double(const LoweredExpr& value);
     void emit_write_value(LoweredExpr value, bool last, ts::ir::Value* target);
     ts::ir::Value* file_num_value(ts::ast::Expr* expr, int32_t number);
+    ts::ir::Value* output_file_value(ts::ast::Expr* expr, int32_t number);
     LoweredExpr lower_print_item(ts::ast::Expr* expr);
 
     // Control flow (control_blocks.cpp: IF, WHILE, DO; control_for.cpp, control_select.cpp, jumps.cpp).

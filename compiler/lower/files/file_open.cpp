@@ -33,15 +33,31 @@ void BasicLowerer::lower_open(ts::ast::OpenStmt* stmt) {
     free_if_temp(path);
 }
 
-// CLOSE [[#]file {, [#]file}]: literal numbers first, then the others, each in its order.
+// CLOSE [[#]file {, [#]file}]: literal numbers first, then the others, each in its order. The
+// runtime takes 0 for CLOSE alone (every file); a 0 the program wrote is passed over, as a
+// number that is not open is.
 void BasicLowerer::lower_close(ts::ast::CloseStmt* stmt) {
     if (stmt->file_numbers.empty() && stmt->file_number_exprs.empty()) {
         call_rt(RtSlot::file_close, {make_int32(0)});
         return;
     }
-    for (int number : stmt->file_numbers) call_rt(RtSlot::file_close, {make_int32(number)});
-    for (auto& expr : stmt->file_number_exprs)
-        call_rt(RtSlot::file_close, {numeric_operand(expr.get(), IrTypeKind::Int32, 0)});
+    for (int number : stmt->file_numbers)
+        if (number != 0) call_rt(RtSlot::file_close, {make_int32(number)});
+    for (auto& expr : stmt->file_number_exprs) {
+        ts::ir::Value* file = numeric_operand(expr.get(), IrTypeKind::Int32, 0);
+        if (const auto* c = dynamic_cast<const ts::ir::Constant*>(file)) {
+            if (c->as_int64() != 0) call_rt(RtSlot::file_close, {file});
+            continue;
+        }
+        ts::ir::Function* fn = builder.current_function;
+        ts::ir::BasicBlock* close = fn->create_block(fresh_label("close_file"));
+        ts::ir::BasicBlock* next = fn->create_block(fresh_label("close_next"));
+        builder.create_cond_br(builder.create_icmp_ne(file, make_int32(0), "is_file"), close, next);
+        builder.set_current_block(close);
+        call_rt(RtSlot::file_close, {file});
+        builder.create_br(next);
+        builder.set_current_block(next);
+    }
 }
 
 // SEEK [#]file, position
