@@ -1,7 +1,8 @@
 ' An error in a loop's test on a pass after the first: RESUME NEXT goes on after the loop and
 ' RESUME runs the test again, naming the test's line again, in the main program and in a SUB
-' with a handler of its own.
+' with a handler of its own or under ON ERROR RESUME NEXT.
 DECLARE SUB InSub ()
+DECLARE SUB InSubResumeNext ()
 DECLARE FUNCTION Tick% ()
 DIM SHARED ticks
 ON ERROR GOTO 900
@@ -39,7 +40,7 @@ ON ERROR GOTO 900
 320 k = 0: n = 0
 330 DO WHILE Tick% + 6 \ (2 - k): k = k + 1: n = n + 1: LOOP
 340 PRINT "ON ERROR RESUME NEXT: n ="; n
-350 CALL InSub
+350 CALL InSub: CALL InSubResumeNext
 360 END
 900 PRINT " ERR"; ERR; "ERL"; ERL
 910 guard = guard + 1: IF guard > 30 THEN PRINT "stuck": END
@@ -67,6 +68,13 @@ SubHandler:
     g = g + 1: IF g > 30 THEN PRINT "stuck": END
     IF again THEN k = 10: RESUME
     RESUME NEXT
+END SUB
+
+SUB InSubResumeNext
+    ON ERROR RESUME NEXT
+    k = 0: n = 0
+    WHILE Tick% + 6 \ (2 - k): k = k + 1: n = n + 1: WEND
+    PRINT "SUB ON ERROR RESUME NEXT: n ="; n
 END SUB
 
 FUNCTION Tick%
