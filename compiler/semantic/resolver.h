@@ -75,9 +75,10 @@ public:
     // Each SUB and FUNCTION defined, by its name without suffixes, to its name as first written.
     std::unordered_map<std::string, std::string> defined_procedures;
     // The stems of the main program's CONST names (a CONST of the module holds in every
-    // procedure, wherever it stands) and, per scope, of the constants declared there so far.
+    // procedure, wherever it stands) and, per scope, of the constants declared there so far, each
+    // with its symbol.
     std::unordered_set<std::string> module_constants;
-    std::unordered_map<const Scope*, std::unordered_set<std::string>> constant_stems;
+    std::unordered_map<const Scope*, std::unordered_map<std::string, Symbol*>> constant_stems;
     // The stems of the SUBs, FUNCTIONs and DEF FNs whose definitions the walk has passed, to "SUB",
     // "FUNCTION" or "DEF FN".
     std::unordered_map<std::string, const char*> procedures_met;
@@ -103,6 +104,8 @@ public:
     void report_error(const std::string& message, const ts::ast::SourceSpan& span);
     void report_warning(const std::string& message, const ts::ast::SourceSpan& span);
     bool names_constant(const std::string& name, bool here = false) const;
+    enum class ConstantSeen { Declared, Hidden, Unknown };
+    ConstantSeen constant_in_scopes(const std::string& name, bool here, Symbol*& symbol) const;
     bool refuse_constant_name(const std::string& name, const ts::ast::SourceSpan& span);
     bool names_own_variable(const std::string& name) const;
     void meet_procedure(const std::string& name, const ts::ast::SourceSpan& span, const char* what);

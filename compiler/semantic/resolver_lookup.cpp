@@ -59,6 +59,11 @@ bool Resolver::refuse_sub_element(const ts::ast::Expr* expr) {
 }
 
 Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::SourceSpan& span) {
+    // A constant's suffix is no part of its name: n, n% and n! all read CONST n% = 5.
+    Symbol* constant = nullptr;
+    if (constant_in_scopes(name, false, constant) == ConstantSeen::Declared && constant &&
+        constant->kind == SymbolKind::Const)
+        return constant;
     Symbol* sym = symbol_table.lookup(name);
     if (hidden_here(sym)) sym = nullptr;
     if (!sym) sym = symbol_table.lookup_declared(name, false);
@@ -75,6 +80,11 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
             Symbol* alias = nullptr;
             if (has_suffix && last == def) alias = symbol_table.lookup(base);
             else if (!has_suffix) alias = symbol_table.lookup(base + def);
+            // x! is not the x of DIM x AS STRING (or AS DOUBLE): that one is written x$ (x#).
+            if (alias && has_suffix && alias->type &&
+                (alias->type->kind != TypeInfo::Builtin ||
+                 alias->type->builtin_type != symbol_table.get_default_type(base.front())))
+                alias = nullptr;
             if (alias && (alias->kind == SymbolKind::Var || alias->kind == SymbolKind::Param) && !hidden_here(alias))
                 sym = alias;
         }
@@ -181,12 +191,17 @@ Symbol* Resolver::lookup_function(const std::string& name, const ts::ast::Source
     Symbol* sym = symbol_table.lookup(name);
     // A bare use of such a function declared a variable of its name on the way; this is the call.
     if (sym && sym->kind == SymbolKind::Var && sym->is_implicit && takes_optional_arguments(name)) return nullptr;
-    if (sym && sym->kind == SymbolKind::Var) {
-        if (!current_function) {
-            report_warning("'" + name + "' is not a function", span);
-            return nullptr;
-        }
-        if (Symbol* proc = global_procedure_named(symbol_table, name)) sym = proc;
+    // x(1) beside an x that no declaration made is an array of its own, as it is in a SUB that
+    // does not see the main program's x.
+    if (hidden_here(sym) || (sym && sym->kind == SymbolKind::Var && sym->is_implicit)) sym = nullptr;
+    // A declared variable given subscripts is refused at its place by the lowering ("t$ is not an
+    // array"); here it keeps its own type, so that nothing else is said of it. A record's type is
+    // no element's.
+    if (sym && (sym->kind == SymbolKind::Var || sym->kind == SymbolKind::Param)) {
+        Symbol* proc =
+            current_function && sym->kind == SymbolKind::Var ? global_procedure_named(symbol_table, name) : nullptr;
+        if (proc) return proc;
+        return sym->type && sym->type->kind == TypeInfo::UserDefined ? nullptr : sym;
     }
     if (!sym) sym = lookup_procedure_relaxed(name);
     if (!sym) {

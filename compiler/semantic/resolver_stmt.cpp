@@ -202,14 +202,31 @@ void Resolver::resolve_statement(ts::ast::Stmt* stmt) {
 // is that scope's own; one merely used there is not. In a procedure a CONST of the module holds
 // also where it stands later.
 bool Resolver::names_constant(const std::string& name, bool here) const {
-    const std::string stem = ts::lexer::stem_key(name);
-    if (stem.empty()) return false;
-    for (const Scope* scope = symbol_table.current_scope; scope; scope = here ? nullptr : scope->parent) {
-        if (auto it = constant_stems.find(scope); it != constant_stems.end() && it->second.count(stem)) return true;
-        if (const Symbol* own = scope->lookup(name); own && own->kind != SymbolKind::Const && !own->is_implicit)
-            return false;
+    Symbol* symbol = nullptr;
+    switch (constant_in_scopes(name, here, symbol)) {
+    case ConstantSeen::Declared: return true;
+    case ConstantSeen::Hidden: return false;
+    case ConstantSeen::Unknown: break;
     }
-    return !here && (current_sub || current_function) && module_constants.count(stem);
+    return !here && (current_sub || current_function) && module_constants.count(ts::lexer::stem_key(name));
+}
+
+// Whether the nearest scope that has the name declared a CONST of its stem (and its symbol), or
+// its own variable or parameter of that name, or neither.
+Resolver::ConstantSeen Resolver::constant_in_scopes(const std::string& name, bool here, Symbol*& symbol) const {
+    const std::string stem = ts::lexer::stem_key(name);
+    if (stem.empty()) return ConstantSeen::Unknown;
+    for (const Scope* scope = symbol_table.current_scope; scope; scope = here ? nullptr : scope->parent) {
+        if (auto it = constant_stems.find(scope); it != constant_stems.end()) {
+            if (auto c = it->second.find(stem); c != it->second.end()) {
+                symbol = c->second;
+                return ConstantSeen::Declared;
+            }
+        }
+        if (const Symbol* own = scope->lookup(name); own && own->kind != SymbolKind::Const && !own->is_implicit)
+            return ConstantSeen::Hidden;
+    }
+    return ConstantSeen::Unknown;
 }
 
 // A CONST of the module holds in every procedure and one of a procedure from its place on, so a
@@ -385,8 +402,8 @@ void Resolver::resolve_const(ts::ast::ConstStmt& stmt) {
         auto sym = std::make_unique<Symbol>(constant.name, SymbolKind::Const);
         sym->type = get_type_for_expr(constant.value.get());
         sym->span = stmt.span;
-        symbol_table.add_symbol(std::move(sym));
-        if (!refused) constant_stems[symbol_table.current_scope].insert(ts::lexer::stem_key(constant.name));
+        Symbol* added = symbol_table.add_symbol(std::move(sym));
+        if (!refused) constant_stems[symbol_table.current_scope][ts::lexer::stem_key(constant.name)] = added;
     }
 }
 

@@ -90,16 +90,16 @@ TEST(SemanticMessages, DeclarationsAndLookup) {
         {"not a subprogram", "X = 1\nCALL X\n", L{"Semantic warning: 'X' is not a subprogram at 2:1"}},
         {"sub used as a variable", "SUB Work\nEND SUB\nY = Work\n",
          L{"Semantic warning: 'Work' is not a variable at 3:5"}},
-        {"variable used as a function", "X = 1\nY = X(2)\n", L{"Semantic warning: 'X' is not a function at 2:5"}},
+        // X(2) beside a variable X is an array of its own; subscripts given to a declared variable
+        // are refused by the lowering, at their place.
+        {"variable with subscripts", "X = 1\nY = X(2)\nDIM t$\nx$ = t$(1)\n", {}},
         {"extension functions bare, then with an argument",
          "PRINT _FONTWIDTH; _fontheight; _WIDTH\nPRINT _FONTWIDTH(16); _FontHeight(8); _WIDTH(0)\n"
          "SUB S\nPRINT _HEIGHT: PRINT _HEIGHT(0)\nEND SUB\n"
          "FUNCTION F\nF = _PI: F = _PI(2)\nEND FUNCTION\n",
          {}},
-        {"underscore variable used as a function", "_Count = 1\nY = _Count(2)\n",
-         L{"Semantic warning: '_Count' is not a function at 2:5"}},
-        {"declared variable named like an extension function", "DIM _PRINTMODE AS INTEGER\nY = _PRINTMODE(2)\n",
-         L{"Semantic warning: '_PRINTMODE' is not a function at 2:5"}},
+        {"underscore variable with subscripts", "_Count = 1\nY = _Count(2)\n", {}},
+        {"declared variable named like an extension function", "DIM _PRINTMODE AS INTEGER\nY = _PRINTMODE(2)\n", {}},
         {"unknown name with arguments is an array", "Y = Foo(1)\nPRINT UBOUND(Foo)\n", {}},
         {"argument count", "SUB Foo (a)\nEND SUB\nCALL Foo(1, 2)\n",
          L{"Semantic error: Argument count mismatch: Foo takes 1 argument(s), 2 given at 3:1"}},

@@ -33,7 +33,7 @@ ts::ir::Value* BasicLowerer::build_array_arg(ts::ast::Expr* arg, std::vector<Arr
     ArrayVar* found = name ? find_array(*name, &key) : nullptr;
     if (!found || (!found->storage && !found->desc)) {
         lowerer_error("Array expected at " + (arg ? position_of(arg) : std::string("?")) + ": " +
-                      (arg ? arg->to_string() : std::string("nothing")) + " is not an array");
+                      (arg ? ts::lower::written_text(arg) : std::string("nothing")) + " is not an array");
         return make_int64(0);
     }
     if (found->desc) return found->desc;

@@ -93,7 +93,13 @@ bool BasicLowerer::storage_len(ts::ast::Expr* arg, LoweredExpr& out) {
     const std::string record = udt_record_of(arg);
     if (!record.empty()) return bytes(compute_udt_byte_size(udt_layouts.at(record)));
     UdtFieldInfo info;
-    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg)) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg); id && find_const(id->name)) {
+        // A constant's bytes are those of its value's type; a string's length is the string's.
+        const ConstVal& c = *find_const(id->name);
+        if (c.kind == ConstKind::String) return false;
+        info.type = const_value(c).type;
+        info.kind = c.tsint;
+    } else if (id) {
         Var* var = find_var(var_key(id->name, ts::lower::written_suffix(id)));
         info.type = var ? var->type : default_type_for_name(id->name);
         info.kind = var ? tsint_of(var->storage, id->name) : tsint_from_name(id->name);

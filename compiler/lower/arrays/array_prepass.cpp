@@ -97,7 +97,56 @@ void scan_whole_arrays(ts::ast::Expr& e,
 
 }  // namespace
 
+// The suffixes that also name each array declared without one: its element type's character and
+// its AS type's own suffix (arr&() of DIM arr(2) AS LONG), by the array's key.
+std::unordered_map<std::string, std::vector<std::string>> BasicLowerer::plain_array_spellings(
+    const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    std::unordered_map<std::string, std::vector<std::string>> out;
+    auto declare = [&](const std::string& name, const ts::ast::Type* type) {
+        if (name.empty() || !ts::lexer::spell_name(name).suffix.empty()) return;
+        if (type && type->category == ts::ast::Type::Category::UserDefined) return;
+        auto& spellings = out[array_key(name)];
+        const auto element = type ? ir_type_from_ast(type) : default_type_for_name(name);
+        if (const char c = ts::lower::suffix_of_kind(element->kind)) spellings.emplace_back(1, c);
+        if (type && !type->own_suffix().empty()) spellings.push_back(type->own_suffix());
+    };
+    std::function<void(const std::vector<std::unique_ptr<ts::ast::Stmt>>&)> walk = [&](const auto& list) {
+        for (const auto& owned : list) {
+            ts::ast::Stmt* stmt = owned.get();
+            if (auto* dim = ts::ast::try_as<ts::ast::DimStmt>(stmt)) {
+                for (auto& v : dim->variables)
+                    if (!v.bounds.empty()) declare(v.name, v.type.get());
+            } else if (auto* redim = ts::ast::try_as<ts::ast::RedimStmt>(stmt)) {
+                for (auto& v : redim->variables) declare(v.name, v.type.get());
+            } else if (auto* common = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
+                for (auto& v : common->variables)
+                    if (v.is_array) declare(v.name, v.type.get());
+            } else if (auto* body = ts::lower::procedure_body(stmt)) {
+                walk(*body);
+            } else {
+                ts::lower::for_each_block_list(stmt, walk);
+            }
+        }
+    };
+    walk(stmts);
+    return out;
+}
+
 void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts) {
+    // REDIM arr&(7), ERASE arr&, a whole arr&() given to a procedure: one array with arr().
+    // A parameter's name is its own.
+    const auto spellings = plain_array_spellings(stmts);
+    std::unordered_set<std::string> params_here;
+    auto key_of = [&](const std::string& name) {
+        const std::string key = array_key(name);
+        const ts::lexer::NameSpelling spelled = ts::lexer::spell_name(key);
+        if (spelled.suffix.empty() || params_here.count(key)) return key;
+        auto plain = spellings.find(std::string(spelled.stem));
+        if (plain == spellings.end()) return key;
+        for (const std::string& own : plain->second)
+            if (own == spelled.suffix || ts::lexer::is_own_suffix(spelled.suffix, own)) return plain->first;
+        return key;
+    };
     std::unordered_map<std::string, std::vector<ArrayDim>> first_shape;
     // What may change an array's number of dimensions: its own declarations of several counts
     // anywhere, and for an array given whole to a procedure, a REDIM of an array parameter.
@@ -137,7 +186,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
         if (!array_state->array_shapes.count(key)) array_state->array_shapes[key] = dims;
     };
     auto passed = [&](const std::string& name, const std::string& callee, size_t place) {
-        ranks.passed(array_key(name), sub_fn_key(callee), place);
+        ranks.passed(key_of(name), sub_fn_key(callee), place);
     };
     std::function<void(ts::ast::Stmt*)> walk = [&](ts::ast::Stmt* stmt) {
         if (!stmt) return;
@@ -156,7 +205,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                     uppers.push_back(up.get());
                 }
                 auto dims = shape_of(lowers, uppers, constant);
-                note(array_key(v.name), dims, constant, false);
+                note(key_of(v.name), dims, constant, false);
             }
         } else if (auto* redim = ts::ast::try_as<ts::ast::RedimStmt>(stmt)) {
             for (auto& v : redim->variables) {
@@ -168,7 +217,7 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
                     uppers.push_back(v.upper_bounds[i].get());
                 }
                 auto dims = shape_of(lowers, uppers, constant);
-                note(array_key(v.name), dims, constant, true);
+                note(key_of(v.name), dims, constant, true);
             }
         } else if (auto* st = ts::ast::try_as<ts::ast::StaticStmt>(stmt)) {
             for (auto& v : st->variables) {
@@ -183,14 +232,14 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             for (size_t i = 0; i < call->args.size(); ++i)
                 if (auto* whole = ts::ast::try_as<ts::ast::FunctionCallExpr>(call->args[i].get());
                     whole && whole->arguments.empty()) {
-                    array_state->runtime_bound_keys.insert(array_key(whole->name));
+                    array_state->runtime_bound_keys.insert(key_of(whole->name));
                     passed(whole->name, call->name, i);
                 }
         } else if (auto* common = ts::ast::try_as<ts::ast::CommonStmt>(stmt)) {
             for (auto& v : common->variables)
                 if (v.is_array && v.type && v.type->is_fixed_string) array_state->fixed_string_arrays = true;
         } else if (auto* erase = ts::ast::try_as<ts::ast::EraseStmt>(stmt)) {
-            for (const auto& name : erase->names) array_state->runtime_bound_keys.insert(array_key(name));
+            for (const auto& name : erase->names) array_state->runtime_bound_keys.insert(key_of(name));
         } else if (auto* body = ts::lower::procedure_body(stmt)) {
             auto* sub = ts::ast::try_as<ts::ast::SubStmt>(stmt);
             auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(stmt);
@@ -204,7 +253,9 @@ void BasicLowerer::collect_array_shapes(const std::vector<std::unique_ptr<ts::as
             if (sub) add(sub->params);
             else add(fn->params);
             ranks.enter_procedure(name, params);
+            params_here.insert(params.begin(), params.end());
             for (auto& inner : *body) walk(inner.get());
+            params_here.clear();
             ranks.leave_procedure();
         } else if (auto* decl = ts::ast::try_as<ts::ast::DeclareStmt>(stmt)) {
             array_state->procedure_names.insert(sub_fn_key(decl->name));

@@ -67,7 +67,7 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
     if (is_record && existing == body.arrays.end() && !udt_layouts[record].fields.empty())
         existing = body.arrays.find(key + "." + udt_layouts[record].fields.front().name);
     const bool common_bound = existing != body.arrays.end() && common_slot(existing->second);
-    if (common_bound && refuse_shared_rank(v.name, &existing->second, v.bounds.size(), stmt)) return;
+    if (common_bound && refuse_shared_rank(v.name, array_key(v.name), &existing->second, v.bounds.size(), stmt)) return;
     const bool in_slots = constant && !common_bound && !v.is_shared && !v.is_dynamic && n <= kMaxSlotElements &&
                           (body.inside_procedure || !prescan_state->shared_stmt_arrays.count(key));
     ArrayVar a;

@@ -47,10 +47,9 @@ void BasicLowerer::redim_array(ts::ast::RedimStmt* stmt, size_t index) {
 // Inside a procedure, an array the module level shares with it keeps the number of dimensions
 // that every module-level DIM and REDIM gives it, the one the module's references were compiled
 // for.
-bool BasicLowerer::refuse_shared_rank(const std::string& name, const ArrayVar* found, size_t rank,
-                                      const ts::ast::Stmt* at) {
+bool BasicLowerer::refuse_shared_rank(const std::string& name, const std::string& key, const ArrayVar* found,
+                                      size_t rank, const ts::ast::Stmt* at) {
     if (!body.inside_procedure || !found || found->desc || !module_arrays) return false;
-    const std::string key = array_key(name);
     ts::ir::Value* slot = elements_slot(*found, key);
     if (!slot || slot->kind != ts::ir::Value::Kind::Global || !module_arrays->count(key)) return false;
     auto ranks = array_state->module_ranks.find(key);
@@ -78,7 +77,7 @@ void BasicLowerer::resize_array(const ArrayResize& r) {
                       "under 'REM $DYNAMIC', or size it with a variable.");
         return;
     }
-    if (refuse_shared_rank(r.name, found, r.uppers.size(), r.at)) return;
+    if (refuse_shared_rank(r.name, key, found, r.uppers.size(), r.at)) return;
     if (found && r.preserve && found->dims.size() != r.uppers.size() && found->desc_lbounds.empty()) {
         lowerer_error("REDIM PRESERVE of '" + r.name + "': wrong number of dimensions at " + position_of(r.at));
         return;

@@ -500,7 +500,8 @@ public:
         const ts::ast::Stmt* at;
     };
     void resize_array(const ArrayResize& r);
-    bool refuse_shared_rank(const std::string& name, const ArrayVar* found, size_t rank, const ts::ast::Stmt* at);
+    bool refuse_shared_rank(const std::string& name, const std::string& key, const ArrayVar* found, size_t rank,
+                            const ts::ast::Stmt* at);
     std::string entry_key_of(const std::string& name, const std::string& found_key) const;
     // REDIM through an array parameter: the callee's bound slots and the caller's descriptors.
     void share_param_bounds(const std::string& key);
@@ -522,6 +523,8 @@ public:
                       const std::vector<ts::ast::Expr*>& uppers, std::shared_ptr<ts::ir::IrType> type, int32_t width,
                       const std::string& procedure);
     void collect_array_shapes(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
+    std::unordered_map<std::string, std::vector<std::string>> plain_array_spellings(
+        const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts);
     void dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast::Stmt>>& stmts,
                              const std::vector<std::string>& params = {});
     void release_local_arrays();
@@ -808,6 +811,7 @@ public:
     void import_def_fn_globals();
     const Var* module_declared(const std::string& name) const;
     std::string module_declared_key(const std::string& name) const;
+    std::string module_name_key(const std::string& name);
     std::string shared_array_key(const std::string& name) const;
     std::string typed_shared_array_key(const std::string& name, const ts::ast::Type* type) const;
     // What `name` AS a type names among the module's variables or arrays when the module writes
@@ -1056,7 +1060,7 @@ public:
     int32_t try_const_eval(ts::ast::Expr* expr) const;
     static double const_dbl(const ConstVal& v);
     static int64_t const_i64(const ConstVal& v);
-    const ConstVal* find_const(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    const ConstVal* find_const(const std::string& name) const;
     LoweredExpr const_value(const ConstVal& v);
 
     // Assignment (assign.cpp).

@@ -293,15 +293,9 @@ int64_t BasicLowerer::const_i64(const ConstVal& v) {
     return to_i64(std::nearbyint(const_dbl(v)));
 }
 
-// A constant keyed by the name as written, then with the written suffix, then without the suffix
-// character the name ends in.
-const BasicLowerer::ConstVal* BasicLowerer::find_const(const std::string& name, ts::lexer::TypeSuffix suffix) const {
-    std::string key = ts::lower::upper_ascii(name);
-    auto it = body.constants.find(key);
-    if (it == body.constants.end() && suffix != ts::lexer::TypeSuffix::None)
-        it = body.constants.find(key + static_cast<char>(suffix));
-    if (it == body.constants.end() && !key.empty() && ts::lexer::is_type_suffix(key.back()))
-        it = body.constants.find(key.substr(0, key.size() - 1));
+// A constant by its name without any suffix: each spelling of the name is the constant.
+const BasicLowerer::ConstVal* BasicLowerer::find_const(const std::string& name) const {
+    auto it = body.constants.find(ts::lexer::stem_key(name));
     return it == body.constants.end() ? nullptr : &it->second;
 }
 
@@ -356,7 +350,7 @@ bool BasicLowerer::fold_const(ts::ast::Expr* expr, ConstVal& out) const {
     }
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
         // A function written without its argument list (_PI) folds like its call.
-        const ConstVal* c = find_const(id->name, id->suffix);
+        const ConstVal* c = find_const(id->name);
         if (!c) return fold_function(ts::lower::upper_ascii(id->name), {}, out);
         out = *c;
         return true;
@@ -409,9 +403,9 @@ int32_t BasicLowerer::try_const_eval(ts::ast::Expr* expr) const {
         }
     }
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr)) {
-        auto it = body.constants.find(ts::lower::upper_ascii(id->name));
-        if (it == body.constants.end() || it->second.kind == ConstKind::String) return 0;
-        return static_cast<int32_t>(const_i64(it->second));
+        const ConstVal* c = find_const(id->name);
+        if (!c || c->kind == ConstKind::String) return 0;
+        return static_cast<int32_t>(const_i64(*c));
     }
     if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(expr)) {
         const auto v = static_cast<uint32_t>(try_const_eval(un->operand.get()));

@@ -134,6 +134,8 @@ bool typed_const(const BasicLowerer::ConstVal& value, const std::string& suffix,
 // A constant exists from its own definition on: CONST V = W, W = 7 names W before it is one.
 void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
     for (auto& item : stmt->constants) {
+        // The suffix is no part of a constant's name: CONST n% = 5 is n, n% and n! alike.
+        const std::string key = ts::lexer::stem_key(item.name);
         const std::string where = " at " + ts::lower::position_of(item.value.get());
         // A constant in error still exists (as 0), so that its uses report nothing more.
         ConstVal zero;
@@ -142,27 +144,27 @@ void BasicLowerer::lower_const(ts::ast::ConstStmt* stmt) {
         fold_overflowed();
         if (!fold_const(item.value.get(), value)) {
             lowerer_error((fold_overflowed() ? "Overflow in constant " : "Invalid constant ") + item.name + where);
-            body.constants[ts::lower::upper_ascii(item.name)] = zero;
+            body.constants[key] = zero;
             continue;
         }
         const std::string suffix(ts::lexer::spell_name(item.name).suffix);
         const int32_t kind = tsint_from_name(item.name);
         if ((value.kind == ConstKind::String) != (suffix == "$") && (!suffix.empty() || kind != 0)) {
             report_type_mismatch(item.value.get());
-            body.constants[ts::lower::upper_ascii(item.name)] = zero;
+            body.constants[key] = zero;
             continue;
         }
         if (value.kind != ConstKind::String && (!suffix.empty() || kind != 0)) {
             ConstVal typed;
             if (!typed_const(value, suffix, kind, typed)) {
                 lowerer_error("Overflow in constant " + item.name + where);
-                body.constants[ts::lower::upper_ascii(item.name)] = zero;
+                body.constants[key] = zero;
                 continue;
             }
             value = typed;
         }
         // The kind its name gives, as a literal of that kind carries it into every operation.
         if (value.kind != ConstKind::String) value.tsint = kind;
-        body.constants[ts::lower::upper_ascii(item.name)] = value;
+        body.constants[key] = value;
     }
 }

@@ -167,7 +167,7 @@ void BasicLowerer::hold_call_args(ts::ir::Function* fn, const std::vector<std::u
 bool BasicLowerer::constant_subscript(ts::ast::Expr* expr) {
     if (is_literal(expr)) return true;
     auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(expr);
-    return id && !is_program_call(*id) && find_const(id->name, id->suffix);
+    return id && !is_program_call(*id) && find_const(id->name);
 }
 
 // A subscript whose value no field of a record copy can change: a constant, a variable, an

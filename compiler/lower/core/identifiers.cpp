@@ -73,7 +73,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_identifier(ts::ast::IdentifierExpr
             unknown_extension = true;
         }
     }
-    if (const ConstVal* c = find_const(id->name, id->suffix)) return const_value(*c);
+    if (const ConstVal* c = find_const(id->name)) return const_value(*c);
     int gui_value = 0;
     if (id->suffix == ts::lexer::TypeSuffix::None && up.size() >= 4 &&
         !find_var(var_key(id->name, ts::lexer::TypeSuffix::None)) && ts::ast::gui::vb_constant(up, gui_value))

@@ -40,6 +40,14 @@ inline ts::lexer::TypeSuffix written_suffix(const ts::ast::IdentifierExpr* id) {
     return id->suffix != ts::lexer::TypeSuffix::None ? id->suffix : trailing_suffix(id->name);
 }
 
+// An expression as the program writes it: a name that carries its suffix in its text shows it
+// once (to_string repeats it).
+inline std::string written_text(const ts::ast::Expr* e) {
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e); id && !ts::lexer::spell_name(id->name).suffix.empty())
+        return id->name;
+    return e->to_string();
+}
+
 // "line:column" of a node's start, as diagnostics name a place.
 template <typename Node>
 std::string position_of(const Node* node) {

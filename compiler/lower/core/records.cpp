@@ -181,7 +181,7 @@ std::string BasicLowerer::whole_record_of(ts::ast::Expr* expr) {
 }
 
 bool BasicLowerer::udt_scalar_name(const std::string& upper_name, const std::string& type_name) {
-    if (body.constants.count(upper_name)) return false;
+    if (find_const(upper_name)) return false;
     if (!body.arrays.count(upper_name)) return true;
     const UdtLayout* layout = udt_layout(type_name);
     return layout && body.variables.count(upper_name + "." + layout->fields.front().name);

@@ -19,7 +19,7 @@ namespace {
 
 bool is_target(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowerer::Var& target) {
     auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e);
-    return id && !low.find_const(id->name, id->suffix) &&
+    return id && !low.find_const(id->name) &&
            low.find_var(low.var_key(id->name, ts::lower::written_suffix(id))) == &target;
 }
 
@@ -27,8 +27,8 @@ bool is_target(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowerer::Va
 bool is_plain_piece(BasicLowerer& low, const ts::ast::Expr* e, const BasicLowerer::Var& target) {
     if (ts::ast::try_as<ts::ast::LiteralExpr>(e) || ts::ast::try_as<ts::ast::StringLiteralExpr>(e)) return true;
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(e))
-        return !is_target(low, e, target) && (low.find_const(id->name, id->suffix) ||
-                                              low.find_var(low.var_key(id->name, ts::lower::written_suffix(id))));
+        return !is_target(low, e, target) &&
+               (low.find_const(id->name) || low.find_var(low.var_key(id->name, ts::lower::written_suffix(id))));
     if (auto* bin = ts::ast::try_as<ts::ast::BinaryExpr>(e))
         return is_plain_piece(low, bin->left.get(), target) && is_plain_piece(low, bin->right.get(), target);
     if (auto* un = ts::ast::try_as<ts::ast::UnaryExpr>(e)) return is_plain_piece(low, un->operand.get(), target);

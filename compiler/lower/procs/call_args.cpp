@@ -138,7 +138,7 @@ ts::ir::Value* BasicLowerer::byref_var_arg(const std::string& proc, size_t k, ts
                                            CallArgs& out) {
     const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
     const bool is_call = names_parameterless_function(id->name) && !find_var(var_key(id->name, suffix));
-    if (is_call || find_const(id->name, id->suffix)) return value_copy_slot(proc, k, id, "constarg_tmp", out);
+    if (is_call || find_const(id->name)) return value_copy_slot(proc, k, id, "constarg_tmp", out);
     Var& var = get_or_create_var(id->name, suffix);
     auto want = param_type(proc, k);
     if (want && (want->kind == IrTypeKind::String) != (var.type->kind == IrTypeKind::String)) {

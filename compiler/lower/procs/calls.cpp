@@ -134,8 +134,7 @@ BasicLowerer::LoweredExpr BasicLowerer::lower_undeclared_call(ts::ast::FunctionC
         lowerer_error("Function not defined: " + call->name + " at " + ts::lower::position_of(call));
     else if (call->name[0] == '_') report_extension_word(call->name, call->name + "(", call);
     // DIM t$ then t$(1), or DIM r AS R then r(1): the name is a variable's, which takes no subscripts.
-    else if (find_var(var_key(call->name, ts::lower::trailing_suffix(call->name))) ||
-             find_const(call->name, ts::lower::trailing_suffix(call->name)) ||
+    else if (find_var(var_key(call->name, ts::lower::trailing_suffix(call->name))) || find_const(call->name) ||
              body.udt_of_name.count(ts::lower::upper_ascii(call->name)))
         lowerer_error(call->name + " is not an array at " + ts::lower::position_of(call));
     else lowerer_error(call->name + "( is not supported yet at " + ts::lower::position_of(call));

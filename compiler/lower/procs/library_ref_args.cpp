@@ -49,7 +49,7 @@ bool BasicLowerer::library_ref_target(ts::ast::Expr* arg, StoreTarget& out) {
     if (arg->parenthesized) return false;
     if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(arg)) {
         const ts::lexer::TypeSuffix suffix = ts::lower::written_suffix(id);
-        if (find_const(id->name, id->suffix)) return false;
+        if (find_const(id->name)) return false;
         if (names_parameterless_function(id->name) && !find_var(var_key(id->name, suffix))) return false;
         Var& var = get_or_create_var(id->name, suffix);
         out = StoreTarget{var.storage, var.type, var.fixed_length, tsint_of(var.storage, id->name), false};

@@ -35,7 +35,7 @@ void BasicLowerer::find_aliased_params(const std::vector<Param>& params, const N
     std::map<IrTypeKind, int> by_reference;
     for (const Param& p : params) {
         if (p.is_shared) {
-            if (auto it = module_variables.find(name_key(p.name)); it != module_variables.end())
+            if (auto it = module_variables.find(module_name_key(p.name)); it != module_variables.end())
                 reached.insert(it->second.type->kind);
             continue;
         }

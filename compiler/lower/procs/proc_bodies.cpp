@@ -155,7 +155,7 @@ template <typename Param>
 void BasicLowerer::bind_parameters(ts::ir::Function* fn, const std::vector<Param>& params) {
     for (const Param& p : params) {
         if (p.is_shared) {
-            auto it = module_variables.find(name_key(p.name));
+            auto it = module_variables.find(module_name_key(p.name));
             if (it == module_variables.end()) continue;
             body.variables[it->first] = it->second;
             // X% also as X; X&& is not X&'s alias.

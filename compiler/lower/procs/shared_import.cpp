@@ -85,14 +85,14 @@ void BasicLowerer::import_shared_scalar(const std::string& name, const ts::ast::
         import_shared_record(upper, record);
         return;
     }
-    std::string key = name_key(name);
+    std::string key = module_name_key(name);
     auto it = module_variables.find(key);
     // x% of the module's DIM x AS INTEGER, and x AS INTEGER of the module's x%, are that variable.
     const std::string declared = it == module_variables.end() ? module_declared_key(name) : "";
     const std::string own = type && spelled.suffix.empty() ? type->own_suffix() : "";
     // z AS INTEGER is the module's z%, even beside a z! of its own.
     const std::string typed = declared.empty() && !own.empty()
-                                  ? typed_entry_key(module_variables, key, name_key(name + own), name + own)
+                                  ? typed_entry_key(module_variables, key, module_name_key(name + own), name + own)
                                   : "";
     if (!declared.empty()) {
         it = module_variables.find(key = declared);
@@ -180,6 +180,15 @@ const BasicLowerer::Var* BasicLowerer::module_declared(const std::string& name) 
 
 std::string BasicLowerer::module_declared_key(const std::string& name) const {
     return declared_key_in(module_variables, name);
+}
+
+// The key the main program gives the name as written: a! beside DIM a AS DOUBLE is its a!, not
+// the a a procedure that has no a of its own would take it for.
+std::string BasicLowerer::module_name_key(const std::string& name) {
+    std::swap(body.variables, module_variables);
+    std::string key = name_key(name);
+    std::swap(body.variables, module_variables);
+    return key;
 }
 
 // The module's array a SHARED name() stands for: its own key, else arr%%() names the array of

@@ -1,6 +1,7 @@
 ' A SUB's SHARED names the module's variable or array whether it spells the name with the own
-' suffix of the module's AS type or declares it AS the type of the module's suffixed name:
-' columns % & ! # @ $ %% ~%% ~% ~& && ~&& %& ~%& ## ` `4 ~` ~`4 `40.
+' suffix of the module's AS type or declares it AS the type of the module's suffixed name; REDIM
+' through that suffix, in the SUB or of a parameter the array is passed to with it, resizes the
+' module's array: columns % & ! # @ $ %% ~%% ~% ~& && ~&& %& ~%& ## ` `4 ~` ~`4 `40.
 DIM ma AS INTEGER, mb AS LONG, mc AS SINGLE, md AS DOUBLE, me AS CURRENCY, mf AS STRING, mg AS _BYTE, mh AS _UNSIGNED _BYTE, mi AS _UNSIGNED INTEGER, mj AS _UNSIGNED LONG, mk AS _INTEGER64, ml AS _UNSIGNED _INTEGER64, mm AS _OFFSET, mn AS _UNSIGNED _OFFSET, mo AS _FLOAT, mp AS _BIT, mq AS _BIT * 4, mr AS _UNSIGNED _BIT, ms AS _UNSIGNED _BIT * 4, mt AS _BIT * 40
 DIM wa%(1 TO 3), wb&(1 TO 3), wc!(1 TO 3), wd#(1 TO 3), we@(1 TO 3), wf$(1 TO 3), wg%%(1 TO 3), wh~%%(1 TO 3), wi~%(1 TO 3), wj~&(1 TO 3), wk&&(1 TO 3), wl~&&(1 TO 3), wm%&(1 TO 3), wn~%&(1 TO 3), wo##(1 TO 3), wp`(1 TO 3), wq`4(1 TO 3), wr~`(1 TO 3), ws~`4(1 TO 3), wt`40(1 TO 3)
 DIM va(2) AS INTEGER, vb(2) AS LONG, vc(2) AS SINGLE, vd(2) AS DOUBLE, ve(2) AS CURRENCY, vf(2) AS STRING, vg(2) AS _BYTE, vh(2) AS _UNSIGNED _BYTE, vi(2) AS _UNSIGNED INTEGER, vj(2) AS _UNSIGNED LONG, vk(2) AS _INTEGER64, vl(2) AS _UNSIGNED _INTEGER64, vm(2) AS _OFFSET, vn(2) AS _UNSIGNED _OFFSET, vo(2) AS _FLOAT, vp(2) AS _BIT, vq(2) AS _BIT * 4, vr(2) AS _UNSIGNED _BIT, vs(2) AS _UNSIGNED _BIT * 4, vt(2) AS _BIT * 40
@@ -40,6 +41,28 @@ wk&&(1) = -5000000000: wl~&&(1) = 18000000000000000000: wm%&(1) = 9: wn~%&(1) = 
 ArraysByType
 PRINT wa%(2); wb&(2); wc!(2); wd#(2); we@(2); wf$(2); wg%%(2); wh~%%(2); wi~%(2); wj~&(2); wk&&(2); wl~&&(2); wm%&(2); wn~%&(2); wo##(2); wp`(2); wq`4(2); wr~`(2); ws~`4(2); wt`40(2)
 
+'$DYNAMIC
+DIM ra(2) AS INTEGER, rb(2) AS LONG, rc(2) AS SINGLE, rd(2) AS DOUBLE, re(2) AS CURRENCY, rf(2) AS STRING, rg(2) AS _BYTE, rh(2) AS _UNSIGNED _BYTE, ri(2) AS _UNSIGNED INTEGER, rj(2) AS _UNSIGNED LONG, rk(2) AS _INTEGER64, rl(2) AS _UNSIGNED _INTEGER64, rm(2) AS _OFFSET, rn(2) AS _UNSIGNED _OFFSET, ro(2) AS _FLOAT, rp(2) AS _BIT, rq(2) AS _BIT * 4, rr(2) AS _UNSIGNED _BIT, rs(2) AS _UNSIGNED _BIT * 4, rt(2) AS _BIT * 40
+DIM SHARED xa(2) AS INTEGER, xb(2) AS LONG, xc(2) AS SINGLE, xd(2) AS DOUBLE, xe(2) AS CURRENCY, xf(2) AS STRING, xg(2) AS _BYTE, xh(2) AS _UNSIGNED _BYTE, xi(2) AS _UNSIGNED INTEGER, xj(2) AS _UNSIGNED LONG, xk(2) AS _INTEGER64, xl(2) AS _UNSIGNED _INTEGER64, xm(2) AS _OFFSET, xn(2) AS _UNSIGNED _OFFSET, xo(2) AS _FLOAT, xp(2) AS _BIT, xq(2) AS _BIT * 4, xr(2) AS _UNSIGNED _BIT, xs(2) AS _UNSIGNED _BIT * 4, xt(2) AS _BIT * 40
+
+PRINT "$DYNAMIC DIM AS arrays, SHARED and REDIM PRESERVE with the suffix"
+ra(1) = -300: rb(1) = 70000: rc(1) = 1.5: rd(1) = 2.25: re(1) = 3.5: rf(1) = "f": rg(1) = -100: rh(1) = 200: ri(1) = 60000: rj(1) = 4000000000: rk(1) = -5000000000: rl(1) = 18000000000000000000: rm(1) = 9: rn(1) = 10: ro(1) = .125: rp(1) = -1: rq(1) = -5: rr(1) = 1: rs(1) = 13: rt(1) = -100000000000
+GrowBySuffix
+PRINT UBOUND(ra); UBOUND(rb); UBOUND(rc); UBOUND(rd); UBOUND(re); UBOUND(rf); UBOUND(rg); UBOUND(rh); UBOUND(ri); UBOUND(rj); UBOUND(rk); UBOUND(rl); UBOUND(rm); UBOUND(rn); UBOUND(ro); UBOUND(rp); UBOUND(rq); UBOUND(rr); UBOUND(rs); UBOUND(rt)
+PRINT ra(1); rb(1); rc(1); rd(1); re(1); rf(1); rg(1); rh(1); ri(1); rj(1); rk(1); rl(1); rm(1); rn(1); ro(1); rp(1); rq(1); rr(1); rs(1); rt(1)
+PRINT ra(4); rb(4); rc(4); rd(4); re(4); rf(4); rg(4); rh(4); ri(4); rj(4); rk(4); rl(4); rm(4); rn(4); ro(4); rp(4); rq(4); rr(4); rs(4); rt(4)
+
+PRINT "DIM SHARED AS arrays, REDIM with the suffix"
+ResizeBySuffix
+PRINT UBOUND(xa); UBOUND(xb); UBOUND(xc); UBOUND(xd); UBOUND(xe); UBOUND(xf); UBOUND(xg); UBOUND(xh); UBOUND(xi); UBOUND(xj); UBOUND(xk); UBOUND(xl); UBOUND(xm); UBOUND(xn); UBOUND(xo); UBOUND(xp); UBOUND(xq); UBOUND(xr); UBOUND(xs); UBOUND(xt)
+PRINT xa(3); xb(3); xc(3); xd(3); xe(3); xf(3); xg(3); xh(3); xi(3); xj(3); xk(3); xl(3); xm(3); xn(3); xo(3); xp(3); xq(3); xr(3); xs(3); xt(3)
+
+PRINT "passed whole with the suffix, REDIM PRESERVE of the parameter"
+Resize ra%(), rb&(), rc!(), rd#(), re@(), rf$(), rg%%(), rh~%%(), ri~%(), rj~&(), rk&&(), rl~&&(), rm%&(), rn~%&(), ro##(), rp`(), rq`4(), rr~`(), rs~`4(), rt`40()
+PRINT UBOUND(ra); UBOUND(rb); UBOUND(rc); UBOUND(rd); UBOUND(re); UBOUND(rf); UBOUND(rg); UBOUND(rh); UBOUND(ri); UBOUND(rj); UBOUND(rk); UBOUND(rl); UBOUND(rm); UBOUND(rn); UBOUND(ro); UBOUND(rp); UBOUND(rq); UBOUND(rr); UBOUND(rs); UBOUND(rt)
+PRINT ra(1); rb(1); rc(1); rd(1); re(1); rf(1); rg(1); rh(1); ri(1); rj(1); rk(1); rl(1); rm(1); rn(1); ro(1); rp(1); rq(1); rr(1); rs(1); rt(1)
+PRINT ra(6); rb(6); rc(6); rd(6); re(6); rf(6); rg(6); rh(6); ri(6); rj(6); rk(6); rl(6); rm(6); rn(6); ro(6); rp(6); rq(6); rr(6); rs(6); rt(6)
+
 SUB BySuffix
     SHARED ma%, mb&, mc!, md#, me@, mf$, mg%%, mh~%%, mi~%, mj~&, mk&&, ml~&&, mm%&, mn~%&, mo##, mp`, mq`4, mr~`, ms~`4, mt`40
     PRINT ma%; mb&; mc!; md#; me@; mf$; mg%%; mh~%%; mi~%; mj~&; mk&&; ml~&&; mm%&; mn~%&; mo##; mp`; mq`4; mr~`; ms~`4; mt`40
@@ -78,4 +101,20 @@ SUB ArraysByType
     PRINT wa(1); wb(1); wc(1); wd(1); we(1); wf(1); wg(1); wh(1); wi(1); wj(1); wk(1); wl(1); wm(1); wn(1); wo(1); wp(1); wq(1); wr(1); ws(1); wt(1)
     wa(2) = wa(1) + 1: wb(2) = wb(1) + 1: wc(2) = wc(1) + 1: wd(2) = wd(1) + 1: we(2) = we(1) + 1: wf(2) = wf(1) + "g": wg(2) = wg(1) + 1: wh(2) = wh(1) + 1: wi(2) = wi(1) + 1: wj(2) = wj(1) + 1
     wk(2) = wk(1) + 1: wl(2) = wl(1) + 1: wm(2) = wm(1) + 1: wn(2) = wn(1) + 1: wo(2) = wo(1) + 1: wp(2) = wp(1) + 1: wq(2) = wq(1) + 1: wr(2) = wr(1) + 1: ws(2) = ws(1) + 1: wt(2) = wt(1) + 1
+END SUB
+
+SUB GrowBySuffix
+    SHARED ra%(), rb&(), rc!(), rd#(), re@(), rf$(), rg%%(), rh~%%(), ri~%(), rj~&(), rk&&(), rl~&&(), rm%&(), rn~%&(), ro##(), rp`(), rq`4(), rr~`(), rs~`4(), rt`40()
+    REDIM PRESERVE ra%(4), rb&(4), rc!(4), rd#(4), re@(4), rf$(4), rg%%(4), rh~%%(4), ri~%(4), rj~&(4), rk&&(4), rl~&&(4), rm%&(4), rn~%&(4), ro##(4), rp`(4), rq`4(4), rr~`(4), rs~`4(4), rt`40(4)
+    ra%(4) = ra%(1) + 1: rb&(4) = rb&(1) + 1: rc!(4) = rc!(1) + 1: rd#(4) = rd#(1) + 1: re@(4) = re@(1) + 1: rf$(4) = rf$(1) + "g": rg%%(4) = rg%%(1) + 1: rh~%%(4) = rh~%%(1) + 1: ri~%(4) = ri~%(1) + 1: rj~&(4) = rj~&(1) + 1: rk&&(4) = rk&&(1) + 1: rl~&&(4) = rl~&&(1) + 1: rm%&(4) = rm%&(1) + 1: rn~%&(4) = rn~%&(1) + 1: ro##(4) = ro##(1) + 1: rp`(4) = rp`(1) + 1: rq`4(4) = rq`4(1) + 1: rr~`(4) = rr~`(1) + 1: rs~`4(4) = rs~`4(1) + 1: rt`40(4) = rt`40(1) + 1
+END SUB
+
+SUB ResizeBySuffix
+    REDIM xa%(3), xb&(3), xc!(3), xd#(3), xe@(3), xf$(3), xg%%(3), xh~%%(3), xi~%(3), xj~&(3), xk&&(3), xl~&&(3), xm%&(3), xn~%&(3), xo##(3), xp`(3), xq`4(3), xr~`(3), xs~`4(3), xt`40(3)
+    xa%(3) = -300: xb&(3) = 70000: xc!(3) = 1.5: xd#(3) = 2.25: xe@(3) = 3.5: xf$(3) = "f": xg%%(3) = -100: xh~%%(3) = 200: xi~%(3) = 60000: xj~&(3) = 4000000000: xk&&(3) = -5000000000: xl~&&(3) = 18000000000000000000: xm%&(3) = 9: xn~%&(3) = 10: xo##(3) = .125: xp`(3) = -1: xq`4(3) = -5: xr~`(3) = 1: xs~`4(3) = 13: xt`40(3) = -100000000000
+END SUB
+
+SUB Resize (pa() AS INTEGER, pb() AS LONG, pc() AS SINGLE, pd() AS DOUBLE, pe() AS CURRENCY, pf() AS STRING, pg() AS _BYTE, ph() AS _UNSIGNED _BYTE, pi() AS _UNSIGNED INTEGER, pj() AS _UNSIGNED LONG, pk() AS _INTEGER64, pl() AS _UNSIGNED _INTEGER64, pm() AS _OFFSET, pn() AS _UNSIGNED _OFFSET, po() AS _FLOAT, pp() AS _BIT, pq() AS _BIT * 4, pr() AS _UNSIGNED _BIT, ps() AS _UNSIGNED _BIT * 4, pt() AS _BIT * 40)
+    REDIM PRESERVE pa(6), pb(6), pc(6), pd(6), pe(6), pf(6), pg(6), ph(6), pi(6), pj(6), pk(6), pl(6), pm(6), pn(6), po(6), pp(6), pq(6), pr(6), ps(6), pt(6)
+    pa(6) = pa(1): pb(6) = pb(1): pc(6) = pc(1): pd(6) = pd(1): pe(6) = pe(1): pf(6) = pf(1): pg(6) = pg(1): ph(6) = ph(1): pi(6) = pi(1): pj(6) = pj(1): pk(6) = pk(1): pl(6) = pl(1): pm(6) = pm(1): pn(6) = pn(1): po(6) = po(1): pp(6) = pp(1): pq(6) = pq(1): pr(6) = pr(1): ps(6) = ps(1): pt(6) = pt(1)
 END SUB
