@@ -64,6 +64,9 @@ Symbol* Resolver::lookup_variable(const std::string& name, const ts::ast::Source
     if (constant_in_scopes(name, false, constant) == ConstantSeen::Declared && constant &&
         constant->kind == SymbolKind::Const)
         return constant;
+    // A procedure that stands before the main program's CONST reads that constant too; it is no
+    // variable to declare.
+    if (!constant && names_constant(name)) return nullptr;
     Symbol* sym = symbol_table.lookup(name);
     if (hidden_here(sym)) sym = nullptr;
     if (!sym) sym = symbol_table.lookup_declared(name, false);

@@ -245,6 +245,8 @@ void Resolver::resolve_let(ts::ast::LetStmt& let) {
     }
     resolve_operand(let.target.get(), roles::LetStmt::target);
     resolve_operand(let.value.get(), roles::LetStmt::value, let.target.get());
+    // A constant refused as the target has no type the value must fit.
+    if (auto* id = ts::ast::try_as<ts::ast::IdentifierExpr>(let.target.get()); id && names_constant(id->name)) return;
     TypeRef target = get_type_for_expr(let.target.get());
     TypeRef value = get_type_for_expr(let.value.get());
     if (!target || !value || of_unknown_type(target) || of_unknown_type(value)) return;

@@ -98,6 +98,8 @@ TEST(SemanticMessages, DeclarationsAndLookup) {
          "SUB S\nPRINT _HEIGHT: PRINT _HEIGHT(0)\nEND SUB\n"
          "FUNCTION F\nF = _PI: F = _PI(2)\nEND FUNCTION\n",
          {}},
+        {"a constant under another suffix", "CONST n% = 5\nn$ = \"x\"\nPRINT n!; LEN(n)\n",
+         L{"Semantic error: Duplicate definition: n$ is a constant at 2:1"}},
         {"underscore variable with subscripts", "_Count = 1\nY = _Count(2)\n", {}},
         {"declared variable named like an extension function", "DIM _PRINTMODE AS INTEGER\nY = _PRINTMODE(2)\n", {}},
         {"unknown name with arguments is an array", "Y = Foo(1)\nPRINT UBOUND(Foo)\n", {}},

@@ -811,6 +811,7 @@ public:
     void import_def_fn_globals();
     const Var* module_declared(const std::string& name) const;
     std::string module_declared_key(const std::string& name) const;
+    std::string module_var_key(const std::string& name, ts::lexer::TypeSuffix suffix);
     std::string module_name_key(const std::string& name);
     std::string shared_array_key(const std::string& name) const;
     std::string typed_shared_array_key(const std::string& name, const ts::ast::Type* type) const;
@@ -1000,6 +1001,7 @@ public:
     int32_t field_tsint(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
+    bool def_fn_reaches(const std::string& name, const std::string& key, const std::shared_ptr<ts::ir::IrType>& type);
     bool stmt_shared_scalar(const std::string& name) const;
     void hoist_to_var_init(size_t mark);
     Var* find_var(const std::string& key);

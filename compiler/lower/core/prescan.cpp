@@ -49,6 +49,7 @@ void BasicLowerer::def_fn_scan(ts::ast::FunctionStmt* fn) {
         // An array it names is the module's: kept where the function reaches it, as SHARED does.
         prescan_state->shared_stmt_arrays.insert(array_key(name));
         prescan_state->def_fn_vars.emplace(key, std::make_pair(name, suffix));
+        prescan_state->def_fn_spellings[up].emplace_back(name, suffix);
     }
 }
 

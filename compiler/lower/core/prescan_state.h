@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "lexer/token.h"
 
@@ -21,6 +22,8 @@ struct PrescanState {
     std::unordered_map<const ts::ast::Stmt*, int32_t> option_base_at;
     std::unordered_set<std::string> def_fn_global_keys;
     std::unordered_map<std::string, std::pair<std::string, ts::lexer::TypeSuffix>> def_fn_vars;
+    // Every spelling of those names, by stem: each means what it means in the main program.
+    std::unordered_map<std::string, std::vector<std::pair<std::string, ts::lexer::TypeSuffix>>> def_fn_spellings;
     std::unordered_set<std::string> shared_stmt_scalars;  // upper case, suffix removed
     std::unordered_set<std::string> shared_stmt_arrays;   // array keys
     std::unordered_set<std::string> field_var_names;      // upper case

@@ -170,6 +170,12 @@ void BasicLowerer::import_def_fn_globals() {
         module_variables.emplace(key, var);
         body.variables[key] = module_variables.at(key);
     }
+    // Each spelling the body uses means what it means in the main program: a! there is the main
+    // program's a!, also beside its a AS DOUBLE.
+    for (const auto& [stem, spellings] : prescan_state->def_fn_spellings)
+        for (const auto& [name, suffix] : spellings)
+            if (auto it = module_variables.find(module_var_key(name, suffix)); it != module_variables.end())
+                body.variables[it->first] = it->second;
 }
 
 // The module variable a name written with its own suffix names (x%% of DIM x AS _BYTE), if any.
@@ -184,11 +190,15 @@ std::string BasicLowerer::module_declared_key(const std::string& name) const {
 
 // The key the main program gives the name as written: a! beside DIM a AS DOUBLE is its a!, not
 // the a a procedure that has no a of its own would take it for.
-std::string BasicLowerer::module_name_key(const std::string& name) {
+std::string BasicLowerer::module_var_key(const std::string& name, ts::lexer::TypeSuffix suffix) {
     std::swap(body.variables, module_variables);
-    std::string key = name_key(name);
+    std::string key = var_key(name, suffix);
     std::swap(body.variables, module_variables);
     return key;
+}
+
+std::string BasicLowerer::module_name_key(const std::string& name) {
+    return module_var_key(name, ts::lower::trailing_suffix(name));
 }
 
 // The module's array a SHARED name() stands for: its own key, else arr%%() names the array of

@@ -1,6 +1,6 @@
 ' SHARED with the suffix a DEFtype gives by default names the module's variable of that spelling,
 ' not the one the bare name declares AS another type: columns DEFINT, DEFLNG, the default SINGLE
-' (beside DOUBLE and beside STRING), DEFDBL, DEFCUR; in a SUB and in a FUNCTION.
+' (beside DOUBLE and beside STRING), DEFDBL, DEFCUR; in a SUB, a DEF FN and a FUNCTION.
 DEFINT I: DEFLNG L: DEFDBL D: DEFCUR C
 DIM i AS LONG, l AS INTEGER, s AS DOUBLE, t AS STRING, d AS SINGLE, c AS STRING
 i = 100000: l = 7: s = 1.5: t = "t": d = .5: c = "c"
@@ -10,6 +10,10 @@ PRINT "SUB"
 Bump
 PRINT i; l; s; t; d; c
 PRINT i%; l&; s!; t!; d#; c@
+
+PRINT "DEF FN"
+DEF FNsum# = i% + l& + s! + t! + d# + c@
+PRINT FNsum#
 
 PRINT "FUNCTION"
 PRINT Total#
