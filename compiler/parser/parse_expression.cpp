@@ -52,6 +52,12 @@ bool is_builtin_function_keyword(TokenKind k) {
     return k == TokenKind::KwInput || is_builtin_word(k, {BuiltinParse::Word, BuiltinParse::WordCall});
 }
 
+// A keyword the lexer read through a one-character suffix (string%, cvsmbf!), not as written.
+bool keyword_through_suffix(const lexer::Token& t) {
+    return t.kind != TokenKind::Identifier && t.suffix != lexer::TypeSuffix::None &&
+           !lexer::get_keyword_from_string(upper_ascii(t.text));
+}
+
 bool is_argless_builtin(const std::string& upper) { return is_builtin_named(upper, BuiltinParse::WordCall); }
 
 bool is_bare_word_call(const std::string& upper) {
@@ -282,6 +288,9 @@ ExprPtr Parser::parse_primary() {
         std::string text = t.text;
         lexer::TypeSuffix suffix = t.suffix;
         const lexer::SourceLocation at = t.location;
+        // string% would be STRING$, whose text no number suffix may promise.
+        if (t.kind == TokenKind::KwStringStr && keyword_through_suffix(t))
+            report_error(text + " is not a function: STRING$ is written with $", at);
         advance();
         if (check(TokenKind::LParen)) {
             // A built-in's call stands where its name does.
@@ -308,6 +317,10 @@ ExprPtr Parser::parse_primary() {
         if (peek(1).kind == TokenKind::LParen || is_bare_word_call(upper) || extension) {
             auto call = node_at<ast::FunctionCallExpr>(*this);
             call->name = t.text;
+            // A keyword read through a suffix (cvsmbf!) is its function.
+            if (const lexer::BuiltinFunctionRow* row = lexer::find_builtin_function(t.kind);
+                row && keyword_through_suffix(t))
+                call->name = row->name;
             advance();
             if (match(TokenKind::LParen)) parse_parenthesised([&] { call->arguments.push_back(parse_expression(0)); });
             return call;

@@ -6,6 +6,7 @@
 // What the lowering already refuses by the kinds it meets (a string where a number belongs) is left
 // to it: only an operand it never evaluates has its kind checked here.
 #include "ast/statement_names.h"
+#include "lexer/builtin_functions.h"
 #include "lexer/name_spelling.h"
 #include "semantic/resolver.h"
 
@@ -206,6 +207,19 @@ void Resolver::check_target(ts::ast::Expr& expr, Role role) {
     if (is_whole_array(expr)) {
         report_whole_array(expr, "variable");
         return;
+    }
+    // ERDEV$ and the like are called where their bare name is read, so a variable of that name
+    // would take a value that nothing could read back.
+    if (auto* ident = ts::ast::try_as<ts::ast::IdentifierExpr>(&expr)) {
+        const ts::lexer::BuiltinFunctionRow* row = ts::lexer::find_builtin_function(ident->name);
+        if (row && row->parse == ts::lexer::BuiltinParse::BareCall &&
+            ts::lexer::spell_name(ident->name).suffix == ts::lexer::spell_name(row->name).suffix) {
+            report_error(std::string("Expected ") + variable_wanted(role) + " in " +
+                             ts::ast::statement_name(current_statement) + ": " + ident->name +
+                             " is a built-in function",
+                         expr.span);
+            return;
+        }
     }
     if (!is_place(expr)) {
         report_error(
