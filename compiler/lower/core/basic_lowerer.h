@@ -834,7 +834,12 @@ public:
 
     // What calls of the program's own procedures can change (proc_effects.cpp).
     void collect_proc_effects(ts::ast::Program* program);
+    bool note_param_writes(ts::lower::ProcEffects& e);
+    std::vector<std::vector<const ts::ir::Function*>> callees_first(
+        const std::vector<const ts::ir::Function*>& order) const;
     void find_outside_writes();
+    bool writes_outside_itself(const ts::lower::ProcEffects& e, const ts::lower::ModuleNames& module_names,
+                               bool in_cycle) const;
     const ts::lower::ProcEffects* effects_of(const ts::ir::Function* fn) const;
     bool call_may_write(const ts::ir::Function* fn, size_t position) const;
     std::set<std::string> outside_string_names(const ts::lower::ProcEffects& e,
