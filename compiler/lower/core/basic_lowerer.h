@@ -1002,7 +1002,13 @@ public:
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
     bool stmt_shared_scalar(const std::string& name) const;
-    void hoist_to_var_init(size_t mark);
+    // Where the current block stood before a caller emitted what it moves to the initialisation
+    // point: the block's length, and the point's place then.
+    struct VarInitMark {
+        size_t size = 0, init_index = 0;
+    };
+    VarInitMark var_init_mark() const;
+    void hoist_to_var_init(VarInitMark mark);
     Var* find_var(const std::string& key);
     // A stack slot of the current function, allocated at the variable-initialisation point.
     ts::ir::Value* make_temp_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);
