@@ -119,6 +119,13 @@ std::string add_extern_declarations(std::string text, const ts::ir::Module& modu
     // Every extern line stands before the first section; the rest of the text is code and data.
     size_t section = text.find("section ");
     const std::string_view head = std::string_view(text).substr(0, section);
+    // What follows each "extern " up to its line's end: looked up once per declared procedure.
+    std::unordered_set<std::string_view> declared;
+    for (size_t at = head.find("extern "); at != std::string_view::npos; at = head.find("extern ", at + 1)) {
+        const size_t eol = head.find('\n', at);
+        if (eol == std::string_view::npos) break;
+        declared.insert(head.substr(at + 7, eol - at - 7));
+    }
     std::string lines;
     std::unordered_set<std::string> added;
     for (const auto& fn : module.functions) {
@@ -128,7 +135,7 @@ std::string add_extern_declarations(std::string text, const ts::ir::Module& modu
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (upper == "INTERRUPT" || upper == "INTERRUPTX" || upper == "ABSOLUTE") continue;
         const std::string symbol = ts::codegen::CodeGenerator::reference_symbol(fn->name);
-        if (head.find("extern " + symbol + "\n") != std::string_view::npos) continue;
+        if (declared.count(symbol)) continue;
         if (!added.insert(symbol).second) continue;
         lines += "extern " + symbol + "\n";
     }

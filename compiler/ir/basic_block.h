@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ir/instruction.h"
+#include "ir/instruction_list.h"
 #include "ir/value.h"
 
 namespace ts::ir {
@@ -28,7 +29,7 @@ private:
 
 public:
     int32_t dfs_index = -1;  // -1: not numbered
-    std::vector<std::unique_ptr<Instruction>> instructions;
+    InstructionList instructions;
     Function* parent = nullptr;
     std::vector<BasicBlock*> predecessors;
     std::vector<BasicBlock*> successors;  // in the order the edges were added

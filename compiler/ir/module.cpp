@@ -1,5 +1,7 @@
 #include "ir/module.h"
 
+#include <algorithm>
+
 #include "ir/text_form.h"
 
 namespace ts::ir {
@@ -39,10 +41,33 @@ Function* Module::get_function(const std::string& name) const {
 }
 
 Value* Module::get_global(const std::string& name) const {
-    for (const auto& g : globals) {
-        if (g->name == name) return g.get();
+    file_new_globals();
+    auto it = globals_by_name_.find(name);
+    return it == globals_by_name_.end() || it->second.empty() ? nullptr : it->second.front().second;
+}
+
+void Module::file_new_globals() const {
+    for (; globals_filed_ < globals.size(); ++globals_filed_) {
+        Value* g = globals[globals_filed_].get();
+        globals_by_name_[g->name].emplace_back(globals_filed_, g);
     }
-    return nullptr;
+}
+
+void Module::rename_global(Value* global, std::string name) {
+    file_new_globals();
+    auto& was = globals_by_name_[global->name];
+    auto at = std::find_if(was.begin(), was.end(), [&](const auto& entry) { return entry.second == global; });
+    if (at == was.end()) {
+        global->name = std::move(name);
+        return;
+    }
+    const std::size_t position = at->first;
+    was.erase(at);
+    auto& now = globals_by_name_[name];
+    now.insert(std::upper_bound(now.begin(), now.end(), std::make_pair(position, global),
+                                [](const auto& a, const auto& b) { return a.first < b.first; }),
+               {position, global});
+    global->name = std::move(name);
 }
 
 std::shared_ptr<IrType> Module::get_named_type(const std::string& name) const {

@@ -40,7 +40,10 @@ public:
     std::string add_string_constant(const std::string& text);
 
     Function* get_function(const std::string& name) const;
+    // The first global created under that name, or null.
     Value* get_global(const std::string& name) const;
+    // A global's name changes only here, so that get_global finds it under its new name.
+    void rename_global(Value* global, std::string name);
     std::shared_ptr<IrType> get_named_type(const std::string& name) const;
     // base followed by the next number of this module's counter (tmp1, tmp2, ...).
     std::string get_unique_name(const std::string& base);
@@ -52,6 +55,13 @@ public:
     std::string to_string() const;
     // The same listing: this IR's own text form, not LLVM's.
     std::string to_llvm() const;
+
+private:
+    // The globals by name, each name's in the order they were created; get_global files the
+    // globals created since it last looked (a program declares thousands).
+    mutable std::unordered_map<std::string, std::vector<std::pair<std::size_t, Value*>>> globals_by_name_;
+    mutable std::size_t globals_filed_ = 0;
+    void file_new_globals() const;
 };
 
 }  // namespace ts::ir

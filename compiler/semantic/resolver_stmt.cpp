@@ -417,9 +417,11 @@ bool Resolver::names_own_variable(const std::string& name) const {
     if (auto used = module_variables_used.find(symbol_table.current_scope);
         used != module_variables_used.end() && used->second.count(stem))
         return true;
-    for (const auto& [key, sym] : symbol_table.current_scope->symbols)
-        if ((sym->kind == SymbolKind::Var || sym->kind == SymbolKind::Param) && !constant_operands.count(sym.get()) &&
-            ts::lexer::stem_key(sym->name) == stem)
+    const auto& by_stem = symbol_table.current_scope->by_stem;
+    auto same = by_stem.find(stem);
+    if (same == by_stem.end()) return false;
+    for (const Symbol* sym : same->second)
+        if ((sym->kind == SymbolKind::Var || sym->kind == SymbolKind::Param) && !constant_operands.count(sym))
             return true;
     return false;
 }

@@ -1,5 +1,7 @@
 #include "semantic/scope.h"
 
+#include "lexer/name_spelling.h"
+
 namespace ts::semantic {
 
 std::string upper_ascii(const std::string& s) {
@@ -27,6 +29,7 @@ Symbol* Scope::add_symbol(std::unique_ptr<Symbol>& symbol) {
     if (!inserted) return nullptr;
     symbol->scope = this;
     it->second = std::move(symbol);
+    by_stem[ts::lexer::stem_key(it->second->name)].push_back(it->second.get());
     return it->second.get();
 }
 

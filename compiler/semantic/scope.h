@@ -28,6 +28,9 @@ public:
     Scope* parent = nullptr;
     std::vector<std::unique_ptr<Scope>> children;
     std::unordered_map<std::string, std::unique_ptr<Symbol>> symbols;
+    // The same symbols by their names' stems (ts::lexer::stem_key: no suffix, upper case), so that
+    // the ones whose names differ only in their suffix are found at once.
+    std::unordered_map<std::string, std::vector<Symbol*>> by_stem;
 
     Scope(Kind kind_, std::string name_, Scope* parent_ = nullptr)
         : kind(kind_), name(std::move(name_)), parent(parent_) {}

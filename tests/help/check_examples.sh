@@ -64,7 +64,9 @@ check_one() {
          END { exit !found }' "$topic" > expected.txt || exit 0
     local code attempt
     for attempt in 1 2; do
-        timeout -k 5 "${TSL6_RUN_SECONDS:-120}" "$WINE_RUN" "./$name.exe" < /dev/null > actual.bin 2> stderr.bin
+        # Stopped only when stuck (scripts/run-limited), never for being slow on a loaded machine.
+        "${WINE_RUN%/*}/run-limited" --why limit.txt "${TSL6_RUN_SECONDS:-120}" "$WINE_RUN" "./$name.exe" \
+            < /dev/null > actual.bin 2> stderr.bin
         code=$?
         # On a loaded machine Wine now and then fails to start a program: it falls back to its
         # file-association launcher, which says so on standard output, or the program ends at once
@@ -83,6 +85,7 @@ check_one() {
         echo "$topic: the example's output differs from the topic's (exit code $code; topic, then program):"
         diff expected.txt actual.txt | head -n 30 | sed 's/^/    /'
         [ -s stderr.bin ] && head -n 5 stderr.bin | sed 's/^/    stderr: /'
+        [ -s limit.txt ] && echo "    stopped: $(cat limit.txt)"
         echo "    program:"
         sed 's/^/    | /' "$name.bas"
         exit 1

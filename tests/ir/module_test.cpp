@@ -53,6 +53,23 @@ TEST(Module, GlobalsPointToTheirTypeAndAreFoundByExactName) {
     EXPECT_EQ(module.globals.size(), 2u);
 }
 
+// Renaming a global (a COMMON item takes its block's symbol) moves it to its new name, where the
+// first global created under a name is the one found.
+TEST(Module, GlobalsAreFoundUnderTheNameTheyHaveNow) {
+    Module module("m");
+    Value* a1 = module.create_global("a", IrType::get_int32());
+    Value* b = module.create_global("b", IrType::get_int32());
+    EXPECT_EQ(module.get_global("a"), a1);
+    Value* a2 = module.create_global("a", IrType::get_int32());
+    module.rename_global(a1, "c");
+    EXPECT_EQ(module.get_global("a"), a2);
+    EXPECT_EQ(module.get_global("c"), a1);
+    module.rename_global(b, "a");
+    EXPECT_EQ(module.get_global("a"), b);
+    EXPECT_EQ(module.get_global("b"), nullptr);
+    EXPECT_EQ(a1->name, "c");
+}
+
 TEST(Module, StringConstantsAreNumberedAndNeverMerged) {
     Module module("m");
     EXPECT_EQ(module.add_string_constant("same"), "@.str.0");

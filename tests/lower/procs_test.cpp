@@ -199,6 +199,12 @@ TEST(ByvalCopies, AStringIsCopiedWhereTheCallCouldChangeIt) {
         {"SUB P (BYVAL a$)\n_DISPLAY\nPRINT a$\nEND SUB\n", 1},
         {"SUB P (BYVAL a$) STATIC\ns$ = a$\nIF LEN(s$) < 3 THEN P s$ + \"x\"\nEND SUB\n", 1},
         {"SUB P (BYVAL a$) STATIC\ns$ = a$\nEND SUB\n", 0},
+        // STATIC storage that a call coming back through another procedure may change
+        {"SUB P (BYVAL a$) STATIC\ns$ = a$\nQ s$\nEND SUB\nSUB Q (x$)\nIF LEN(x$) < 3 THEN P x$ + \"x\"\nEND SUB\n", 1},
+        {"DIM SHARED g$\nSUB Q\nR\nEND SUB\nSUB R\nIF g$ = \"\" THEN Q ELSE ERASE g$\nEND SUB\n"
+         "SUB P (BYVAL a$)\nQ\nEND SUB\n",
+         1},
+        {"DIM SHARED g$\nSUB Q\nR\nEND SUB\nSUB R\nIF g$ = \"\" THEN Q\nEND SUB\nSUB P (BYVAL a$)\nQ\nEND SUB\n", 0},
         {"DEF FNa$ (x$)\nGET #1, 2\nFNa$ = x$\nEND DEF\n", 1},
         {"DEF FNa$ (x$) = x$ + x$\n", 0},
         {"DEF FNa$ (x$)\nx$ = x$ + \"!\"\nFNa$ = x$\nEND DEF\n", 1},
@@ -225,6 +231,10 @@ TEST(FixedArguments, ACopyGoesOnlyWhereTheProcedureMayStore) {
     const std::string reader = "SUB S (p$)\nPRINT p$; LEN(p$)\nEND SUB\n";
     const std::string writer = "SUB S (p$)\np$ = p$ + \"x\"\nEND SUB\n";
     const std::string passer = "SUB S (p$)\nW p$\nEND SUB\nSUB W (q$)\nINPUT q$\nEND SUB\n";
+    // S and W call each other; only W's other branch stores.
+    const std::string cycle =
+        "SUB S (p$)\nW p$\nEND SUB\nSUB W (q$)\nIF LEN(q$) < 9 THEN S q$ ELSE q$ = \"x\"\nEND SUB\n";
+    const std::string reading_cycle = "SUB S (p$)\nW p$\nEND SUB\nSUB W (q$)\nIF LEN(q$) < 9 THEN S q$\nEND SUB\n";
     const struct {
         std::string source;
         size_t copies;
@@ -232,6 +242,8 @@ TEST(FixedArguments, ACopyGoesOnlyWhereTheProcedureMayStore) {
         {decl + "S f\nS e(1)\nS r.s\n" + reader, 0},
         {decl + "S f\nS e(1)\nS r.s\n" + writer, 3},
         {decl + "S f\nS e(1)\nS r.s\n" + passer, 3},
+        {decl + "S f\nS e(1)\nS r.s\n" + cycle, 3},
+        {decl + "S f\nS e(1)\nS r.s\n" + reading_cycle, 0},
         {decl + "S (f)\n" + writer, 0},
         {decl + "DECLARE SUB S (p$)\nS f\nS e(1)\n", 2},
         {decl + "n = F(f)\nFUNCTION F (p$)\nF = LEN(p$)\nEND FUNCTION\n", 0},
@@ -242,6 +254,27 @@ TEST(FixedArguments, ACopyGoesOnlyWhereTheProcedureMayStore) {
         EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
         EXPECT_EQ(count_containing(l, "main", "%fixarg_copy = "), c.copies) << c.source;
         EXPECT_EQ(count_containing(l, "main", "rt_fixed_arg_back"), c.copies) << c.source;
+    }
+}
+
+// What each procedure may store into follows the call graph once, callees first: a procedure is
+// looked at again only when a callee that calls it back changed, so a chain of SUBs, or a ring of
+// them, costs a few looks per SUB however long it is.
+TEST(ProcEffects, EachProcedureIsLookedAtAFewTimesHoweverLongTheChain) {
+    const int n = 300;
+    for (const bool ring : {false, true}) {
+        std::string source = "x = 1\nS1 x\n";
+        for (int k = 1; k <= n; ++k) {
+            const int next = k < n ? k + 1 : 1;
+            source += "SUB S" + std::to_string(k) + " (v)\nPRINT v\n";
+            if (k < n || ring) source += "IF v < 9 THEN S" + std::to_string(next) + " v\n";
+            if (k == n) source += "v = v + 1\n";
+            source += "END SUB\n";
+        }
+        Lowered l(source);
+        EXPECT_EQ(l.lowerer->error_count, 0) << l.errors;
+        EXPECT_TRUE(l.lowerer->call_may_write(l.function("S1"), 0));
+        EXPECT_LE(l.lowerer->proc_state->effect_visits, static_cast<size_t>(ring ? 2 * n : n)) << ring;
     }
 }
 

@@ -1240,15 +1240,19 @@ def run_program(wine_run, work, exe, replies):
     once more, as run-program does."""
     got, code = '', 0
     for attempt in range(2):
-        try:
-            ran = subprocess.run([wine_run, exe], cwd=work, capture_output=True, input=replies.encode('latin-1'),
-                                 timeout=int(os.environ.get('TSL6_RUN_SECONDS', '300')))
-            got, code = ran.stdout.decode('latin-1'), ran.returncode
-            err = ran.stderr.decode('latin-1')
-            if err:
-                got += '[stderr] ' + err
-        except subprocess.TimeoutExpired as e:
-            return (e.stdout or b'').decode('latin-1') + '[timed out]'
+        # Stopped only when stuck (scripts/run-limited), never for being slow on a loaded machine.
+        limited = os.path.join(os.path.dirname(wine_run), 'run-limited')
+        why_file = os.path.join(work, 'limit.txt')
+        ran = subprocess.run([limited, '--why', why_file, os.environ.get('TSL6_RUN_SECONDS', '300'), wine_run, exe],
+                             cwd=work, capture_output=True, input=replies.encode('latin-1'))
+        got, code = ran.stdout.decode('latin-1'), ran.returncode
+        with open(why_file) as f:
+            stopped = f.read().strip()
+        if stopped:
+            return got + '[stopped: %s]' % stopped
+        err = ran.stderr.decode('latin-1')
+        if err:
+            got += '[stderr] ' + err
         fault = wine_host_fault(wine_run, err)
         if fault:
             why = 'Wine failed around the program: ' + fault

@@ -17,6 +17,10 @@
 
 namespace ts::lower {
 
+// How a module array's key stands under the key a SHARED name gives: the same key, the key with
+// a type suffix (X# under X), or a field array of an array of records ("PTS.X" under PTS).
+enum class ArrayKin { Same, Variant, Field };
+
 struct ArrayState {
     std::unordered_map<std::string, std::string> typed_array_alias;  // both directions
     std::unordered_map<std::string, ts::ir::Value*> ubound_globals;  // "KEY#d" -> i32 global
@@ -41,6 +45,12 @@ struct ArrayState {
     std::unordered_set<std::string> field_array_keys;
     std::unordered_set<std::string> procedure_names;  // SUB and FUNCTION names, suffix removed
     std::unordered_set<std::string> module_shared_arrays;
+    // The module's arrays by the keys they stand under, and those every procedure sees (what DIM
+    // SHARED makes visible), found at the first procedure (shared_import.cpp).
+    std::unordered_map<std::string, std::vector<std::pair<std::string, ArrayKin>>> module_array_families;
+    bool families_known = false;
+    std::unordered_set<std::string> shared_array_entries;
+    bool shared_entries_known = false;
     std::set<std::pair<const ts::ir::Function*, std::string>> shared_param_keys;
     std::set<std::pair<const ts::ast::DimStmt*, size_t>> premade_arrays;  // DIMs made at their body's start
     // Dimension counts: those the module-level DIMs and REDIMs give each array; the arrays whose

@@ -229,7 +229,7 @@ void BasicLowerer::mark_common_symbol(const std::string& symbol) {
 
 void BasicLowerer::publish_common_global(ts::ir::Value* global, const std::string& symbol) {
     if (!global || !common_state->published_common_globals.insert(global).second) return;
-    global->name = symbol;
+    module.rename_global(global, symbol);
     mark_common_symbol(symbol);
 }
 

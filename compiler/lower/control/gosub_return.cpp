@@ -88,7 +88,7 @@ ts::ir::BasicBlock* BasicLowerer::check_return_has_gosub() {
 
 ts::ir::Value* BasicLowerer::gosub_entry_depth() {
     if (!body.gosub_base_slot) {
-        size_t mark = builder.current_block->instructions.size();
+        const VarInitMark mark = var_init_mark();
         ts::ir::Function* depth = on_demand("rt_gosub_depth");
         ts::ir::Value* entry_depth = builder.create_call(depth, {}, "gosub_entry_depth");
         body.gosub_base_slot = builder.make_alloca(IrType::get_int32(), "gosub_base");

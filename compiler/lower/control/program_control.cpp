@@ -164,7 +164,7 @@ void BasicLowerer::emit_clears() {
 }
 
 void BasicLowerer::clear_for_run() {
-    clear_storage(body.variables);
+    clear_storage(body.variables.all());
     ts::ast::RestoreStmt restore;
     lower_restore(&restore);
     builder.create_call(on_demand("rt_reset"), {});

@@ -31,6 +31,7 @@
 #include "ast/stmt_proc.h"
 #include "ir/ir.h"
 #include "lexer/token.h"
+#include "lower/core/layered_map.h"
 #include "lower/core/numeric_rules.h"
 #include "lower/core/runtime_slots.h"
 #include "lower/arrays/common_heading.h"
@@ -374,22 +375,23 @@ public:
         // BYVAL and DEF FN parameters that read their caller's string without a copy of their own.
         std::set<std::string> borrowed_params;
         bool static_procedure = false;  // SUB ... STATIC: every local keeps its value
-        // Its names; what a procedure adds to them (a CONST, DEFtype, FIELD or record) holds there only.
-        std::unordered_map<std::string, Var> variables;            // var_key -> variable
-        std::unordered_map<std::string, ArrayVar> arrays;          // array key -> array
-        std::unordered_map<std::string, ConstVal> constants;       // upper-cased name -> value
-        std::unordered_map<std::string, std::string> udt_of_name;  // record name -> TYPE name
-        std::unordered_map<std::string, int32_t> field_widths;     // FIELD widths known at compile time
+        // Its names; what a procedure adds to them (a CONST, DEFtype, FIELD or record) holds there
+        // only. A procedure's maps lie over what it sees of the module's (layered_map.h).
+        ts::lower::LayeredMap<Var> variables;            // var_key -> variable
+        ts::lower::LayeredMap<ArrayVar> arrays;          // array key -> array
+        ts::lower::LayeredMap<ConstVal> constants;       // upper-cased name -> value
+        ts::lower::LayeredMap<std::string> udt_of_name;  // record name -> TYPE name
+        ts::lower::LayeredMap<int32_t> field_widths;     // FIELD widths known at compile time
         std::array<ts::lexer::TypeSuffix, 26> deftype{};
         // The number of the numbered line the statement being lowered stands on or follows (0:
         // none yet), and whether that statement stands at the top of its body's list.
         int32_t basic_line = 0;
         bool top_level_statement = false;
 
-        // The record a procedure's body starts from: its name, this body's constants, record
-        // names, FIELD widths and DEFtype letters; and, until the body has its entry block, this
-        // body's exit and variable-initialisation point, so that storage made before then goes
-        // where this body's goes.
+        // The record a procedure's body starts from: its name and this body's DEFtype letters
+        // (ProcScope lays its constants, record names and FIELD widths over this body's); and,
+        // until the body has its entry block, this body's exit and variable-initialisation point,
+        // so that storage made before then goes where this body's goes.
         BodyState for_procedure(const std::string& name) const;
     };
     BodyState body;
@@ -620,7 +622,8 @@ public:
     std::string default_suffixed_key(const std::string& name) const;
     std::string spelled_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
     std::string declared_key(const std::string& name) const;
-    std::string declared_key_in(const std::unordered_map<std::string, Var>& variables, const std::string& name) const;
+    template <class Vars>
+    std::string declared_key_in(const Vars& variables, const std::string& name) const;
     // A name without a suffix declared AS `type` gives its storage the type's own suffix; a
     // suffixed name is what such storage holds when its suffix is that one.
     void note_own_suffix(const ts::ir::Value* storage, const std::string& name, const ts::ast::Type* type);
@@ -833,13 +836,19 @@ public:
     template <typename Param>
     void find_aliased_params(const std::vector<Param>& params, const ts::lower::NameWalk& walk);
     bool param_is_aliased(const std::shared_ptr<ts::ir::IrType>& type, bool by_val) const;
+    const std::vector<std::string>& module_keys_by_name(bool arrays, const std::string& name);
     template <typename Param>
     void find_borrowed_params(const std::vector<Param>& params, const ts::lower::NameWalk& walk);
     bool param_is_borrowed(const std::string& name) const;
 
     // What calls of the program's own procedures can change (proc_effects.cpp).
     void collect_proc_effects(ts::ast::Program* program);
+    bool note_param_writes(ts::lower::ProcEffects& e);
+    std::vector<std::vector<const ts::ir::Function*>> callees_first(
+        const std::vector<const ts::ir::Function*>& order) const;
     void find_outside_writes();
+    bool writes_outside_itself(const ts::lower::ProcEffects& e, const ts::lower::ModuleNames& module_names,
+                               bool in_cycle) const;
     const ts::lower::ProcEffects* effects_of(const ts::ir::Function* fn) const;
     bool call_may_write(const ts::ir::Function* fn, size_t position) const;
     std::set<std::string> outside_string_names(const ts::lower::ProcEffects& e,
@@ -1003,7 +1012,13 @@ public:
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
     bool def_fn_reaches(const std::string& name, const std::string& key, const std::shared_ptr<ts::ir::IrType>& type);
     bool stmt_shared_scalar(const std::string& name) const;
-    void hoist_to_var_init(size_t mark);
+    // Where the current block stood before a caller emitted what it moves to the initialisation
+    // point: the block's length, and the point's place then.
+    struct VarInitMark {
+        size_t size = 0, init_index = 0;
+    };
+    VarInitMark var_init_mark() const;
+    void hoist_to_var_init(VarInitMark mark);
     Var* find_var(const std::string& key);
     // A stack slot of the current function, allocated at the variable-initialisation point.
     ts::ir::Value* make_temp_slot(std::shared_ptr<ts::ir::IrType> type, const std::string& name);

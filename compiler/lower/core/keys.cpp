@@ -22,14 +22,17 @@ std::string BasicLowerer::var_key(const std::string& name, ts::lexer::TypeSuffix
 std::string BasicLowerer::declared_key(const std::string& name) const { return declared_key_in(body.variables, name); }
 
 // The key in `variables` of the variable a name written with its own suffix names, or "".
-std::string BasicLowerer::declared_key_in(const std::unordered_map<std::string, Var>& variables,
-                                          const std::string& name) const {
+template <class Vars>
+std::string BasicLowerer::declared_key_in(const Vars& variables, const std::string& name) const {
     const ts::lexer::NameSpelling spelled = ts::lexer::spell_name(name);
     if (spelled.suffix.empty()) return "";
     std::string key = spelled_key(std::string(spelled.stem), ts::lexer::TypeSuffix::None);
     auto it = variables.find(key);
     return it != variables.end() && written_as_declared(it->second.storage, name) ? key : "";
 }
+template std::string BasicLowerer::declared_key_in(const std::unordered_map<std::string, Var>&,
+                                                   const std::string&) const;
+template std::string BasicLowerer::declared_key_in(const ts::lower::LayeredMap<Var>&, const std::string&) const;
 
 void BasicLowerer::note_own_suffix(const ts::ir::Value* storage, const std::string& name, const ts::ast::Type* type) {
     if (!storage || !type || !ts::lexer::spell_name(name).suffix.empty()) return;

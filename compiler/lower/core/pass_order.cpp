@@ -41,7 +41,7 @@ void BasicLowerer::lower(ts::ast::Program* program) {
     finish_program_function(program);
     emit_run_restarts();
     emit_gosub_dispatch(program_function);
-    module_variables = body.variables;
+    module_variables = body.variables.all();
     find_outside_writes();
     lower_procedure_bodies(program);
     emit_clears();

@@ -214,7 +214,7 @@ std::string BasicLowerer::udt_temp_record(const std::string& type_name, const st
     const bool was_static = body.static_procedure;
     body.static_procedure = false;
     ts::ir::BasicBlock* at = builder.current_block;
-    size_t mark = at ? at->instructions.size() : 0;
+    const VarInitMark mark = var_init_mark();
     lower_dim(&dim);
     body.static_procedure = was_static;
     if (builder.current_block == at) hoist_to_var_init(mark);

@@ -126,7 +126,7 @@ ts::ir::Value* BasicLowerer::make_local_slot(std::shared_ptr<IrType> type, const
 
 // A zeroed stack slot; a string's zero is the empty (null) reference.
 ts::ir::Value* BasicLowerer::make_temp_slot(std::shared_ptr<IrType> type, const std::string& name) {
-    size_t mark = builder.current_block ? builder.current_block->instructions.size() : 0;
+    const VarInitMark mark = var_init_mark();
     ts::ir::Value* slot = builder.make_alloca(type, name);
     ts::ir::Value* zero = type->kind == ts::ir::IrTypeKind::Float    ? make_single(0.0f)
                           : type->kind == ts::ir::IrTypeKind::Double ? make_double(0.0)
@@ -141,26 +141,31 @@ bool BasicLowerer::stmt_shared_scalar(const std::string& name) const {
     return prescan_state->shared_stmt_scalars.count(ts::lexer::stem_key(name)) > 0;
 }
 
-void BasicLowerer::hoist_to_var_init(size_t mark) {
+BasicLowerer::VarInitMark BasicLowerer::var_init_mark() const {
+    return {builder.current_block ? builder.current_block->instructions.size() : 0, body.var_init_index};
+}
+
+// What was emitted since the mark goes to the initialisation point, in order. A caller's code may
+// itself have moved some there first (a record's fields, each a slot of its own): in the area's
+// own block, what it moved now stands before the caller's code, which lies that much further on.
+void BasicLowerer::hoist_to_var_init(VarInitMark mark) {
     ts::ir::BasicBlock* current = builder.current_block;
     ts::ir::BasicBlock* area = body.var_init_block;
     if (!current || !area || current->parent != area->parent) return;
-    if (current == area && body.var_init_index >= mark) {
+    if (current == area && mark.init_index >= mark.size) {
         body.var_init_index = area->instructions.size();
         return;
     }
     auto& from = current->instructions;
-    if (current == area) {
-        const size_t moved = from.size() - mark;
-        std::rotate(from.begin() + static_cast<std::ptrdiff_t>(body.var_init_index),
-                    from.begin() + static_cast<std::ptrdiff_t>(mark), from.end());
-        body.var_init_index += moved;
-        return;
-    }
-    for (size_t i = mark; i < from.size(); ++i) {
-        from[i]->parent = area;
+    size_t first = mark.size;
+    if (current == area) first += body.var_init_index - mark.init_index;
+    if (first >= from.size()) return;
+    std::vector<std::unique_ptr<ts::ir::Instruction>> moved;
+    for (size_t i = first; i < from.size(); ++i) moved.push_back(std::move(from[i]));
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(first), from.end());
+    for (auto& inst : moved) {
+        inst->parent = area;
         area->instructions.insert(area->instructions.begin() + static_cast<std::ptrdiff_t>(body.var_init_index++),
-                                  std::move(from[i]));
+                                  std::move(inst));
     }
-    from.erase(from.begin() + static_cast<std::ptrdiff_t>(mark), from.end());
 }

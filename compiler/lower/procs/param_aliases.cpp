@@ -51,11 +51,19 @@ void BasicLowerer::find_aliased_params(const std::vector<Param>& params, const N
     }
     for (const auto& [kind, count] : by_reference)
         if (count > 1) reached.insert(kind);
-    // What the imports bound so far is the module's storage.
-    for (const auto& [key, var] : body.variables)
+    // What the imports bound so far is the module's storage: the procedure's own entries, and
+    // those of the module's it sees under a name the body uses.
+    for (const auto& [key, var] : body.variables.own())
         if (var.type && walk.names.count(name_base(key))) reached.insert(var.type->kind);
-    for (const auto& [key, array] : body.arrays)
+    for (const auto& [key, array] : body.arrays.own())
         if (array.elem_type && walk.names.count(name_base(key))) reached.insert(array.elem_type->kind);
+    for (const std::string& name : walk.names) {
+        for (const std::string& key : module_keys_by_name(false, name))
+            if (const Var* var = body.variables.shown(key); var && var->type) reached.insert(var->type->kind);
+        for (const std::string& key : module_keys_by_name(true, name))
+            if (const ArrayVar* array = body.arrays.shown(key); array && array->elem_type)
+                reached.insert(array->elem_type->kind);
+    }
     // Static storage reaches a parameter only through a call that comes back to this procedure.
     bool calls = false;
     for (const std::string& name : walk.called)
@@ -93,6 +101,24 @@ void BasicLowerer::find_borrowed_params(const std::vector<Param>& params, const 
             return;
     for (const Param& p : params)
         if (!written.count(name_base(p.name))) body.borrowed_params.insert(name_base(p.name));
+}
+
+// The keys of the module's variables, or of its arrays, under a base name (name_base). Only what
+// the main program made is sorted here: a variable a SHARED statement makes for a procedure is
+// the procedure's own entry until it ends.
+const std::vector<std::string>& BasicLowerer::module_keys_by_name(bool arrays, const std::string& name) {
+    auto& by_name = arrays ? proc_state->module_arrays_by_name : proc_state->module_variables_by_name;
+    if (!proc_state->module_names_sorted) {
+        proc_state->module_names_sorted = true;
+        for (const auto& entry : module_variables)
+            proc_state->module_variables_by_name[name_base(entry.first)].push_back(entry.first);
+        if (module_arrays)
+            for (const auto& entry : *module_arrays)
+                proc_state->module_arrays_by_name[name_base(entry.first)].push_back(entry.first);
+    }
+    static const std::vector<std::string> none;
+    auto it = by_name.find(name);
+    return it == by_name.end() ? none : it->second;
 }
 
 bool BasicLowerer::param_is_borrowed(const std::string& name) const {

@@ -9,7 +9,8 @@
 //   routine, a procedure of another module, a built-in statement) may do anything. A BYVAL or
 //   DEF FN string is read without a copy only where neither can happen (param_aliases.cpp).
 // Both are the least answers that hold for every procedure and its callees at once.
-#include <functional>
+#include <algorithm>
+#include <unordered_map>
 
 #include "ast/ast.h"
 #include "lower/arrays/array_state.h"
@@ -43,6 +44,7 @@ const std::string& name_of(const ts::ast::Stmt* s) {
 
 void BasicLowerer::collect_proc_effects(ts::ast::Program* program) {
     auto& effects = proc_state->effects;
+    std::vector<const ts::ir::Function*> order;
     for (auto& owned : program->statements) {
         auto* sub = ts::ast::try_as<ts::ast::SubStmt>(owned.get());
         auto* fn = ts::ast::try_as<ts::ast::FunctionStmt>(owned.get());
@@ -50,10 +52,11 @@ void BasicLowerer::collect_proc_effects(ts::ast::Program* program) {
         if (!ir || ir->is_external || effects.count(ir)) continue;
         if (sub) take_procedure(effects[ir], *sub, false);
         else take_procedure(effects[ir], *fn, fn->is_def_fn);
+        order.push_back(ir);
     }
     // Whatever is not the program's own may store into every variable it is given.
-    for (auto& entry : effects) {
-        ProcEffects& e = entry.second;
+    for (const ts::ir::Function* fn : order) {
+        ProcEffects& e = effects.at(fn);
         const std::string own = sub_fn_key(name_of(e.procedure));
         auto call = [&](ts::ir::Function* callee, const ts::lower::CallSite* site) {
             if (effects.count(callee)) {
@@ -76,24 +79,97 @@ void BasicLowerer::collect_proc_effects(ts::ast::Program* program) {
                 call(callee, nullptr);
         }
     }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (auto& [fn, e] : effects) {
-            for (const auto& [callee, site] : e.calls) {
-                const ProcEffects& c = effects.at(callee);
-                for (size_t j = 0; site && j < site->places.size() && j < c.writes_param.size(); ++j)
-                    if (c.writes_param[j] && !site->places[j].empty())
-                        changed = e.written.insert(site->places[j]).second || changed;
-            }
-            const bool everything = e.walk.drops_all || e.walk.writes_memory;
-            for (size_t i = 0; i < e.params.size(); ++i) {
-                const bool writes = !e.params[i].second && (everything || e.written.count(e.params[i].first));
-                if (!writes || e.writes_param[i]) continue;
-                e.writes_param[i] = true;
-                changed = true;
-            }
+    proc_state->effect_parts = callees_first(order);
+    // Callees come first, so a procedure outside a cycle is looked at once; inside one, a
+    // procedure is looked at again only when a callee of its own part changed.
+    std::unordered_map<const ts::ir::Function*, std::vector<const ts::ir::Function*>> callers_within;
+    for (const auto& part : proc_state->effect_parts) {
+        if (part.size() > 1) {
+            const std::set<const ts::ir::Function*> members(part.begin(), part.end());
+            for (const ts::ir::Function* fn : part)
+                for (const auto& [callee, site] : effects.at(fn).calls)
+                    if (members.count(callee)) callers_within[callee].push_back(fn);
+        }
+        std::vector<const ts::ir::Function*> work(part.rbegin(), part.rend());
+        std::set<const ts::ir::Function*> queued(part.begin(), part.end());
+        while (!work.empty()) {
+            const ts::ir::Function* fn = work.back();
+            work.pop_back();
+            queued.erase(fn);
+            if (!note_param_writes(effects.at(fn))) continue;
+            for (const ts::ir::Function* caller : callers_within[fn])
+                if (queued.insert(caller).second) work.push_back(caller);
         }
     }
+}
+
+// What the procedure's calls store into, given what its callees store into through their
+// parameters; true when it now stores through a parameter it did not before.
+bool BasicLowerer::note_param_writes(ProcEffects& e) {
+    ++proc_state->effect_visits;
+    for (const auto& [callee, site] : e.calls) {
+        const ProcEffects& c = proc_state->effects.at(callee);
+        for (size_t j = 0; site && j < site->places.size() && j < c.writes_param.size(); ++j)
+            if (c.writes_param[j] && !site->places[j].empty()) e.written.insert(site->places[j]);
+    }
+    const bool everything = e.walk.drops_all || e.walk.writes_memory;
+    bool changed = false;
+    for (size_t i = 0; i < e.params.size(); ++i) {
+        const bool writes = !e.params[i].second && (everything || e.written.count(e.params[i].first));
+        if (!writes || e.writes_param[i]) continue;
+        e.writes_param[i] = true;
+        changed = true;
+    }
+    return changed;
+}
+
+// The call graph's strongly connected parts, each procedure's callees in the parts before its
+// own (Tarjan's algorithm, kept on a stack of its own: a chain of thousands of procedures is as
+// deep as it is long).
+std::vector<std::vector<const ts::ir::Function*>> BasicLowerer::callees_first(
+    const std::vector<const ts::ir::Function*>& order) const {
+    struct Mark {
+        size_t index, low;
+        bool on_stack;
+    };
+    std::unordered_map<const ts::ir::Function*, Mark> marks;
+    std::vector<const ts::ir::Function*> stack;
+    std::vector<std::vector<const ts::ir::Function*>> parts;
+    std::vector<std::pair<const ts::ir::Function*, size_t>> path;  // a procedure and its next call
+    for (const ts::ir::Function* root : order) {
+        if (marks.count(root)) continue;
+        path.emplace_back(root, 0);
+        while (!path.empty()) {
+            auto& [fn, next] = path.back();
+            if (next == 0 && !marks.count(fn)) {
+                const size_t index = marks.size();
+                marks[fn] = {index, index, true};
+                stack.push_back(fn);
+            }
+            const auto& calls = proc_state->effects.at(fn).calls;
+            if (next < calls.size()) {
+                const ts::ir::Function* callee = calls[next++].first;
+                auto seen = marks.find(callee);
+                if (seen == marks.end()) path.emplace_back(callee, 0);
+                else if (seen->second.on_stack) marks[fn].low = std::min(marks[fn].low, seen->second.index);
+                continue;
+            }
+            const Mark mark = marks[fn];
+            const ts::ir::Function* done = fn;
+            path.pop_back();
+            if (!path.empty()) marks[path.back().first].low = std::min(marks[path.back().first].low, mark.low);
+            if (mark.low != mark.index) continue;
+            parts.emplace_back();
+            const ts::ir::Function* member = nullptr;
+            do {
+                member = stack.back();
+                stack.pop_back();
+                marks[member].on_stack = false;
+                parts.back().push_back(member);
+            } while (member != done);
+        }
+    }
+    return parts;
 }
 
 // Once the main program is lowered the module's storage is known: its variables and arrays are
@@ -110,38 +186,47 @@ void BasicLowerer::find_outside_writes() {
         module_names.known.insert(name_base(key));
         if (array.elem_type && array.elem_type->kind == IrTypeKind::String) module_names.strings.insert(name_base(key));
     }
-    std::function<bool(const ts::ir::Function*, const ts::ir::Function*, std::set<const ts::ir::Function*>&)> reaches =
-        [&](const ts::ir::Function* from, const ts::ir::Function* to, std::set<const ts::ir::Function*>& seen) {
-            for (const auto& [callee, site] : effects.at(from).calls)
-                if (callee == to || (seen.insert(callee).second && reaches(callee, to, seen))) return true;
-            return false;
-        };
-    for (auto& [fn, e] : effects) {
-        const ts::lower::NameWalk& w = e.walk;
-        bool outside = w.rewrites_fields || w.writes_memory || w.drops_all || w.module_storage || e.calls_unknown;
-        const std::set<std::string> names = outside_string_names(e, module_names);
-        for (const std::string& name : e.written) outside = outside || names.count(name) != 0;
-        const auto* sub = ts::ast::try_as<ts::ast::SubStmt>(e.procedure);
-        const auto* function = ts::ast::try_as<ts::ast::FunctionStmt>(e.procedure);
-        const bool keeps = w.static_storage || (sub && sub->is_static) || (function && function->is_static);
-        std::set<const ts::ir::Function*> seen;
-        e.writes_outside = outside || (keeps && reaches(fn, fn, seen));
-    }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (auto& [fn, e] : effects)
-            for (const auto& [callee, site] : e.calls)
-                if (!e.writes_outside && effects.at(callee).writes_outside) {
-                    e.writes_outside = true;
-                    changed = true;
-                }
+    // What DIM SHARED and COMMON SHARED make visible to every procedure.
+    for (const std::string& key : module_shared_scalars)
+        if (module_names.strings.count(name_base(key))) module_names.shared_strings.insert(name_base(key));
+    for (const std::string& key : array_state->module_shared_arrays)
+        if (module_names.strings.count(name_base(key))) module_names.shared_strings.insert(name_base(key));
+    for (const auto& part : proc_state->effect_parts) {
+        bool outside = false;
+        for (const ts::ir::Function* fn : part) {
+            ProcEffects& e = effects.at(fn);
+            outside = outside || writes_outside_itself(e, module_names, part.size() > 1);
+            // A callee in a part of its own was settled before this part.
+            for (const auto& [callee, site] : e.calls) outside = outside || effects.at(callee).writes_outside;
+        }
+        for (const ts::ir::Function* fn : part) effects.at(fn).writes_outside = outside;
     }
 }
 
-// The module storage holding strings that the procedure can name: what DIM SHARED and COMMON
-// SHARED make visible, what its SHARED statements and SHARED parameters list (a name the main
-// program never used by its declaration), and for a DEF FN every variable its body names and
-// every array.
+// Whether the body itself may change a string its caller holds; `in_cycle`: it calls itself
+// through another procedure.
+bool BasicLowerer::writes_outside_itself(const ProcEffects& e, const ts::lower::ModuleNames& module_names,
+                                         bool in_cycle) const {
+    const ts::lower::NameWalk& w = e.walk;
+    if (w.rewrites_fields || w.writes_memory || w.drops_all || w.module_storage || e.calls_unknown) return true;
+    const auto* function = ts::ast::try_as<ts::ast::FunctionStmt>(e.procedure);
+    const bool def_fn = function && function->is_def_fn;
+    const std::set<std::string> names = outside_string_names(e, module_names);
+    for (const std::string& name : e.written)
+        if (module_names.shared_strings.count(name) || names.count(name) ||
+            (def_fn && module_names.strings.count(name)))
+            return true;
+    const auto* sub = ts::ast::try_as<ts::ast::SubStmt>(e.procedure);
+    const bool keeps = w.static_storage || (sub && sub->is_static) || (function && function->is_static);
+    bool calls_itself = in_cycle;
+    for (const auto& [callee, site] : e.calls) calls_itself = calls_itself || effects_of(callee) == &e;
+    return keeps && calls_itself;
+}
+
+// The module storage holding strings that the procedure names itself, beside what DIM SHARED and
+// COMMON SHARED make visible to every procedure (and, to a DEF FN, every string of the module):
+// what its SHARED statements and SHARED parameters list (a name the main program never used by
+// its declaration), and for a DEF FN the variables its body names.
 std::set<std::string> BasicLowerer::outside_string_names(const ProcEffects& e,
                                                          const ts::lower::ModuleNames& module_names) const {
     std::set<std::string> out;
@@ -149,8 +234,6 @@ std::set<std::string> BasicLowerer::outside_string_names(const ProcEffects& e,
         const std::string base = name_base(name);
         if (module_names.strings.count(base) || (!module_names.known.count(base) && declared)) out.insert(base);
     };
-    for (const std::string& key : module_shared_scalars) add(key, false);
-    for (const std::string& key : array_state->module_shared_arrays) add(key, false);
     for (const ts::ast::SharedStmt* shared : e.walk.shared)
         for (size_t i = 0; i < shared->names.size(); ++i) {
             const bool array = i < shared->is_array.size() && shared->is_array[i];
@@ -173,7 +256,6 @@ std::set<std::string> BasicLowerer::outside_string_names(const ProcEffects& e,
         const std::string written = suffix == ts::lexer::TypeSuffix::None ? name : name + static_cast<char>(suffix);
         add(written, declared_string(written, nullptr, e.procedure));
     }
-    for (const std::string& base : module_names.strings) out.insert(base);
     return out;
 }
 

@@ -36,9 +36,10 @@ struct ProcEffects {
     bool writes_outside = false;
 };
 
-// The bases of the module's variables and arrays, and of those that hold strings.
+// The bases of the module's variables and arrays, of those that hold strings, and of those
+// strings that DIM SHARED and COMMON SHARED make visible to every procedure.
 struct ModuleNames {
-    std::set<std::string> known, strings;
+    std::set<std::string> known, strings, shared_strings;
 };
 
 }  // namespace ts::lower

@@ -5,7 +5,10 @@ namespace ts::lower {
 
 ProcScope::ProcScope(BasicLowerer& l, const std::string& proc_name) : l_(l), saved_(l.body.for_procedure(proc_name)) {
     std::swap(l.body, saved_);
-    l.module_arrays = &saved_.arrays;
+    l.module_arrays = &saved_.arrays.all();
+    l.body.constants.show(&saved_.constants.all());
+    l.body.udt_of_name.show(&saved_.udt_of_name.all());
+    l.body.field_widths.show(&saved_.field_widths.all());
 }
 
 ProcScope::~ProcScope() {
@@ -18,9 +21,6 @@ ProcScope::~ProcScope() {
 BasicLowerer::BodyState BasicLowerer::BodyState::for_procedure(const std::string& name) const {
     BodyState fresh;
     fresh.current_proc_name = name;
-    fresh.constants = constants;
-    fresh.udt_of_name = udt_of_name;
-    fresh.field_widths = field_widths;
     fresh.deftype = deftype;
     // The body sets these itself once its entry block exists; until then they read as outside.
     fresh.proc_exit_block = proc_exit_block;

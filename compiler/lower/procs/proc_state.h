@@ -69,7 +69,13 @@ struct ProcState {
     // What a call of each procedure defined here can change (proc_effects.cpp); its outside
     // writes are known once the main program, which declares the module's storage, is lowered.
     std::unordered_map<const ts::ir::Function*, ProcEffects> effects;
+    // The call graph's strongly connected parts, callees' parts first.
+    std::vector<std::vector<const ts::ir::Function*>> effect_parts;
+    size_t effect_visits = 0;  // procedures looked at while finding what they store into
     bool outside_writes_known = false;
+    // The keys of the module's variables and arrays by base name (param_aliases.cpp).
+    std::unordered_map<std::string, std::vector<std::string>> module_variables_by_name, module_arrays_by_name;
+    bool module_names_sorted = false;
 };
 
 }  // namespace ts::lower

@@ -12,25 +12,55 @@
 #include "lower/core/prescan_state.h"
 #include "lower/core/stmt_lists.h"
 
+using ts::lower::ArrayKin;
 using ts::lower::StmtList;
 
+namespace {
+
+// The keys of the module's arrays that stand under `key`. The module's arrays are settled once
+// the main program is lowered, so they are sorted by the keys they stand under once.
+const std::vector<std::pair<std::string, ArrayKin>>& family_of(
+    ts::lower::ArrayState& state, const std::unordered_map<std::string, BasicLowerer::ArrayVar>& module_arrays,
+    const std::string& key) {
+    auto& families = state.module_array_families;
+    if (!state.families_known) {
+        state.families_known = true;
+        for (const auto& entry : module_arrays) {
+            const std::string& k = entry.first;
+            families[k].emplace_back(k, ArrayKin::Same);
+            if (!k.empty() && ts::lexer::is_type_suffix(k.back()))
+                families[k.substr(0, k.size() - 1)].emplace_back(k, ArrayKin::Variant);
+            for (size_t dot = k.find('.'); dot != std::string::npos && dot + 1 < k.size(); dot = k.find('.', dot + 1))
+                families[k.substr(0, dot)].emplace_back(k, ArrayKin::Field);
+        }
+    }
+    static const std::vector<std::pair<std::string, ArrayKin>> none;
+    auto it = families.find(key);
+    return it == families.end() ? none : it->second;
+}
+
+}  // namespace
+
+// The procedure's maps lie over the module's, so nothing is copied here: what the body names is
+// taken over when it is first looked up.
 void BasicLowerer::import_module_shared() {
-    for (const std::string& key : module_shared_scalars)
-        if (auto it = module_variables.find(key); it != module_variables.end()) body.variables[key] = it->second;
-    for (const std::string& key : array_state->module_shared_arrays) import_module_array(key, true);
+    body.variables.show(&module_variables, &module_shared_scalars);
+    if (!module_arrays) return;
+    if (!array_state->shared_entries_known) {
+        array_state->shared_entries_known = true;
+        for (const std::string& key : array_state->module_shared_arrays)
+            for (const auto& [k, kind] : family_of(*array_state, *module_arrays, key))
+                array_state->shared_array_entries.insert(k);
+    }
+    body.arrays.show(module_arrays, &array_state->shared_array_entries);
 }
 
 // The module's array of that key, its typed spellings (X# beside X) and, for an array of records,
 // its field arrays ("PTS.X"). A name the module has no array of binds nothing.
 void BasicLowerer::import_module_array(const std::string& key, bool with_variants) {
     if (!module_arrays) return;
-    for (const auto& [k, a] : *module_arrays) {
-        const bool same = k == key;
-        const bool variant = with_variants && k.size() == key.size() + 1 && k.compare(0, key.size(), key) == 0 &&
-                             ts::lexer::is_type_suffix(k.back());
-        const bool field = k.size() > key.size() + 1 && k.compare(0, key.size(), key) == 0 && k[key.size()] == '.';
-        if (same || variant || field) body.arrays[k] = a;
-    }
+    for (const auto& [k, kind] : family_of(*array_state, *module_arrays, key))
+        if (with_variants || kind != ArrayKin::Variant) body.arrays[k] = module_arrays->at(k);
 }
 
 void BasicLowerer::import_shared_statements(const StmtList& body) {
@@ -150,7 +180,7 @@ void BasicLowerer::import_shared_record(const std::string& upper_name, const std
 
 // A DEF FN body reads and creates the module's variables, never its own, and sees every array.
 void BasicLowerer::import_def_fn_globals() {
-    if (module_arrays) body.arrays.insert(module_arrays->begin(), module_arrays->end());
+    if (module_arrays) body.arrays.show(module_arrays);
     for (const std::string& key : prescan_state->def_fn_global_keys) {
         if (auto it = module_variables.find(key); it != module_variables.end()) {
             body.variables[key] = it->second;
