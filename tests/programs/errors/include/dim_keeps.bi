@@ -3,4 +3,4 @@ TYPE PT
     x AS INTEGER
     t AS STRING * 3
 END TYPE
-COMMON n AS LONG, a() AS INTEGER, w() AS STRING * 4, p() AS PT, z()
+COMMON n AS LONG, a() AS INTEGER, w() AS STRING * 4, p() AS PT, z(), l() AS LONG
