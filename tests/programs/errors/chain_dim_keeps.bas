@@ -1,8 +1,12 @@
-' A program that chains to itself and to another with the same COMMON lines: the first DIM of an
+' A program that chains to itself and to another with the same COMMON and DIM lines: the first DIM of an
 ' array that arrived keeps its elements when its bounds are the ones that arrived; other bounds
 ' are error 10 at that DIM, and the array stays as it came; a later DIM makes it afresh. A DIM
 ' without AS keeps the type COMMON gave the array (l() is LONG here and after CHAIN).
-'$INCLUDE: 'include/dim_keeps.bi'
+TYPE PT
+    x AS INTEGER
+    t AS STRING * 3
+END TYPE
+COMMON n AS LONG, a() AS INTEGER, w() AS STRING * 4, p() AS PT, z(), l() AS LONG
 ON ERROR GOTO refused
 DIM a(10) AS INTEGER, w(3) AS STRING * 4, p(1 TO 2) AS PT, l(1)
 n = n + 1

@@ -1,5 +1,9 @@
 ' Other bounds than the ones that arrived.
-'$INCLUDE: 'include/dim_keeps.bi'
+TYPE PT
+    x AS INTEGER
+    t AS STRING * 3
+END TYPE
+COMMON n AS LONG, a() AS INTEGER, w() AS STRING * 4, p() AS PT, z(), l() AS LONG
 ON ERROR GOTO refused
 DIM a(20) AS INTEGER
 DIM p(0 TO 2) AS PT
