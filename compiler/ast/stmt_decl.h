@@ -81,6 +81,7 @@ public:
         std::string name;
         // The AS type, or the default type from the suffix or first letter.
         std::shared_ptr<Type> type;
+        bool as_written = false;  // the type came from an AS clause
         // (lower, upper) per dimension; lower is null without TO. Empty for a scalar and for name().
         std::vector<std::pair<ExprPtr, ExprPtr>> bounds;
         bool is_array = false;  // written with parentheses, name() included

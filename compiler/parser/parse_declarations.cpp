@@ -71,6 +71,7 @@ ast::DimStmt::Variable Parser::parse_dim_variable() {
         });
     }
     var.type = parse_as_clause();
+    var.as_written = var.type != nullptr;
     if (var.type && var.type->is_fixed_string) var.string_length = var.type->fixed_length;
     if (!var.type) var.type = default_type_for(var.name, suffix);
     if (var.type->category == ast::Type::Category::Builtin && var.type->builtin == ast::BuiltinType::String &&

@@ -319,7 +319,9 @@ void Resolver::resolve_dim(ts::ast::DimStmt& dim) {
         if (existing) {
             existing->is_implicit = false;
             if (var.is_shared) existing->is_shared = true;
-            if (var.type) existing->type = TypeInfo::from_ast_type(*var.type);
+            // A DIM without AS sizes a COMMON array and keeps the type COMMON gave it.
+            if (var.type && (var.as_written || !existing->is_common))
+                existing->type = TypeInfo::from_ast_type(*var.type);
             continue;
         }
         TypeRef type = declared ? declared : get_default_type_for_name(var.name);

@@ -322,7 +322,7 @@ void BasicLowerer::dim_implicit_arrays(const std::vector<std::unique_ptr<ts::ast
             ts::lexer::is_keyword_with_suffix(w))
             return;
         if (ts::lexer::find_builtin_function(u) || ts::lexer::find_builtin_function(w)) return;
-        if (array_state->procedure_names.count(w) || find_array(name)) return;
+        if (array_state->procedure_names.count(w) || find_array(name) || !array_record(name).empty()) return;
         if (seen.insert(u).second) candidates.push_back({name, n, deftype_of(u)});
     };
     // The array fields of a record variable ("P.A") are its own, not implicit arrays.

@@ -69,6 +69,8 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
         const KindWords words = bind_common_variable(stmt, i, block, shared, items);
         const int32_t positions = common_state->common_positions[block] - first;
         if (positions == 0) continue;
+        if (v.is_array && ts::lexer::spell_name(v.name).suffix.empty())
+            common_state->array_types[array_key(v.name)] = {v.type, words.code, words.text};
         CommonHeading h;
         h.block = block;
         h.position = first;
@@ -80,6 +82,9 @@ std::vector<BasicLowerer::CommonItem> BasicLowerer::bind_common_items(const ts::
         h.column = v.span.start.column;
         common_headings.push_back(std::move(h));
     }
+    if (block == "BLANK" && !module_mode)
+        for (const CommonItem& item : items)
+            if (item.kind == CommonKind::Array) common_state->arriving_arrays.insert(item.key);
     return items;
 }
 
@@ -133,6 +138,70 @@ void BasicLowerer::bind_common_record(const std::string& block, bool shared, std
         if (is_array) bind_common_array(block, shared, items, up + "." + f.name, f.type, width, up, 0);
         else bind_common_scalar(block, shared, items, up + "." + f.name, f.type, width, "", 0);
     }
+}
+
+// The DIM that sizes an array COMMON declared gives it the COMMON's type: the other modules and
+// the program CHAIN starts read its elements as that type. Without AS the DIM takes it; another
+// type is refused. A DIM of a procedure's own array of that name is no concern of COMMON's.
+bool BasicLowerer::take_common_array_type(ts::ast::DimStmt* stmt, size_t index) {
+    ts::ast::DimStmt::Variable& v = stmt->variables[index];
+    if (!ts::lexer::spell_name(v.name).suffix.empty()) return true;
+    const std::string key = array_key(v.name);
+    const auto found = common_state->array_types.find(key);
+    if (found == common_state->array_types.end()) return true;
+    const ts::lower::CommonArrayType& common = found->second;
+    auto array = body.arrays.find(key);
+    if (array == body.arrays.end() && common.type && common.type->category == ts::ast::Type::Category::UserDefined) {
+        const UdtLayout* layout = udt_layout(upper_ascii(common.type->name));
+        if (layout && !layout->fields.empty()) array = body.arrays.find(key + "." + layout->fields.front().name);
+    }
+    if (array == body.arrays.end() || !common_slot(array->second)) return true;
+    if (!v.as_written) {
+        if (common.type) v.type = common.type;
+        return true;
+    }
+    const std::string record =
+        v.type->category == ts::ast::Type::Category::UserDefined ? upper_ascii(v.type->name) : "";
+    const KindWords mine = udt_layout(record) ? record_words(record, v.type->name) : param_words(v.name, v.type.get());
+    if (mine.code == common.code) return true;
+    lowerer_error("DIM " + v.name + "() AS " + mine.text + ": COMMON declares " + v.name + "() AS " + common.text +
+                  " at " + std::to_string(v.span.start.line) + ":" + std::to_string(v.span.start.column));
+    return false;
+}
+
+// The first DIM of an array that CHAIN brought keeps its elements when its bounds are the ones
+// that arrived; other bounds would lose them, which is error 10, the array left as it came. Any
+// other DIM makes the array afresh.
+void BasicLowerer::keep_arrived_or_allocate(ts::ir::Value* slot, const std::vector<PendingBounds>& bounds,
+                                            const std::function<void()>& allocate) {
+    ts::ir::Function* fn = builder.current_function;
+    ts::ir::BasicBlock* arrived = fn->create_block(fresh_label("dim_arrived"));
+    ts::ir::BasicBlock* fresh = fn->create_block(fresh_label("dim_fresh"));
+    ts::ir::BasicBlock* refused = fn->create_block(fresh_label("dim_refused"));
+    ts::ir::BasicBlock* done = fn->create_block(fresh_label("dim_done"));
+    ts::ir::Value* came =
+        builder.create_call(on_demand("rt_cmn_arrived"), {builder.create_load(slot, "dim_blk")}, "dim_came");
+    builder.create_cond_br(builder.create_icmp_ne(came, make_int32(0), "dim_kept"), arrived, fresh);
+    builder.set_current_block(arrived);
+    ts::ir::Value* same = nullptr;
+    auto join = [&](ts::ir::Value* now, ts::ir::Value* slot_of) {
+        ts::ir::Value* eq = builder.create_icmp_eq(builder.create_load(slot_of, "dim_had"), now, "dim_eq");
+        same = same ? builder.create_and(same, eq, "dim_same") : eq;
+    };
+    for (const PendingBounds& b : bounds) {
+        if (!b.upper_slot) continue;  // the rank: the record's dimensions are the array's
+        join(b.lower, b.lower_slot);
+        join(b.upper, b.upper_slot);
+    }
+    if (same) builder.create_cond_br(same, done, refused);
+    else builder.create_br(done);
+    builder.set_current_block(refused);
+    call_rt(RtSlot::raise_error, {make_int32(10)});
+    builder.create_br(done);
+    builder.set_current_block(fresh);
+    allocate();
+    if (open_block()) builder.create_br(done);
+    builder.set_current_block(done);
 }
 
 // A program started by CHAIN takes over the items the CHAINing program handed over.
@@ -309,6 +378,14 @@ void BasicLowerer::bind_common_array(const std::string& block, bool shared, std:
             publish_common_global(found->second.storage, symbol);
         else warn("COMMON array " + key + ": DIM it after the COMMON statement to share it with the other modules");
     }
+    // The field arrays of a record array keep their bounds in the record array's slots, where
+    // its elements are read and where the bounds that arrive through CHAIN must go.
+    if (!bound_name.empty())
+        for (size_t d = 0; d < body.arrays[key].dims.size(); ++d) {
+            const std::string slot_key = key + "#" + std::to_string(d);
+            array_state->ubound_globals[slot_key] = get_ubound_global(bound_name, d);
+            array_state->lbound_globals[slot_key] = get_lbound_global(bound_name, d);
+        }
     if (modules_take_part) {
         const std::string bounds = bound_name.empty() ? key : bound_name;
         for (size_t d = 0; d < body.arrays[key].dims.size(); ++d) {

@@ -7,6 +7,7 @@
 
 #include "ast/ast.h"
 #include "lower/arrays/array_state.h"
+#include "lower/arrays/common_state.h"
 #include "lower/core/basic_lowerer.h"
 #include "lower/core/name_text.h"
 #include "lower/core/prescan_state.h"
@@ -107,7 +108,9 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         ts::ir::Value* total = nullptr;
         int64_t const_total = 1;
         std::vector<PendingBounds> bounds;
-        if (!is_record) pending_bounds = &bounds;
+        // An array CHAIN may bring is compared with the bounds that arrived before they change.
+        const bool may_arrive = common_bound && common_state->arriving_arrays.count(existing->first) > 0;
+        if (!is_record || may_arrive) pending_bounds = &bounds;
         for (size_t d = 0; d < v.bounds.size(); ++d) {
             ArrayDim dim;
             bool runtime_lower = false;
@@ -129,14 +132,19 @@ void BasicLowerer::dim_array(const ts::ast::DimStmt* stmt, size_t index, std::sh
         a.heap_static = constant && !v.is_dynamic;
         a.dynamic = true;
         a.elem_bytes = -1;
-        if (is_record) {
+        if (!is_record) a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
+        auto allocate = [&] {
+            if (!is_record) {
+                allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap", &bounds);
+                return;
+            }
             // Field arrays a SHARED statement reaches live in module globals, as the array would.
             dim_field_arrays(key, record, a, total, 0,
                              v.is_shared || (!body.inside_procedure && prescan_state->shared_stmt_arrays.count(key)));
-        } else {
-            a.storage = array_slot_for(key, v.is_shared, key + "_dim_gbl");
-            allocate_block(a.storage, total, true, width, type->kind == IrTypeKind::String, "ddim_heap", &bounds);
-        }
+            store_bounds_now(bounds);
+        };
+        if (may_arrive) keep_arrived_or_allocate(existing->second.storage, bounds, allocate);
+        else allocate();
     }
     if (is_record && in_slots) dim_field_arrays(key, record, a, nullptr, n, v.is_shared);
     if (is_record) body.udt_of_name[key] = record;

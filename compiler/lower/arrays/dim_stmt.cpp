@@ -36,6 +36,7 @@ void BasicLowerer::lower_dim(ts::ast::DimStmt* stmt) {
 
 void BasicLowerer::dim_entry(ts::ast::DimStmt* stmt, size_t i) {
     auto& v = stmt->variables[i];
+    if ((!v.bounds.empty() || v.is_array) && !take_common_array_type(stmt, i)) return;
     auto suffix = ts::lower::trailing_suffix(v.name);
     auto type = v.type ? ir_type_from_ast(v.type.get()) : ir_type_from_suffix(suffix);
     int32_t width = v.type && v.type->fixed_length > 0 ? v.type->fixed_length : 0;

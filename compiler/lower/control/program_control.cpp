@@ -81,13 +81,13 @@ void BasicLowerer::lower_run_file(ts::ast::RunStmt* run) {
         return;
     }
     if (!open_block()) return;
-    builder.create_call(on_demand("rt_chain_run"), {file.value});
+    builder.create_call(on_demand("rt_run_file"), {file.value});
     // Back here only when the program could not be started.
     free_if_temp(file);
 }
 
 // RUN starts the program over in a fresh process; RUN "file" ends this program and starts that
-// one (CHAIN without COMMON); RUN line clears the variables, as CLEAR does, and goes on at that
+// one, handing no COMMON on; RUN line clears the variables, as CLEAR does, and goes on at that
 // line of the main program.
 void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
     if (run->file) {
@@ -100,7 +100,7 @@ void BasicLowerer::lower_run(ts::ast::RunStmt* run) {
         return;
     }
     if (const std::string* file = std::get_if<std::string>(&*run->target)) {
-        builder.create_call(on_demand("rt_chain_run"), {make_string_arg(*file)});
+        builder.create_call(on_demand("rt_run_file"), {make_string_arg(*file)});
         return;
     }
     const int line = std::get<int>(*run->target);

@@ -459,6 +459,7 @@ public:
     void dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
     ArrayVar unsized_array(const std::string& key, std::shared_ptr<ts::ir::IrType> type, int32_t width) const;
     bool sizes_static_array(const ts::ast::DimStmt* stmt, size_t index);
+    bool take_common_array_type(ts::ast::DimStmt* stmt, size_t index);
     void dim_unsized_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type,
                            int32_t width);
     bool const_bound(ts::ast::Expr* expr, int32_t& out) const;
@@ -486,6 +487,8 @@ public:
                                   const char* name, const std::vector<PendingBounds>* bounds = nullptr);
     void commit_block(ts::ir::Value* slot, ts::ir::Value* block, bool free_old,
                       const std::vector<PendingBounds>& bounds);
+    void keep_arrived_or_allocate(ts::ir::Value* slot, const std::vector<PendingBounds>& bounds,
+                                  const std::function<void()>& allocate);
     void dim_field_arrays(const std::string& key, const std::string& type_name, const ArrayVar& record_array,
                           ts::ir::Value* total, int64_t slot_count, bool shared);
     void note_slot_strings(ts::ir::Value* first, int64_t count);
@@ -1265,8 +1268,8 @@ public:
     void zero_local(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,
                     const std::string& buffer_name);
     bool storage_io_target(ts::ast::Expr* expr, const char* statement, IoTarget& out);
-    // The blank COMMON hand-over across CHAIN (common_stmt.cpp): CHAIN calls emit_common_flush
-    // and then rt_cmn_handover before it starts the next program.
+    // The blank COMMON hand-over across CHAIN (common_stmt.cpp): CHAIN calls emit_common_flush,
+    // then rt_chain_run, which offers the record to the program it starts.
     void emit_common_flush();
     void emit_common_input(const std::vector<CommonItem>& items);
     ts::ir::Value* common_array_desc(const std::string& key, std::vector<ArrayArgTmp>& temps);

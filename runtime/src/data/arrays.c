@@ -20,7 +20,8 @@ typedef struct block_header {
     uint64_t tag;
     int32_t pins;     /* elements of the block passed by reference to a procedure now running */
     int16_t released; /* ERASE or REDIM dropped it while pinned: freed at the last unpin */
-    int16_t strings;  /* it owns the strings it holds: they go when it goes */
+    int8_t strings;   /* it owns the strings it holds: they go when it goes */
+    int8_t arrived;   /* COMMON brought it, and no DIM has met it yet */
 } block_header;
 
 enum { MAX_SHAPE_DIMS = 64 };
@@ -95,6 +96,16 @@ int64_t rt_array_alloc_str(int64_t bytes) {
     int64_t block = rt_array_alloc(bytes);
     if (block != 0) header_of(block)->strings = 1;
     return block;
+}
+
+void rt_array_set_arrived(int64_t block, int arrived) {
+    block_header *h = header_of(block);
+    if (h != NULL) h->arrived = (int8_t)(arrived != 0);
+}
+
+int rt_array_arrived(int64_t block) {
+    const block_header *h = header_of(block);
+    return h != NULL && h->arrived;
 }
 
 static int64_t alloc_of(int64_t bytes, int32_t strings) {
@@ -220,7 +231,7 @@ void rt_static_array_fit(int64_t *slot, int64_t total, int32_t width, int32_t st
         if (block == 0) return;
         memcpy(elements(block), elements(*slot), (size_t)h->bytes);
         for (int64_t i = 0; strings && i < h->bytes / 8; ++i) elements(*slot)[i] = string_copy(elements(*slot)[i]);
-        h->strings = (int16_t)(strings != 0);
+        h->strings = (int8_t)(strings != 0);
         h->released = 1;
         *slot = block;
     } else if (h->bytes < bytes) {
@@ -303,7 +314,7 @@ int64_t rt_array_reshape(int64_t old_block, int32_t width, int32_t strings) {
                 rt_string_free((char *)(intptr_t)from[i]);
             }
         }
-        old->strings = (int16_t)keep;
+        old->strings = (int8_t)keep;
         rt_erase_dynamic(&old_block);
     }
     if (width > 0) pad_empty(elements(block), new_total, width);

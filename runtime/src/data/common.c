@@ -1,12 +1,16 @@
 /* The blank COMMON block handed from a program to the program it CHAINs to.
  *
  * Before CHAIN the generated code records the items in order (rt_cmn_out_begin, then one
- * rt_cmn_out_* call per item); rt_cmn_handover writes that record to a new file in the
- * temporary folder and names the file in the environment variable TSL6_COMMON, which the chained
- * program inherits. There the blank COMMON statement asks rt_cmn_pending and takes the items
- * back in the same order with rt_cmn_in_*. The chained program accepts only a file that begins
- * with the record's own mark, and removes it once read; an item whose kind or type differs from
- * the one written is skipped, never read into storage of another shape. */
+ * rt_cmn_out_* call per item). CHAIN offers the record to the one program it starts and to no
+ * other: rt_cmn_offer puts it in an unnamed shared memory section whose handle only that start
+ * inherits (TSL6_COMMON names the handle), and rt_cmn_offer_end, once the start has been tried,
+ * lets go of this program's handle and of the record, so that a later RUN or SHELL hands nothing
+ * on. No file is written: the values never lie in a folder where another program could read
+ * them or where they could be left behind. The started program takes the section at its start
+ * (rt_cmn_adopt), before it can start a program of its own, and its blank COMMON statement asks
+ * rt_cmn_pending and takes the items back in the same order with rt_cmn_in_*. It accepts only a
+ * section that begins with the record's own mark; an item whose kind or type differs from the
+ * one written is skipped, never read into storage of another shape. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -19,9 +23,16 @@
 static const char kMark[8] = {'T', 'S', 'L', '6', 'C', 'M', 'N', '1'};
 enum { KIND_VAR = 1, KIND_STR = 2, KIND_FIXED = 3, KIND_ARRAY = 4, MAX_DIMS = 4 };
 
-static rt_text g_out, g_in;
+static rt_text g_out;
+/* The record this program was handed: the section's view, its items after the mark and length. */
+static struct {
+    const char *bytes;
+    int64_t length;
+    void *view;
+} g_in;
 static int64_t g_in_pos;
-static int g_in_loaded;
+/* The section offered to the program being started, while the start is tried. */
+static HANDLE g_offer;
 
 static void put(rt_text *b, const void *bytes, int64_t n) { rt_text_add(b, (const char *)bytes, n); }
 
@@ -120,52 +131,95 @@ void rt_cmn_out_array(int64_t desc, int32_t type) {
     }
 }
 
-/* Called by CHAIN just before the chained program starts: 1 when a record was handed over, 0
- * when there was none, -1 when it could not be written (CHAIN then fails rather than start a
- * program without its COMMON). */
-int32_t rt_cmn_handover(void) {
-    if (g_out.length <= (int64_t)sizeof kMark) {
-        SetEnvironmentVariableA("TSL6_COMMON", NULL);
-        return 0;
-    }
-    char folder[MAX_PATH], path[MAX_PATH];
-    DWORD n = GetTempPathA(sizeof folder, folder);
-    if (n == 0 || n >= sizeof folder || GetTempFileNameA(folder, "tsc", 0, path) == 0) return -1;
-    FILE *f = fopen(path, "wb");
-    if (f == NULL) return -1;
-    int ok = fwrite(g_out.bytes, 1, (size_t)g_out.length, f) == (size_t)g_out.length;
-    ok = fclose(f) == 0 && ok;
-    if (!ok) {
-        DeleteFileA(path);
+/* The record's section: the mark, the length of the items, then the items. */
+enum { HEAD_BYTES = sizeof kMark + 8 };
+
+static void withdraw_offer(void) {
+    SetEnvironmentVariableA("TSL6_COMMON", NULL);
+    if (g_offer != NULL) CloseHandle(g_offer);
+    g_offer = NULL;
+}
+
+int rt_cmn_offer(void) {
+    withdraw_offer();
+    if (g_out.length <= (int64_t)sizeof kMark) return 0;
+    const int64_t items = g_out.length - (int64_t)sizeof kMark;
+    const uint64_t size = (uint64_t)(HEAD_BYTES + items);
+    HANDLE section =
+        CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, (DWORD)(size >> 32), (DWORD)size, NULL);
+    if (section == NULL) return -1;
+    char *view = MapViewOfFile(section, FILE_MAP_WRITE, 0, 0, 0);
+    if (view == NULL) {
+        CloseHandle(section);
         return -1;
     }
-    SetEnvironmentVariableA("TSL6_COMMON", path);
+    memcpy(view, kMark, sizeof kMark);
+    memcpy(view + sizeof kMark, &items, 8);
+    memcpy(view + HEAD_BYTES, g_out.bytes + sizeof kMark, (size_t)items);
+    UnmapViewOfFile(view);
+    char text[32];
+    snprintf(text, sizeof text, "%llx", (unsigned long long)(uintptr_t)section);
+    if (!SetHandleInformation(section, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT) ||
+        !SetEnvironmentVariableA("TSL6_COMMON", text)) {
+        CloseHandle(section);
+        return -1;
+    }
+    g_offer = section;
     return 1;
+}
+
+/* The started program holds its own handle on the section; a start that failed leaves it to
+ * no one. Either way the record is gone from here. */
+void rt_cmn_offer_end(void) {
+    withdraw_offer();
+    g_out.length = 0;
 }
 
 /* ---- The chained program ---- */
 
-static void load_handover(void) {
-    g_in_loaded = 1;
-    const char *path = getenv("TSL6_COMMON");
-    if (path == NULL || *path == '\0') return;
-    char name[MAX_PATH];
-    snprintf(name, sizeof name, "%s", path);
-    SetEnvironmentVariableA("TSL6_COMMON", NULL);
-    FILE *f = fopen(name, "rb");
-    if (f == NULL) return;
-    char mark[sizeof kMark];
-    int ours = fread(mark, 1, sizeof mark, f) == sizeof mark && memcmp(mark, kMark, sizeof mark) == 0;
-    char chunk[4096];
-    size_t got;
-    while (ours && (got = fread(chunk, 1, sizeof chunk, f)) > 0) put(&g_in, chunk, (int64_t)got);
-    fclose(f);
-    if (ours) DeleteFileA(name);
+static void release_handover(void) {
+    if (g_in.view != NULL) UnmapViewOfFile(g_in.view);
+    g_in.view = NULL;
+    g_in.bytes = NULL;
+    g_in.length = 0;
+    g_in_pos = 0;
 }
 
+/* At the program's start, before anything can start a program of its own: the section this
+ * program inherited, if any, leaves the environment and its handle is closed (its view stays
+ * until the items have been taken). */
+void rt_cmn_adopt(void) {
+    char text[32];
+    DWORD n = GetEnvironmentVariableA("TSL6_COMMON", text, sizeof text);
+    if (n == 0) return;
+    SetEnvironmentVariableA("TSL6_COMMON", NULL);
+    unsigned long long value = 0;
+    char end = 0;
+    if (n >= sizeof text || sscanf(text, "%llx%c", &value, &end) != 1 || value == 0) return;
+    HANDLE section = (HANDLE)(uintptr_t)value;
+    char *view = MapViewOfFile(section, FILE_MAP_READ, 0, 0, 0);
+    if (view == NULL) return;
+    MEMORY_BASIC_INFORMATION region;
+    int64_t items = -1;
+    if (VirtualQuery(view, &region, sizeof region) == sizeof region && region.RegionSize >= HEAD_BYTES &&
+        memcmp(view, kMark, sizeof kMark) == 0)
+        memcpy(&items, view + sizeof kMark, 8);
+    if (items < 0 || (uint64_t)items > region.RegionSize - HEAD_BYTES) {
+        UnmapViewOfFile(view); /* no record of ours: the handle is not ours to close */
+        return;
+    }
+    CloseHandle(section); /* the view keeps the section while it is read */
+    g_in.view = view;
+    g_in.bytes = view + HEAD_BYTES;
+    g_in.length = items;
+    g_in_pos = 0;
+}
+
+/* Once every item has been taken the section goes. */
 int32_t rt_cmn_pending(void) {
-    if (!g_in_loaded) load_handover();
-    return g_in_pos < g_in.length;
+    if (g_in_pos < g_in.length) return 1;
+    if (g_in.view != NULL) release_handover();
+    return 0;
 }
 
 /* The next item, when it is of this kind and type; otherwise it is passed over. */
@@ -237,6 +291,7 @@ void rt_cmn_in_array(int64_t desc, int32_t type, int32_t width, int32_t runtime_
         rt_erase_dynamic(d->slot);
         int64_t bytes = total < 0 ? -1 : total * 8;
         *d->slot = type == 6 ? rt_array_alloc_str(bytes) : rt_array_alloc(bytes);
+        rt_array_set_arrived(*d->slot, 1);
         elements = (int64_t *)(intptr_t)*d->slot;
         for (int32_t k = 0; k < dims; ++k) rt_arrdesc_dim(desc, k, lower[k], count[k]);
     } else if (d && d->slot && *d->slot) {
@@ -263,4 +318,12 @@ void rt_cmn_in_array(int64_t desc, int32_t type, int32_t width, int32_t runtime_
             rt_string_free((char *)(intptr_t)value);
         }
     }
+}
+
+/* The DIM that meets an array COMMON brought: 1 the first time (the DIM then keeps the block
+ * when its bounds are the ones that arrived), 0 for any other block. */
+int32_t rt_cmn_arrived(int64_t block) {
+    if (!rt_array_arrived(block)) return 0;
+    rt_array_set_arrived(block, 0);
+    return 1;
 }

@@ -41,6 +41,19 @@ typedef struct rt_array_desc {
     int64_t width; /* n of an array of STRING * n, whatever the parameter says; else 0 */
 } rt_array_desc;
 
+/* ---- Blank COMMON across CHAIN (common.c) ----
+ * rt_cmn_offer offers the record CHAIN collected to the next program started, and to it alone:
+ * 1 offered, 0 nothing to offer, -1 it could not be. rt_cmn_offer_end, once the start has been
+ * tried, withdraws the offer and drops the record. rt_cmn_adopt takes the record this program
+ * was handed, at its start. */
+int rt_cmn_offer(void);
+void rt_cmn_offer_end(void);
+void rt_cmn_adopt(void);
+
+/* A block that COMMON brought keeps a mark until the DIM that meets it (arrays.c). */
+void rt_array_set_arrived(int64_t block, int arrived);
+int rt_array_arrived(int64_t block);
+
 /* The test build counts the array blocks, array argument descriptors and C buffers of records
  * made and not yet let go (rt_live_blocks), so that a test can show a loop's do not pile up. */
 #ifdef RT_COUNT_LIVE

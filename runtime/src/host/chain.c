@@ -6,12 +6,14 @@
  * program sees the whole run end, with the last program's exit code (run_relay.c).
  * RUN without a file starts this same program over with the same command line.
  *
- * Blank COMMON travels through common.c: rt_cmn_handover hands the record CHAIN collected to the
- * child just before it starts. */
+ * Blank COMMON travels through common.c: CHAIN offers the record it collected to the program it
+ * starts, and to no other; RUN hands nothing on. Nothing of this program is let go before the
+ * other one has started: a CHAIN or RUN that fails leaves the files open and the program going. */
 #include <string.h>
 #include <windows.h>
 
 #include "console/console.h"
+#include "data/data.h"
 #include "files/rt_files.h"
 #include "host/host.h"
 #include "program/program.h"
@@ -41,26 +43,35 @@ static void program_path(const char *file, rt_text *out) {
     rt_text_add_char(out, '\0');
 }
 
-/* Starts `path` with `command_line` in place of this program (run_relay.c). Returns only when
- * the program could not be started. The files are written out and closed first: the other
- * program may open them, and this one never gets to its own ending before it. */
-static void run_in_place_of_this(const char *path, char *command_line) {
+/* Starts `path` with `command_line` in place of this program, with the COMMON record when
+ * `common` is set; returns only when the program could not be started. The files are written
+ * out and closed once it has started, before it runs: it may open them, and this one never gets
+ * to its own ending before it. */
+static void run_in_place_of_this(const char *path, char *command_line, int common) {
+    if (common && rt_cmn_offer() < 0) {
+        rt_cmn_offer_end();
+        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
+        return;
+    }
+    PROCESS_INFORMATION process;
+    const int started = rt_relay_start(path, command_line, &process);
+    rt_cmn_offer_end();
+    if (!started) {
+        rt_raise_error(FILE_NOT_FOUND);
+        return;
+    }
     rt_printer_flush();
     rt_files_close_all();
-    rt_relay_run(path, command_line);
+    rt_relay_hand_on(&process);
 }
 
-void rt_chain_run(const char *file) {
+static void start_program(const char *file, int common) {
     rt_text path = {0};
     program_path(file, &path);
     if (GetFileAttributesA(path.bytes) == INVALID_FILE_ATTRIBUTES) {
         rt_text_release(&path);
+        rt_cmn_offer_end();
         rt_raise_error(FILE_NOT_FOUND);
-        return;
-    }
-    if (rt_cmn_handover() < 0) {
-        rt_text_release(&path);
-        rt_raise_error(RT_ERR_OUT_OF_MEMORY);
         return;
     }
     rt_text line = {0};
@@ -68,11 +79,14 @@ void rt_chain_run(const char *file) {
     rt_text_add(&line, path.bytes, (int64_t)strlen(path.bytes));
     rt_text_add_char(&line, '"');
     rt_text_add_char(&line, '\0');
-    run_in_place_of_this(path.bytes, line.bytes);
+    run_in_place_of_this(path.bytes, line.bytes, common);
     rt_text_release(&line);
     rt_text_release(&path);
-    rt_raise_error(FILE_NOT_FOUND);
 }
+
+void rt_chain_run(const char *file) { start_program(file, 1); }
+
+void rt_run_file(const char *file) { start_program(file, 0); }
 
 void rt_run(void) {
     char path[MAX_PATH];
@@ -83,7 +97,6 @@ void rt_run(void) {
     }
     const char *command = GetCommandLineA();
     char *line = rt_str_from_bytes(command, (int64_t)strlen(command));
-    run_in_place_of_this(path, line);
+    run_in_place_of_this(path, line, 0);
     rt_string_free(line);
-    rt_raise_error(FILE_NOT_FOUND);
 }

@@ -12,14 +12,16 @@ void rt_exit(int code);
 void rt_exit_handed_on(int code);
 
 /* RUN and CHAIN (run_relay.c): rt_relay_adopt takes part in the relay this program was started
- * under, if any (at its start); rt_relay_run starts `path` with `command_line` in place of this
- * program and returns only when it could not be started. */
+ * under, if any (at its start); rt_relay_start starts `path` with `command_line`, suspended, to
+ * take this program's place (0 when it could not be started), and rt_relay_hand_on lets it run
+ * and ends this program. */
+struct _PROCESS_INFORMATION;
 void rt_relay_adopt(void);
-void rt_relay_run(const char *path, char *command_line);
+int rt_relay_start(const char *path, char *command_line, struct _PROCESS_INFORMATION *process);
+void rt_relay_hand_on(struct _PROCESS_INFORMATION *process);
 
 /* Starts a program that writes where this one's text goes, with `flags` for CreateProcess;
  * 0 when it could not be started (shell_run.c). */
-struct _PROCESS_INFORMATION;
 int rt_start_process(const char *path, char *command_line, unsigned long flags, struct _PROCESS_INFORMATION *process);
 
 /* "<message> in line <n>" (the message alone for line 0; "... in line <n> of <file>" when file

@@ -15,6 +15,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "data/data.h"
 #include "files/rt_files.h"
 #include "host/host.h"
 #include "program/program.h"
@@ -39,6 +40,7 @@ void rt_init(void) {
     rt_library_faults_catch();
     rt_remember_start_dir();
     rt_relay_adopt();
+    rt_cmn_adopt();
     rt_screen_reset();
     if (rt_output_mode() == RT_OUTPUT_WINDOW && !rt_window_start()) rt_set_output_mode(RT_OUTPUT_REDIRECTED);
 }

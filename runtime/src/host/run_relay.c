@@ -140,24 +140,24 @@ static int hand_on(HANDLE process) {
     return 1;
 }
 
-/* Returns only when the program could not be started. A relayed program starts the next one
- * suspended, so that it is in the slot before it can put a program of its own there. */
-void rt_relay_run(const char *path, char *command_line) {
-    PROCESS_INFORMATION process;
-    if (g_slot == NULL && !become_first()) {
-        if (!rt_start_process(path, command_line, 0, &process)) return;
-        CloseHandle(process.hThread);
-        wait_and_end(process.hProcess);
+/* The next program starts suspended, so that this one can let go of its files first (and a
+ * relayed program can put it in the slot before it can put a program of its own there). */
+int rt_relay_start(const char *path, char *command_line, PROCESS_INFORMATION *process) {
+    if (g_slot == NULL && !become_first()) return rt_start_process(path, command_line, CREATE_SUSPENDED, process);
+    return start_relayed(path, command_line, CREATE_SUSPENDED, process);
+}
+
+void rt_relay_hand_on(PROCESS_INFORMATION *process) {
+    if (g_slot == NULL || g_made_relay) {
+        ResumeThread(process->hThread);
+        CloseHandle(process->hThread);
+        if (g_slot == NULL) wait_and_end(process->hProcess);
+        wait_for_the_last(process->hProcess);
     }
-    if (!start_relayed(path, command_line, g_made_relay ? 0 : CREATE_SUSPENDED, &process)) return;
-    if (g_made_relay) {
-        CloseHandle(process.hThread);
-        wait_for_the_last(process.hProcess);
-    }
-    const int handed = hand_on(process.hProcess);
-    ResumeThread(process.hThread);
-    CloseHandle(process.hThread);
-    if (!handed) wait_and_end(process.hProcess);
-    CloseHandle(process.hProcess);
+    const int handed = hand_on(process->hProcess);
+    ResumeThread(process->hThread);
+    CloseHandle(process->hThread);
+    if (!handed) wait_and_end(process->hProcess);
+    CloseHandle(process->hProcess);
     rt_exit_handed_on(0);
 }

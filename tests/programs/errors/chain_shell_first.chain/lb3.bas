@@ -1,0 +1,3 @@
+SHELL "lc"
+COMMON n, s$
+PRINT "lb3 got"; n; "["; s$; "]"

@@ -1,0 +1,2 @@
+COMMON n, s$
+PRINT "lc got"; n; "["; s$; "]"
