@@ -221,9 +221,11 @@ std::string BasicLowerer::module_declared_key(const std::string& name) const {
 // The key the main program gives the name as written: a! beside DIM a AS DOUBLE is its a!, not
 // the a a procedure that has no a of its own would take it for.
 std::string BasicLowerer::module_var_key(const std::string& name, ts::lexer::TypeSuffix suffix) {
-    std::swap(body.variables, module_variables);
+    ts::lower::LayeredMap<Var> main_view;
+    main_view.show(&module_variables);
+    std::swap(body.variables, main_view);
     std::string key = var_key(name, suffix);
-    std::swap(body.variables, module_variables);
+    std::swap(body.variables, main_view);
     return key;
 }
 
