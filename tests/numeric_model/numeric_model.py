@@ -1246,8 +1246,10 @@ def run_program(wine_run, work, exe, replies):
         ran = subprocess.run([limited, '--why', why_file, os.environ.get('TSL6_RUN_SECONDS', '300'), wine_run, exe],
                              cwd=work, capture_output=True, input=replies.encode('latin-1'))
         got, code = ran.stdout.decode('latin-1'), ran.returncode
-        with open(why_file) as f:
-            stopped = f.read().strip()
+        stopped = ''
+        if code in (124, 137):
+            with open(why_file) as f:
+                stopped = f.read().strip()
         if stopped:
             return got + '[stopped: %s]' % stopped
         err = ran.stderr.decode('latin-1')
