@@ -30,7 +30,11 @@ void CodeGenerator::copy_register(Register dst, Register src) {
 void CodeGenerator::generate_block(ts::ir::BasicBlock* block) {
     if (SimpleRegisterAllocator* simple = simple_allocator()) simple->reset_tracking();
     asm_.emit_label(get_block_label(block));
-    for (const auto& inst : block->instructions) generate_instruction(inst.get());
+    // A block can be the whole of a long main program: its text leaves in pieces too.
+    for (const auto& inst : block->instructions) {
+        generate_instruction(inst.get());
+        pass_text();
+    }
     pass_text();
 }
 
