@@ -16,10 +16,24 @@ std::shared_ptr<IrType> shared_scalar(IrTypeKind kind) {
     if (!type) type = std::make_shared<IrType>(kind);
     return type;
 }
+
+// A pointer to a shared scalar is shared too: every slot of a large program has one.
+std::shared_ptr<IrType> shared_pointer_to(const std::shared_ptr<IrType>& element) {
+    static std::shared_ptr<IrType> made[256];
+    auto& type = made[static_cast<uint8_t>(element->kind)];
+    if (!type) {
+        type = std::make_shared<IrType>(IrTypeKind::Pointer);
+        type->element_type = element;
+    }
+    return type;
+}
 }  // namespace
 
 std::shared_ptr<IrType> make_type(IrTypeKind kind, std::shared_ptr<IrType> element) {
     if (!element && (kind == IrTypeKind::Bool || kind == IrTypeKind::Label)) return shared_scalar(kind);
+    if (kind == IrTypeKind::Pointer && element && element->kind <= IrTypeKind::Currency &&
+        element == shared_scalar(element->kind))
+        return shared_pointer_to(element);
     auto type = std::make_shared<IrType>(kind);
     type->element_type = std::move(element);
     return type;
