@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver/basic_compiler.h"
+#include "driver/host/host.h"
 #include "ast/ast.h"
 #include "driver/preprocessor.h"
 #include "driver/semantic_step.h"
@@ -129,6 +130,11 @@ bool BasicCompiler::compile_source() {
     if (!read_source_file(text)) return false;
     std::string base_folder = base_folder_of(source_file);
     if (!preprocess_source(text, source_file, base_folder)) return false;
+    // Every phase works from the one heap, which takes huge pages from the start: a compile holds
+    // up to 400 bytes for each byte of source at its peak (a chain of small SUBs), and the reserve
+    // is only address space, so more costs nothing where less is used, while a heap that outgrows
+    // it goes on in small pages, several times as dear to touch.
+    ts::host::use_huge_pages_for_heap(static_cast<std::uint64_t>(text.size()) * 512);
     bool option_explicit = false;
     auto program = lex_and_parse(*this, text, base_folder, option_explicit);
     if (!program) return false;

@@ -24,7 +24,6 @@
 #include "driver/dll_texts.h"
 #include "driver/file_util.h"
 #include "driver/generate_code.h"
-#include "driver/host/host.h"
 #include "driver/preprocessor.h"
 #include "driver/preprocessor_state.h"
 #include "ir/ir.h"
@@ -199,8 +198,6 @@ bool BasicCompiler::generate_code(std::unique_ptr<ts::ast::Program> program) {
     const std::string base = output_base_name(source_file, output_file);
     if (emit_ir) return emit_ir_listing(*this, program.get(), base);
 
-    // Lowering and code generation hold 2 to 4 KB for each statement at their peak.
-    ts::host::use_huge_pages_for_heap(static_cast<std::uint64_t>(std::max<int64_t>(ast_node_count, 0)) * 4096);
     if (!lower_to_assembly(*this, std::move(program), base)) return false;
     return finish_build(*this, base);
 }
@@ -245,8 +242,20 @@ bool write_assembly(const BasicCompiler& c, ts::codegen::CodeGenerator& generato
 }
 
 bool lower_to_assembly(BasicCompiler& c, std::unique_ptr<ts::ast::Program> program, const std::string& base) {
-    ts::ir::Module module(base);
-    BasicLowerer lowerer(module, &c);
+    auto module_owner = std::make_unique<ts::ir::Module>(base);
+    auto lowerer_owner = std::make_unique<BasicLowerer>(*module_owner, &c);
+    ts::ir::Module& module = *module_owner;
+    BasicLowerer& lowerer = *lowerer_owner;
+    struct LeftToExit {
+        const BasicCompiler& c;
+        std::unique_ptr<ts::ir::Module>& module;
+        std::unique_ptr<BasicLowerer>& lowerer;
+        ~LeftToExit() {
+            if (!c.leave_memory_to_exit) return;
+            (void)lowerer.release();
+            (void)module.release();
+        }
+    } left_to_exit{c, module_owner, lowerer_owner};
     configure_lowerer(c, lowerer);
     if (!run_lowering(c, lowerer, program.get())) return false;
     if (c.dll_build) {
@@ -264,8 +273,10 @@ bool lower_to_assembly(BasicCompiler& c, std::unique_ptr<ts::ast::Program> progr
                   << std::endl;
         std::cerr << "  Running x64 code generator..." << std::endl;
     }
-    ts::codegen::CodeGenerator generator(module);
-    return write_assembly(c, generator, module, base + ".asm");
+    auto generator = std::make_unique<ts::codegen::CodeGenerator>(module);
+    const bool written = write_assembly(c, *generator, module, base + ".asm");
+    if (c.leave_memory_to_exit) (void)generator.release();
+    return written;
 }
 
 void configure_lowerer(const BasicCompiler& c, BasicLowerer& lowerer) {

@@ -70,10 +70,10 @@ bool has_windows_drives();
 bool console_is_utf8();
 
 // Asks that the compiler's heap be backed by huge pages from here on, where the host offers them.
-// Lowering and code generation make hundreds of megabytes of short-lived objects for a large
-// program, and with small pages the page faults cost more than the work; a no-op where the host
-// has no such advice. expected_bytes is what the caller thinks the heap will need: the advice
-// covers that much (at least 256 MB), so a large program's heap is not mostly small pages.
+// A compile makes hundreds of megabytes of short-lived objects for a large program, and with
+// small pages the page faults cost more than the work; a no-op where the host has no such
+// advice. expected_bytes is what the caller thinks the heap will need: the advice covers that
+// much (at least 256 MB), so a large program's heap is not mostly small pages.
 void use_huge_pages_for_heap(std::uint64_t expected_bytes);
 
 }  // namespace ts::host
