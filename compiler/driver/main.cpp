@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     try {
         BasicCompiler compiler;
+        compiler.leave_memory_to_exit = true;
         return compiler.compile(argc, argv) ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "Fatal error: " << e.what() << std::endl;
