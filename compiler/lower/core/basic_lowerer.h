@@ -619,14 +619,22 @@ public:
     // several programs.
     ts::ir::Function* on_demand(const std::string& name);
 
-    // Keys (keys.cpp).
+    // Keys (keys.cpp). Each reads the current body's variables; its _in form reads the map given
+    // (the main program's, for a name a procedure shares with it).
     std::string var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
-    std::string suffixed_key(std::string bare, char c, char s) const;
-    std::string default_suffixed_key(const std::string& name) const;
     std::string spelled_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
     std::string declared_key(const std::string& name) const;
     template <class Vars>
+    std::string var_key_in(const Vars& variables, const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    template <class Vars>
+    std::string spelled_key_in(const Vars& variables, const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    template <class Vars>
+    std::string suffixed_key_in(const Vars& variables, std::string bare, char c, char s) const;
+    template <class Vars>
+    std::string default_suffixed_key_in(const Vars& variables, const std::string& name) const;
+    template <class Vars>
     std::string declared_key_in(const Vars& variables, const std::string& name) const;
+    struct VarsWithNew;
     // A name without a suffix declared AS `type` gives its storage the type's own suffix; a
     // suffixed name is what such storage holds when its suffix is that one.
     void note_own_suffix(const ts::ir::Value* storage, const std::string& name, const ts::ast::Type* type);
@@ -817,8 +825,8 @@ public:
     void import_def_fn_globals();
     const Var* module_declared(const std::string& name) const;
     std::string module_declared_key(const std::string& name) const;
-    std::string module_var_key(const std::string& name, ts::lexer::TypeSuffix suffix);
-    std::string module_name_key(const std::string& name);
+    std::string module_var_key(const std::string& name, ts::lexer::TypeSuffix suffix) const;
+    std::string module_name_key(const std::string& name) const;
     std::string shared_array_key(const std::string& name) const;
     std::string typed_shared_array_key(const std::string& name, const ts::ast::Type* type) const;
     // What `name` AS a type names among the module's variables or arrays when the module writes
@@ -1013,7 +1021,8 @@ public:
     int32_t field_tsint(const std::string& key);
     Var& get_or_create_var(const std::string& name, ts::lexer::TypeSuffix suffix);
     Var& get_or_create_var_by_key(const std::string& key, std::shared_ptr<ts::ir::IrType> type);
-    bool def_fn_reaches(const std::string& name, const std::string& key, const std::shared_ptr<ts::ir::IrType>& type);
+    bool def_fn_reaches(const std::string& name, const std::string& key,
+                        const std::shared_ptr<ts::ir::IrType>& type) const;
     bool stmt_shared_scalar(const std::string& name) const;
     // Where the current block stood before a caller emitted what it moves to the initialisation
     // point: the block's length, and the point's place then.

@@ -93,19 +93,6 @@ BasicLowerer::Var& BasicLowerer::get_or_create_var(const std::string& name, ts::
     return body.variables[key] = Var{make_local_slot(type, "var_" + key), type, 0};
 }
 
-// Whether a DEF FN body's spelling of the name names the main program's variable about to be
-// made under `key` (its a! beside DIM a AS DOUBLE is the main program's a!).
-bool BasicLowerer::def_fn_reaches(const std::string& name, const std::string& key,
-                                  const std::shared_ptr<IrType>& type) {
-    auto spellings = prescan_state->def_fn_spellings.find(ts::lexer::stem_key(name));
-    if (body.inside_procedure || spellings == prescan_state->def_fn_spellings.end()) return false;
-    body.variables[key] = Var{nullptr, type, 0};  // stands for the variable while the spellings are read
-    bool reached = false;
-    for (const auto& [spelled, suffix] : spellings->second) reached = reached || var_key(spelled, suffix) == key;
-    body.variables.erase(key);
-    return reached;
-}
-
 BasicLowerer::Var& BasicLowerer::get_or_create_var_by_key(const std::string& key, std::shared_ptr<IrType> type) {
     if (Var* existing = find_var(key)) return *existing;
     std::string bare = key.empty() ? key : key.substr(0, key.size() - 1);

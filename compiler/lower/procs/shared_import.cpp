@@ -218,21 +218,6 @@ std::string BasicLowerer::module_declared_key(const std::string& name) const {
     return declared_key_in(module_variables, name);
 }
 
-// The key the main program gives the name as written: a! beside DIM a AS DOUBLE is its a!, not
-// the a a procedure that has no a of its own would take it for.
-std::string BasicLowerer::module_var_key(const std::string& name, ts::lexer::TypeSuffix suffix) {
-    ts::lower::LayeredMap<Var> main_view;
-    main_view.show(&module_variables);
-    std::swap(body.variables, main_view);
-    std::string key = var_key(name, suffix);
-    std::swap(body.variables, main_view);
-    return key;
-}
-
-std::string BasicLowerer::module_name_key(const std::string& name) {
-    return module_var_key(name, ts::lower::trailing_suffix(name));
-}
-
 // The module's array a SHARED name() stands for: its own key, else arr%%() names the array of
 // DIM arr(3) AS _BYTE.
 std::string BasicLowerer::shared_array_key(const std::string& name) const {
