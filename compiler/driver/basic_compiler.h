@@ -47,9 +47,10 @@ public:
     std::vector<std::string> lib_files;
     std::string output_file = "a.out";
     bool verbose = false;
-    // Set where the process ends after one compile: the symbol table, the IR and the tables built
-    // on them are then left to the exit instead of being freed piece by piece, which for a large
-    // program costs a tenth of the compile.
+    // Set where the process ends after one compile: the IR, the lowering's tables and the code
+    // generator's are then left to the exit instead of being freed piece by piece, which for a
+    // large program costs a tenth of the compile. (The symbol table is freed: the lowering reuses
+    // its memory, and fresh memory costs as much to touch as freeing it.)
     bool leave_memory_to_exit = false;
     bool emit_ast = false;
     bool emit_ir = false;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,10 +144,8 @@ bool run_semantic_analysis(BasicCompiler& compiler, ts::ast::Program& program, b
     auto start = std::chrono::steady_clock::now();
     bool ok = true;
     {
-        auto table_owner = std::make_unique<ts::semantic::SymbolTable>();
-        auto resolver_owner = std::make_unique<ts::semantic::Resolver>(*table_owner);
-        ts::semantic::SymbolTable& table = *table_owner;
-        ts::semantic::Resolver& resolver = *resolver_owner;
+        ts::semantic::SymbolTable table;
+        ts::semantic::Resolver resolver(table);
         resolver.option_explicit = option_explicit;
         resolver.set_error_handler([&](const ts::semantic::ResolverError& e) {
             bool warning = e.severity == ts::semantic::ResolverError::Warning;
@@ -163,10 +160,6 @@ bool run_semantic_analysis(BasicCompiler& compiler, ts::ast::Program& program, b
             ++compiler.error_count;
         });
         ok = resolver.resolve(&program);
-        if (compiler.leave_memory_to_exit) {
-            (void)resolver_owner.release();
-            (void)table_owner.release();
-        }
     }
     auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
     compiler.semantic_seconds = static_cast<double>(elapsed.count()) / 1000000000.0;
