@@ -1,6 +1,7 @@
 #include "ir/basic_block.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "ir/text_form.h"
 
@@ -40,7 +41,16 @@ Instruction* BasicBlock::get_terminator() const {
 // edge scan the whole predecessor list; while the lists mirror each other, the successor check is
 // enough to rule out a duplicate.
 void BasicBlock::add_successor(BasicBlock* succ) {
-    if (contains(successors, succ)) return;
+    if (!contains(successors, succ)) link_successor(succ);
+}
+
+void BasicBlock::add_successors(const std::vector<BasicBlock*>& blocks) {
+    std::unordered_set<const BasicBlock*> present(successors.begin(), successors.end());
+    for (BasicBlock* succ : blocks)
+        if (succ && present.insert(succ).second) link_successor(succ);
+}
+
+void BasicBlock::link_successor(BasicBlock* succ) {
     successors.push_back(succ);
     if (succ->unmirrored_predecessors_) {
         if (!contains(succ->predecessors, this)) succ->predecessors.push_back(this);

@@ -26,6 +26,8 @@ private:
     // Set once add_predecessor is called directly: the two lists may then differ, and edges added
     // later must look for duplicates in the predecessor list.
     bool unmirrored_predecessors_ = false;
+    // Appends a successor known not to be in the list yet, and this block to its predecessors.
+    void link_successor(BasicBlock* succ);
 
 public:
     int32_t dfs_index = -1;  // -1: not numbered
@@ -44,6 +46,10 @@ public:
     Instruction* get_terminator() const;
 
     void add_successor(BasicBlock* succ);
+    // add_successor for each block in turn (null ones skipped), without a scan of the list per
+    // block: a dispatch over every GOSUB's return point has as many successors as the program
+    // has GOSUBs.
+    void add_successors(const std::vector<BasicBlock*>& blocks);
     void add_predecessor(BasicBlock* pred);
     void remove_successor(BasicBlock* succ);
     void remove_predecessor(BasicBlock* pred);

@@ -261,12 +261,14 @@ void IrBuilder::create_switch(Value* value, BasicBlock* default_block,
                               const std::vector<std::pair<Value*, BasicBlock*>>& cases) {
     std::vector<Value*> operands{value, default_block};
     operands.reserve(2 + 2 * cases.size());
-    if (current_block && default_block) current_block->add_successor(default_block);
+    std::vector<BasicBlock*> targets{default_block};
+    targets.reserve(1 + cases.size());
     for (const auto& [constant, block] : cases) {
         operands.push_back(constant);
         operands.push_back(block);
-        if (current_block && block) current_block->add_successor(block);
+        targets.push_back(block);
     }
+    if (current_block) current_block->add_successors(targets);
     emit_void(Opcode::Switch, std::move(operands));
 }
 

@@ -1,4 +1,8 @@
 // Blocks, functions and the module: naming, ownership links, edges and the module's registries.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ir/ir.h"
@@ -195,6 +199,31 @@ TEST(BasicBlock, EdgesAreRecordedOnceOnBothSides) {
     a.remove_successor(&b);
     EXPECT_EQ(names(a.successors), (Names{"c", "d"}));
     EXPECT_EQ(names(b.predecessors), (Names{"c"}));
+}
+
+// A switch adds all its targets at once: the same edges, in the same order, as one by one.
+TEST(BasicBlock, AddSuccessorsMatchesAddingEachInTurn) {
+    BasicBlock a("a"), b("b"), c("c"), d("d");
+    a.add_successor(&c);
+    d.add_predecessor(&a);  // a hand-made predecessor is not repeated
+    a.add_successors({&b, nullptr, &c, &b, &d, &a});
+    EXPECT_EQ(names(a.successors), (Names{"c", "b", "d", "a"}));
+    EXPECT_EQ(names(b.predecessors), (Names{"a"}));
+    EXPECT_EQ(names(c.predecessors), (Names{"a"}));
+    EXPECT_EQ(names(d.predecessors), (Names{"a"}));
+    EXPECT_EQ(names(a.predecessors), (Names{"a"}));
+
+    // A dispatch with a target per GOSUB: each still recorded once on both sides.
+    std::vector<std::unique_ptr<BasicBlock>> targets;
+    std::vector<BasicBlock*> twice;
+    for (int i = 0; i < 5000; ++i) targets.push_back(std::make_unique<BasicBlock>("t" + std::to_string(i)));
+    for (int round = 0; round < 2; ++round)
+        for (auto& t : targets) twice.push_back(t.get());
+    BasicBlock dispatch("dispatch");
+    dispatch.add_successors(twice);
+    ASSERT_EQ(dispatch.successors.size(), targets.size());
+    EXPECT_EQ(dispatch.successors.back(), targets.back().get());
+    EXPECT_EQ(names(targets.front()->predecessors), (Names{"dispatch"}));
 }
 
 TEST(BasicBlock, ReplaceSuccessorRedirectsEveryEdge) {
