@@ -35,7 +35,6 @@ void CodeGenerator::generate_block(ts::ir::BasicBlock* block) {
         generate_instruction(inst.get());
         pass_text();
     }
-    pass_text();
 }
 
 namespace {

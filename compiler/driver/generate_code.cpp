@@ -246,16 +246,6 @@ bool lower_to_assembly(BasicCompiler& c, std::unique_ptr<ts::ast::Program> progr
     auto lowerer_owner = std::make_unique<BasicLowerer>(*module_owner, &c);
     ts::ir::Module& module = *module_owner;
     BasicLowerer& lowerer = *lowerer_owner;
-    struct LeftToExit {
-        const BasicCompiler& c;
-        std::unique_ptr<ts::ir::Module>& module;
-        std::unique_ptr<BasicLowerer>& lowerer;
-        ~LeftToExit() {
-            if (!c.leave_memory_to_exit) return;
-            (void)lowerer.release();
-            (void)module.release();
-        }
-    } left_to_exit{c, module_owner, lowerer_owner};
     configure_lowerer(c, lowerer);
     if (!run_lowering(c, lowerer, program.get())) return false;
     if (c.dll_build) {
@@ -275,7 +265,11 @@ bool lower_to_assembly(BasicCompiler& c, std::unique_ptr<ts::ast::Program> progr
     }
     auto generator = std::make_unique<ts::codegen::CodeGenerator>(module);
     const bool written = write_assembly(c, *generator, module, base + ".asm");
-    if (c.leave_memory_to_exit) (void)generator.release();
+    if (c.leave_memory_to_exit) {
+        (void)generator.release();
+        (void)lowerer_owner.release();
+        (void)module_owner.release();
+    }
     return written;
 }
 
