@@ -71,11 +71,11 @@ void BasicLowerer::dim_entry(ts::ast::DimStmt* stmt, size_t i) {
     if (is_user_type(v.type.get()) && type->kind == IrTypeKind::Float && upper_ascii(v.type->name) != "SINGLE") {
         const std::string record = upper_ascii(v.type->name);
         auto layout = udt_layouts.find(record);
-        if (layout != udt_layouts.end() && (udt_layout(record) || !layout->second.array_fields.empty())) {
-            dim_record(stmt, i, record);
+        if (layout != udt_layouts.end() && (!layout->second.fields.empty() || !layout->second.array_fields.empty())) {
+            dim_record(stmt, i, record, layout->second);
             return;
         }
-        if (!udt_layouts.count(record) && v.type->name.rfind("GUI:", 0) != 0)
+        if (layout == udt_layouts.end() && v.type->name.rfind("GUI:", 0) != 0)
             lowerer_error("DIM " + v.name + ": unknown type " + v.type->name + " at " +
                           std::to_string(stmt->span.start.line) + ":" + std::to_string(stmt->span.start.column));
     }
@@ -196,12 +196,13 @@ void BasicLowerer::dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::s
 }
 
 // Each field becomes a scalar "NAME.FIELD"; fields that exist already are kept.
-void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name) {
+void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name,
+                              const UdtLayout& layout) {
     const auto& v = stmt->variables[index];
     const std::string name = upper_ascii(v.name);
     body.udt_of_name[name] = type_name;
     const bool global = v.is_shared || stmt_shared_scalar(v.name);
-    for (const UdtFieldInfo& f : udt_layouts[type_name].fields) {
+    for (const UdtFieldInfo& f : layout.fields) {
         const std::string key = name + "." + f.name;
         if (Var* existing = find_var(key)) {
             bool replace = body.inside_procedure && !v.is_shared && existing->storage &&
@@ -228,7 +229,7 @@ void BasicLowerer::dim_record(const ts::ast::DimStmt* stmt, size_t index, const 
         body.variables[key] = Var{storage, f.type, width};
         if (v.is_shared && !body.inside_procedure) module_shared_scalars.insert(key);
     }
-    dim_array_fields(stmt, index, type_name);
+    dim_array_fields(stmt, index, layout);
 }
 
 namespace {
@@ -247,9 +248,9 @@ ts::ast::ExprPtr whole_number(int32_t n, const ts::ast::SourceSpan& at) {
 }  // namespace
 
 // Each array field is an array of the record variable's own ("P.A"), declared as DIM would.
-void BasicLowerer::dim_array_fields(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name) {
+void BasicLowerer::dim_array_fields(const ts::ast::DimStmt* stmt, size_t index, const UdtLayout& layout) {
     const auto& v = stmt->variables[index];
-    for (const UdtArrayField& a : udt_layouts[type_name].array_fields) {
+    for (const UdtArrayField& a : layout.array_fields) {
         ts::ast::DimStmt dim;
         dim.span = stmt->span;
         ts::ast::DimStmt::Variable field;

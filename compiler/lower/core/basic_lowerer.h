@@ -452,8 +452,8 @@ public:
     // DIM, REDIM, STATIC, implicit arrays and the shape pre-pass (dim_stmt.cpp, dim_arrays.cpp,
     // redim.cpp, static_stmt.cpp, array_prepass.cpp).
     void dim_scalar(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);
-    void dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
-    void dim_array_fields(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name);
+    void dim_record(const ts::ast::DimStmt* stmt, size_t index, const std::string& type_name, const UdtLayout& layout);
+    void dim_array_fields(const ts::ast::DimStmt* stmt, size_t index, const UdtLayout& layout);
     void store_zero(ts::ir::Value* slot, const std::shared_ptr<ts::ir::IrType>& type, int32_t width,
                     const std::string& buffer_name);
     void dim_array(const ts::ast::DimStmt* stmt, size_t index, std::shared_ptr<ts::ir::IrType> type, int32_t width);

@@ -28,6 +28,10 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
     TypeDecls decls;
     // An array field's lower bounds are the OPTION BASE in force at its TYPE.
     std::unordered_map<const ts::ast::TypeDeclStmt*, int32_t> base_at;
+    // Sized at once: growing rehashes every entry, and a program of many TYPEs pays that in cache misses.
+    decls.reserve(program->types.size());
+    base_at.reserve(program->types.size());
+    udt_layouts.reserve(program->types.size());
     int32_t base = current_option_base;
     for (auto& stmt : program->statements) {
         if (auto* ob = ts::ast::try_as<ts::ast::OptionBaseStmt>(stmt.get())) base = ob->base;
@@ -73,11 +77,13 @@ void BasicLowerer::prescan_udt_types(ts::ast::Program* program) {
     };
     for (auto& stmt : program->statements) {
         auto* t = ts::ast::try_as<ts::ast::TypeDeclStmt>(stmt.get());
-        if (!t || decls[upper_ascii(t->name)] != t) continue;
+        if (!t) continue;
+        std::string key = upper_ascii(t->name);
+        if (decls[key] != t) continue;
         UdtLayout layout;
         layout.name = t->name;
         add_fields(layout, t, "", 0);
-        udt_layouts[upper_ascii(t->name)] = std::move(layout);
+        udt_layouts[std::move(key)] = std::move(layout);
     }
 }
 

@@ -175,7 +175,7 @@ std::vector<std::vector<const ts::ir::Function*>> BasicLowerer::callees_first(
 // Once the main program is lowered the module's storage is known: its variables and arrays are
 // the body's maps until the first procedure's scope replaces them.
 void BasicLowerer::find_outside_writes() {
-    if (std::exchange(proc_state->outside_writes_known, true)) return;
+    if (std::exchange(proc_state->outside_writes_known, true) || proc_state->effect_parts.empty()) return;
     auto& effects = proc_state->effects;
     ts::lower::ModuleNames module_names;
     for (const auto& [key, var] : body.variables) {

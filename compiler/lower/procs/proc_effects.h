@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,7 @@ struct ProcEffects {
 // The bases of the module's variables and arrays, of those that hold strings, and of those
 // strings that DIM SHARED and COMMON SHARED make visible to every procedure.
 struct ModuleNames {
-    std::set<std::string> known, strings, shared_strings;
+    std::unordered_set<std::string> known, strings, shared_strings;
 };
 
 }  // namespace ts::lower
